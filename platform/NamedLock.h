@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Export.h"
+
+#include <string>
+
+// A lock shared by every process of the user on this machine, known by its name: an flock on a lock file
+// named after the lock in the user's runtime folder ($XDG_RUNTIME_DIR, else a private folder under /tmp).
+// Two objects of one name exclude each other, also inside one process.
+class QUOREL_EXPORT CNamedLock
+{
+public:
+    explicit CNamedLock(std::string name);
+    ~CNamedLock();
+    CNamedLock(const CNamedLock&) = delete;
+    CNamedLock& operator=(const CNamedLock&) = delete;
+
+    // Takes the lock, polling for at most timeoutMs milliseconds. False when it was not obtained in time or
+    // the lock file cannot be opened.
+    bool Lock(unsigned timeoutMs);
+    void Unlock();
+    bool IsLocked() const { return m_bLocked; }
+
+    // The lock file of a name (the name's unsafe characters replaced by '_').
+    static std::string LockFilePath(const std::string& name);
+
+private:
+    bool OpenFile();
+
+    std::string m_strName;
+    int m_hFile = -1;
+    bool m_bLocked = false;
+};
+
+// Holds a named lock for a scope once Lock succeeded.
+class CSingleLock
+{
+public:
+    CSingleLock(CNamedLock& lock, unsigned timeoutMs) : m_lock(lock), m_bLocked(lock.Lock(timeoutMs)) {}
+    ~CSingleLock()
+    {
+        if (m_bLocked)
+            m_lock.Unlock();
+    }
+    CSingleLock(const CSingleLock&) = delete;
+    CSingleLock& operator=(const CSingleLock&) = delete;
+    bool IsLocked() const { return m_bLocked; }
+
+private:
+    CNamedLock& m_lock;
+    bool m_bLocked;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Export.h"
+
+#include <chrono>
+#include <ctime>
+
+// Every deliberate pause and every reading of the clocks goes through this one service, so that tests can
+// record the pauses a relay transaction asks for without waiting, and fix the wall clock.
+class QUOREL_EXPORT CTimeService
+{
+public:
+    virtual ~CTimeService();
+
+    // A pause the relay protocol asks for (milliseconds). The real service sleeps.
+    virtual void Pause(unsigned ms);
+    // The monotonic clock that deadlines are taken from.
+    virtual std::chrono::steady_clock::time_point Monotonic();
+    // Wall-clock time (relay clock, report headers, file stamps).
+    virtual std::chrono::system_clock::time_point WallClock();
+
+    // The service in force: the real one unless a test installed another.
+    static CTimeService& Instance();
+    // Installs a service (not owned); nullptr puts the real one back.
+    static void Install(CTimeService* service);
+};
+
+// Local broken-down time of a wall-clock instant, honouring TZ.
+QUOREL_EXPORT std::tm LocalTime(std::chrono::system_clock::time_point when);

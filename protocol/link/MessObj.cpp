@@ -1,0 +1,453 @@
+#include "MessObj.h"
+
+#include "CommandMap.h"
+#include "DataUnits.h"
+#include "platform/NamedLock.h"
+#include "platform/SerialPort.h"
+#include "platform/TimeService.h"
+
+#include <cstring>
+
+CMessObj::CMessObj(ELinkFamily family)
+    : m_hPort(kInvalidPortHandle), m_pMutex(std::make_unique<CNamedLock>(kLockName)), m_eFamily(family)
+{
+}
+
+CMessObj::~CMessObj() = default;
+
+void CMessObj::Pause(unsigned ms)
+{
+    CTimeService::Instance().Pause(ms);
+}
+
+void CMessObj::Trace(EFrameDirection direction, const uint8_t* bytes, size_t count)
+{
+    if (m_pTrace)
+        m_pTrace->OnFrame(direction, bytes, count);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Frame operations
+
+int CMessObj::WriteFrame()
+{
+    size_t written = 0;
+    int error = PortWrite(m_hPort, m_abSend, kFrameSize, written);
+    m_nBytesWritten = uint32_t(written);
+    Trace(EFrameDirection::Sent, m_abSend, written);
+    if (error != 0)
+    {
+        ++m_nSendErrors;
+        m_nLastResult = error;
+        return kFrameIoFailed;
+    }
+    int flush = PortFlush(m_hPort);
+    if (flush != 0)
+    {
+        ++m_nSendErrors;
+        m_nLastResult = flush;
+        // A device without a transmit queue to wait for (a pseudo-terminal) cannot flush: that is no failure.
+        if (flush != kPortFlushNotSupported)
+            return kFrameFlushFailed;
+    }
+    if (written < size_t(kFrameSize))
+    {
+        ++m_nSendErrors;
+        return kFrameShort;
+    }
+    return kFrameOk;
+}
+
+int CMessObj::SendCommandFrame(const CRelayCommand& command)
+{
+    ++m_nFramesSent;
+    if (m_hPort == kInvalidPortHandle)
+    {
+        ++m_nSendErrors;
+        return kFrameNoHandle;
+    }
+    // Late bytes of an earlier exchange must not be taken for the answer to this command.
+    PortPurge(m_hPort);
+    EncodeCommandFrame(command, m_nUnitAddress, m_eFamily, m_abSend);
+    return WriteFrame();
+}
+
+int CMessObj::SendDataFrame(const uint8_t unit[kUnitSize])
+{
+    ++m_nFramesSent;
+    if (m_hPort == kInvalidPortHandle)
+    {
+        ++m_nSendErrors;
+        return kFrameNoHandle;
+    }
+    EncodeDataFrame(unit, m_abSend);
+    return WriteFrame();
+}
+
+int CMessObj::ReceiveFrame(uint8_t unit[kUnitSize])
+{
+    ++m_nFramesReceived;
+    if (m_hPort == kInvalidPortHandle)
+    {
+        ++m_nReceiveErrors;
+        return kFrameNoHandle;
+    }
+    size_t got = 0;
+    int error = PortRead(m_hPort, m_abReceive, kFrameSize, got);
+    if (error != 0)
+    {
+        Trace(EFrameDirection::Received, m_abReceive, got);
+        ++m_nReceiveErrors;
+        m_nLastResult = error;
+        return kFrameIoFailed;
+    }
+    // Resynchronisation: a stray ASCII ACK character before the frame. Drop everything up to the first
+    // ACK-STX pair and read as many bytes as were dropped.
+    if (got > 0 && m_abReceive[0] == kAsciiAck)
+    {
+        for (int i = 0; i <= kFrameSize - 2; ++i)
+        {
+            if (m_abReceive[i] != kAsciiAck || m_abReceive[i + 1] != kStx)
+                continue;
+            const size_t dropped = size_t(i) + 1;
+            std::memmove(m_abReceive, m_abReceive + dropped, kFrameSize - dropped);
+            size_t more = 0;
+            error = PortRead(m_hPort, m_abReceive + (kFrameSize - dropped), dropped, more);
+            if (error != 0)
+            {
+                ++m_nReceiveErrors;
+                m_nLastResult = error;
+                return kFrameIoFailed;
+            }
+            // Count only the bytes that really make up the repaired frame, so that a second read that
+            // timed out can never let stale buffer bytes pass as part of a frame.
+            got = (got > dropped ? got - dropped : 0) + more;
+            break;
+        }
+    }
+    Trace(EFrameDirection::Received, m_abReceive, got);
+    if (got < size_t(kFrameSize))
+    {
+        ++m_nReceiveErrors;
+        return kFrameShort;
+    }
+    int decoded = DecodeDataFrame(m_abReceive, unit);
+    if (decoded != kDecodeOk)
+    {
+        ++m_nReceiveErrors;
+        m_nLastResult = decoded;
+        return kFrameUndecodable;
+    }
+    return kFrameOk;
+}
+
+void CMessObj::DrainInput()
+{
+    if (m_hPort == kInvalidPortHandle)
+        return;
+    uint8_t byte = 0;
+    for (int i = 0; i < kMaxDrainBytes; ++i)
+    {
+        size_t got = 0;
+        if (PortRead(m_hPort, &byte, 1, got) != 0 || got == 0)
+            break;
+    }
+    PortPurge(m_hPort);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Transactions
+
+int CMessObj::ReceiveAck()
+{
+    uint8_t reply[kUnitSize];
+    if (ReceiveFrame(reply) != kFrameOk)
+        return kAddressNoReply;
+    if (!IsAckUnit(reply))
+        return kAddressNotAcked;
+    return 0;
+}
+
+int CMessObj::WriteTransaction(const CRelayCommand& command, std::span<uint8_t> units, bool blockSum, bool retry)
+{
+    CSingleLock lock(*m_pMutex, kLockWaitMs);
+    if (!lock.IsLocked())
+        return kLockTimeout;
+
+    const int attempts = command.Is(13, 3) ? 1 : (retry ? kRetryAttempts : 1);
+    int code = 0;
+    for (int attempt = 0; attempt < attempts; ++attempt)
+    {
+        if (SendCommandFrame(command) != kFrameOk)
+        {
+            DrainInput();
+            code = kWriteCommandFailed;
+            continue;
+        }
+        uint8_t reply[kUnitSize];
+        if (ReceiveFrame(reply) != kFrameOk)
+        {
+            code = kWriteNoCommandReply;
+            continue;
+        }
+        if (!IsAckUnit(reply))
+        {
+            code = kWriteCommandNotAcked;
+            continue;
+        }
+        if (units.size() < size_t(kUnitSize))
+            return 0; // command only: no pause
+        if (blockSum)
+            StoreBlockSum(units);
+        code = WriteUnits(command, units);
+        if (code == 0)
+            return 0;
+    }
+    return code;
+}
+
+int CMessObj::WriteUnits(const CRelayCommand& command, std::span<uint8_t> units)
+{
+    const size_t count = units.size() / kUnitSize;
+    uint8_t reply[kUnitSize];
+    for (size_t i = 0; i < count; ++i)
+    {
+        if (SendDataFrame(&units[i * kUnitSize]) != kFrameOk)
+        {
+            Pause(kPauseAfterFailureMs);
+            return kWriteUnitFailed;
+        }
+        if (i + 1 == count && command.Is(10, 1))
+        {
+            // Port settings: the relay may already be listening at its new address and speed when the last
+            // unit lands, so its answer is taken as it comes.
+            int first = ReceiveFrame(reply);
+            if (m_eFamily == ELinkFamily::Vyr)
+            {
+                Pause(kPauseSettleMs);
+                return 0;
+            }
+            if (first == kFrameOk)
+            {
+                if (!IsAckUnit(reply))
+                {
+                    Pause(kPauseAfterFailureMs);
+                    return kWriteUnitNotAcked;
+                }
+                Pause(kPauseSettleMs);
+                return 0;
+            }
+            // No valid frame: fall back to the ordinary last-unit read below.
+        }
+        if (i + 1 == count)
+            Pause(kPauseSettleMs);
+        if (ReceiveFrame(reply) != kFrameOk)
+        {
+            Pause(kPauseAfterFailureMs);
+            return kWriteNoUnitReply;
+        }
+        if (!IsAckUnit(reply))
+        {
+            Pause(kPauseAfterFailureMs);
+            return kWriteUnitNotAcked;
+        }
+    }
+    Pause(kPauseSettleMs);
+    return 0;
+}
+
+int CMessObj::ReadUnits(std::span<uint8_t> reply)
+{
+    const size_t count = reply.size() / kUnitSize;
+    for (size_t i = 0; i < count; ++i)
+    {
+        if (ReceiveFrame(&reply[i * kUnitSize]) != kFrameOk)
+        {
+            DrainInput();
+            return kReadUnitFailed;
+        }
+    }
+    return 0;
+}
+
+namespace
+{
+bool EchoMatches(std::span<const uint8_t> reply, const CRelayCommand& command)
+{
+    return reply.size() >= 2 && reply[1] == command.CodeByte();
+}
+
+bool BlockSumMatches(std::span<const uint8_t> reply)
+{
+    return reply.size() >= size_t(kUnitSize) && CheckBlockSum(reply);
+}
+} // namespace
+
+int CMessObj::ReadTransaction(const CRelayCommand& command, std::span<uint8_t> reply, bool blockSum, bool echo)
+{
+    CSingleLock lock(*m_pMutex, kLockWaitMs);
+    if (!lock.IsLocked())
+        return kLockTimeout;
+
+    const int attempts = IsNeverRetried(command) ? 1 : kRetryAttempts;
+    int code = 0;
+    for (int attempt = 0; attempt < attempts; ++attempt)
+    {
+        if (SendCommandFrame(command) != kFrameOk)
+        {
+            DrainInput();
+            code = kReadCommandFailed;
+            continue;
+        }
+        if (ReadUnits(reply) != 0)
+        {
+            Pause(kPauseAfterFailureMs);
+            code = kReadUnitFailed;
+            continue;
+        }
+        if (blockSum && !BlockSumMatches(reply))
+        {
+            DrainInput();
+            code = kReadBadBlockSum;
+            continue;
+        }
+        if (echo && !EchoMatches(reply, command))
+        {
+            code = kReadBadEcho;
+            continue;
+        }
+        Pause(kPauseSettleMs);
+        return 0;
+    }
+    return code;
+}
+
+int CMessObj::SendUnitsAfterAcks(std::span<const uint8_t> units)
+{
+    int recorded = 0;
+    for (size_t at = 0; at + kUnitSize <= units.size(); at += kUnitSize)
+    {
+        if (int ack = ReceiveAck(); ack != 0)
+            recorded = ack;
+        if (SendDataFrame(&units[at]) != kFrameOk)
+            recorded = kAddressUnitFailed;
+    }
+    return recorded;
+}
+
+int CMessObj::ReadAtAddress(const CRelayCommand& command, std::span<const uint8_t> addressUnits,
+                            std::span<uint8_t> reply, bool blockSum, bool echo)
+{
+    CSingleLock lock(*m_pMutex, kLockWaitMs);
+    if (!lock.IsLocked())
+        return kLockTimeout;
+
+    const bool twoUnits = command.Is(1, 4);
+    const bool sixUnits = m_eFamily == ELinkFamily::Kzr && command.Is(16, 3);
+    const size_t needed = size_t(kUnitSize) * (sixUnits ? 6 : twoUnits ? 2 : 1);
+    if (addressUnits.size() < needed)
+        return kAddressUnitFailed; // the caller did not supply the address units this command takes
+
+    int code = 0;
+    for (int attempt = 0; attempt < kRetryAttempts; ++attempt)
+    {
+        if (SendCommandFrame(command) != kFrameOk)
+        {
+            DrainInput();
+            code = kAddressCommandFailed;
+            continue;
+        }
+        if (int ack = ReceiveAck(); ack != 0)
+        {
+            code = ack;
+            continue;
+        }
+        if (SendDataFrame(addressUnits.data()) != kFrameOk)
+        {
+            code = kAddressUnitFailed;
+            continue;
+        }
+        if (twoUnits)
+        {
+            if (int ack = ReceiveAck(); ack != 0)
+            {
+                code = ack;
+                continue;
+            }
+            if (SendDataFrame(addressUnits.data() + kUnitSize) != kFrameOk)
+            {
+                code = kAddressUnitFailed;
+                continue;
+            }
+        }
+        int recorded = sixUnits ? SendUnitsAfterAcks(addressUnits.subspan(kUnitSize, needed - kUnitSize)) : 0;
+        if (ReadUnits(reply) != 0)
+        {
+            Pause(kPauseAfterFailureMs);
+            code = kAddressUnitFailed;
+            continue;
+        }
+        if (recorded != 0)
+        {
+            Pause(kPauseAfterFailureMs);
+            code = recorded;
+            continue;
+        }
+        if (blockSum && !BlockSumMatches(reply))
+        {
+            DrainInput();
+            code = kAddressBadBlockSum;
+            continue;
+        }
+        if (echo && !EchoMatches(reply, command))
+        {
+            code = kAddressNotAcked;
+            continue;
+        }
+        Pause(kPauseSettleMs);
+        return 0;
+    }
+    return code;
+}
+
+int CMessObj::WriteHeaderAndRead(const CRelayCommand& command, std::span<const uint8_t> headerUnits,
+                                 std::span<uint8_t> reply)
+{
+    if (headerUnits.size() < size_t(6 * kUnitSize))
+        return kAddressUnitFailed;
+    return WriteUnitsAndRead(command, headerUnits.first(6 * kUnitSize), reply);
+}
+
+int CMessObj::WriteUnitsAndRead(const CRelayCommand& command, std::span<const uint8_t> units,
+                                std::span<uint8_t> reply)
+{
+    CSingleLock lock(*m_pMutex, kLockWaitMs);
+    if (!lock.IsLocked())
+        return kLockTimeout;
+    if (units.size() < size_t(kUnitSize))
+        return kAddressUnitFailed;
+
+    if (SendCommandFrame(command) != kFrameOk)
+    {
+        DrainInput();
+        return kAddressCommandFailed;
+    }
+    if (int ack = ReceiveAck(); ack != 0)
+        return ack;
+    if (SendDataFrame(units.data()) != kFrameOk)
+        return kAddressUnitFailed;
+    int recorded = SendUnitsAfterAcks(units.subspan(kUnitSize));
+    if (ReadUnits(reply) != 0)
+        recorded = kAddressUnitFailed;
+    Pause(kPauseSettleMs);
+    return recorded;
+}
+
+int CMessObj::WritePassword(uint16_t commitAddress, std::string_view password, bool retry)
+{
+    if (!IsFourCharacterPassword(password))
+        return 0;
+    uint8_t block[kPasswordCommitUnits * kUnitSize];
+    BuildPasswordCommit(commitAddress, password, block);
+    return WriteTransaction(CRelayCommand(1, 3), block, true, retry) == 0 ? 1 : 0;
+}

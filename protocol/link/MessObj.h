@@ -1,0 +1,134 @@
+#pragma once
+
+#include "FrameCodec.h"
+#include "FrameTrace.h"
+#include "RelayCommand.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string_view>
+
+class CNamedLock;
+
+// The link object: one per protocol library. It holds the serial handle and unit address the caller handed
+// over, serialises all relay traffic through one machine-wide named lock, and runs the transactions on top
+// of the frame operations. Transactions return 0 on success or the code of the step that failed.
+class CMessObj
+{
+public:
+    // Frame operation results.
+    enum EFrameResult
+    {
+        kFrameOk = 0,
+        kFrameIoFailed = 1,    // the write or read failed; the system error is the last result
+        kFrameShort = 2,       // fewer than 10 bytes moved
+        kFrameNoHandle = 3,
+        kFrameFlushFailed = 4, // SendCommandFrame/SendDataFrame: the flush failed
+        kFrameUndecodable = 4, // ReceiveFrame: not a data frame or a bad checksum
+    };
+
+    // WriteTransaction results.
+    enum EWriteResult
+    {
+        kWriteUnitFailed = 1,
+        kWriteUnitNotAcked = 2,
+        kWriteNoUnitReply = 3,
+        kWriteCommandNotAcked = 4,
+        kWriteNoCommandReply = 5,
+        kWriteCommandFailed = 6,
+    };
+    // ReadTransaction results.
+    enum EReadResult
+    {
+        kReadUnitFailed = 1,
+        kReadCommandFailed = 2,
+        kReadBadBlockSum = 3,
+        kReadBadEcho = 4,
+    };
+    // ReadAtAddress, WriteHeaderAndRead and WriteUnitsAndRead results.
+    enum EAddressResult
+    {
+        kAddressUnitFailed = 1,     // writing an address or header unit, or receiving a reply unit
+        kAddressCommandFailed = 2,
+        kAddressBadBlockSum = 3,
+        kAddressNotAcked = 4,       // also a wrong echo byte in ReadAtAddress
+        kAddressNoReply = 5,
+    };
+    static constexpr int kLockTimeout = 9; // the machine-wide lock was not obtained in time (every transaction)
+
+    static constexpr unsigned kLockWaitMs = 20;
+    static constexpr unsigned kPauseAfterFailureMs = 600;
+    static constexpr unsigned kPauseSettleMs = 200;
+    static constexpr int kRetryAttempts = 4;
+    static constexpr const char* kLockName = "MyMutex";
+
+    explicit CMessObj(ELinkFamily family);
+    virtual ~CMessObj();
+    CMessObj(const CMessObj&) = delete;
+    CMessObj& operator=(const CMessObj&) = delete;
+
+    ELinkFamily Family() const { return m_eFamily; }
+    void SetUnitAddress(int address) { m_nUnitAddress = address; }
+    int GetUnitAddress() const { return m_nUnitAddress; }
+    void SetCommPortHandle(int handle) { m_hPort = handle; }
+    int GetCommPortHandle() const { return m_hPort; }
+    void SetFrameTrace(IFrameTrace* trace) { m_pTrace = trace; }
+
+    // Frame operations (EFrameResult).
+    int SendCommandFrame(const CRelayCommand& command);
+    int SendDataFrame(const uint8_t unit[kUnitSize]);
+    int ReceiveFrame(uint8_t unit[kUnitSize]);
+    void DrainInput();
+
+    // Transactions. Buffers hold whole units (3 bytes each); the unit count is the buffer's size / 3.
+    // units empty: a command-only write.
+    int WriteTransaction(const CRelayCommand& command, std::span<uint8_t> units, bool blockSum, bool retry);
+    int ReadTransaction(const CRelayCommand& command, std::span<uint8_t> reply, bool blockSum, bool echo);
+    // addressUnits: one unit, two for 3-1-4, six for 3-16-3 in KzrProtocol.
+    int ReadAtAddress(const CRelayCommand& command, std::span<const uint8_t> addressUnits, std::span<uint8_t> reply,
+                      bool blockSum, bool echo);
+    int WriteHeaderAndRead(const CRelayCommand& command, std::span<const uint8_t> headerUnits,
+                           std::span<uint8_t> reply);
+    int WriteUnitsAndRead(const CRelayCommand& command, std::span<const uint8_t> units, std::span<uint8_t> reply);
+
+    // The password commit of a data area: a 3-word memory write (3-1-3) of 0x0001 and the password.
+    // Returns 1 when written and acknowledged, 0 otherwise (also when the password is not 4 characters).
+    int WritePassword(uint16_t commitAddress, std::string_view password, bool retry);
+
+    // Diagnostics nothing in the system relies on.
+    int LastResult() const { return m_nLastResult; }
+    int FramesSent() const { return m_nFramesSent; }
+    int SendErrors() const { return m_nSendErrors; }
+    int FramesReceived() const { return m_nFramesReceived; }
+    int ReceiveErrors() const { return m_nReceiveErrors; }
+
+    // Longest drain: a line that keeps babbling must not hold a transaction for ever.
+    static constexpr int kMaxDrainBytes = 16384;
+
+private:
+    int WriteFrame();
+    int WriteUnits(const CRelayCommand& command, std::span<uint8_t> units);
+    int ReadUnits(std::span<uint8_t> reply);
+    int ReceiveAck();
+    // Sends further units each after an ACK, recording rather than stopping at a failure.
+    int SendUnitsAfterAcks(std::span<const uint8_t> units);
+    void Pause(unsigned ms);
+    void Trace(EFrameDirection direction, const uint8_t* bytes, size_t count);
+
+    // Kept in the link object's declared order.
+    int m_nUnitAddress = 0;
+    uint32_t m_nBytesWritten = 0;
+    int m_hPort;
+    int m_nLastResult = 0;
+    uint8_t m_abReceive[kFrameSize] = {};
+    uint8_t m_abSend[kFrameSize] = {};
+    std::unique_ptr<CNamedLock> m_pMutex;
+    int m_nFramesSent = 0;
+    int m_nSendErrors = 0;
+    int m_nFramesReceived = 0;
+    int m_nReceiveErrors = 0;
+
+    ELinkFamily m_eFamily;
+    IFrameTrace* m_pTrace = nullptr;
+};

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build needs (only those missing) and configures the build folder.
+# Sourced by ./test and ./run.
+set -euo pipefail
+
+QUOREL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+QUOREL_BUILD=${QUOREL_BUILD:-$QUOREL_ROOT/build}
+
+quorel_packages=(
+  g++ cmake ninja-build ccache pkg-config
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev libgsf-1-dev
+)
+
+quorel_install_missing() {
+  local missing=()
+  for p in "${quorel_packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing missing packages: ${missing[*]}"
+  local sudo=""
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || { echo "Need root or sudo to install: ${missing[*]}" >&2; exit 1; }
+    sudo=sudo
+  fi
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+quorel_configure() {
+  local werror=OFF
+  [ "${CI:-}" = "true" ] && werror=ON
+  cmake -S "$QUOREL_ROOT" -B "$QUOREL_BUILD" -G Ninja -DQUOREL_WERROR=$werror >/dev/null
+}
+
+quorel_build() {
+  cmake --build "$QUOREL_BUILD" -j "$(nproc)"
+}

@@ -1,0 +1,496 @@
+#include "protocol/link/CommandMap.h"
+#include "protocol/link/DataUnits.h"
+#include "protocol/link/MessObj.h"
+#include "tests/support/FakeTimeService.h"
+#include "tests/support/PtyFixture.h"
+
+#include "platform/NamedLock.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace
+{
+using Fault = CRelaySim::EFault;
+const std::string kAck = "<0310000AF";
+
+// The line as printed: "> " frames from the host, "< " frames from the relay, after the STX.
+std::vector<std::string> Frames(const CRelaySim& sim)
+{
+    std::vector<std::string> out;
+    for (const auto& f : sim.Log())
+    {
+        std::string s = f.m_bFromHost ? ">" : "<";
+        size_t from = (!f.m_bytes.empty() && f.m_bytes[0] == kStx) ? 1 : 0;
+        s.append(f.m_bytes.begin() + long(from), f.m_bytes.end());
+        out.push_back(s);
+    }
+    return out;
+}
+
+std::string DataFrame(std::initializer_list<uint8_t> unit)
+{
+    uint8_t u[3];
+    std::copy(unit.begin(), unit.end(), u);
+    uint8_t f[kFrameSize];
+    EncodeDataFrame(u, f);
+    return std::string(f + 1, f + kFrameSize);
+}
+
+std::string CommandFrame(CRelayCommand c, int address = 1, ELinkFamily family = ELinkFamily::Kzr)
+{
+    uint8_t f[kFrameSize];
+    EncodeCommandFrame(c, address, family, f);
+    return std::string(f + 1, f + kFrameSize);
+}
+
+// A fault that lets skip frames of every exchange pass and then spoils one, count times in all.
+CRelaySim::CFault EachExchange(CRelaySim::EFault kind, int skip, int count)
+{
+    CRelaySim::CFault f{kind, skip, count};
+    f.m_bEachExchange = true;
+    return f;
+}
+
+size_t CommandFramesSent(const CRelaySim& sim)
+{
+    size_t n = 0;
+    for (const auto& f : sim.Log())
+        n += f.m_bFromHost && f.m_bytes.size() > 1 && f.m_bytes[1] == '1';
+    return n;
+}
+
+class LinkTest : public CPtyFixture
+{
+protected:
+    explicit LinkTest(ELinkFamily family = ELinkFamily::Kzr) : CPtyFixture(family), m_link(family) {}
+    void SetUp() override
+    {
+        CPtyFixture::SetUp();
+        m_link.SetCommPortHandle(m_hPort);
+        m_link.SetUnitAddress(1);
+    }
+    CFakeTimeService m_time;
+    CMessObj m_link;
+};
+
+class VyrLinkTest : public LinkTest
+{
+protected:
+    VyrLinkTest() : LinkTest(ELinkFamily::Vyr) {}
+};
+
+TEST_F(LinkTest, WriteSendsEachUnitAfterAnAckAndPausesBeforeTheLastReply)
+{
+    m_sim->AcceptWrite({9, 0}, 2);
+    std::vector<uint8_t> units = {'A', 'B', 'C', 'D', 0x20, 0x90};
+    ASSERT_EQ(m_link.WriteTransaction({9, 0}, units, false, true), 0);
+    EXPECT_THAT(Frames(*m_sim), ElementsAre(">" + CommandFrame({9, 0}), kAck, ">" + DataFrame({'A', 'B', 'C'}), kAck,
+                                            ">" + DataFrame({'D', 0x20, 0x90}), kAck));
+    EXPECT_THAT(m_time.Pauses(), ElementsAre(200u, 200u));
+    EXPECT_EQ(m_sim->LastWrite({9, 0}), units);
+}
+
+TEST_F(LinkTest, CommandOnlyWriteHasNoPause)
+{
+    m_sim->SetDataSet({0, 5}, {});
+    ASSERT_EQ(m_link.WriteTransaction({0, 5}, {}, false, true), 0);
+    EXPECT_THAT(Frames(*m_sim), ElementsAre(">" + CommandFrame({0, 5}), kAck));
+    EXPECT_THAT(m_time.Pauses(), IsEmpty());
+}
+
+TEST_F(LinkTest, WriteComputesTheBlockSumIntoTheLastTwoBytes)
+{
+    m_sim->AcceptWrite({11, 14}, 4);
+    std::vector<uint8_t> units(12, 0x11);
+    ASSERT_EQ(m_link.WriteTransaction({11, 14}, units, true, true), 0);
+    EXPECT_EQ(units[10], 0x00);
+    EXPECT_EQ(units[11], 0xAA); // 10 x 0x11
+    EXPECT_EQ(m_sim->LastWrite({11, 14}), units);
+}
+
+TEST_F(LinkTest, WriteAttemptsAndCodes)
+{
+    struct Row
+    {
+        const char* m_pszName;
+        CRelayCommand m_command;
+        bool m_bRetry;
+        std::vector<CRelaySim::CFault> m_faults;
+        int m_nCode;
+        size_t m_nCommandFrames;
+    } rows[] = {
+        {"no reply to the command, retried", {9, 1}, true, {{Fault::Silence, 0, 99}}, CMessObj::kWriteNoCommandReply, 4},
+        {"no retry without the flag", {9, 1}, false, {{Fault::Silence, 0, 99}}, CMessObj::kWriteNoCommandReply, 1},
+        {"3-13-3 once even with the flag", {13, 3}, true, {{Fault::Silence, 0, 99}}, CMessObj::kWriteNoCommandReply, 1},
+        {"command refused", {9, 1}, true, {{Fault::NonAck, 0, 99}}, CMessObj::kWriteCommandNotAcked, 4},
+        {"unit refused", {9, 1}, true, {EachExchange(Fault::NonAck, 1, 4)}, CMessObj::kWriteUnitNotAcked, 4},
+        {"no valid reply to a unit", {9, 1}, true, {EachExchange(Fault::BadChecksum, 1, 4)},
+         CMessObj::kWriteNoUnitReply, 4},
+        {"recovers on the second attempt", {9, 1}, true, {{Fault::Silence, 0, 1}}, 0, 2},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.m_pszName);
+        m_sim->ClearLog();
+        m_sim->ClearFaults();
+        m_sim->AcceptWrite(row.m_command, 1);
+        for (const auto& f : row.m_faults)
+            m_sim->AddFault(f);
+        std::vector<uint8_t> unit = {1, 2, 3};
+        EXPECT_EQ(m_link.WriteTransaction(row.m_command, unit, false, row.m_bRetry), row.m_nCode);
+        EXPECT_EQ(CommandFramesSent(*m_sim), row.m_nCommandFrames);
+    }
+}
+
+TEST_F(LinkTest, FailedUnitPausesSixHundred)
+{
+    m_sim->AcceptWrite({9, 2}, 2);
+    m_sim->AddFault({Fault::NonAck, 1, 1}); // the first unit's ACK
+    std::vector<uint8_t> units(6, 0);
+    ASSERT_EQ(m_link.WriteTransaction({9, 2}, units, false, false), CMessObj::kWriteUnitNotAcked);
+    EXPECT_THAT(m_time.Pauses(), ElementsAre(600u));
+}
+
+TEST_F(LinkTest, ReadTakesTheReplyAndChecksSumAndEcho)
+{
+    auto reply = CRelaySim::BuildReply({4, 14}, {1, 2, 3, 4, 5, 6, 7, 8}, true);
+    m_sim->SetReply({4, 14}, reply);
+    std::vector<uint8_t> buffer(reply.size());
+    ASSERT_EQ(m_link.ReadTransaction({4, 14}, buffer, true, true), 0);
+    EXPECT_EQ(buffer, reply);
+    EXPECT_EQ(buffer[1], 0x4E);
+    EXPECT_THAT(m_time.Pauses(), ElementsAre(200u));
+    EXPECT_EQ(CommandFramesSent(*m_sim), 1u);
+}
+
+TEST_F(LinkTest, ReadAttemptsAndCodes)
+{
+    struct Row
+    {
+        const char* m_pszName;
+        CRelayCommand m_command;
+        CRelaySim::CFault m_fault;
+        bool m_bSum;
+        bool m_bEcho;
+        int m_nCode;
+        size_t m_nCommandFrames;
+    } rows[] = {
+        {"3-6-5 tried four times", {6, 5}, {Fault::Silence, 0, 999}, false, false, CMessObj::kReadUnitFailed, 4},
+        {"3-6-4 advances: once", {6, 4}, {Fault::Silence, 0, 999}, false, false, CMessObj::kReadUnitFailed, 1},
+        {"3-5-9 advances: once", {5, 9}, {Fault::Silence, 0, 999}, false, false, CMessObj::kReadUnitFailed, 1},
+        {"bad sum retried", {6, 5}, {Fault::WrongBlockSum, 0, 1}, true, false, 0, 2},
+        {"bad sum on an advancing read", {6, 4}, {Fault::WrongBlockSum, 0, 1}, true, false,
+         CMessObj::kReadBadBlockSum, 1},
+        {"bad sum not asked for", {6, 5}, {Fault::WrongBlockSum, 0, 1}, false, false, 0, 1},
+        {"wrong echo every time", {6, 5}, {Fault::WrongEcho, 0, 99}, false, true, CMessObj::kReadBadEcho, 4},
+        {"wrong echo not asked for", {6, 5}, {Fault::WrongEcho, 0, 1}, false, false, 0, 1},
+        {"stray ACK before a frame", {6, 5}, {Fault::StrayAck, 1, 1}, true, true, 0, 1},
+        {"slow bytes", {6, 5}, {Fault::SlowBytes, 0, 2, 3}, true, true, 0, 1},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.m_pszName);
+        m_sim->ClearLog();
+        m_sim->ClearFaults();
+        auto reply = CRelaySim::BuildReply(row.m_command, {9, 8, 7, 6}, true);
+        m_sim->SetReply(row.m_command, reply);
+        m_sim->AddFault(row.m_fault);
+        std::vector<uint8_t> buffer(reply.size());
+        EXPECT_EQ(m_link.ReadTransaction(row.m_command, buffer, row.m_bSum, row.m_bEcho), row.m_nCode);
+        EXPECT_EQ(CommandFramesSent(*m_sim), row.m_nCommandFrames);
+        if (row.m_nCode == 0 && row.m_fault.m_eKind != Fault::WrongBlockSum && row.m_fault.m_eKind != Fault::WrongEcho)
+        {
+            EXPECT_EQ(buffer, reply);
+        }
+    }
+}
+
+TEST_F(LinkTest, ReadOfAnAdvancingRecordPausesAfterAFailedUnit)
+{
+    m_sim->SetReply({6, 4}, CRelaySim::BuildReply({6, 4}, {1, 2, 3}, true));
+    m_sim->AddFault({Fault::Silence, 1, 1});
+    std::vector<uint8_t> buffer(9);
+    ASSERT_EQ(m_link.ReadTransaction({6, 4}, buffer, true, false), CMessObj::kReadUnitFailed);
+    EXPECT_THAT(m_time.Pauses(), ElementsAre(600u));
+}
+
+TEST_F(LinkTest, ReadAtAddressSendsTheAddressUnitsEachAfterAnAck)
+{
+    auto reply = CRelaySim::BuildReply({1, 4}, {5, 5}, false);
+    m_sim->SetDataSet({1, 4}, {2, [reply](CRelaySim&, const CRelaySim::CExchange&) { return reply; }, {}});
+    std::vector<uint8_t> address = {0, 0, 1, 0, 0, 2};
+    std::vector<uint8_t> buffer(reply.size());
+    ASSERT_EQ(m_link.ReadAtAddress({1, 4}, address, buffer, false, true), 0);
+    EXPECT_THAT(Frames(*m_sim), ElementsAre(">" + CommandFrame({1, 4}), kAck, ">" + DataFrame({0, 0, 1}), kAck,
+                                            ">" + DataFrame({0, 0, 2}), "<" + DataFrame({0, 0x14, 0}),
+                                            "<" + DataFrame({5, 5, 0})));
+}
+
+TEST_F(LinkTest, FaultRecorderReadSendsSixAddressUnits)
+{
+    std::vector<uint8_t> address(18);
+    for (size_t i = 0; i < address.size(); ++i)
+        address[i] = uint8_t(i);
+    CRelaySim::Bytes seen;
+    auto reply = CRelaySim::BuildReply({16, 3}, {1, 2, 3, 4}, true);
+    m_sim->SetDataSet({16, 3}, {6, [&seen, reply](CRelaySim&, const CRelaySim::CExchange& x) {
+                                    seen = x.m_unitsIn;
+                                    return reply;
+                                }, {}});
+    std::vector<uint8_t> buffer(reply.size());
+    ASSERT_EQ(m_link.ReadAtAddress({16, 3}, address, buffer, true, false), 0);
+    EXPECT_EQ(seen, address);
+    EXPECT_EQ(Frames(*m_sim).front(), ">" + CommandFrame({16, 3}));
+    EXPECT_EQ(Frames(*m_sim).front()[3], 'G');
+}
+
+TEST_F(LinkTest, FaultRecorderReadGoesOnAfterAMissingAckAndReportsIt)
+{
+    auto reply = CRelaySim::BuildReply({16, 3}, {1, 2, 3, 4}, true);
+    m_sim->SetDataSet({16, 3}, {6, [reply](CRelaySim&, const CRelaySim::CExchange&) { return reply; }, {}});
+    m_sim->AddFault(EachExchange(Fault::NonAck, 2, 4)); // the ACK before the third address unit, every attempt
+    std::vector<uint8_t> address(18, 0);
+    std::vector<uint8_t> buffer(reply.size());
+    EXPECT_EQ(m_link.ReadAtAddress({16, 3}, address, buffer, true, false), CMessObj::kAddressNotAcked);
+    EXPECT_EQ(CommandFramesSent(*m_sim), 4u);
+    EXPECT_EQ(buffer, reply); // the reply was still read
+}
+
+TEST_F(LinkTest, WriteUnitsAndReadIsOneAttempt)
+{
+    auto reply = CRelaySim::BuildReply({1, 6}, {1, 2, 3}, false);
+    m_sim->SetDataSet({1, 6}, {3, [reply](CRelaySim&, const CRelaySim::CExchange&) { return reply; }, {}});
+    std::vector<uint8_t> units(9, 0x33);
+    std::vector<uint8_t> buffer(reply.size());
+    ASSERT_EQ(m_link.WriteUnitsAndRead({1, 6}, units, buffer), 0);
+    EXPECT_EQ(buffer, reply);
+    m_sim->AddFault({Fault::Silence, 0, 99});
+    EXPECT_EQ(m_link.WriteUnitsAndRead({1, 6}, units, buffer), CMessObj::kAddressNoReply);
+    EXPECT_EQ(CommandFramesSent(*m_sim), 2u);
+}
+
+TEST_F(LinkTest, PasswordCommitAppliesPendingMemoryWrites)
+{
+    m_sim->SetPassword("AB12");
+    std::vector<uint8_t> block(UnitsForWords(2) * 3, 0);
+    PutAddressHead(block.data(), 0x0400, 2);
+    PutBE16(&block[3], 0x1234);
+    PutBE16(&block[5], 0xBEEF);
+    ASSERT_EQ(m_link.WriteTransaction({1, 3}, block, true, true), 0);
+    EXPECT_EQ(m_sim->Word(0x0400), 0); // not yet committed
+
+    m_sim->ClearLog();
+    ASSERT_EQ(m_link.WritePassword(CommitAddress::kKzrPrimary, "AB12", true), 1);
+    EXPECT_EQ(m_sim->Word(0x0400), 0x1234);
+    EXPECT_EQ(m_sim->Word(0x0401), 0xBEEF);
+    EXPECT_THAT(m_sim->Commits(), ElementsAre(CommitAddress::kKzrPrimary));
+    uint8_t commit[12];
+    BuildPasswordCommit(CommitAddress::kKzrPrimary, "AB12", commit);
+    EXPECT_THAT(Frames(*m_sim),
+                ElementsAre(">" + CommandFrame({1, 3}), kAck, ">" + DataFrame({commit[0], commit[1], commit[2]}), kAck,
+                            ">" + DataFrame({commit[3], commit[4], commit[5]}), kAck,
+                            ">" + DataFrame({commit[6], commit[7], commit[8]}), kAck,
+                            ">" + DataFrame({commit[9], commit[10], commit[11]}), kAck));
+}
+
+TEST_F(LinkTest, RefusedPasswordCommitFailsAndChangesNothing)
+{
+    m_sim->SetPassword("AB12");
+    std::vector<uint8_t> block(UnitsForWords(1) * 3, 0);
+    PutAddressHead(block.data(), 0x0A00, 1);
+    PutBE16(&block[3], 0x5555);
+    ASSERT_EQ(m_link.WriteTransaction({1, 3}, block, true, true), 0);
+    EXPECT_EQ(m_link.WritePassword(CommitAddress::kGlobalRegisterMap, "ZZZZ", false), 0);
+    EXPECT_EQ(m_sim->Word(0x0A00), 0);
+    EXPECT_EQ(m_sim->RefusedCommits(), 1);
+}
+
+TEST_F(LinkTest, PasswordOfAnotherLengthSendsNothing)
+{
+    EXPECT_EQ(m_link.WritePassword(CommitAddress::kKzrPrimary, "ABC", true), 0);
+    EXPECT_EQ(m_link.WritePassword(CommitAddress::kKzrPrimary, "ABCDE", true), 0);
+    EXPECT_THAT(m_sim->Log(), IsEmpty());
+}
+
+TEST_F(LinkTest, PortSettingsWriteInKzrFallsBackToASecondRead)
+{
+    m_sim->AcceptWrite({10, 1}, 2);
+    std::vector<uint8_t> units(6, 0);
+
+    // Answered at once: no pause before the last reply.
+    ASSERT_EQ(m_link.WriteTransaction({10, 1}, units, false, false), 0);
+    EXPECT_THAT(m_time.Pauses(), ElementsAre(200u));
+
+    // No valid frame: the ordinary 200 ms pause and a second read, which fails too.
+    m_time.ClearPauses();
+    m_sim->AddFault({Fault::Silence, 2, 1}); // the reply to the last unit
+    EXPECT_EQ(m_link.WriteTransaction({10, 1}, units, false, false), CMessObj::kWriteNoUnitReply);
+    EXPECT_THAT(m_time.Pauses(), ElementsAre(200u, 600u));
+}
+
+TEST_F(VyrLinkTest, PortSettingsWriteInVyrIgnoresTheLastReply)
+{
+    m_sim->AcceptWrite({10, 1}, 2);
+    m_sim->AddFault({Fault::Silence, 2, 1}); // the relay says nothing after the last unit
+    std::vector<uint8_t> units(6, 0);
+    EXPECT_EQ(m_link.WriteTransaction({10, 1}, units, false, true), 0);
+    EXPECT_THAT(m_time.Pauses(), ElementsAre(200u));
+}
+
+TEST_F(LinkTest, BadInputFromTheLineEndsInACodeWithinTheTimeOuts)
+{
+    struct Row
+    {
+        const char* m_pszName;
+        CRelaySim::CFault m_fault;
+        int m_nFrameResult;
+    } rows[] = {
+        {"garbage", {Fault::Garbage, 0, 1}, CMessObj::kFrameUndecodable},
+        {"short frame", {Fault::ShortFrame, 0, 1}, CMessObj::kFrameShort},
+        {"lower-case hex", {Fault::LowerCaseHex, 0, 1}, CMessObj::kFrameUndecodable},
+        {"bad checksum", {Fault::BadChecksum, 0, 1}, CMessObj::kFrameUndecodable},
+        {"silence", {Fault::Silence, 0, 1}, CMessObj::kFrameShort},
+        {"late answer", {Fault::LateAnswer, 0, 1, 400}, CMessObj::kFrameShort},
+    };
+    m_sim->SetReply({0, 0}, CRelaySim::BuildReply({0, 0}, {}, false));
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.m_pszName);
+        m_sim->ClearFaults();
+        m_sim->AddFault(row.m_fault);
+        auto start = std::chrono::steady_clock::now();
+        ASSERT_EQ(m_link.SendCommandFrame({0, 0}), 0);
+        uint8_t unit[3];
+        EXPECT_EQ(m_link.ReceiveFrame(unit), row.m_nFrameResult);
+        m_link.DrainInput();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    }
+}
+
+TEST_F(LinkTest, StrayAckWithoutAFrameAfterItFailsToDecode)
+{
+    // 0x06 followed by no STX anywhere in the ten bytes.
+    m_sim->SetReply({0, 0}, CRelaySim::BuildReply({0, 0}, {}, false));
+    m_sim->AddFault({Fault::StrayAck, 0, 1});
+    m_sim->AddFault({Fault::Garbage, 0, 1});
+    ASSERT_EQ(m_link.SendCommandFrame({0, 0}), 0);
+    uint8_t unit[3];
+    EXPECT_EQ(m_link.ReceiveFrame(unit), CMessObj::kFrameUndecodable);
+}
+
+TEST(LinkWithoutPort, EveryFrameOperationSaysNoHandle)
+{
+    CFakeTimeService time;
+    UsePrivateLockFolder();
+    CMessObj link(ELinkFamily::Kzr);
+    uint8_t unit[3] = {};
+    EXPECT_EQ(link.SendCommandFrame({0, 0}), CMessObj::kFrameNoHandle);
+    EXPECT_EQ(link.SendDataFrame(unit), CMessObj::kFrameNoHandle);
+    EXPECT_EQ(link.ReceiveFrame(unit), CMessObj::kFrameNoHandle);
+    EXPECT_EQ(link.WriteTransaction({0, 5}, {}, false, true), CMessObj::kWriteCommandFailed);
+    EXPECT_EQ(link.SendErrors(), 2 + CMessObj::kRetryAttempts);
+}
+
+TEST_F(LinkTest, LockHeldElsewhereGivesNineWithoutTouchingThePort)
+{
+    CNamedLock other(CMessObj::kLockName);
+    ASSERT_TRUE(other.Lock(0));
+    std::vector<uint8_t> buffer(6);
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(m_link.ReadTransaction({6, 5}, buffer, false, false), CMessObj::kLockTimeout);
+    EXPECT_EQ(m_link.WriteTransaction({0, 5}, {}, false, true), CMessObj::kLockTimeout);
+    EXPECT_EQ(m_link.ReadAtAddress({1, 2}, buffer, buffer, false, false), CMessObj::kLockTimeout);
+    EXPECT_EQ(m_link.WriteUnitsAndRead({1, 6}, buffer, buffer), CMessObj::kLockTimeout);
+    auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(elapsed, std::chrono::milliseconds(4 * 20));
+    EXPECT_LT(elapsed, std::chrono::milliseconds(1000));
+    EXPECT_EQ(m_link.FramesSent(), 0);
+    EXPECT_THAT(m_sim->Log(), IsEmpty());
+}
+
+TEST_F(LinkTest, LockHeldByAnotherProcessGivesNine)
+{
+    int toChild[2], toParent[2];
+    ASSERT_EQ(::pipe(toChild), 0);
+    ASSERT_EQ(::pipe(toParent), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        CNamedLock lock(CMessObj::kLockName);
+        char c = lock.Lock(0) ? 'L' : 'F';
+        (void)!::write(toParent[1], &c, 1);
+        (void)!::read(toChild[0], &c, 1); // hold until told
+        ::_exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(toParent[0], &c, 1), 1);
+    ASSERT_EQ(c, 'L');
+    std::vector<uint8_t> buffer(6);
+    EXPECT_EQ(m_link.ReadTransaction({6, 5}, buffer, false, false), CMessObj::kLockTimeout);
+    (void)!::write(toChild[1], &c, 1);
+    ::waitpid(child, nullptr, 0);
+    m_sim->SetReply({6, 5}, CRelaySim::BuildReply({6, 5}, {1, 2, 3}, false));
+    EXPECT_EQ(m_link.ReadTransaction({6, 5}, buffer, false, false), 0); // free again
+}
+
+TEST_F(LinkTest, FrameTraceSeesBothDirections)
+{
+    struct Trace : IFrameTrace
+    {
+        std::vector<std::pair<EFrameDirection, std::string>> m_frames;
+        void OnFrame(EFrameDirection d, const uint8_t* b, size_t n) override
+        {
+            m_frames.emplace_back(d, std::string(b, b + n));
+        }
+    } trace;
+    m_link.SetFrameTrace(&trace);
+    m_sim->SetDataSet({0, 6}, {});
+    ASSERT_EQ(m_link.WriteTransaction({0, 6}, {}, false, true), 0);
+    ASSERT_EQ(trace.m_frames.size(), 2u);
+    EXPECT_EQ(trace.m_frames[0].first, EFrameDirection::Sent);
+    EXPECT_EQ(trace.m_frames[0].second.substr(1), CommandFrame({0, 6}));
+    EXPECT_EQ(trace.m_frames[1].first, EFrameDirection::Received);
+    EXPECT_EQ(trace.m_frames[1].second.substr(1), kAck.substr(1));
+}
+
+TEST_F(LinkTest, RelayAtAnotherAddressDoesNotAnswer)
+{
+    m_sim->SetDataSet({0, 5}, {});
+    m_link.SetUnitAddress(2);
+    EXPECT_EQ(m_link.WriteTransaction({0, 5}, {}, false, false), CMessObj::kWriteNoCommandReply);
+}
+
+// Real time: the pauses a transaction asks for are really waited for when no test service is installed.
+TEST(LinkRealPauses, SuccessfulReadWaitsTwoHundredMilliseconds)
+{
+    UsePrivateLockFolder();
+    CRelaySim sim(ELinkFamily::Kzr);
+    ASSERT_TRUE(sim.Start());
+    int e = 0;
+    int port = PortOpen(sim.SlavePath(), e);
+    ASSERT_GE(port, 0);
+    CPortTimeouts t;
+    t.m_nReadTotalConstant = 200;
+    t.m_nReadTotalMultiplier = 10;
+    PortSetTimeouts(port, t);
+    CMessObj link(ELinkFamily::Kzr);
+    link.SetCommPortHandle(port);
+    link.SetUnitAddress(1);
+    sim.SetReply({6, 5}, CRelaySim::BuildReply({6, 5}, {1, 2, 3}, false));
+    std::vector<uint8_t> buffer(6);
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(link.ReadTransaction({6, 5}, buffer, false, false), 0);
+    auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(elapsed, std::chrono::milliseconds(200));
+    EXPECT_LT(elapsed, std::chrono::milliseconds(1500));
+    PortClose(port);
+}
+} // namespace

@@ -1,0 +1,53 @@
+#include "PtyFixture.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <filesystem>
+#include <unistd.h>
+
+void UsePrivateLockFolder()
+{
+    static const std::string folder = [] {
+        auto path = std::filesystem::temp_directory_path() / ("quorel-test-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(path);
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+        return path.string();
+    }();
+    ::setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+}
+
+CPtyFixture::CPtyFixture(ELinkFamily family, int unitAddress) : m_eFamily(family), m_nUnitAddress(unitAddress) {}
+
+void CPtyFixture::SetUp()
+{
+    UsePrivateLockFolder();
+    m_sim = std::make_unique<CRelaySim>(m_eFamily, m_nUnitAddress);
+    std::string error;
+    ASSERT_TRUE(m_sim->Start(&error)) << error;
+    int e = 0;
+    m_hPort = PortOpen(m_sim->SlavePath(), e);
+    ASSERT_NE(m_hPort, kInvalidPortHandle) << PortErrorText(e);
+    SetReadTimeout(150);
+}
+
+void CPtyFixture::SetReadTimeout(unsigned constantMs)
+{
+    CPortTimeouts t;
+    t.m_nReadTotalConstant = constantMs;
+    t.m_nReadTotalMultiplier = 10;
+    t.m_nWriteTotalConstant = 1000;
+    t.m_nWriteTotalMultiplier = 10;
+    ASSERT_EQ(PortSetTimeouts(m_hPort, t), 0);
+}
+
+void CPtyFixture::TearDown()
+{
+    if (m_hPort != kInvalidPortHandle)
+        PortClose(m_hPort);
+    if (m_sim)
+    {
+        if (HasFailure())
+            std::cerr << "Frames on the line:\n" << m_sim->LogText();
+        m_sim->Stop();
+    }
+}

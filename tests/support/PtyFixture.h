@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/SerialPort.h"
+#include "tools/relaysim/RelaySim.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+// Gives each test process a lock folder of its own, so that parallel test programs do not contend for the
+// protocol's machine-wide lock. Call once before any lock is taken (the fixtures below do).
+void UsePrivateLockFolder();
+
+// A simulated relay on a pseudo-terminal and the host's end of the line, opened as the program opens a port.
+// Read time-outs are short (constant + multiplier per byte, in ms) so that failure paths end quickly.
+class CPtyFixture : public ::testing::Test
+{
+protected:
+    explicit CPtyFixture(ELinkFamily family = ELinkFamily::Kzr, int unitAddress = 1);
+    void SetUp() override;
+    void TearDown() override;
+
+    // Sets the port's total read time-out constant (ms); the multiplier stays at 10 ms a byte.
+    void SetReadTimeout(unsigned constantMs);
+
+    std::unique_ptr<CRelaySim> m_sim;
+    int m_hPort = kInvalidPortHandle;
+
+private:
+    ELinkFamily m_eFamily;
+    int m_nUnitAddress;
+};

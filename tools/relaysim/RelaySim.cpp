@@ -1,0 +1,566 @@
+#include "RelaySim.h"
+
+#include "protocol/link/DataUnits.h"
+#include "protocol/link/FrameCodec.h"
+
+#include <cctype>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace
+{
+std::pair<int, int> Key(const CRelayCommand& c)
+{
+    return {c.m_nFunction, c.m_nSubfunction};
+}
+
+constexpr uint8_t kRefusalUnit[3] = {0x15, 0x00, 0x00};
+
+// Command frame as the relay reads it: a hex digit, or for functions from 15 up in KzrProtocol the
+// character value + 0x37.
+bool DecodeCommandFrame(const CRelaySim::Bytes& f, CRelayCommand& command, int& address)
+{
+    if (f.size() != size_t(kFrameSize) || f[0] != kStx || f[1] != '1')
+        return false;
+    uint8_t d[kFrameSize];
+    for (int i = 2; i < kFrameSize; ++i)
+        d[i] = HexToNibble(char(f[i]));
+    int function = d[3] != kInvalidHexDigit ? d[3] : (f[3] >= 'G' && f[3] <= 'Z' ? f[3] - 0x37 : -1);
+    for (int i : {2, 4, 5, 6, 7, 8, 9})
+        if (d[i] == kInvalidHexDigit)
+            return false;
+    if (function < 0)
+        return false;
+    command = CRelayCommand(d[2], function, d[4]);
+    address = d[5] | d[6] << 4 | d[7] << 8;
+    unsigned sum = (0xFDu - d[2] - unsigned(function) - d[4] - d[5] - d[6] - d[7]) & 0xFF;
+    return sum == unsigned(d[8] + 16 * d[9]);
+}
+
+bool IsCommitAddress(ELinkFamily family, uint16_t address)
+{
+    using namespace CommitAddress;
+    static constexpr uint16_t kKzr[] = {kKzrPgmInputs, kKzrPgmOutputs, kKzrPrimary,       kKzrAlternate1,
+                                        kKzrAlternate2, kConfiguration, kUserLogicalIo,   kFliUserNames,
+                                        kGlobalRegisterMap, kUserRegisterMap, kUserMessages, kKzrFaultRecorder,
+                                        kKzrUca,        kKzrDnp,        kKzrPowerQuality};
+    static constexpr uint16_t kVyr[] = {kVyrPrimary,     kVyrAlternate1,     kVyrAlternate2,   kConfiguration,
+                                        kVyrConfiguration2, kVyrResetCommand, kUserLogicalIo, kFliUserNames,
+                                        kGlobalRegisterMap, kUserRegisterMap, kUserMessages,  kVyrCounters,
+                                        kVyrAlarms};
+    if (family == ELinkFamily::Kzr)
+        return std::find(std::begin(kKzr), std::end(kKzr), address) != std::end(kKzr);
+    return std::find(std::begin(kVyr), std::end(kVyr), address) != std::end(kVyr);
+}
+} // namespace
+
+CRelaySim::CRelaySim(ELinkFamily family, int unitAddress) : m_eFamily(family), m_nUnitAddress(unitAddress)
+{
+    // Memory reads and writes are part of every relay.
+    m_dataSets[{1, 3}] = CDataSet{-1, {}, [](CRelaySim& sim, const CExchange& x) { return sim.MemoryWrite(x); }};
+    m_dataSets[{1, 2}] = CDataSet{1, [](CRelaySim& sim, const CExchange& x) { return sim.MemoryRead(x, true); }, {}};
+    m_dataSets[{1, 1}] = CDataSet{1, [](CRelaySim& sim, const CExchange& x) { return sim.MemoryRead(x, false); }, {}};
+}
+
+CRelaySim::~CRelaySim()
+{
+    Stop();
+}
+
+bool CRelaySim::Start(std::string* error)
+{
+    auto fail = [&](const char* what) {
+        if (error)
+            *error = std::string(what) + ": " + std::strerror(errno);
+        Stop();
+        return false;
+    };
+    m_hMaster = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (m_hMaster < 0)
+        return fail("posix_openpt");
+    if (::grantpt(m_hMaster) != 0 || ::unlockpt(m_hMaster) != 0)
+        return fail("grantpt/unlockpt");
+    char name[128];
+    if (::ptsname_r(m_hMaster, name, sizeof name) != 0)
+        return fail("ptsname");
+    m_strSlavePath = name;
+    // Raw mode on the relay's side of the line at once: nothing may be echoed or translated before the
+    // host opens the port and sets its own line.
+    m_hSlaveKeeper = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (m_hSlaveKeeper < 0)
+        return fail("open slave");
+    termios t{};
+    ::tcgetattr(m_hSlaveKeeper, &t);
+    ::cfmakeraw(&t);
+    ::tcsetattr(m_hSlaveKeeper, TCSANOW, &t);
+    m_bStop = false;
+    m_thread = std::thread([this] { Run(); });
+    return true;
+}
+
+void CRelaySim::Stop()
+{
+    m_bStop = true;
+    if (m_thread.joinable())
+        m_thread.join();
+    if (m_hSlaveKeeper >= 0)
+        ::close(m_hSlaveKeeper);
+    if (m_hMaster >= 0)
+        ::close(m_hMaster);
+    m_hSlaveKeeper = m_hMaster = -1;
+}
+
+void CRelaySim::SetPassword(const std::string& password)
+{
+    std::lock_guard lock(m_mutex);
+    m_strPassword = password;
+}
+
+std::string CRelaySim::Password() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_strPassword;
+}
+
+void CRelaySim::SetDataSet(const CRelayCommand& command, CDataSet dataSet)
+{
+    std::lock_guard lock(m_mutex);
+    m_dataSets[Key(command)] = std::move(dataSet);
+}
+
+void CRelaySim::SetReply(const CRelayCommand& command, Bytes reply)
+{
+    SetDataSet(command, CDataSet{0, [reply](CRelaySim&, const CExchange&) { return reply; }, {}});
+}
+
+void CRelaySim::AcceptWrite(const CRelayCommand& command, int units)
+{
+    SetDataSet(command, CDataSet{units, {}, [](CRelaySim&, const CExchange&) { return true; }});
+}
+
+CRelaySim::Bytes CRelaySim::LastWrite(const CRelayCommand& command) const
+{
+    std::lock_guard lock(m_mutex);
+    auto it = m_lastWrites.find(Key(command));
+    return it == m_lastWrites.end() ? Bytes{} : it->second;
+}
+
+uint16_t CRelaySim::Word(uint16_t address) const
+{
+    std::lock_guard lock(m_mutex);
+    auto it = m_words.find(address);
+    return it == m_words.end() ? 0 : it->second;
+}
+
+void CRelaySim::SetWord(uint16_t address, uint16_t value)
+{
+    std::lock_guard lock(m_mutex);
+    m_words[address] = value;
+}
+
+uint8_t CRelaySim::Byte(uint16_t address) const
+{
+    std::lock_guard lock(m_mutex);
+    auto it = m_bytes.find(address);
+    return it == m_bytes.end() ? 0 : it->second;
+}
+
+void CRelaySim::SetByte(uint16_t address, uint8_t value)
+{
+    std::lock_guard lock(m_mutex);
+    m_bytes[address] = value;
+}
+
+std::vector<uint16_t> CRelaySim::Commits() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_commits;
+}
+
+int CRelaySim::RefusedCommits() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_nRefusedCommits;
+}
+
+void CRelaySim::AddFault(const CFault& fault)
+{
+    std::lock_guard lock(m_mutex);
+    m_faults.push_back(fault);
+    m_faults.back().m_nSkipLeft = fault.m_nSkip;
+}
+
+void CRelaySim::ClearFaults()
+{
+    std::lock_guard lock(m_mutex);
+    m_faults.clear();
+}
+
+std::vector<CRelaySim::CLoggedFrame> CRelaySim::Log() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_log;
+}
+
+void CRelaySim::ClearLog()
+{
+    std::lock_guard lock(m_mutex);
+    m_log.clear();
+}
+
+bool CRelaySim::WaitForFrames(size_t count, unsigned timeoutMs) const
+{
+    std::unique_lock lock(m_mutex);
+    return m_logChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_log.size() >= count; });
+}
+
+std::string CRelaySim::LogText() const
+{
+    std::string text;
+    for (const CLoggedFrame& f : Log())
+    {
+        text += f.m_bFromHost ? "> " : "< ";
+        for (uint8_t b : f.m_bytes)
+        {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, std::isprint(b) ? "%c" : "<%02X>", b);
+            text += buf;
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+CRelaySim::Bytes CRelaySim::BuildReply(const CRelayCommand& command, const Bytes& data, bool blockSum, int units)
+{
+    size_t size = 3 + data.size() + (blockSum ? 2 : 0);
+    size_t unitCount = std::max<size_t>((size + 2) / 3, size_t(units));
+    Bytes reply(unitCount * 3, 0);
+    reply[1] = command.CodeByte();
+    std::copy(data.begin(), data.end(), reply.begin() + 3);
+    if (blockSum)
+        StoreBlockSum(reply);
+    return reply;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// The relay's side of the line
+
+void CRelaySim::Run()
+{
+    Bytes frame;
+    while (!m_bStop)
+    {
+        pollfd p{m_hMaster, POLLIN, 0};
+        int r = ::poll(&p, 1, 20);
+        if (r <= 0 || !(p.revents & POLLIN))
+            continue;
+        uint8_t buf[256];
+        ssize_t n = ::read(m_hMaster, buf, sizeof buf);
+        if (n <= 0)
+            continue;
+        for (ssize_t i = 0; i < n; ++i)
+        {
+            // Frames begin with STX; anything between frames is line noise the relay ignores.
+            if (frame.empty() && buf[i] != kStx)
+                continue;
+            frame.push_back(buf[i]);
+            if (frame.size() == size_t(kFrameSize))
+            {
+                HandleFrame(frame);
+                frame.clear();
+            }
+        }
+    }
+}
+
+void CRelaySim::HandleFrame(const Bytes& frame)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_log.push_back({true, frame});
+    }
+    m_logChanged.notify_all();
+
+    CRelayCommand command;
+    int address = 0;
+    if (frame[1] == '1')
+    {
+        if (!DecodeCommandFrame(frame, command, address))
+            return; // a garbled command goes unanswered
+        m_bInExchange = false;
+        if (address != (m_nUnitAddress & 0xFFF))
+            return; // meant for another relay on the line
+        BeginExchange(command);
+        return;
+    }
+    uint8_t unit[3];
+    if (DecodeDataFrame(frame.data(), unit) != kDecodeOk || !m_bInExchange)
+        return;
+    HandleUnit(unit);
+}
+
+void CRelaySim::BeginExchange(const CRelayCommand& command)
+{
+    const CCommandMapRow* row = FindCommand(command, m_eFamily);
+    CDataSet dataSet;
+    {
+        std::lock_guard lock(m_mutex);
+        auto it = m_dataSets.find(Key(command));
+        if (!row || it == m_dataSets.end())
+            return; // a command this relay does not know: silence
+        dataSet = it->second;
+    }
+    {
+        std::lock_guard lock(m_mutex);
+        for (CFault& f : m_faults)
+            if (f.m_bEachExchange)
+                f.m_nSkipLeft = f.m_nSkip;
+    }
+    m_exchange = CExchange{command, {}};
+    m_eKind = row->m_eKind;
+    m_nUnitsExpected = dataSet.m_nUnitsIn;
+    switch (m_eKind)
+    {
+    case ECommandKind::Read:
+        if (dataSet.m_reply)
+            SendReply(dataSet.m_reply(*this, m_exchange));
+        return;
+    case ECommandKind::CommandOnly:
+        SendAck();
+        if (dataSet.m_write)
+            dataSet.m_write(*this, m_exchange);
+        return;
+    case ECommandKind::Write:
+    case ECommandKind::AddressForm:
+        m_bInExchange = true;
+        SendAck();
+        return;
+    }
+}
+
+void CRelaySim::HandleUnit(const uint8_t unit[3])
+{
+    m_exchange.m_unitsIn.insert(m_exchange.m_unitsIn.end(), unit, unit + 3);
+    const int received = int(m_exchange.m_unitsIn.size() / 3);
+    if (m_nUnitsExpected < 0)
+        m_nUnitsExpected = UnitsForWords(unit[2]); // a memory write announces its word count in its head
+    if (received < m_nUnitsExpected)
+    {
+        SendAck();
+        return;
+    }
+    m_bInExchange = false;
+    if (m_eKind == ECommandKind::Write)
+    {
+        FinishWrite();
+        return;
+    }
+    CDataSet dataSet;
+    {
+        std::lock_guard lock(m_mutex);
+        dataSet = m_dataSets[Key(m_exchange.m_command)];
+    }
+    if (dataSet.m_reply)
+        SendReply(dataSet.m_reply(*this, m_exchange));
+}
+
+void CRelaySim::FinishWrite()
+{
+    CDataSet dataSet;
+    {
+        std::lock_guard lock(m_mutex);
+        dataSet = m_dataSets[Key(m_exchange.m_command)];
+    }
+    bool accepted = dataSet.m_write ? dataSet.m_write(*this, m_exchange) : true;
+    if (accepted)
+    {
+        std::lock_guard lock(m_mutex);
+        m_lastWrites[Key(m_exchange.m_command)] = m_exchange.m_unitsIn;
+    }
+    if (accepted)
+        SendAck();
+    else
+        SendUnit(kRefusalUnit);
+}
+
+bool CRelaySim::MemoryWrite(const CExchange& x)
+{
+    const Bytes& in = x.m_unitsIn;
+    if (in.size() < 3)
+        return false;
+    const uint16_t address = uint16_t(GetBE16(in.data()));
+    const int count = in[2];
+    if (in.size() < size_t(3 + 2 * count + 2) || !CheckBlockSum(in))
+        return false;
+    std::vector<uint16_t> words;
+    for (int i = 0; i < count; ++i)
+        words.push_back(uint16_t(GetBE16(&in[3 + 2 * i])));
+
+    std::lock_guard lock(m_mutex);
+    if (count == 3 && words[0] == 0x0001 && IsCommitAddress(m_eFamily, address))
+    {
+        std::string password{char(in[5]), char(in[6]), char(in[7]), char(in[8])};
+        bool refuse = false;
+        for (auto it = m_faults.begin(); it != m_faults.end(); ++it)
+            if (it->m_eKind == EFault::RefusePassword)
+            {
+                refuse = true;
+                if (--it->m_nCount <= 0)
+                    m_faults.erase(it);
+                break;
+            }
+        if (refuse || password != m_strPassword)
+        {
+            ++m_nRefusedCommits;
+            m_pending.clear();
+            return false;
+        }
+        m_commits.push_back(address);
+        for (auto& [start, block] : m_pending)
+            for (size_t i = 0; i < block.size(); ++i)
+                m_words[uint16_t(start + i)] = block[i];
+        m_pending.clear();
+        return true;
+    }
+    m_pending.emplace_back(address, std::move(words));
+    return true;
+}
+
+CRelaySim::Bytes CRelaySim::MemoryRead(const CExchange& x, bool words)
+{
+    const Bytes& in = x.m_unitsIn;
+    const uint16_t address = uint16_t(GetBE16(in.data()));
+    const int count = in[2];
+    Bytes data;
+    for (int i = 0; i < count; ++i)
+    {
+        if (words)
+        {
+            uint8_t w[2];
+            PutBE16(w, Word(uint16_t(address + i)));
+            data.insert(data.end(), w, w + 2);
+        }
+        else
+        {
+            data.push_back(Byte(uint16_t(address + i)));
+        }
+    }
+    return BuildReply(x.m_command, data, words, words ? UnitsForWords(count) : UnitsForBytes(count));
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Sending, with the faults the relay commits on purpose
+
+const CRelaySim::CFault* CRelaySim::PeekFault(EFault kind)
+{
+    for (const CFault& f : m_faults)
+        if (f.m_eKind == kind && f.m_nSkipLeft == 0)
+            return &f;
+    return nullptr;
+}
+
+// Consumes one eligible event of a fault kind: true when this event is to be spoiled.
+bool CRelaySim::TakeFault(EFault kind)
+{
+    std::lock_guard lock(m_mutex);
+    for (auto it = m_faults.begin(); it != m_faults.end(); ++it)
+    {
+        if (it->m_eKind != kind || it->m_nSkipLeft < 0)
+            continue;
+        if (it->m_nSkipLeft > 0)
+        {
+            --it->m_nSkipLeft;
+            return false;
+        }
+        if (it->m_bEachExchange)
+            it->m_nSkipLeft = -1; // one event per exchange
+        if (--it->m_nCount <= 0)
+            m_faults.erase(it);
+        return true;
+    }
+    return false;
+}
+
+void CRelaySim::SendReply(Bytes reply)
+{
+    if (reply.empty())
+        return;
+    if (reply.size() >= 2 && TakeFault(EFault::WrongEcho))
+        reply[1] ^= 0xFF;
+    if (reply.size() >= 2 && TakeFault(EFault::WrongBlockSum))
+        reply.back() ^= 0x01;
+    for (size_t i = 0; i + 3 <= reply.size(); i += 3)
+        SendUnit(&reply[i]);
+}
+
+void CRelaySim::SendAck()
+{
+    uint8_t frame[kFrameSize];
+    EncodeDataFrame(kAckUnit, frame);
+    SendFrame(Bytes(frame, frame + kFrameSize), true);
+}
+
+void CRelaySim::SendUnit(const uint8_t unit[3])
+{
+    uint8_t frame[kFrameSize];
+    EncodeDataFrame(unit, frame);
+    SendFrame(Bytes(frame, frame + kFrameSize), false);
+}
+
+void CRelaySim::SendFrame(Bytes frame, bool isAck)
+{
+    if (isAck && TakeFault(EFault::NonAck))
+    {
+        uint8_t other[kFrameSize];
+        EncodeDataFrame(kRefusalUnit, other);
+        frame.assign(other, other + kFrameSize);
+    }
+    if (TakeFault(EFault::Silence))
+        return;
+    if (TakeFault(EFault::BadChecksum))
+        frame[8] = frame[8] == '0' ? '1' : '0';
+    if (TakeFault(EFault::LowerCaseHex))
+        for (size_t i = 2; i < frame.size(); ++i)
+            frame[i] = uint8_t(std::tolower(frame[i]));
+    if (TakeFault(EFault::Garbage))
+        frame.assign({'x', 'y', 'z', 0x7F, 0x00, 'q', 0x01, 'Z', '?', '!'});
+    if (TakeFault(EFault::ShortFrame))
+        frame.resize(7);
+    if (TakeFault(EFault::StrayAck))
+        frame.insert(frame.begin(), kAsciiAck);
+
+    unsigned lateMs = 0, slowMs = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        if (const CFault* f = PeekFault(EFault::LateAnswer))
+            lateMs = f->m_nDelayMs;
+        if (const CFault* f = PeekFault(EFault::SlowBytes))
+            slowMs = f->m_nDelayMs;
+    }
+    // Real time here: the relay's own pace is not one of the host's injectable pauses.
+    if (TakeFault(EFault::LateAnswer))
+        std::this_thread::sleep_for(std::chrono::milliseconds(lateMs));
+    bool slow = TakeFault(EFault::SlowBytes);
+    {
+        std::lock_guard lock(m_mutex);
+        m_log.push_back({false, frame});
+    }
+    m_logChanged.notify_all();
+    if (slow)
+    {
+        for (uint8_t b : frame)
+        {
+            (void)!::write(m_hMaster, &b, 1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(slowMs));
+        }
+        return;
+    }
+    (void)!::write(m_hMaster, frame.data(), frame.size());
+}

@@ -1,0 +1,168 @@
+#pragma once
+
+#include "protocol/link/CommandMap.h"
+#include "protocol/link/RelayCommand.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+// A simulated relay: it owns the master side of a pseudo-terminal, publishes the slave's path for the host
+// to open as its serial port, and answers the frame protocol on its own thread. It keeps a unit address
+// (frames to other addresses go unanswered), memory that password-committed writes change, one handler per
+// data set, a log of every frame, and a table of faults it commits on purpose.
+class CRelaySim
+{
+public:
+    using Bytes = std::vector<uint8_t>;
+
+    // What the host sent in one exchange: the command and the units after it.
+    struct CExchange
+    {
+        CRelayCommand m_command;
+        Bytes m_unitsIn;
+    };
+
+    // A data set: how many units the host sends after the command (writes and the address form; -1 for a
+    // write whose count comes from its memory-write head) and how the relay answers.
+    struct CDataSet
+    {
+        int m_nUnitsIn = 0;
+        // Read and address form: the reply buffer (whole units). Empty: the relay stays silent.
+        std::function<Bytes(CRelaySim&, const CExchange&)> m_reply;
+        // Write: called with all units; false answers the last unit with a refusal instead of an ACK.
+        std::function<bool(CRelaySim&, const CExchange&)> m_write;
+    };
+
+    enum class EFault
+    {
+        Silence,        // the next frame is not sent
+        NonAck,         // the next ACK becomes another frame (unit 0x15 0x00 0x00)
+        BadChecksum,    // the next frame's checksum is wrong
+        StrayAck,       // an ASCII ACK character goes out before the next frame
+        LateAnswer,     // the next frame goes out after m_nDelayMs
+        SlowBytes,      // the next frame goes out one byte every m_nDelayMs
+        Garbage,        // the next frame is replaced by ten bytes of garbage
+        ShortFrame,     // only the first seven bytes of the next frame go out
+        LowerCaseHex,   // the next frame's hex digits are written in lower case
+        WrongEcho,      // the next reply buffer carries a wrong echo byte
+        WrongBlockSum,  // the next reply buffer carries a wrong block sum
+        RefusePassword, // the next password commit is refused, whatever the password
+    };
+    struct CFault
+    {
+        EFault m_eKind;
+        int m_nSkip = 0;  // eligible events to let pass first
+        int m_nCount = 1; // how many events it spoils
+        unsigned m_nDelayMs = 0;
+        // Counts the events to let pass anew in every exchange (from each command frame on) and spoils one
+        // event per exchange, so that one fault can spoil, say, the ACK after the first unit of every attempt.
+        bool m_bEachExchange = false;
+        int m_nSkipLeft = -1; // kept by the relay
+    };
+
+    struct CLoggedFrame
+    {
+        bool m_bFromHost;
+        Bytes m_bytes;
+    };
+
+    explicit CRelaySim(ELinkFamily family, int unitAddress = 1);
+    ~CRelaySim();
+    CRelaySim(const CRelaySim&) = delete;
+    CRelaySim& operator=(const CRelaySim&) = delete;
+
+    // Opens the pseudo-terminal and starts answering. False with a message when the terminal cannot be had.
+    bool Start(std::string* error = nullptr);
+    void Stop();
+    const std::string& SlavePath() const { return m_strSlavePath; }
+
+    ELinkFamily Family() const { return m_eFamily; }
+    int UnitAddress() const { return m_nUnitAddress; }
+    void SetUnitAddress(int address) { m_nUnitAddress = address; }
+    // The password that commits accept.
+    void SetPassword(const std::string& password);
+    std::string Password() const;
+
+    // Data sets: one per command. Memory reads and writes and the password commit are built in.
+    void SetDataSet(const CRelayCommand& command, CDataSet dataSet);
+    // A read whose reply is fixed.
+    void SetReply(const CRelayCommand& command, Bytes reply);
+    // A write of a fixed number of units that is kept (see LastWrite).
+    void AcceptWrite(const CRelayCommand& command, int units);
+    // The units of the last completed write of a command; empty when none.
+    Bytes LastWrite(const CRelayCommand& command) const;
+
+    // Memory: 16-bit words by word address, changed by memory writes only once their area is committed.
+    uint16_t Word(uint16_t address) const;
+    void SetWord(uint16_t address, uint16_t value);
+    uint8_t Byte(uint16_t address) const;
+    void SetByte(uint16_t address, uint8_t value);
+    // Commits seen and refused, in order: the commit address of each.
+    std::vector<uint16_t> Commits() const;
+    int RefusedCommits() const;
+
+    void AddFault(const CFault& fault);
+    void ClearFaults();
+
+    // Every frame both ways, in order.
+    std::vector<CLoggedFrame> Log() const;
+    void ClearLog();
+    // Waits until the log holds at least count frames; false after timeoutMs.
+    bool WaitForFrames(size_t count, unsigned timeoutMs) const;
+    // The log as text, one frame a line ("> " from the host, "< " to it), for failure messages.
+    std::string LogText() const;
+
+    // Builds a read reply: a head whose byte 1 echoes the command, then data, padded to whole units; with a
+    // block sum the last two bytes hold it.
+    static Bytes BuildReply(const CRelayCommand& command, const Bytes& data, bool blockSum, int units = 0);
+
+private:
+    void Run();
+    void HandleFrame(const Bytes& frame);
+    void BeginExchange(const CRelayCommand& command);
+    void HandleUnit(const uint8_t unit[3]);
+    void FinishWrite();
+    void SendReply(Bytes reply);
+    void SendUnit(const uint8_t unit[3]);
+    void SendAck();
+    void SendFrame(Bytes frame, bool isAck);
+    bool TakeFault(EFault kind);
+    const CFault* PeekFault(EFault kind);
+    bool MemoryWrite(const CExchange& exchange);
+    Bytes MemoryRead(const CExchange& exchange, bool words);
+
+    const ELinkFamily m_eFamily;
+    std::atomic<int> m_nUnitAddress;
+    int m_hMaster = -1;
+    int m_hSlaveKeeper = -1; // keeps the terminal alive while the host has it closed
+    std::string m_strSlavePath;
+    std::thread m_thread;
+    std::atomic<bool> m_bStop{false};
+
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_logChanged;
+    std::string m_strPassword = "    ";
+    std::map<std::pair<int, int>, CDataSet> m_dataSets;
+    std::map<std::pair<int, int>, Bytes> m_lastWrites;
+    std::map<uint16_t, uint16_t> m_words;
+    std::map<uint16_t, uint8_t> m_bytes;
+    std::vector<std::pair<uint16_t, std::vector<uint16_t>>> m_pending; // uncommitted memory writes
+    std::vector<uint16_t> m_commits;
+    int m_nRefusedCommits = 0;
+    std::deque<CFault> m_faults;
+    std::vector<CLoggedFrame> m_log;
+
+    // The exchange in progress.
+    bool m_bInExchange = false;
+    ECommandKind m_eKind = ECommandKind::Read;
+    CExchange m_exchange;
+    int m_nUnitsExpected = 0;
+};

@@ -1,0 +1,64 @@
+// relaysim: a simulated relay on a pseudo-terminal, for trying the program and the test caller by hand.
+//   relaysim [--family kzr|vyr] [--unit ADDRESS] [--password TEXT]
+// Prints "PORT <device>" once the line is ready and answers until it is interrupted (SIGINT, SIGTERM).
+
+#include "RelaySim.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+namespace
+{
+volatile std::sig_atomic_t g_stop = 0;
+void OnSignal(int)
+{
+    g_stop = 1;
+}
+
+int Usage()
+{
+    std::fprintf(stderr, "usage: relaysim [--family kzr|vyr] [--unit ADDRESS(hex)] [--password TEXT]\n");
+    return 2;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ELinkFamily family = ELinkFamily::Kzr;
+    int unit = 1;
+    std::string password = "    ";
+    for (int i = 1; i < argc; ++i)
+    {
+        std::string arg = argv[i];
+        if (i + 1 >= argc)
+            return Usage();
+        std::string value = argv[++i];
+        if (arg == "--family" && (value == "kzr" || value == "vyr"))
+            family = value == "kzr" ? ELinkFamily::Kzr : ELinkFamily::Vyr;
+        else if (arg == "--unit")
+            unit = int(std::strtol(value.c_str(), nullptr, 16));
+        else if (arg == "--password" && value.size() == 4)
+            password = value;
+        else
+            return Usage();
+    }
+    CRelaySim sim(family, unit);
+    sim.SetPassword(password);
+    std::string error;
+    if (!sim.Start(&error))
+    {
+        std::fprintf(stderr, "relaysim: cannot open a pseudo-terminal: %s\n", error.c_str());
+        return 1;
+    }
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    std::printf("PORT %s\n", sim.SlavePath().c_str());
+    std::fflush(stdout);
+    while (!g_stop)
+        ::pause();
+    sim.Stop();
+    return 0;
+}
