@@ -34,12 +34,7 @@ void BM_ReadTransactionPerUnit(benchmark::State& state)
         state.SkipWithError("no pseudo-terminal");
         return;
     }
-    int e = 0;
-    int port = PortOpen(sim.SlavePath(), e);
-    CPortTimeouts t;
-    t.m_nReadTotalConstant = 500;
-    t.m_nReadTotalMultiplier = 10;
-    PortSetTimeouts(port, t);
+    int port = OpenTestPort(sim.SlavePath(), 500);
     CMessObj link(ELinkFamily::Kzr);
     link.SetCommPortHandle(port);
     link.SetUnitAddress(1);

@@ -24,20 +24,39 @@ void CPtyFixture::SetUp()
     m_sim = std::make_unique<CRelaySim>(m_eFamily, m_nUnitAddress);
     std::string error;
     ASSERT_TRUE(m_sim->Start(&error)) << error;
+    m_hPort = OpenTestPort(m_sim->SlavePath(), 150);
+    ASSERT_NE(m_hPort, kInvalidPortHandle);
+}
+
+namespace
+{
+CPortTimeouts TestTimeouts(unsigned readConstantMs)
+{
+    CPortTimeouts t;
+    t.m_nReadTotalConstant = readConstantMs;
+    t.m_nReadTotalMultiplier = 10;
+    t.m_nWriteTotalConstant = 1000;
+    t.m_nWriteTotalMultiplier = 10;
+    return t;
+}
+} // namespace
+
+int OpenTestPort(const std::string& device, unsigned readConstantMs)
+{
     int e = 0;
-    m_hPort = PortOpen(m_sim->SlavePath(), e);
-    ASSERT_NE(m_hPort, kInvalidPortHandle) << PortErrorText(e);
-    SetReadTimeout(150);
+    int handle = PortOpen(device, e);
+    if (handle == kInvalidPortHandle)
+    {
+        ADD_FAILURE() << "cannot open " << device << ": " << PortErrorText(e);
+        return handle;
+    }
+    PortSetTimeouts(handle, TestTimeouts(readConstantMs));
+    return handle;
 }
 
 void CPtyFixture::SetReadTimeout(unsigned constantMs)
 {
-    CPortTimeouts t;
-    t.m_nReadTotalConstant = constantMs;
-    t.m_nReadTotalMultiplier = 10;
-    t.m_nWriteTotalConstant = 1000;
-    t.m_nWriteTotalMultiplier = 10;
-    ASSERT_EQ(PortSetTimeouts(m_hPort, t), 0);
+    ASSERT_EQ(PortSetTimeouts(m_hPort, TestTimeouts(constantMs)), 0);
 }
 
 void CPtyFixture::TearDown()

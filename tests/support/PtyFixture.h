@@ -12,6 +12,10 @@
 // protocol's machine-wide lock. Call once before any lock is taken (the fixtures below do).
 void UsePrivateLockFolder();
 
+// Opens a line as the program opens a port, with short time-outs: read constantMs + 10 ms a byte, write 1 s +
+// 10 ms a byte. Returns the handle, or kInvalidPortHandle.
+int OpenTestPort(const std::string& device, unsigned readConstantMs);
+
 // A simulated relay on a pseudo-terminal and the host's end of the line, opened as the program opens a port.
 // Read time-outs are short (constant + multiplier per byte, in ms) so that failure paths end quickly.
 class CPtyFixture : public ::testing::Test

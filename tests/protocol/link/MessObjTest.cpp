@@ -469,28 +469,21 @@ TEST_F(LinkTest, RelayAtAnotherAddressDoesNotAnswer)
 }
 
 // Real time: the pauses a transaction asks for are really waited for when no test service is installed.
-TEST(LinkRealPauses, SuccessfulReadWaitsTwoHundredMilliseconds)
+class LinkRealTimeTest : public CPtyFixture
 {
-    UsePrivateLockFolder();
-    CRelaySim sim(ELinkFamily::Kzr);
-    ASSERT_TRUE(sim.Start());
-    int e = 0;
-    int port = PortOpen(sim.SlavePath(), e);
-    ASSERT_GE(port, 0);
-    CPortTimeouts t;
-    t.m_nReadTotalConstant = 200;
-    t.m_nReadTotalMultiplier = 10;
-    PortSetTimeouts(port, t);
+};
+
+TEST_F(LinkRealTimeTest, SuccessfulReadWaitsTwoHundredMilliseconds)
+{
     CMessObj link(ELinkFamily::Kzr);
-    link.SetCommPortHandle(port);
+    link.SetCommPortHandle(m_hPort);
     link.SetUnitAddress(1);
-    sim.SetReply({6, 5}, CRelaySim::BuildReply({6, 5}, {1, 2, 3}, false));
+    m_sim->SetReply({6, 5}, CRelaySim::BuildReply({6, 5}, {1, 2, 3}, false));
     std::vector<uint8_t> buffer(6);
     auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(link.ReadTransaction({6, 5}, buffer, false, false), 0);
     auto elapsed = std::chrono::steady_clock::now() - start;
     EXPECT_GE(elapsed, std::chrono::milliseconds(200));
     EXPECT_LT(elapsed, std::chrono::milliseconds(1500));
-    PortClose(port);
 }
 } // namespace
