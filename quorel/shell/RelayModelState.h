@@ -1,0 +1,38 @@
+#pragma once
+
+#include "DataState.h"
+#include "RelayType.h"
+
+#include <array>
+#include <string>
+
+// The identity of the KZR relay or file being worked on and what the document derives from it: the state that
+// the catalog-number rules read and write. The document holds one and keeps it with its other members.
+struct CRelayModelState
+{
+    static constexpr const char* kNoCatalogText = "--------------";
+
+    std::string m_strCatalog = kNoCatalogText; // catalog number text
+    int m_nRelayType = kKzr6100;               // 1 to 8 (ERelayType)
+    float m_fFirmware = 5.41f;                 // firmware version
+    int m_bCatalogOption6 = 0;                 // catalog character 6 is '2', '3', '7' or '8'
+    int m_bIecTable = 0;                       // 1 selects the IEC setting range table
+    int m_bSpecialFirmware = 0;
+    int m_bUcaOption = 0;
+    int m_bDnpLevel2 = 0;
+    int m_bVoltageOption = 0;
+    int m_bOnLine = 0; // 1 while a relay is connected
+
+    // Data state of each settings tab (EDataState), indexed by ESettingsTab.
+    std::array<int, kSettingsTabCount> m_anTabState = MakeDefaultTabStates();
+
+    bool operator==(const CRelayModelState&) const = default;
+
+private:
+    static constexpr std::array<int, kSettingsTabCount> MakeDefaultTabStates()
+    {
+        std::array<int, kSettingsTabCount> states{};
+        states.fill(kDataDefault);
+        return states;
+    }
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+// Relay type codes of the KZR family, as the document keeps them (the plug-ins use codes of their own).
+enum ERelayType : int
+{
+    kKzr6100 = 1,
+    kKzr6100X = 2,
+    kKzr6100XSE = 3,
+    kKzr6100XSEV = 4,
+    kKzr6100XSYCH = 5,
+    kKzr4300X = 6, // first code of the KZR4300X family
+    kKzr4300XSE = 7,
+    kKzr4300XSEV = 8,
+};
