@@ -1,0 +1,3 @@
+#include "EnergizeOutputContacts.h"
+
+QUOREL_IMPLEMENT_SERIAL(CEnergizeOutputContacts, CObject, 0)

@@ -1,0 +1,3 @@
+#include "FbNames.h"
+
+QUOREL_IMPLEMENT_SERIAL(CFbNames, CObject, 0)

@@ -1,0 +1,3 @@
+#include "InNames.h"
+
+QUOREL_IMPLEMENT_SERIAL(CInNames, CObject, 0)

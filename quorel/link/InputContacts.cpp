@@ -1,0 +1,3 @@
+#include "InputContacts.h"
+
+QUOREL_IMPLEMENT_SERIAL(CInputContacts, CObject, 0)

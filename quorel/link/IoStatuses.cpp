@@ -1,0 +1,3 @@
+#include "IoStatuses.h"
+
+QUOREL_IMPLEMENT_SERIAL(CIoStatuses, CObject, 0)

@@ -1,0 +1,3 @@
+#include "OutNames.h"
+
+QUOREL_IMPLEMENT_SERIAL(COutNames, CObject, 0)

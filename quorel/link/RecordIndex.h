@@ -1,0 +1,39 @@
+#pragma once
+
+#include "quorel/link/Object.h"
+
+#include <cstdint>
+
+// Index companion of a settings record: one row number of the document's setting range table per editable
+// value of the record, filled by the record's SetIndex. Entries start at 0 and an entry that SetIndex does not
+// fill stays 0. Never stored in files, never touched by loading.
+template <int N> class CRecordIndex : public CObject
+{
+public:
+    static constexpr int kEntries = N;
+
+    int32_t m_anRow[N] = {};
+};
+
+// The companions, each named after its record.
+class CAlarmIndex : public CRecordIndex<15>
+{
+};
+class CCounterIndex : public CRecordIndex<20>
+{
+};
+class CCommunicationIndex : public CRecordIndex<1>
+{
+};
+class CGlobRegMappingIndex : public CRecordIndex<2>
+{
+};
+class CUserDisplayMsgsIndex : public CRecordIndex<1>
+{
+};
+class CUserRegIndex : public CRecordIndex<2>
+{
+};
+class CBftDataIndex : public CRecordIndex<6>
+{
+};

@@ -1,0 +1,3 @@
+#include "TerminalRecord.h"
+
+QUOREL_IMPLEMENT_SERIAL(CTerminalRecord, CObject, 0)

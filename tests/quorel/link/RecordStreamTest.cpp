@@ -1,0 +1,329 @@
+#include "RecordBytes.h"
+
+#include "quorel/link/Alarm.h"
+#include "quorel/link/BftData.h"
+#include "quorel/link/CommPortInfo.h"
+#include "quorel/link/Communication.h"
+#include "quorel/link/Counter.h"
+#include "quorel/link/DateTime.h"
+#include "quorel/link/EnergizeOutputContacts.h"
+#include "quorel/link/FbNames.h"
+#include "quorel/link/GlobRegMapping.h"
+#include "quorel/link/InNames.h"
+#include "quorel/link/InputContacts.h"
+#include "quorel/link/IoStatuses.h"
+#include "quorel/link/MasterTrip.h"
+#include "quorel/link/OutNames.h"
+#include "quorel/link/TerminalRecord.h"
+#include "quorel/link/UnitInfo.h"
+#include "quorel/link/UserDisplayMsgs.h"
+#include "quorel/link/UserReg.h"
+
+#include "tests/support/FakeRecordContext.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace
+{
+std::vector<int64_t> Repeat(int64_t value, int count)
+{
+    return std::vector<int64_t>(size_t(count), value);
+}
+
+std::vector<int64_t> Join(std::initializer_list<std::vector<int64_t>> parts)
+{
+    std::vector<int64_t> out;
+    for (const auto& part : parts)
+        out.insert(out.end(), part.begin(), part.end());
+    return out;
+}
+
+template <class R> Bytes InitializedStream()
+{
+    R record;
+    record.Initialize();
+    return StoreRecord(record);
+}
+
+// The default user display messages: count 0; four blocks of "Message n " padded with zeros to 21 bytes and
+// four filler bytes ("Mess" of the next line, after the last line the first value); 32 zero values.
+Bytes DefaultUserDisplayMsgsStream()
+{
+    Bytes out = Le32({0});
+    for (int n = 1; n <= 4; ++n)
+    {
+        const std::string line = "Message " + std::to_string(n) + " ";
+        out.insert(out.end(), line.begin(), line.end());
+        out.insert(out.end(), 21 - line.size(), 0);
+        const Bytes filler = n < 4 ? Bytes{'M', 'e', 's', 's'} : Bytes{0, 0, 0, 0};
+        out.insert(out.end(), filler.begin(), filler.end());
+    }
+    const Bytes values = Le32(Repeat(0, 32));
+    out.insert(out.end(), values.begin(), values.end());
+    return out;
+}
+
+TEST(RecordStreams, DefaultStreamsAreByteExact)
+{
+    std::vector<int64_t> userReg;
+    for (int n = 0; n < 32; ++n)
+        userReg.insert(userReg.end(), {1, 1, 1, 2, 4, 3, n + 1});
+
+    struct Case
+    {
+        const char* record;
+        std::function<Bytes()> stream;
+        Bytes expected;
+    };
+    const Case cases[] = {
+        {"CAlarm", InitializedStream<CAlarm>,
+         Le32({10000, 10000, 10000, 10000, 10000, 10000, 10000, 101, 101, 10000, 10000, 10000, 10000, 10000, 0})},
+        {"CCounter", InitializedStream<CCounter>, Le32(Repeat(0, 20))},
+        {"CCommunication", InitializedStream<CCommunication>,
+         Le32(Join({{1, 0x44, 0x44, 0x44, 0, 0, 0, 0}, Repeat(0, 10), {0}}))},
+        {"CGlobRegMapping", InitializedStream<CGlobRegMapping>, Le32(Join({{0, 0}, Repeat(32, 32)}))},
+        {"CUserReg", InitializedStream<CUserReg>, Le32(userReg)},
+        {"CBftData", InitializedStream<CBftData>, Le32({0, 0, 0, 0, 0, 0, 0, 10, 10})},
+        {"CUserDisplayMsgs", InitializedStream<CUserDisplayMsgs>, DefaultUserDisplayMsgsStream()},
+        {"CDateTime as built",
+         []
+         {
+             CDateTime record;
+             return StoreRecord(record);
+         },
+         Le32(Repeat(0, 7))},
+        {"CMasterTrip on 5.41",
+         []
+         {
+             CFakeRecordContext context;
+             CMasterTrip record;
+             record.Initialize(context);
+             return StoreRecord(record);
+         },
+         Bytes{0x00, 0x00, 0x47, 0xFF}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.stream(), c.expected) << c.record;
+}
+
+// Records that only carry data between the relay and a window store nothing and load nothing.
+TEST(RecordStreams, TransientRecordsMoveNothing)
+{
+    const std::function<std::unique_ptr<CObject>()> makers[] = {
+        [] { return std::make_unique<CUnitInfo>(); },       [] { return std::make_unique<CEnergizeOutputContacts>(); },
+        [] { return std::make_unique<CInputContacts>(); },  [] { return std::make_unique<COutNames>(); },
+        [] { return std::make_unique<CInNames>(); },        [] { return std::make_unique<CFbNames>(); },
+        [] { return std::make_unique<CIoStatuses>(); },     [] { return std::make_unique<CCommPortInfo>(); },
+        [] { return std::make_unique<CTerminalRecord>(); },
+    };
+    for (const auto& make : makers)
+    {
+        auto record = make();
+        const char* name = record->GetRuntimeClass()->m_lpszClassName;
+        EXPECT_TRUE(StoreRecord(*record).empty()) << name;
+        CArchive ar(CArchive::load, Bytes{1, 2, 3, 4});
+        record->Serialize(ar);
+        EXPECT_EQ(ar.GetPosition(), 0u) << name;
+    }
+}
+
+// The persisted 32-bit values of each record, in the order its stream holds them.
+std::vector<int32_t*> Members(CAlarm& r)
+{
+    std::vector<int32_t*> m;
+    for (auto& v : r.m_alAlarm)
+        m.push_back(&v);
+    return m;
+}
+std::vector<int32_t*> Members(CCounter& r)
+{
+    std::vector<int32_t*> m;
+    for (auto& v : r.m_alCounter)
+        m.push_back(&v);
+    return m;
+}
+std::vector<int32_t*> Members(CDateTime& r)
+{
+    std::vector<int32_t*> m;
+    for (auto& v : r.m_alDateTime)
+        m.push_back(&v);
+    return m;
+}
+std::vector<int32_t*> Members(CBftData& r)
+{
+    std::vector<int32_t*> m;
+    for (auto& v : r.m_alBft)
+        m.push_back(&v);
+    return m;
+}
+std::vector<int32_t*> Members(CMasterTrip& r)
+{
+    return {reinterpret_cast<int32_t*>(&r.m_dwTripMask)};
+}
+std::vector<int32_t*> Members(CGlobRegMapping& r)
+{
+    std::vector<int32_t*> m = {&r.m_nMapHeader1, &r.m_nMapHeader2};
+    for (auto& v : r.m_alRegister)
+        m.push_back(&v);
+    return m;
+}
+std::vector<int32_t*> Members(CCommunication& r)
+{
+    std::vector<int32_t*> m = {&r.m_nUnitAddress, &r.m_nFrontPortCode, &r.m_nRearPort1Code, &r.m_nRearPort2Code,
+                               &r.m_nIrigMode,    &r.m_nSpare,         &r.m_nPortValue6,    &r.m_nPortValue7};
+    for (auto& v : r.m_anParameter)
+        m.push_back(&v);
+    m.push_back(&r.m_dwModeParameters);
+    return m;
+}
+std::vector<int32_t*> Members(CUserReg& r)
+{
+    std::vector<int32_t*> m;
+    for (int n = 0; n < CUserReg::kRegisters; ++n)
+        for (int row = 0; row < CUserReg::kRows; ++row)
+            m.push_back(&r.m_aalRegister[row][n]);
+    return m;
+}
+
+template <class R> std::vector<int32_t> CompanionRows(const R& r)
+{
+    if constexpr (requires { r.m_index.m_anRow; })
+        return std::vector<int32_t>(std::begin(r.m_index.m_anRow), std::end(r.m_index.m_anRow));
+    else
+        return {};
+}
+
+// What the user had before a load: a password and a filled companion.
+template <class R> void MarkUnsaved(R& r)
+{
+    r.m_strPassword = "AB12";
+    if constexpr (requires { r.m_index.m_anRow; })
+        for (size_t i = 0; i < std::size(r.m_index.m_anRow); ++i)
+            r.m_index.m_anRow[i] = int32_t(100 + i);
+}
+
+// Distinct values, with both extremes, so that a value stored or loaded out of place shows.
+std::vector<int64_t> Fill(const std::vector<int32_t*>& members)
+{
+    std::vector<int64_t> values;
+    for (size_t i = 0; i < members.size(); ++i)
+    {
+        int32_t v = int32_t(i * 7919) - 5000;
+        if (i == 0)
+            v = INT32_MIN;
+        else if (i + 1 == members.size())
+            v = -1;
+        *members[i] = v;
+        values.push_back(v);
+    }
+    return values;
+}
+
+template <class R> class RecordRoundTrip : public testing::Test
+{
+};
+using PersistedRecords =
+    testing::Types<CAlarm, CCounter, CDateTime, CBftData, CMasterTrip, CGlobRegMapping, CCommunication, CUserReg>;
+TYPED_TEST_SUITE(RecordRoundTrip, PersistedRecords);
+
+TYPED_TEST(RecordRoundTrip, StreamHoldsTheValuesInOrderAndLoadsThemBack)
+{
+    TypeParam original;
+    original.m_strPassword = "SECR";
+    const std::vector<int64_t> values = Fill(Members(original));
+    const Bytes bytes = StoreRecord(original);
+    EXPECT_EQ(bytes, Le32(values));
+
+    TypeParam loaded;
+    MarkUnsaved(loaded);
+    const std::vector<int32_t> companion = CompanionRows(loaded);
+    ASSERT_FALSE(LoadRecordThrows(loaded, bytes));
+    const std::vector<int32_t*> members = Members(loaded);
+    for (size_t i = 0; i < members.size(); ++i)
+        EXPECT_EQ(*members[i], int32_t(values[i])) << "value " << i;
+    EXPECT_EQ(loaded.m_strPassword, "AB12");
+    EXPECT_EQ(CompanionRows(loaded), companion);
+}
+
+TYPED_TEST(RecordRoundTrip, ShortStreamThrowsAndLeavesTheRecordAsItWas)
+{
+    TypeParam source;
+    Fill(Members(source));
+    const Bytes bytes = StoreRecord(source);
+
+    for (size_t cut : {size_t(0), size_t(1), bytes.size() / 2, bytes.size() - 1})
+    {
+        TypeParam record;
+        for (int32_t* member : Members(record))
+            *member = 42;
+        EXPECT_TRUE(LoadRecordThrows(record, Bytes(bytes.begin(), bytes.begin() + std::ptrdiff_t(cut))))
+            << cut << " bytes";
+        for (int32_t* member : Members(record))
+            EXPECT_EQ(*member, 42) << "after a stream cut at " << cut << " bytes";
+    }
+}
+
+TEST(UserDisplayMsgs, LinesAndValuesRoundTripAndTheFillerRepeatsWhatFollows)
+{
+    CUserDisplayMsgs original;
+    original.Initialize();
+    original.m_nMessageCount = 3;
+    std::strcpy(original.m_aszMessage[0], "ABCDEFGHIJKLMNOPQRST"); // exactly 20 characters
+    std::strcpy(original.m_aszMessage[1], "x");
+    std::strcpy(original.m_aszMessage[2], "");
+    std::strcpy(original.m_aszMessage[3], "12345678901234567890");
+    for (int i = 0; i < CUserDisplayMsgs::kValues; ++i)
+        original.m_alMessageValue[i] = 0x44434241 + i;
+    const Bytes bytes = StoreRecord(original);
+    ASSERT_EQ(bytes.size(), 4u + 4 * 25 + 32 * 4);
+
+    // Block 1's filler is the start of line 2 as it is written ("x" and zeros); block 3's the start of line 4;
+    // block 4's the first value.
+    EXPECT_EQ(Bytes(bytes.begin() + 4 + 21, bytes.begin() + 4 + 25), (Bytes{'x', 0, 0, 0}));
+    EXPECT_EQ(Bytes(bytes.begin() + 4 + 50 + 21, bytes.begin() + 4 + 75), (Bytes{'1', '2', '3', '4'}));
+    EXPECT_EQ(Bytes(bytes.begin() + 4 + 75 + 21, bytes.begin() + 4 + 100), (Bytes{'A', 'B', 'C', 'D'}));
+
+    CUserDisplayMsgs loaded;
+    loaded.m_strPassword = "AB12";
+    loaded.m_index.m_anRow[0] = 5;
+    ASSERT_FALSE(LoadRecordThrows(loaded, bytes));
+    EXPECT_EQ(loaded.m_nMessageCount, 3);
+    for (int j = 0; j < CUserDisplayMsgs::kMessages; ++j)
+        EXPECT_STREQ(loaded.m_aszMessage[j], original.m_aszMessage[j]) << "line " << j + 1;
+    EXPECT_EQ(0, std::memcmp(loaded.m_alMessageValue, original.m_alMessageValue, sizeof original.m_alMessageValue));
+    EXPECT_EQ(loaded.m_strPassword, "AB12");
+    EXPECT_EQ(loaded.m_index.m_anRow[0], 5);
+}
+
+TEST(UserDisplayMsgs, LoadingIgnoresTheFillerAndKeepsEveryLineInsideItsField)
+{
+    // A damaged stream: every byte of the line blocks is 'Z' (no terminator, filler 'Z' too).
+    Bytes bytes = Le32({2});
+    bytes.insert(bytes.end(), 4 * 25, 'Z');
+    std::vector<int64_t> values;
+    for (int i = 0; i < 32; ++i)
+        values.push_back(i - 16);
+    const Bytes tail = Le32(values);
+    bytes.insert(bytes.end(), tail.begin(), tail.end());
+
+    CUserDisplayMsgs loaded;
+    ASSERT_FALSE(LoadRecordThrows(loaded, bytes));
+    for (const auto& line : loaded.m_aszMessage)
+        EXPECT_EQ(std::string(line), std::string(20, 'Z'));
+    for (int i = 0; i < 32; ++i)
+        EXPECT_EQ(loaded.m_alMessageValue[i], i - 16);
+
+    CUserDisplayMsgs kept;
+    kept.Initialize();
+    bytes.pop_back();
+    EXPECT_TRUE(LoadRecordThrows(kept, bytes));
+    EXPECT_STREQ(kept.m_aszMessage[0], "Message 1 ");
+    EXPECT_EQ(kept.m_alMessageValue[31], 0);
+}
+} // namespace

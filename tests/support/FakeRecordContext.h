@@ -1,0 +1,24 @@
+#pragma once
+
+#include "quorel/link/RecordContext.h"
+
+// The document's side of the records, as plain values a test sets.
+class CFakeRecordContext : public IRecordContext
+{
+public:
+    int GetRelayType() const override { return m_nRelayType; }
+    float GetFirmwareVersion() const override { return m_fFirmware; }
+    bool IsSpecialFirmware() const override { return m_bSpecialFirmware; }
+    CCatalogFlags GetCatalogFlags() const override { return m_flags; }
+    bool IsIecRangeTable() const override { return m_bIecTable; }
+    uint16_t GetFileVersion() const override { return m_wFileVersion; }
+    std::string GetFileFirmwareText() const override { return m_strFileFirmware; }
+
+    int m_nRelayType = 1;
+    float m_fFirmware = 5.41f;
+    bool m_bSpecialFirmware = false;
+    CCatalogFlags m_flags;
+    bool m_bIecTable = false;
+    uint16_t m_wFileVersion = 6;
+    std::string m_strFileFirmware;
+};
