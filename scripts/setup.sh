@@ -10,6 +10,7 @@ quorel_packages=(
   g++ cmake ninja-build ccache pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgsf-1-dev
+  python3-olefile
 )
 
 quorel_install_missing() {
