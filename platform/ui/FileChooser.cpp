@@ -83,9 +83,9 @@ std::vector<std::string> FileChooserFilters(const std::string& systemFilter)
             pattern = Trim(pattern);
             if (pattern.empty())
                 continue;
-            if (pattern == "*.*")
-                pattern = "*";
-            patterns += (patterns.empty() ? "" : " ") + pattern;
+            if (!patterns.empty())
+                patterns += ' ';
+            patterns += pattern == "*.*" ? std::string_view("*") : std::string_view(pattern);
         }
         if (patterns.empty())
             continue;

@@ -7,10 +7,10 @@ namespace
 {
 QtMessageHandler g_defaultHandler = nullptr;
 
-// The offscreen platform says for every window it shows that it cannot pass size hints on: not worth a line.
+// The offscreen platform says so whenever a window asks for what it cannot do (size hints, raise): not worth a line.
 void FilterMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (message.contains("does not support propagateSizeHints"))
+    if (message.startsWith("This plugin does not support"))
         return;
     g_defaultHandler(type, context, message);
 }
