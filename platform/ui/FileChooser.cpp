@@ -1,0 +1,104 @@
+#include "FileChooser.h"
+
+#include "MainWindow.h"
+
+#include <QApplication>
+#include <QFileDialog>
+
+#include <atomic>
+#include <sstream>
+
+namespace
+{
+CFileChooser g_qtChooser;
+std::atomic<CFileChooser*> g_chooser{&g_qtChooser};
+
+std::string Trim(const std::string& text)
+{
+    size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+} // namespace
+
+CFileChooser::~CFileChooser() = default;
+
+std::optional<std::string> CFileChooser::ChooseFile(const CFileChoice& choice, QWidget* parent)
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return std::nullopt;
+    if (!parent)
+        parent = QApplication::activeWindow() ? QApplication::activeWindow() : GetMainWindow();
+
+    QFileDialog dialog(parent, QString::fromStdString(choice.m_strTitle), QString::fromStdString(choice.m_strFolder));
+    dialog.setAcceptMode(choice.m_bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(choice.m_bOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    QStringList filters;
+    for (const std::string& filter : FileChooserFilters(choice.m_strFilter))
+        filters << QString::fromStdString(filter);
+    if (!filters.isEmpty())
+        dialog.setNameFilters(filters);
+    std::string defExt = choice.m_strDefExt;
+    if (!defExt.empty() && defExt[0] == '.')
+        defExt.erase(0, 1);
+    dialog.setDefaultSuffix(QString::fromStdString(defExt));
+    if (!choice.m_strFileName.empty())
+        dialog.selectFile(QString::fromStdString(choice.m_strFileName));
+
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first().toStdString();
+}
+
+CFileChooser& CFileChooser::Instance()
+{
+    return *g_chooser.load();
+}
+
+void CFileChooser::Install(CFileChooser* chooser)
+{
+    g_chooser.store(chooser ? chooser : &g_qtChooser);
+}
+
+std::optional<std::string> ChooseFile(const CFileChoice& choice, QWidget* parent)
+{
+    return CFileChooser::Instance().ChooseFile(choice, parent);
+}
+
+std::vector<std::string> FileChooserFilters(const std::string& systemFilter)
+{
+    std::vector<std::string> parts;
+    std::stringstream in(systemFilter);
+    for (std::string part; std::getline(in, part, '|');)
+        parts.push_back(part);
+
+    std::vector<std::string> filters;
+    for (size_t i = 0; i + 1 < parts.size(); i += 2)
+    {
+        std::string patterns;
+        std::stringstream list(parts[i + 1]);
+        for (std::string pattern; std::getline(list, pattern, ';');)
+        {
+            pattern = Trim(pattern);
+            if (pattern.empty())
+                continue;
+            if (!patterns.empty())
+                patterns += ' ';
+            patterns += pattern == "*.*" ? std::string_view("*") : std::string_view(pattern);
+        }
+        if (patterns.empty())
+            continue;
+        // The label usually names its patterns already ("Settings Files (*.qrl)"): replace that part, so that
+        // the chooser, which reads the patterns from the last parentheses, shows them once.
+        std::string label = Trim(parts[i]);
+        if (!label.empty() && label.back() == ')')
+        {
+            size_t open = label.rfind('(');
+            if (open != std::string::npos)
+                label = Trim(label.substr(0, open));
+        }
+        filters.push_back(label.empty() ? patterns : label + " (" + patterns + ")");
+    }
+    return filters;
+}

@@ -1,0 +1,152 @@
+#include "MessageBoxService.h"
+
+#include "MainWindow.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+
+namespace
+{
+CMessageBoxService g_qtService;
+std::atomic<CMessageBoxService*> g_service{&g_qtService};
+
+struct CButtonRow
+{
+    int nID;
+    QMessageBox::StandardButton button;
+};
+
+// One row per button the system's boxes can show.
+constexpr CButtonRow kButtons[] = {
+    {IDOK, QMessageBox::Ok},       {IDCANCEL, QMessageBox::Cancel}, {IDABORT, QMessageBox::Abort},
+    {IDRETRY, QMessageBox::Retry}, {IDIGNORE, QMessageBox::Ignore}, {IDYES, QMessageBox::Yes},
+    {IDNO, QMessageBox::No},
+};
+
+QMessageBox::StandardButton QtButton(int nID)
+{
+    for (const auto& row : kButtons)
+        if (row.nID == nID)
+            return row.button;
+    return QMessageBox::NoButton;
+}
+
+QMessageBox::Icon QtIcon(unsigned nType)
+{
+    switch (nType & MB_ICONMASK)
+    {
+    case MB_ICONHAND:
+        return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+        return QMessageBox::Question;
+    case MB_ICONEXCLAMATION:
+        return QMessageBox::Warning;
+    case MB_ICONASTERISK:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+bool HaveWidgets()
+{
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+}
+} // namespace
+
+CMessageBoxService::~CMessageBoxService() = default;
+
+int CMessageBoxService::Show(const std::string& text, const std::string& caption, unsigned nType, QWidget* parent)
+{
+    if (!HaveWidgets())
+    {
+        std::fprintf(stderr, "%s%s%s\n", caption.c_str(), caption.empty() ? "" : ": ", text.c_str());
+        return MessageBoxDefaultButton(nType);
+    }
+    if (!parent)
+        parent = QApplication::activeWindow() ? QApplication::activeWindow() : GetMainWindow();
+
+    QMessageBox box(parent);
+    box.setText(QString::fromStdString(text));
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowTitle(caption.empty() ? QGuiApplication::applicationDisplayName() : QString::fromStdString(caption));
+    box.setIcon(QtIcon(nType));
+
+    std::vector<int> ids = MessageBoxButtons(nType);
+    for (int nID : ids)
+        box.addButton(QtButton(nID));
+    box.setDefaultButton(QtButton(MessageBoxDefaultButton(nType)));
+    // Esc means Cancel where there is one, OK where OK stands alone; a box without either ignores it.
+    for (int nEsc : {int(IDCANCEL), int(IDOK)})
+    {
+        if (std::find(ids.begin(), ids.end(), nEsc) != ids.end())
+        {
+            box.setEscapeButton(QtButton(nEsc));
+            break;
+        }
+    }
+    box.exec();
+
+    const QAbstractButton* clicked = box.clickedButton();
+    for (int nID : ids)
+        if (clicked && clicked == box.button(QtButton(nID)))
+            return nID;
+    return ids.size() == 1 ? ids[0] : IDCANCEL;
+}
+
+void CMessageBoxService::Beep(unsigned)
+{
+    if (HaveWidgets())
+        QApplication::beep();
+}
+
+CMessageBoxService& CMessageBoxService::Instance()
+{
+    return *g_service.load();
+}
+
+void CMessageBoxService::Install(CMessageBoxService* service)
+{
+    g_service.store(service ? service : &g_qtService);
+}
+
+int MessageBox(const std::string& text, const std::string& caption, unsigned nType, QWidget* parent)
+{
+    return CMessageBoxService::Instance().Show(text, caption, nType, parent);
+}
+
+void MessageBeep(unsigned nType)
+{
+    CMessageBoxService::Instance().Beep(nType);
+}
+
+std::vector<int> MessageBoxButtons(unsigned nType)
+{
+    switch (nType & MB_TYPEMASK)
+    {
+    case MB_OKCANCEL:
+        return {IDOK, IDCANCEL};
+    case MB_ABORTRETRYIGNORE:
+        return {IDABORT, IDRETRY, IDIGNORE};
+    case MB_YESNOCANCEL:
+        return {IDYES, IDNO, IDCANCEL};
+    case MB_YESNO:
+        return {IDYES, IDNO};
+    case MB_RETRYCANCEL:
+        return {IDRETRY, IDCANCEL};
+    default:
+        return {IDOK};
+    }
+}
+
+int MessageBoxDefaultButton(unsigned nType)
+{
+    std::vector<int> ids = MessageBoxButtons(nType);
+    size_t index = (nType & MB_DEFMASK) >> 8;
+    return index < ids.size() ? ids[index] : ids[0];
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "UiCodes.h"
+#include "platform/Export.h"
+
+#include <string>
+#include <vector>
+
+class QWidget;
+
+// Every message box and warning beep of the program and its libraries goes through this one service, so
+// that tests can answer a box in advance and read back what was shown. Texts are UTF-8 (the system's texts
+// are ASCII).
+class QUOREL_EXPORT CMessageBoxService
+{
+public:
+    virtual ~CMessageBoxService();
+
+    // Shows text in a modal box with the buttons, icon and default button of nType (MB_ values). An empty
+    // caption means the application's title; no parent means the window the user is working in. Returns the
+    // ID of the button pressed (IDOK, IDCANCEL, IDYES, ...); Esc gives IDCANCEL when the box has a Cancel
+    // button and IDOK when it has only OK. Without a window system nothing is shown: the text goes to the
+    // error output and the default button's ID is returned.
+    virtual int Show(const std::string& text, const std::string& caption, unsigned nType, QWidget* parent);
+    // The sound that goes with a box of nType's icon (MB_ICONEXCLAMATION for a warning, MB_OK plain).
+    virtual void Beep(unsigned nType);
+
+    // The service in force: the Qt one unless a test installed another.
+    static CMessageBoxService& Instance();
+    // Installs a service (not owned); nullptr puts the Qt one back.
+    static void Install(CMessageBoxService* service);
+};
+
+// Shows a message box through the service in force; returns the ID of the button pressed.
+QUOREL_EXPORT int MessageBox(const std::string& text, const std::string& caption = {}, unsigned nType = MB_OK,
+                             QWidget* parent = nullptr);
+// Plays the sound of a box of nType's icon through the service in force.
+QUOREL_EXPORT void MessageBeep(unsigned nType = MB_OK);
+
+// The IDs of the buttons of nType's button set, left to right (MB_OK: IDOK; MB_YESNO: IDYES, IDNO; ...). An
+// unknown set counts as MB_OK.
+QUOREL_EXPORT std::vector<int> MessageBoxButtons(unsigned nType);
+// The ID that Enter gives: the button MB_DEFBUTTONn names, the first one when that button does not exist.
+QUOREL_EXPORT int MessageBoxDefaultButton(unsigned nType);

@@ -1,0 +1,41 @@
+#include "ModalRunner.h"
+
+#include "UiCodes.h"
+
+#include <QDialog>
+
+#include <atomic>
+
+namespace
+{
+CModalRunner g_qtRunner;
+std::atomic<CModalRunner*> g_runner{&g_qtRunner};
+} // namespace
+
+CModalRunner::~CModalRunner() = default;
+
+int CModalRunner::DoModal(QDialog& dialog)
+{
+    return ResultOf(dialog.exec());
+}
+
+int CModalRunner::ResultOf(int nQtResult)
+{
+    // Qt's Rejected is 0 and Accepted 1 (IDOK); every other code is the dialog's own.
+    return nQtResult == QDialog::Rejected ? int(IDCANCEL) : nQtResult;
+}
+
+CModalRunner& CModalRunner::Instance()
+{
+    return *g_runner.load();
+}
+
+void CModalRunner::Install(CModalRunner* runner)
+{
+    g_runner.store(runner ? runner : &g_qtRunner);
+}
+
+int DoModal(QDialog& dialog)
+{
+    return CModalRunner::Instance().DoModal(dialog);
+}

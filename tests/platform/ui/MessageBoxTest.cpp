@@ -1,0 +1,123 @@
+#include "platform/ui/MessageBoxService.h"
+#include "tests/support/ui/ScriptedMessageBoxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+namespace
+{
+TEST(MessageBox, ButtonSetsAndDefaultButtons)
+{
+    struct CRow
+    {
+        unsigned m_nType;
+        std::vector<int> m_buttons;
+        int m_nDefault;
+    };
+    const CRow rows[] = {
+        {MB_OK, {IDOK}, IDOK},
+        {MB_OKCANCEL | MB_ICONQUESTION, {IDOK, IDCANCEL}, IDOK},
+        {MB_OKCANCEL | MB_DEFBUTTON3, {IDOK, IDCANCEL}, IDOK}, // no third button: the first
+        {MB_ABORTRETRYIGNORE | MB_DEFBUTTON2, {IDABORT, IDRETRY, IDIGNORE}, IDRETRY},
+        {MB_YESNOCANCEL | MB_DEFBUTTON3 | MB_ICONWARNING, {IDYES, IDNO, IDCANCEL}, IDCANCEL},
+        {MB_YESNO | MB_DEFBUTTON2, {IDYES, IDNO}, IDNO},
+        {MB_RETRYCANCEL, {IDRETRY, IDCANCEL}, IDRETRY},
+        {0xE, {IDOK}, IDOK}, // unknown set
+    };
+    for (const auto& row : rows)
+    {
+        EXPECT_EQ(MessageBoxButtons(row.m_nType), row.m_buttons) << std::hex << row.m_nType;
+        EXPECT_EQ(MessageBoxDefaultButton(row.m_nType), row.m_nDefault) << std::hex << row.m_nType;
+    }
+}
+
+// The real box, driven by the keyboard or a click once it is up.
+TEST(MessageBox, QtBoxShowsTheSystemsButtonsAndGivesTheirIds)
+{
+    constexpr int kEsc = -1, kEnter = -2;
+    struct CRow
+    {
+        unsigned m_nType;
+        int m_nPress; // a button ID to click, or a key
+        int m_nExpected;
+        QMessageBox::Icon m_icon;
+    };
+    const CRow rows[] = {
+        {MB_OK, kEsc, IDOK, QMessageBox::NoIcon},
+        {MB_OKCANCEL | MB_ICONEXCLAMATION, kEsc, IDCANCEL, QMessageBox::Warning},
+        {MB_YESNO | MB_ICONQUESTION, IDNO, IDNO, QMessageBox::Question},
+        {MB_YESNOCANCEL | MB_DEFBUTTON2 | MB_ICONSTOP, kEnter, IDNO, QMessageBox::Critical},
+        {MB_RETRYCANCEL | MB_ICONINFORMATION, IDRETRY, IDRETRY, QMessageBox::Information},
+        {MB_ABORTRETRYIGNORE, IDIGNORE, IDIGNORE, QMessageBox::NoIcon},
+    };
+    const QMessageBox::StandardButton qtButtons[] = {QMessageBox::NoButton, QMessageBox::Ok,    QMessageBox::Cancel,
+                                                     QMessageBox::Abort,    QMessageBox::Retry, QMessageBox::Ignore,
+                                                     QMessageBox::Yes,      QMessageBox::No};
+    for (const auto& row : rows)
+    {
+        QString text, caption;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        size_t nButtons = 0;
+        QTimer::singleShot(0,
+                           [&]
+                           {
+                               auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                               ASSERT_NE(box, nullptr);
+                               text = box->text();
+                               caption = box->windowTitle();
+                               icon = box->icon();
+                               nButtons = box->buttons().size();
+                               if (row.m_nPress == kEsc)
+                                   QTest::keyClick(box, Qt::Key_Escape);
+                               else if (row.m_nPress == kEnter)
+                                   QTest::keyClick(box, Qt::Key_Return);
+                               else
+                                   box->button(qtButtons[row.m_nPress])->click();
+                           });
+        EXPECT_EQ(MessageBox("Password Error !\nPassword Not Changed.", "Error", row.m_nType), row.m_nExpected)
+            << std::hex << row.m_nType;
+        EXPECT_EQ(text, "Password Error !\nPassword Not Changed.");
+        EXPECT_EQ(caption, "Error");
+        EXPECT_EQ(icon, row.m_icon);
+        EXPECT_EQ(nButtons, MessageBoxButtons(row.m_nType).size());
+    }
+}
+
+TEST(MessageBox, ScriptedBoxesAnswerInOrderAndRecordWhatWasShown)
+{
+    CScriptedMessageBoxes boxes;
+    boxes.Answer(IDNO);
+    MessageBeep(MB_ICONEXCLAMATION);
+    EXPECT_EQ(MessageBox("Retry?", "Link", MB_YESNO | MB_ICONWARNING), IDNO);
+    // Unscripted: the default button.
+    EXPECT_EQ(MessageBox("Close all monitors?", "", MB_YESNO | MB_DEFBUTTON2), IDNO);
+    EXPECT_EQ(MessageBox("Done"), IDOK);
+
+    EXPECT_EQ(boxes.Texts(), (std::vector<std::string>{"Retry?", "Close all monitors?", "Done"}));
+    ASSERT_EQ(boxes.Shown().size(), 3u);
+    EXPECT_EQ(boxes.Shown()[0].m_strCaption, "Link");
+    EXPECT_EQ(boxes.Shown()[0].m_nType, unsigned(MB_YESNO | MB_ICONWARNING));
+    EXPECT_EQ(boxes.Shown()[0].m_nBeepsBefore, 1u);
+    EXPECT_EQ(boxes.Beeps(), std::vector<unsigned>{MB_ICONEXCLAMATION});
+    EXPECT_EQ(boxes.Unused(), 0u);
+
+    // A script that answers with a button the box does not have is a fault of the window under test.
+    boxes.Answer(IDYES);
+    EXPECT_NONFATAL_FAILURE(MessageBox("File saved"), "has no button");
+}
+
+TEST(MessageBox, ServiceFallsBackToTheQtBoxWhenTheDoubleIsGone)
+{
+    {
+        CScriptedMessageBoxes boxes;
+        EXPECT_EQ(&CMessageBoxService::Instance(), &boxes);
+    }
+    EXPECT_EQ(dynamic_cast<CScriptedMessageBoxes*>(&CMessageBoxService::Instance()), nullptr);
+}
+} // namespace

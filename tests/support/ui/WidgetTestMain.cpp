@@ -1,0 +1,27 @@
+// The main of widget tests: a QApplication on the offscreen platform (no display needed), then GoogleTest.
+#include <QApplication>
+
+#include <gmock/gmock.h>
+
+namespace
+{
+QtMessageHandler g_defaultHandler = nullptr;
+
+// The offscreen platform says so whenever a window asks for what it cannot do (size hints, raise): not worth a line.
+void FilterMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith("This plugin does not support"))
+        return;
+    g_defaultHandler(type, context, message);
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    g_defaultHandler = qInstallMessageHandler(FilterMessages);
+    QApplication app(argc, argv);
+    testing::InitGoogleMock(&argc, argv);
+    return RUN_ALL_TESTS();
+}
