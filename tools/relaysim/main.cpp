@@ -3,6 +3,7 @@
 // Prints "PORT <device>" once the line is ready and answers until it is interrupted (SIGINT, SIGTERM).
 
 #include "RelaySim.h"
+#include "UnitDataSets.h"
 
 #include <csignal>
 #include <cstdio>
@@ -47,6 +48,7 @@ int main(int argc, char** argv)
     }
     CRelaySim sim(family, unit);
     sim.SetPassword(password);
+    CUnitDataSets::Install(sim);
     std::string error;
     if (!sim.Start(&error))
     {
