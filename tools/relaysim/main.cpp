@@ -1,6 +1,7 @@
 // relaysim: a simulated relay on a pseudo-terminal, for trying the program and the test caller by hand.
 //   relaysim [--family kzr|vyr] [--unit ADDRESS] [--password TEXT]
-// Prints "PORT <device>" once the line is ready and answers until it is interrupted (SIGINT, SIGTERM).
+// Prints "PORT <device>" once the line is ready and answers until it is interrupted (SIGINT, SIGTERM): memory
+// reads and writes, the password commit, unit identity, clock, breaker, energize, reset and contact data sets.
 
 #include "RelaySim.h"
 #include "UnitDataSets.h"
