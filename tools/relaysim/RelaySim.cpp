@@ -333,9 +333,10 @@ void CRelaySim::BeginExchange(const CRelayCommand& command)
             SendReply(dataSet.m_reply(*this, m_exchange));
         return;
     case ECommandKind::CommandOnly:
-        SendAck();
+        // Carried out before it is acknowledged, as writes are: what the host saw acknowledged is done.
         if (dataSet.m_write)
             dataSet.m_write(*this, m_exchange);
+        SendAck();
         return;
     case ECommandKind::Write:
     case ECommandKind::AddressForm:

@@ -1,7 +1,8 @@
+#include "protocol/link/MessObj.h"
 #include "protocol/link/CommandMap.h"
 #include "protocol/link/DataUnits.h"
-#include "protocol/link/MessObj.h"
 #include "tests/support/FakeTimeService.h"
+#include "tests/support/FrameText.h"
 #include "tests/support/PtyFixture.h"
 
 #include "platform/NamedLock.h"
@@ -18,52 +19,12 @@ using ::testing::IsEmpty;
 namespace
 {
 using Fault = CRelaySim::EFault;
-const std::string kAck = "<0310000AF";
-
-// The line as printed: "> " frames from the host, "< " frames from the relay, after the STX.
-std::vector<std::string> Frames(const CRelaySim& sim)
-{
-    std::vector<std::string> out;
-    for (const auto& f : sim.Log())
-    {
-        std::string s = f.m_bFromHost ? ">" : "<";
-        size_t from = (!f.m_bytes.empty() && f.m_bytes[0] == kStx) ? 1 : 0;
-        s.append(f.m_bytes.begin() + long(from), f.m_bytes.end());
-        out.push_back(s);
-    }
-    return out;
-}
-
-std::string DataFrame(std::initializer_list<uint8_t> unit)
-{
-    uint8_t u[3];
-    std::copy(unit.begin(), unit.end(), u);
-    uint8_t f[kFrameSize];
-    EncodeDataFrame(u, f);
-    return std::string(f + 1, f + kFrameSize);
-}
-
-std::string CommandFrame(CRelayCommand c, int address = 1, ELinkFamily family = ELinkFamily::Kzr)
-{
-    uint8_t f[kFrameSize];
-    EncodeCommandFrame(c, address, family, f);
-    return std::string(f + 1, f + kFrameSize);
-}
-
 // A fault that lets skip frames of every exchange pass and then spoils one, count times in all.
 CRelaySim::CFault EachExchange(CRelaySim::EFault kind, int skip, int count)
 {
     CRelaySim::CFault f{kind, skip, count};
     f.m_bEachExchange = true;
     return f;
-}
-
-size_t CommandFramesSent(const CRelaySim& sim)
-{
-    size_t n = 0;
-    for (const auto& f : sim.Log())
-        n += f.m_bFromHost && f.m_bytes.size() > 1 && f.m_bytes[1] == '1';
-    return n;
 }
 
 class LinkTest : public CPtyFixture
@@ -91,8 +52,8 @@ TEST_F(LinkTest, WriteSendsEachUnitAfterAnAckAndPausesBeforeTheLastReply)
     m_sim->AcceptWrite({9, 0}, 2);
     std::vector<uint8_t> units = {'A', 'B', 'C', 'D', 0x20, 0x90};
     ASSERT_EQ(m_link.WriteTransaction({9, 0}, units, false, true), 0);
-    EXPECT_THAT(Frames(*m_sim), ElementsAre(">" + CommandFrame({9, 0}), kAck, ">" + DataFrame({'A', 'B', 'C'}), kAck,
-                                            ">" + DataFrame({'D', 0x20, 0x90}), kAck));
+    EXPECT_THAT(Frames(*m_sim), ElementsAre(">" + CommandFrame({9, 0}), kAckFrame, ">" + DataFrame({'A', 'B', 'C'}),
+                                            kAckFrame, ">" + DataFrame({'D', 0x20, 0x90}), kAckFrame));
     EXPECT_THAT(m_time.Pauses(), ElementsAre(200u, 200u));
     EXPECT_EQ(m_sim->LastWrite({9, 0}), units);
 }
@@ -101,7 +62,7 @@ TEST_F(LinkTest, CommandOnlyWriteHasNoPause)
 {
     m_sim->SetDataSet({0, 5}, {});
     ASSERT_EQ(m_link.WriteTransaction({0, 5}, {}, false, true), 0);
-    EXPECT_THAT(Frames(*m_sim), ElementsAre(">" + CommandFrame({0, 5}), kAck));
+    EXPECT_THAT(Frames(*m_sim), ElementsAre(">" + CommandFrame({0, 5}), kAckFrame));
     EXPECT_THAT(m_time.Pauses(), IsEmpty());
 }
 
@@ -126,13 +87,22 @@ TEST_F(LinkTest, WriteAttemptsAndCodes)
         int m_nCode;
         size_t m_nCommandFrames;
     } rows[] = {
-        {"no reply to the command, retried", {9, 1}, true, {{Fault::Silence, 0, 99}}, CMessObj::kWriteNoCommandReply, 4},
+        {"no reply to the command, retried",
+         {9, 1},
+         true,
+         {{Fault::Silence, 0, 99}},
+         CMessObj::kWriteNoCommandReply,
+         4},
         {"no retry without the flag", {9, 1}, false, {{Fault::Silence, 0, 99}}, CMessObj::kWriteNoCommandReply, 1},
         {"3-13-3 once even with the flag", {13, 3}, true, {{Fault::Silence, 0, 99}}, CMessObj::kWriteNoCommandReply, 1},
         {"command refused", {9, 1}, true, {{Fault::NonAck, 0, 99}}, CMessObj::kWriteCommandNotAcked, 4},
         {"unit refused", {9, 1}, true, {EachExchange(Fault::NonAck, 1, 4)}, CMessObj::kWriteUnitNotAcked, 4},
-        {"no valid reply to a unit", {9, 1}, true, {EachExchange(Fault::BadChecksum, 1, 4)},
-         CMessObj::kWriteNoUnitReply, 4},
+        {"no valid reply to a unit",
+         {9, 1},
+         true,
+         {EachExchange(Fault::BadChecksum, 1, 4)},
+         CMessObj::kWriteNoUnitReply,
+         4},
         {"recovers on the second attempt", {9, 1}, true, {{Fault::Silence, 0, 1}}, 0, 2},
     };
     for (const Row& row : rows)
@@ -186,8 +156,13 @@ TEST_F(LinkTest, ReadAttemptsAndCodes)
         {"3-6-4 advances: once", {6, 4}, {Fault::Silence, 0, 999}, false, false, CMessObj::kReadUnitFailed, 1},
         {"3-5-9 advances: once", {5, 9}, {Fault::Silence, 0, 999}, false, false, CMessObj::kReadUnitFailed, 1},
         {"bad sum retried", {6, 5}, {Fault::WrongBlockSum, 0, 1}, true, false, 0, 2},
-        {"bad sum on an advancing read", {6, 4}, {Fault::WrongBlockSum, 0, 1}, true, false,
-         CMessObj::kReadBadBlockSum, 1},
+        {"bad sum on an advancing read",
+         {6, 4},
+         {Fault::WrongBlockSum, 0, 1},
+         true,
+         false,
+         CMessObj::kReadBadBlockSum,
+         1},
         {"bad sum not asked for", {6, 5}, {Fault::WrongBlockSum, 0, 1}, false, false, 0, 1},
         {"wrong echo every time", {6, 5}, {Fault::WrongEcho, 0, 99}, false, true, CMessObj::kReadBadEcho, 4},
         {"wrong echo not asked for", {6, 5}, {Fault::WrongEcho, 0, 1}, false, false, 0, 1},
@@ -228,9 +203,9 @@ TEST_F(LinkTest, ReadAtAddressSendsTheAddressUnitsEachAfterAnAck)
     std::vector<uint8_t> address = {0, 0, 1, 0, 0, 2};
     std::vector<uint8_t> buffer(reply.size());
     ASSERT_EQ(m_link.ReadAtAddress({1, 4}, address, buffer, false, true), 0);
-    EXPECT_THAT(Frames(*m_sim), ElementsAre(">" + CommandFrame({1, 4}), kAck, ">" + DataFrame({0, 0, 1}), kAck,
-                                            ">" + DataFrame({0, 0, 2}), "<" + DataFrame({0, 0x14, 0}),
-                                            "<" + DataFrame({5, 5, 0})));
+    EXPECT_THAT(Frames(*m_sim),
+                ElementsAre(">" + CommandFrame({1, 4}), kAckFrame, ">" + DataFrame({0, 0, 1}), kAckFrame,
+                            ">" + DataFrame({0, 0, 2}), "<" + DataFrame({0, 0x14, 0}), "<" + DataFrame({5, 5, 0})));
 }
 
 TEST_F(LinkTest, FaultRecorderReadSendsSixAddressUnits)
@@ -240,10 +215,13 @@ TEST_F(LinkTest, FaultRecorderReadSendsSixAddressUnits)
         address[i] = uint8_t(i);
     CRelaySim::Bytes seen;
     auto reply = CRelaySim::BuildReply({16, 3}, {1, 2, 3, 4}, true);
-    m_sim->SetDataSet({16, 3}, {6, [&seen, reply](CRelaySim&, const CRelaySim::CExchange& x) {
+    m_sim->SetDataSet({16, 3}, {6,
+                                [&seen, reply](CRelaySim&, const CRelaySim::CExchange& x)
+                                {
                                     seen = x.m_unitsIn;
                                     return reply;
-                                }, {}});
+                                },
+                                {}});
     std::vector<uint8_t> buffer(reply.size());
     ASSERT_EQ(m_link.ReadAtAddress({16, 3}, address, buffer, true, false), 0);
     EXPECT_EQ(seen, address);
@@ -294,10 +272,10 @@ TEST_F(LinkTest, PasswordCommitAppliesPendingMemoryWrites)
     uint8_t commit[12];
     BuildPasswordCommit(CommitAddress::kKzrPrimary, "AB12", commit);
     EXPECT_THAT(Frames(*m_sim),
-                ElementsAre(">" + CommandFrame({1, 3}), kAck, ">" + DataFrame({commit[0], commit[1], commit[2]}), kAck,
-                            ">" + DataFrame({commit[3], commit[4], commit[5]}), kAck,
-                            ">" + DataFrame({commit[6], commit[7], commit[8]}), kAck,
-                            ">" + DataFrame({commit[9], commit[10], commit[11]}), kAck));
+                ElementsAre(">" + CommandFrame({1, 3}), kAckFrame, ">" + DataFrame({commit[0], commit[1], commit[2]}),
+                            kAckFrame, ">" + DataFrame({commit[3], commit[4], commit[5]}), kAckFrame,
+                            ">" + DataFrame({commit[6], commit[7], commit[8]}), kAckFrame,
+                            ">" + DataFrame({commit[9], commit[10], commit[11]}), kAckFrame));
 }
 
 TEST_F(LinkTest, RefusedPasswordCommitFailsAndChangesNothing)
@@ -458,7 +436,7 @@ TEST_F(LinkTest, FrameTraceSeesBothDirections)
     EXPECT_EQ(trace.m_frames[0].first, EFrameDirection::Sent);
     EXPECT_EQ(trace.m_frames[0].second.substr(1), CommandFrame({0, 6}));
     EXPECT_EQ(trace.m_frames[1].first, EFrameDirection::Received);
-    EXPECT_EQ(trace.m_frames[1].second.substr(1), kAck.substr(1));
+    EXPECT_EQ(trace.m_frames[1].second.substr(1), kAckFrame.substr(1));
 }
 
 TEST_F(LinkTest, RelayAtAnotherAddressDoesNotAnswer)

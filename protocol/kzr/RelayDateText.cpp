@@ -1,0 +1,17 @@
+#include "RelayDateText.h"
+
+#include <cstdio>
+
+void FormatRelayDate(uint8_t year, uint8_t first, uint8_t second, std::span<char> text)
+{
+    if (text.empty())
+        return;
+    std::snprintf(text.data(), text.size(), year < 80 ? "%02d/%02d/20%02d" : "%02d/%02d/19%02d", first, second, year);
+}
+
+void FormatRelayTime(uint8_t hours, uint8_t minutes, std::span<char> text)
+{
+    if (text.empty())
+        return;
+    std::snprintf(text.data(), text.size(), "%02d:%02d", hours, minutes);
+}

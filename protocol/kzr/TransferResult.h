@@ -1,0 +1,29 @@
+#pragma once
+
+// How a data-set transfer ended. Transfers name the step that failed; the exports turn that into their 1/0
+// result in one place, ExportResult.
+enum class ETransferStep
+{
+    Done,        // every step succeeded
+    Password,    // the password text is not exactly 4 characters: nothing was sent
+    Transaction, // a relay exchange failed: m_nTransaction says which (1 = the first), m_nCode its link code
+};
+
+struct CTransferResult
+{
+    ETransferStep m_eStep = ETransferStep::Done;
+    int m_nTransaction = 0;
+    int m_nCode = 0;
+
+    bool Succeeded() const { return m_eStep == ETransferStep::Done; }
+
+    static CTransferResult PasswordRefused() { return {ETransferStep::Password, 0, 0}; }
+    // Transaction number (1 = the first of the data set) failed with the link's code (non-zero).
+    static CTransferResult Failed(int transaction, int code) { return {ETransferStep::Transaction, transaction, code}; }
+};
+
+// The result every export returns: 1 on success, 0 on failure.
+inline int ExportResult(const CTransferResult& result)
+{
+    return result.Succeeded() ? 1 : 0;
+}

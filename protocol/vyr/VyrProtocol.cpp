@@ -1,0 +1,8 @@
+// VyrProtocol: the protocol library of the VYR family, loaded by the VYR plug-in.
+
+#include "protocol/kzr/ProtocolApp.h"
+
+namespace
+{
+CProtocolApp theApp(ELinkFamily::Vyr);
+} // namespace

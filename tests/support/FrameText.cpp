@@ -1,0 +1,42 @@
+#include "FrameText.h"
+
+#include "protocol/link/FrameCodec.h"
+
+#include <algorithm>
+
+std::vector<std::string> Frames(const CRelaySim& sim)
+{
+    std::vector<std::string> out;
+    for (const auto& f : sim.Log())
+    {
+        std::string s = f.m_bFromHost ? ">" : "<";
+        size_t from = (!f.m_bytes.empty() && f.m_bytes[0] == kStx) ? 1 : 0;
+        s.append(f.m_bytes.begin() + long(from), f.m_bytes.end());
+        out.push_back(s);
+    }
+    return out;
+}
+
+std::string DataFrame(std::initializer_list<uint8_t> unit)
+{
+    uint8_t u[kUnitSize] = {};
+    std::copy_n(unit.begin(), std::min(unit.size(), size_t(kUnitSize)), u);
+    uint8_t f[kFrameSize];
+    EncodeDataFrame(u, f);
+    return std::string(f + 1, f + kFrameSize);
+}
+
+std::string CommandFrame(CRelayCommand command, int address, ELinkFamily family)
+{
+    uint8_t f[kFrameSize];
+    EncodeCommandFrame(command, address, family, f);
+    return std::string(f + 1, f + kFrameSize);
+}
+
+size_t CommandFramesSent(const CRelaySim& sim)
+{
+    size_t n = 0;
+    for (const auto& f : sim.Log())
+        n += f.m_bFromHost && f.m_bytes.size() > 1 && f.m_bytes[1] == '1';
+    return n;
+}

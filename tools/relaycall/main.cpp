@@ -1,0 +1,100 @@
+// relaycall: a small test caller that loads a protocol library from its own folder and calls one of its
+// exports on a serial port, as the program does. It prints what the export read as member=value lines and
+// the export's result; it exits 0 when the export returned 1, 1 when it returned 0, and 2 when it could not
+// call it (usage, library, port).
+
+#include "CallCommands.h"
+#include "CallOptions.h"
+#include "MemberPrinter.h"
+
+#include "platform/SerialPort.h"
+#include "platform/SharedLibrary.h"
+#include "protocol/link/LinkSettings.h"
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr int kExitCannotCall = 2;
+
+int Fail(const std::string& why)
+{
+    std::fprintf(stderr, "relaycall: %s\n", why.c_str());
+    return kExitCannotCall;
+}
+
+// Opens the port as the program opens a relay link: exclusively, the line from the baud and frame texts, the
+// link time-outs of the baud. Returns the handle, or -1 with the reason in error.
+int OpenRelayPort(const CCallOptions& options, std::string& error)
+{
+    CLineSettings line;
+    line.m_nBaud = ParseBaudText(options.m_strBaud);
+    if (line.m_nBaud == 0)
+    {
+        error = "the baud \"" + options.m_strBaud + "\" is not a positive number";
+        return kInvalidPortHandle;
+    }
+    if (!ParseFrameText(options.m_strFrame, line))
+    {
+        error = "the frame \"" + options.m_strFrame + "\" does not give parity, data bits and stop bits";
+        return kInvalidPortHandle;
+    }
+    int e = 0;
+    const int port = PortOpen(options.m_strPort, e);
+    if (port == kInvalidPortHandle)
+    {
+        error = "cannot open " + options.m_strPort + ": " + PortErrorText(e);
+        return kInvalidPortHandle;
+    }
+    if ((e = PortSetLine(port, line)) != 0 ||
+        (e = PortSetTimeouts(port, LinkTimeouts(LinkTimeoutConstantMs(line.m_nBaud)))) != 0)
+    {
+        PortClose(port);
+        error = "cannot set up " + options.m_strPort + ": " + PortErrorText(e);
+        return kInvalidPortHandle;
+    }
+    return port;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CCallOptions options;
+    std::string error;
+    if (!ParseCallOptions(std::vector<std::string>(argv + 1, argv + argc), options, error))
+    {
+        std::fprintf(stderr, "relaycall: %s\n%s", error.c_str(), CallUsage().c_str());
+        return kExitCannotCall;
+    }
+    const CCallCommand& command = *FindCallCommand(options.m_strCommand);
+
+    CSharedLibrary library;
+    if (!library.Load(options.m_strLibrary))
+        return Fail("cannot load " + options.m_strLibrary + ": " + library.ErrorText());
+    auto* setCommPortHandle = library.Function<int(int)>("SetCommPortHandle");
+    auto* setUnitAddress = library.Function<int(int)>("SetUnitAddress");
+    void* address = library.Symbol(command.m_pszExport);
+    if (!setCommPortHandle || !setUnitAddress || !address)
+        return Fail(options.m_strLibrary + " lacks SetCommPortHandle, SetUnitAddress or " + command.m_pszExport);
+
+    const int port = OpenRelayPort(options, error);
+    if (port == kInvalidPortHandle)
+        return Fail(error);
+    setCommPortHandle(port);
+    setUnitAddress(options.m_nUnitAddress);
+
+    CMemberPrinter printer(std::cout);
+    const int result = command.m_pfnCall(address, options, printer, error);
+
+    // The port goes back as the program's link close leaves it: the library holds no handle.
+    setCommPortHandle(kInvalidPortHandle);
+    PortClose(port);
+    if (result == CCallCommand::kCannotCall)
+        return Fail(error);
+    printer.Print("result", int64_t(result));
+    std::cout.flush();
+    return result == 1 ? 0 : 1;
+}
