@@ -3,6 +3,23 @@
 #include "UnitTransfers.h"
 
 #include "protocol/link/MessObj.h"
+#include "quorel/link/DateTime.h"
+#include "quorel/link/EnergizeOutputContacts.h"
+#include "quorel/link/InputContacts.h"
+#include "quorel/link/UnitInfo.h"
+
+#include <cstring>
+
+// The clock record's values are the clock transfer's, in the same order.
+constexpr bool SameField(EClockField field, CDateTime::EField recordField)
+{
+    return int(field) == int(recordField);
+}
+static_assert(SameField(kClockFields, CDateTime::kFields) && SameField(kClockHour, CDateTime::kHour) &&
+              SameField(kClockMinute, CDateTime::kMinute) && SameField(kClockSecond, CDateTime::kSecond) &&
+              SameField(kClockDay, CDateTime::kDay) && SameField(kClockMonth, CDateTime::kMonth) &&
+              SameField(kClockYear, CDateTime::kYear) && SameField(kClockStatus, CDateTime::kStatus));
+static_assert(sizeof CUnitInfo::m_szProduct == kUnitTextSize && sizeof CUnitInfo::m_szCatalog == kUnitTextSize);
 
 namespace
 {
@@ -12,7 +29,138 @@ template <class TTransfer> int OnLink(TTransfer transfer)
     CMessObj* link = CProtocolApp::MessObj();
     return link ? ExportResult(transfer(*link)) : 0;
 }
+
+CUnitIdentity IdentityOf(const CUnitInfo& record)
+{
+    CUnitIdentity identity;
+    identity.m_nProductId = record.m_nProductId;
+    std::memcpy(identity.m_szProduct, record.m_szProduct, sizeof identity.m_szProduct);
+    std::memcpy(identity.m_szCatalog, record.m_szCatalog, sizeof identity.m_szCatalog);
+    identity.m_fCpuVersion = record.m_fCpuVersion;
+    identity.m_fDspVersion = record.m_fDspVersion;
+    identity.m_fFrontPanelVersion = record.m_fFrontPanelVersion;
+    identity.m_fRearCommVersion = record.m_fRearCommVersion;
+    identity.m_dwSerialNumber = record.m_dwSerialNumber;
+    identity.m_nVersionFlags = record.m_nVersionFlags;
+    return identity;
+}
+
+void StoreIdentity(const CUnitIdentity& identity, CUnitInfo& record)
+{
+    record.m_nProductId = identity.m_nProductId;
+    std::memcpy(record.m_szProduct, identity.m_szProduct, sizeof record.m_szProduct);
+    std::memcpy(record.m_szCatalog, identity.m_szCatalog, sizeof record.m_szCatalog);
+    record.m_fCpuVersion = identity.m_fCpuVersion;
+    record.m_fDspVersion = identity.m_fDspVersion;
+    record.m_fFrontPanelVersion = identity.m_fFrontPanelVersion;
+    record.m_fRearCommVersion = identity.m_fRearCommVersion;
+    record.m_dwSerialNumber = identity.m_dwSerialNumber;
+    record.m_nVersionFlags = identity.m_nVersionFlags;
+}
 } // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// Unit identity, clock and control
+
+int GetUnitInfo(CUnitInfo* record)
+{
+    if (!record)
+        return 0;
+    return OnLink(
+        [record](CMessObj& link)
+        {
+            // The transfer changes the values only as far as its reads succeeded: what a failed second read
+            // leaves is the record's, as the relay's first answer set it.
+            CUnitIdentity identity = IdentityOf(*record);
+            const CTransferResult result = ReadUnitIdentity(link, identity);
+            StoreIdentity(identity, *record);
+            return result;
+        });
+}
+
+int GetDateTime(CDateTime* record)
+{
+    if (!record)
+        return 0;
+    return OnLink([record](CMessObj& link) { return ReadRelayClock(link, record->m_alDateTime); });
+}
+
+int SendDateTime(CDateTime* record)
+{
+    if (!record)
+        return 0;
+    return OnLink([record](CMessObj& link)
+                  { return WriteRelayClock(link, record->m_strPassword, record->m_alDateTime); });
+}
+
+int SendTripCmd(CEnergizeOutputContacts* record)
+{
+    if (!record)
+        return 0;
+    return OnLink([record](CMessObj& link) { return WriteBreakerTrip(link, record->m_strPassword); });
+}
+int SendVyrTripCmd(CEnergizeOutputContacts* record) __attribute__((alias("SendTripCmd")));
+
+int SendCloseCmd(CEnergizeOutputContacts* record)
+{
+    if (!record)
+        return 0;
+    return OnLink([record](CMessObj& link) { return WriteBreakerClose(link, record->m_strPassword); });
+}
+
+int SendEnergizeBits(CEnergizeOutputContacts* record)
+{
+    if (!record)
+        return 0;
+    return OnLink([record](CMessObj& link)
+                  { return WriteEnergizeMask(link, record->m_strPassword, record->m_dwEnergizeBits); });
+}
+
+int SendResetCmd(CEnergizeOutputContacts* record)
+{
+    if (!record)
+        return 0;
+    return OnLink([record](CMessObj& link)
+                  { return WriteResetMasks(link, record->m_strPassword, record->m_alAction, record->m_alSelect); });
+}
+
+int GetContactInputs(CInputContacts* record)
+{
+    if (!record)
+        return 0;
+    return OnLink(
+        [record](CMessObj& link)
+        {
+            int32_t words[3];
+            const CTransferResult result = ReadContactInputWords(link, words);
+            if (result.Succeeded())
+            {
+                record->m_InputWord = words[0];
+                record->m_StateWord = words[1];
+                record->m_OutputWord = words[2];
+            }
+            return result;
+        });
+}
+int GetVyrContactInputs(CInputContacts* record) __attribute__((alias("GetContactInputs")));
+
+int GetContactFeedbacks(CInputContacts* record)
+{
+    if (!record)
+        return 0;
+    return OnLink(
+        [record](CMessObj& link)
+        {
+            uint32_t word = 0;
+            const CTransferResult result = ReadContactFeedbackWord(link, word);
+            if (result.Succeeded())
+                record->m_FeedbackWord = int32_t(word);
+            return result;
+        });
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Resets and link test
 
 int ResetTargAlm()
 {

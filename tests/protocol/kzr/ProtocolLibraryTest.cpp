@@ -18,8 +18,11 @@ namespace
 {
 // Every export of the protocol libraries built so far.
 constexpr const char* kExports[] = {
-    "GetMessObj",   "SetCommPortHandle", "SetUnitAddress", "ProtocolDllTest",
-    "ResetTargAlm", "ResetPeakDemand",   "CommTest",
+    "GetMessObj",          "SetCommPortHandle",   "SetUnitAddress", "ProtocolDllTest",
+    "ResetTargAlm",        "ResetPeakDemand",     "CommTest",       "GetUnitInfo",
+    "GetDateTime",         "SendDateTime",        "SendTripCmd",    "SendVyrTripCmd",
+    "SendCloseCmd",        "SendEnergizeBits",    "SendResetCmd",   "GetContactInputs",
+    "GetVyrContactInputs", "GetContactFeedbacks",
 };
 
 // A protocol library loaded as the program loads it, with its exports resolved into typed pointers.
