@@ -2,6 +2,8 @@
 
 #include "CallOptions.h"
 #include "MemberPrinter.h"
+#include "RecordMembers.h"
+#include "UnitRecordMembers.h"
 
 #include <string>
 
@@ -22,6 +24,15 @@ constexpr CCallCommand kCommands[] = {
     {"commtest", "CommTest", &CallWithoutRecord},
     {"resettargalm", "ResetTargAlm", &CallWithoutRecord},
     {"resetpeakdemand", "ResetPeakDemand", &CallWithoutRecord},
+    {"unitinfo", "GetUnitInfo", &CallWithRecord<CUnitInfo, ERecordCall::Read>},
+    {"getclock", "GetDateTime", &CallWithRecord<CDateTime, ERecordCall::Read>},
+    {"setclock", "SendDateTime", &CallWithRecord<CDateTime, ERecordCall::Write>},
+    {"trip", "SendTripCmd", &CallWithRecord<CEnergizeOutputContacts, ERecordCall::Write>},
+    {"close", "SendCloseCmd", &CallWithRecord<CEnergizeOutputContacts, ERecordCall::Write>},
+    {"reset", "SendResetCmd", &CallWithRecord<CEnergizeOutputContacts, ERecordCall::Write>},
+    {"energize", "SendEnergizeBits", &CallWithRecord<CEnergizeOutputContacts, ERecordCall::Write>},
+    {"inputs", "GetContactInputs", &CallWithRecord<CInputContacts, ERecordCall::Read>},
+    {"feedbacks", "GetContactFeedbacks", &CallWithRecord<CInputContacts, ERecordCall::Read>},
 };
 } // namespace
 

@@ -1,3 +1,4 @@
+#include "tests/tools/relaycall/RelayCallRun.h"
 #include "tools/relaycall/CallOptions.h"
 #include "tools/relaycall/MemberPrinter.h"
 
@@ -8,13 +9,7 @@
 
 #include <gmock/gmock.h>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace
 {
@@ -100,42 +95,6 @@ TEST(MemberPrinterTest, MembersArraysAndQuotedTexts)
                          "m_alDateTime[5]=2003\n");
 }
 
-// relaycall run as a program against a simulated relay on a pseudo-terminal.
-struct CRun
-{
-    int m_nExit = -1;
-    std::string m_strOut;
-};
-
-CRun RunRelayCall(const Args& args)
-{
-    const std::string program = CSharedLibrary::ProgramFolder() + "/relaycall";
-    int out[2];
-    if (::pipe(out) != 0)
-        return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::vector<char*> argv = {const_cast<char*>(program.c_str())};
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int spawned = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    CRun run;
-    char buf[256];
-    for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;)
-        run.m_strOut.append(buf, size_t(n));
-    ::close(out[0]);
-    int status = 0;
-    if (spawned == 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status))
-        run.m_nExit = WEXITSTATUS(status);
-    return run;
-}
-
 TEST(RelayCallTest, CallsTheExportOnTheRelayAndExitsWithItsResult)
 {
     UsePrivateLockFolder();
@@ -183,7 +142,7 @@ TEST(RelayCallTest, CallsTheExportOnTheRelayAndExitsWithItsResult)
 
         Args args = {"--library", row.m_pszLibrary, "--port", sim.SlavePath()};
         args.insert(args.end(), row.m_args.begin(), row.m_args.end());
-        const CRun run = RunRelayCall(args);
+        const CRelayCallRun run = RunRelayCall(args);
         EXPECT_EQ(run.m_nExit, row.m_nExit);
         EXPECT_EQ(run.m_strOut, row.m_pszOut);
         const auto frames = Frames(sim);
@@ -207,7 +166,7 @@ TEST(RelayCallTest, ResetReachesTheRelay)
     CRelaySim sim(ELinkFamily::Kzr, 1);
     ASSERT_TRUE(sim.Start());
     auto unit = CUnitDataSets::Install(sim);
-    const CRun run =
+    const CRelayCallRun run =
         RunRelayCall({"--library", "KzrProtocol", "--port", sim.SlavePath(), "--unit", "001", "resettargalm"});
     EXPECT_EQ(run.m_nExit, 0);
     EXPECT_THAT(Frames(sim), ::testing::ElementsAre(">" + CommandFrame({0, 5}), kAckFrame));
