@@ -7,6 +7,9 @@ enum class ETransferStep
     Done,        // every step succeeded
     Password,    // the password text is not exactly 4 characters: nothing was sent
     Transaction, // a relay exchange failed: m_nTransaction says which (1 = the first), m_nCode its link code
+    Cancelled,   // the user cancelled between two exchanges
+    File,        // a file could not be read or written: m_nCode holds the system error
+    Refused,     // what the relay or a file held was refused (a size beyond a buffer, a checksum that differs)
 };
 
 struct CTransferResult
@@ -20,6 +23,9 @@ struct CTransferResult
     static CTransferResult PasswordRefused() { return {ETransferStep::Password, 0, 0}; }
     // Transaction number (1 = the first of the data set) failed with the link's code (non-zero).
     static CTransferResult Failed(int transaction, int code) { return {ETransferStep::Transaction, transaction, code}; }
+    static CTransferResult Cancelled() { return {ETransferStep::Cancelled, 0, 0}; }
+    static CTransferResult FileFailed(int systemError) { return {ETransferStep::File, 0, systemError}; }
+    static CTransferResult Refused() { return {ETransferStep::Refused, 0, 0}; }
 };
 
 // The result every export returns: 1 on success, 0 on failure.

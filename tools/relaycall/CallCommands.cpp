@@ -2,6 +2,7 @@
 
 #include "CallOptions.h"
 #include "MemberPrinter.h"
+#include "PathCalls.h"
 #include "RecordMembers.h"
 #include "UnitRecordMembers.h"
 
@@ -33,6 +34,8 @@ constexpr CCallCommand kCommands[] = {
     {"energize", "SendEnergizeBits", &CallWithRecord<CEnergizeOutputContacts, ERecordCall::Write>},
     {"inputs", "GetContactInputs", &CallWithRecord<CInputContacts, ERecordCall::Read>},
     {"feedbacks", "GetContactFeedbacks", &CallWithRecord<CInputContacts, ERecordCall::Read>},
+    {"getpointmap", "GetDNP_PointMap", &CallWithPath},
+    {"sendpointmap", "SendDNP_PointMap", &CallWithPathAndText},
 };
 } // namespace
 
