@@ -62,10 +62,10 @@ void CPointMapDataSets::AnnounceChecksum(std::optional<uint16_t> checksum)
     m_announcedChecksum = checksum;
 }
 
-void CPointMapDataSets::IgnoreNextProperties()
+void CPointMapDataSets::StaySilentAt(size_t request)
 {
     std::lock_guard lock(m_mutex);
-    m_bIgnoreProperties = true;
+    m_silentAt = request;
 }
 
 std::vector<CPointMapDataSets::Bytes> CPointMapDataSets::Requests() const
@@ -87,6 +87,8 @@ CPointMapDataSets::Bytes CPointMapDataSets::Answer(CRelaySim& sim, const CRelayS
     const Bytes& request = x.m_unitsIn;
     std::lock_guard lock(m_mutex);
     m_requests.push_back(request);
+    if (m_silentAt == m_requests.size() - 1)
+        return {};
     if (request.size() < kSmallestRequest || request[0] * size_t(3) != request.size() ||
         request[3] != uint8_t(sim.UnitAddress() & 0xFF) || request[4] != kFileService)
         return {};
@@ -152,11 +154,6 @@ CPointMapDataSets::Bytes CPointMapDataSets::DownloadChunk(const Bytes& request)
 
 CPointMapDataSets::Bytes CPointMapDataSets::TakeProperties(const Bytes& request)
 {
-    if (m_bIgnoreProperties)
-    {
-        m_bIgnoreProperties = false;
-        return {};
-    }
     if (request.size() < 51 || request[12] != kPropertiesTag || request[13] != 36)
         return {};
     // The relay takes the chunks only when the record's size and checksum are theirs.

@@ -38,8 +38,8 @@ public:
     // Misbehaviour on purpose: the properties reply announces this size or checksum instead of the file's.
     void AnnounceSize(std::optional<uint16_t> size);
     void AnnounceChecksum(std::optional<uint16_t> checksum);
-    // The next properties record of a download goes unanswered and is not taken.
-    void IgnoreNextProperties();
+    // The request of this index (0 = the first this relay received) goes unanswered and is not carried out.
+    void StaySilentAt(size_t request);
 
     // Every 3-1-6 request the host completed, in order, as it sent them (whole units).
     std::vector<Bytes> Requests() const;
@@ -59,7 +59,7 @@ private:
     CFile m_file;
     std::optional<uint16_t> m_announcedSize;
     std::optional<uint16_t> m_announcedChecksum;
-    bool m_bIgnoreProperties = false;
+    std::optional<size_t> m_silentAt;
     size_t m_nUploadCursor = 0;
     Bytes m_pending; // the chunks of a download so far
     std::vector<Bytes> m_requests;
