@@ -7,6 +7,7 @@
 #include "protocol/link/MessObj.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
@@ -43,8 +44,12 @@ std::string FileErrorText(const char* what, const std::string& path, int error)
 
 std::string OversizeText(size_t size)
 {
-    return std::string(kTextPointMapUploadError) + ": the relay announces " + std::to_string(size) +
-           " bytes, more than " + std::to_string(kPointMapBufferBytes) + ".";
+    // Formatted with snprintf: the standard library's number conversion brings a process-wide symbol that
+    // would keep the library loaded after the program frees it.
+    char text[128];
+    std::snprintf(text, sizeof text, "%s: the relay announces %zu bytes, more than %zu.", kTextPointMapUploadError,
+                  size, kPointMapBufferBytes);
+    return text;
 }
 
 // Reads at most kPointMapBufferBytes of path and the file's modification time.
