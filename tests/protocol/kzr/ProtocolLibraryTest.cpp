@@ -25,6 +25,12 @@ constexpr const char* kExports[] = {
     "GetVyrContactInputs", "GetContactFeedbacks",
 };
 
+// The exports only KzrProtocol offers.
+constexpr const char* kKzrOnlyExports[] = {
+    "GetDNP_PointMap",
+    "SendDNP_PointMap",
+};
+
 // A protocol library loaded as the program loads it, with its exports resolved into typed pointers.
 struct CProtocolLibrary
 {
@@ -66,6 +72,18 @@ TEST(ProtocolLibraryTest, EveryExportResolves)
         ASSERT_TRUE(library.Load(row.m_pszName)) << library.ErrorText();
         for (const char* name : kExports)
             EXPECT_NE(library.Symbol(name), nullptr) << row.m_pszName << " lacks " << name;
+    }
+}
+
+TEST(ProtocolLibraryTest, KzrOnlyExportsResolveInKzrProtocolAlone)
+{
+    CSharedLibrary kzr, vyr;
+    ASSERT_TRUE(kzr.Load("KzrProtocol")) << kzr.ErrorText();
+    ASSERT_TRUE(vyr.Load("VyrProtocol")) << vyr.ErrorText();
+    for (const char* name : kKzrOnlyExports)
+    {
+        EXPECT_NE(kzr.Symbol(name), nullptr) << "KzrProtocol lacks " << name;
+        EXPECT_EQ(vyr.Symbol(name), nullptr) << "VyrProtocol offers " << name;
     }
 }
 
