@@ -25,7 +25,7 @@ constexpr int32_t kConfigDefaults[CConfig::kConfigValues] = {
     18,   // trip failure time
     18,   // close failure time
     0,    // phase rotation
-    0xB0, // mode bits: local edit, meter mode MWHr, LCD light on
+    0xB0, // mode bits: local and remote edit enabled, LCD light on
     1,    // alternate 1 enable
     1,    // alternate 2 enable
     1,    // demand interval 15 minutes
