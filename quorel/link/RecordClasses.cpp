@@ -14,6 +14,8 @@
 #include "IoStatuses.h"
 #include "MasterTrip.h"
 #include "OutNames.h"
+#include "Settings.h"
+#include "Settings_Old.h"
 #include "TerminalRecord.h"
 #include "UnitInfo.h"
 #include "UserDisplayMsgs.h"
@@ -36,6 +38,8 @@ const CRuntimeClass* const kRecordClasses[] = {
     &CIoStatuses::classCIoStatuses,
     &CMasterTrip::classCMasterTrip,
     &COutNames::classCOutNames,
+    &CSettings::classCSettings,
+    &CSettings_Old::classCSettings_Old,
     &CTerminalRecord::classCTerminalRecord,
     &CUnitInfo::classCUnitInfo,
     &CUserDisplayMsgs::classCUserDisplayMsgs,
