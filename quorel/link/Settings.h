@@ -4,6 +4,7 @@
 #include "quorel/link/Object.h"
 #include "quorel/link/RecordIndex.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -77,7 +77,7 @@ void CQuorelDoc::ResetToDefaults()
     m_strUnitName = kNoUnitNameText;
 
     m_model.m_nRelayType = kKzr6100;
-    m_model.m_fFirmware = 5.41f;
+    m_model.m_fFirmware = CRelayModelState::kDefaultFirmware;
     m_model.m_flags = CCatalogFlags{};
     m_model.m_bIecTable = 0;
     m_model.m_bSpecialFirmware = 0;

@@ -12,10 +12,12 @@
 struct CRelayModelState
 {
     static constexpr const char* kNoCatalogText = "--------------";
+    // The firmware version of a new document.
+    static constexpr float kDefaultFirmware = 5.41f;
 
     std::string m_strCatalog = kNoCatalogText; // catalog number text
     int m_nRelayType = kKzr6100;               // 1 to 8 (ERelayType)
-    float m_fFirmware = 5.41f;                 // firmware version
+    float m_fFirmware = kDefaultFirmware;      // firmware version
     int m_bIecTable = 0;                       // 1 selects the IEC setting range table
     int m_bSpecialFirmware = 0;
     // The catalog option flags: those decoded here (option 6, UCA, DNP level 2, voltage) and those that the

@@ -638,6 +638,22 @@ TEST(SettingsIndex, IecIndexMarksSpecialFirmwareInTheDocument)
     }
 }
 
+TEST(Settings, ValuesNameTheirIndexEntries)
+{
+    EXPECT_EQ(CSettings::IndexEntryOf(CSettings::k51PPickup), 0);
+    EXPECT_EQ(CSettings::IndexEntryOf(CSettings::k46ATimeDial), 10); // shares the 46 entries
+    EXPECT_EQ(CSettings::IndexEntryOf(CSettings::k46APickup), 87);
+    EXPECT_EQ(CSettings::IndexEntryOf(CSettings::k81VPickup), 42);
+    EXPECT_EQ(CSettings::IndexEntryOf(CSettings::ZoneValue(3, CSettings::kZoneI1Supervision)), 56);
+    EXPECT_EQ(CSettings::IndexEntryOf(CSettings::k79_25SupervisionFailTime), 86);
+    EXPECT_EQ(CSettings::IndexEntryOf(CSettings::kCatalogOptionBits), -1);
+    EXPECT_EQ(CSettings::IndexEntryOf(CSettings::k51PCurve), -1);
+    EXPECT_EQ(CSettings::IndexEntryOf(-1), -1);
+    EXPECT_EQ(CSettings::IndexEntryOf(CSettings::kValues), -1);
+    EXPECT_EQ(CSettings::kFirstValueSlot + CSettings::ZoneValue(3, CSettings::kZoneI1Supervision), 202);
+    EXPECT_EQ(CSettings::kFirstValueSlot + CSettings::k81S2Pickup, 206);
+}
+
 TEST(Settings, TheOlderGroupClassMovesNothing)
 {
     CSettings_Old old;
