@@ -7,6 +7,10 @@ class CEnergizeOutputContacts;
 class CInputContacts;
 class CMessObj;
 class CUnitInfo;
+namespace vyr
+{
+class CVyrEnergizeOutputContacts;
+}
 
 // The exports both protocol libraries, KzrProtocol and VyrProtocol, offer under the same plain C names. Each
 // library runs them on its own link object; callers load a library RTLD_LOCAL and resolve the names.
@@ -62,6 +66,10 @@ QUOREL_EXPORT_C int SendCloseCmd(CEnergizeOutputContacts* record);
 // Energizes (pulses) the output contacts of the record's energize mask (3-9-2, block sum, retried): the low
 // 16 bits, sent twice. Uses the password.
 QUOREL_EXPORT_C int SendEnergizeBits(CEnergizeOutputContacts* record);
+
+// The same energize command from the VYR plug-in's output record: the low 16 bits of its energize mask, sent
+// twice. Uses the password.
+QUOREL_EXPORT_C int SendVyrEnergizeBits(vyr::CVyrEnergizeOutputContacts* record);
 
 // The reset command of the sealed-in alarm and user logical output dialogs (3-9-3, block sum, retried): the
 // low byte of each of the two groups of eight values. Uses the password.

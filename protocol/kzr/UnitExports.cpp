@@ -7,19 +7,37 @@
 #include "quorel/link/EnergizeOutputContacts.h"
 #include "quorel/link/InputContacts.h"
 #include "quorel/link/UnitInfo.h"
+#include "vyrpad/core/VyrEnergizeOutputContacts.h"
+#include "vyrpad/core/VyrInputContacts.h"
 
+#include <cstddef>
 #include <cstring>
 
-// The clock record's values are the clock transfer's, in the same order.
+namespace
+{
 constexpr bool SameField(EClockField field, CDateTime::EField recordField)
 {
     return int(field) == int(recordField);
 }
+} // namespace
+
+// The clock record's values are the clock transfer's, in the same order.
 static_assert(SameField(kClockFields, CDateTime::kFields) && SameField(kClockHour, CDateTime::kHour) &&
               SameField(kClockMinute, CDateTime::kMinute) && SameField(kClockSecond, CDateTime::kSecond) &&
               SameField(kClockDay, CDateTime::kDay) && SameField(kClockMonth, CDateTime::kMonth) &&
               SameField(kClockYear, CDateTime::kYear) && SameField(kClockStatus, CDateTime::kStatus));
 static_assert(sizeof CUnitInfo::m_szProduct == kUnitTextSize && sizeof CUnitInfo::m_szCatalog == kUnitTextSize);
+
+// SendVyrTripCmd and GetVyrContactInputs are the program's functions under their second names: the plug-in
+// hands them its own records, which begin as the program's do (the password; the three input words).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+static_assert(offsetof(CEnergizeOutputContacts, m_strPassword) ==
+              offsetof(vyr::CVyrEnergizeOutputContacts, m_strPassword));
+static_assert(offsetof(CInputContacts, m_InputWord) == offsetof(vyr::CVyrInputContacts, m_nInputStatus) &&
+              offsetof(CInputContacts, m_StateWord) == offsetof(vyr::CVyrInputContacts, m_nSecondStatus) &&
+              offsetof(CInputContacts, m_OutputWord) == offsetof(vyr::CVyrInputContacts, m_nOutputStatus));
+#pragma GCC diagnostic pop
 
 namespace
 {
@@ -109,6 +127,14 @@ int SendCloseCmd(CEnergizeOutputContacts* record)
 }
 
 int SendEnergizeBits(CEnergizeOutputContacts* record)
+{
+    if (!record)
+        return 0;
+    return OnLink([record](CMessObj& link)
+                  { return WriteEnergizeMask(link, record->m_strPassword, record->m_dwEnergizeBits); });
+}
+
+int SendVyrEnergizeBits(vyr::CVyrEnergizeOutputContacts* record)
 {
     if (!record)
         return 0;

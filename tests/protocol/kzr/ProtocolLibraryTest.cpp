@@ -18,11 +18,25 @@ namespace
 {
 // Every export of the protocol libraries built so far.
 constexpr const char* kExports[] = {
-    "GetMessObj",          "SetCommPortHandle",   "SetUnitAddress", "ProtocolDllTest",
-    "ResetTargAlm",        "ResetPeakDemand",     "CommTest",       "GetUnitInfo",
-    "GetDateTime",         "SendDateTime",        "SendTripCmd",    "SendVyrTripCmd",
-    "SendCloseCmd",        "SendEnergizeBits",    "SendResetCmd",   "GetContactInputs",
-    "GetVyrContactInputs", "GetContactFeedbacks",
+    "GetMessObj",
+    "SetCommPortHandle",
+    "SetUnitAddress",
+    "ProtocolDllTest",
+    "ResetTargAlm",
+    "ResetPeakDemand",
+    "CommTest",
+    "GetUnitInfo",
+    "GetDateTime",
+    "SendDateTime",
+    "SendTripCmd",
+    "SendVyrTripCmd",
+    "SendCloseCmd",
+    "SendEnergizeBits",
+    "SendResetCmd",
+    "GetContactInputs",
+    "GetVyrContactInputs",
+    "GetContactFeedbacks",
+    "SendVyrEnergizeBits",
 };
 
 // The exports only KzrProtocol offers.

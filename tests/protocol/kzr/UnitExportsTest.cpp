@@ -10,6 +10,8 @@
 #include "tests/support/FrameText.h"
 #include "tests/support/PtyFixture.h"
 #include "tools/relaysim/UnitDataSets.h"
+#include "vyrpad/core/VyrEnergizeOutputContacts.h"
+#include "vyrpad/core/VyrInputContacts.h"
 
 #include "platform/SharedLibrary.h"
 
@@ -44,6 +46,7 @@ struct CUnitExports
           m_pSendVyrTripCmd(library.Function<decltype(SendVyrTripCmd)>("SendVyrTripCmd")),
           m_pSendCloseCmd(library.Function<decltype(SendCloseCmd)>("SendCloseCmd")),
           m_pSendEnergizeBits(library.Function<decltype(SendEnergizeBits)>("SendEnergizeBits")),
+          m_pSendVyrEnergizeBits(library.Function<decltype(SendVyrEnergizeBits)>("SendVyrEnergizeBits")),
           m_pSendResetCmd(library.Function<decltype(SendResetCmd)>("SendResetCmd")),
           m_pGetContactInputs(library.Function<decltype(GetContactInputs)>("GetContactInputs")),
           m_pGetVyrContactInputs(library.Function<decltype(GetVyrContactInputs)>("GetVyrContactInputs")),
@@ -54,8 +57,9 @@ struct CUnitExports
     bool AllResolved() const
     {
         return m_pSetCommPortHandle && m_pSetUnitAddress && m_pGetUnitInfo && m_pGetDateTime && m_pSendDateTime &&
-               m_pSendTripCmd && m_pSendVyrTripCmd && m_pSendCloseCmd && m_pSendEnergizeBits && m_pSendResetCmd &&
-               m_pGetContactInputs && m_pGetVyrContactInputs && m_pGetContactFeedbacks;
+               m_pSendTripCmd && m_pSendVyrTripCmd && m_pSendCloseCmd && m_pSendEnergizeBits &&
+               m_pSendVyrEnergizeBits && m_pSendResetCmd && m_pGetContactInputs && m_pGetVyrContactInputs &&
+               m_pGetContactFeedbacks;
     }
 
     decltype(&SetCommPortHandle) m_pSetCommPortHandle;
@@ -67,6 +71,7 @@ struct CUnitExports
     decltype(&SendVyrTripCmd) m_pSendVyrTripCmd;
     decltype(&SendCloseCmd) m_pSendCloseCmd;
     decltype(&SendEnergizeBits) m_pSendEnergizeBits;
+    decltype(&SendVyrEnergizeBits) m_pSendVyrEnergizeBits;
     decltype(&SendResetCmd) m_pSendResetCmd;
     decltype(&GetContactInputs) m_pGetContactInputs;
     decltype(&GetVyrContactInputs) m_pGetVyrContactInputs;
@@ -237,6 +242,38 @@ TEST_P(UnitExportTest, EnergizeAndResetCarryTheRecordsMasks)
     EXPECT_EQ(Bytes(reset.begin() + 4, reset.begin() + 6), (Bytes{0x20, 0x93}));
     EXPECT_THAT(m_unit->Control().m_abResetMasks,
                 ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0xA6, 0xA7));
+}
+
+// The plug-in hands its own records: the energize mask has its place in the VYR layout, and the trip and the
+// contact inputs read the VYR records through the same functions as the program's.
+TEST_P(UnitExportTest, TheVyrRecordsAreReadInTheirOwnLayout)
+{
+    vyr::CVyrEnergizeOutputContacts outputs;
+    outputs.m_strPassword = "PW12";
+    outputs.m_dwEnergizeBits = 0x00030081;
+    outputs.m_nRelayType = 0x7777; // not part of the command
+    ASSERT_EQ(m_exports->m_pSendVyrEnergizeBits(&outputs), 1);
+    EXPECT_EQ(m_sim->LastWrite({9, 2}), (Bytes{'P', 'W', '1', '2', 0x20, 0x92, 0x00, 0x81, 0x00, 0x81, 0x02, 0xBE}));
+    EXPECT_EQ(m_unit->Control().m_nEnergizeMask, 0x0081);
+
+    ASSERT_EQ(m_exports->m_pSendVyrTripCmd(reinterpret_cast<CEnergizeOutputContacts*>(&outputs)), 1);
+    EXPECT_EQ(m_unit->Control().m_nTrips, 1);
+
+    m_unit->SetContactInputs({0x0101, 0x0202, 0x0303});
+    vyr::CVyrInputContacts contacts;
+    ASSERT_EQ(m_exports->m_pGetVyrContactInputs(reinterpret_cast<CInputContacts*>(&contacts)), 1);
+    EXPECT_EQ(contacts.m_nInputStatus, 0x0101);
+    EXPECT_EQ(contacts.m_nSecondStatus, 0x0202);
+    EXPECT_EQ(contacts.m_nOutputStatus, 0x0303);
+
+    m_sim->ClearLog();
+    for (const char* password : {"", "PW1", "PW123"})
+    {
+        outputs.m_strPassword = password;
+        EXPECT_EQ(m_exports->m_pSendVyrEnergizeBits(&outputs), 0);
+    }
+    EXPECT_EQ(m_exports->m_pSendVyrEnergizeBits(nullptr), 0);
+    EXPECT_THAT(m_sim->Log(), IsEmpty());
 }
 
 TEST_P(UnitExportTest, ContactInputsAndFeedbacksFillTheRecord)
