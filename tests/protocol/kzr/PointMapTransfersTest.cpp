@@ -12,8 +12,8 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
-#include <fcntl.h>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
