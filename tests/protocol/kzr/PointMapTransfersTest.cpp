@@ -262,17 +262,18 @@ TEST_F(PointMapTransferTest, CancelStopsBeforeTheNextChunk)
     EXPECT_EQ(m_map->PropertiesTaken(), 0);
 }
 
-class TimeZone
+// Sets the time zone for its lifetime.
+class CTimeZoneScope
 {
 public:
-    explicit TimeZone(const char* zone)
+    explicit CTimeZoneScope(const char* zone)
     {
         if (const char* old = std::getenv("TZ"))
             m_strOld = old;
         ::setenv("TZ", zone, 1);
         ::tzset();
     }
-    ~TimeZone()
+    ~CTimeZoneScope()
     {
         if (m_strOld.empty())
             ::unsetenv("TZ");
@@ -293,7 +294,7 @@ TEST_F(PointMapTransferTest, DownloadsSeveralChunksAndThePropertiesInLocalTime)
     // 2021-03-04 05:06:07 UTC is 00:06:07 at UTC-5.
     const timespec times[2] = {{1614834367, 0}, {1614834367, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
-    TimeZone zone("EST5");
+    CTimeZoneScope zone("EST5");
 
     const CPointMapOutcome outcome = DownloadPointMapFile(m_link, path, m_progress);
     ASSERT_TRUE(outcome.m_result.Succeeded());
