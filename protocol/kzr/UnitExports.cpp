@@ -12,6 +12,9 @@
 
 #include <cstddef>
 #include <cstring>
+#include <iterator>
+#include <new>
+#include <string>
 
 namespace
 {
@@ -29,14 +32,18 @@ static_assert(SameField(kClockFields, CDateTime::kFields) && SameField(kClockHou
 static_assert(sizeof CUnitInfo::m_szProduct == kUnitTextSize && sizeof CUnitInfo::m_szCatalog == kUnitTextSize);
 
 // SendVyrTripCmd and GetVyrContactInputs are the program's functions under their second names: the plug-in
-// hands them its own records, which begin as the program's do (the password; the three input words).
+// hands them its own records, which begin as the program's do (the password; the three input words). The
+// shared bodies reach those members by their place, which both families' records share, not through the
+// program's class.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
-static_assert(offsetof(CEnergizeOutputContacts, m_strPassword) ==
-              offsetof(vyr::CVyrEnergizeOutputContacts, m_strPassword));
-static_assert(offsetof(CInputContacts, m_InputWord) == offsetof(vyr::CVyrInputContacts, m_nInputStatus) &&
-              offsetof(CInputContacts, m_StateWord) == offsetof(vyr::CVyrInputContacts, m_nSecondStatus) &&
-              offsetof(CInputContacts, m_OutputWord) == offsetof(vyr::CVyrInputContacts, m_nOutputStatus));
+constexpr size_t kOutputPasswordOffset = offsetof(CEnergizeOutputContacts, m_strPassword);
+constexpr size_t kInputWordOffsets[3] = {offsetof(CInputContacts, m_InputWord), offsetof(CInputContacts, m_StateWord),
+                                         offsetof(CInputContacts, m_OutputWord)};
+static_assert(kOutputPasswordOffset == offsetof(vyr::CVyrEnergizeOutputContacts, m_strPassword));
+static_assert(kInputWordOffsets[0] == offsetof(vyr::CVyrInputContacts, m_nInputStatus) &&
+              kInputWordOffsets[1] == offsetof(vyr::CVyrInputContacts, m_nSecondStatus) &&
+              kInputWordOffsets[2] == offsetof(vyr::CVyrInputContacts, m_nOutputStatus));
 #pragma GCC diagnostic pop
 
 namespace
@@ -46,6 +53,19 @@ template <class TTransfer> int OnLink(TTransfer transfer)
 {
     CMessObj* link = CProtocolApp::MessObj();
     return link ? ExportResult(transfer(*link)) : 0;
+}
+
+// The password text of either family's output record.
+const std::string& OutputPassword(const CEnergizeOutputContacts* record)
+{
+    return *std::launder(
+        reinterpret_cast<const std::string*>(reinterpret_cast<const char*>(record) + kOutputPasswordOffset));
+}
+
+// Input word i (0 to 2) of either family's contact record.
+int32_t& InputWord(CInputContacts* record, size_t i)
+{
+    return *std::launder(reinterpret_cast<int32_t*>(reinterpret_cast<char*>(record) + kInputWordOffsets[i]));
 }
 
 CUnitIdentity IdentityOf(const CUnitInfo& record)
@@ -115,7 +135,7 @@ int SendTripCmd(CEnergizeOutputContacts* record)
 {
     if (!record)
         return 0;
-    return OnLink([record](CMessObj& link) { return WriteBreakerTrip(link, record->m_strPassword); });
+    return OnLink([record](CMessObj& link) { return WriteBreakerTrip(link, OutputPassword(record)); });
 }
 int SendVyrTripCmd(CEnergizeOutputContacts* record) __attribute__((alias("SendTripCmd")));
 
@@ -160,11 +180,8 @@ int GetContactInputs(CInputContacts* record)
             int32_t words[3];
             const CTransferResult result = ReadContactInputWords(link, words);
             if (result.Succeeded())
-            {
-                record->m_InputWord = words[0];
-                record->m_StateWord = words[1];
-                record->m_OutputWord = words[2];
-            }
+                for (size_t i = 0; i < std::size(words); ++i)
+                    InputWord(record, i) = words[i];
             return result;
         });
 }
