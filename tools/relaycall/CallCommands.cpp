@@ -2,6 +2,7 @@
 
 #include "CallOptions.h"
 #include "MemberPrinter.h"
+#include "NamesCalls.h"
 
 #include <string>
 
@@ -22,6 +23,19 @@ constexpr CCallCommand kCommands[] = {
     {"commtest", "CommTest", &CallWithoutRecord},
     {"resettargalm", "ResetTargAlm", &CallWithoutRecord},
     {"resetpeakdemand", "ResetPeakDemand", &CallWithoutRecord},
+    {"getusernames", "GetUserNames", &CallOutNames},
+    {"getinusernames", "GetInUserNames", &CallInNames},
+    {"getmtripoutputs", "GetMtripOutputs", &CallMasterTrip},
+    {"sendmtripoutputs", "SendMtripOutputs", &CallMasterTrip},
+    {"getbrkrfail", "GetBrkrFail", &CallBftData},
+    {"sendbrkrfail", "SendBrkrFail", &CallBftData},
+    {"getglobreg", "GetGlobReg", &CallGlobRegMapping},
+    {"sendglobreg", "SendGlobReg", &CallGlobRegMapping},
+    {"getusrmsg", "GetUsrMsg", &CallUserDisplayMsgs},
+    {"sendusrmsg", "SendUsrMsg", &CallUserDisplayMsgs},
+    {"getconfigreg", "GetConfigReg", &CallUserReg},
+    {"getvyrconfigreg", "GetVyrConfigReg", &CallUserReg},
+    {"sendconfigreg", "SendConfigReg", &CallUserReg},
 };
 } // namespace
 
