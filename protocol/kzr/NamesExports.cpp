@@ -1,9 +1,8 @@
 #include "NamesExports.h"
 
+#include "ExportCall.h"
 #include "NamesTransfers.h"
-#include "ProtocolApp.h"
 
-#include "protocol/link/MessObj.h"
 #include "quorel/link/BftData.h"
 #include "quorel/link/GlobRegMapping.h"
 #include "quorel/link/InNames.h"
@@ -14,13 +13,6 @@
 
 namespace
 {
-// Runs a transfer on the library's link object and gives the export's 1/0; 0 without a record.
-template <class TRecord, class TTransfer> int OnLink(TRecord* record, TTransfer transfer)
-{
-    CMessObj* link = CProtocolApp::MessObj();
-    return link && record ? ExportResult(transfer(*link, *record)) : 0;
-}
-
 // The records' fields and the transfers' plain values are one layout.
 static_assert(COutNames::kNames == kOutputContactNames && COutNames::kNameSize == kContactNameSize);
 static_assert(CInNames::kNames == kInputContactNames && CInNames::kNameSize == kContactNameSize);
