@@ -37,3 +37,12 @@ class CUserRegIndex : public CRecordIndex<2>
 class CBftDataIndex : public CRecordIndex<6>
 {
 };
+class CConfigIndex : public CRecordIndex<14>
+{
+};
+class CUCACommunicationIndex : public CRecordIndex<14>
+{
+};
+class CPgmOutputsIndex : public CRecordIndex<1>
+{
+};
