@@ -1,6 +1,7 @@
 #include "CallCommands.h"
 
 #include "CallOptions.h"
+#include "LogicCalls.h"
 #include "MemberPrinter.h"
 #include "NamesCalls.h"
 
@@ -36,6 +37,21 @@ constexpr CCallCommand kCommands[] = {
     {"getconfigreg", "GetConfigReg", &CallUserReg},
     {"getvyrconfigreg", "GetVyrConfigReg", &CallUserReg},
     {"sendconfigreg", "SendConfigReg", &CallUserReg},
+    {"receivepgminputs", "ReceivePgmInputs", &CallPgmInputs},
+    {"sendpgminputs", "SendPgmInputs", &CallPgmInputs},
+    {"receivepgmoutputs", "ReceivePgmOutputs", &CallPgmOutputs},
+    {"sendpgmoutputs", "SendPgmOutputs", &CallPgmOutputs},
+    {"getpgmoutputtimers", "GetPgmOutputTimers", &CallTimeDelays},
+    {"sendpgmoutputtimers", "SendPgmOutputTimers", &CallTimeDelays},
+    {"getfliindices", "GetFliIndices", &CallFli},
+    {"sendfliindices", "SendFliIndices", &CallFli},
+    {"getfliusrnames", "GetFliUsrNames", &CallFli},
+    {"sendfliusrnames", "SendFliUsrNames", &CallFli},
+    {"getuloutputnames", "GetUlOutputNames", &CallUserLogicalIO},
+    {"getulinputnames", "GetUlInputNames", &CallUserLogicalIO},
+    {"senduloutputnames", "SendUlOutputNames", &CallUserLogicalIO},
+    {"sendulinputnames", "SendUlInputNames", &CallUserLogicalIO},
+    {"senduliocfg", "SendUlioCfg", &CallUserLogicalIO},
 };
 } // namespace
 

@@ -31,33 +31,6 @@ struct CLibraryRow
 };
 constexpr CLibraryRow kLibraries[] = {{"KzrProtocol", ELinkFamily::Kzr}, {"VyrProtocol", ELinkFamily::Vyr}};
 
-// Bytes with their block sum appended.
-Bytes WithSum(Bytes bytes)
-{
-    bytes.resize(bytes.size() + 2);
-    StoreBlockSum(bytes);
-    return bytes;
-}
-
-Bytes Text(const std::string& text)
-{
-    return Bytes(text.begin(), text.end());
-}
-
-Bytes Concat(std::initializer_list<Bytes> parts)
-{
-    Bytes out;
-    for (const Bytes& part : parts)
-        out.insert(out.end(), part.begin(), part.end());
-    return out;
-}
-
-// The commit block of an area, as the host sends it with the password "ABCD".
-Bytes CommitUnits(uint16_t address)
-{
-    return WithSum({uint8_t(address >> 8), uint8_t(address), 3, 0x00, 0x01, 'A', 'B', 'C', 'D', 0x00});
-}
-
 // Both libraries offer these exports with one behaviour: every test runs on each against a relay of its family.
 class NamesExportTest : public CLibraryExportFixture, public ::testing::WithParamInterface<CLibraryRow>
 {

@@ -291,6 +291,13 @@ TEST(RelayCallTest, SendsARecordFromItsMembersAndReadsItBack)
     EXPECT_EQ(run.m_strOut, "m_alBft[0]=0\nm_alBft[1]=0\nm_alBft[2]=250\nm_alBft[3]=0\nm_alBft[4]=0\n"
                             "m_alBft[5]=0\nm_alBft[6]=0\nm_alBft[7]=70\nm_alBft[8]=0\nresult=1\n");
 
+    run = RunRelayCall(with({"senduliocfg", "--password", "AB D", "m_nUlioConfig=0x1234"}));
+    EXPECT_EQ(run.m_nExit, 0);
+    run = RunRelayCall(with({"getuloutputnames", "m_fFirmware=5.2"}));
+    EXPECT_EQ(run.m_nExit, 0);
+    EXPECT_THAT(run.m_strOut, ::testing::StartsWith("m_fFirmware=5.2\nm_nUlioConfig=4660\n"));
+    EXPECT_THAT(run.m_strOut, ::testing::HasSubstr("m_aszUloName[15]=\"\"\nresult=1\n"));
+
     sim.ClearLog();
     run = RunRelayCall(with({"getusernames", "--password", "AB D"}));
     EXPECT_EQ(run.m_nExit, 2) << "the names record carries no password";
