@@ -29,6 +29,8 @@
 #include "PgmLogInput.h"
 #include "PgmOutputs.h"
 #include "PgmPhysicalIO.h"
+#include "Settings.h"
+#include "Settings_Old.h"
 #include "TerminalRecord.h"
 #include "TimeDelays.h"
 #include "UCACommunication.h"
@@ -55,6 +57,8 @@ const CRuntimeClass* const kRecordClasses[] = {
     &CIoStatuses::classCIoStatuses,
     &CMasterTrip::classCMasterTrip,
     &COutNames::classCOutNames,
+    &CSettings::classCSettings,
+    &CSettings_Old::classCSettings_Old,
     &CTerminalRecord::classCTerminalRecord,
     &CUnitInfo::classCUnitInfo,
     &CUserDisplayMsgs::classCUserDisplayMsgs,
