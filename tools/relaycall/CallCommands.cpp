@@ -1,10 +1,11 @@
 #include "CallCommands.h"
 
 #include "CallOptions.h"
+#include "LogicCalls.h"
 #include "MemberPrinter.h"
+#include "NamesCalls.h"
 #include "PathCalls.h"
-#include "RecordMembers.h"
-#include "UnitRecordMembers.h"
+#include "UnitCalls.h"
 
 #include <string>
 
@@ -25,17 +26,45 @@ constexpr CCallCommand kCommands[] = {
     {"commtest", "CommTest", &CallWithoutRecord},
     {"resettargalm", "ResetTargAlm", &CallWithoutRecord},
     {"resetpeakdemand", "ResetPeakDemand", &CallWithoutRecord},
-    {"unitinfo", "GetUnitInfo", &CallWithRecord<CUnitInfo, ERecordCall::Read>},
-    {"getclock", "GetDateTime", &CallWithRecord<CDateTime, ERecordCall::Read>},
-    {"setclock", "SendDateTime", &CallWithRecord<CDateTime, ERecordCall::Write>},
-    {"trip", "SendTripCmd", &CallWithRecord<CEnergizeOutputContacts, ERecordCall::Write>},
-    {"close", "SendCloseCmd", &CallWithRecord<CEnergizeOutputContacts, ERecordCall::Write>},
-    {"reset", "SendResetCmd", &CallWithRecord<CEnergizeOutputContacts, ERecordCall::Write>},
-    {"energize", "SendEnergizeBits", &CallWithRecord<CEnergizeOutputContacts, ERecordCall::Write>},
-    {"inputs", "GetContactInputs", &CallWithRecord<CInputContacts, ERecordCall::Read>},
-    {"feedbacks", "GetContactFeedbacks", &CallWithRecord<CInputContacts, ERecordCall::Read>},
+    {"unitinfo", "GetUnitInfo", &CallUnitInfo},
+    {"getclock", "GetDateTime", &CallDateTime},
+    {"setclock", "SendDateTime", &CallDateTime},
+    {"trip", "SendTripCmd", &CallEnergizeOutputContacts},
+    {"close", "SendCloseCmd", &CallEnergizeOutputContacts},
+    {"reset", "SendResetCmd", &CallEnergizeOutputContacts},
+    {"energize", "SendEnergizeBits", &CallEnergizeOutputContacts},
+    {"inputs", "GetContactInputs", &CallInputContacts},
+    {"feedbacks", "GetContactFeedbacks", &CallInputContacts},
     {"getpointmap", "GetDNP_PointMap", &CallWithPath},
     {"sendpointmap", "SendDNP_PointMap", &CallWithPathAndText},
+    {"getusernames", "GetUserNames", &CallOutNames},
+    {"getinusernames", "GetInUserNames", &CallInNames},
+    {"getmtripoutputs", "GetMtripOutputs", &CallMasterTrip},
+    {"sendmtripoutputs", "SendMtripOutputs", &CallMasterTrip},
+    {"getbrkrfail", "GetBrkrFail", &CallBftData},
+    {"sendbrkrfail", "SendBrkrFail", &CallBftData},
+    {"getglobreg", "GetGlobReg", &CallGlobRegMapping},
+    {"sendglobreg", "SendGlobReg", &CallGlobRegMapping},
+    {"getusrmsg", "GetUsrMsg", &CallUserDisplayMsgs},
+    {"sendusrmsg", "SendUsrMsg", &CallUserDisplayMsgs},
+    {"getconfigreg", "GetConfigReg", &CallUserReg},
+    {"getvyrconfigreg", "GetVyrConfigReg", &CallUserReg},
+    {"sendconfigreg", "SendConfigReg", &CallUserReg},
+    {"receivepgminputs", "ReceivePgmInputs", &CallPgmInputs},
+    {"sendpgminputs", "SendPgmInputs", &CallPgmInputs},
+    {"receivepgmoutputs", "ReceivePgmOutputs", &CallPgmOutputs},
+    {"sendpgmoutputs", "SendPgmOutputs", &CallPgmOutputs},
+    {"getpgmoutputtimers", "GetPgmOutputTimers", &CallTimeDelays},
+    {"sendpgmoutputtimers", "SendPgmOutputTimers", &CallTimeDelays},
+    {"getfliindices", "GetFliIndices", &CallFli},
+    {"sendfliindices", "SendFliIndices", &CallFli},
+    {"getfliusrnames", "GetFliUsrNames", &CallFli},
+    {"sendfliusrnames", "SendFliUsrNames", &CallFli},
+    {"getuloutputnames", "GetUlOutputNames", &CallUserLogicalIO},
+    {"getulinputnames", "GetUlInputNames", &CallUserLogicalIO},
+    {"senduloutputnames", "SendUlOutputNames", &CallUserLogicalIO},
+    {"sendulinputnames", "SendUlInputNames", &CallUserLogicalIO},
+    {"senduliocfg", "SendUlioCfg", &CallUserLogicalIO},
 };
 } // namespace
 

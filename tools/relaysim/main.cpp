@@ -2,8 +2,10 @@
 //   relaysim [--family kzr|vyr] [--unit ADDRESS] [--password TEXT]
 // Prints "PORT <device>" once the line is ready and answers until it is interrupted (SIGINT, SIGTERM): memory
 // reads and writes, the password commit, unit identity, clock, breaker, energize, reset and contact data sets,
-// and for the KZR family the DNP 3.0 point-map file.
+// and the setting blocks of names, master trip, breaker failure and programmable logic, and for the KZR family
+// the DNP 3.0 point-map file.
 
+#include "LogicBlockDataSets.h"
 #include "PointMapDataSets.h"
 #include "RelaySim.h"
 #include "UnitDataSets.h"
@@ -52,6 +54,7 @@ int main(int argc, char** argv)
     CRelaySim sim(family, unit);
     sim.SetPassword(password);
     CUnitDataSets::Install(sim);
+    CLogicBlockDataSets::Install(sim);
     if (family == ELinkFamily::Kzr)
         CPointMapDataSets::Install(sim);
     std::string error;

@@ -18,25 +18,15 @@ namespace
 {
 // Every export of the protocol libraries built so far.
 constexpr const char* kExports[] = {
-    "GetMessObj",
-    "SetCommPortHandle",
-    "SetUnitAddress",
-    "ProtocolDllTest",
-    "ResetTargAlm",
-    "ResetPeakDemand",
-    "CommTest",
-    "GetUnitInfo",
-    "GetDateTime",
-    "SendDateTime",
-    "SendTripCmd",
-    "SendVyrTripCmd",
-    "SendCloseCmd",
-    "SendEnergizeBits",
-    "SendResetCmd",
-    "GetContactInputs",
-    "GetVyrContactInputs",
+    "GetMessObj",   "SetCommPortHandle", "SetUnitAddress", "ProtocolDllTest",
+    "ResetTargAlm", "ResetPeakDemand",   "CommTest",
+    // names, master trip, breaker failure, registers and messages
+    "GetUserNames", "GetInUserNames", "GetMtripOutputs", "SendMtripOutputs", "GetBrkrFail", "SendBrkrFail",
+    "GetGlobReg", "SendGlobReg", "GetUsrMsg", "SendUsrMsg", "GetConfigReg", "GetVyrConfigReg", "SendConfigReg",
+    // unit identity, clock and control
+    "GetUnitInfo", "GetDateTime", "SendDateTime", "SendTripCmd", "SendVyrTripCmd", "SendCloseCmd",
+    "SendEnergizeBits", "SendVyrEnergizeBits", "SendResetCmd", "GetContactInputs", "GetVyrContactInputs",
     "GetContactFeedbacks",
-    "SendVyrEnergizeBits",
 };
 
 // The exports only KzrProtocol offers.

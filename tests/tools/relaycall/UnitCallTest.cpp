@@ -1,15 +1,11 @@
-// relaycall's record members and its unit identity, clock and control commands.
+// relaycall's unit identity, clock and control commands.
 
 #include "tests/support/FrameText.h"
 #include "tests/support/PtyFixture.h"
 #include "tests/tools/relaycall/RelayCallRun.h"
-#include "tools/relaycall/RecordMembers.h"
-#include "tools/relaycall/UnitRecordMembers.h"
 #include "tools/relaysim/UnitDataSets.h"
 
 #include <gmock/gmock.h>
-
-#include <sstream>
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -17,75 +13,6 @@ using ::testing::IsEmpty;
 namespace
 {
 using Args = std::vector<std::string>;
-using Values = std::vector<std::pair<std::string, std::string>>;
-
-TEST(RecordMembersTest, SetsMembersAndArrayElementsByName)
-{
-    CEnergizeOutputContacts record;
-    CMemberSetter setter({{"m_alAction[0]", "-5"},
-                          {"m_alAction[7]", "0xFFFFFFFF"},
-                          {"m_alSelect[3]", "0X1f"},
-                          {"m_dwEnergizeBits", "4294967295"}});
-    VisitMembers(record, setter);
-    std::string error;
-    ASSERT_TRUE(setter.Finish(error)) << error;
-    EXPECT_EQ(record.m_alAction[0], -5);
-    EXPECT_EQ(record.m_alAction[7], -1) << "the bit pattern of 0xFFFFFFFF";
-    EXPECT_EQ(record.m_alSelect[3], 0x1F);
-    EXPECT_EQ(record.m_dwEnergizeBits, 0xFFFFFFFFu);
-
-    CUnitInfo info;
-    CMemberSetter texts({{"m_szCatalog", "12345678901234567890"}, {"m_fCpuVersion", "2.91"}});
-    VisitMembers(info, texts);
-    ASSERT_TRUE(texts.Finish(error)) << error;
-    EXPECT_STREQ(info.m_szCatalog, "12345678901234567890");
-    EXPECT_FLOAT_EQ(info.m_fCpuVersion, 2.91f);
-}
-
-TEST(RecordMembersTest, RefusesWhatNamesNoMemberOrDoesNotFit)
-{
-    const Values rows[] = {
-        {{"m_nHour", "1"}},                            // no such member
-        {{"m_alDateTime", "1"}},                       // an array takes elements only
-        {{"m_alDateTime[7]", "1"}},                    // past the end
-        {{"m_alDateTime[0]", "12a"}},                  // not a number
-        {{"m_alDateTime[0]", ""}},                     //
-        {{"m_alDateTime[0]", "4294967296"}},           // wider than 32 bits
-        {{"m_alDateTime[0]", "-2147483649"}},          //
-        {{"m_alDateTime[0]", "99999999999999999999"}}, // wider than 64 bits
-    };
-    for (const Values& values : rows)
-    {
-        CDateTime record;
-        record.m_alDateTime[0] = 42;
-        CMemberSetter setter(values);
-        VisitMembers(record, setter);
-        std::string error;
-        EXPECT_FALSE(setter.Finish(error)) << values[0].first << "=" << values[0].second;
-        EXPECT_FALSE(error.empty());
-        EXPECT_EQ(record.m_alDateTime[0], 42);
-    }
-
-    CUnitInfo info;
-    CMemberSetter setter({{"m_szProduct", std::string(21, 'x')}, {"m_dwSerialNumber", "-1"}});
-    VisitMembers(info, setter);
-    std::string error;
-    EXPECT_FALSE(setter.Finish(error));
-    EXPECT_STREQ(info.m_szProduct, "");
-    EXPECT_EQ(info.m_dwSerialNumber, 0u);
-}
-
-TEST(RecordMembersTest, PrintsEveryMemberByName)
-{
-    CInputContacts contacts;
-    contacts.m_InputWord = 0x8001;
-    contacts.m_FeedbackWord = -2;
-    std::ostringstream out;
-    CMemberPrinter printer(out);
-    CMemberWriter writer(printer);
-    VisitMembers(contacts, writer);
-    EXPECT_EQ(out.str(), "m_InputWord=32769\nm_StateWord=0\nm_OutputWord=0\nm_FeedbackWord=-2\n");
-}
 
 // Every unit identity, clock and control command through relaycall against one simulated relay.
 TEST(UnitCallTest, EveryCommandReachesTheRelay)
@@ -121,7 +48,8 @@ TEST(UnitCallTest, EveryCommandReachesTheRelay)
     run = call({"setclock", "--password", "PW12", "m_alDateTime[0]=13", "m_alDateTime[1]=14", "m_alDateTime[2]=15",
                 "m_alDateTime[3]=16", "m_alDateTime[4]=7", "m_alDateTime[5]=2025"});
     EXPECT_EQ(run.m_nExit, 0);
-    EXPECT_EQ(run.m_strOut, "result=1\n");
+    EXPECT_EQ(run.m_strOut, "m_alDateTime[0]=13\nm_alDateTime[1]=14\nm_alDateTime[2]=15\nm_alDateTime[3]=16\n"
+                            "m_alDateTime[4]=7\nm_alDateTime[5]=2025\nm_alDateTime[6]=0\nresult=1\n");
     EXPECT_EQ(unit->Clock(), (CUnitDataSets::CClock{0, 13, 14, 15, 16, 7, 25}));
 
     run = call({"getclock"});
@@ -150,7 +78,8 @@ TEST(UnitCallTest, EveryCommandReachesTheRelay)
     sim.ClearLog();
     run = call({"trip", "--password", "PW1"});
     EXPECT_EQ(run.m_nExit, 1);
-    EXPECT_EQ(run.m_strOut, "result=0\n");
+    EXPECT_TRUE(run.m_strOut.ends_with("m_dwEnergizeBits=0\nresult=0\n")) << run.m_strOut;
+    EXPECT_EQ(run.m_strOut.find("PW1"), std::string::npos) << "the password is not printed";
     EXPECT_EQ(call({"setclock", "--password", "PW123"}).m_nExit, 1);
     // A value relaycall cannot set: not called at all.
     EXPECT_EQ(call({"energize", "--password", "PW12", "m_dwEnergizeBits=-1"}).m_nExit, 2);
