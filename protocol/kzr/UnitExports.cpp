@@ -1,3 +1,4 @@
+#include "ExportCall.h"
 #include "ProtocolApp.h"
 #include "ProtocolExports.h"
 #include "UnitTransfers.h"
@@ -48,7 +49,7 @@ static_assert(kInputWordOffsets[0] == offsetof(vyr::CVyrInputContacts, m_nInputS
 
 namespace
 {
-// Runs a transfer on the library's link object and gives the export's 1/0.
+// Runs a transfer that takes no record on the library's link object and gives the export's 1/0.
 template <class TTransfer> int OnLink(TTransfer transfer)
 {
     CMessObj* link = CProtocolApp::MessObj();
@@ -102,35 +103,30 @@ void StoreIdentity(const CUnitIdentity& identity, CUnitInfo& record)
 
 int GetUnitInfo(CUnitInfo* record)
 {
-    if (!record)
-        return 0;
-    return OnLink(
-        [record](CMessObj& link)
-        {
-            // The transfer changes the values only as far as its reads succeeded: what a failed second read
-            // leaves is the record's, as the relay's first answer set it.
-            CUnitIdentity identity = IdentityOf(*record);
-            const CTransferResult result = ReadUnitIdentity(link, identity);
-            StoreIdentity(identity, *record);
-            return result;
-        });
+    return OnLink(record,
+                  [](CMessObj& link, CUnitInfo& r)
+                  {
+                      // The transfer changes the values only as far as its reads succeeded: what a failed second
+                      // read leaves is the record's, as the relay's first answer set it.
+                      CUnitIdentity identity = IdentityOf(r);
+                      const CTransferResult result = ReadUnitIdentity(link, identity);
+                      StoreIdentity(identity, r);
+                      return result;
+                  });
 }
 
 int GetDateTime(CDateTime* record)
 {
-    if (!record)
-        return 0;
-    return OnLink([record](CMessObj& link) { return ReadRelayClock(link, record->m_alDateTime); });
+    return OnLink(record, [](CMessObj& link, CDateTime& r) { return ReadRelayClock(link, r.m_alDateTime); });
 }
 
 int SendDateTime(CDateTime* record)
 {
-    if (!record)
-        return 0;
-    return OnLink([record](CMessObj& link)
-                  { return WriteRelayClock(link, record->m_strPassword, record->m_alDateTime); });
+    return OnLink(record,
+                  [](CMessObj& link, CDateTime& r) { return WriteRelayClock(link, r.m_strPassword, r.m_alDateTime); });
 }
 
+// Shared with SendVyrTripCmd: the record is reached only through OutputPassword, whichever family's it is.
 int SendTripCmd(CEnergizeOutputContacts* record)
 {
     if (!record)
@@ -141,35 +137,29 @@ int SendVyrTripCmd(CEnergizeOutputContacts* record) __attribute__((alias("SendTr
 
 int SendCloseCmd(CEnergizeOutputContacts* record)
 {
-    if (!record)
-        return 0;
-    return OnLink([record](CMessObj& link) { return WriteBreakerClose(link, record->m_strPassword); });
+    return OnLink(record,
+                  [](CMessObj& link, CEnergizeOutputContacts& r) { return WriteBreakerClose(link, r.m_strPassword); });
 }
 
 int SendEnergizeBits(CEnergizeOutputContacts* record)
 {
-    if (!record)
-        return 0;
-    return OnLink([record](CMessObj& link)
-                  { return WriteEnergizeMask(link, record->m_strPassword, record->m_dwEnergizeBits); });
+    return OnLink(record, [](CMessObj& link, CEnergizeOutputContacts& r)
+                  { return WriteEnergizeMask(link, r.m_strPassword, r.m_dwEnergizeBits); });
 }
 
 int SendVyrEnergizeBits(vyr::CVyrEnergizeOutputContacts* record)
 {
-    if (!record)
-        return 0;
-    return OnLink([record](CMessObj& link)
-                  { return WriteEnergizeMask(link, record->m_strPassword, record->m_dwEnergizeBits); });
+    return OnLink(record, [](CMessObj& link, vyr::CVyrEnergizeOutputContacts& r)
+                  { return WriteEnergizeMask(link, r.m_strPassword, r.m_dwEnergizeBits); });
 }
 
 int SendResetCmd(CEnergizeOutputContacts* record)
 {
-    if (!record)
-        return 0;
-    return OnLink([record](CMessObj& link)
-                  { return WriteResetMasks(link, record->m_strPassword, record->m_alAction, record->m_alSelect); });
+    return OnLink(record, [](CMessObj& link, CEnergizeOutputContacts& r)
+                  { return WriteResetMasks(link, r.m_strPassword, r.m_alAction, r.m_alSelect); });
 }
 
+// Shared with GetVyrContactInputs: the record is reached only through InputWord, whichever family's it is.
 int GetContactInputs(CInputContacts* record)
 {
     if (!record)
@@ -189,17 +179,15 @@ int GetVyrContactInputs(CInputContacts* record) __attribute__((alias("GetContact
 
 int GetContactFeedbacks(CInputContacts* record)
 {
-    if (!record)
-        return 0;
-    return OnLink(
-        [record](CMessObj& link)
-        {
-            uint32_t word = 0;
-            const CTransferResult result = ReadContactFeedbackWord(link, word);
-            if (result.Succeeded())
-                record->m_FeedbackWord = int32_t(word);
-            return result;
-        });
+    return OnLink(record,
+                  [](CMessObj& link, CInputContacts& r)
+                  {
+                      uint32_t word = 0;
+                      const CTransferResult result = ReadContactFeedbackWord(link, word);
+                      if (result.Succeeded())
+                          r.m_FeedbackWord = int32_t(word);
+                      return result;
+                  });
 }
 
 // ---------------------------------------------------------------------------------------------------------
