@@ -7,7 +7,7 @@
 
 class CHistorySheet;
 class CQuorelDoc;
-class CRelayMode;
+class QWidget;
 
 // What the document asks of the application shell: the steps that need windows, the plug-in or files that
 // other parts of the program own. The shell installs one with CQuorelDoc::SetShell; without one the document
@@ -49,14 +49,13 @@ public:
     virtual void CloseMonitorWindows() = 0;
     // Destroys the modeless history window.
     virtual void DestroyHistoryWindow(CHistorySheet* pHistorySheet) = 0;
-    // Unloads a relay-family plug-in through its mode object; the pointer is not used afterwards.
-    virtual void ReleaseModeObject(CRelayMode* pMode) = 0;
     // The catalog number offers DNP 3.0 level 2: build the DNP data paths and load the master point list.
     virtual void LoadMasterPointList() = 0;
-    // Selects the relay-family mode (the relay-mode code: 0 or 1 VYR, 5 LMOX) and hands it a settings file whose
-    // header the document has read: the mode object's SetFilePath with the document's first file path,
-    // SetCatalogNumber with the document's catalog number and OpenSettingsFile with the path.
-    virtual void OpenPlugInFile(CQuorelDoc& document, int nRelayMode, const std::string& path) = 0;
+    // Puts a main menu on the main window (128 KZR, 129 VYR, 130 LMOX, EMainMenu); the KZR menu with the
+    // fault-recorder titles when the document's firmware has the recorder.
+    virtual void SetMainMenu(int nMenuId) = 0;
+    // The document's first view: the parent of a plug-in's settings sheet. Null when there is none.
+    virtual QWidget* GetFirstView() = 0;
     // The UCA authentication value configured for this installation (profile entry kUcaAuthenticationEntry of
     // section kUcaAuthenticationSection), or none when none is configured: the records then start with the value
     // relays are delivered with. A secret: never logged, shown or written anywhere but the relay and its record.

@@ -1,12 +1,14 @@
 #include "QuorelDoc.h"
 
 #include "DocumentRecords.h"
+#include "RelayModeSelector.h"
 #include "RelayModelRules.h"
 #include "SettingsFile.h"
 
 #include "platform/Archive.h"
 
 #include "quorel/link/FirmwareRules.h"
+#include "quorel/link/RelayMode.h"
 
 #include <filesystem>
 
@@ -28,9 +30,9 @@ public:
     bool WriteHistoryFile(EHistoryKind, const std::string&) override { return false; }
     void CloseMonitorWindows() override {}
     void DestroyHistoryWindow(CHistorySheet*) override {}
-    void ReleaseModeObject(CRelayMode*) override {}
     void LoadMasterPointList() override {}
-    void OpenPlugInFile(CQuorelDoc&, int, const std::string&) override {}
+    void SetMainMenu(int) override {}
+    QWidget* GetFirstView() override { return nullptr; }
     std::optional<std::string> GetUcaAuthentication() override { return std::nullopt; }
 };
 
@@ -169,9 +171,15 @@ void CQuorelDoc::ReleaseModeObject()
 {
     if (!m_pMode)
         return;
+    // The plug-in owns its mode object and ends its life; the pointer is forgotten first.
     CRelayMode* pMode = m_pMode;
     m_pMode = nullptr;
-    Shell().ReleaseModeObject(pMode);
+    pMode->Unload();
+}
+
+bool CQuorelDoc::SetRelayMode(int nCode)
+{
+    return CRelayModeSelector(*this).SetRelayMode(nCode);
 }
 
 void CQuorelDoc::SaveHistoryFiles()

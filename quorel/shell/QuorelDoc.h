@@ -41,6 +41,7 @@
 
 class CArchive;
 class CObject;
+class CRelayMode;
 
 // The one document of the program: the data store of the KZR family. It holds the connection state, the
 // identity of the relay or file being worked on, every KZR record, the data state of every settings and history
@@ -117,7 +118,12 @@ public:
     void SaveHistoryFiles();
 
     CRelayMode* GetModeObject() const { return m_pMode; }
+    // With a mode object: asks its plug-in to unload it and forgets it.
     void ReleaseModeObject();
+    // Selects the relay family (ERelayMode: 0 and 1 VYR, 2 to 4 KZR, 5 and 6 LMOX): the plug-in's mode object
+    // with the connection handed over and its menu, or no mode object and the KZR menu. False when the family's
+    // plug-in could not be loaded or created (the shell has shown why; the document stays in KZR mode).
+    bool SetRelayMode(int nCode);
 
     // The relay model rules on the document's catalog number and firmware (messages go to the shell).
     void ParseCatalogNumber();
@@ -170,8 +176,9 @@ public:
     // The version record's defaults (major 6) and file version 6, saved as "Quorel Settings Version"; the
     // streams of an existing file of another version are laid out anew in the same save.
     int WriteSettingsVersion();
-    // Reads the header of a VYR or LMOX settings file, takes its identity and hands the file to the family's
-    // plug-in; 1 when the header was read.
+    // Reads the header of a VYR or LMOX settings file, takes its identity, selects the family's mode and hands
+    // the file to its mode object; 1 when the header was read and the plug-in took the file, 0 when the file is
+    // no such settings file or the plug-in could not be loaded.
     int OpenVyrFile(const std::string& path);
     int OpenLmoxFile(const std::string& path);
     // Replaces the function settings-file saves write with (nullptr: write(2)); tests make saves fail with it.

@@ -3,6 +3,7 @@
 #include "FileRecordContext.h"
 #include "LMOXFileDoc.h"
 #include "QuorelDoc.h"
+#include "RelayModeTable.h"
 #include "SettingsStreams.h"
 #include "VYRFileDoc.h"
 
@@ -10,6 +11,7 @@
 #include "platform/CompoundFile.h"
 
 #include "quorel/link/FirmwareRules.h"
+#include "quorel/link/RelayMode.h"
 
 #include <algorithm>
 #include <cstring>
@@ -267,8 +269,7 @@ int CSettingsFile::OpenVyrFile(const std::string& path)
         return 0;
     TakePlugInIdentity(header);
     // Relay-mode 0 is the VYR6100 (relay type 0), 1 every other VYR model.
-    m_doc.Shell().OpenPlugInFile(m_doc, header.m_nRelayType == 0 ? 0 : 1, path);
-    return 1;
+    return HandToPlugIn(header.m_nRelayType == 0 ? kRelayModeVyr6100 : kRelayModeVyr, path);
 }
 
 int CSettingsFile::OpenLmoxFile(const std::string& path)
@@ -277,7 +278,19 @@ int CSettingsFile::OpenLmoxFile(const std::string& path)
     if (!ReadStreamFromFile(path, kLmoxHeaderStreamName, &header))
         return 0;
     TakePlugInIdentity(header);
-    m_doc.Shell().OpenPlugInFile(m_doc, 5, path);
+    return HandToPlugIn(kRelayModeLmoxAscii, path);
+}
+
+int CSettingsFile::HandToPlugIn(int nRelayMode, const std::string& path)
+{
+    // Without its plug-in nobody can read the file: the document stays in KZR mode and the open fails, rather
+    // than going on with a mode object that does not exist.
+    if (!m_doc.SetRelayMode(nRelayMode) || !m_doc.GetModeObject())
+        return 0;
+    CRelayMode& mode = *m_doc.GetModeObject();
+    mode.SetFilePath(m_doc.m_astrPath[0]);
+    mode.SetCatalogNumber(m_doc.m_model.m_strCatalog);
+    mode.OpenSettingsFile(m_doc.Shell().GetFirstView(), path);
     return 1;
 }
 

@@ -65,6 +65,9 @@ private:
     // The identity of another family's file header (catalog, serial, unit address and firmware texts, relay
     // type, firmware version) becomes the document's.
     template <class THeader> void TakePlugInIdentity(const THeader& header);
+    // Selects the family's relay mode and hands the file to its mode object: the file path the document keeps,
+    // the catalog number, then the file itself. 0 when the plug-in could not be loaded.
+    int HandToPlugIn(int nRelayMode, const std::string& path);
 
     CQuorelDoc& m_doc;
     std::string m_strError; // why the last step failed

@@ -1,3 +1,4 @@
+#include "FakeRelayMode.h"
 #include "ScriptedDocumentShell.h"
 
 #include "quorel/shell/DocumentRecords.h"
@@ -19,11 +20,9 @@ namespace
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
-// Stand-ins for the window and plug-in objects the document only keeps and hands back to the shell.
+// A stand-in for the window object the document only keeps and hands back to the shell.
 int g_historyWindow;
-int g_modeObject;
 CHistorySheet* const kHistoryWindow = reinterpret_cast<CHistorySheet*>(&g_historyWindow);
-CRelayMode* const kModeObject = reinterpret_cast<CRelayMode*>(&g_modeObject);
 
 struct DocFixture : testing::Test
 {
@@ -382,17 +381,20 @@ TEST(QuorelDoc, HistorySaveDialogsCarryTheirTexts)
 
 TEST_F(DocFixture, ClosingWithAPlugInReleasesItWithoutOfferingTheKzrData)
 {
-    doc.m_pMode = kModeObject;
+    CFakePlugInState plugIn;
+    doc.m_pMode = new CFakeRelayMode(plugIn);
     doc.SetModifiedFlag();
     shell.m_log.clear();
     EXPECT_TRUE(doc.CanCloseFrame());
-    EXPECT_THAT(shell.m_log, ElementsAre("release mode"));
-    EXPECT_EQ(shell.m_pReleasedMode, kModeObject);
+    EXPECT_TRUE(shell.m_log.empty()) << "no save question";
+    EXPECT_THAT(plugIn.m_calls, ElementsAre("Unload"));
+    EXPECT_EQ(plugIn.m_nAlive, 0);
     EXPECT_EQ(doc.GetModeObject(), nullptr);
 
-    doc.m_pMode = kModeObject;
+    doc.m_pMode = new CFakeRelayMode(plugIn);
     doc.OnCloseDocument();
     EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(plugIn.m_nAlive, 0);
     EXPECT_EQ(doc.GetModeObject(), nullptr);
     EXPECT_TRUE(doc.CanCloseFrame()); // nothing left to ask
 }

@@ -53,16 +53,9 @@ public:
         m_pDestroyedHistory = pHistorySheet;
         m_log.push_back("destroy history");
     }
-    void ReleaseModeObject(CRelayMode* pMode) override
-    {
-        m_pReleasedMode = pMode;
-        m_log.push_back("release mode");
-    }
     void LoadMasterPointList() override { m_log.push_back("load master point list"); }
-    void OpenPlugInFile(CQuorelDoc&, int nRelayMode, const std::string& path) override
-    {
-        m_log.push_back("plug-in file " + std::to_string(nRelayMode) + ": " + path);
-    }
+    void SetMainMenu(int nMenuId) override { m_log.push_back("menu " + std::to_string(nMenuId)); }
+    QWidget* GetFirstView() override { return m_pView; }
     std::optional<std::string> GetUcaAuthentication() override { return m_strUcaAuthentication; }
 
     // Answers.
@@ -71,11 +64,11 @@ public:
     std::string m_strSettingsFile; // the settings file the save dialog answers with; empty: Cancel
     std::optional<std::string> m_strUcaAuthentication;
     std::map<EHistoryKind, std::string> m_chosenPaths;
+    QWidget* m_pView = nullptr;
 
     // What happened.
     std::vector<std::string> m_log;
     std::vector<std::pair<EHistoryKind, std::string>> m_written;
     CQuorelDoc* m_pCurrent = nullptr;
     CHistorySheet* m_pDestroyedHistory = nullptr;
-    CRelayMode* m_pReleasedMode = nullptr;
 };

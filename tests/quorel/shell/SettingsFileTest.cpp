@@ -1,3 +1,4 @@
+#include "FakePlugIns.h"
 #include "ScriptedDocumentShell.h"
 
 #include "quorel/shell/FileRecordContext.h"
@@ -753,24 +754,25 @@ TEST_F(SettingsFileTest, AFileOfFirmwareAbove100MarksSpecialFirmware)
     EXPECT_EQ(doc.m_model.m_bSpecialFirmware, 1);
 }
 
-TEST_F(SettingsFileTest, PlugInFilesAreRecognisedByTheirHeaderStreams)
+TEST_F(SettingsFileTest, PlugInFilesAreRecognisedByTheirHeaderStreamsAndHandedToTheirPlugIn)
 {
     struct Case
     {
         const char* m_pszStream;
         int32_t m_nRelayType;
         bool m_bLmox;
-        std::string m_strMode;
+        const char* m_pszMenu;
     };
     const Case cases[] = {
-        {"Vyrpad Doc", 0, false, "0"},
-        {"Vyrpad Doc", 3, false, "1"},
-        {"Lmoxpad Doc", 2, true, "5"},
+        {"Vyrpad Doc", 0, false, "menu 129"},
+        {"Vyrpad Doc", 3, false, "menu 129"},
+        {"Lmoxpad Doc", 2, true, "menu 130"},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.m_pszStream + std::to_string(c.m_nRelayType));
-        const std::string path = PathOf("plugin.vyr");
+        CFakePlugIns plugIns(doc);
+        const std::string path = PathOf(c.m_bLmox ? "plugin.lmx" : "plugin.vyr");
         const std::string catalog = Text(25, 'C'); // longer than the unit record's field
         WriteStreams(path, {{c.m_pszStream, CStreamBytes()
                                                 .String(catalog)
@@ -781,6 +783,8 @@ TEST_F(SettingsFileTest, PlugInFilesAreRecognisedByTheirHeaderStreams)
                                                 .Append(FloatBytes(2.3f))},
                             {"Alarm Settings", {1, 2, 3}}});
         doc.ResetToDefaults();
+        doc.m_astrPath[0] = path; // as the off-line start does before opening the file
+        doc.SetModifiedFlag();
         shell.m_log.clear();
         ASSERT_EQ(c.m_bLmox ? doc.OpenLmoxFile(path) : doc.OpenVyrFile(path), 1);
         EXPECT_EQ(doc.m_model.m_strCatalog, catalog);
@@ -791,10 +795,19 @@ TEST_F(SettingsFileTest, PlugInFilesAreRecognisedByTheirHeaderStreams)
         EXPECT_EQ(doc.m_model.m_fFirmware, 2.3f);
         EXPECT_EQ(std::string(doc.m_unitInfo.m_szCatalog), Text(20, 'C'));
         EXPECT_EQ(doc.m_unitInfo.m_fCpuVersion, 2.3f);
-        EXPECT_THAT(shell.m_log, ElementsAre("plug-in file " + c.m_strMode + ": " + path));
+
+        // The family's plug-in took the file off line, and its menu is shown.
+        EXPECT_THAT(shell.m_log, ElementsAre(c.m_pszMenu));
+        EXPECT_FALSE(doc.IsModified());
+        CFakePlugInState& used = c.m_bLmox ? plugIns.Lmox() : plugIns.Vyr();
+        EXPECT_THAT(used.m_calls,
+                    ElementsAre("SetConnection 2 handle=-1 address=1 catalog=" + Text(20, 'C'), "SetFilePath " + path,
+                                "SetCatalogNumber " + catalog, "OpenSettingsFile " + path));
+        EXPECT_TRUE((c.m_bLmox ? plugIns.Vyr() : plugIns.Lmox()).m_calls.empty());
     }
 
     // A KZR file is neither: nothing changes and no plug-in is asked.
+    CFakePlugIns plugIns(doc);
     const std::string kzr = SavedFile();
     doc.ResetToDefaults();
     shell.m_log.clear();
@@ -803,6 +816,23 @@ TEST_F(SettingsFileTest, PlugInFilesAreRecognisedByTheirHeaderStreams)
     EXPECT_EQ(doc.OpenLmoxFile(kzr), 0);
     EXPECT_TRUE(CDocSnapshot(doc) == before);
     EXPECT_TRUE(shell.m_log.empty());
+    EXPECT_EQ(plugIns.Vyr().m_nCreated + plugIns.Lmox().m_nCreated, 0);
+}
+
+TEST_F(SettingsFileTest, APlugInFileWithoutItsPlugInIsNotOpened)
+{
+    // Fault mended: the file went on to a mode object that did not exist.
+    CFakePlugIns plugIns(doc);
+    PlugInLibraries().SetLibraryName("Lmoxpad.dll", "NoSuchPlugIn");
+    const std::string path = PathOf("feeder.lmx");
+    WriteStreams(path, {{"Lmoxpad Doc",
+                         CStreamBytes().String("LMOX-1").String("12").String("001").String("V1.70").L32({0}).Append(
+                             FloatBytes(1.7f))}});
+    shell.m_log.clear();
+    EXPECT_EQ(doc.OpenLmoxFile(path), 0);
+    EXPECT_EQ(doc.GetModeObject(), nullptr);
+    ASSERT_EQ(shell.m_log.size(), 1u);
+    EXPECT_THAT(shell.m_log[0], HasSubstr("libNoSuchPlugIn.so"));
 }
 
 // --- the records of the document ---------------------------------------------------------------------------------
