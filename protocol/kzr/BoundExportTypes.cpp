@@ -1,0 +1,60 @@
+// The program binds this library's exports by name into pointers of the types in quorel/link/KzrExports.h and
+// calls them through those. A name alone does not carry a type across dlsym, so each export is pinned here to
+// the type the program calls it with: an export whose declaration drifts from the binding does not build.
+// An export joins this list when it is added to the library.
+
+#include "FliExports.h"
+#include "NamesExports.h"
+#include "PgmLogicExports.h"
+#include "ProtocolExports.h"
+#include "UlioExports.h"
+
+#include "quorel/link/KzrExports.h"
+
+#include <type_traits>
+
+#define QUOREL_BOUND_EXPORT(name)                                                                                      \
+    static_assert(std::is_same_v<decltype(name), name##Fn>, #name " has the type the program binds it with")
+
+// Connection, resets and link test
+QUOREL_BOUND_EXPORT(ProtocolDllTest);
+QUOREL_BOUND_EXPORT(SetCommPortHandle);
+QUOREL_BOUND_EXPORT(SetUnitAddress);
+QUOREL_BOUND_EXPORT(ResetTargAlm);
+QUOREL_BOUND_EXPORT(ResetPeakDemand);
+QUOREL_BOUND_EXPORT(CommTest);
+
+// Names, master trip, breaker failure, registers and messages
+QUOREL_BOUND_EXPORT(GetUserNames);
+QUOREL_BOUND_EXPORT(GetInUserNames);
+QUOREL_BOUND_EXPORT(GetMtripOutputs);
+QUOREL_BOUND_EXPORT(SendMtripOutputs);
+QUOREL_BOUND_EXPORT(GetBrkrFail);
+QUOREL_BOUND_EXPORT(SendBrkrFail);
+QUOREL_BOUND_EXPORT(GetGlobReg);
+QUOREL_BOUND_EXPORT(SendGlobReg);
+QUOREL_BOUND_EXPORT(GetUsrMsg);
+QUOREL_BOUND_EXPORT(SendUsrMsg);
+QUOREL_BOUND_EXPORT(GetConfigReg);
+QUOREL_BOUND_EXPORT(SendConfigReg);
+
+// Programmable logic
+QUOREL_BOUND_EXPORT(ReceivePgmInputs);
+QUOREL_BOUND_EXPORT(SendPgmInputs);
+QUOREL_BOUND_EXPORT(ReceivePgmOutputs);
+QUOREL_BOUND_EXPORT(SendPgmOutputs);
+QUOREL_BOUND_EXPORT(GetPgmOutputTimers);
+QUOREL_BOUND_EXPORT(SendPgmOutputTimers);
+
+// Forced logical input indexes and names
+QUOREL_BOUND_EXPORT(GetFliIndices);
+QUOREL_BOUND_EXPORT(SendFliIndices);
+QUOREL_BOUND_EXPORT(GetFliUsrNames);
+QUOREL_BOUND_EXPORT(SendFliUsrNames);
+
+// User logical I/O names and configuration
+QUOREL_BOUND_EXPORT(GetUlOutputNames);
+QUOREL_BOUND_EXPORT(GetUlInputNames);
+QUOREL_BOUND_EXPORT(SendUlOutputNames);
+QUOREL_BOUND_EXPORT(SendUlInputNames);
+QUOREL_BOUND_EXPORT(SendUlioCfg);
