@@ -7,8 +7,8 @@
 #include "quorel/link/UnitprobeBinding.h"
 
 #include "tests/support/FakeTimeService.h"
-#include "tests/support/IdentityReplies.h"
 #include "tests/support/PtyFixture.h"
+#include "tools/relaysim/UnitDataSets.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +48,7 @@ protected:
     {
         m_sim = std::make_unique<CRelaySim>(family);
         if (answers)
-            InstallIdentityReplies(*m_sim, DefaultIdentityReplies(family));
+            CUnitDataSets::Install(*m_sim);
         std::string error;
         ASSERT_TRUE(m_sim->Start(&error)) << error;
         m_port.Initialize();
