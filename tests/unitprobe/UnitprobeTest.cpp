@@ -4,8 +4,10 @@
 #include "quorel/link/UnitInfo.h"
 #include "quorel/link/UnitprobeBinding.h"
 
+#include "platform/NamedLock.h"
 #include "platform/SharedLibrary.h"
 #include "protocol/kzr/UnitTransfers.h"
+#include "protocol/link/MessObj.h"
 #include "tests/support/FakeTimeService.h"
 #include "tests/support/PtyFixture.h"
 #include "tools/relaysim/UnitDataSets.h"
@@ -150,6 +152,12 @@ TEST_F(UnitprobeTest, IncompleteOrUnknownAnswersAreFailures)
                   { ChangeIdentity(sim, [](CUnitDataSets::CIdentity& id) { id.m_nModelByte = 0x10; }); }),
               kIdentifyFailed)
         << "a family this probe does not know";
+    ExpectUntouched();
+
+    CNamedLock otherProgram(CMessObj::kLockName);
+    ASSERT_TRUE(otherProgram.Lock(0));
+    EXPECT_EQ(Ask(ELinkFamily::Kzr, [](CRelaySim& sim) { CUnitDataSets::Install(sim); }), kIdentifyFailed)
+        << "a link another program holds is a failure, not an absent relay";
     ExpectUntouched();
 }
 
