@@ -168,7 +168,7 @@ TEST_F(UnitprobeTest, TheProgramBindsEveryExportByName)
 #define EXPECT_BOUND(name, result, params, args)                                                                       \
     EXPECT_EQ(reinterpret_cast<void*>(p##name), hUnitprobeDll->Symbol(#name)) << #name;                                \
     EXPECT_NE(p##name, nullptr) << #name;
-    QUOREL_UNITPROBE_EXPORTS(EXPECT_BOUND)
+    QUOREL_UNITPROBE_EXPORTS(EXPECT_BOUND, EXPECT_BOUND)
 #undef EXPECT_BOUND
     EXPECT_EQ(ProtoUnitprobeDllTest(0), 20);
     EXPECT_EQ(ProtoUnitprobeDllTest(7), 10);
