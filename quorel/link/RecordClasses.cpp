@@ -5,6 +5,7 @@
 #include "CommPortInfo.h"
 #include "Communication.h"
 #include "Counter.h"
+#include "DNPParameters.h"
 #include "DateTime.h"
 #include "EnergizeOutputContacts.h"
 #include "FbNames.h"
@@ -13,7 +14,12 @@
 #include "InputContacts.h"
 #include "IoStatuses.h"
 #include "MasterTrip.h"
+#include "MeteringDemand.h"
+#include "MeteringLoad.h"
 #include "OutNames.h"
+#include "PeakData.h"
+#include "PointMapData.h"
+#include "PqmSettings.h"
 #include "TerminalRecord.h"
 #include "UnitInfo.h"
 #include "UserDisplayMsgs.h"
@@ -27,6 +33,7 @@ const CRuntimeClass* const kRecordClasses[] = {
     &CCommPortInfo::classCCommPortInfo,
     &CCommunication::classCCommunication,
     &CCounter::classCCounter,
+    &CDNPParameters::classCDNPParameters,
     &CDateTime::classCDateTime,
     &CEnergizeOutputContacts::classCEnergizeOutputContacts,
     &CFbNames::classCFbNames,
@@ -35,7 +42,12 @@ const CRuntimeClass* const kRecordClasses[] = {
     &CInputContacts::classCInputContacts,
     &CIoStatuses::classCIoStatuses,
     &CMasterTrip::classCMasterTrip,
+    &CMeteringDemand::classCMeteringDemand,
+    &CMeteringLoad::classCMeteringLoad,
     &COutNames::classCOutNames,
+    &CPeakData::classCPeakData,
+    &CPointMapData::classCPointMapData,
+    &CPqmSettings::classCPqmSettings,
     &CTerminalRecord::classCTerminalRecord,
     &CUnitInfo::classCUnitInfo,
     &CUserDisplayMsgs::classCUserDisplayMsgs,
