@@ -67,7 +67,8 @@ public:
     static constexpr uint16_t kZeroSequenceVoltageAddress = 0x01A1;
     static void SetMeasurement(CRelaySim& sim, uint16_t address, int32_t thousandths, uint16_t angle);
     // Power-quality monitoring: the counters-reset stamp (16-bit values), the six worst-case blocks (swell
-    // instantaneous, momentary, temporary, then sag) and the seven counters.
+    // instantaneous, momentary, temporary, then sag) and the seven counters. The stamp's last word (the second)
+    // is the first word of the first worst-case block, as the relay's memory has it.
     static void SetPqmResetStamp(CRelaySim& sim, const std::array<uint16_t, 6>& yearMonthDayHourMinuteSecond);
     static void SetPqmWorstCase(CRelaySim& sim, int block, const CPqmWorstCase& worst);
     static void SetPqmCounters(CRelaySim& sim, const std::array<uint8_t, 7>& counters);
