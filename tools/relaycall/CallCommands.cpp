@@ -1,7 +1,10 @@
 #include "CallCommands.h"
 
 #include "CallOptions.h"
+#include "CommCalls.h"
 #include "MemberPrinter.h"
+#include "MeteringCalls.h"
+#include "PowerQualityCalls.h"
 
 #include <string>
 
@@ -22,6 +25,17 @@ constexpr CCallCommand kCommands[] = {
     {"commtest", "CommTest", &CallWithoutRecord},
     {"resettargalm", "ResetTargAlm", &CallWithoutRecord},
     {"resetpeakdemand", "ResetPeakDemand", &CallWithoutRecord},
+    {"getcomm", "GetComm", &CallGetComm},
+    {"sendcomm", "SendComm", &CallSendComm},
+    {"getdnpparams", "GetDNP_ParamSettings", &CallGetDnpParameters},
+    {"senddnpparams", "SendDNP_ParamSettings", &CallSendDnpParameters},
+    {"getpqmsettings", "GetPQMSettings", &CallGetPqmSettings},
+    {"sendpqmsettings", "SendPQMSettings", &CallSendPqmSettings},
+    {"getloadmetervals", "GetLoadMeterVals", &CallGetLoadMeterVals},
+    {"getloadmetercurrs", "GetLoadMeterCurrs", &CallGetLoadMeterCurrs},
+    {"getdemandvals", "GetDemandVals", &CallGetDemandVals},
+    {"getpeakvals", "GetPeakVals", &CallGetPeakVals},
+    {"getmonitorpqmvals", "GetMonitorPQMVals", &CallGetMonitorPQMVals},
 };
 } // namespace
 

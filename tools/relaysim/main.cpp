@@ -1,8 +1,12 @@
 // relaysim: a simulated relay on a pseudo-terminal, for trying the program and the test caller by hand.
 //   relaysim [--family kzr|vyr] [--unit ADDRESS] [--password TEXT]
 // Prints "PORT <device>" once the line is ready and answers until it is interrupted (SIGINT, SIGTERM): memory
-// reads and writes, the password commit, unit identity, clock, breaker, energize, reset and contact data sets.
+// reads and writes, the password commit, unit identity, clock, breaker, energize, reset and contact data sets,
+// port settings, and for the KZR family metering, forcing and logical I/O status.
 
+#include "ForcingDataSets.h"
+#include "MeteringDataSets.h"
+#include "PortDataSets.h"
 #include "RelaySim.h"
 #include "UnitDataSets.h"
 
@@ -50,6 +54,12 @@ int main(int argc, char** argv)
     CRelaySim sim(family, unit);
     sim.SetPassword(password);
     CUnitDataSets::Install(sim);
+    CPortDataSets::Install(sim);
+    if (family == ELinkFamily::Kzr)
+    {
+        CMeteringDataSets::Install(sim);
+        CForcingDataSets::Install(sim);
+    }
     std::string error;
     if (!sim.Start(&error))
     {

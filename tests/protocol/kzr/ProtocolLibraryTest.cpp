@@ -18,8 +18,14 @@ namespace
 {
 // Every export of the protocol libraries built so far.
 constexpr const char* kExports[] = {
-    "GetMessObj",   "SetCommPortHandle", "SetUnitAddress", "ProtocolDllTest",
-    "ResetTargAlm", "ResetPeakDemand",   "CommTest",
+    "GetMessObj",      "SetCommPortHandle", "SetUnitAddress", "ProtocolDllTest", "ResetTargAlm",
+    "ResetPeakDemand", "CommTest",          "GetComm",        "SendComm",
+};
+// The exports only KzrProtocol offers.
+constexpr const char* kKzrExports[] = {
+    "GetUCASettings", "SendUCASettings", "GetDNP_ParamSettings", "SendDNP_ParamSettings",
+    "GetPQMSettings", "SendPQMSettings", "GetLoadMeterVals",     "GetLoadMeterCurrs",
+    "GetDemandVals",  "GetPeakVals",     "GetMonitorPQMVals",
 };
 
 // A protocol library loaded as the program loads it, with its exports resolved into typed pointers.
@@ -63,6 +69,18 @@ TEST(ProtocolLibraryTest, EveryExportResolves)
         ASSERT_TRUE(library.Load(row.m_pszName)) << library.ErrorText();
         for (const char* name : kExports)
             EXPECT_NE(library.Symbol(name), nullptr) << row.m_pszName << " lacks " << name;
+    }
+}
+
+TEST(ProtocolLibraryTest, KzrProtocolResolvesItsOwnExports)
+{
+    CSharedLibrary kzr, vyr;
+    ASSERT_TRUE(kzr.Load("KzrProtocol")) << kzr.ErrorText();
+    ASSERT_TRUE(vyr.Load("VyrProtocol")) << vyr.ErrorText();
+    for (const char* name : kKzrExports)
+    {
+        EXPECT_NE(kzr.Symbol(name), nullptr) << "KzrProtocol lacks " << name;
+        EXPECT_EQ(vyr.Symbol(name), nullptr) << "VyrProtocol offers " << name;
     }
 }
 

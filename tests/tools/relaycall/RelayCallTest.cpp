@@ -1,9 +1,12 @@
 #include "tools/relaycall/CallOptions.h"
 #include "tools/relaycall/MemberPrinter.h"
+#include "tools/relaycall/MemberValues.h"
 
 #include "platform/SharedLibrary.h"
 #include "tests/support/FrameText.h"
 #include "tests/support/PtyFixture.h"
+#include "tools/relaysim/MeteringDataSets.h"
+#include "tools/relaysim/PortDataSets.h"
 #include "tools/relaysim/UnitDataSets.h"
 
 #include <gmock/gmock.h>
@@ -212,5 +215,106 @@ TEST(RelayCallTest, ResetReachesTheRelay)
     EXPECT_EQ(run.m_nExit, 0);
     EXPECT_THAT(Frames(sim), ::testing::ElementsAre(">" + CommandFrame({0, 5}), kAckFrame));
     EXPECT_EQ(unit->Control().m_nTargetResets, 1);
+}
+TEST(MemberValuesTest, TakesNumbersTextsAndElementsAndRefusesTheRest)
+{
+    CCallOptions options;
+    options.m_values = {{"m_nA", "0x123"}, {"m_nB", "-5"},         {"m_fC", "5.41"}, {"m_an[1]", "7"},
+                        {"m_sz", "ABC"},   {"m_dw", "0xFFFFFFFF"}, {"m_ach[2]", "E"}};
+    CMemberValues values(options);
+    int32_t a = 0, b = 0, elements[3] = {};
+    uint32_t dw = 0;
+    float c = 0;
+    char text[4] = {}, codes[3] = {'N', 'N', 'N'};
+    values.Take("m_nA", a);
+    values.Take("m_nB", b);
+    values.Take("m_fC", c);
+    values.TakeArray("m_an", elements, 3);
+    values.TakeText("m_sz", text, sizeof text);
+    values.Take("m_dw", dw);
+    values.TakeArray("m_ach", codes, 3);
+    std::string error;
+    ASSERT_TRUE(values.Finish(error)) << error;
+    EXPECT_EQ(a, 0x123);
+    EXPECT_EQ(b, -5);
+    EXPECT_FLOAT_EQ(c, 5.41f);
+    EXPECT_THAT(elements, ::testing::ElementsAre(0, 7, 0));
+    EXPECT_STREQ(text, "ABC");
+    EXPECT_EQ(dw, 0xFFFFFFFFu);
+    EXPECT_EQ(std::string(codes, 3), "NNE");
+
+    const std::vector<std::pair<std::string, std::string>> bad[] = {
+        {{"m_nA", "12x"}},  {{"m_nA", ""}},    {{"m_nA", "0x100000000"}}, {{"m_sz", "ABCD"}},
+        {{"m_an[3]", "1"}}, {{"m_none", "1"}}, {{"m_fC", "five"}},        {{"m_ach[0]", "EE"}},
+    };
+    for (const auto& pairs : bad)
+    {
+        CCallOptions badOptions;
+        badOptions.m_values = pairs;
+        CMemberValues refused(badOptions);
+        refused.Take("m_nA", a);
+        refused.Take("m_fC", c);
+        refused.TakeText("m_sz", text, sizeof text);
+        refused.TakeArray("m_an", elements, 3);
+        refused.TakeArray("m_ach", codes, 3);
+        std::string why;
+        EXPECT_FALSE(refused.Finish(why)) << pairs[0].first << "=" << pairs[0].second;
+        EXPECT_FALSE(why.empty());
+    }
+}
+
+TEST(RelayCallTest, PortSettingsMeteringAndTheirValues)
+{
+    UsePrivateLockFolder();
+    CRelaySim sim(ELinkFamily::Kzr, 1);
+    ASSERT_TRUE(sim.Start());
+    sim.SetPassword("ABCD");
+    CPortDataSets::Install(sim);
+    auto metering = CMeteringDataSets::Install(sim);
+    CMeteringDataSets::CLoad load;
+    load.m_anCurrents[0] = 321;
+    load.m_nPowerFactor = 0xDF;
+    metering->SetLoad(load);
+    CMeteringDataSets::CPeaks peaks;
+    peaks.m_aPeak[0] = {17, 3, 7, 14, 9, 5};
+    metering->SetPeaks(false, peaks);
+    const Args common = {"--library", "KzrProtocol", "--port", sim.SlavePath()};
+    const auto run = [&](Args rest)
+    {
+        Args args = common;
+        args.insert(args.end(), rest.begin(), rest.end());
+        return RunRelayCall(args);
+    };
+
+    CRun sent = run({"--unit", "1", "sendcomm", "--password", "ABCD", "m_nUnitAddress=0x123", "m_anParameter[2]=9"});
+    EXPECT_EQ(sent.m_nExit, 0) << sent.m_strOut;
+    EXPECT_EQ(sent.m_strOut, "result=1\n");
+    EXPECT_EQ(sim.UnitAddress(), 0x123);
+
+    CRun read = run({"--unit", "123", "getcomm"});
+    EXPECT_EQ(read.m_nExit, 0);
+    EXPECT_THAT(read.m_strOut, ::testing::HasSubstr("m_nUnitAddress=291\nm_nFrontPortCode=68\n"));
+    EXPECT_THAT(read.m_strOut, ::testing::HasSubstr("m_anParameter[2]=9\n"));
+    EXPECT_THAT(read.m_strOut, ::testing::EndsWith("result=1\n"));
+
+    CRun values = run({"--unit", "123", "getloadmetervals", "m_RelayType=1", "m_Firmware=5.2"});
+    EXPECT_EQ(values.m_nExit, 0);
+    EXPECT_THAT(values.m_strOut, ::testing::HasSubstr("m_Firmware=5.2\n"));
+    EXPECT_THAT(values.m_strOut, ::testing::HasSubstr("m_IA=321\n"));
+    EXPECT_THAT(values.m_strOut, ::testing::HasSubstr("m_PowerFactor=0.95\nm_Leading=0\n"));
+
+    CRun minimum = run({"--unit", "123", "getpeakvals", "m_Maximum=0"});
+    EXPECT_THAT(minimum.m_strOut, ::testing::HasSubstr("m_Peak[0].m_Value=17\nm_Peak[0].m_Date=\"07/14/2003\"\n"
+                                                       "m_Peak[0].m_Time=\"09:05\"\n"));
+
+    sim.ClearLog();
+    for (const Args& refused : {Args{"--unit", "123", "senddnpparams", "m_nParams[0]=1"},
+                                Args{"--unit", "123", "getpqmsettings", "--password", "ABCD"},
+                                Args{"--unit", "123", "sendpqmsettings", "--password", "ABCD", "m_Nothing=1"}})
+    {
+        const CRun none = run(refused);
+        EXPECT_EQ(none.m_nExit, 2) << ::testing::PrintToString(refused);
+    }
+    EXPECT_THAT(Frames(sim), ::testing::IsEmpty());
 }
 } // namespace
