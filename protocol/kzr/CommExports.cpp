@@ -1,8 +1,7 @@
+#include "ExportCall.h"
 #include "PortExports.h"
 #include "PortTransfers.h"
-#include "ProtocolApp.h"
 
-#include "protocol/link/MessObj.h"
 #include "quorel/link/Communication.h"
 
 #include <algorithm>
@@ -28,24 +27,24 @@ static_assert(CPortSettings::kParameters == CCommunication::kParameters);
 
 int GetComm(CCommunication* record)
 {
-    if (!record)
-        return 0;
-    return OnLink(
-        [&](CMessObj& link)
-        {
-            CPortSettings port;
-            const CTransferResult result = ReadPortSettings(link, port);
-            if (result.Succeeded())
-                CopyPortMembers(port, *record);
-            return result;
-        });
+    return OnLink(record,
+                  [](CMessObj& link, CCommunication& r)
+                  {
+                      CPortSettings port;
+                      const CTransferResult result = ReadPortSettings(link, port);
+                      if (result.Succeeded())
+                          CopyPortMembers(port, r);
+                      return result;
+                  });
 }
 
 int SendComm(CCommunication* record)
 {
-    if (!record)
-        return 0;
-    CPortSettings port;
-    CopyPortMembers(*record, port);
-    return OnLink([&](CMessObj& link) { return WritePortSettings(link, record->m_strPassword, port); });
+    return OnLink(record,
+                  [](CMessObj& link, CCommunication& r)
+                  {
+                      CPortSettings port;
+                      CopyPortMembers(r, port);
+                      return WritePortSettings(link, r.m_strPassword, port);
+                  });
 }

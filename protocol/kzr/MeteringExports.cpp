@@ -1,8 +1,8 @@
 #include "MeteringExports.h"
-#include "MeteringTransfers.h"
-#include "ProtocolApp.h"
 
-#include "protocol/link/MessObj.h"
+#include "ExportCall.h"
+#include "MeteringTransfers.h"
+
 #include "quorel/link/MeteringDemand.h"
 #include "quorel/link/MeteringLoad.h"
 #include "quorel/link/PQMMonitorValues.h"
@@ -151,18 +151,16 @@ template <class TFrom, class TTo> void CopyPqmMembers(const TFrom& f, TTo& t)
 template <class TValues, class TRecord, class TCopy, class TRead>
 int ReadInto(TRecord* record, TCopy copy, TRead read, bool keepOnFailure)
 {
-    if (!record)
-        return 0;
-    return OnLink(
-        [&](CMessObj& link)
-        {
-            TValues values;
-            copy(*record, values);
-            const CTransferResult result = read(link, values);
-            if (result.Succeeded() || keepOnFailure)
-                copy(values, *record);
-            return result;
-        });
+    return OnLink(record,
+                  [&](CMessObj& link, TRecord& r)
+                  {
+                      TValues values;
+                      copy(r, values);
+                      const CTransferResult result = read(link, values);
+                      if (result.Succeeded() || keepOnFailure)
+                          copy(values, r);
+                      return result;
+                  });
 }
 } // namespace
 

@@ -1,9 +1,8 @@
+#include "ExportCall.h"
 #include "PortExports.h"
 #include "PortTransfers.h"
-#include "ProtocolApp.h"
 
 #include "platform/ui/MessageBoxService.h"
-#include "protocol/link/MessObj.h"
 
 #include <string_view>
 
@@ -23,34 +22,26 @@ std::string_view PasswordText(const char* password)
 
 int GetUCASettings(int32_t* settings)
 {
-    if (!settings)
-        return 0;
-    return OnLink([&](CMessObj& link) { return ReadUcaSettings(link, UcaValues(settings, kUcaValues)); });
+    return OnLink(settings,
+                  [](CMessObj& link, int32_t& first) { return ReadUcaSettings(link, UcaValues(&first, kUcaValues)); });
 }
 
-int SendUCASettings(const int32_t* settings, const char* password)
+int SendUCASettings(int32_t* settings, const char* password)
 {
-    if (!settings)
-        return 0;
     return OnLink(
-        [&](CMessObj& link)
-        { return WriteUcaSettings(link, PasswordText(password), ConstUcaValues(settings, kUcaValues), ShowMessage); });
+        settings, [password](CMessObj& link, int32_t& first)
+        { return WriteUcaSettings(link, PasswordText(password), ConstUcaValues(&first, kUcaValues), ShowMessage); });
 }
 
 int GetDNP_ParamSettings(int32_t* parameters)
 {
-    if (!parameters)
-        return 0;
-    return OnLink([&](CMessObj& link) { return ReadDnpParameters(link, DnpValues(parameters, kDnpValues)); });
+    return OnLink(parameters, [](CMessObj& link, int32_t& first)
+                  { return ReadDnpParameters(link, DnpValues(&first, kDnpValues)); });
 }
 
-int SendDNP_ParamSettings(const int32_t* parameters, const char* password)
+int SendDNP_ParamSettings(int32_t* parameters, const char* password)
 {
-    if (!parameters)
-        return 0;
     return OnLink(
-        [&](CMessObj& link) {
-            return WriteDnpParameters(link, PasswordText(password), ConstDnpValues(parameters, kDnpValues),
-                                      ShowMessage);
-        });
+        parameters, [password](CMessObj& link, int32_t& first)
+        { return WriteDnpParameters(link, PasswordText(password), ConstDnpValues(&first, kDnpValues), ShowMessage); });
 }

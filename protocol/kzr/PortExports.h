@@ -29,7 +29,7 @@ QUOREL_EXPORT_C int GetUCASettings(int32_t* settings);
 // password commit at 0x0C81. Refused without I/O unless password has exactly 4 characters. A failed block shows
 // "Failed in 1st message" or "Failed in 2nd message" and the other block is still sent, but no commit follows;
 // a failed commit shows "Failed in WritePassword". 1 only when both blocks and the commit succeeded.
-QUOREL_EXPORT_C int SendUCASettings(const int32_t* settings, const char* password);
+QUOREL_EXPORT_C int SendUCASettings(int32_t* settings, const char* password);
 
 // Reads the DNP 3.0 parameters into the 27 consecutive 32-bit values of the DNP record's parameter block: one
 // memory read of 22 words at 0x0D80 (echo checked, no block sum). Nothing changes on failure.
@@ -38,4 +38,4 @@ QUOREL_EXPORT_C int GetDNP_ParamSettings(int32_t* parameters);
 // Writes the 27 values as one block of 22 words at 0x0D85 (block sum, retried), then the password commit at
 // 0x0D81. Refused without I/O unless password has exactly 4 characters. A failed block shows "Failed in 1st
 // message" and sends no commit; a failed commit shows "Failed in WritePassword". 1 only when both succeeded.
-QUOREL_EXPORT_C int SendDNP_ParamSettings(const int32_t* parameters, const char* password);
+QUOREL_EXPORT_C int SendDNP_ParamSettings(int32_t* parameters, const char* password);

@@ -1,8 +1,8 @@
 #include "PqmSettingsExports.h"
-#include "PqmSettingsTransfers.h"
-#include "ProtocolApp.h"
 
-#include "protocol/link/MessObj.h"
+#include "ExportCall.h"
+#include "PqmSettingsTransfers.h"
+
 #include "quorel/link/PqmSettings.h"
 
 namespace
@@ -42,24 +42,24 @@ template <class TFrom, class TTo> void CopyPqmSettings(const TFrom& f, TTo& t)
 
 int GetPQMSettings(CPqmSettings* record)
 {
-    if (!record)
-        return 0;
-    return OnLink(
-        [&](CMessObj& link)
-        {
-            CPqmSettingsValues values;
-            const CTransferResult result = ReadPqmSettings(link, values);
-            if (result.Succeeded())
-                CopyPqmSettings(values, *record);
-            return result;
-        });
+    return OnLink(record,
+                  [](CMessObj& link, CPqmSettings& r)
+                  {
+                      CPqmSettingsValues values;
+                      const CTransferResult result = ReadPqmSettings(link, values);
+                      if (result.Succeeded())
+                          CopyPqmSettings(values, r);
+                      return result;
+                  });
 }
 
 int SendPQMSettings(CPqmSettings* record)
 {
-    if (!record)
-        return 0;
-    CPqmSettingsValues values;
-    CopyPqmSettings(*record, values);
-    return OnLink([&](CMessObj& link) { return WritePqmSettings(link, record->m_Password, values); });
+    return OnLink(record,
+                  [](CMessObj& link, CPqmSettings& r)
+                  {
+                      CPqmSettingsValues values;
+                      CopyPqmSettings(r, values);
+                      return WritePqmSettings(link, r.m_Password, values);
+                  });
 }

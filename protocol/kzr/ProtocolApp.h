@@ -1,7 +1,5 @@
 #pragma once
 
-#include "TransferResult.h"
-
 #include "protocol/link/RelayCommand.h"
 
 class CMessObj;
@@ -28,11 +26,3 @@ public:
 private:
     ELinkFamily m_eFamily;
 };
-
-// Runs a transfer on the library's link object and gives the export's 1/0; 0 when the library has no link
-// object.
-template <class TTransfer> int OnLink(TTransfer&& transfer)
-{
-    CMessObj* link = CProtocolApp::MessObj();
-    return link ? ExportResult(transfer(*link)) : 0;
-}

@@ -2,8 +2,10 @@
 
 #include "CallOptions.h"
 #include "CommCalls.h"
+#include "LogicCalls.h"
 #include "MemberPrinter.h"
 #include "MeteringCalls.h"
+#include "NamesCalls.h"
 #include "PowerQualityCalls.h"
 
 #include <string>
@@ -25,17 +27,47 @@ constexpr CCallCommand kCommands[] = {
     {"commtest", "CommTest", &CallWithoutRecord},
     {"resettargalm", "ResetTargAlm", &CallWithoutRecord},
     {"resetpeakdemand", "ResetPeakDemand", &CallWithoutRecord},
-    {"getcomm", "GetComm", &CallGetComm},
-    {"sendcomm", "SendComm", &CallSendComm},
-    {"getdnpparams", "GetDNP_ParamSettings", &CallGetDnpParameters},
-    {"senddnpparams", "SendDNP_ParamSettings", &CallSendDnpParameters},
-    {"getpqmsettings", "GetPQMSettings", &CallGetPqmSettings},
-    {"sendpqmsettings", "SendPQMSettings", &CallSendPqmSettings},
-    {"getloadmetervals", "GetLoadMeterVals", &CallGetLoadMeterVals},
-    {"getloadmetercurrs", "GetLoadMeterCurrs", &CallGetLoadMeterCurrs},
-    {"getdemandvals", "GetDemandVals", &CallGetDemandVals},
-    {"getpeakvals", "GetPeakVals", &CallGetPeakVals},
-    {"getmonitorpqmvals", "GetMonitorPQMVals", &CallGetMonitorPQMVals},
+    {"getusernames", "GetUserNames", &CallOutNames},
+    {"getinusernames", "GetInUserNames", &CallInNames},
+    {"getmtripoutputs", "GetMtripOutputs", &CallMasterTrip},
+    {"sendmtripoutputs", "SendMtripOutputs", &CallMasterTrip},
+    {"getbrkrfail", "GetBrkrFail", &CallBftData},
+    {"sendbrkrfail", "SendBrkrFail", &CallBftData},
+    {"getglobreg", "GetGlobReg", &CallGlobRegMapping},
+    {"sendglobreg", "SendGlobReg", &CallGlobRegMapping},
+    {"getusrmsg", "GetUsrMsg", &CallUserDisplayMsgs},
+    {"sendusrmsg", "SendUsrMsg", &CallUserDisplayMsgs},
+    {"getconfigreg", "GetConfigReg", &CallUserReg},
+    {"getvyrconfigreg", "GetVyrConfigReg", &CallUserReg},
+    {"sendconfigreg", "SendConfigReg", &CallUserReg},
+    {"receivepgminputs", "ReceivePgmInputs", &CallPgmInputs},
+    {"sendpgminputs", "SendPgmInputs", &CallPgmInputs},
+    {"receivepgmoutputs", "ReceivePgmOutputs", &CallPgmOutputs},
+    {"sendpgmoutputs", "SendPgmOutputs", &CallPgmOutputs},
+    {"getpgmoutputtimers", "GetPgmOutputTimers", &CallTimeDelays},
+    {"sendpgmoutputtimers", "SendPgmOutputTimers", &CallTimeDelays},
+    {"getfliindices", "GetFliIndices", &CallFli},
+    {"sendfliindices", "SendFliIndices", &CallFli},
+    {"getfliusrnames", "GetFliUsrNames", &CallFli},
+    {"sendfliusrnames", "SendFliUsrNames", &CallFli},
+    {"getuloutputnames", "GetUlOutputNames", &CallUserLogicalIO},
+    {"getulinputnames", "GetUlInputNames", &CallUserLogicalIO},
+    {"senduloutputnames", "SendUlOutputNames", &CallUserLogicalIO},
+    {"sendulinputnames", "SendUlInputNames", &CallUserLogicalIO},
+    {"senduliocfg", "SendUlioCfg", &CallUserLogicalIO},
+    {"getcomm", "GetComm", &CallCommunication},
+    {"sendcomm", "SendComm", &CallCommunication},
+    {"getucasettings", "GetUCASettings", &CallUcaSettings},
+    {"senducasettings", "SendUCASettings", &CallUcaSettings},
+    {"getdnpparamsettings", "GetDNP_ParamSettings", &CallDnpParameters},
+    {"senddnpparamsettings", "SendDNP_ParamSettings", &CallDnpParameters},
+    {"getpqmsettings", "GetPQMSettings", &CallPqmSettings},
+    {"sendpqmsettings", "SendPQMSettings", &CallPqmSettings},
+    {"getloadmetervals", "GetLoadMeterVals", &CallMeteringLoad},
+    {"getloadmetercurrs", "GetLoadMeterCurrs", &CallMeteringLoad},
+    {"getdemandvals", "GetDemandVals", &CallMeteringDemand},
+    {"getpeakvals", "GetPeakVals", &CallPeakData},
+    {"getmonitorpqmvals", "GetMonitorPQMVals", &CallPQMMonitorValues},
 };
 } // namespace
 

@@ -5,10 +5,9 @@
 class CMemberPrinter;
 struct CCallOptions;
 
-// relaycall commands of the metering exports. The load values take m_RelayType, m_Firmware and
-// m_VTConnection, the peak values m_Maximum, from the command line.
-int CallGetLoadMeterVals(void* address, const CCallOptions& options, CMemberPrinter& out, std::string& error);
-int CallGetLoadMeterCurrs(void* address, const CCallOptions& options, CMemberPrinter& out, std::string& error);
-int CallGetDemandVals(void* address, const CCallOptions& options, CMemberPrinter& out, std::string& error);
-int CallGetPeakVals(void* address, const CCallOptions& options, CMemberPrinter& out, std::string& error);
-int CallGetMonitorPQMVals(void* address, const CCallOptions& options, CMemberPrinter& out, std::string& error);
+// relaycall's calls of the metering exports. The caller's members go in as member=value: m_RelayType,
+// m_Firmware and m_VTConnection of the load values, m_Maximum of the peak values.
+int CallMeteringLoad(void* address, const CCallOptions& options, CMemberPrinter& out, std::string& error);
+int CallMeteringDemand(void* address, const CCallOptions& options, CMemberPrinter& out, std::string& error);
+int CallPeakData(void* address, const CCallOptions& options, CMemberPrinter& out, std::string& error);
+int CallPQMMonitorValues(void* address, const CCallOptions& options, CMemberPrinter& out, std::string& error);

@@ -5,6 +5,5 @@
 class CMemberPrinter;
 struct CCallOptions;
 
-// relaycall commands of the power-quality settings exports.
-int CallGetPqmSettings(void* address, const CCallOptions& options, CMemberPrinter& out, std::string& error);
-int CallSendPqmSettings(void* address, const CCallOptions& options, CMemberPrinter& out, std::string& error);
+// relaycall's call of the power-quality settings exports, shared by the read and the write.
+int CallPqmSettings(void* address, const CCallOptions& options, CMemberPrinter& out, std::string& error);

@@ -2,51 +2,34 @@
 
 #include "CallCommands.h"
 #include "CallOptions.h"
-#include "MemberValues.h"
+#include "MemberPrinter.h"
+#include "RecordMembers.h"
 
 #include <string>
 
-class CMemberPrinter;
-
-// Calls an export that takes one record. The record starts as its constructor leaves it; take lets the
-// command's member=value pairs set the members it names (and sets whatever defaults the command starts from).
-
-// A read refuses --password and prints the record after the call, whatever the result, so that what a failed
-// read left shows too.
-template <class TRecord, class TTake, class TPrint>
-int ReadWithRecord(void* address, const CCallOptions& options, CMemberPrinter& out, std::string& error, TTake take,
-                   TPrint print)
+// Calls an export that takes one record: builds the record, binds its members with Bind, sets them from the
+// member=value arguments and its password text from --password, calls the export and prints every member.
+template <class TRecord, void (*Bind)(TRecord&, CRecordMembers&)>
+int CallWithRecord(void* address, const CCallOptions& options, CMemberPrinter& out, std::string& error)
 {
+    TRecord record;
+    CRecordMembers members;
+    Bind(record, members);
+    if (!members.Assign(options.m_values, error))
+        return CCallCommand::kCannotCall;
     if (options.m_bPassword)
     {
-        error = options.m_strCommand + " takes no password";
-        return CCallCommand::kCannotCall;
+        if constexpr (requires { record.m_strPassword; })
+            record.m_strPassword = options.m_strPassword;
+        else if constexpr (requires { record.m_Password; })
+            record.m_Password = options.m_strPassword;
+        else
+        {
+            error = options.m_strCommand + " takes no password";
+            return CCallCommand::kCannotCall;
+        }
     }
-    TRecord record;
-    CMemberValues values(options);
-    take(values, record);
-    if (!values.Finish(error))
-        return CCallCommand::kCannotCall;
     const int result = reinterpret_cast<int (*)(TRecord*)>(address)(&record);
-    print(record, out);
+    members.Print(out);
     return result;
-}
-
-// A write needs --password, which goes into the record's password member.
-template <class TRecord, class TTake>
-int WriteWithRecord(void* address, const CCallOptions& options, std::string& error, std::string TRecord::*password,
-                    TTake take)
-{
-    if (!options.m_bPassword)
-    {
-        error = options.m_strCommand + " needs --password";
-        return CCallCommand::kCannotCall;
-    }
-    TRecord record;
-    CMemberValues values(options);
-    take(values, record);
-    record.*password = options.m_strPassword;
-    if (!values.Finish(error))
-        return CCallCommand::kCannotCall;
-    return reinterpret_cast<int (*)(TRecord*)>(address)(&record);
 }

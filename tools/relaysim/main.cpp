@@ -2,9 +2,11 @@
 //   relaysim [--family kzr|vyr] [--unit ADDRESS] [--password TEXT]
 // Prints "PORT <device>" once the line is ready and answers until it is interrupted (SIGINT, SIGTERM): memory
 // reads and writes, the password commit, unit identity, clock, breaker, energize, reset and contact data sets,
-// port settings, and for the KZR family metering, forcing and logical I/O status.
+// the setting blocks of names, master trip, breaker failure and programmable logic, port settings, and for the
+// KZR family metering, forcing and logical I/O status.
 
 #include "ForcingDataSets.h"
+#include "LogicBlockDataSets.h"
 #include "MeteringDataSets.h"
 #include "PortDataSets.h"
 #include "RelaySim.h"
@@ -54,6 +56,7 @@ int main(int argc, char** argv)
     CRelaySim sim(family, unit);
     sim.SetPassword(password);
     CUnitDataSets::Install(sim);
+    CLogicBlockDataSets::Install(sim);
     CPortDataSets::Install(sim);
     if (family == ELinkFamily::Kzr)
     {

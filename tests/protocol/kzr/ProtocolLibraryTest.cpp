@@ -18,14 +18,19 @@ namespace
 {
 // Every export of the protocol libraries built so far.
 constexpr const char* kExports[] = {
-    "GetMessObj",      "SetCommPortHandle", "SetUnitAddress", "ProtocolDllTest", "ResetTargAlm",
-    "ResetPeakDemand", "CommTest",          "GetComm",        "SendComm",
+    "GetMessObj",   "SetCommPortHandle", "SetUnitAddress", "ProtocolDllTest",
+    "ResetTargAlm", "ResetPeakDemand",   "CommTest",
+    // names, master trip, breaker failure, registers and messages
+    "GetUserNames", "GetInUserNames", "GetMtripOutputs", "SendMtripOutputs", "GetBrkrFail", "SendBrkrFail",
+    "GetGlobReg", "SendGlobReg", "GetUsrMsg", "SendUsrMsg", "GetConfigReg", "GetVyrConfigReg", "SendConfigReg",
+    // port settings
+    "GetComm", "SendComm",
 };
 // The exports only KzrProtocol offers.
 constexpr const char* kKzrExports[] = {
-    "GetUCASettings", "SendUCASettings", "GetDNP_ParamSettings", "SendDNP_ParamSettings",
-    "GetPQMSettings", "SendPQMSettings", "GetLoadMeterVals",     "GetLoadMeterCurrs",
-    "GetDemandVals",  "GetPeakVals",     "GetMonitorPQMVals",
+    // UCA, DNP 3.0 parameters, power-quality settings, metering
+    "GetUCASettings", "SendUCASettings", "GetDNP_ParamSettings", "SendDNP_ParamSettings", "GetPQMSettings",
+    "SendPQMSettings", "GetLoadMeterVals", "GetLoadMeterCurrs", "GetDemandVals", "GetPeakVals", "GetMonitorPQMVals",
 };
 
 // A protocol library loaded as the program loads it, with its exports resolved into typed pointers.

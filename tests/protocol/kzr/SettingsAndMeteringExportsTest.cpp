@@ -1,3 +1,5 @@
+#include "LibraryExportFixture.h"
+
 #include "protocol/kzr/MeteringExports.h"
 #include "protocol/kzr/PortExports.h"
 #include "protocol/kzr/PqmSettingsExports.h"
@@ -10,14 +12,10 @@
 #include "quorel/link/PQMMonitorValues.h"
 #include "quorel/link/PeakData.h"
 #include "quorel/link/PqmSettings.h"
-#include "tests/support/FakeTimeService.h"
 #include "tests/support/FrameText.h"
-#include "tests/support/PtyFixture.h"
 #include "tests/support/ui/ScriptedMessageBoxes.h"
 #include "tools/relaysim/MeteringDataSets.h"
 #include "tools/relaysim/PortDataSets.h"
-
-#include "platform/SharedLibrary.h"
 
 #include <gmock/gmock.h>
 
@@ -30,25 +28,6 @@ using ::testing::IsEmpty;
 
 namespace
 {
-// The exports a test calls, resolved from a library loaded as the program loads it.
-struct CLibrary
-{
-    explicit CLibrary(const char* name)
-    {
-        if (!m_library.Load(name))
-            ADD_FAILURE() << m_library.ErrorText();
-    }
-    template <class TFunction> TFunction* Get(const char* name)
-    {
-        TFunction* function = m_library.Function<TFunction>(name);
-        if (!function)
-            ADD_FAILURE() << "no export " << name;
-        return function;
-    }
-
-    CSharedLibrary m_library;
-};
-
 struct CLibraryRow
 {
     const char* m_pszName;
@@ -57,24 +36,19 @@ struct CLibraryRow
 constexpr CLibraryRow kLibraries[] = {{"KzrProtocol", ELinkFamily::Kzr}, {"VyrProtocol", ELinkFamily::Vyr}};
 
 // GetComm and SendComm, offered by both libraries.
-class CommExportTest : public CPtyFixture, public ::testing::WithParamInterface<CLibraryRow>
+class CommExportTest : public CLibraryExportFixture, public ::testing::WithParamInterface<CLibraryRow>
 {
 protected:
-    CommExportTest() : CPtyFixture(GetParam().m_eFamily, 1), m_library(GetParam().m_pszName) {}
+    CommExportTest() : CLibraryExportFixture(GetParam().m_pszName, GetParam().m_eFamily) {}
     void SetUp() override
     {
-        CPtyFixture::SetUp();
+        CLibraryExportFixture::SetUp();
         m_port = CPortDataSets::Install(*m_sim);
-        m_sim->SetPassword("ABCD");
-        m_pGetComm = m_library.Get<decltype(GetComm)>("GetComm");
-        m_pSendComm = m_library.Get<decltype(SendComm)>("SendComm");
-        ASSERT_TRUE(m_pGetComm && m_pSendComm);
-        m_library.Get<decltype(SetCommPortHandle)>("SetCommPortHandle")(m_hPort);
-        m_library.Get<decltype(SetUnitAddress)>("SetUnitAddress")(1);
+        m_pGetComm = Export<decltype(GetComm)>("GetComm");
+        m_pSendComm = Export<decltype(SendComm)>("SendComm");
+        ASSERT_FALSE(HasFailure());
     }
 
-    CFakeTimeService m_time;
-    CLibrary m_library;
     std::shared_ptr<CPortDataSets> m_port;
     decltype(&GetComm) m_pGetComm = nullptr;
     decltype(&SendComm) m_pSendComm = nullptr;
@@ -138,31 +112,25 @@ INSTANTIATE_TEST_SUITE_P(Libraries, CommExportTest, ::testing::ValuesIn(kLibrari
                          [](const auto& test) { return std::string(test.param.m_pszName); });
 
 // The KzrProtocol-only exports.
-class KzrExportTest : public CPtyFixture
+class KzrExportTest : public CLibraryExportFixture
 {
 protected:
-    KzrExportTest() : m_library("KzrProtocol") {}
     void SetUp() override
     {
-        CPtyFixture::SetUp();
+        CLibraryExportFixture::SetUp();
         m_port = CPortDataSets::Install(*m_sim);
         m_metering = CMeteringDataSets::Install(*m_sim);
-        m_sim->SetPassword("ABCD");
-        m_library.Get<decltype(SetCommPortHandle)>("SetCommPortHandle")(m_hPort);
-        m_library.Get<decltype(SetUnitAddress)>("SetUnitAddress")(1);
     }
 
-    CFakeTimeService m_time;
     CScriptedMessageBoxes m_boxes;
-    CLibrary m_library;
     std::shared_ptr<CPortDataSets> m_port;
     std::shared_ptr<CMeteringDataSets> m_metering;
 };
 
 TEST_F(KzrExportTest, UcaSettingsRoundTripAndReportTheirFailures)
 {
-    auto* send = m_library.Get<decltype(SendUCASettings)>("SendUCASettings");
-    auto* get = m_library.Get<decltype(GetUCASettings)>("GetUCASettings");
+    auto* send = Export<decltype(SendUCASettings)>("SendUCASettings");
+    auto* get = Export<decltype(GetUCASettings)>("GetUCASettings");
     ASSERT_TRUE(send && get);
     std::array<int32_t, 64> settings{};
     for (size_t i = 0; i < settings.size(); ++i)
@@ -186,8 +154,8 @@ TEST_F(KzrExportTest, UcaSettingsRoundTripAndReportTheirFailures)
 
 TEST_F(KzrExportTest, DnpParametersRoundTripInTheRecordsBlock)
 {
-    auto* send = m_library.Get<decltype(SendDNP_ParamSettings)>("SendDNP_ParamSettings");
-    auto* get = m_library.Get<decltype(GetDNP_ParamSettings)>("GetDNP_ParamSettings");
+    auto* send = Export<decltype(SendDNP_ParamSettings)>("SendDNP_ParamSettings");
+    auto* get = Export<decltype(GetDNP_ParamSettings)>("GetDNP_ParamSettings");
     ASSERT_TRUE(send && get);
     CDNPParameters dnp;
     dnp.Initialize();
@@ -206,8 +174,8 @@ TEST_F(KzrExportTest, DnpParametersRoundTripInTheRecordsBlock)
 
 TEST_F(KzrExportTest, PqmSettingsRoundTripLeavingIndexFieldsAndTexts)
 {
-    auto* send = m_library.Get<decltype(SendPQMSettings)>("SendPQMSettings");
-    auto* get = m_library.Get<decltype(GetPQMSettings)>("GetPQMSettings");
+    auto* send = Export<decltype(SendPQMSettings)>("SendPQMSettings");
+    auto* get = Export<decltype(GetPQMSettings)>("GetPQMSettings");
     ASSERT_TRUE(send && get);
     CPqmSettings pqm;
     pqm.Initialize();
@@ -246,8 +214,8 @@ TEST_F(KzrExportTest, PqmSettingsRoundTripLeavingIndexFieldsAndTexts)
 
 TEST_F(KzrExportTest, LoadValuesKeepWhatAFailedLaterStepDidNotReach)
 {
-    auto* getLoad = m_library.Get<decltype(GetLoadMeterVals)>("GetLoadMeterVals");
-    auto* getCurrents = m_library.Get<decltype(GetLoadMeterCurrs)>("GetLoadMeterCurrs");
+    auto* getLoad = Export<decltype(GetLoadMeterVals)>("GetLoadMeterVals");
+    auto* getCurrents = Export<decltype(GetLoadMeterCurrs)>("GetLoadMeterCurrs");
     ASSERT_TRUE(getLoad && getCurrents);
     CMeteringDataSets::CLoad relay;
     relay.m_anCurrents[0] = 321;
@@ -289,8 +257,8 @@ TEST_F(KzrExportTest, LoadValuesKeepWhatAFailedLaterStepDidNotReach)
 
 TEST_F(KzrExportTest, DemandAndPeaksAreAllOrNothing)
 {
-    auto* getDemand = m_library.Get<decltype(GetDemandVals)>("GetDemandVals");
-    auto* getPeaks = m_library.Get<decltype(GetPeakVals)>("GetPeakVals");
+    auto* getDemand = Export<decltype(GetDemandVals)>("GetDemandVals");
+    auto* getPeaks = Export<decltype(GetPeakVals)>("GetPeakVals");
     ASSERT_TRUE(getDemand && getPeaks);
     CMeteringDataSets::CDemand relay;
     relay.m_anPowers[7] = 0xFFFFFF;
@@ -325,7 +293,7 @@ TEST_F(KzrExportTest, DemandAndPeaksAreAllOrNothing)
 
 TEST_F(KzrExportTest, PowerQualityMonitoringFillsTheRecordsTexts)
 {
-    auto* getPqm = m_library.Get<decltype(GetMonitorPQMVals)>("GetMonitorPQMVals");
+    auto* getPqm = Export<decltype(GetMonitorPQMVals)>("GetMonitorPQMVals");
     ASSERT_TRUE(getPqm);
     for (int block = 0; block < 6; ++block)
         CMeteringDataSets::SetPqmWorstCase(*m_sim, block, {uint8_t(block), 500, 2, 3, 3, 5, 1, 2, 3, 9});

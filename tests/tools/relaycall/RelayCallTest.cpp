@@ -1,10 +1,11 @@
 #include "tools/relaycall/CallOptions.h"
 #include "tools/relaycall/MemberPrinter.h"
-#include "tools/relaycall/MemberValues.h"
+#include "tools/relaycall/RecordMembers.h"
 
 #include "platform/SharedLibrary.h"
 #include "tests/support/FrameText.h"
 #include "tests/support/PtyFixture.h"
+#include "tools/relaysim/LogicBlockDataSets.h"
 #include "tools/relaysim/MeteringDataSets.h"
 #include "tools/relaysim/PortDataSets.h"
 #include "tools/relaysim/UnitDataSets.h"
@@ -216,51 +217,96 @@ TEST(RelayCallTest, ResetReachesTheRelay)
     EXPECT_THAT(Frames(sim), ::testing::ElementsAre(">" + CommandFrame({0, 5}), kAckFrame));
     EXPECT_EQ(unit->Control().m_nTargetResets, 1);
 }
-TEST(MemberValuesTest, TakesNumbersTextsAndElementsAndRefusesTheRest)
-{
-    CCallOptions options;
-    options.m_values = {{"m_nA", "0x123"}, {"m_nB", "-5"},         {"m_fC", "5.41"}, {"m_an[1]", "7"},
-                        {"m_sz", "ABC"},   {"m_dw", "0xFFFFFFFF"}, {"m_ach[2]", "E"}};
-    CMemberValues values(options);
-    int32_t a = 0, b = 0, elements[3] = {};
-    uint32_t dw = 0;
-    float c = 0;
-    char text[4] = {}, codes[3] = {'N', 'N', 'N'};
-    values.Take("m_nA", a);
-    values.Take("m_nB", b);
-    values.Take("m_fC", c);
-    values.TakeArray("m_an", elements, 3);
-    values.TakeText("m_sz", text, sizeof text);
-    values.Take("m_dw", dw);
-    values.TakeArray("m_ach", codes, 3);
-    std::string error;
-    ASSERT_TRUE(values.Finish(error)) << error;
-    EXPECT_EQ(a, 0x123);
-    EXPECT_EQ(b, -5);
-    EXPECT_FLOAT_EQ(c, 5.41f);
-    EXPECT_THAT(elements, ::testing::ElementsAre(0, 7, 0));
-    EXPECT_STREQ(text, "ABC");
-    EXPECT_EQ(dw, 0xFFFFFFFFu);
-    EXPECT_EQ(std::string(codes, 3), "NNE");
 
-    const std::vector<std::pair<std::string, std::string>> bad[] = {
-        {{"m_nA", "12x"}},  {{"m_nA", ""}},    {{"m_nA", "0x100000000"}}, {{"m_sz", "ABCD"}},
-        {{"m_an[3]", "1"}}, {{"m_none", "1"}}, {{"m_fC", "five"}},        {{"m_ach[0]", "EE"}},
+TEST(RecordMembersTest, SetsMembersByNameAndPrintsThemAll)
+{
+    int32_t count = 0;
+    uint32_t mask = 0;
+    float firmware = 0;
+    int32_t values[3] = {};
+    int32_t table[2][3] = {};
+    char names[2][5] = {"AB", "CD"};
+    CRecordMembers members;
+    members.Int("m_nCount", &count);
+    members.UInt("m_dwMask", &mask);
+    members.Float("m_fFirmware", &firmware);
+    members.Int("m_alValue", values, 3);
+    members.Table("m_aalTable", table[0], 2, 3);
+    members.Text("m_aszName", names[0], 5, 2);
+    std::string error;
+    ASSERT_TRUE(members.Assign({{"m_nCount", "-7"},
+                                {"m_dwMask", "0xFF470000"},
+                                {"m_fFirmware", "5.2"},
+                                {"m_alValue[2]", "300"},
+                                {"m_aalTable[1][0]", "9"},
+                                {"m_aszName[1]", "WXYZ"}},
+                               error))
+        << error;
+    std::ostringstream out;
+    CMemberPrinter printer(out);
+    members.Print(printer);
+    EXPECT_EQ(out.str(), "m_nCount=-7\n"
+                         "m_dwMask=4282843136\n"
+                         "m_fFirmware=5.2\n"
+                         "m_alValue[0]=0\nm_alValue[1]=0\nm_alValue[2]=300\n"
+                         "m_aalTable[0][0]=0\nm_aalTable[0][1]=0\nm_aalTable[0][2]=0\n"
+                         "m_aalTable[1][0]=9\nm_aalTable[1][1]=0\nm_aalTable[1][2]=0\n"
+                         "m_aszName[0]=\"AB\"\nm_aszName[1]=\"WXYZ\"\n");
+
+    const std::pair<std::string, std::string> refused[] = {
+        {"m_nOther", "1"},      {"m_alValue", "1"},         {"m_alValue[3]", "1"}, {"m_nCount[0]", "1"},
+        {"m_aalTable[1]", "1"}, {"m_aalTable[0][3]", "1"},  {"m_alValue[x]", "1"}, {"m_nCount", "12a"},
+        {"m_nCount", ""},       {"m_nCount", "4294967296"}, {"m_dwMask", "-1"},    {"m_aszName[0]", "FIVE5"},
+        {"m_fFirmware", "V5"},
     };
-    for (const auto& pairs : bad)
+    for (const auto& value : refused)
     {
-        CCallOptions badOptions;
-        badOptions.m_values = pairs;
-        CMemberValues refused(badOptions);
-        refused.Take("m_nA", a);
-        refused.Take("m_fC", c);
-        refused.TakeText("m_sz", text, sizeof text);
-        refused.TakeArray("m_an", elements, 3);
-        refused.TakeArray("m_ach", codes, 3);
-        std::string why;
-        EXPECT_FALSE(refused.Finish(why)) << pairs[0].first << "=" << pairs[0].second;
-        EXPECT_FALSE(why.empty());
+        EXPECT_FALSE(members.Assign({value}, error)) << value.first << "=" << value.second;
+        EXPECT_FALSE(error.empty());
     }
+    EXPECT_STREQ(names[0], "AB") << "a refused text leaves the field";
+}
+
+TEST(RelayCallTest, SendsARecordFromItsMembersAndReadsItBack)
+{
+    UsePrivateLockFolder();
+    CRelaySim sim(ELinkFamily::Kzr, 1);
+    sim.SetPassword("AB D");
+    ASSERT_TRUE(sim.Start());
+    auto blocks = CLogicBlockDataSets::Install(sim);
+    const Args common = {"--library", "KzrProtocol", "--port", sim.SlavePath(), "--unit", "1"};
+    auto with = [&](Args rest)
+    {
+        Args args = common;
+        args.insert(args.end(), rest.begin(), rest.end());
+        return args;
+    };
+
+    CRun run = RunRelayCall(with({"sendbrkrfail", "m_alBft[2]=260", "m_alBft[7]=70"}));
+    EXPECT_EQ(run.m_nExit, 1) << "no password: the export refuses";
+    EXPECT_THAT(sim.Log(), ::testing::IsEmpty());
+
+    run = RunRelayCall(with({"sendbrkrfail", "--password", "AB D", "m_alBft[2]=260", "m_alBft[7]=70"}));
+    EXPECT_EQ(run.m_nExit, 0) << run.m_strOut;
+    run = RunRelayCall(with({"getbrkrfail"}));
+    EXPECT_EQ(run.m_nExit, 0);
+    EXPECT_EQ(run.m_strOut, "m_alBft[0]=0\nm_alBft[1]=0\nm_alBft[2]=250\nm_alBft[3]=0\nm_alBft[4]=0\n"
+                            "m_alBft[5]=0\nm_alBft[6]=0\nm_alBft[7]=70\nm_alBft[8]=0\nresult=1\n");
+
+    run = RunRelayCall(with({"senduliocfg", "--password", "AB D", "m_nUlioConfig=0x1234"}));
+    EXPECT_EQ(run.m_nExit, 0);
+    run = RunRelayCall(with({"getuloutputnames", "m_fFirmware=5.2"}));
+    EXPECT_EQ(run.m_nExit, 0);
+    EXPECT_THAT(run.m_strOut, ::testing::StartsWith("m_fFirmware=5.2\nm_nUlioConfig=4660\n"));
+    EXPECT_THAT(run.m_strOut, ::testing::HasSubstr("m_aszUloName[15]=\"\"\nresult=1\n"));
+
+    sim.ClearLog();
+    run = RunRelayCall(with({"getusernames", "--password", "AB D"}));
+    EXPECT_EQ(run.m_nExit, 2) << "the names record carries no password";
+    run = RunRelayCall(with({"sendglobreg", "--password", "AB D", "m_alRegister[32]=1"}));
+    EXPECT_EQ(run.m_nExit, 2);
+    EXPECT_THAT(sim.Log(), ::testing::IsEmpty());
+    sim.Stop();
 }
 
 TEST(RelayCallTest, PortSettingsMeteringAndTheirValues)
@@ -286,9 +332,10 @@ TEST(RelayCallTest, PortSettingsMeteringAndTheirValues)
         return RunRelayCall(args);
     };
 
-    CRun sent = run({"--unit", "1", "sendcomm", "--password", "ABCD", "m_nUnitAddress=0x123", "m_anParameter[2]=9"});
+    CRun sent = run({"--unit", "1", "sendcomm", "--password", "ABCD", "m_nUnitAddress=0x123", "m_nFrontPortCode=0x44",
+                     "m_anParameter[2]=9"});
     EXPECT_EQ(sent.m_nExit, 0) << sent.m_strOut;
-    EXPECT_EQ(sent.m_strOut, "result=1\n");
+    EXPECT_THAT(sent.m_strOut, ::testing::EndsWith("result=1\n"));
     EXPECT_EQ(sim.UnitAddress(), 0x123);
 
     CRun read = run({"--unit", "123", "getcomm"});
@@ -308,8 +355,8 @@ TEST(RelayCallTest, PortSettingsMeteringAndTheirValues)
                                                        "m_Peak[0].m_Time=\"09:05\"\n"));
 
     sim.ClearLog();
-    for (const Args& refused : {Args{"--unit", "123", "senddnpparams", "m_nParams[0]=1"},
-                                Args{"--unit", "123", "getpqmsettings", "--password", "ABCD"},
+    for (const Args& refused : {Args{"--unit", "123", "senddnpparamsettings", "m_nParams[0]=1"},
+                                Args{"--unit", "123", "getucasettings", "--password", "ABCD"},
                                 Args{"--unit", "123", "sendpqmsettings", "--password", "ABCD", "m_Nothing=1"}})
     {
         const CRun none = run(refused);
