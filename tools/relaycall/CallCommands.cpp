@@ -2,6 +2,7 @@
 
 #include "CallOptions.h"
 #include "CommCalls.h"
+#include "ForcingCalls.h"
 #include "LogicCalls.h"
 #include "MemberPrinter.h"
 #include "MeteringCalls.h"
@@ -68,6 +69,11 @@ constexpr CCallCommand kCommands[] = {
     {"getdemandvals", "GetDemandVals", &CallMeteringDemand},
     {"getpeakvals", "GetPeakVals", &CallPeakData},
     {"getmonitorpqmvals", "GetMonitorPQMVals", &CallPQMMonitorValues},
+    {"getfliinfo", "GetFliInfo", &CallPgmLogInput},
+    {"sendfliinfo", "SendFliInfo", &CallPgmLogInput},
+    {"getforcephys", "GetForcePhys", &CallPgmPhysicalIO},
+    {"sendforcephys", "SendForcePhys", &CallPgmPhysicalIO},
+    {"getlogiostatus", "GetLogIoStatus", &CallPgmLogIO},
 };
 } // namespace
 

@@ -31,6 +31,8 @@ constexpr const char* kKzrExports[] = {
     // UCA, DNP 3.0 parameters, power-quality settings, metering
     "GetUCASettings", "SendUCASettings", "GetDNP_ParamSettings", "SendDNP_ParamSettings", "GetPQMSettings",
     "SendPQMSettings", "GetLoadMeterVals", "GetLoadMeterCurrs", "GetDemandVals", "GetPeakVals", "GetMonitorPQMVals",
+    // forcing and logical I/O status
+    "GetFliInfo", "SendFliInfo", "GetForcePhys", "SendForcePhys", "GetLogIoStatus",
 };
 
 // A protocol library loaded as the program loads it, with its exports resolved into typed pointers.

@@ -5,6 +5,7 @@
 #include "platform/SharedLibrary.h"
 #include "tests/support/FrameText.h"
 #include "tests/support/PtyFixture.h"
+#include "tools/relaysim/ForcingDataSets.h"
 #include "tools/relaysim/LogicBlockDataSets.h"
 #include "tools/relaysim/MeteringDataSets.h"
 #include "tools/relaysim/PortDataSets.h"
@@ -309,6 +310,45 @@ TEST(RelayCallTest, SendsARecordFromItsMembersAndReadsItBack)
     sim.Stop();
 }
 
+TEST(RecordMembersTest, NarrowValuesCodesAndASecretThatIsNeverPrinted)
+{
+    uint16_t selector[2] = {};
+    uint8_t mac[2] = {};
+    char codes[3] = {'N', 'N', 'N'};
+    char authentication[8] = {};
+    CRecordMembers members;
+    members.UInt16("m_awSelector", selector, 2);
+    members.Byte("m_abMac", mac, 2);
+    members.Char("m_achCode", codes, 3);
+    members.SecretText("m_szAuthentication", authentication, sizeof authentication);
+    std::string error;
+    ASSERT_TRUE(members.Assign({{"m_awSelector[1]", "0xFFFF"},
+                                {"m_abMac[0]", "255"},
+                                {"m_achCode[2]", "E"},
+                                {"m_szAuthentication", "secret1"}},
+                               error))
+        << error;
+    EXPECT_STREQ(authentication, "secret1");
+    std::ostringstream out;
+    CMemberPrinter printer(out);
+    members.Print(printer);
+    EXPECT_EQ(out.str(), "m_awSelector[0]=0\nm_awSelector[1]=65535\n"
+                         "m_abMac[0]=255\nm_abMac[1]=0\n"
+                         "m_achCode[0]=\"N\"\nm_achCode[1]=\"N\"\nm_achCode[2]=\"E\"\n");
+    for (const std::pair<std::string, std::string>& bad :
+         {std::pair<std::string, std::string>{"m_awSelector[0]", "65536"},
+          {"m_abMac[1]", "256"},
+          {"m_abMac[0]", "-1"},
+          {"m_achCode[0]", "EE"},
+          {"m_achCode[0]", ""},
+          {"m_szAuthentication", "12345678"}})
+    {
+        EXPECT_FALSE(members.Assign({bad}, error)) << bad.first << "=" << bad.second;
+    }
+    EXPECT_EQ(selector[0], 0);
+    EXPECT_STREQ(authentication, "secret1");
+}
+
 TEST(RelayCallTest, PortSettingsMeteringAndTheirValues)
 {
     UsePrivateLockFolder();
@@ -354,10 +394,20 @@ TEST(RelayCallTest, PortSettingsMeteringAndTheirValues)
     EXPECT_THAT(minimum.m_strOut, ::testing::HasSubstr("m_Peak[0].m_Value=17\nm_Peak[0].m_Date=\"07/14/2003\"\n"
                                                        "m_Peak[0].m_Time=\"09:05\"\n"));
 
+    CForcingDataSets::Install(sim);
+    CRun forced = run({"--unit", "123", "sendforcephys", "--password", "ABCD", "m_nRelayType=5", "m_achForceCode[0]=E",
+                       "m_achForceCode[1]=D"});
+    EXPECT_EQ(forced.m_nExit, 0) << forced.m_strOut;
+    EXPECT_THAT(forced.m_strOut, ::testing::HasSubstr("m_dwIncludedMask=1020\nm_dwForcedMask=12\nm_dwStateMask=4\n"));
+    CRun codes = run({"--unit", "123", "getforcephys", "m_nRelayType=5"});
+    EXPECT_THAT(codes.m_strOut,
+                ::testing::HasSubstr("m_achForceCode[0]=\"E\"\nm_achForceCode[1]=\"D\"\nm_achForceCode[2]=\"\"\n"));
+
     sim.ClearLog();
     for (const Args& refused : {Args{"--unit", "123", "senddnpparamsettings", "m_nParams[0]=1"},
                                 Args{"--unit", "123", "getucasettings", "--password", "ABCD"},
-                                Args{"--unit", "123", "sendpqmsettings", "--password", "ABCD", "m_Nothing=1"}})
+                                Args{"--unit", "123", "sendpqmsettings", "--password", "ABCD", "m_Nothing=1"},
+                                Args{"--unit", "123", "sendfliinfo", "--password", "ABCD", "m_achForceCode[0]=EE"}})
     {
         const CRun none = run(refused);
         EXPECT_EQ(none.m_nExit, 2) << ::testing::PrintToString(refused);
