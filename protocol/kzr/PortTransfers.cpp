@@ -138,6 +138,8 @@ constexpr CUcaRun kUcaRuns[] = {
 };
 } // namespace
 
+// The values are the caller's record memory, laid out as the relay's image with narrower members inside some
+// of its words: every word is copied as bytes, never read or written through a 32-bit member of another type.
 void UcaImageToValues(const uint8_t image[kUcaImageBytes], UcaValues values)
 {
     for (const CUcaRun& run : kUcaRuns)
@@ -146,18 +148,20 @@ void UcaImageToValues(const uint8_t image[kUcaImageBytes], UcaValues values)
         int32_t* out = &values[size_t(run.m_nFirstValue)];
         for (int i = 0; i < run.m_nValues; ++i)
         {
+            uint32_t word = 0;
             switch (run.m_eForm)
             {
             case EUcaForm::Word32:
-                out[i] = int32_t(GetBE32(&in[4 * i]));
+                word = GetBE32(&in[4 * i]);
                 break;
             case EUcaForm::Word16:
-                out[i] = int32_t(GetBE16(&in[4 * i]) | GetBE16(&in[4 * i + 2]) << 16);
+                word = GetBE16(&in[4 * i]) | GetBE16(&in[4 * i + 2]) << 16;
                 break;
             case EUcaForm::Bytes:
-                std::memcpy(&out[i], &in[4 * i], 4);
+                std::memcpy(&word, &in[4 * i], 4);
                 break;
             }
+            std::memcpy(&out[i], &word, 4);
         }
     }
 }
@@ -170,18 +174,19 @@ void UcaValuesToImage(ConstUcaValues values, uint8_t image[kUcaImageBytes])
         const int32_t* in = &values[size_t(run.m_nFirstValue)];
         for (int i = 0; i < run.m_nValues; ++i)
         {
-            const uint32_t value = uint32_t(in[i]);
+            uint32_t word = 0;
+            std::memcpy(&word, &in[i], 4);
             switch (run.m_eForm)
             {
             case EUcaForm::Word32:
-                PutBE32(&out[4 * i], value);
+                PutBE32(&out[4 * i], word);
                 break;
             case EUcaForm::Word16:
-                PutBE16(&out[4 * i], value & 0xFFFF);
-                PutBE16(&out[4 * i + 2], value >> 16);
+                PutBE16(&out[4 * i], word & 0xFFFF);
+                PutBE16(&out[4 * i + 2], word >> 16);
                 break;
             case EUcaForm::Bytes:
-                std::memcpy(&out[4 * i], &in[i], 4);
+                std::memcpy(&out[4 * i], &word, 4);
                 break;
             }
         }

@@ -12,6 +12,7 @@
 #include "quorel/link/PQMMonitorValues.h"
 #include "quorel/link/PeakData.h"
 #include "quorel/link/PqmSettings.h"
+#include "quorel/link/UCACommunication.h"
 #include "tests/support/FrameText.h"
 #include "tests/support/ui/ScriptedMessageBoxes.h"
 #include "tools/relaysim/MeteringDataSets.h"
@@ -127,27 +128,48 @@ protected:
     std::shared_ptr<CMeteringDataSets> m_metering;
 };
 
-TEST_F(KzrExportTest, UcaSettingsRoundTripAndReportTheirFailures)
+TEST_F(KzrExportTest, UcaSettingsRoundTripInTheRecordsDataAndReportTheirFailures)
 {
     auto* send = Export<decltype(SendUCASettings)>("SendUCASettings");
     auto* get = Export<decltype(GetUCASettings)>("GetUCASettings");
     ASSERT_TRUE(send && get);
-    std::array<int32_t, 64> settings{};
-    for (size_t i = 0; i < settings.size(); ++i)
-        settings[i] = int32_t(0x10203040 + 0x01010101 * i);
-    ASSERT_EQ(send(settings.data(), "ABCD"), 1);
-    std::array<int32_t, 64> back{};
-    ASSERT_EQ(get(back.data()), 1);
-    EXPECT_EQ(back, settings);
+    CUCACommunication uca;
+    CUCASettingsData& d = uca.m_data;
+    const char title[] = "1 1 999 1";
+    std::copy(title, title + 9, d.m_anApTitle);
+    d.m_nAeQualifier = 3;
+    std::strcpy(d.m_szAuthentication, "abcdefgh1234");
+    d.m_awPSelector[0] = 0x0102;
+    d.m_awPSelector[1] = 0x0304;
+    d.m_awNsap[11] = 0xFFFF;
+    const uint8_t mac[8] = {0x00, 0x20, 0x4A, 0x10, 0x20, 0x30, 0, 0};
+    std::memcpy(d.m_abMacAddress, mac, sizeof mac);
+    d.m_dwClnpLifetime = 30000;
+    d.m_nMaxSduSize = 8222;
+    d.m_abIpAddress[0] = 192;
+    d.m_abGooseOutAddress[7] = 0xEE;
+    int32_t* settings = reinterpret_cast<int32_t*>(&uca.m_data);
+    ASSERT_EQ(send(settings, "ABCD"), 1);
+    // Image bytes 72-73 are the first selector value, 74-75 the second.
+    EXPECT_EQ(m_sim->Word(0x0C85 + 36), 0x0102);
+    EXPECT_EQ(m_sim->Word(0x0C85 + 37), 0x0304);
+    EXPECT_EQ(m_sim->Word(0x0C85 + 26), ('a' << 8) | 'b') << "the authentication as its bytes";
+
+    CUCACommunication back;
+    ASSERT_EQ(get(reinterpret_cast<int32_t*>(&back.m_data)), 1);
+    EXPECT_EQ(0, std::memcmp(&back.m_data, &uca.m_data, sizeof uca.m_data));
+    EXPECT_STREQ(back.m_data.m_szAuthentication, "abcdefgh1234");
+    EXPECT_EQ(back.m_data.m_awNsap[11], 0xFFFF);
     EXPECT_THAT(m_boxes.Texts(), IsEmpty());
 
-    EXPECT_EQ(send(settings.data(), "ABCDE"), 0);
-    EXPECT_EQ(send(settings.data(), nullptr), 0);
+    EXPECT_EQ(send(settings, "ABCDE"), 0);
+    EXPECT_EQ(send(settings, nullptr), 0);
+    EXPECT_EQ(send(nullptr, "ABCD"), 0);
     EXPECT_THAT(m_boxes.Texts(), IsEmpty()) << "a refused password shows nothing";
 
     SetReadTimeout(20);
     m_sim->AddFault({CRelaySim::EFault::Silence, 46, 4}); // the second block goes unanswered
-    EXPECT_EQ(send(settings.data(), "ABCD"), 0);
+    EXPECT_EQ(send(settings, "ABCD"), 0);
     EXPECT_THAT(m_boxes.Texts(), ElementsAre("Failed in 2nd message"));
     EXPECT_THAT(m_sim->Commits(), ElementsAre(CommitAddress::kKzrUca)) << "no second commit";
 }
