@@ -91,7 +91,7 @@ void CDNPParameters::Serialize(CArchive& ar)
     for (int type = 0; type < kPointTypes; ++type)
         m_aMappedList[type] = std::move(loaded.m_aMappedList[type]);
     m_nPointCount = loaded.m_nPointCount;
-    // A master list read again after this point must not offer the points that are mapped now.
+    // The master lists offer no point that is mapped now.
     CPointMapData::RemoveMappedPoints(m_aMappedList);
 }
 
