@@ -4,8 +4,13 @@
 // An export joins this list when it is added to the library.
 
 #include "FliExports.h"
+#include "ForcingExports.h"
+#include "MeteringExports.h"
 #include "NamesExports.h"
 #include "PgmLogicExports.h"
+#include "PointMapExports.h"
+#include "PortExports.h"
+#include "PqmSettingsExports.h"
 #include "ProtocolExports.h"
 #include "UlioExports.h"
 
@@ -16,13 +21,50 @@
 #define QUOREL_BOUND_EXPORT(name)                                                                                      \
     static_assert(std::is_same_v<decltype(name), name##Fn>, #name " has the type the program binds it with")
 
-// Connection, resets and link test
+// Connection, unit identity, clock and control, resets and link test
 QUOREL_BOUND_EXPORT(ProtocolDllTest);
 QUOREL_BOUND_EXPORT(SetCommPortHandle);
 QUOREL_BOUND_EXPORT(SetUnitAddress);
+QUOREL_BOUND_EXPORT(GetUnitInfo);
+QUOREL_BOUND_EXPORT(GetDateTime);
+QUOREL_BOUND_EXPORT(SendDateTime);
+QUOREL_BOUND_EXPORT(SendTripCmd);
+QUOREL_BOUND_EXPORT(SendCloseCmd);
+QUOREL_BOUND_EXPORT(SendResetCmd);
+QUOREL_BOUND_EXPORT(SendEnergizeBits);
+QUOREL_BOUND_EXPORT(GetContactInputs);
+QUOREL_BOUND_EXPORT(GetContactFeedbacks);
 QUOREL_BOUND_EXPORT(ResetTargAlm);
 QUOREL_BOUND_EXPORT(ResetPeakDemand);
 QUOREL_BOUND_EXPORT(CommTest);
+
+// Metering
+QUOREL_BOUND_EXPORT(GetLoadMeterVals);
+QUOREL_BOUND_EXPORT(GetLoadMeterCurrs);
+QUOREL_BOUND_EXPORT(GetDemandVals);
+QUOREL_BOUND_EXPORT(GetPeakVals);
+QUOREL_BOUND_EXPORT(GetMonitorPQMVals);
+
+// Port, UCA and DNP parameters, DNP point map
+QUOREL_BOUND_EXPORT(GetComm);
+QUOREL_BOUND_EXPORT(SendComm);
+QUOREL_BOUND_EXPORT(GetUCASettings);
+QUOREL_BOUND_EXPORT(SendUCASettings);
+QUOREL_BOUND_EXPORT(GetDNP_ParamSettings);
+QUOREL_BOUND_EXPORT(SendDNP_ParamSettings);
+QUOREL_BOUND_EXPORT(GetDNP_PointMap);
+QUOREL_BOUND_EXPORT(SendDNP_PointMap);
+
+// Forcing and logical I/O status
+QUOREL_BOUND_EXPORT(GetFliInfo);
+QUOREL_BOUND_EXPORT(SendFliInfo);
+QUOREL_BOUND_EXPORT(GetForcePhys);
+QUOREL_BOUND_EXPORT(SendForcePhys);
+QUOREL_BOUND_EXPORT(GetLogIoStatus);
+
+// Power-quality settings
+QUOREL_BOUND_EXPORT(GetPQMSettings);
+QUOREL_BOUND_EXPORT(SendPQMSettings);
 
 // Names, master trip, breaker failure, registers and messages
 QUOREL_BOUND_EXPORT(GetUserNames);

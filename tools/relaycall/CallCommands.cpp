@@ -1,9 +1,15 @@
 #include "CallCommands.h"
 
 #include "CallOptions.h"
+#include "CommCalls.h"
+#include "ForcingCalls.h"
 #include "LogicCalls.h"
 #include "MemberPrinter.h"
+#include "MeteringCalls.h"
 #include "NamesCalls.h"
+#include "PathCalls.h"
+#include "UnitCalls.h"
+#include "PowerQualityCalls.h"
 
 #include <string>
 
@@ -24,6 +30,17 @@ constexpr CCallCommand kCommands[] = {
     {"commtest", "CommTest", &CallWithoutRecord},
     {"resettargalm", "ResetTargAlm", &CallWithoutRecord},
     {"resetpeakdemand", "ResetPeakDemand", &CallWithoutRecord},
+    {"unitinfo", "GetUnitInfo", &CallUnitInfo},
+    {"getclock", "GetDateTime", &CallDateTime},
+    {"setclock", "SendDateTime", &CallDateTime},
+    {"trip", "SendTripCmd", &CallEnergizeOutputContacts},
+    {"close", "SendCloseCmd", &CallEnergizeOutputContacts},
+    {"reset", "SendResetCmd", &CallEnergizeOutputContacts},
+    {"energize", "SendEnergizeBits", &CallEnergizeOutputContacts},
+    {"inputs", "GetContactInputs", &CallInputContacts},
+    {"feedbacks", "GetContactFeedbacks", &CallInputContacts},
+    {"getpointmap", "GetDNP_PointMap", &CallWithPath},
+    {"sendpointmap", "SendDNP_PointMap", &CallWithPathAndText},
     {"getusernames", "GetUserNames", &CallOutNames},
     {"getinusernames", "GetInUserNames", &CallInNames},
     {"getmtripoutputs", "GetMtripOutputs", &CallMasterTrip},
@@ -52,6 +69,24 @@ constexpr CCallCommand kCommands[] = {
     {"senduloutputnames", "SendUlOutputNames", &CallUserLogicalIO},
     {"sendulinputnames", "SendUlInputNames", &CallUserLogicalIO},
     {"senduliocfg", "SendUlioCfg", &CallUserLogicalIO},
+    {"getcomm", "GetComm", &CallCommunication},
+    {"sendcomm", "SendComm", &CallCommunication},
+    {"getucasettings", "GetUCASettings", &CallUcaSettings},
+    {"senducasettings", "SendUCASettings", &CallUcaSettings},
+    {"getdnpparamsettings", "GetDNP_ParamSettings", &CallDnpParameters},
+    {"senddnpparamsettings", "SendDNP_ParamSettings", &CallDnpParameters},
+    {"getpqmsettings", "GetPQMSettings", &CallPqmSettings},
+    {"sendpqmsettings", "SendPQMSettings", &CallPqmSettings},
+    {"getloadmetervals", "GetLoadMeterVals", &CallMeteringLoad},
+    {"getloadmetercurrs", "GetLoadMeterCurrs", &CallMeteringLoad},
+    {"getdemandvals", "GetDemandVals", &CallMeteringDemand},
+    {"getpeakvals", "GetPeakVals", &CallPeakData},
+    {"getmonitorpqmvals", "GetMonitorPQMVals", &CallPQMMonitorValues},
+    {"getfliinfo", "GetFliInfo", &CallPgmLogInput},
+    {"sendfliinfo", "SendFliInfo", &CallPgmLogInput},
+    {"getforcephys", "GetForcePhys", &CallPgmPhysicalIO},
+    {"sendforcephys", "SendForcePhys", &CallPgmPhysicalIO},
+    {"getlogiostatus", "GetLogIoStatus", &CallPgmLogIO},
 };
 } // namespace
 
