@@ -3,6 +3,7 @@
 #include "CmdTarget.h"
 #include "Export.h"
 
+#include <cstddef>
 #include <initializer_list>
 #include <vector>
 
@@ -107,7 +108,7 @@ public:
 protected:
     int FindOwn(EKind eKind, int nID, int nCode) const override
     {
-        for (size_t i = 0; i < m_entries.size(); ++i)
+        for (std::size_t i = 0; i < m_entries.size(); ++i)
         {
             const CEntry& entry = m_entries[i];
             bool bKind = entry.m_eKind == eKind || (eKind == kCommand && entry.m_eKind == kCommandId);
@@ -120,7 +121,7 @@ protected:
 
     void Call(int nEntry, CCmdTarget& target, int nID, CCmdUI* pCmdUI, CNotify* pNotify) const override
     {
-        const CEntry& entry = m_entries[static_cast<size_t>(nEntry)];
+        const CEntry& entry = m_entries[static_cast<std::size_t>(nEntry)];
         T& object = static_cast<T&>(target);
         if (entry.m_pfnCommand)
             (object.*entry.m_pfnCommand)();
