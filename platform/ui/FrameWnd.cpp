@@ -59,7 +59,7 @@ bool CFrameWnd::LoadAccelTable(int nID)
     for (const CAccelerator& accelerator : *table)
     {
         QKeySequence keys(QString::fromStdString(accelerator.m_strKey), QKeySequence::PortableText);
-        if (keys.isEmpty())
+        if (keys.count() != 1 || keys[0].key() == Qt::Key_unknown)
         {
             bAll = false;
             continue;
