@@ -396,6 +396,13 @@ void CDialog::reject()
     SendCommand(IDCANCEL, BN_CLICKED);
 }
 
+void CDialog::setVisible(bool bVisible)
+{
+    if (bVisible)
+        CreateControls();
+    QDialog::setVisible(bVisible);
+}
+
 void CDialog::done(int nResult)
 {
     m_bInitialized = false;

@@ -110,6 +110,8 @@ public:
     void accept() override;
     void reject() override;
     void done(int nResult) override;
+    // The controls exist before the window is first sized for showing.
+    void setVisible(bool bVisible) override;
 
 private:
     void FocusFirstControl();

@@ -727,6 +727,9 @@ public:
                 line->addStretch(1);
             ++nRow;
         }
+        // Spare width goes to the last column: labels keep their width, the values beside them line up.
+        if (grid && nColumns > 0)
+            grid->setColumnStretch(static_cast<int>(nColumns) - 1, 1);
         if (container)
             container->setLayout(layout);
         return layout;
@@ -814,17 +817,26 @@ void CDialogTemplate::Create(CDialog& dlg) const
     CBuild build{dlg, dlg.font()};
     if (!m_strCaption.empty())
         dlg.setWindowTitle(Q(m_strCaption));
+    bool bWindow = dlg.isWindow();
+    QSize size(build.X(m_cx), build.Y(m_cy));
     bool bHasRows =
         std::any_of(m_pRoot->m_rows.begin(), m_pRoot->m_rows.end(), [](const auto& row) { return !row.empty(); });
     if (bHasRows)
     {
         CLayoutBuilder builder(build);
-        builder.BuildBlock(*m_pRoot, &dlg, true);
+        QLayout* content = builder.BuildBlock(*m_pRoot, nullptr, true);
+        // The template's size is the smallest the rows get; a dialog window is as big as its rows need and no
+        // bigger (the system's dialogs have no sizing border), a dialog inside another (a page) grows with it.
+        auto* outer = new QGridLayout(&dlg);
+        outer->setContentsMargins(0, 0, 0, 0);
+        outer->addLayout(content, 0, 0);
+        outer->setColumnMinimumWidth(0, size.width());
+        outer->setRowMinimumHeight(0, size.height());
+        if (bWindow)
+            outer->setSizeConstraint(QLayout::SetFixedSize);
     }
-    if (m_cx || m_cy)
-    {
-        QSize size(build.X(m_cx), build.Y(m_cy));
+    else if (bWindow && (m_cx || m_cy))
+        dlg.setFixedSize(size);
+    else if (m_cx || m_cy)
         dlg.setMinimumSize(size);
-        dlg.resize(size.expandedTo(dlg.sizeHint()));
-    }
 }
