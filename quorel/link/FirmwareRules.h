@@ -10,3 +10,12 @@ constexpr bool MasterTripHasBit22(float firmware, bool specialFirmware)
 {
     return firmware >= kFirmwareMasterTripBit22 && !specialFirmware;
 }
+
+// From firmware 5.2 the relay records with its digital fault recorder, and the main menu names the
+// oscillography items after it; the special firmware numbers (100 and above) keep the oscillography names.
+inline constexpr float kFirmwareFaultRecorder = 5.2f;
+inline constexpr float kFirmwareSpecialNumbers = 100.0f;
+constexpr bool MenuNamesFaultRecorder(float firmware)
+{
+    return firmware >= kFirmwareFaultRecorder && firmware < kFirmwareSpecialNumbers;
+}
