@@ -22,6 +22,7 @@ public:
         badLength, // a text announced more characters than the stream has left
         readOnly,  // a value was stored into a loading archive
         writeOnly, // a value was loaded from a storing archive
+        badSchema, // a stream written in a layout (object schema) the record does not know
     };
 
     CArchiveException(Cause cause, const std::string& what);
@@ -57,6 +58,13 @@ public:
 
     const IRecordContext* GetContext() const { return m_pContext; }
     void SetContext(const IRecordContext* context) { m_pContext = context; }
+
+    // The layout version of the object being loaded, which a settings-file reader sets before a record's
+    // Serialize runs (for instance the file's version); kNoObjectSchema until one is set. Records whose stream
+    // layout changed between versions read it.
+    static constexpr uint32_t kNoObjectSchema = 0xFFFFFFFF;
+    uint32_t GetObjectSchema() const { return m_nObjectSchema; }
+    void SetObjectSchema(uint32_t schema) { m_nObjectSchema = schema; }
 
     // Raw bytes. Read throws endOfFile, and leaves the position unchanged, when fewer than count bytes are left.
     void Write(const void* data, size_t count);
@@ -115,4 +123,5 @@ private:
     std::vector<uint8_t> m_buffer;
     size_t m_nPosition = 0;
     const IRecordContext* m_pContext;
+    uint32_t m_nObjectSchema = kNoObjectSchema;
 };

@@ -17,4 +17,6 @@ struct CCatalogFlags
     int m_bUcaOption = 0;
     int m_bDnpLevel2 = 0;
     int m_bVoltageOption = 0;
+
+    bool operator==(const CCatalogFlags&) const = default;
 };

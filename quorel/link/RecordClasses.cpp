@@ -4,19 +4,40 @@
 #include "BftData.h"
 #include "CommPortInfo.h"
 #include "Communication.h"
+#include "Config.h"
 #include "Counter.h"
+#include "CurveData.h"
 #include "DateTime.h"
 #include "EnergizeOutputContacts.h"
+#include "FaultRecord.h"
+#include "FaultRecordLong.h"
 #include "FbNames.h"
+#include "Fli.h"
 #include "GlobRegMapping.h"
 #include "InNames.h"
 #include "InputContacts.h"
 #include "IoStatuses.h"
+#include "IrigTime.h"
+#include "LoadProfile.h"
 #include "MasterTrip.h"
+#include "OperationRecord.h"
+#include "OperationRecordLong.h"
 #include "OutNames.h"
+#include "PQMRecordFile.h"
+#include "PgmInputs.h"
+#include "PgmLogIO.h"
+#include "PgmLogInput.h"
+#include "PgmOutputs.h"
+#include "PgmPhysicalIO.h"
+#include "Settings.h"
+#include "Settings_Old.h"
 #include "TerminalRecord.h"
+#include "TimeDelays.h"
+#include "UCACommunication.h"
 #include "UnitInfo.h"
+#include "UnreportedRecords.h"
 #include "UserDisplayMsgs.h"
+#include "UserLogicalIO.h"
 #include "UserReg.h"
 
 namespace
@@ -36,10 +57,31 @@ const CRuntimeClass* const kRecordClasses[] = {
     &CIoStatuses::classCIoStatuses,
     &CMasterTrip::classCMasterTrip,
     &COutNames::classCOutNames,
+    &CSettings::classCSettings,
+    &CSettings_Old::classCSettings_Old,
     &CTerminalRecord::classCTerminalRecord,
     &CUnitInfo::classCUnitInfo,
     &CUserDisplayMsgs::classCUserDisplayMsgs,
     &CUserReg::classCUserReg,
+    &CConfig::classCConfig,
+    &CUCACommunication::classCUCACommunication,
+    &CPgmInputs::classCPgmInputs,
+    &CPgmOutputs::classCPgmOutputs,
+    &CFli::classCFli,
+    &CPgmPhysicalIO::classCPgmPhysicalIO,
+    &CPgmLogInput::classCPgmLogInput,
+    &CPgmLogIO::classCPgmLogIO,
+    &CUserLogicalIO::classCUserLogicalIO,
+    &CTimeDelays::classCTimeDelays,
+    &CIrigTime::classCIrigTime,
+    &CUnreportedRecords::classCUnreportedRecords,
+    &COperationRecordLong::classCOperationRecordLong,
+    &COperationRecord::classCOperationRecord,
+    &CFaultRecordLong::classCFaultRecordLong,
+    &CFaultRecord::classCFaultRecord,
+    &CPQMRecordFile::classCPQMRecordFile,
+    &CLoadProfile::classCLoadProfile,
+    &CCurveData::classCCurveData,
 };
 } // namespace
 

@@ -1,12 +1,11 @@
 #include "RelayModelRules.h"
 
 #include "CatalogNumber.h"
-#include "FirmwareThresholds.h"
+
+#include "quorel/link/FirmwareRules.h"
 
 namespace
 {
-using namespace FirmwareThresholds;
-
 // Catalog positions (from 0) that the model rules read.
 enum ECatalogPosition : size_t
 {
@@ -31,13 +30,13 @@ void DecodeKzr4300X(CRelayModelState& state, const CCatalogNumber& catalog)
     case 'R':
         state.m_nRelayType = kKzr4300X;
         if (!state.m_bOnLine)
-            state.m_fFirmware = kKzr4300XOffLine;
+            state.m_fFirmware = kFirmwareKzr4300XOffLine;
         break;
     case 'E':
         if (catalog.IsAnyOf(kPosCurrent, kSensitiveEarthRanges))
         {
             state.m_nRelayType = kKzr4300XSEV;
-            state.m_bVoltageOption = 1;
+            state.m_flags.m_bVoltageOption = 1;
         }
         else
             state.m_nRelayType = kKzr4300XSE;
@@ -55,18 +54,19 @@ void DecodeKzr6100X(CRelayModelState& state, const CCatalogNumber& catalog, CCat
     case 'E':
         if (catalog.IsAnyOf(kPosCurrent, kStandardRanges))
         {
-            state.m_bVoltageOption = 0;
+            state.m_flags.m_bVoltageOption = 0;
             state.m_nRelayType = kKzr6100XSE;
         }
         else if (catalog.IsAnyOf(kPosCurrent, kSensitiveEarthRanges))
         {
-            state.m_bVoltageOption = 1;
+            state.m_flags.m_bVoltageOption = 1;
             state.m_nRelayType = kKzr6100XSEV;
         }
         else
             state.m_nRelayType = kKzr6100XSE;
         // IEC units with the special control voltages run special firmware.
-        if (catalog.At(kPosStyle) == '9' && catalog.IsAnyOf(kPosVoltage, "02") && IsSpecialFirmware(state.m_fFirmware))
+        if (catalog.At(kPosStyle) == '9' && catalog.IsAnyOf(kPosVoltage, "02") &&
+            IsSpecialFirmwareVersion(state.m_fFirmware))
             state.m_bSpecialFirmware = 1;
         break;
     case 'C':
@@ -106,8 +106,8 @@ CCatalogParseResult ParseCatalogNumber(CRelayModelState& state, float fRearCommV
 
     state.m_bIecTable = catalog.At(kPosStyle) == '9' ? 1 : 0;
     if (catalog.At(kPosRearPort) == 'E')
-        state.m_bUcaOption = 1; // never cleared here
-    state.m_bCatalogOption6 = catalog.IsAnyOf(kPosMmi, "2378") ? 1 : 0;
+        state.m_flags.m_bUcaOption = 1; // never cleared here
+    state.m_flags.m_bCatalogOption6 = catalog.IsAnyOf(kPosMmi, "2378") ? 1 : 0;
 
     if (check.m_eCheck == ECatalogCheck::Incomplete)
     {
@@ -119,7 +119,7 @@ CCatalogParseResult ParseCatalogNumber(CRelayModelState& state, float fRearCommV
     if (ReachesDnpLevel2(state.m_fFirmware) && catalog.At(kPosProtocol) == '1' && catalog.At(kPosRearPort) == '2' &&
         (!state.m_bOnLine || ReachesDnpLevel2(fRearCommVersion)))
     {
-        state.m_bDnpLevel2 = 1;
+        state.m_flags.m_bDnpLevel2 = 1;
         result.m_bLoadMasterPointList = true;
     }
 
@@ -154,9 +154,9 @@ void MarkUnavailablePages(CRelayModelState& state)
     else if (LacksBreakerFailure(nType, fFirmware))
         tabs[kTabMasterTrip] = tabs[kTabBreakerFailure] = kDataNotAvailable;
 
-    if (!state.m_bUcaOption)
+    if (!state.m_flags.m_bUcaOption)
         tabs[kTabUcaCommunication] = kDataNotAvailable;
-    if (!state.m_bDnpLevel2)
+    if (!state.m_flags.m_bDnpLevel2)
         tabs[kTabDnpParameters] = kDataNotAvailable;
 
     if (bKzr4300X)

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "DataState.h"
-#include "RelayType.h"
+#include "quorel/link/CatalogFlags.h"
+#include "quorel/link/RelayType.h"
 
 #include <array>
 #include <string>
@@ -11,16 +12,17 @@
 struct CRelayModelState
 {
     static constexpr const char* kNoCatalogText = "--------------";
+    // The firmware version of a new document.
+    static constexpr float kDefaultFirmware = 5.41f;
 
     std::string m_strCatalog = kNoCatalogText; // catalog number text
     int m_nRelayType = kKzr6100;               // 1 to 8 (ERelayType)
-    float m_fFirmware = 5.41f;                 // firmware version
-    int m_bCatalogOption6 = 0;                 // catalog character 6 is '2', '3', '7' or '8'
+    float m_fFirmware = kDefaultFirmware;      // firmware version
     int m_bIecTable = 0;                       // 1 selects the IEC setting range table
     int m_bSpecialFirmware = 0;
-    int m_bUcaOption = 0;
-    int m_bDnpLevel2 = 0;
-    int m_bVoltageOption = 0;
+    // The catalog option flags: those decoded here (option 6, UCA, DNP level 2, voltage) and those that the
+    // settings groups derive (CSettings::SetFlags).
+    CCatalogFlags m_flags;
     int m_bOnLine = 0; // 1 while a relay is connected
 
     // Data state of each settings tab (EDataState), indexed by ESettingsTab.

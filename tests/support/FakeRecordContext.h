@@ -2,6 +2,8 @@
 
 #include "quorel/link/RecordContext.h"
 
+#include <optional>
+
 // The document's side of the records, as plain values a test sets.
 class CFakeRecordContext : public IRecordContext
 {
@@ -13,6 +15,12 @@ public:
     bool IsIecRangeTable() const override { return m_bIecTable; }
     uint16_t GetFileVersion() const override { return m_wFileVersion; }
     std::string GetFileFirmwareText() const override { return m_strFileFirmware; }
+    std::string GetCatalogNumber() const override { return m_strCatalog; }
+    // The configured value when a test sets one, else the interface's default.
+    std::string GetUcaAuthentication() const override
+    {
+        return m_strUcaAuthentication ? *m_strUcaAuthentication : IRecordContext::GetUcaAuthentication();
+    }
 
     int m_nRelayType = 1;
     float m_fFirmware = 5.41f;
@@ -21,4 +29,6 @@ public:
     bool m_bIecTable = false;
     uint16_t m_wFileVersion = 6;
     std::string m_strFileFirmware;
+    std::string m_strCatalog;
+    std::optional<std::string> m_strUcaAuthentication;
 };

@@ -196,11 +196,26 @@ TEST(CommPortInfo, BuiltInitializedAndCopied)
 
 TEST(RecordClasses, RecordsAreCreatedByClassName)
 {
-    const char* names[] = {"CAlarm",           "CBftData",  "CCommPortInfo",           "CCommunication",
-                           "CCounter",         "CDateTime", "CEnergizeOutputContacts", "CFbNames",
-                           "CGlobRegMapping",  "CInNames",  "CInputContacts",          "CIoStatuses",
-                           "CMasterTrip",      "COutNames", "CTerminalRecord",         "CUnitInfo",
-                           "CUserDisplayMsgs", "CUserReg"};
+    const char* names[] = {"CAlarm",
+                           "CBftData",
+                           "CCommPortInfo",
+                           "CCommunication",
+                           "CCounter",
+                           "CDateTime",
+                           "CEnergizeOutputContacts",
+                           "CFbNames",
+                           "CGlobRegMapping",
+                           "CInNames",
+                           "CInputContacts",
+                           "CIoStatuses",
+                           "CMasterTrip",
+                           "COutNames",
+                           "CTerminalRecord",
+                           "CUnitInfo",
+                           "CUserDisplayMsgs",
+                           "CUserReg",
+                           "CSettings",
+                           "CSettings_Old"};
     for (const char* name : names)
     {
         const CRuntimeClass* runtimeClass = FindRecordClass(name);

@@ -82,13 +82,13 @@ TEST(ParseCatalogNumber, DecodesModelAndOptions)
         EXPECT_EQ(d.m_result.m_eResult, ECatalogParse::Decoded);
         EXPECT_EQ(d.m_state.m_nRelayType, row.m_nType);
         EXPECT_EQ(d.m_state.m_bIecTable, row.m_bIec);
-        EXPECT_EQ(d.m_state.m_bUcaOption, row.m_bUca);
-        EXPECT_EQ(d.m_state.m_bCatalogOption6, row.m_bOption6);
-        EXPECT_EQ(d.m_state.m_bVoltageOption, row.m_bVoltage);
+        EXPECT_EQ(d.m_state.m_flags.m_bUcaOption, row.m_bUca);
+        EXPECT_EQ(d.m_state.m_flags.m_bCatalogOption6, row.m_bOption6);
+        EXPECT_EQ(d.m_state.m_flags.m_bVoltageOption, row.m_bVoltage);
         EXPECT_EQ(d.m_state.m_bSpecialFirmware, row.m_bSpecial);
         EXPECT_EQ(d.m_state.m_fFirmware, row.m_fFirmwareAfter);
         EXPECT_EQ(d.m_result.m_strMessage, row.m_pszMessage);
-        EXPECT_EQ(d.m_state.m_bDnpLevel2, 0);
+        EXPECT_EQ(d.m_state.m_flags.m_bDnpLevel2, 0);
         EXPECT_FALSE(d.m_result.m_bLoadMasterPointList);
     }
 }
@@ -97,15 +97,15 @@ TEST(ParseCatalogNumber, FlagsThatAreOnlyEverSet)
 {
     CRelayModelState state;
     state.m_strCatalog = "830R0412-61110";
-    state.m_bUcaOption = 1;
-    state.m_bVoltageOption = 1;
+    state.m_flags.m_bUcaOption = 1;
+    state.m_flags.m_bVoltageOption = 1;
     state.m_bIecTable = 1;
-    state.m_bCatalogOption6 = 1;
+    state.m_flags.m_bCatalogOption6 = 1;
     ParseCatalogNumber(state, kRearCommRecent);
-    EXPECT_EQ(state.m_bUcaOption, 1);
-    EXPECT_EQ(state.m_bVoltageOption, 1); // the standard configuration does not touch it
-    EXPECT_EQ(state.m_bIecTable, 0);      // these two follow the number
-    EXPECT_EQ(state.m_bCatalogOption6, 0);
+    EXPECT_EQ(state.m_flags.m_bUcaOption, 1);
+    EXPECT_EQ(state.m_flags.m_bVoltageOption, 1); // the standard configuration does not touch it
+    EXPECT_EQ(state.m_bIecTable, 0);              // these two follow the number
+    EXPECT_EQ(state.m_flags.m_bCatalogOption6, 0);
 }
 
 TEST(ParseCatalogNumber, DnpLevel2NeedsFirmwarePortAndProtocol)
@@ -131,7 +131,7 @@ TEST(ParseCatalogNumber, DnpLevel2NeedsFirmwarePortAndProtocol)
     {
         SCOPED_TRACE(row.m_pszCatalog);
         const Decoded d = Decode(row.m_pszCatalog, row.m_fFirmware, row.m_bOnLine, row.m_fRearComm);
-        EXPECT_EQ(d.m_state.m_bDnpLevel2, row.m_bDnp);
+        EXPECT_EQ(d.m_state.m_flags.m_bDnpLevel2, row.m_bDnp);
         EXPECT_EQ(d.m_result.m_bLoadMasterPointList, row.m_bDnp == 1);
     }
 }
@@ -147,15 +147,15 @@ TEST(ParseCatalogNumber, IncompleteNumberStopsAfterTheTableFlags)
     const Decoded iec = Decode("930E0437-6111");
     EXPECT_EQ(iec.m_result.m_eResult, ECatalogParse::Incomplete);
     EXPECT_EQ(iec.m_state.m_bIecTable, 1);
-    EXPECT_EQ(iec.m_state.m_bCatalogOption6, 1);
+    EXPECT_EQ(iec.m_state.m_flags.m_bCatalogOption6, 1);
     EXPECT_EQ(iec.m_state.m_nRelayType, kKzr6100XSE);
-    EXPECT_EQ(iec.m_state.m_bVoltageOption, 0);
+    EXPECT_EQ(iec.m_state.m_flags.m_bVoltageOption, 0);
 
     // Shorter than position 7: read as no code, never past the text.
     const Decoded tiny = Decode("9");
     EXPECT_EQ(tiny.m_result.m_eResult, ECatalogParse::Incomplete);
     EXPECT_EQ(tiny.m_state.m_bIecTable, 1);
-    EXPECT_EQ(tiny.m_state.m_bUcaOption, 0);
+    EXPECT_EQ(tiny.m_state.m_flags.m_bUcaOption, 0);
 }
 
 TEST(ParseCatalogNumber, EmptyAndMalformedNumbersChangeNothing)
@@ -237,8 +237,8 @@ TEST(MarkUnavailablePages, MarksTheTabsAModelLacks)
         state.m_fFirmware = row.m_fFirmware;
         state.m_strCatalog = "830R0410-61110";
         state.m_strCatalog[7] = row.m_cRearPort;
-        state.m_bUcaOption = row.m_bUca;
-        state.m_bDnpLevel2 = row.m_bDnp;
+        state.m_flags.m_bUcaOption = row.m_bUca;
+        state.m_flags.m_bDnpLevel2 = row.m_bDnp;
         MarkUnavailablePages(state);
         for (int n = 0; n < kSettingsTabCount; ++n)
         {

@@ -12,3 +12,11 @@ enum ERelayType : int
     kKzr4300XSE = 7,
     kKzr4300XSEV = 8,
 };
+
+// The SE models of both families (KZR6100XSE, KZR6100XSEV, KZR4300XSE, KZR4300XSEV): their recloser open
+// times reach 1800 seconds.
+constexpr bool IsSeModel(int nRelayType)
+{
+    return nRelayType == kKzr6100XSE || nRelayType == kKzr6100XSEV || nRelayType == kKzr4300XSE ||
+           nRelayType == kKzr4300XSEV;
+}

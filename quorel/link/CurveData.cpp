@@ -1,0 +1,3 @@
+#include "CurveData.h"
+
+QUOREL_IMPLEMENT_SERIAL(CCurveData, CObject, 0)

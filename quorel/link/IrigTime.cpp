@@ -1,0 +1,3 @@
+#include "IrigTime.h"
+
+QUOREL_IMPLEMENT_SERIAL(CIrigTime, CObject, 0)

@@ -1,0 +1,3 @@
+#include "LoadProfile.h"
+
+QUOREL_IMPLEMENT_SERIAL(CLoadProfile, CObject, 0)

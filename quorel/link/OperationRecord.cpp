@@ -1,0 +1,3 @@
+#include "OperationRecord.h"
+
+QUOREL_IMPLEMENT_SERIAL(COperationRecord, CObject, 0)

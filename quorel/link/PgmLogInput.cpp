@@ -1,0 +1,3 @@
+#include "PgmLogInput.h"
+
+QUOREL_IMPLEMENT_SERIAL(CPgmLogInput, CObject, 0)

@@ -1,0 +1,3 @@
+#include "PgmPhysicalIO.h"
+
+QUOREL_IMPLEMENT_SERIAL(CPgmPhysicalIO, CObject, 0)

@@ -1,0 +1,3 @@
+#include "TimeDelays.h"
+
+QUOREL_IMPLEMENT_SERIAL(CTimeDelays, CObject, 0)

@@ -1,0 +1,3 @@
+#include "UnreportedRecords.h"
+
+QUOREL_IMPLEMENT_SERIAL(CUnreportedRecords, CObject, 0)

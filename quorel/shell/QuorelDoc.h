@@ -1,0 +1,192 @@
+#pragma once
+
+#include "DataState.h"
+#include "DocumentShell.h"
+#include "HistoryState.h"
+#include "RelayModelState.h"
+#include "SettingRangeTable.h"
+
+#include "quorel/link/Alarm.h"
+#include "quorel/link/BftData.h"
+#include "quorel/link/CommPortInfo.h"
+#include "quorel/link/Communication.h"
+#include "quorel/link/Counter.h"
+#include "quorel/link/DateTime.h"
+#include "quorel/link/EnergizeOutputContacts.h"
+#include "quorel/link/GlobRegMapping.h"
+#include "quorel/link/MasterTrip.h"
+#include "quorel/link/Settings.h"
+#include "quorel/link/SettingsGroupContext.h"
+#include "quorel/link/UnitInfo.h"
+#include "quorel/link/UserDisplayMsgs.h"
+#include "quorel/link/UserReg.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+class CObject;
+
+// The one document of the program: the data store of the KZR family. It holds the connection state, the
+// identity of the relay or file being worked on, every KZR record, the data state of every settings and history
+// tab, and the mode object of a relay-family plug-in while one is served. The records read it through the
+// record context. Windows, files and plug-ins are reached through the application shell (IDocumentShell).
+class CQuorelDoc : public ISettingsGroupContext
+{
+public:
+    static constexpr int kSettingsGroups = 3; // primary, alternate 1, alternate 2 (ESettingsTab 0 to 2)
+    static constexpr int kStatusPanes = 5;
+    static constexpr int kPaneTextSize = 512;
+    static constexpr int kFilePaths = 20;
+    static constexpr int kMonitorRecords = 4;
+
+    // Status texts.
+    static constexpr const char* kOfflineText = "Offline";
+    static constexpr const char* kOnLineText = "OnLine";
+    static constexpr const char* kNoSerialText = "------";
+    static constexpr const char* kNoUnitAddressText = "---";
+    static constexpr const char* kNoFirmwareText = "-----";
+    static constexpr const char* kNoUnitNameText = "--------";
+    static constexpr const char* kSaveHistoryQuestion = "Do You want to save History Files?";
+
+    // The relay's active settings group as the settings sheet last set it.
+    enum EActiveGroup : int
+    {
+        kActivePrimary = 25,
+        kActiveAlternate1 = 26,
+        kActiveAlternate2 = 27,
+    };
+
+    // The history kinds offered by SaveHistoryFiles, in the order it offers them.
+    static const CHistorySaveDialog kHistorySaveDialogs[5];
+
+    // Builds every record (values 0 until a reset, a file or the relay fills them), no mode object, no history
+    // window, active group primary. The shell may be null.
+    explicit CQuorelDoc(IDocumentShell* pShell = nullptr);
+    ~CQuorelDoc() override;
+    CQuorelDoc(const CQuorelDoc&) = delete;
+    CQuorelDoc& operator=(const CQuorelDoc&) = delete;
+
+    void SetShell(IDocumentShell* pShell);
+
+    // The framework's new-document step: ResetToDefaults; true.
+    bool OnNewDocument();
+    // Status texts, relay identity and flags, every record's defaults, tab and history states (tab 11 keeps its
+    // state), the remembered password; closes the monitor and history windows.
+    void ResetToDefaults();
+    // Destroys the registered monitor windows and the history window.
+    void CloseDocumentWindows();
+
+    bool IsModified() const { return m_bModified; }
+    void SetModifiedFlag(bool bModified = true) { m_bModified = bModified; }
+    // The save-changes question when the document is modified: false when the user cancels or the save fails.
+    bool SaveModified();
+    // With a mode object: releases it and answers true without a question. Otherwise SaveModified.
+    bool CanCloseFrame();
+    // With a mode object the KZR data is not offered for saving: the modified flag is cleared. Releases the mode
+    // object.
+    void OnCloseDocument();
+    // Offers every history kind exchanged with the relay (state 23) for saving, after one OK/Cancel question.
+    void SaveHistoryFiles();
+
+    CRelayMode* GetModeObject() const { return m_pMode; }
+    void ReleaseModeObject();
+
+    // The relay model rules on the document's catalog number and firmware (messages go to the shell).
+    void ParseCatalogNumber();
+    // Re-derives the option flags, range rows and record limits for the relay or file, resets the programmable
+    // logic that no file supplied, and marks the tabs the relay lacks.
+    void ApplyConnectedUnit();
+    void MarkUnavailablePages();
+
+    // Copy and Paste of a settings group (0 primary, 1 alternate 1, 2 alternate 2). Copy fills the copy buffer;
+    // Paste gives the group the buffer's values and the buffer's data state and marks the document modified. A
+    // group number outside 0 to 2, or a paste before any copy, changes nothing and answers false.
+    bool CopySettingsGroup(int nGroup);
+    bool PasteSettingsGroup(int nGroup);
+
+    // The setting range table in force (IEC when the IEC range-table flag is set).
+    const CSettingRangeTable& GetRangeTable() const { return CSettingRangeTable::For(m_model.m_bIecTable != 0); }
+
+    const std::string& GetTitle() const { return m_strTitle; }
+    void SetTitle(const std::string& strTitle) { m_strTitle = strTitle; }
+
+    // IRecordContext and ISettingsGroupContext: what the records read of the document.
+    int GetRelayType() const override { return m_model.m_nRelayType; }
+    float GetFirmwareVersion() const override { return m_model.m_fFirmware; }
+    bool IsSpecialFirmware() const override { return m_model.m_bSpecialFirmware != 0; }
+    CCatalogFlags GetCatalogFlags() const override { return m_model.m_flags; }
+    bool IsIecRangeTable() const override { return m_model.m_bIecTable != 0; }
+    uint16_t GetFileVersion() const override { return m_wFileVersion; }
+    std::string GetFileFirmwareText() const override { return m_strFileFirmware; }
+    std::string GetCatalogText() const override { return m_model.m_strCatalog; }
+    bool IsOpenedFromFile() const override { return m_bOpenedFromFile != 0; }
+    void SetCatalogFlags(const CCatalogFlags& flags) override { m_model.m_flags = flags; }
+    void SetSpecialFirmware() override { m_model.m_bSpecialFirmware = 1; }
+
+    // Status texts (the catalog number text is m_model.m_strCatalog).
+    std::string m_strConnection = kOfflineText;
+    std::string m_strSerial = kNoSerialText;
+    std::string m_strUnitAddress = kNoUnitAddressText; // "%03X" of the unit address
+    std::string m_strUnitName = kNoUnitNameText;
+    std::string m_strFirmware = kNoFirmwareText; // "V%.2f" of the firmware version
+    // The unit name read by the last connection dialog; copied into the unit name text after a reset.
+    std::string m_strConnectedUnitName;
+    // Composed texts of the five prefixed status-bar panes, written by the main frame.
+    std::array<std::string, kStatusPanes> m_astrPaneText;
+    // Emptied by every reset; the remote dialing keeps the last dialled number here.
+    std::string m_strTextBuffer;
+
+    // Relay type, firmware, catalog number, option flags, on-line flag and settings tab data states.
+    CRelayModelState m_model;
+    int m_nActiveGroup = kActivePrimary; // EActiveGroup
+    int m_bRemote = 0;                   // 1 while the connection runs over the modem
+    int m_bOpenedFromFile = 0;           // 1 after a settings file was chosen in the off-line start
+    int m_bNewFile = 1;                  // 1 while the settings file being written does not exist yet
+
+    CUnitInfo m_unitInfo;        // the connected relay's unit information
+    int m_bRememberPassword = 0; // the user asked the password dialog to remember the password
+    std::string m_strPassword;   // the last relay password the password dialog accepted
+    CCommPortInfo m_commPort;    // the connection's port record
+
+    // The document's KZR records. What ResetToDefaults and ApplyConnectedUnit do with each is in the table of
+    // DocumentRecords.cpp; a record joins the document with a member here and a row there.
+    CSettings m_aGroups[kSettingsGroups]; // primary, alternate 1, alternate 2 (group ids 8, 9, 10)
+    CMasterTrip m_masterTrip;
+    CAlarm m_alarm;
+    CGlobRegMapping m_globRegMapping;
+    CUserDisplayMsgs m_userDisplayMsgs;
+    CBftData m_bftData;
+    CDateTime m_dateTime;
+    CCommunication m_communication;
+    CCounter m_counter;
+    CUserReg m_userReg;
+    CEnergizeOutputContacts m_energizeOutputContacts;
+
+    // The settings file being read: its version word (0 when it had no version stream) and the firmware text of
+    // its header, which records with firmware-dependent layouts consult when they load.
+    uint16_t m_wFileVersion = 0;
+    std::string m_strFileFirmware;
+
+    std::string m_strHistoryText;
+    std::array<int, kHistoryKindCount> m_anHistoryState; // EDataState by EHistoryKind
+    // The first is the settings file opened or saved last; the others are kept here for other parts.
+    std::array<std::string, kFilePaths> m_astrPath;
+
+    CSettings m_groupCopy;                    // the copy buffer of Copy and Paste
+    int m_bGroupCopied = 0;                   // a group has been copied since the settings sheet opened
+    int m_nCopyState = 0;                     // the data state a pasted group takes
+    int m_bTransferBusy = 0;                  // a settings transfer runs: the main window refuses to close
+    CHistorySheet* m_pHistorySheet = nullptr; // the modeless history window, or null
+    // The last values of the monitor windows (maximum and minimum demand, demand, power-quality counters) for
+    // the metering report; each window owns its records.
+    std::array<CObject*, kMonitorRecords> m_apMonitorData{};
+    CRelayMode* m_pMode = nullptr; // the plug-in's mode object, null in KZR mode
+
+private:
+    IDocumentShell& Shell();
+
+    IDocumentShell* m_pShell;
+    bool m_bModified = false;
+    std::string m_strTitle;
+};

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "quorel/shell/DocumentShell.h"
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The application shell as a test scripts it: answers given in advance, every call written to a log.
+class CScriptedDocumentShell : public IDocumentShell
+{
+public:
+    void RegisterCurrentDocument(CQuorelDoc& document) override
+    {
+        m_pCurrent = &document;
+        m_log.push_back("register");
+    }
+    void ShowMessage(const std::string& text) override { m_log.push_back("message: " + text); }
+    bool AskOkCancel(const std::string& text) override
+    {
+        m_log.push_back("ask: " + text);
+        return m_bOk;
+    }
+    ESaveChanges AskSaveChanges(const std::string& title) override
+    {
+        m_log.push_back("save changes? " + title);
+        return m_eSaveAnswer;
+    }
+    bool SaveDocument(CQuorelDoc&) override
+    {
+        m_log.push_back("save");
+        return m_bSaveSucceeds;
+    }
+    std::string ChooseHistoryFile(const CHistorySaveDialog& dialog, const std::string& proposedName) override
+    {
+        m_log.push_back(std::string("choose: ") + dialog.m_pszTitle + " [" + proposedName + "]");
+        const auto it = m_chosenPaths.find(dialog.m_eKind);
+        return it == m_chosenPaths.end() ? std::string() : it->second;
+    }
+    bool WriteHistoryFile(EHistoryKind kind, const std::string& path) override
+    {
+        m_written.emplace_back(kind, path);
+        m_log.push_back("write: " + path);
+        return true;
+    }
+    void CloseMonitorWindows() override { m_log.push_back("close monitors"); }
+    void DestroyHistoryWindow(CHistorySheet* pHistorySheet) override
+    {
+        m_pDestroyedHistory = pHistorySheet;
+        m_log.push_back("destroy history");
+    }
+    void ReleaseModeObject(CRelayMode* pMode) override
+    {
+        m_pReleasedMode = pMode;
+        m_log.push_back("release mode");
+    }
+    void LoadMasterPointList() override { m_log.push_back("load master point list"); }
+
+    // Answers.
+    bool m_bOk = true;
+    ESaveChanges m_eSaveAnswer = kSaveCancel;
+    bool m_bSaveSucceeds = true;
+    std::map<EHistoryKind, std::string> m_chosenPaths;
+
+    // What happened.
+    std::vector<std::string> m_log;
+    std::vector<std::pair<EHistoryKind, std::string>> m_written;
+    CQuorelDoc* m_pCurrent = nullptr;
+    CHistorySheet* m_pDestroyedHistory = nullptr;
+    CRelayMode* m_pReleasedMode = nullptr;
+};

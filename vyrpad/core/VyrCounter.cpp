@@ -1,0 +1,40 @@
+#include "VyrCounter.h"
+
+#include "quorel/link/RecordValues.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace vyr
+{
+QUOREL_IMPLEMENT_SERIAL(CVyrCounter, CObject, 0)
+
+namespace
+{
+constexpr int32_t kCountRow = 9;
+constexpr int32_t kCycleSummationRow = 44;
+} // namespace
+
+void CVyrCounter::ClearCounts()
+{
+    std::fill(std::begin(m_alCounter), std::end(m_alCounter), 0);
+}
+
+void CVyrCounter::SetIndex()
+{
+    std::fill(std::begin(m_index.m_anRow), std::end(m_index.m_anRow), kCountRow);
+    m_index.m_anRow[kThroughFaultCycleSummation] = kCycleSummationRow;
+}
+
+void CVyrCounter::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring())
+    {
+        StoreValues(ar, m_alCounter);
+        return;
+    }
+    int32_t values[kCounters];
+    ReadValues(ar, values);
+    std::copy(std::begin(values), std::end(values), m_alCounter);
+}
+} // namespace vyr

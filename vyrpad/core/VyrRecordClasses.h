@@ -1,0 +1,12 @@
+#pragma once
+
+#include "quorel/link/RuntimeClass.h"
+
+#include <string_view>
+
+namespace vyr
+{
+// The record classes the plug-in creates by class name: its own records first (the plug-in's
+// CUserLogicalIO among them), then the records common to both families; null for any other name.
+const CRuntimeClass* FindRecordClass(std::string_view className);
+} // namespace vyr

@@ -1,0 +1,58 @@
+#include "VyrWaveCapture.h"
+
+#include "platform/Archive.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace vyr
+{
+QUOREL_IMPLEMENT_SERIAL(CVyrWaveCapture, CObject, 0)
+
+namespace
+{
+constexpr const char* kRecordTypes[4] = {"0 (8/8)", "1 (4/16)", "2 (2/32)", "3 (1/64)"};
+constexpr const char* kOffOn[2] = {"OFF", "ON"};
+// Trigger position rows of record types 0 to 3.
+constexpr int32_t kTriggerPositionRows[4] = {54, 53, 52, 51};
+
+template <size_t N> void LoadChoices(std::string (&target)[N], const char* const (&texts)[N])
+{
+    std::copy(std::begin(texts), std::end(texts), target);
+}
+} // namespace
+
+void CVyrWaveCapture::Initialize()
+{
+    std::fill(std::begin(m_anTriggerSource), std::end(m_anTriggerSource), 0);
+    m_nTriggerWord4 = 0;
+    m_nModeWord = 0;
+    m_lTriggerPosition = 0;
+    std::fill(std::begin(m_szRelayText), std::end(m_szRelayText), '\0');
+    LoadChoices(m_astrRecordType, kRecordTypes);
+    LoadChoices(m_astrSingleShot, kOffOn);
+    LoadChoices(m_astrAppendedRecords, kOffOn);
+}
+
+void CVyrWaveCapture::SetIndex()
+{
+    m_index.m_anRow[0] = kTriggerPositionRows[m_nModeWord & kRecordTypeMask];
+}
+
+void CVyrWaveCapture::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring())
+    {
+        ar << m_anTriggerSource[0] << m_anTriggerSource[1] << m_anTriggerSource[2] << m_nTriggerWord4
+           << m_lTriggerPosition << m_nModeWord;
+        return;
+    }
+    int32_t values[6];
+    for (int32_t& value : values)
+        ar >> value;
+    std::copy(values, values + 3, m_anTriggerSource);
+    m_nTriggerWord4 = values[3];
+    m_lTriggerPosition = values[4];
+    m_nModeWord = values[5];
+}
+} // namespace vyr
