@@ -3,11 +3,14 @@
 #include "platform/CommandMap.h"
 #include "platform/MenuControl.h"
 #include "platform/ResourceModule.h"
+#include "platform/ui/HelpService.h"
 #include "platform/ui/MenuBar.h"
 #include "platform/ui/StatusBar.h"
+#include "tests/support/ui/ScriptedMessageBoxes.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -259,5 +262,17 @@ TEST_F(FrameWnd, StatusPanesShowWhatTheirUpdateHandlersSay)
     bar->SetPaneInfo(1, 59146, SBPS_POPOUT, 44);
     bar->SetPaneInfo(2, 59142, SBPS_POPOUT, 140);
     EXPECT_LT(bar->GetPane(1)->width(), bar->GetPane(2)->width());
+}
+} // namespace
+
+namespace
+{
+TEST(HelpService, SaysSoWhenNoHelpIsInstalled)
+{
+    CScriptedMessageBoxes boxes;
+    ASSERT_FALSE(CHelpService::HelpPagePath().empty());
+    ASSERT_FALSE(QFileInfo::exists(QString::fromStdString(CHelpService::HelpPagePath())));
+    CHelpService::Instance().ShowHelpContents(nullptr);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"Help is not available."});
 }
 } // namespace
