@@ -1,4 +1,5 @@
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/ControlId.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogUnits.h"
 
@@ -132,7 +133,7 @@ TEST_F(DialogTemplate, TemplateOrderIsTheTabOrderAndWsGroupStartsARadioGroup)
     std::vector<int> tabbed;
     QWidget* widget = m_dlg.GetDlgItem(11);
     for (int i = 0; i < 40 && tabbed.size() < 9; ++i, widget = widget->nextInFocusChain())
-        if (int nID = widget->property("controlId").toInt(); nID && (widget->focusPolicy() & Qt::TabFocus))
+        if (int nID = GetControlId(widget); nID && (widget->focusPolicy() & Qt::TabFocus))
             tabbed.push_back(nID);
     EXPECT_EQ(tabbed, (std::vector<int>{11, 21, 22, 23, 25, 40, 41, 61, IDOK}));
 
