@@ -259,3 +259,10 @@ constexpr int StatusExtraBytesKept(float firmware)
         return 7;
     return firmware >= kFirmwareStatusFiveBytes && firmware < kFirmwareSpecialNumbers ? 5 : 3;
 }
+
+// From firmware 5.2 the relay records with its digital fault recorder and the main menu names the oscillography
+// items after it; the special numbers, from 100 up, keep the oscillography names.
+constexpr bool MenuNamesFaultRecorder(float fFirmware)
+{
+    return ReachesFirmware52(fFirmware) && fFirmware < kFirmwareSpecialNumbers;
+}
