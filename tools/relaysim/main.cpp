@@ -2,10 +2,13 @@
 //   relaysim [--family kzr|vyr] [--unit ADDRESS] [--password TEXT]
 // Prints "PORT <device>" once the line is ready and answers until it is interrupted (SIGINT, SIGTERM): memory
 // reads and writes, the password commit, unit identity, clock, breaker, energize, reset and contact data sets,
-// and the setting blocks of names, master trip, breaker failure and programmable logic.
+// the setting blocks of names, master trip, breaker failure and programmable logic, the settings groups,
+// configuration, alarms and counters, and the programmable curves.
 
+#include "CurveDataSets.h"
 #include "LogicBlockDataSets.h"
 #include "RelaySim.h"
+#include "SettingsDataSets.h"
 #include "UnitDataSets.h"
 
 #include <csignal>
@@ -53,6 +56,8 @@ int main(int argc, char** argv)
     sim.SetPassword(password);
     CUnitDataSets::Install(sim);
     CLogicBlockDataSets::Install(sim);
+    CSettingsDataSets::Install(sim);
+    CCurveDataSets::Install(sim);
     std::string error;
     if (!sim.Start(&error))
     {
