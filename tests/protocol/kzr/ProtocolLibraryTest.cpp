@@ -23,6 +23,14 @@ constexpr const char* kExports[] = {
     // names, master trip, breaker failure, registers and messages
     "GetUserNames", "GetInUserNames", "GetMtripOutputs", "SendMtripOutputs", "GetBrkrFail", "SendBrkrFail",
     "GetGlobReg", "SendGlobReg", "GetUsrMsg", "SendUsrMsg", "GetConfigReg", "GetVyrConfigReg", "SendConfigReg",
+    // programmable curves
+    "GetProgCurveData", "SendProgCurveData",
+};
+
+// Exports of KzrProtocol alone: the VYR library has its own in their place.
+constexpr const char* kKzrOnlyExports[] = {
+    // settings groups, configuration, alarms and counters
+    "GetSettings", "SendSettings", "GetConfig", "SendConfig", "GetAlarm", "SendAlarm", "GetCount", "SendCount",
 };
 
 // A protocol library loaded as the program loads it, with its exports resolved into typed pointers.
@@ -66,6 +74,18 @@ TEST(ProtocolLibraryTest, EveryExportResolves)
         ASSERT_TRUE(library.Load(row.m_pszName)) << library.ErrorText();
         for (const char* name : kExports)
             EXPECT_NE(library.Symbol(name), nullptr) << row.m_pszName << " lacks " << name;
+    }
+}
+
+TEST(ProtocolLibraryTest, KzrDataSetsAreKzrProtocolsAlone)
+{
+    CSharedLibrary kzr, vyr;
+    ASSERT_TRUE(kzr.Load("KzrProtocol")) << kzr.ErrorText();
+    ASSERT_TRUE(vyr.Load("VyrProtocol")) << vyr.ErrorText();
+    for (const char* name : kKzrOnlyExports)
+    {
+        EXPECT_NE(kzr.Symbol(name), nullptr) << "KzrProtocol lacks " << name;
+        EXPECT_EQ(vyr.Symbol(name), nullptr) << "VyrProtocol exports " << name;
     }
 }
 
