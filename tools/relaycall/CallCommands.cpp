@@ -4,6 +4,7 @@
 #include "LogicCalls.h"
 #include "MemberPrinter.h"
 #include "NamesCalls.h"
+#include "SettingsCalls.h"
 
 #include <string>
 
@@ -52,6 +53,16 @@ constexpr CCallCommand kCommands[] = {
     {"senduloutputnames", "SendUlOutputNames", &CallUserLogicalIO},
     {"sendulinputnames", "SendUlInputNames", &CallUserLogicalIO},
     {"senduliocfg", "SendUlioCfg", &CallUserLogicalIO},
+    {"getsettings", "GetSettings", &CallSettings},
+    {"sendsettings", "SendSettings", &CallSettings},
+    {"getconfig", "GetConfig", &CallConfig},
+    {"sendconfig", "SendConfig", &CallConfig},
+    {"getalarm", "GetAlarm", &CallAlarm},
+    {"sendalarm", "SendAlarm", &CallAlarm},
+    {"getcount", "GetCount", &CallCounter},
+    {"sendcount", "SendCount", &CallCounter},
+    {"getprogcurvedata", "GetProgCurveData", &CallCurveData},
+    {"sendprogcurvedata", "SendProgCurveData", &CallCurveData},
 };
 } // namespace
 
