@@ -3,8 +3,6 @@
 #include "BlockTransfers.h"
 
 #include "protocol/link/DataUnits.h"
-#include "protocol/link/FrameCodec.h"
-#include "protocol/link/MessObj.h"
 #include "quorel/link/FirmwareRules.h"
 #include "quorel/link/RelayType.h"
 #include "quorel/link/Settings.h"
@@ -18,11 +16,14 @@ using V = CSettings::EValue;
 
 static_assert(kSettingsValues == CSettings::kValues);
 // The value positions follow the relay's slot numbers.
-static_assert(CSettings::kFirstValueSlot + V::k50P1Pickup == 107 && CSettings::k79Shot1Elements + 102 == 137 &&
-              CSettings::k59GSelect + 102 == 177 && CSettings::k47Select + 102 == 180 &&
-              CSettings::kCatalogOptionBits + 102 == 205 && CSettings::k51PMinResponse + 102 == 214 &&
-              CSettings::k32P2Select + 102 == 222 && CSettings::k25Select + 102 == 226 &&
-              CSettings::k79_25SupervisionFailTime + 102 == 236);
+constexpr int SlotOf(int value)
+{
+    return CSettings::kFirstValueSlot + value;
+}
+static_assert(SlotOf(V::k50P1Pickup) == 107 && SlotOf(V::k79Shot1Elements) == 137 && SlotOf(V::k59GSelect) == 177 &&
+              SlotOf(V::k47Select) == 180 && SlotOf(V::kCatalogOptionBits) == 205 &&
+              SlotOf(V::k51PMinResponse) == 214 && SlotOf(V::k32P2Select) == 222 && SlotOf(V::k25Select) == 226 &&
+              SlotOf(V::k79_25SupervisionFailTime) == 236);
 
 static_assert(SettingReadUnits(kSettingsMainBlockBytes) == kSettingsReadUnits &&
               SettingWriteUnits(kSettingsMainBlockBytes) == kSettingsWriteUnits);
@@ -314,7 +315,9 @@ constexpr int kSyncCheckWords = 11;
 constexpr int kSyncCloseTimeWord = V::k25BreakerCloseTime - V::k25Select;
 constexpr int32_t kSyncCloseTimeScale = 5;
 constexpr int32_t kZoneI1Scale = 2, kZoneReachScale = 5;
-constexpr int32_t k46ADelayCurve = 5; // the 46A curve whose time value is the delay
+// From 5.2 block D ends with the 46A curve, pickup and time value (the delay for curve 5, else the dial).
+constexpr int k46ACurveWord = 23, k46APickupWord = 24, k46ATimeWord = 25;
+constexpr int32_t k46ADelayCurve = 5;
 static_assert(V::k21PZone4End - V::k47Select == kDistanceWords && V::k59GSelect + k59GWords == V::k47Select);
 
 // The catalog's current-range character (position 4): these ranges carry the zone reaches and supervisions
@@ -528,9 +531,9 @@ CTransferResult ReadSettingsGroup(CMessObj& link, const CSettingsGroupFacts& fac
             values[size_t(V::k47Select + i)] = int32_t(words[size_t(i)]) / DistanceScale(V::k47Select + i, scaled);
         if (layout.m_nDistanceWords == kDistanceWords46A)
         {
-            values[V::k46ACurve] = int32_t(words[23]);
-            values[V::k46APickup] = int32_t(words[24]);
-            values[V::k46ATimeDial] = values[V::k46ATimeDelay] = int32_t(words[25]);
+            values[V::k46ACurve] = int32_t(words[k46ACurveWord]);
+            values[V::k46APickup] = int32_t(words[k46APickupWord]);
+            values[V::k46ATimeDial] = values[V::k46ATimeDelay] = int32_t(words[k46ATimeWord]);
         }
     }
     if (layout.m_bSyncCheck)
@@ -600,9 +603,10 @@ CTransferResult WriteSettingsGroup(CMessObj& link, const CSettingsGroupFacts& fa
             words[size_t(i)] = values[size_t(V::k47Select + i)] * DistanceScale(V::k47Select + i, scaled);
         if (layout.m_nDistanceWords == kDistanceWords46A)
         {
-            words[23] = values[V::k46ACurve];
-            words[24] = values[V::k46APickup];
-            words[25] = values[V::k46ACurve] == k46ADelayCurve ? values[V::k46ATimeDelay] : values[V::k46ATimeDial];
+            words[k46ACurveWord] = values[V::k46ACurve];
+            words[k46APickupWord] = values[V::k46APickup];
+            words[k46ATimeWord] =
+                values[V::k46ACurve] == k46ADelayCurve ? values[V::k46ATimeDelay] : values[V::k46ATimeDial];
         }
         if (CTransferResult r = write(kDistanceOffset, words); !r.Succeeded())
             return r;
