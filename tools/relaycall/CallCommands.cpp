@@ -5,6 +5,8 @@
 #include "MemberPrinter.h"
 #include "NamesCalls.h"
 #include "SettingsCalls.h"
+#include "PathCalls.h"
+#include "UnitCalls.h"
 
 #include <string>
 
@@ -25,6 +27,17 @@ constexpr CCallCommand kCommands[] = {
     {"commtest", "CommTest", &CallWithoutRecord},
     {"resettargalm", "ResetTargAlm", &CallWithoutRecord},
     {"resetpeakdemand", "ResetPeakDemand", &CallWithoutRecord},
+    {"unitinfo", "GetUnitInfo", &CallUnitInfo},
+    {"getclock", "GetDateTime", &CallDateTime},
+    {"setclock", "SendDateTime", &CallDateTime},
+    {"trip", "SendTripCmd", &CallEnergizeOutputContacts},
+    {"close", "SendCloseCmd", &CallEnergizeOutputContacts},
+    {"reset", "SendResetCmd", &CallEnergizeOutputContacts},
+    {"energize", "SendEnergizeBits", &CallEnergizeOutputContacts},
+    {"inputs", "GetContactInputs", &CallInputContacts},
+    {"feedbacks", "GetContactFeedbacks", &CallInputContacts},
+    {"getpointmap", "GetDNP_PointMap", &CallWithPath},
+    {"sendpointmap", "SendDNP_PointMap", &CallWithPathAndText},
     {"getusernames", "GetUserNames", &CallOutNames},
     {"getinusernames", "GetInUserNames", &CallInNames},
     {"getmtripoutputs", "GetMtripOutputs", &CallMasterTrip},

@@ -352,6 +352,8 @@ void CRelaySim::HandleUnit(const uint8_t unit[3])
 {
     m_exchange.m_unitsIn.insert(m_exchange.m_unitsIn.end(), unit, unit + 3);
     const int received = int(m_exchange.m_unitsIn.size() / 3);
+    if (m_nUnitsExpected == kUnitsFromFirstByte)
+        m_nUnitsExpected = std::max<int>(1, unit[0]); // a file-transfer request counts its own units
     if (m_nUnitsExpected < 0)
         m_nUnitsExpected = UnitsForWords(unit[2]); // a memory write announces its word count in its head
     if (received < m_nUnitsExpected)

@@ -31,7 +31,9 @@ public:
     };
 
     // A data set: how many units the host sends after the command (writes and the address form; -1 for a
-    // write whose count comes from its memory-write head) and how the relay answers.
+    // write whose count comes from its memory-write head, kUnitsFromFirstByte for a request whose first byte
+    // counts its units) and how the relay answers.
+    static constexpr int kUnitsFromFirstByte = -2;
     struct CDataSet
     {
         int m_nUnitsIn = 0;

@@ -3,10 +3,12 @@
 // Prints "PORT <device>" once the line is ready and answers until it is interrupted (SIGINT, SIGTERM): memory
 // reads and writes, the password commit, unit identity, clock, breaker, energize, reset and contact data sets,
 // the setting blocks of names, master trip, breaker failure and programmable logic, the settings groups,
-// configuration, alarms and counters, and the programmable curves.
+// configuration, alarms and counters, the programmable curves, and for the KZR family the DNP 3.0 point-map
+// file.
 
 #include "CurveDataSets.h"
 #include "LogicBlockDataSets.h"
+#include "PointMapDataSets.h"
 #include "RelaySim.h"
 #include "SettingsDataSets.h"
 #include "UnitDataSets.h"
@@ -58,6 +60,8 @@ int main(int argc, char** argv)
     CLogicBlockDataSets::Install(sim);
     CSettingsDataSets::Install(sim);
     CCurveDataSets::Install(sim);
+    if (family == ELinkFamily::Kzr)
+        CPointMapDataSets::Install(sim);
     std::string error;
     if (!sim.Start(&error))
     {

@@ -23,12 +23,18 @@ constexpr const char* kExports[] = {
     // names, master trip, breaker failure, registers and messages
     "GetUserNames", "GetInUserNames", "GetMtripOutputs", "SendMtripOutputs", "GetBrkrFail", "SendBrkrFail",
     "GetGlobReg", "SendGlobReg", "GetUsrMsg", "SendUsrMsg", "GetConfigReg", "GetVyrConfigReg", "SendConfigReg",
+    // unit identity, clock and control
+    "GetUnitInfo", "GetDateTime", "SendDateTime", "SendTripCmd", "SendVyrTripCmd", "SendCloseCmd",
+    "SendEnergizeBits", "SendVyrEnergizeBits", "SendResetCmd", "GetContactInputs", "GetVyrContactInputs",
+    "GetContactFeedbacks",
     // programmable curves
     "GetProgCurveData", "SendProgCurveData",
 };
 
-// Exports of KzrProtocol alone: the VYR library has its own in their place.
+// The exports only KzrProtocol offers.
 constexpr const char* kKzrOnlyExports[] = {
+    "GetDNP_PointMap",
+    "SendDNP_PointMap",
     // settings groups, configuration, alarms and counters
     "GetSettings", "SendSettings", "GetConfig", "SendConfig", "GetAlarm", "SendAlarm", "GetCount", "SendCount",
 };
@@ -77,7 +83,7 @@ TEST(ProtocolLibraryTest, EveryExportResolves)
     }
 }
 
-TEST(ProtocolLibraryTest, KzrDataSetsAreKzrProtocolsAlone)
+TEST(ProtocolLibraryTest, KzrOnlyExportsResolveInKzrProtocolAlone)
 {
     CSharedLibrary kzr, vyr;
     ASSERT_TRUE(kzr.Load("KzrProtocol")) << kzr.ErrorText();
@@ -85,7 +91,7 @@ TEST(ProtocolLibraryTest, KzrDataSetsAreKzrProtocolsAlone)
     for (const char* name : kKzrOnlyExports)
     {
         EXPECT_NE(kzr.Symbol(name), nullptr) << "KzrProtocol lacks " << name;
-        EXPECT_EQ(vyr.Symbol(name), nullptr) << "VyrProtocol exports " << name;
+        EXPECT_EQ(vyr.Symbol(name), nullptr) << "VyrProtocol offers " << name;
     }
 }
 

@@ -1,25 +1,17 @@
+#include "tests/tools/relaycall/RelayCallRun.h"
 #include "tools/relaycall/CallOptions.h"
 #include "tools/relaycall/MemberPrinter.h"
 #include "tools/relaycall/RecordMembers.h"
-#include "tools/relaycall/SettingsCalls.h"
 
 #include "platform/SharedLibrary.h"
-#include "quorel/link/CurveData.h"
 #include "tests/support/FrameText.h"
 #include "tests/support/PtyFixture.h"
 #include "tools/relaysim/LogicBlockDataSets.h"
-#include "tools/relaysim/SettingsDataSets.h"
 #include "tools/relaysim/UnitDataSets.h"
 
 #include <gmock/gmock.h>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace
 {
@@ -105,42 +97,6 @@ TEST(MemberPrinterTest, MembersArraysAndQuotedTexts)
                          "m_alDateTime[5]=2003\n");
 }
 
-// relaycall run as a program against a simulated relay on a pseudo-terminal.
-struct CRun
-{
-    int m_nExit = -1;
-    std::string m_strOut;
-};
-
-CRun RunRelayCall(const Args& args)
-{
-    const std::string program = CSharedLibrary::ProgramFolder() + "/relaycall";
-    int out[2];
-    if (::pipe(out) != 0)
-        return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::vector<char*> argv = {const_cast<char*>(program.c_str())};
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int spawned = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    CRun run;
-    char buf[256];
-    for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;)
-        run.m_strOut.append(buf, size_t(n));
-    ::close(out[0]);
-    int status = 0;
-    if (spawned == 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status))
-        run.m_nExit = WEXITSTATUS(status);
-    return run;
-}
-
 TEST(RelayCallTest, CallsTheExportOnTheRelayAndExitsWithItsResult)
 {
     UsePrivateLockFolder();
@@ -188,7 +144,7 @@ TEST(RelayCallTest, CallsTheExportOnTheRelayAndExitsWithItsResult)
 
         Args args = {"--library", row.m_pszLibrary, "--port", sim.SlavePath()};
         args.insert(args.end(), row.m_args.begin(), row.m_args.end());
-        const CRun run = RunRelayCall(args);
+        const CRelayCallRun run = RunRelayCall(args);
         EXPECT_EQ(run.m_nExit, row.m_nExit);
         EXPECT_EQ(run.m_strOut, row.m_pszOut);
         const auto frames = Frames(sim);
@@ -212,7 +168,7 @@ TEST(RelayCallTest, ResetReachesTheRelay)
     CRelaySim sim(ELinkFamily::Kzr, 1);
     ASSERT_TRUE(sim.Start());
     auto unit = CUnitDataSets::Install(sim);
-    const CRun run =
+    const CRelayCallRun run =
         RunRelayCall({"--library", "KzrProtocol", "--port", sim.SlavePath(), "--unit", "001", "resettargalm"});
     EXPECT_EQ(run.m_nExit, 0);
     EXPECT_THAT(Frames(sim), ::testing::ElementsAre(">" + CommandFrame({0, 5}), kAckFrame));
@@ -283,7 +239,7 @@ TEST(RelayCallTest, SendsARecordFromItsMembersAndReadsItBack)
         return args;
     };
 
-    CRun run = RunRelayCall(with({"sendbrkrfail", "m_alBft[2]=260", "m_alBft[7]=70"}));
+    CRelayCallRun run = RunRelayCall(with({"sendbrkrfail", "m_alBft[2]=260", "m_alBft[7]=70"}));
     EXPECT_EQ(run.m_nExit, 1) << "no password: the export refuses";
     EXPECT_THAT(sim.Log(), ::testing::IsEmpty());
 
@@ -308,69 +264,5 @@ TEST(RelayCallTest, SendsARecordFromItsMembersAndReadsItBack)
     EXPECT_EQ(run.m_nExit, 2);
     EXPECT_THAT(sim.Log(), ::testing::IsEmpty());
     sim.Stop();
-}
-
-TEST(RelayCallTest, SettingsGroupAndConfigurationThroughTheirRecords)
-{
-    UsePrivateLockFolder();
-    CRelaySim sim(ELinkFamily::Kzr, 1);
-    sim.SetPassword("ABCD");
-    ASSERT_TRUE(sim.Start());
-    auto settings = CSettingsDataSets::Install(sim);
-    const Args common = {"--library", "KzrProtocol", "--port", sim.SlavePath(), "--unit", "1"};
-    auto with = [&](Args rest)
-    {
-        Args args = common;
-        args.insert(args.end(), rest.begin(), rest.end());
-        return args;
-    };
-
-    // Firmware 1.8: the main block and the 32P-2/32N-2 words (values 120 to 123), committed at 0x0481.
-    CRun run = RunRelayCall(with({"sendsettings", "--password", "ABCD", "m_nGroupId=9", "m_fFirmware=1.8",
-                                  "m_szCatalog=830R0412-61110", "m_alValue[1]=60", "m_alValue[121]=3"}));
-    EXPECT_EQ(run.m_nExit, 0) << run.m_strOut;
-    EXPECT_EQ(settings->Block(CSettingsDataSets::GroupBlock(9)).at(1), 60);
-    EXPECT_EQ(sim.Word(0x04D1 + 1), 3);
-    run = RunRelayCall(with({"getsettings", "m_nGroupId=9", "m_fFirmware=1.8"}));
-    EXPECT_EQ(run.m_nExit, 0);
-    EXPECT_THAT(run.m_strOut, ::testing::HasSubstr("\nm_alValue[1]=60\n"));
-    EXPECT_THAT(run.m_strOut, ::testing::HasSubstr("\nm_alValue[121]=3\n"));
-    run = RunRelayCall(with({"getsettings", "m_nGroupId=11"}));
-    EXPECT_EQ(run.m_nExit, 1) << "no such group";
-
-    run = RunRelayCall(with({"sendalarm", "m_alAlarm[0]=5"}));
-    EXPECT_EQ(run.m_nExit, 1) << "no password: the export refuses";
-    run = RunRelayCall(with({"sendconfig", "--password", "ABCD", "m_szUnitName=BAY 4"}));
-    EXPECT_EQ(run.m_nExit, 0);
-    run = RunRelayCall(with({"getconfig"}));
-    EXPECT_THAT(run.m_strOut, ::testing::HasSubstr("m_szUnitName=\"BAY 4\"\n"));
-    sim.Stop();
-}
-
-// The curve record names its password m_Password; --password reaches it as it reaches m_strPassword elsewhere.
-CCurveData g_called;
-int RecordCurve(CCurveData* record)
-{
-    g_called = *record;
-    return 1;
-}
-
-TEST(RelayCallTest, PasswordAndMembersReachTheCurveRecord)
-{
-    CCallOptions options;
-    std::string error;
-    ASSERT_TRUE(ParseCallOptions(WithCommon({"sendprogcurvedata", "--password", "WXYZ", "m_CurveNumber=3",
-                                             "m_CurveLongB[55]=-9", "m_CurveBytes[68]=255"}),
-                                 options, error))
-        << error;
-    std::ostringstream out;
-    CMemberPrinter printer(out);
-    EXPECT_EQ(CallCurveData(reinterpret_cast<void*>(&RecordCurve), options, printer, error), 1) << error;
-    EXPECT_EQ(g_called.m_Password, "WXYZ");
-    EXPECT_EQ(g_called.m_CurveNumber, 3);
-    EXPECT_EQ(g_called.m_CurveLongB[55], -9);
-    EXPECT_EQ(g_called.m_CurveBytes[68], 255);
-    EXPECT_THAT(out.str(), ::testing::StartsWith("m_CurveNumber=3\nm_CurveHeader[0]=0\n"));
-    EXPECT_THAT(out.str(), ::testing::EndsWith("m_CurveBytes[68]=255\n"));
 }
 } // namespace
