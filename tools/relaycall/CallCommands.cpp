@@ -1,11 +1,15 @@
 #include "CallCommands.h"
 
 #include "CallOptions.h"
+#include "CommCalls.h"
+#include "ForcingCalls.h"
 #include "LogicCalls.h"
 #include "MemberPrinter.h"
+#include "MeteringCalls.h"
 #include "NamesCalls.h"
-#include "SettingsCalls.h"
 #include "PathCalls.h"
+#include "PowerQualityCalls.h"
+#include "SettingsCalls.h"
 #include "UnitCalls.h"
 
 #include <string>
@@ -76,6 +80,24 @@ constexpr CCallCommand kCommands[] = {
     {"sendcount", "SendCount", &CallCounter},
     {"getprogcurvedata", "GetProgCurveData", &CallCurveData},
     {"sendprogcurvedata", "SendProgCurveData", &CallCurveData},
+    {"getcomm", "GetComm", &CallCommunication},
+    {"sendcomm", "SendComm", &CallCommunication},
+    {"getucasettings", "GetUCASettings", &CallUcaSettings},
+    {"senducasettings", "SendUCASettings", &CallUcaSettings},
+    {"getdnpparamsettings", "GetDNP_ParamSettings", &CallDnpParameters},
+    {"senddnpparamsettings", "SendDNP_ParamSettings", &CallDnpParameters},
+    {"getpqmsettings", "GetPQMSettings", &CallPqmSettings},
+    {"sendpqmsettings", "SendPQMSettings", &CallPqmSettings},
+    {"getloadmetervals", "GetLoadMeterVals", &CallMeteringLoad},
+    {"getloadmetercurrs", "GetLoadMeterCurrs", &CallMeteringLoad},
+    {"getdemandvals", "GetDemandVals", &CallMeteringDemand},
+    {"getpeakvals", "GetPeakVals", &CallPeakData},
+    {"getmonitorpqmvals", "GetMonitorPQMVals", &CallPQMMonitorValues},
+    {"getfliinfo", "GetFliInfo", &CallPgmLogInput},
+    {"sendfliinfo", "SendFliInfo", &CallPgmLogInput},
+    {"getforcephys", "GetForcePhys", &CallPgmPhysicalIO},
+    {"sendforcephys", "SendForcePhys", &CallPgmPhysicalIO},
+    {"getlogiostatus", "GetLogIoStatus", &CallPgmLogIO},
 };
 } // namespace
 

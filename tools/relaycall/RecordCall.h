@@ -22,7 +22,7 @@ int CallWithRecord(void* address, const CCallOptions& options, CMemberPrinter& o
         if constexpr (requires { record.m_strPassword; })
             record.m_strPassword = options.m_strPassword;
         else if constexpr (requires { record.m_Password; })
-            record.m_Password = options.m_strPassword; // the curve record's name for it
+            record.m_Password = options.m_strPassword;
         else
         {
             error = options.m_strCommand + " takes no password";
