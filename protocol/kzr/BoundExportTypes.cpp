@@ -3,6 +3,7 @@
 // the type the program calls it with: an export whose declaration drifts from the binding does not build.
 // An export joins this list when it is added to the library.
 
+#include "CurveExports.h"
 #include "FliExports.h"
 #include "ForcingExports.h"
 #include "MeteringExports.h"
@@ -12,6 +13,7 @@
 #include "PortExports.h"
 #include "PqmSettingsExports.h"
 #include "ProtocolExports.h"
+#include "SettingsExports.h"
 #include "UlioExports.h"
 
 #include "quorel/link/KzrExports.h"
@@ -65,6 +67,18 @@ QUOREL_BOUND_EXPORT(GetLogIoStatus);
 // Power-quality settings
 QUOREL_BOUND_EXPORT(GetPQMSettings);
 QUOREL_BOUND_EXPORT(SendPQMSettings);
+
+// Settings groups, configuration, alarms and counters, programmable curves
+QUOREL_BOUND_EXPORT(GetSettings);
+QUOREL_BOUND_EXPORT(SendSettings);
+QUOREL_BOUND_EXPORT(GetConfig);
+QUOREL_BOUND_EXPORT(SendConfig);
+QUOREL_BOUND_EXPORT(GetAlarm);
+QUOREL_BOUND_EXPORT(SendAlarm);
+QUOREL_BOUND_EXPORT(GetCount);
+QUOREL_BOUND_EXPORT(SendCount);
+QUOREL_BOUND_EXPORT(GetProgCurveData);
+QUOREL_BOUND_EXPORT(SendProgCurveData);
 
 // Names, master trip, breaker failure, registers and messages
 QUOREL_BOUND_EXPORT(GetUserNames);

@@ -8,8 +8,9 @@
 #include "MeteringCalls.h"
 #include "NamesCalls.h"
 #include "PathCalls.h"
-#include "UnitCalls.h"
 #include "PowerQualityCalls.h"
+#include "SettingsCalls.h"
+#include "UnitCalls.h"
 
 #include <string>
 
@@ -69,6 +70,16 @@ constexpr CCallCommand kCommands[] = {
     {"senduloutputnames", "SendUlOutputNames", &CallUserLogicalIO},
     {"sendulinputnames", "SendUlInputNames", &CallUserLogicalIO},
     {"senduliocfg", "SendUlioCfg", &CallUserLogicalIO},
+    {"getsettings", "GetSettings", &CallSettings},
+    {"sendsettings", "SendSettings", &CallSettings},
+    {"getconfig", "GetConfig", &CallConfig},
+    {"sendconfig", "SendConfig", &CallConfig},
+    {"getalarm", "GetAlarm", &CallAlarm},
+    {"sendalarm", "SendAlarm", &CallAlarm},
+    {"getcount", "GetCount", &CallCounter},
+    {"sendcount", "SendCount", &CallCounter},
+    {"getprogcurvedata", "GetProgCurveData", &CallCurveData},
+    {"sendprogcurvedata", "SendProgCurveData", &CallCurveData},
     {"getcomm", "GetComm", &CallCommunication},
     {"sendcomm", "SendComm", &CallCommunication},
     {"getucasettings", "GetUCASettings", &CallUcaSettings},
