@@ -3,6 +3,7 @@
 #include "quorel/link/UnitInfo.h"
 
 #include "platform/SharedLibrary.h"
+#include "tests/quorel/link/MissingExports.h"
 
 #include <gtest/gtest.h>
 
@@ -187,12 +188,8 @@ TEST_F(ProtocolBindingTest, LmoxLibraryWithoutItsExportIsRefused)
 // refused as a whole while it lacks any (exports still being written). The names it lacks are printed.
 TEST_F(ProtocolBindingTest, RealProtocolLibraryIsBoundAllOrNothing)
 {
-    CSharedLibrary lookout;
-    ASSERT_TRUE(lookout.Load("KzrProtocol")) << lookout.ErrorText();
-    std::string missing;
-    for (const auto& [name, pointer] : ExportPointers())
-        if (!lookout.Symbol(name.c_str()))
-            missing += " " + name;
+    const std::string missing = MissingKzrExports("KzrProtocol");
+    ASSERT_FALSE(HasFailure());
 
     CSharedLibrary* handle = nullptr;
     std::string message;
