@@ -113,9 +113,10 @@ constexpr CDocumentRecord kDocumentRecords[] = {
     Record<&CQuorelDoc::m_ucaCommunication>("UCA communication"),
     IndexedRecord<&CQuorelDoc::m_communication>("communication"),
     Record<&CQuorelDoc::m_userLogicalIO>("user logical I/O"),
-    // waveform capture (its record limit on a connection); fault-recorder capture; DNP parameters
+    // waveform capture (its record limit on a connection); fault-recorder capture
+    Record<&CQuorelDoc::m_dnpParameters>("DNP parameters"),
     IndexedRecord<&CQuorelDoc::m_userReg>("user definable registers"),
-    // power-quality settings
+    IndexedRecord<&CQuorelDoc::m_pqmSettings>("power-quality settings"),
     History<&CQuorelDoc::m_aOperationRecords, CQuorelDoc::kOperationRecords>("operation records"),
     History<&CQuorelDoc::m_aPqmRecords, CQuorelDoc::kPqmRecords>("power-quality records"),
     FaultRecords<0>("fault records"),

@@ -29,6 +29,8 @@
 #include "quorel/link/Settings.h"
 #include "quorel/link/SettingsGroupContext.h"
 #include "quorel/link/UCACommunication.h"
+#include "quorel/link/PqmSettings.h"
+#include "quorel/link/DNPParameters.h"
 #include "quorel/link/UnitInfo.h"
 #include "quorel/link/UnreportedRecords.h"
 #include "quorel/link/UserDisplayMsgs.h"
@@ -247,6 +249,8 @@ public:
     CUserLogicalIO m_userLogicalIO;
     CUCACommunication m_ucaCommunication;
     CUserReg m_userReg;
+    CPqmSettings m_pqmSettings;
+    CDNPParameters m_dnpParameters;
     CEnergizeOutputContacts m_energizeOutputContacts;
 
     // The header of the KZR settings file the settings sheet reads: its firmware text decides the layout of the

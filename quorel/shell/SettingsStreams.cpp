@@ -81,7 +81,8 @@ const CSettingsStream kSettingsStreams[] = {
     Stream<&CQuorelDoc::m_userReg>("User Definable Reg Settings", kBoth, kTabUserRegisters),
     // "Waveform Capture Settings" (kRead, tab 16); "DFR Waveform Capture Settings" (kRead, tab 20)
     Stream<&CQuorelDoc::m_ucaCommunication>("UCA Communication Settings", kRead, kTabUcaCommunication),
-    // "PQM Settings" (kBoth, tab 18); "DNP Parameters Settings" (kSheetOnly, its tab set by the sheet)
+    Stream<&CQuorelDoc::m_pqmSettings>("PQM Settings", kBoth, kTabPowerQuality),
+    Stream<&CQuorelDoc::m_dnpParameters>("DNP Parameters Settings", CSettingsStream::kSheetOnly, -1),
 };
 
 bool SameStreamName(std::string_view a, std::string_view b)

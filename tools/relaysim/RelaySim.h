@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PseudoTerminal.h"
+
 #include "protocol/link/CommandMap.h"
 #include "protocol/link/RelayCommand.h"
 
@@ -84,7 +86,7 @@ public:
     // Opens the pseudo-terminal and starts answering. False with a message when the terminal cannot be had.
     bool Start(std::string* error = nullptr);
     void Stop();
-    const std::string& SlavePath() const { return m_strSlavePath; }
+    const std::string& SlavePath() const { return m_terminal.SlavePath(); }
 
     ELinkFamily Family() const { return m_eFamily; }
     int UnitAddress() const { return m_nUnitAddress; }
@@ -107,6 +109,9 @@ public:
     void SetWord(uint16_t address, uint16_t value);
     uint8_t Byte(uint16_t address) const;
     void SetByte(uint16_t address, uint8_t value);
+    // Word reads of the words from readAddress on come from the words stored from storedAt on: the relay
+    // reads some areas five words below the place they are written to.
+    void AddReadWindow(uint16_t readAddress, uint16_t words, uint16_t storedAt);
     // Commits seen and refused, in order: the commit address of each.
     std::vector<uint16_t> Commits() const;
     int RefusedCommits() const;
@@ -143,9 +148,7 @@ private:
 
     const ELinkFamily m_eFamily;
     std::atomic<int> m_nUnitAddress;
-    int m_hMaster = -1;
-    int m_hSlaveKeeper = -1; // keeps the terminal alive while the host has it closed
-    std::string m_strSlavePath;
+    CPseudoTerminal m_terminal;
     std::thread m_thread;
     std::atomic<bool> m_bStop{false};
 
@@ -158,6 +161,13 @@ private:
     std::map<uint16_t, uint8_t> m_bytes;
     std::vector<std::pair<uint16_t, std::vector<uint16_t>>> m_pending; // uncommitted memory writes
     std::vector<uint16_t> m_commits;
+    struct CReadWindow
+    {
+        uint16_t m_nReadAddress;
+        uint16_t m_nWords;
+        uint16_t m_nStoredAt;
+    };
+    std::vector<CReadWindow> m_readWindows;
     int m_nRefusedCommits = 0;
     std::deque<CFault> m_faults;
     std::vector<CLoggedFrame> m_log;

@@ -27,12 +27,23 @@ constexpr const char* kExports[] = {
     "GetUnitInfo", "GetDateTime", "SendDateTime", "SendTripCmd", "SendVyrTripCmd", "SendCloseCmd",
     "SendEnergizeBits", "SendVyrEnergizeBits", "SendResetCmd", "GetContactInputs", "GetVyrContactInputs",
     "GetContactFeedbacks",
+    // programmable curves
+    "GetProgCurveData", "SendProgCurveData",
+    // port settings
+    "GetComm", "SendComm",
 };
 
 // The exports only KzrProtocol offers.
 constexpr const char* kKzrOnlyExports[] = {
     "GetDNP_PointMap",
     "SendDNP_PointMap",
+    // settings groups, configuration, alarms and counters
+    "GetSettings", "SendSettings", "GetConfig", "SendConfig", "GetAlarm", "SendAlarm", "GetCount", "SendCount",
+    // UCA, DNP 3.0 parameters, power-quality settings, metering
+    "GetUCASettings", "SendUCASettings", "GetDNP_ParamSettings", "SendDNP_ParamSettings", "GetPQMSettings",
+    "SendPQMSettings", "GetLoadMeterVals", "GetLoadMeterCurrs", "GetDemandVals", "GetPeakVals", "GetMonitorPQMVals",
+    // forcing and logical I/O status
+    "GetFliInfo", "SendFliInfo", "GetForcePhys", "SendForcePhys", "GetLogIoStatus",
 };
 
 // A protocol library loaded as the program loads it, with its exports resolved into typed pointers.

@@ -214,7 +214,7 @@ const std::set<std::string> kWholeFileStreams = {
     "Communication Settings",
     "Counter Settings",
     "User Definable Reg Settings",
-    // "PQM Settings" joins with the power-quality settings record.
+    "PQM Settings",
     "Quorel Settings Version",
 };
 
@@ -308,7 +308,8 @@ TEST_F(SettingsFileTest, SaveAndReopenGivesBackTheIdentityAndEveryRecord)
     for (int tab = 0; tab < kSettingsTabCount; ++tab)
     {
         const bool bRead = tab <= kTabConfiguration || tab == kTabPgmInputsOutputs || tab == kTabMasterTrip ||
-                           tab == kTabCommunication || tab == kTabCounters || tab == kTabUserRegisters;
+                           tab == kTabCommunication || tab == kTabCounters || tab == kTabUserRegisters ||
+                           tab == kTabPowerQuality;
         const int expectedState = bRead ? kDataFromFile : tab == kTabUcaCommunication ? kDataEdited : kDataDefault;
         EXPECT_EQ(doc.m_model.m_anTabState[tab], expectedState) << "tab " << tab;
     }

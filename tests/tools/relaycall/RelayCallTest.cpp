@@ -6,7 +6,10 @@
 #include "platform/SharedLibrary.h"
 #include "tests/support/FrameText.h"
 #include "tests/support/PtyFixture.h"
+#include "tools/relaysim/ForcingDataSets.h"
 #include "tools/relaysim/LogicBlockDataSets.h"
+#include "tools/relaysim/MeteringDataSets.h"
+#include "tools/relaysim/PortDataSets.h"
 #include "tools/relaysim/UnitDataSets.h"
 
 #include <gmock/gmock.h>
@@ -264,5 +267,110 @@ TEST(RelayCallTest, SendsARecordFromItsMembersAndReadsItBack)
     EXPECT_EQ(run.m_nExit, 2);
     EXPECT_THAT(sim.Log(), ::testing::IsEmpty());
     sim.Stop();
+}
+
+TEST(RecordMembersTest, NarrowValuesCodesAndASecretThatIsNeverPrinted)
+{
+    uint16_t selector[2] = {};
+    uint8_t mac[2] = {};
+    char codes[3] = {'N', 'N', 'N'};
+    char authentication[8] = {};
+    CRecordMembers members;
+    members.UInt16("m_awSelector", selector, 2);
+    members.Byte("m_abMac", mac, 2);
+    members.Char("m_achCode", codes, 3);
+    members.SecretText("m_szAuthentication", authentication, sizeof authentication);
+    std::string error;
+    ASSERT_TRUE(members.Assign({{"m_awSelector[1]", "0xFFFF"},
+                                {"m_abMac[0]", "255"},
+                                {"m_achCode[2]", "E"},
+                                {"m_szAuthentication", "secret1"}},
+                               error))
+        << error;
+    EXPECT_STREQ(authentication, "secret1");
+    std::ostringstream out;
+    CMemberPrinter printer(out);
+    members.Print(printer);
+    EXPECT_EQ(out.str(), "m_awSelector[0]=0\nm_awSelector[1]=65535\n"
+                         "m_abMac[0]=255\nm_abMac[1]=0\n"
+                         "m_achCode[0]=\"N\"\nm_achCode[1]=\"N\"\nm_achCode[2]=\"E\"\n");
+    for (const std::pair<std::string, std::string>& bad :
+         {std::pair<std::string, std::string>{"m_awSelector[0]", "65536"},
+          {"m_abMac[1]", "256"},
+          {"m_abMac[0]", "-1"},
+          {"m_achCode[0]", "EE"},
+          {"m_achCode[0]", ""},
+          {"m_szAuthentication", "12345678"}})
+    {
+        EXPECT_FALSE(members.Assign({bad}, error)) << bad.first << "=" << bad.second;
+    }
+    EXPECT_EQ(selector[0], 0);
+    EXPECT_STREQ(authentication, "secret1");
+}
+
+TEST(RelayCallTest, PortSettingsMeteringAndTheirValues)
+{
+    UsePrivateLockFolder();
+    CRelaySim sim(ELinkFamily::Kzr, 1);
+    ASSERT_TRUE(sim.Start());
+    sim.SetPassword("ABCD");
+    CPortDataSets::Install(sim);
+    auto metering = CMeteringDataSets::Install(sim);
+    CMeteringDataSets::CLoad load;
+    load.m_anCurrents[0] = 321;
+    load.m_nPowerFactor = 0xDF;
+    metering->SetLoad(load);
+    CMeteringDataSets::CPeaks peaks;
+    peaks.m_aPeak[0] = {17, 3, 7, 14, 9, 5};
+    metering->SetPeaks(false, peaks);
+    const Args common = {"--library", "KzrProtocol", "--port", sim.SlavePath()};
+    const auto run = [&](Args rest)
+    {
+        Args args = common;
+        args.insert(args.end(), rest.begin(), rest.end());
+        return RunRelayCall(args);
+    };
+
+    CRelayCallRun sent = run({"--unit", "1", "sendcomm", "--password", "ABCD", "m_nUnitAddress=0x123", "m_nFrontPortCode=0x44",
+                     "m_anParameter[2]=9"});
+    EXPECT_EQ(sent.m_nExit, 0) << sent.m_strOut;
+    EXPECT_THAT(sent.m_strOut, ::testing::EndsWith("result=1\n"));
+    EXPECT_EQ(sim.UnitAddress(), 0x123);
+
+    CRelayCallRun read = run({"--unit", "123", "getcomm"});
+    EXPECT_EQ(read.m_nExit, 0);
+    EXPECT_THAT(read.m_strOut, ::testing::HasSubstr("m_nUnitAddress=291\nm_nFrontPortCode=68\n"));
+    EXPECT_THAT(read.m_strOut, ::testing::HasSubstr("m_anParameter[2]=9\n"));
+    EXPECT_THAT(read.m_strOut, ::testing::EndsWith("result=1\n"));
+
+    CRelayCallRun values = run({"--unit", "123", "getloadmetervals", "m_RelayType=1", "m_Firmware=5.2"});
+    EXPECT_EQ(values.m_nExit, 0);
+    EXPECT_THAT(values.m_strOut, ::testing::HasSubstr("m_Firmware=5.2\n"));
+    EXPECT_THAT(values.m_strOut, ::testing::HasSubstr("m_IA=321\n"));
+    EXPECT_THAT(values.m_strOut, ::testing::HasSubstr("m_PowerFactor=0.95\nm_Leading=0\n"));
+
+    CRelayCallRun minimum = run({"--unit", "123", "getpeakvals", "m_Maximum=0"});
+    EXPECT_THAT(minimum.m_strOut, ::testing::HasSubstr("m_Peak[0].m_Value=17\nm_Peak[0].m_Date=\"07/14/2003\"\n"
+                                                       "m_Peak[0].m_Time=\"09:05\"\n"));
+
+    CForcingDataSets::Install(sim);
+    CRelayCallRun forced = run({"--unit", "123", "sendforcephys", "--password", "ABCD", "m_nRelayType=5", "m_achForceCode[0]=E",
+                       "m_achForceCode[1]=D"});
+    EXPECT_EQ(forced.m_nExit, 0) << forced.m_strOut;
+    EXPECT_THAT(forced.m_strOut, ::testing::HasSubstr("m_dwIncludedMask=1020\nm_dwForcedMask=12\nm_dwStateMask=4\n"));
+    CRelayCallRun codes = run({"--unit", "123", "getforcephys", "m_nRelayType=5"});
+    EXPECT_THAT(codes.m_strOut,
+                ::testing::HasSubstr("m_achForceCode[0]=\"E\"\nm_achForceCode[1]=\"D\"\nm_achForceCode[2]=\"\"\n"));
+
+    sim.ClearLog();
+    for (const Args& refused : {Args{"--unit", "123", "senddnpparamsettings", "m_nParams[0]=1"},
+                                Args{"--unit", "123", "getucasettings", "--password", "ABCD"},
+                                Args{"--unit", "123", "sendpqmsettings", "--password", "ABCD", "m_Nothing=1"},
+                                Args{"--unit", "123", "sendfliinfo", "--password", "ABCD", "m_achForceCode[0]=EE"}})
+    {
+        const CRelayCallRun none = run(refused);
+        EXPECT_EQ(none.m_nExit, 2) << ::testing::PrintToString(refused);
+    }
+    EXPECT_THAT(Frames(sim), ::testing::IsEmpty());
 }
 } // namespace
