@@ -74,6 +74,21 @@ constexpr bool IsSpecialFirmwareNumber(float firmware)
     return firmware > kFirmwareSpecialNumbers;
 }
 
+// A new KZR6100X settings file: the synchronism-check configuration ("C") needs firmware 1.95 or later, and the
+// special control voltages of the IEC sensitive-earth relays are served only by the special firmware 101.92 and
+// later (103.03 is chosen when an older version was set).
+inline constexpr float kFirmwareSyncCheckConfig = 1.95f;
+inline constexpr float kFirmwareSpecialVoltage = 101.92f;
+inline constexpr float kFirmwareSpecialVoltageChosen = 103.03f;
+constexpr bool BelowSyncCheckConfigFirmware(float fFirmware)
+{
+    return fFirmware < kFirmwareSyncCheckConfig;
+}
+constexpr bool BelowSpecialVoltageFirmware(float fFirmware)
+{
+    return fFirmware < kFirmwareSpecialVoltage;
+}
+
 // The relay transfers of the programmable logic: from firmware 5.1 the input map carries the control map, control
 // sense and control names and the output map the targets in memory blocks; from 5.2 the output map's pickup and
 // dropout timers travel as well. The special numbers, from 100 up, carry neither.

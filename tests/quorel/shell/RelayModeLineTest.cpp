@@ -10,8 +10,8 @@
 #include "quorel/shell/RelayModeTable.h"
 
 #include "tests/support/FakeTimeService.h"
-#include "tests/support/IdentityReplies.h"
 #include "tests/support/PtyFixture.h"
+#include "tools/relaysim/UnitDataSets.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -58,7 +58,7 @@ protected:
 TEST_F(RelayModeLineTest, AVyrAnswerLoadsTheVyrPlugInWithTheConnection)
 {
     m_sim = std::make_unique<CRelaySim>(ELinkFamily::Vyr, 5);
-    InstallIdentityReplies(*m_sim, DefaultIdentityReplies(ELinkFamily::Vyr));
+    CUnitDataSets::Install(*m_sim);
     std::string error;
     ASSERT_TRUE(m_sim->Start(&error)) << error;
     doc.m_commPort.m_strPortName = m_sim->SlavePath();
