@@ -70,6 +70,7 @@ void CCatalogBuilder::Start()
 {
     FillDependentLists();
     DecodeCatalogNumber(m_strCatalog);
+    m_strPassed = m_strCatalog;
     m_nVersionIndex = 0;
 }
 
@@ -132,24 +133,25 @@ int CCatalogBuilder::DecodeCatalogNumber(const std::string& text)
 
 CCatalogValidation CCatalogBuilder::ValidateCatalogNumber(const std::string& editText)
 {
-    CCatalogValidation validation;
     std::string text = editText;
+    CCatalogValidation refused;
     if (text.size() > size_t(kLength))
-        return {kTooManyCharacters, kTooManyText, kTooManyTextId, -1};
-    if (text.size() < size_t(kLength - 1))
-        return {kNotCompleted, kNotCompletedText, kNotCompletedTextId, -1};
+        refused = {kTooManyCharacters, kTooManyText, kTooManyTextId, -1};
+    else if (text.size() < size_t(kLength - 1) ||
+             (text.size() == size_t(kLength - 1) && text[kSeparatorPosition] == kSeparator))
+        refused = {kNotCompleted, kNotCompletedText, kNotCompletedTextId, -1};
+    else if (text.size() == size_t(kLength) && text[kSeparatorPosition] != kSeparator)
+        refused = {kNoSeparator, kNotValidText, kNotValidTextId, -1};
+    if (refused.m_nResult != kValid)
+    {
+        m_strCatalog = m_strPassed;
+        return refused;
+    }
     if (text.size() == size_t(kLength - 1))
-    {
-        if (text[kSeparatorPosition] == kSeparator)
-            return {kNotCompleted, kNotCompletedText, kNotCompletedTextId, -1};
         text.insert(size_t(kSeparatorPosition), 1, kSeparator);
-    }
-    else if (text[kSeparatorPosition] != kSeparator)
-    {
-        return {kNoSeparator, kNotValidText, kNotValidTextId, -1};
-    }
 
     m_strCatalog = text;
+    m_strPassed = text;
     const int nPosition = DecodeCatalogNumber(text);
     if (nPosition != 0)
     {
@@ -158,7 +160,7 @@ CCatalogValidation CCatalogBuilder::ValidateCatalogNumber(const std::string& edi
         return {nPosition, message, kCorrectedFormatId, nPosition - 1};
     }
     OnValid();
-    return validation;
+    return {};
 }
 
 CCatalogValidation CCatalogBuilder::ChooseItem(int nPosition, int nItem)

@@ -86,8 +86,9 @@ public:
     // allowed character, else the 1-based position of the first replaced one; 16 for fewer than 14 characters
     // and 17 for more, changing nothing then.
     int DecodeCatalogNumber(const std::string& text);
-    // Checks the edit box's text: length and separator first (the field is kept), then the field takes the text
-    // and is decoded. A 13-character text without the separator gets it after its eighth character.
+    // Checks the edit box's text: length and separator first (the field goes back to the last number that passed
+    // them), then the field takes the text and is decoded. A 13-character text without the separator gets it after its
+    // eighth character.
     CCatalogValidation ValidateCatalogNumber(const std::string& editText);
     // Replaces the character at a position of the field; nothing beyond the end of a shorter number.
     void SetCatalogChar(int nPosition, char c);
@@ -132,6 +133,8 @@ protected:
     virtual void OnValid() {}
 
     std::string m_strCatalog;
+    // The last number that passed the length and separator checks: shown again after a number that failed them.
+    std::string m_strPassed;
 
 private:
     std::array<CCatalogList, kLength> m_aLists;

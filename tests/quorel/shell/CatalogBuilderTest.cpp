@@ -286,6 +286,10 @@ TEST(CatalogBuilder, TypingIntoTheKzr6100XNumberFollowsItWithTheLists)
     // A character the list lacks is replaced at once, without a message.
     builder->OnCatalogTextChanged("830R0X12-61110");
     EXPECT_EQ(builder->GetCatalogNumber(), "830R0412-61110");
+    // A typed number that fails the length check gives way to the last one that passed.
+    builder->OnCatalogTextChanged("830R0412-6111");
+    EXPECT_EQ(builder->ValidateCatalogNumber("830R0412-6111").m_nResult, CCatalogBuilder::kNotCompleted);
+    EXPECT_EQ(builder->GetCatalogNumber(), "830R0412-61110");
 }
 
 TEST(CatalogBuilder, FirmwareAtOk)
