@@ -344,6 +344,13 @@ int PortPurge(int handle)
     return 0;
 }
 
+int PortPurgeReceive(int handle)
+{
+    if (::tcflush(handle, TCIFLUSH) != 0)
+        return errno;
+    return 0;
+}
+
 int PortFlush(int handle)
 {
     for (;;)

@@ -77,6 +77,9 @@ QUOREL_EXPORT int PortRead(int handle, void* data, size_t count, size_t& got);
 
 // Throws away what waits in the receive and transmit queues. Returns 0 or the system error.
 QUOREL_EXPORT int PortPurge(int handle);
+// Throws away what waits in the receive queue only; what was written still goes out. Returns 0 or the system
+// error.
+QUOREL_EXPORT int PortPurgeReceive(int handle);
 
 // Waits until everything written has left. Returns 0, kPortFlushNotSupported, or the system error.
 QUOREL_EXPORT int PortFlush(int handle);

@@ -1,8 +1,10 @@
 // relaysim: a simulated relay on a pseudo-terminal, for trying the program and the test caller by hand.
 //   relaysim [--family kzr|vyr] [--unit ADDRESS] [--password TEXT]
 // Prints "PORT <device>" once the line is ready and answers until it is interrupted (SIGINT, SIGTERM): memory
-// reads and writes, the password commit, unit identity, clock, breaker, energize, reset and contact data sets.
+// reads and writes, the password commit, unit identity, clock, breaker, energize, reset and contact data sets,
+// and the setting blocks of names, master trip, breaker failure and programmable logic.
 
+#include "LogicBlockDataSets.h"
 #include "RelaySim.h"
 #include "UnitDataSets.h"
 
@@ -50,6 +52,7 @@ int main(int argc, char** argv)
     CRelaySim sim(family, unit);
     sim.SetPassword(password);
     CUnitDataSets::Install(sim);
+    CLogicBlockDataSets::Install(sim);
     std::string error;
     if (!sim.Start(&error))
     {

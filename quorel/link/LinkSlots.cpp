@@ -1,0 +1,7 @@
+#include "LinkSlots.h"
+
+CLinkSlots& AppLinkSlots()
+{
+    static CLinkSlots slots;
+    return slots;
+}

@@ -1,0 +1,181 @@
+#include "ProtocolBinding.h"
+
+#include "platform/SharedLibrary.h"
+
+#include <iterator>
+
+CSharedLibrary* hProtocolDll = nullptr;
+
+#define QUOREL_KZR_EXPORT_POINTER(name, result, params, args) name##Fn* p##name = nullptr;
+QUOREL_KZR_COMMON_EXPORTS(QUOREL_KZR_EXPORT_POINTER, QUOREL_KZR_EXPORT_POINTER)
+QUOREL_KZR_EXPORTS(QUOREL_KZR_EXPORT_POINTER)
+#undef QUOREL_KZR_EXPORT_POINTER
+ProtocolInstanceFn* pProtocolInstance = nullptr;
+
+namespace
+{
+// One export of a list: its name, and how its pointer is looked up and cleared.
+struct CExportRow
+{
+    const char* m_pszName;
+    bool (*m_pfnBind)(const CSharedLibrary& library);
+    void (*m_pfnClear)();
+};
+
+#define QUOREL_KZR_EXPORT_ROW(name, result, params, args)                                                              \
+    CExportRow{#name,                                                                                                  \
+               [](const CSharedLibrary& library)                                                                       \
+               {                                                                                                       \
+                   p##name = library.Function<name##Fn>(#name);                                                        \
+                   return p##name != nullptr;                                                                          \
+               },                                                                                                      \
+               [] { p##name = nullptr; }},
+
+constexpr CExportRow kCommonExports[] = {QUOREL_KZR_COMMON_EXPORTS(QUOREL_KZR_EXPORT_ROW, QUOREL_KZR_EXPORT_ROW)};
+constexpr CExportRow kKzrExports[] = {QUOREL_KZR_EXPORTS(QUOREL_KZR_EXPORT_ROW)};
+#undef QUOREL_KZR_EXPORT_ROW
+static_assert(std::size(kCommonExports) == 26);
+static_assert(std::size(kKzrExports) == 76);
+
+int BindList(const CSharedLibrary* library, const auto& list)
+{
+    if (!library)
+        return 0;
+    for (const CExportRow& row : list)
+        if (!row.m_pfnBind(*library))
+            return 0;
+    return 1;
+}
+
+// One library object per file for the life of the process. Loading a library that is still loaded only binds
+// it again, as loading it a second time would give the same library.
+CSharedLibrary& KzrLibrary()
+{
+    static CSharedLibrary library;
+    return library;
+}
+
+CSharedLibrary& LmoxLibrary()
+{
+    static CSharedLibrary library;
+    return library;
+}
+} // namespace
+
+CProtocolLibraryNames& ProtocolLibraryNames()
+{
+    static CProtocolLibraryNames names;
+    return names;
+}
+
+void ClearProtocolPointers()
+{
+    hProtocolDll = nullptr;
+    for (const CExportRow& row : kCommonExports)
+        row.m_pfnClear();
+    for (const CExportRow& row : kKzrExports)
+        row.m_pfnClear();
+    pProtocolInstance = nullptr;
+}
+
+int UnloadProtocol()
+{
+    if (hProtocolDll)
+        hProtocolDll->Free();
+    ClearProtocolPointers();
+    return 1;
+}
+
+void FreeProtocolLibraries()
+{
+    ClearProtocolPointers();
+    KzrLibrary().Free();
+    LmoxLibrary().Free();
+}
+
+int BindCommonExports(const CSharedLibrary* handle)
+{
+    return BindList(handle, kCommonExports);
+}
+
+int BindKzrExports(const CSharedLibrary* handle)
+{
+    return BindList(handle, kKzrExports);
+}
+
+int BindLmoxExports(const CSharedLibrary* handle)
+{
+    if (!handle)
+        return 0;
+    pProtocolInstance = handle->Function<ProtocolInstanceFn>("ProtocolInstance");
+    return pProtocolInstance ? 1 : 0;
+}
+
+int LoadKzrProtocol(CSharedLibrary*& handle, std::string* message)
+{
+    ClearProtocolPointers();
+    handle = nullptr;
+    CSharedLibrary& library = KzrLibrary();
+    if (!library.IsLoaded() && !library.Load(ProtocolLibraryNames().m_strKzr))
+    {
+        if (message)
+            *message = library.ErrorText().empty() ? "Unknown Error!!!" : library.ErrorText();
+        return 0;
+    }
+    hProtocolDll = &library;
+    if (BindCommonExports(hProtocolDll) && BindKzrExports(hProtocolDll))
+    {
+        handle = hProtocolDll;
+        return 1;
+    }
+    UnloadProtocol();
+    return 0;
+}
+
+int LoadLmoxProtocol(CSharedLibrary*& handle)
+{
+    ClearProtocolPointers();
+    handle = nullptr;
+    CSharedLibrary& library = LmoxLibrary();
+    if (!library.IsLoaded() && !library.Load(ProtocolLibraryNames().m_strLmox))
+        return 0;
+    hProtocolDll = &library;
+    if (BindLmoxExports(hProtocolDll))
+    {
+        handle = hProtocolDll;
+        return 1;
+    }
+    UnloadProtocol();
+    return 0;
+}
+
+void ProtoSetCommPortHandle(int handle)
+{
+    if (pSetCommPortHandle)
+        pSetCommPortHandle(handle);
+}
+
+void ProtoSetUnitAddress(int address)
+{
+    if (pSetUnitAddress)
+        pSetUnitAddress(address);
+}
+
+#define QUOREL_KZR_WRAPPER(name, result, params, args)                                                                 \
+    result Proto##name params                                                                                          \
+    {                                                                                                                  \
+        return p##name ? p##name args : result{};                                                                      \
+    }
+#define QUOREL_KZR_NO_WRAPPER(name, result, params, args)
+QUOREL_KZR_COMMON_EXPORTS(QUOREL_KZR_WRAPPER, QUOREL_KZR_NO_WRAPPER)
+QUOREL_KZR_EXPORTS(QUOREL_KZR_WRAPPER)
+#undef QUOREL_KZR_WRAPPER
+#undef QUOREL_KZR_NO_WRAPPER
+
+int32_t ProtoProtocolInstance(int32_t a, int32_t b)
+{
+    if (!pProtocolInstance)
+        return 0;
+    int32_t value = 0;
+    return pProtocolInstance(a, b, &value) ? value : 0;
+}

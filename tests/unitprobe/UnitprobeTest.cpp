@@ -1,0 +1,163 @@
+#include "unitprobe/Unitprobe.h"
+
+#include "quorel/link/RelayIdentification.h"
+#include "quorel/link/UnitInfo.h"
+#include "quorel/link/UnitprobeBinding.h"
+
+#include "platform/SharedLibrary.h"
+#include "tests/support/FakeTimeService.h"
+#include "tests/support/IdentityReplies.h"
+#include "tests/support/PtyFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <iostream>
+
+namespace
+{
+// Short time-outs, so that a relay that does not answer is given up quickly.
+const CPortTimeouts kQuickTimeouts{0, 1, 30, 10, 1000};
+
+class UnitprobeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        UsePrivateLockFolder();
+        InitializeMsgObj();
+        std::strcpy(m_unit.m_szCatalog, "kept");
+        m_unit.m_fCpuVersion = 1.5f;
+        m_unit.m_dwSerialNumber = 7;
+    }
+    void TearDown() override { DeleteMsgObj(); }
+
+    // Starts a relay of a family at relayAddress, lets setup teach it its answers, and asks it at unit address 1.
+    int Ask(ELinkFamily family, const std::function<void(CRelaySim&)>& setup, int relayAddress = 1)
+    {
+        CRelaySim sim(family, relayAddress);
+        setup(sim);
+        std::string error;
+        if (!sim.Start(&error))
+        {
+            ADD_FAILURE() << error;
+            return -1;
+        }
+        const int handle = OpenTestPort(sim.SlavePath(), 30);
+        PortSetTimeouts(handle, kQuickTimeouts);
+        EXPECT_EQ(SetTypeCommPortHandle(handle), handle);
+        EXPECT_EQ(SetTypeUnitAddress(1), 1);
+        const int code = WhoAreYou(&m_unit, nullptr);
+        PortClose(handle);
+        if (HasFailure())
+            std::cerr << "Frames on the line:\n" << sim.LogText();
+        return code;
+    }
+
+    void ExpectUntouched()
+    {
+        EXPECT_STREQ(m_unit.m_szCatalog, "kept");
+        EXPECT_EQ(m_unit.m_fCpuVersion, 1.5f);
+        EXPECT_EQ(m_unit.m_dwSerialNumber, 7u);
+    }
+
+    CFakeTimeService m_time;
+    CUnitInfo m_unit;
+};
+
+TEST_F(UnitprobeTest, RelaysAreIdentifiedByTheirAnswers)
+{
+    struct Row
+    {
+        const char* m_pszWhat;
+        ELinkFamily m_eFamily;
+        std::function<void(CIdentityReplies&)> m_change;
+        int m_nCode;
+        const char* m_pszCatalog;
+        float m_fCpuVersion;
+        uint32_t m_dwSerialNumber;
+    } rows[] = {
+        {"KZR6100X", ELinkFamily::Kzr, [](CIdentityReplies&) {}, kKzrRelay, "830R0412-61110", 5.40f, 123456},
+        {"KZR4300X", ELinkFamily::Kzr, [](CIdentityReplies& r) { r.m_strCatalog = "820R041261110"; }, kKzr4300XRelay,
+         "820R0412-61110", 5.40f, 123456},
+        {"identity byte with its low bits set", ELinkFamily::Kzr, [](CIdentityReplies& r) { r.m_nIdentityByte = 0x3B; },
+         kKzrRelay, "830R0412-61110", 5.40f, 123456},
+        {"VYR6100X", ELinkFamily::Vyr, [](CIdentityReplies&) {}, kVyrRelay, "831V0402-61110", 2.40f, 654321},
+        {"VYR identity byte 0x4F", ELinkFamily::Vyr, [](CIdentityReplies& r) { r.m_nIdentityByte = 0x4F; }, kVyrRelay,
+         "831V0402-61110", 2.40f, 654321},
+        {"flagged CPU version", ELinkFamily::Kzr, [](CIdentityReplies& r) { r.m_nCpuVersion = 0x8123; }, kKzrRelay,
+         "830R0412-61110", 2.91f, 123456},
+        {"blank as ninth catalog byte", ELinkFamily::Kzr, [](CIdentityReplies& r) { r.m_strCatalog = "83012345 X"; },
+         kKzrRelay, "83012345-", 5.40f, 123456},
+        {"fifteen catalog bytes", ELinkFamily::Kzr, [](CIdentityReplies& r) { r.m_strCatalog = "830R04126111012"; },
+         kKzrRelay, "830R0412-6111012", 5.40f, 123456},
+        {"lower-case catalog byte", ELinkFamily::Kzr, [](CIdentityReplies& r) { r.m_strCatalog = "830r041261110"; },
+         kKzrRelay, "830-", 5.40f, 123456},
+        {"largest serial number", ELinkFamily::Vyr, [](CIdentityReplies& r) { r.m_dwSerialNumber = 0xFFFFFFFF; },
+         kVyrRelay, "831V0402-61110", 2.40f, 0xFFFFFFFF},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.m_pszWhat);
+        CIdentityReplies replies = DefaultIdentityReplies(row.m_eFamily);
+        row.m_change(replies);
+        EXPECT_EQ(Ask(row.m_eFamily, [&](CRelaySim& sim) { InstallIdentityReplies(sim, replies); }), row.m_nCode);
+        EXPECT_STREQ(m_unit.m_szCatalog, row.m_pszCatalog);
+        EXPECT_FLOAT_EQ(m_unit.m_fCpuVersion, row.m_fCpuVersion);
+        EXPECT_EQ(m_unit.m_dwSerialNumber, row.m_dwSerialNumber);
+    }
+}
+
+TEST_F(UnitprobeTest, NoAnswerIsNoRelay)
+{
+    EXPECT_EQ(Ask(ELinkFamily::Kzr, [](CRelaySim&) {}), kNoRelayAnswered);
+    ExpectUntouched();
+
+    const CIdentityReplies kzr = DefaultIdentityReplies(ELinkFamily::Kzr);
+    EXPECT_EQ(Ask(
+                  ELinkFamily::Kzr, [&](CRelaySim& sim) { InstallIdentityReplies(sim, kzr); }, 2),
+              kNoRelayAnswered)
+        << "a relay at another unit address does not answer";
+    ExpectUntouched();
+
+    SetTypeCommPortHandle(kInvalidPortHandle);
+    EXPECT_EQ(WhoAreYou(&m_unit, nullptr), kNoRelayAnswered);
+    EXPECT_EQ(WhoAreYou(nullptr, nullptr), kNoRelayAnswered);
+    ExpectUntouched();
+}
+
+TEST_F(UnitprobeTest, IncompleteOrUnknownAnswersAreFailures)
+{
+    CIdentityReplies kzr = DefaultIdentityReplies(ELinkFamily::Kzr);
+    EXPECT_EQ(Ask(ELinkFamily::Kzr, [&](CRelaySim& sim) { InstallIdentityByteOnly(sim, kzr); }), kIdentifyFailed)
+        << "the identity byte came, the catalog number and versions did not";
+    ExpectUntouched();
+
+    kzr.m_nIdentityByte = 0x10;
+    EXPECT_EQ(Ask(ELinkFamily::Kzr, [&](CRelaySim& sim) { InstallIdentityReplies(sim, kzr); }), kIdentifyFailed)
+        << "a family this probe does not know";
+    ExpectUntouched();
+}
+
+TEST_F(UnitprobeTest, TheProgramBindsEveryExportByName)
+{
+    ASSERT_EQ(LoadUnitprobe(), 1);
+    ASSERT_NE(hUnitprobeDll, nullptr);
+#define EXPECT_BOUND(name, result, params, args)                                                                       \
+    EXPECT_EQ(reinterpret_cast<void*>(p##name), hUnitprobeDll->Symbol(#name)) << #name;                                \
+    EXPECT_NE(p##name, nullptr) << #name;
+    QUOREL_UNITPROBE_EXPORTS(EXPECT_BOUND)
+#undef EXPECT_BOUND
+    EXPECT_EQ(ProtoUnitprobeDllTest(0), 20);
+    EXPECT_EQ(ProtoUnitprobeDllTest(7), 10);
+    EXPECT_EQ(ProtoInitializeMsgObj(), 1);
+
+    UnloadUnitprobe();
+    EXPECT_EQ(hUnitprobeDll, nullptr);
+    EXPECT_EQ(pWhoAreYou, nullptr);
+    EXPECT_EQ(ProtoUnitprobeDllTest(7), 0);
+    EXPECT_EQ(ProtoWhoAreYou(&m_unit, nullptr), 0);
+    ExpectUntouched();
+}
+} // namespace
