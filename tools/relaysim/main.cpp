@@ -2,11 +2,18 @@
 //   relaysim [--family kzr|vyr] [--unit ADDRESS] [--password TEXT]
 // Prints "PORT <device>" once the line is ready and answers until it is interrupted (SIGINT, SIGTERM): memory
 // reads and writes, the password commit, unit identity, clock, breaker, energize, reset and contact data sets,
-// and the setting blocks of names, master trip, breaker failure and programmable logic.
+// and the setting blocks of names, master trip, breaker failure and programmable logic; with --family vyr also
+// the VYR setting blocks, metering, forcing and status, history, waveform capture, load profile and curves.
 
 #include "LogicBlockDataSets.h"
 #include "RelaySim.h"
 #include "UnitDataSets.h"
+#include "VyrBlockDataSets.h"
+#include "VyrControlDataSets.h"
+#include "VyrHistoryDataSets.h"
+#include "VyrMeteringDataSets.h"
+#include "VyrProfileDataSets.h"
+#include "VyrWaveDataSets.h"
 
 #include <csignal>
 #include <cstdio>
@@ -53,6 +60,16 @@ int main(int argc, char** argv)
     sim.SetPassword(password);
     CUnitDataSets::Install(sim);
     CLogicBlockDataSets::Install(sim);
+    if (family == ELinkFamily::Vyr)
+    {
+        // The VYR relay's own blocks replace the KZR layouts of the same commands.
+        CVyrBlockDataSets::Install(sim);
+        CVyrMeteringDataSets::Install(sim);
+        CVyrControlDataSets::Install(sim);
+        CVyrHistoryDataSets::Install(sim);
+        CVyrWaveDataSets::Install(sim);
+        CVyrProfileDataSets::Install(sim);
+    }
     std::string error;
     if (!sim.Start(&error))
     {
