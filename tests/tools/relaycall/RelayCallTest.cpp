@@ -7,6 +7,7 @@
 #include "tests/support/PtyFixture.h"
 #include "tools/relaysim/LogicBlockDataSets.h"
 #include "tools/relaysim/UnitDataSets.h"
+#include "tools/relaysim/VyrBlockDataSets.h"
 
 #include <gmock/gmock.h>
 
@@ -304,6 +305,35 @@ TEST(RelayCallTest, SendsARecordFromItsMembersAndReadsItBack)
     run = RunRelayCall(with({"sendglobreg", "--password", "AB D", "m_alRegister[32]=1"}));
     EXPECT_EQ(run.m_nExit, 2);
     EXPECT_THAT(sim.Log(), ::testing::IsEmpty());
+    sim.Stop();
+}
+TEST(RelayCallTest, CallsTheVyrExportsWithThePluginsRecords)
+{
+    UsePrivateLockFolder();
+    CRelaySim sim(ELinkFamily::Vyr, 1);
+    sim.SetPassword("AB D");
+    ASSERT_TRUE(sim.Start());
+    auto blocks = CVyrBlockDataSets::Install(sim);
+    const Args common = {"--library", "VyrProtocol", "--port", sim.SlavePath(), "--unit", "1"};
+    auto with = [&](Args rest)
+    {
+        Args args = common;
+        args.insert(args.end(), rest.begin(), rest.end());
+        return args;
+    };
+
+    CRun run = RunRelayCall(with({"sendvyralarm", "--password", "AB D", "m_nRelayType=3", "m_alAlarm[16]=77"}));
+    EXPECT_EQ(run.m_nExit, 0) << run.m_strOut;
+    EXPECT_EQ(sim.Word(0x0F05), 77) << "the third-winding thresholds of model 3";
+    run = RunRelayCall(with({"getvyralarm", "m_nRelayType=3"}));
+    EXPECT_EQ(run.m_nExit, 0);
+    EXPECT_THAT(run.m_strOut, ::testing::HasSubstr("m_alAlarm[16]=77\n"));
+
+    // The user logical I/O exports of VyrProtocol take the plug-in's record.
+    sim.SetWord(0x0785, 0x0102);
+    run = RunRelayCall(with({"getuloutputnames"}));
+    EXPECT_EQ(run.m_nExit, 0);
+    EXPECT_THAT(run.m_strOut, ::testing::StartsWith("m_nConfigWord=258\n"));
     sim.Stop();
 }
 } // namespace
