@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/kzr/BlockTransfers.h"
 #include "protocol/kzr/TransferResult.h"
 #include "protocol/link/FrameCodec.h"
 #include "protocol/link/RelayCommand.h"
@@ -14,11 +15,12 @@ class CMessObj;
 
 namespace vyr
 {
-// The exchanges every VYR data set is made of, each numbered by the transfer that runs it (1 = its first) so
-// that a failure names the step. Reads fill a reply buffer of whole units whose data begins at byte 3 (byte 0
-// a status byte, byte 1 the echo of the command); writes of setting blocks carry their data from byte 6,
-// after the password, a head byte and the code byte; memory blocks are 16-bit words (3-1-2, 3-1-3) or bytes
-// (3-1-1) at a relay address. Values are big-endian on the wire.
+// The exchanges every VYR data set is made of, beside the setting and memory blocks both libraries share
+// (BlockTransfers.h: memory words, memory writes, commits), each numbered by the transfer that runs it (1 = its first)
+// so that a failure names the step. Reads fill a reply buffer of whole units whose data begins at byte 3 (byte 0 a
+// status byte, byte 1 the echo of the command); writes of setting blocks carry their data from byte 6, after the
+// password, a head byte and the code byte; memory blocks are 16-bit words (3-1-2, 3-1-3) or bytes (3-1-1) at a relay
+// address. Values are big-endian on the wire.
 
 using Bytes = std::vector<uint8_t>;
 
@@ -27,12 +29,8 @@ inline constexpr int kWriteDataAt = 6;
 inline constexpr int kMemoryWriteDataAt = 3;
 
 inline constexpr CRelayCommand kCmdReadMemoryBytes{1, 1};
-inline constexpr CRelayCommand kCmdReadMemoryWords{1, 2};
-inline constexpr CRelayCommand kCmdWriteMemoryWords{1, 3};
 inline constexpr CRelayCommand kCmdReadTwoAddressUnits{1, 4};
 
-// The commit of an area that was not acknowledged: the code a failed commit carries in its CTransferResult.
-inline constexpr int kCommitNotAcknowledged = -1;
 // A request refused before anything was sent (a value of the record that names no data set): transaction 0
 // with this code.
 inline constexpr int kRefusedBeforeSending = -2;
@@ -47,9 +45,6 @@ inline CTransferResult ReplyRefused(int transaction)
     return CTransferResult::Failed(transaction, kReplyRefused);
 }
 
-// A zeroed buffer of whole units.
-Bytes UnitBuffer(int units);
-
 // A read by command: units units, the block sum and the echo byte checked when asked.
 CTransferResult ReadBlock(CMessObj& link, int transaction, const CRelayCommand& command, int units, bool blockSum,
                           bool echo, Bytes& reply);
@@ -57,21 +52,9 @@ CTransferResult ReadBlock(CMessObj& link, int transaction, const CRelayCommand& 
 CTransferResult ReadWithAddress(CMessObj& link, int transaction, const CRelayCommand& command,
                                 std::span<const uint8_t> addressUnits, int units, bool blockSum, bool echo,
                                 Bytes& reply);
-// words 16-bit words at a word address (3-1-2, block sum and echo checked); the first word at reply byte 3.
-CTransferResult ReadMemoryWords(CMessObj& link, int transaction, uint16_t address, int words, Bytes& reply);
 // count bytes at an address (3-1-1, echo checked, no block sum); relay byte k at reply byte 3 + k.
 CTransferResult ReadMemoryBytes(CMessObj& link, int transaction, uint16_t address, int count, Bytes& reply);
 
-// Writes a setting block whose data the caller put from byte 6: puts the head (password, headByte, code byte)
-// and the block sum and sends it, retried. The caller has checked the password.
-CTransferResult WriteBlock(CMessObj& link, int transaction, const CRelayCommand& command, std::string_view password,
-                           uint8_t headByte, Bytes& units);
-// A memory write of words words at address: the address unit, then zeros up to the block sum.
-Bytes MemoryWriteBuffer(uint16_t address, int words);
-// Sends a buffer built by MemoryWriteBuffer with its block sum (3-1-3, retried).
-CTransferResult WriteMemoryWords(CMessObj& link, int transaction, Bytes& units);
-// The password commit of the area at commitAddress, retried.
-CTransferResult CommitArea(CMessObj& link, int transaction, uint16_t commitAddress, std::string_view password);
 // The head of a memory block that carries its own commit: 0x0001 and the password after the address unit, then
 // a zero word; the data follows at byte 11.
 inline constexpr int kSelfCommittedDataAt = 11;

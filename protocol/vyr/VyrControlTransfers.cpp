@@ -51,7 +51,7 @@ CTransferResult WriteVyrForcePhys(CMessObj& link, CVyrPgmPhysicalIO& io)
     PutBE16(&units[6], io.m_dwPointMask);
     PutBE16(&units[8], io.m_dwForcedMask);
     PutBE16(&units[10], io.m_dwEnergizedMask);
-    return WriteBlock(link, 1, command, io.m_strPassword, kForceHeadByte, units);
+    return WriteSettingBlock(link, 1, command, io.m_strPassword, kForceHeadByte, units);
 }
 
 CTransferResult ReadVyrFliInfo(CMessObj& link, CVyrPgmLogInput& inputs)
@@ -73,7 +73,7 @@ CTransferResult WriteVyrFliInfo(CMessObj& link, const CVyrPgmLogInput& inputs)
     PutBE32(&units[6], 0xFFFFFFFFu);
     PutBE32(&units[10], masks.m_dwForced);
     PutBE32(&units[14], masks.m_dwEnergized);
-    return WriteBlock(link, 1, kCmdForceLogicalInputs, inputs.m_strPassword, kForceHeadByte, units);
+    return WriteSettingBlock(link, 1, kCmdForceLogicalInputs, inputs.m_strPassword, kForceHeadByte, units);
 }
 
 CTransferResult WriteVyrReset(CMessObj& link, const CVyrEnergizeOutputContacts& reset)
@@ -90,7 +90,7 @@ CTransferResult WriteVyrReset(CMessObj& link, const CVyrEnergizeOutputContacts& 
     units[kMemoryWriteDataAt + 1] = uint8_t(reset.m_anThirdWinding[1]);
     if (!(result = WriteMemoryWords(link, 2, units)).Succeeded())
         return result;
-    return CommitArea(link, 3, kThirdWindingResetCommit, reset.m_strPassword);
+    return CommitArea(link, 3, kThirdWindingResetCommit, reset.m_strPassword, true);
 }
 
 CTransferResult ReadVyrLogIoStatus(CMessObj& link, CVyrPgmLogIO& status, bool extension)

@@ -67,7 +67,7 @@ CTransferResult WriteLogicBlock(CMessObj& link, int transaction, const CLogicBlo
 {
     Bytes units = UnitBuffer(block.m_nWriteUnits);
     put(&units[kWriteDataAt]);
-    return WriteBlock(link, transaction, block.m_write, password, kHeadByte, units);
+    return WriteSettingBlock(link, transaction, block.m_write, password, kHeadByte, units);
 }
 
 // Runs the steps in order and stops at the first that fails.
@@ -333,7 +333,7 @@ CTransferResult WriteVyrFliNames(CMessObj& link, const CVyrFli& fli)
         if (CTransferResult result = WriteMemoryWords(link, transaction++, units); !result.Succeeded())
             return result;
     }
-    return CommitArea(link, transaction, kFliCommit, fli.m_strPassword);
+    return CommitArea(link, transaction, kFliCommit, fli.m_strPassword, true);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -412,6 +412,6 @@ CTransferResult WriteVyrUlioConfig(CMessObj& link, const CUserLogicalIO& ulio)
     PutBE16(&units[kMemoryWriteDataAt], uint32_t(ulio.m_nConfigWord));
     if (CTransferResult result = WriteMemoryWords(link, 1, units); !result.Succeeded())
         return result;
-    return CommitArea(link, 2, kUloCommit, ulio.m_strPassword);
+    return CommitArea(link, 2, kUloCommit, ulio.m_strPassword, true);
 }
 } // namespace vyr

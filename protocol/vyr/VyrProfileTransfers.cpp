@@ -161,7 +161,8 @@ CTransferResult WriteVyrDiffCurve(CMessObj& link, const CVyrDiffCurve& curve)
     units[6] = uint8_t(curve.m_nCurveNumber);
     for (int k = 0; k < CVyrDiffCurve::kParameters; ++k)
         PutBE32(&units[size_t(7 + 4 * k)], uint32_t(curve.m_alParameter[k]));
-    CTransferResult result = WriteBlock(link, 1, kCmdWriteParameters, curve.m_strPassword, kCurveHeadByte, units);
+    CTransferResult result =
+        WriteSettingBlock(link, 1, kCmdWriteParameters, curve.m_strPassword, kCurveHeadByte, units);
     if (!result.Succeeded())
         return result;
     for (int p = 0; p < CVyrDiffCurve::kParts; ++p)
@@ -171,7 +172,7 @@ CTransferResult WriteVyrDiffCurve(CMessObj& link, const CVyrDiffCurve& curve)
         for (int j = 0; j < CVyrDiffCurve::kPointsPerPart; ++j)
             PutBE16(&units[size_t(7 + 2 * j)], uint32_t(curve.m_aanPoint[p][j]));
         const CRelayCommand& command = p == 0 ? kCmdWriteFirstPart : kCmdWriteLaterPart;
-        if (!(result = WriteBlock(link, 2 + p, command, curve.m_strPassword, kCurveHeadByte, units)).Succeeded())
+        if (!(result = WriteSettingBlock(link, 2 + p, command, curve.m_strPassword, kCurveHeadByte, units)).Succeeded())
             return result;
     }
     return {};

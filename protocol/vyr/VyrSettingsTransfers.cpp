@@ -229,7 +229,7 @@ CTransferResult WriteVyrSettings(CMessObj& link, const CVyrSettings& settings)
     Bytes units = UnitBuffer(kWriteUnits);
     PutValues(MainBlockMap(settings), &units[kWriteDataAt]);
     static_assert(kWriteDataAt + kMainDataBytes + 2 <= kWriteUnits * 3);
-    CTransferResult result = WriteBlock(link, 1, command, settings.m_strPassword, kHeadByte, units);
+    CTransferResult result = WriteSettingBlock(link, 1, command, settings.m_strPassword, kHeadByte, units);
     if (!result.Succeeded() || !IsThreeWindingModel(settings.m_nRelayType))
         return result;
 
@@ -238,6 +238,6 @@ CTransferResult WriteVyrSettings(CMessObj& link, const CVyrSettings& settings)
     result = WriteMemoryWords(link, 2, units);
     if (!result.Succeeded())
         return result;
-    return CommitArea(link, 3, group->m_nCommit, settings.m_strPassword);
+    return CommitArea(link, 3, group->m_nCommit, settings.m_strPassword, true);
 }
 } // namespace vyr

@@ -91,7 +91,8 @@ CTransferResult WriteVyrAlarm(CMessObj& link, const CVyrAlarm& alarm)
     Bytes units = UnitBuffer(kAlarmWriteUnits);
     for (int i = 0; i < kBlockAlarms; ++i)
         PutBE16(&units[kWriteDataAt + 2 * i], uint32_t(alarm.m_alAlarm[i]));
-    CTransferResult result = WriteBlock(link, 1, kCmdWriteAlarms, alarm.m_strPassword, kThresholdHeadByte, units);
+    CTransferResult result =
+        WriteSettingBlock(link, 1, kCmdWriteAlarms, alarm.m_strPassword, kThresholdHeadByte, units);
     if (!result.Succeeded() || !IsThreeWindingModel(alarm.m_nRelayType))
         return result;
     units = MemoryWriteBuffer(kAlarmWords3, 2);
@@ -100,7 +101,7 @@ CTransferResult WriteVyrAlarm(CMessObj& link, const CVyrAlarm& alarm)
     result = WriteMemoryWords(link, 2, units);
     if (!result.Succeeded())
         return result;
-    return CommitArea(link, 3, kAlarmCommit, alarm.m_strPassword);
+    return CommitArea(link, 3, kAlarmCommit, alarm.m_strPassword, true);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -131,7 +132,8 @@ CTransferResult WriteVyrCounter(CMessObj& link, const CVyrCounter& counter)
     Bytes units = UnitBuffer(kCounterWriteUnits);
     for (int i = 0; i < kBlockCounters; ++i)
         PutBE16(&units[kWriteDataAt + 2 * i], uint32_t(counter.m_alCounter[i]));
-    CTransferResult result = WriteBlock(link, 1, kCmdWriteCounters, counter.m_strPassword, kThresholdHeadByte, units);
+    CTransferResult result =
+        WriteSettingBlock(link, 1, kCmdWriteCounters, counter.m_strPassword, kThresholdHeadByte, units);
     if (!result.Succeeded() || !IsThreeWindingModel(counter.m_nRelayType))
         return result;
     units = MemoryWriteBuffer(kCounterWords3, kThirdWindingCounters);
@@ -140,7 +142,7 @@ CTransferResult WriteVyrCounter(CMessObj& link, const CVyrCounter& counter)
     result = WriteMemoryWords(link, 2, units);
     if (!result.Succeeded())
         return result;
-    return CommitArea(link, 3, kCounterCommit, counter.m_strPassword);
+    return CommitArea(link, 3, kCounterCommit, counter.m_strPassword, true);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -222,7 +224,7 @@ CTransferResult WriteVyrConfig(CMessObj& link, const CVyrConfig& config)
     d[52] = uint8_t(config.m_nMeterWinding);
     d[53] = uint8_t(config.m_nVtConnection);
     PutBE16(d + 54, uint32_t(config.m_lVtRatio));
-    CTransferResult result = WriteBlock(link, 1, kCmdWriteConfig, config.m_strPassword, kConfigHeadByte, units);
+    CTransferResult result = WriteSettingBlock(link, 1, kCmdWriteConfig, config.m_strPassword, kConfigHeadByte, units);
     if (!result.Succeeded())
         return result;
 
@@ -232,7 +234,7 @@ CTransferResult WriteVyrConfig(CMessObj& link, const CVyrConfig& config)
         std::memcpy(&units[kMemoryWriteDataAt], config.m_szTestPassword, 4);
         if (!(result = WriteMemoryWords(link, 2, units)).Succeeded())
             return result;
-        if (!(result = CommitArea(link, 3, kTestPasswordCommit, config.m_strPassword)).Succeeded())
+        if (!(result = CommitArea(link, 3, kTestPasswordCommit, config.m_strPassword, true)).Succeeded())
             return result;
     }
     if (IsThreeWindingModel(config.m_nRelayType))
@@ -243,7 +245,7 @@ CTransferResult WriteVyrConfig(CMessObj& link, const CVyrConfig& config)
         PutBE16(&units[kMemoryWriteDataAt + 8], uint32_t(config.m_lPhaseCompWdg1Wdg3));
         if (!(result = WriteMemoryWords(link, 4, units)).Succeeded())
             return result;
-        return CommitArea(link, 5, kCtWords3Commit, config.m_strPassword);
+        return CommitArea(link, 5, kCtWords3Commit, config.m_strPassword, true);
     }
     return {};
 }

@@ -154,7 +154,8 @@ CTransferResult WriteVyrWcapSettings(CMessObj& link, const CVyrWaveCapture& capt
         units[6 + size_t(i)] = uint8_t(capture.m_anTriggerSource[i]);
     units[10] = uint8_t(capture.m_lTriggerPosition);
     units[11] = uint8_t(capture.m_nModeWord);
-    CTransferResult result = WriteBlock(link, 3, kCmdWriteSettings, capture.m_strPassword, kSettingsHeadByte, units);
+    CTransferResult result =
+        WriteSettingBlock(link, 3, kCmdWriteSettings, capture.m_strPassword, kSettingsHeadByte, units);
     if (CTransferResult restart = RestartIfRan(link, wasRunning); !restart.Succeeded())
         return restart;
     return result;
