@@ -1,9 +1,16 @@
 #include "CallCommands.h"
 
 #include "CallOptions.h"
+#include "CommCalls.h"
+#include "ForcingCalls.h"
 #include "LogicCalls.h"
 #include "MemberPrinter.h"
+#include "MeteringCalls.h"
 #include "NamesCalls.h"
+#include "PathCalls.h"
+#include "PowerQualityCalls.h"
+#include "SettingsCalls.h"
+#include "UnitCalls.h"
 #include "VyrCalls.h"
 
 #include <string>
@@ -25,6 +32,17 @@ constexpr CCallCommand kCommands[] = {
     {"commtest", "CommTest", &CallWithoutRecord},
     {"resettargalm", "ResetTargAlm", &CallWithoutRecord},
     {"resetpeakdemand", "ResetPeakDemand", &CallWithoutRecord},
+    {"unitinfo", "GetUnitInfo", &CallUnitInfo},
+    {"getclock", "GetDateTime", &CallDateTime},
+    {"setclock", "SendDateTime", &CallDateTime},
+    {"trip", "SendTripCmd", &CallEnergizeOutputContacts},
+    {"close", "SendCloseCmd", &CallEnergizeOutputContacts},
+    {"reset", "SendResetCmd", &CallEnergizeOutputContacts},
+    {"energize", "SendEnergizeBits", &CallEnergizeOutputContacts},
+    {"inputs", "GetContactInputs", &CallInputContacts},
+    {"feedbacks", "GetContactFeedbacks", &CallInputContacts},
+    {"getpointmap", "GetDNP_PointMap", &CallWithPath},
+    {"sendpointmap", "SendDNP_PointMap", &CallWithPathAndText},
     {"getusernames", "GetUserNames", &CallOutNames},
     {"getinusernames", "GetInUserNames", &CallInNames},
     {"getmtripoutputs", "GetMtripOutputs", &CallMasterTrip},
@@ -53,6 +71,34 @@ constexpr CCallCommand kCommands[] = {
     {"senduloutputnames", "SendUlOutputNames", &CallUserLogicalIOOfLibrary},
     {"sendulinputnames", "SendUlInputNames", &CallUserLogicalIOOfLibrary},
     {"senduliocfg", "SendUlioCfg", &CallUserLogicalIOOfLibrary},
+    {"getsettings", "GetSettings", &CallSettings},
+    {"sendsettings", "SendSettings", &CallSettings},
+    {"getconfig", "GetConfig", &CallConfig},
+    {"sendconfig", "SendConfig", &CallConfig},
+    {"getalarm", "GetAlarm", &CallAlarm},
+    {"sendalarm", "SendAlarm", &CallAlarm},
+    {"getcount", "GetCount", &CallCounter},
+    {"sendcount", "SendCount", &CallCounter},
+    {"getprogcurvedata", "GetProgCurveData", &CallCurveData},
+    {"sendprogcurvedata", "SendProgCurveData", &CallCurveData},
+    {"getcomm", "GetComm", &CallCommunication},
+    {"sendcomm", "SendComm", &CallCommunication},
+    {"getucasettings", "GetUCASettings", &CallUcaSettings},
+    {"senducasettings", "SendUCASettings", &CallUcaSettings},
+    {"getdnpparamsettings", "GetDNP_ParamSettings", &CallDnpParameters},
+    {"senddnpparamsettings", "SendDNP_ParamSettings", &CallDnpParameters},
+    {"getpqmsettings", "GetPQMSettings", &CallPqmSettings},
+    {"sendpqmsettings", "SendPQMSettings", &CallPqmSettings},
+    {"getloadmetervals", "GetLoadMeterVals", &CallMeteringLoad},
+    {"getloadmetercurrs", "GetLoadMeterCurrs", &CallMeteringLoad},
+    {"getdemandvals", "GetDemandVals", &CallMeteringDemand},
+    {"getpeakvals", "GetPeakVals", &CallPeakData},
+    {"getmonitorpqmvals", "GetMonitorPQMVals", &CallPQMMonitorValues},
+    {"getfliinfo", "GetFliInfo", &CallPgmLogInput},
+    {"sendfliinfo", "SendFliInfo", &CallPgmLogInput},
+    {"getforcephys", "GetForcePhys", &CallPgmPhysicalIO},
+    {"sendforcephys", "SendForcePhys", &CallPgmPhysicalIO},
+    {"getlogiostatus", "GetLogIoStatus", &CallPgmLogIO},
     {"getvyrsettings", "GetVyrSettings", &CallVyrSettings},
     {"sendvyrsettings", "SendVyrSettings", &CallVyrSettings},
     {"getvyralarm", "GetVyrAlarm", &CallVyrAlarm},

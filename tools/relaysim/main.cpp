@@ -2,11 +2,19 @@
 //   relaysim [--family kzr|vyr] [--unit ADDRESS] [--password TEXT]
 // Prints "PORT <device>" once the line is ready and answers until it is interrupted (SIGINT, SIGTERM): memory
 // reads and writes, the password commit, unit identity, clock, breaker, energize, reset and contact data sets,
-// and the setting blocks of names, master trip, breaker failure and programmable logic; with --family vyr also
-// the VYR setting blocks, metering, forcing and status, history, waveform capture, load profile and curves.
+// the setting blocks of names, master trip, breaker failure and programmable logic, port settings, the
+// settings groups, configuration, alarms and counters, the programmable curves, and for the KZR family the
+// DNP 3.0 point-map file, metering, forcing and logical I/O status; for the VYR family its own setting blocks,
+// metering, forcing and status, history, waveform capture, load profile and differential curves.
 
+#include "CurveDataSets.h"
+#include "ForcingDataSets.h"
 #include "LogicBlockDataSets.h"
+#include "MeteringDataSets.h"
+#include "PointMapDataSets.h"
+#include "PortDataSets.h"
 #include "RelaySim.h"
+#include "SettingsDataSets.h"
 #include "UnitDataSets.h"
 #include "VyrBlockDataSets.h"
 #include "VyrControlDataSets.h"
@@ -60,7 +68,16 @@ int main(int argc, char** argv)
     sim.SetPassword(password);
     CUnitDataSets::Install(sim);
     CLogicBlockDataSets::Install(sim);
-    if (family == ELinkFamily::Vyr)
+    CPortDataSets::Install(sim);
+    CSettingsDataSets::Install(sim);
+    CCurveDataSets::Install(sim);
+    if (family == ELinkFamily::Kzr)
+    {
+        CPointMapDataSets::Install(sim);
+        CMeteringDataSets::Install(sim);
+        CForcingDataSets::Install(sim);
+    }
+    else
     {
         // The VYR relay's own blocks replace the KZR layouts of the same commands.
         CVyrBlockDataSets::Install(sim);

@@ -23,6 +23,27 @@ constexpr const char* kExports[] = {
     // names, master trip, breaker failure, registers and messages
     "GetUserNames", "GetInUserNames", "GetMtripOutputs", "SendMtripOutputs", "GetBrkrFail", "SendBrkrFail",
     "GetGlobReg", "SendGlobReg", "GetUsrMsg", "SendUsrMsg", "GetConfigReg", "GetVyrConfigReg", "SendConfigReg",
+    // unit identity, clock and control
+    "GetUnitInfo", "GetDateTime", "SendDateTime", "SendTripCmd", "SendVyrTripCmd", "SendCloseCmd",
+    "SendEnergizeBits", "SendVyrEnergizeBits", "SendResetCmd", "GetContactInputs", "GetVyrContactInputs",
+    "GetContactFeedbacks",
+    // programmable curves
+    "GetProgCurveData", "SendProgCurveData",
+    // port settings
+    "GetComm", "SendComm",
+};
+
+// The exports only KzrProtocol offers.
+constexpr const char* kKzrOnlyExports[] = {
+    "GetDNP_PointMap",
+    "SendDNP_PointMap",
+    // settings groups, configuration, alarms and counters
+    "GetSettings", "SendSettings", "GetConfig", "SendConfig", "GetAlarm", "SendAlarm", "GetCount", "SendCount",
+    // UCA, DNP 3.0 parameters, power-quality settings, metering
+    "GetUCASettings", "SendUCASettings", "GetDNP_ParamSettings", "SendDNP_ParamSettings", "GetPQMSettings",
+    "SendPQMSettings", "GetLoadMeterVals", "GetLoadMeterCurrs", "GetDemandVals", "GetPeakVals", "GetMonitorPQMVals",
+    // forcing and logical I/O status
+    "GetFliInfo", "SendFliInfo", "GetForcePhys", "SendForcePhys", "GetLogIoStatus",
 };
 
 // A protocol library loaded as the program loads it, with its exports resolved into typed pointers.
@@ -66,6 +87,18 @@ TEST(ProtocolLibraryTest, EveryExportResolves)
         ASSERT_TRUE(library.Load(row.m_pszName)) << library.ErrorText();
         for (const char* name : kExports)
             EXPECT_NE(library.Symbol(name), nullptr) << row.m_pszName << " lacks " << name;
+    }
+}
+
+TEST(ProtocolLibraryTest, KzrOnlyExportsResolveInKzrProtocolAlone)
+{
+    CSharedLibrary kzr, vyr;
+    ASSERT_TRUE(kzr.Load("KzrProtocol")) << kzr.ErrorText();
+    ASSERT_TRUE(vyr.Load("VyrProtocol")) << vyr.ErrorText();
+    for (const char* name : kKzrOnlyExports)
+    {
+        EXPECT_NE(kzr.Symbol(name), nullptr) << "KzrProtocol lacks " << name;
+        EXPECT_EQ(vyr.Symbol(name), nullptr) << "VyrProtocol offers " << name;
     }
 }
 

@@ -26,8 +26,7 @@ using ::testing::IsEmpty;
 
 namespace
 {
-// The exports of VyrProtocol that this library builds for the VYR family, and the shared exports already in
-// both libraries.
+// The exports of VyrProtocol: its own VYR data sets and the exports it shares with KzrProtocol.
 constexpr const char* kExports[] = {
     "GetMessObj",
     "SetCommPortHandle",
@@ -139,18 +138,14 @@ TEST(VyrExportTableTest, EveryExportResolves)
         EXPECT_NE(library.Symbol(name), nullptr) << "VyrProtocol lacks " << name;
 }
 
-TEST(VyrExportTableTest, SharedExportsOfOtherDataSetsResolveOnceBuilt)
+TEST(VyrExportTableTest, TwoNamesOfOneFunction)
 {
     CSharedLibrary library;
     ASSERT_TRUE(library.Load("VyrProtocol")) << library.ErrorText();
-    std::string missing;
-    for (const char* name : kSharedExportsOfOtherDataSets)
-        if (!library.Symbol(name))
-            missing += std::string(" ") + name;
-    if (!missing.empty())
-        GTEST_SKIP() << "not in this tree yet:" << missing;
-    EXPECT_EQ(library.Symbol("SendVyrTripCmd"), library.Symbol("SendTripCmd")) << "one function, two names";
-    EXPECT_EQ(library.Symbol("GetVyrContactInputs"), library.Symbol("GetContactInputs")) << "one function, two names";
+    ASSERT_NE(library.Symbol("SendTripCmd"), nullptr);
+    EXPECT_EQ(library.Symbol("SendVyrTripCmd"), library.Symbol("SendTripCmd"));
+    ASSERT_NE(library.Symbol("GetContactInputs"), nullptr);
+    EXPECT_EQ(library.Symbol("GetVyrContactInputs"), library.Symbol("GetContactInputs"));
 }
 
 using VyrExportFailureTest = CVyrLibraryFixture;
