@@ -1,5 +1,7 @@
 #include "VyrLibraryFixture.h"
 
+#include "quorel/link/Communication.h"
+#include "tools/relaysim/PortDataSets.h"
 #include "vyrpad/core/VyrAlarm.h"
 #include "vyrpad/core/VyrConfig.h"
 #include "vyrpad/core/VyrCounter.h"
@@ -297,5 +299,24 @@ TEST_F(VyrSettingsExportTest, ConfigurationRoundTripsItsNameAndPasswords)
     ASSERT_EQ(Call("SendVyrConfig", config), 1);
     const Bytes changed = UnitsOf(0);
     EXPECT_EQ(Bytes(changed.begin() + 6 + 48, changed.begin() + 6 + 52), Text("WXYZ"));
+}
+} // namespace
+
+namespace
+{
+// The port settings write of VyrProtocol takes any answer to its last unit: the relay may already listen at
+// its new address and speed.
+TEST_F(VyrSettingsExportTest, PortSettingsTakeAnyAnswerToTheLastUnit)
+{
+    auto port = CPortDataSets::Install(*m_sim);
+    CCommunication record;
+    record.Initialize();
+    record.m_nUnitAddress = 1;
+    record.m_strPassword = "WXYZ"; // the relay refuses the block at its last unit
+    EXPECT_EQ(Call("SendComm", record), 1);
+    EXPECT_EQ(port->PortWrites(), 0);
+    record.m_strPassword = kPassword;
+    EXPECT_EQ(Call("SendComm", record), 1);
+    EXPECT_EQ(port->PortWrites(), 1);
 }
 } // namespace
