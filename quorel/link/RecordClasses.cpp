@@ -8,6 +8,7 @@
 #include "Counter.h"
 #include "CurveData.h"
 #include "DateTime.h"
+#include "DfrWaveCapture.h"
 #include "EnergizeOutputContacts.h"
 #include "FaultRecord.h"
 #include "FaultRecordLong.h"
@@ -39,6 +40,8 @@
 #include "UserDisplayMsgs.h"
 #include "UserLogicalIO.h"
 #include "UserReg.h"
+#include "WaveCapture.h"
+#include "WcapDataRecd.h"
 
 namespace
 {
@@ -82,6 +85,9 @@ const CRuntimeClass* const kRecordClasses[] = {
     &CPQMRecordFile::classCPQMRecordFile,
     &CLoadProfile::classCLoadProfile,
     &CCurveData::classCCurveData,
+    &CWaveCapture::classCWaveCapture,
+    &CWcapDataRecd::classCWcapDataRecd,
+    &CDfrWaveCapture::classCDfrWaveCapture,
 };
 } // namespace
 
