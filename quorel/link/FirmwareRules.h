@@ -193,3 +193,18 @@ constexpr bool ReachesDnpLevel2(float fFirmware)
 
 // The version a KZR4300X settings file starts with when it is built off line.
 inline constexpr float kFirmwareKzr4300XOffLine = 1.01f;
+
+// Fault records of relay type 4 (KZR6100XSEV) with the special firmware carry zero-sequence values the record read
+// fetches from relay memory.
+constexpr bool FaultRecordHasZeroSequenceValues(int nRelayType, float fFirmware)
+{
+    return nRelayType == kKzr6100XSEV && IsSpecialFirmwareVersion(fFirmware);
+}
+
+// From firmware 5.33 the digital fault recorder's configuration, headers, data and record status are read with
+// the file-transfer command 3-1-6; earlier firmware takes 3-16-3.
+inline constexpr float kFirmwareDfrFileTransfer = 5.33f;
+constexpr bool DfrReadsByFileTransfer(float fFirmware)
+{
+    return fFirmware >= kFirmwareDfrFileTransfer;
+}

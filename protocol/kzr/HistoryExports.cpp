@@ -1,0 +1,184 @@
+#include "HistoryExports.h"
+#include "HistoryTransfers.h"
+#include "ProtocolApp.h"
+
+#include "protocol/link/MessObj.h"
+#include "quorel/link/FaultRecordLong.h"
+#include "quorel/link/LoadProfile.h"
+#include "quorel/link/OperationRecordLong.h"
+#include "quorel/link/PQMRecordFile.h"
+#include "quorel/link/UnreportedRecords.h"
+
+#include <cstring>
+
+static_assert(CLoadProfile::kUnitNameSize == kLoadProfileUnitNameSize &&
+              CLoadProfile::kStartTextSize == kLoadProfileStartTextSize &&
+              CLoadProfile::kColumns == kLoadProfileColumns && CLoadProfile::kRows == kLoadProfileRows &&
+              CLoadProfile::kRowTimeSize == kLoadProfileRowTimeSize);
+static_assert(CFaultRecordLong::kExtraValues == kFaultExtraValues);
+
+namespace
+{
+// Runs a transfer on the library's link object and gives the export's 1/0.
+template <class TTransfer> int OnLink(TTransfer transfer)
+{
+    CMessObj* link = CProtocolApp::MessObj();
+    return link ? ExportResult(transfer(*link)) : 0;
+}
+
+// An array member of the same type and size on both sides.
+template <class TArray> void CopyArray(const TArray& from, TArray& to)
+{
+    std::memcpy(&to, &from, sizeof to);
+}
+
+// Each copy lists the members a data set moves once, for both directions: the record's values go to the
+// transfer's and, after the transfer, come back, so that what a step did not reach stays as it was.
+
+template <class TFrom, class TTo> void CopyLoadProfile(const TFrom& f, TTo& t)
+{
+    t.m_nHeaderChoice = f.m_nHeaderChoice;
+    CopyArray(f.m_szUnitName, t.m_szUnitName);
+    CopyArray(f.m_szStartText, t.m_szStartText);
+    CopyArray(f.m_alScale, t.m_alScale);
+    CopyArray(f.m_aszRowTime, t.m_aszRowTime);
+    CopyArray(f.m_aalValue, t.m_aalValue);
+    t.m_nLastByteCount = f.m_nLastByteCount;
+}
+
+template <class TFrom, class TTo> void CopyOperation(const TFrom& f, TTo& t)
+{
+    t.m_nRecordNumber = f.m_nRecordNumber;
+    t.m_bFirstRead = f.m_bFirstRead;
+    t.m_nSequence = f.m_nSequence;
+    t.m_nSeriesMark = f.m_nSeriesMark;
+    CopyArray(f.m_alTime, t.m_alTime);
+    t.m_nOperationCode = f.m_nOperationCode;
+    t.m_nValue = f.m_nValue;
+    t.m_nSequenceCopy = f.m_nSequenceCopy;
+    CopyArray(f.m_szDate, t.m_szDate);
+    CopyArray(f.m_szTime, t.m_szTime);
+}
+
+template <class TFrom, class TTo> void CopyFault(const TFrom& f, TTo& t)
+{
+    t.m_nRecordNumber = f.m_nRecordNumber;
+    t.m_bFirstRead = f.m_bFirstRead;
+    t.m_nSequence = f.m_nSequence;
+    t.m_nSeriesMark = f.m_nSeriesMark;
+    t.m_fFirmware = f.m_fFirmware;
+    t.m_nRelayType = f.m_nRelayType;
+    t.m_values = f.m_values;
+    CopyArray(f.m_szDate, t.m_szDate);
+    CopyArray(f.m_szTime, t.m_szTime);
+    CopyArray(f.m_alExtra, t.m_alExtra);
+}
+
+template <class TFrom, class TTo> void CopyPqm(const TFrom& f, TTo& t)
+{
+    t.m_nCount = f.m_nCount;
+    CopyArray(f.m_alTime, t.m_alTime);
+    CopyArray(f.m_alValueA, t.m_alValueA);
+    CopyArray(f.m_alValueB, t.m_alValueB);
+    CopyArray(f.m_szDate, t.m_szDate);
+    CopyArray(f.m_szTime, t.m_szTime);
+}
+
+// Runs a transfer over the values of a record: copied out, transferred, copied back.
+template <class TValues, class TRecord, class TCopy, class TTransfer>
+int OnRecord(TRecord* record, TCopy copy, TTransfer transfer)
+{
+    if (!record)
+        return 0;
+    return OnLink(
+        [&](CMessObj& link)
+        {
+            TValues values;
+            copy(*record, values);
+            const CTransferResult result = transfer(link, values);
+            copy(values, *record);
+            return result;
+        });
+}
+
+constexpr auto kCopyLoadProfile = [](const auto& f, auto& t) { CopyLoadProfile(f, t); };
+constexpr auto kCopyOperation = [](const auto& f, auto& t) { CopyOperation(f, t); };
+constexpr auto kCopyFault = [](const auto& f, auto& t) { CopyFault(f, t); };
+constexpr auto kCopyPqm = [](const auto& f, auto& t) { CopyPqm(f, t); };
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// Load profile
+
+int ReportLoadProfileHead(CLoadProfile* record)
+{
+    return OnRecord<CLoadProfileValues>(record, kCopyLoadProfile, ReadLoadProfileHeader);
+}
+
+int GetNextLoadProfile(CLoadProfile* record)
+{
+    ELoadProfileBlock block = ELoadProfileBlock::Read;
+    const int result = OnRecord<CLoadProfileValues>(record, kCopyLoadProfile,
+                                                    [&block](CMessObj& link, CLoadProfileValues& values)
+                                                    { return ReadLoadProfileBlock(link, values, block); });
+    return result == 1 && block == ELoadProfileBlock::Complete ? kLoadProfileComplete : result;
+}
+
+int AccumLoadProfile()
+{
+    return OnLink(CommandAccumulateLoadProfile);
+}
+
+int FreezeLoadProfile()
+{
+    return OnLink(CommandFreezeLoadProfile);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// History records
+
+int GetUnrepCount(CUnreportedRecords* record)
+{
+    if (!record)
+        return 0;
+    return OnLink([record](CMessObj& link)
+                  { return ReadUnreportedCounts(link, record->m_nFaultRecords, record->m_nOperationRecords); });
+}
+
+int GetOperRec(COperationRecordLong* record)
+{
+    return OnRecord<COperationValues>(record, kCopyOperation,
+                                      [](CMessObj& link, COperationValues& values)
+                                      { return ReadOperationRecord(link, values, EHistoryRead::Numbered); });
+}
+
+int GetUnrepOperRec(COperationRecordLong* record)
+{
+    return OnRecord<COperationValues>(record, kCopyOperation,
+                                      [](CMessObj& link, COperationValues& values)
+                                      { return ReadOperationRecord(link, values, EHistoryRead::Unreported); });
+}
+
+int GetFaultSumm(CFaultRecordLong* record)
+{
+    return OnRecord<CFaultRecordValues>(record, kCopyFault, ReadFaultSummary);
+}
+
+int GetFaultRec(CFaultRecordLong* record)
+{
+    return OnRecord<CFaultRecordValues>(record, kCopyFault,
+                                        [](CMessObj& link, CFaultRecordValues& values)
+                                        { return ReadFaultRecord(link, values, EHistoryRead::Numbered); });
+}
+
+int GetFaultUnreportedRec(CFaultRecordLong* record)
+{
+    return OnRecord<CFaultRecordValues>(record, kCopyFault,
+                                        [](CMessObj& link, CFaultRecordValues& values)
+                                        { return ReadFaultRecord(link, values, EHistoryRead::Unreported); });
+}
+
+int GetPQMRec(CPQMRecordFile* record)
+{
+    return OnRecord<CPqmRecordValues>(record, kCopyPqm, ReadPqmRecord);
+}
