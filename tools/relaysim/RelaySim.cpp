@@ -46,11 +46,11 @@ bool DecodeCommandFrame(const CRelaySim::Bytes& f, CRelayCommand& command, int& 
 bool IsCommitAddress(ELinkFamily family, uint16_t address)
 {
     using namespace CommitAddress;
-    static constexpr uint16_t kKzr[] = {kKzrPgmInputs, kKzrPgmOutputs, kKzrPrimary,       kKzrAlternate1,
-                                        kKzrAlternate2, kConfiguration, kUserLogicalIo,   kFliUserNames,
-                                        kGlobalRegisterMap, kUserRegisterMap, kUserMessages, kKzrFaultRecorder,
-                                        kKzrUca,        kKzrDnp,        kKzrPowerQuality};
-    static constexpr uint16_t kVyr[] = {kVyrPrimary,     kVyrAlternate1,     kVyrAlternate2,   kConfiguration,
+    static constexpr uint16_t kKzr[] = {
+        kKzrPgmInputs,  kKzrPgmOutputs, kKzrPrimary,        kKzrAlternate1,   kKzrAlternate2, kConfiguration,
+        kUserLogicalIo, kFliUserNames,  kGlobalRegisterMap, kUserRegisterMap, kUserMessages,  kKzrFaultRecorder,
+        kKzrUca,        kKzrDnp,        kKzrPowerQuality};
+    static constexpr uint16_t kVyr[] = {kVyrPrimary,        kVyrAlternate1,   kVyrAlternate2, kConfiguration,
                                         kVyrConfiguration2, kVyrResetCommand, kUserLogicalIo, kFliUserNames,
                                         kGlobalRegisterMap, kUserRegisterMap, kUserMessages,  kVyrCounters,
                                         kVyrAlarms};
@@ -75,7 +75,8 @@ CRelaySim::~CRelaySim()
 
 bool CRelaySim::Start(std::string* error)
 {
-    auto fail = [&](const char* what) {
+    auto fail = [&](const char* what)
+    {
         if (error)
             *error = std::string(what) + ": " + std::strerror(errno);
         Stop();
@@ -132,6 +133,13 @@ void CRelaySim::SetDataSet(const CRelayCommand& command, CDataSet dataSet)
 {
     std::lock_guard lock(m_mutex);
     m_dataSets[Key(command)] = std::move(dataSet);
+}
+
+CRelaySim::CDataSet CRelaySim::DataSet(const CRelayCommand& command) const
+{
+    std::lock_guard lock(m_mutex);
+    auto it = m_dataSets.find(Key(command));
+    return it == m_dataSets.end() ? CDataSet{} : it->second;
 }
 
 void CRelaySim::SetReply(const CRelayCommand& command, Bytes reply)

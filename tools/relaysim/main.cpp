@@ -1,10 +1,14 @@
 // relaysim: a simulated relay on a pseudo-terminal, for trying the program and the test caller by hand.
 //   relaysim [--family kzr|vyr] [--unit ADDRESS] [--password TEXT]
 // Prints "PORT <device>" once the line is ready and answers until it is interrupted (SIGINT, SIGTERM): memory
-// reads and writes, the password commit, unit identity, clock, breaker, energize, reset and contact data sets.
+// reads and writes, the password commit, unit identity, clock, breaker, energize, reset and contact data sets;
+// a KZR relay also a sample load profile, history records, waveform capture records and fault recorder records.
 
+#include "DfrDataSets.h"
+#include "HistoryDataSets.h"
 #include "RelaySim.h"
 #include "UnitDataSets.h"
+#include "WaveCaptureDataSets.h"
 
 #include <csignal>
 #include <cstdio>
@@ -50,6 +54,12 @@ int main(int argc, char** argv)
     CRelaySim sim(family, unit);
     sim.SetPassword(password);
     CUnitDataSets::Install(sim);
+    if (family == ELinkFamily::Kzr)
+    {
+        CHistoryDataSets::Install(sim)->FillSample();
+        CWaveCaptureDataSets::Install(sim);
+        CDfrDataSets::Install(sim)->FillSample();
+    }
     std::string error;
     if (!sim.Start(&error))
     {
