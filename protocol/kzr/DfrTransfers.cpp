@@ -88,13 +88,13 @@ CTransferResult WriteControlBytes(CMessObj& link, std::span<const uint8_t, kDfrC
     return {};
 }
 
-// The password commit of the recorder's area (the link's WritePassword, with its code kept).
+// The password commit of the recorder's area, as the link's WritePassword sends it.
 CTransferResult Commit(CMessObj& link, std::string_view password, bool retry, int transaction)
 {
     uint8_t block[kPasswordCommitUnits * 3];
     BuildPasswordCommit(CommitAddress::kKzrFaultRecorder, password, block);
-    if (int code = link.WriteTransaction(kCmdDfrWriteWords, block, true, retry); code != 0)
-        return CTransferResult::Failed(transaction, code);
+    if (link.WriteTransaction(kCmdDfrWriteWords, block, true, retry) != 0)
+        return CTransferResult::CommitFailed(transaction);
     return {};
 }
 } // namespace

@@ -1,6 +1,7 @@
 #include "HistoryExports.h"
 #include "HistoryTransfers.h"
 #include "ProtocolApp.h"
+#include "RecordValuesCall.h"
 
 #include "protocol/link/MessObj.h"
 #include "quorel/link/FaultRecordLong.h"
@@ -8,8 +9,6 @@
 #include "quorel/link/OperationRecordLong.h"
 #include "quorel/link/PQMRecordFile.h"
 #include "quorel/link/UnreportedRecords.h"
-
-#include <cstring>
 
 static_assert(CLoadProfile::kUnitNameSize == kLoadProfileUnitNameSize &&
               CLoadProfile::kStartTextSize == kLoadProfileStartTextSize &&
@@ -19,21 +18,12 @@ static_assert(CFaultRecordLong::kExtraValues == kFaultExtraValues);
 
 namespace
 {
-// Runs a transfer on the library's link object and gives the export's 1/0.
+// Runs a transfer that moves no record on the library's link object and gives the export's 1/0.
 template <class TTransfer> int OnLink(TTransfer transfer)
 {
     CMessObj* link = CProtocolApp::MessObj();
     return link ? ExportResult(transfer(*link)) : 0;
 }
-
-// An array member of the same type and size on both sides.
-template <class TArray> void CopyArray(const TArray& from, TArray& to)
-{
-    std::memcpy(&to, &from, sizeof to);
-}
-
-// Each copy lists the members a data set moves once, for both directions: the record's values go to the
-// transfer's and, after the transfer, come back, so that what a step did not reach stays as it was.
 
 template <class TFrom, class TTo> void CopyLoadProfile(const TFrom& f, TTo& t)
 {
@@ -84,23 +74,6 @@ template <class TFrom, class TTo> void CopyPqm(const TFrom& f, TTo& t)
     CopyArray(f.m_szTime, t.m_szTime);
 }
 
-// Runs a transfer over the values of a record: copied out, transferred, copied back.
-template <class TValues, class TRecord, class TCopy, class TTransfer>
-int OnRecord(TRecord* record, TCopy copy, TTransfer transfer)
-{
-    if (!record)
-        return 0;
-    return OnLink(
-        [&](CMessObj& link)
-        {
-            TValues values;
-            copy(*record, values);
-            const CTransferResult result = transfer(link, values);
-            copy(values, *record);
-            return result;
-        });
-}
-
 constexpr auto kCopyLoadProfile = [](const auto& f, auto& t) { CopyLoadProfile(f, t); };
 constexpr auto kCopyOperation = [](const auto& f, auto& t) { CopyOperation(f, t); };
 constexpr auto kCopyFault = [](const auto& f, auto& t) { CopyFault(f, t); };
@@ -112,15 +85,15 @@ constexpr auto kCopyPqm = [](const auto& f, auto& t) { CopyPqm(f, t); };
 
 int ReportLoadProfileHead(CLoadProfile* record)
 {
-    return OnRecord<CLoadProfileValues>(record, kCopyLoadProfile, ReadLoadProfileHeader);
+    return OnRecordValues<CLoadProfileValues>(record, kCopyLoadProfile, ReadLoadProfileHeader);
 }
 
 int GetNextLoadProfile(CLoadProfile* record)
 {
     ELoadProfileBlock block = ELoadProfileBlock::Read;
-    const int result = OnRecord<CLoadProfileValues>(record, kCopyLoadProfile,
-                                                    [&block](CMessObj& link, CLoadProfileValues& values)
-                                                    { return ReadLoadProfileBlock(link, values, block); });
+    const int result = OnRecordValues<CLoadProfileValues>(record, kCopyLoadProfile,
+                                                          [&block](CMessObj& link, CLoadProfileValues& values)
+                                                          { return ReadLoadProfileBlock(link, values, block); });
     return result == 1 && block == ELoadProfileBlock::Complete ? kLoadProfileComplete : result;
 }
 
@@ -139,46 +112,44 @@ int FreezeLoadProfile()
 
 int GetUnrepCount(CUnreportedRecords* record)
 {
-    if (!record)
-        return 0;
-    return OnLink([record](CMessObj& link)
-                  { return ReadUnreportedCounts(link, record->m_nFaultRecords, record->m_nOperationRecords); });
+    return OnLink(record, [](CMessObj& link, CUnreportedRecords& r)
+                  { return ReadUnreportedCounts(link, r.m_nFaultRecords, r.m_nOperationRecords); });
 }
 
 int GetOperRec(COperationRecordLong* record)
 {
-    return OnRecord<COperationValues>(record, kCopyOperation,
-                                      [](CMessObj& link, COperationValues& values)
-                                      { return ReadOperationRecord(link, values, EHistoryRead::Numbered); });
+    return OnRecordValues<COperationValues>(record, kCopyOperation,
+                                            [](CMessObj& link, COperationValues& values)
+                                            { return ReadOperationRecord(link, values, EHistoryRead::Numbered); });
 }
 
 int GetUnrepOperRec(COperationRecordLong* record)
 {
-    return OnRecord<COperationValues>(record, kCopyOperation,
-                                      [](CMessObj& link, COperationValues& values)
-                                      { return ReadOperationRecord(link, values, EHistoryRead::Unreported); });
+    return OnRecordValues<COperationValues>(record, kCopyOperation,
+                                            [](CMessObj& link, COperationValues& values)
+                                            { return ReadOperationRecord(link, values, EHistoryRead::Unreported); });
 }
 
 int GetFaultSumm(CFaultRecordLong* record)
 {
-    return OnRecord<CFaultRecordValues>(record, kCopyFault, ReadFaultSummary);
+    return OnRecordValues<CFaultRecordValues>(record, kCopyFault, ReadFaultSummary);
 }
 
 int GetFaultRec(CFaultRecordLong* record)
 {
-    return OnRecord<CFaultRecordValues>(record, kCopyFault,
-                                        [](CMessObj& link, CFaultRecordValues& values)
-                                        { return ReadFaultRecord(link, values, EHistoryRead::Numbered); });
+    return OnRecordValues<CFaultRecordValues>(record, kCopyFault,
+                                              [](CMessObj& link, CFaultRecordValues& values)
+                                              { return ReadFaultRecord(link, values, EHistoryRead::Numbered); });
 }
 
 int GetFaultUnreportedRec(CFaultRecordLong* record)
 {
-    return OnRecord<CFaultRecordValues>(record, kCopyFault,
-                                        [](CMessObj& link, CFaultRecordValues& values)
-                                        { return ReadFaultRecord(link, values, EHistoryRead::Unreported); });
+    return OnRecordValues<CFaultRecordValues>(record, kCopyFault,
+                                              [](CMessObj& link, CFaultRecordValues& values)
+                                              { return ReadFaultRecord(link, values, EHistoryRead::Unreported); });
 }
 
 int GetPQMRec(CPQMRecordFile* record)
 {
-    return OnRecord<CPqmRecordValues>(record, kCopyPqm, ReadPqmRecord);
+    return OnRecordValues<CPqmRecordValues>(record, kCopyPqm, ReadPqmRecord);
 }

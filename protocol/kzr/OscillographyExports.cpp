@@ -1,6 +1,7 @@
 #include "OscillographyExports.h"
 #include "DfrTransfers.h"
 #include "ProtocolApp.h"
+#include "RecordValuesCall.h"
 #include "WaveCaptureTransfers.h"
 
 #include "platform/ui/MessageBoxService.h"
@@ -25,19 +26,12 @@ namespace
 constexpr const char* kStatusWriteFailed = "Failed to send Status Control Structure";
 constexpr const char* kStartStopWriteFailed = "Failed to send start/stop waveform acquisition command";
 
-// Runs a transfer on the library's link object and gives the export's 1/0.
+// Runs a transfer that moves no record on the library's link object and gives the export's 1/0.
 template <class TTransfer> int OnLink(TTransfer transfer)
 {
     CMessObj* link = CProtocolApp::MessObj();
     return link ? ExportResult(transfer(*link)) : 0;
 }
-
-template <class TArray> void CopyArray(const TArray& from, TArray& to)
-{
-    std::memcpy(&to, &from, sizeof to);
-}
-
-// Each copy lists the members a data set moves once, for both directions (see HistoryExports.cpp).
 
 template <class TFrom, class TTo> void CopyCapture(const TFrom& f, TTo& t)
 {
@@ -121,6 +115,8 @@ template <class TFrom, class TTo> void CopyData(const TFrom& f, TTo& t)
         t.m_anSample[i] = f.m_anSample[i];
 }
 
+constexpr auto kCopyCapture = [](const auto& f, auto& t) { CopyCapture(f, t); };
+
 // Whether a fault-recorder transfer failed at the step that writes the control structure.
 bool StructureWriteFailed(const CTransferResult& result, int transaction)
 {
@@ -133,45 +129,23 @@ bool StructureWriteFailed(const CTransferResult& result, int transaction)
 
 int GetWcapSet(CWaveCapture* record)
 {
-    if (!record)
-        return 0;
-    return OnLink(
-        [record](CMessObj& link)
-        {
-            CCaptureValues values;
-            CopyCapture(*record, values);
-            const CTransferResult result = ReadCaptureSettings(link, values);
-            CopyCapture(values, *record);
-            return result;
-        });
+    return OnRecordValues<CCaptureValues>(record, kCopyCapture, ReadCaptureSettings);
 }
 
 int SendWcapSet(CWaveCapture* record)
 {
-    if (!record)
-        return 0;
-    return OnLink(
-        [record](CMessObj& link)
-        {
-            CCaptureValues values;
-            CopyCapture(*record, values);
-            return WriteCaptureSettings(link, record->m_strPassword, values);
-        });
+    return OnLink(record,
+                  [](CMessObj& link, CWaveCapture& r)
+                  {
+                      CCaptureValues values;
+                      CopyCapture(r, values);
+                      return WriteCaptureSettings(link, r.m_strPassword, values);
+                  });
 }
 
 int GetWcapStat(CWaveCapture* record)
 {
-    if (!record)
-        return 0;
-    return OnLink(
-        [record](CMessObj& link)
-        {
-            CCaptureValues values;
-            CopyCapture(*record, values);
-            const CTransferResult result = ReadCaptureStatus(link, values);
-            CopyCapture(values, *record);
-            return result;
-        });
+    return OnRecordValues<CCaptureValues>(record, kCopyCapture, ReadCaptureStatus);
 }
 
 int WcapStartStop(int start)
@@ -181,32 +155,23 @@ int WcapStartStop(int start)
 
 int GetWcapHeaders(CWaveCapture* record)
 {
-    if (!record)
-        return 0;
-    return OnLink(
-        [record](CMessObj& link)
-        {
-            CCaptureValues values;
-            CopyCapture(*record, values);
-            const CTransferResult result = ReadCaptureHeaders(link, values);
-            CopyCapture(values, *record);
-            return result;
-        });
+    return OnRecordValues<CCaptureValues>(record, kCopyCapture, ReadCaptureHeaders);
 }
 
 int GetWcapRecord(CWaveCapture* headers, CWcapDataRecd* record)
 {
-    if (!headers || !record)
+    if (!headers)
         return 0;
-    return OnLink(
-        [headers, record](CMessObj& link)
-        {
-            auto values = std::make_unique<CCaptureRecordValues>();
-            CopyCaptureRecord(*record, *values);
-            const CTransferResult result = ReadCaptureRecord(link, headers->m_anHeaderRecordType, *values);
-            CopyCaptureRecord(*values, *record);
-            return result;
-        });
+    return OnLink(record,
+                  [headers](CMessObj& link, CWcapDataRecd& r)
+                  {
+                      // 72 KB of values: on the heap.
+                      auto values = std::make_unique<CCaptureRecordValues>();
+                      CopyCaptureRecord(r, *values);
+                      const CTransferResult result = ReadCaptureRecord(link, headers->m_anHeaderRecordType, *values);
+                      CopyCaptureRecord(*values, r);
+                      return result;
+                  });
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -214,17 +179,15 @@ int GetWcapRecord(CWaveCapture* headers, CWcapDataRecd* record)
 
 int GetDfrWcapStat(CDfrWaveCapture* record)
 {
-    if (!record)
-        return 0;
-    return OnLink(
-        [record](CMessObj& link)
-        {
-            CDfrControlValues control;
-            const CTransferResult result = ReadDfrControl(link, control);
-            if (result.Succeeded())
-                CopyControl(control, record->m_control);
-            return result;
-        });
+    return OnLink(record,
+                  [](CMessObj& link, CDfrWaveCapture& r)
+                  {
+                      CDfrControlValues control;
+                      const CTransferResult result = ReadDfrControl(link, control);
+                      if (result.Succeeded())
+                          CopyControl(control, r.m_control);
+                      return result;
+                  });
 }
 
 int GetDfrWcapStatInStruct(void* out)
@@ -244,33 +207,29 @@ int GetDfrWcapStatInStruct(void* out)
 
 int SendDfrWCWcapStat(CDfrWaveCapture* record)
 {
-    if (!record)
-        return 0;
-    return OnLink(
-        [record](CMessObj& link)
-        {
-            CDfrControlValues control;
-            CopyControl(record->m_control, control);
-            const CTransferResult result = WriteDfrControl(link, record->m_strPassword, control);
-            CopyControl(control, record->m_control);
-            if (StructureWriteFailed(result, 1))
-                MessageBox(kStatusWriteFailed);
-            return result;
-        });
+    return OnLink(record,
+                  [](CMessObj& link, CDfrWaveCapture& r)
+                  {
+                      CDfrControlValues control;
+                      CopyControl(r.m_control, control);
+                      const CTransferResult result = WriteDfrControl(link, r.m_strPassword, control);
+                      CopyControl(control, r.m_control);
+                      if (StructureWriteFailed(result, 1))
+                          MessageBox(kStatusWriteFailed);
+                      return result;
+                  });
 }
 
 int DfrWcapStartStop(CDfrWaveCapture* record, int start)
 {
-    if (!record)
-        return 0;
-    return OnLink(
-        [record, start](CMessObj& link)
-        {
-            const CTransferResult result = DfrStartStop(link, record->m_strPassword, start != 0);
-            if (StructureWriteFailed(result, 2))
-                MessageBox(kStartStopWriteFailed);
-            return result;
-        });
+    return OnLink(record,
+                  [start](CMessObj& link, CDfrWaveCapture& r)
+                  {
+                      const CTransferResult result = DfrStartStop(link, r.m_strPassword, start != 0);
+                      if (StructureWriteFailed(result, 2))
+                          MessageBox(kStartStopWriteFailed);
+                      return result;
+                  });
 }
 
 int DfrWcapStartStopWOPasswd(const char* password, int start)
@@ -282,49 +241,43 @@ int DfrWcapStartStopWOPasswd(const char* password, int start)
 
 int GetDfrWcapConfig(CDfrWaveCapture* record)
 {
-    if (!record)
-        return 0;
-    return OnLink(
-        [record](CMessObj& link)
-        {
-            CDfrStatusValues status;
-            CopyStatus(record->m_status, status);
-            const CTransferResult result = ReadDfrRecordStatus(link, record->m_fFirmware, record->m_strPassword,
-                                                               EDfrRequest::Configuration, status);
-            CopyStatus(status, record->m_status);
-            return result;
-        });
+    return OnLink(record,
+                  [](CMessObj& link, CDfrWaveCapture& r)
+                  {
+                      CDfrStatusValues status;
+                      CopyStatus(r.m_status, status);
+                      const CTransferResult result =
+                          ReadDfrRecordStatus(link, r.m_fFirmware, r.m_strPassword, EDfrRequest::Configuration, status);
+                      CopyStatus(status, r.m_status);
+                      return result;
+                  });
 }
 
 int GetDfrWcapConfigHeaders(CDfrWaveCapture* record)
 {
-    if (!record)
-        return 0;
-    return OnLink(
-        [record](CMessObj& link)
-        {
-            CDfrStatusValues status;
-            CopyStatus(record->m_status, status);
-            const CTransferResult result =
-                ReadDfrRecordStatus(link, record->m_fFirmware, record->m_strPassword, EDfrRequest::Headers, status);
-            CopyStatus(status, record->m_status);
-            return result;
-        });
+    return OnLink(record,
+                  [](CMessObj& link, CDfrWaveCapture& r)
+                  {
+                      CDfrStatusValues status;
+                      CopyStatus(r.m_status, status);
+                      const CTransferResult result =
+                          ReadDfrRecordStatus(link, r.m_fFirmware, r.m_strPassword, EDfrRequest::Headers, status);
+                      CopyStatus(status, r.m_status);
+                      return result;
+                  });
 }
 
 int GetDfrWcapQcyDataPoints(CDfrWaveCapture* record)
 {
-    if (!record)
-        return 0;
-    return OnLink(
-        [record](CMessObj& link)
-        {
-            CDfrDataValues data;
-            CopyData(record->m_data, data);
-            const CTransferResult result = ReadDfrDataBlock(link, record->m_fFirmware, data);
-            CopyData(data, record->m_data);
-            return result;
-        });
+    return OnLink(record,
+                  [](CMessObj& link, CDfrWaveCapture& r)
+                  {
+                      CDfrDataValues data;
+                      CopyData(r.m_data, data);
+                      const CTransferResult result = ReadDfrDataBlock(link, r.m_fFirmware, data);
+                      CopyData(data, r.m_data);
+                      return result;
+                  });
 }
 
 int GetControlAndRecordStat(uint16_t* values, uint16_t* status, float* firmware, int third)

@@ -7,6 +7,7 @@ enum class ETransferStep
     Done,        // every step succeeded
     Password,    // the password text is not exactly 4 characters: nothing was sent
     Transaction, // a relay exchange failed: m_nTransaction says which (1 = the first), m_nCode its link code
+    Commit,      // the password commit of a data area was not acknowledged: m_nTransaction says which exchange
     Refused,     // what the relay or a file held was refused (a size beyond a buffer, a checksum that differs)
 };
 
@@ -21,6 +22,7 @@ struct CTransferResult
     static CTransferResult PasswordRefused() { return {ETransferStep::Password, 0, 0}; }
     // Transaction number (1 = the first of the data set) failed with the link's code (non-zero).
     static CTransferResult Failed(int transaction, int code) { return {ETransferStep::Transaction, transaction, code}; }
+    static CTransferResult CommitFailed(int transaction) { return {ETransferStep::Commit, transaction, 0}; }
     static CTransferResult Refused() { return {ETransferStep::Refused, 0, 0}; }
 };
 

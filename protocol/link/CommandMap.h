@@ -51,6 +51,7 @@ inline constexpr uint16_t kConfiguration = 0x0581; // both libraries; VyrProtoco
 inline constexpr uint16_t kVyrConfiguration2 = 0x0E01;
 inline constexpr uint16_t kVyrResetCommand = 0x05A0;
 inline constexpr uint16_t kUserLogicalIo = 0x0781;
+inline constexpr uint16_t kUserLogicalInputs = 0x0801; // the name block carries its own commit words at its head
 inline constexpr uint16_t kFliUserNames = 0x0881;
 inline constexpr uint16_t kGlobalRegisterMap = 0x0A01;
 inline constexpr uint16_t kUserRegisterMap = 0x0A81;

@@ -74,6 +74,28 @@ constexpr bool IsSpecialFirmwareNumber(float firmware)
     return firmware > kFirmwareSpecialNumbers;
 }
 
+// The relay transfers of the programmable logic: from firmware 5.1 the input map carries the control map, control
+// sense and control names and the output map the targets in memory blocks; from 5.2 the output map's pickup and
+// dropout timers travel as well. The special numbers, from 100 up, carry neither.
+inline constexpr float kFirmwarePgmMemoryBlocks = 5.1f;
+inline constexpr float kFirmwarePgmTimerBlock = 5.2f;
+constexpr bool PgmHasMemoryBlocks(float firmware)
+{
+    return firmware >= kFirmwarePgmMemoryBlocks && firmware < kFirmwareSpecialNumbers;
+}
+constexpr bool PgmOutputsHaveTimerBlock(float firmware)
+{
+    return firmware >= kFirmwarePgmTimerBlock && firmware < kFirmwareSpecialNumbers;
+}
+
+// From firmware 5.2 the relay keeps 16 user logical output names, before it and in the special numbers (from 100
+// up) 9.
+inline constexpr float kFirmwareSixteenUloNames = 5.2f;
+constexpr bool HasSixteenUloNames(float firmware)
+{
+    return firmware >= kFirmwareSixteenUloNames && firmware < kFirmwareSpecialNumbers;
+}
+
 // VYR relays (the plug-in's configuration record). Which setting range rows the CT and VT ratios use.
 
 // From firmware 2.32 the CT ratio rows follow the current-range character of the catalog number alone.

@@ -40,3 +40,22 @@ size_t CommandFramesSent(const CRelaySim& sim)
         n += f.m_bFromHost && f.m_bytes.size() > 1 && f.m_bytes[1] == '1';
     return n;
 }
+
+std::vector<CHostExchange> HostExchanges(const CRelaySim& sim)
+{
+    std::vector<CHostExchange> out;
+    for (const auto& f : sim.Log())
+    {
+        if (!f.m_bFromHost || f.m_bytes.size() != size_t(kFrameSize))
+            continue;
+        if (f.m_bytes[1] == '1')
+        {
+            out.push_back({std::string(f.m_bytes.begin() + 1, f.m_bytes.end()), {}});
+            continue;
+        }
+        uint8_t unit[kUnitSize];
+        if (!out.empty() && DecodeDataFrame(f.m_bytes.data(), unit) == kDecodeOk)
+            out.back().m_units.insert(out.back().m_units.end(), unit, unit + kUnitSize);
+    }
+    return out;
+}

@@ -22,3 +22,12 @@ std::string DataFrame(std::initializer_list<uint8_t> unit);
 std::string CommandFrame(CRelayCommand command, int address = 1, ELinkFamily family = ELinkFamily::Kzr);
 // How many command frames the host sent.
 size_t CommandFramesSent(const CRelaySim& sim);
+
+// One command the host sent (as CommandFrame writes it) and the bytes of the data units it sent after it.
+struct CHostExchange
+{
+    std::string m_strCommand;
+    CRelaySim::Bytes m_units;
+};
+// Every command the host sent with its data units, in order.
+std::vector<CHostExchange> HostExchanges(const CRelaySim& sim);

@@ -1,7 +1,9 @@
 #include "CallCommands.h"
 
 #include "CallOptions.h"
+#include "LogicCalls.h"
 #include "MemberPrinter.h"
+#include "NamesCalls.h"
 
 #include <string>
 
@@ -22,6 +24,34 @@ constexpr CCallCommand kCommands[] = {
     {"commtest", "CommTest", &CallWithoutRecord},
     {"resettargalm", "ResetTargAlm", &CallWithoutRecord},
     {"resetpeakdemand", "ResetPeakDemand", &CallWithoutRecord},
+    {"getusernames", "GetUserNames", &CallOutNames},
+    {"getinusernames", "GetInUserNames", &CallInNames},
+    {"getmtripoutputs", "GetMtripOutputs", &CallMasterTrip},
+    {"sendmtripoutputs", "SendMtripOutputs", &CallMasterTrip},
+    {"getbrkrfail", "GetBrkrFail", &CallBftData},
+    {"sendbrkrfail", "SendBrkrFail", &CallBftData},
+    {"getglobreg", "GetGlobReg", &CallGlobRegMapping},
+    {"sendglobreg", "SendGlobReg", &CallGlobRegMapping},
+    {"getusrmsg", "GetUsrMsg", &CallUserDisplayMsgs},
+    {"sendusrmsg", "SendUsrMsg", &CallUserDisplayMsgs},
+    {"getconfigreg", "GetConfigReg", &CallUserReg},
+    {"getvyrconfigreg", "GetVyrConfigReg", &CallUserReg},
+    {"sendconfigreg", "SendConfigReg", &CallUserReg},
+    {"receivepgminputs", "ReceivePgmInputs", &CallPgmInputs},
+    {"sendpgminputs", "SendPgmInputs", &CallPgmInputs},
+    {"receivepgmoutputs", "ReceivePgmOutputs", &CallPgmOutputs},
+    {"sendpgmoutputs", "SendPgmOutputs", &CallPgmOutputs},
+    {"getpgmoutputtimers", "GetPgmOutputTimers", &CallTimeDelays},
+    {"sendpgmoutputtimers", "SendPgmOutputTimers", &CallTimeDelays},
+    {"getfliindices", "GetFliIndices", &CallFli},
+    {"sendfliindices", "SendFliIndices", &CallFli},
+    {"getfliusrnames", "GetFliUsrNames", &CallFli},
+    {"sendfliusrnames", "SendFliUsrNames", &CallFli},
+    {"getuloutputnames", "GetUlOutputNames", &CallUserLogicalIO},
+    {"getulinputnames", "GetUlInputNames", &CallUserLogicalIO},
+    {"senduloutputnames", "SendUlOutputNames", &CallUserLogicalIO},
+    {"sendulinputnames", "SendUlInputNames", &CallUserLogicalIO},
+    {"senduliocfg", "SendUlioCfg", &CallUserLogicalIO},
 };
 } // namespace
 

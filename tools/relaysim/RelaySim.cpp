@@ -46,14 +46,16 @@ bool DecodeCommandFrame(const CRelaySim::Bytes& f, CRelayCommand& command, int& 
 bool IsCommitAddress(ELinkFamily family, uint16_t address)
 {
     using namespace CommitAddress;
-    static constexpr uint16_t kKzr[] = {
-        kKzrPgmInputs,  kKzrPgmOutputs, kKzrPrimary,        kKzrAlternate1,   kKzrAlternate2, kConfiguration,
-        kUserLogicalIo, kFliUserNames,  kGlobalRegisterMap, kUserRegisterMap, kUserMessages,  kKzrFaultRecorder,
-        kKzrUca,        kKzrDnp,        kKzrPowerQuality};
-    static constexpr uint16_t kVyr[] = {kVyrPrimary,        kVyrAlternate1,   kVyrAlternate2, kConfiguration,
+    static constexpr uint16_t kKzr[] = {kKzrPgmInputs, kKzrPgmOutputs, kKzrPrimary,       kKzrAlternate1,
+                                        kKzrAlternate2, kConfiguration, kUserLogicalIo,   kFliUserNames,
+                                        kGlobalRegisterMap, kUserRegisterMap, kUserMessages, kKzrFaultRecorder,
+                                        kKzrUca,        kKzrDnp,        kKzrPowerQuality,
+                                        kUserLogicalInputs};
+    static constexpr uint16_t kVyr[] = {kVyrPrimary,     kVyrAlternate1,     kVyrAlternate2,   kConfiguration,
                                         kVyrConfiguration2, kVyrResetCommand, kUserLogicalIo, kFliUserNames,
                                         kGlobalRegisterMap, kUserRegisterMap, kUserMessages,  kVyrCounters,
-                                        kVyrAlarms};
+                                        kVyrAlarms,
+                                        kUserLogicalInputs};
     if (family == ELinkFamily::Kzr)
         return std::find(std::begin(kKzr), std::end(kKzr), address) != std::end(kKzr);
     return std::find(std::begin(kVyr), std::end(kVyr), address) != std::end(kVyr);
@@ -75,8 +77,7 @@ CRelaySim::~CRelaySim()
 
 bool CRelaySim::Start(std::string* error)
 {
-    auto fail = [&](const char* what)
-    {
+    auto fail = [&](const char* what) {
         if (error)
             *error = std::string(what) + ": " + std::strerror(errno);
         Stop();
@@ -413,7 +414,9 @@ bool CRelaySim::MemoryWrite(const CExchange& x)
         words.push_back(uint16_t(GetBE16(&in[3 + 2 * i])));
 
     std::lock_guard lock(m_mutex);
-    if (count == 3 && words[0] == 0x0001 && IsCommitAddress(m_eFamily, address))
+    // The commit: 0x0001 and the password at an area's commit address. A longer block there carries the commit
+    // words at its head and its data behind them, and is kept and committed at once.
+    if (count >= 3 && words[0] == 0x0001 && IsCommitAddress(m_eFamily, address))
     {
         std::string password{char(in[5]), char(in[6]), char(in[7]), char(in[8])};
         bool refuse = false;
@@ -432,6 +435,8 @@ bool CRelaySim::MemoryWrite(const CExchange& x)
             return false;
         }
         m_commits.push_back(address);
+        if (count > 3)
+            m_pending.emplace_back(address, std::move(words));
         for (auto& [start, block] : m_pending)
             for (size_t i = 0; i < block.size(); ++i)
                 m_words[uint16_t(start + i)] = block[i];

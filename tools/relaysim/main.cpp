@@ -1,11 +1,13 @@
 // relaysim: a simulated relay on a pseudo-terminal, for trying the program and the test caller by hand.
 //   relaysim [--family kzr|vyr] [--unit ADDRESS] [--password TEXT]
 // Prints "PORT <device>" once the line is ready and answers until it is interrupted (SIGINT, SIGTERM): memory
-// reads and writes, the password commit, unit identity, clock, breaker, energize, reset and contact data sets;
-// a KZR relay also a sample load profile, history records, waveform capture records and fault recorder records.
+// reads and writes, the password commit, unit identity, clock, breaker, energize, reset and contact data sets,
+// the setting blocks of names, master trip, breaker failure and programmable logic, and (a KZR relay) a sample
+// load profile, history records, waveform capture records and fault recorder records.
 
 #include "DfrDataSets.h"
 #include "HistoryDataSets.h"
+#include "LogicBlockDataSets.h"
 #include "RelaySim.h"
 #include "UnitDataSets.h"
 #include "WaveCaptureDataSets.h"
@@ -54,6 +56,7 @@ int main(int argc, char** argv)
     CRelaySim sim(family, unit);
     sim.SetPassword(password);
     CUnitDataSets::Install(sim);
+    CLogicBlockDataSets::Install(sim);
     if (family == ELinkFamily::Kzr)
     {
         CHistoryDataSets::Install(sim)->FillSample();

@@ -20,6 +20,9 @@ namespace
 constexpr const char* kExports[] = {
     "GetMessObj",   "SetCommPortHandle", "SetUnitAddress", "ProtocolDllTest",
     "ResetTargAlm", "ResetPeakDemand",   "CommTest",
+    // names, master trip, breaker failure, registers and messages
+    "GetUserNames", "GetInUserNames", "GetMtripOutputs", "SendMtripOutputs", "GetBrkrFail", "SendBrkrFail",
+    "GetGlobReg", "SendGlobReg", "GetUsrMsg", "SendUsrMsg", "GetConfigReg", "GetVyrConfigReg", "SendConfigReg",
 };
 
 // A protocol library loaded as the program loads it, with its exports resolved into typed pointers.

@@ -1,9 +1,11 @@
 #include "tools/relaycall/CallOptions.h"
 #include "tools/relaycall/MemberPrinter.h"
+#include "tools/relaycall/RecordMembers.h"
 
 #include "platform/SharedLibrary.h"
 #include "tests/support/FrameText.h"
 #include "tests/support/PtyFixture.h"
+#include "tools/relaysim/LogicBlockDataSets.h"
 #include "tools/relaysim/UnitDataSets.h"
 
 #include <gmock/gmock.h>
@@ -212,5 +214,96 @@ TEST(RelayCallTest, ResetReachesTheRelay)
     EXPECT_EQ(run.m_nExit, 0);
     EXPECT_THAT(Frames(sim), ::testing::ElementsAre(">" + CommandFrame({0, 5}), kAckFrame));
     EXPECT_EQ(unit->Control().m_nTargetResets, 1);
+}
+
+TEST(RecordMembersTest, SetsMembersByNameAndPrintsThemAll)
+{
+    int32_t count = 0;
+    uint32_t mask = 0;
+    float firmware = 0;
+    int32_t values[3] = {};
+    int32_t table[2][3] = {};
+    char names[2][5] = {"AB", "CD"};
+    CRecordMembers members;
+    members.Int("m_nCount", &count);
+    members.UInt("m_dwMask", &mask);
+    members.Float("m_fFirmware", &firmware);
+    members.Int("m_alValue", values, 3);
+    members.Table("m_aalTable", table[0], 2, 3);
+    members.Text("m_aszName", names[0], 5, 2);
+    std::string error;
+    ASSERT_TRUE(members.Assign({{"m_nCount", "-7"},
+                                {"m_dwMask", "0xFF470000"},
+                                {"m_fFirmware", "5.2"},
+                                {"m_alValue[2]", "300"},
+                                {"m_aalTable[1][0]", "9"},
+                                {"m_aszName[1]", "WXYZ"}},
+                               error))
+        << error;
+    std::ostringstream out;
+    CMemberPrinter printer(out);
+    members.Print(printer);
+    EXPECT_EQ(out.str(), "m_nCount=-7\n"
+                         "m_dwMask=4282843136\n"
+                         "m_fFirmware=5.2\n"
+                         "m_alValue[0]=0\nm_alValue[1]=0\nm_alValue[2]=300\n"
+                         "m_aalTable[0][0]=0\nm_aalTable[0][1]=0\nm_aalTable[0][2]=0\n"
+                         "m_aalTable[1][0]=9\nm_aalTable[1][1]=0\nm_aalTable[1][2]=0\n"
+                         "m_aszName[0]=\"AB\"\nm_aszName[1]=\"WXYZ\"\n");
+
+    const std::pair<std::string, std::string> refused[] = {
+        {"m_nOther", "1"},      {"m_alValue", "1"},         {"m_alValue[3]", "1"}, {"m_nCount[0]", "1"},
+        {"m_aalTable[1]", "1"}, {"m_aalTable[0][3]", "1"},  {"m_alValue[x]", "1"}, {"m_nCount", "12a"},
+        {"m_nCount", ""},       {"m_nCount", "4294967296"}, {"m_dwMask", "-1"},    {"m_aszName[0]", "FIVE5"},
+        {"m_fFirmware", "V5"},
+    };
+    for (const auto& value : refused)
+    {
+        EXPECT_FALSE(members.Assign({value}, error)) << value.first << "=" << value.second;
+        EXPECT_FALSE(error.empty());
+    }
+    EXPECT_STREQ(names[0], "AB") << "a refused text leaves the field";
+}
+
+TEST(RelayCallTest, SendsARecordFromItsMembersAndReadsItBack)
+{
+    UsePrivateLockFolder();
+    CRelaySim sim(ELinkFamily::Kzr, 1);
+    sim.SetPassword("AB D");
+    ASSERT_TRUE(sim.Start());
+    auto blocks = CLogicBlockDataSets::Install(sim);
+    const Args common = {"--library", "KzrProtocol", "--port", sim.SlavePath(), "--unit", "1"};
+    auto with = [&](Args rest)
+    {
+        Args args = common;
+        args.insert(args.end(), rest.begin(), rest.end());
+        return args;
+    };
+
+    CRun run = RunRelayCall(with({"sendbrkrfail", "m_alBft[2]=260", "m_alBft[7]=70"}));
+    EXPECT_EQ(run.m_nExit, 1) << "no password: the export refuses";
+    EXPECT_THAT(sim.Log(), ::testing::IsEmpty());
+
+    run = RunRelayCall(with({"sendbrkrfail", "--password", "AB D", "m_alBft[2]=260", "m_alBft[7]=70"}));
+    EXPECT_EQ(run.m_nExit, 0) << run.m_strOut;
+    run = RunRelayCall(with({"getbrkrfail"}));
+    EXPECT_EQ(run.m_nExit, 0);
+    EXPECT_EQ(run.m_strOut, "m_alBft[0]=0\nm_alBft[1]=0\nm_alBft[2]=250\nm_alBft[3]=0\nm_alBft[4]=0\n"
+                            "m_alBft[5]=0\nm_alBft[6]=0\nm_alBft[7]=70\nm_alBft[8]=0\nresult=1\n");
+
+    run = RunRelayCall(with({"senduliocfg", "--password", "AB D", "m_nUlioConfig=0x1234"}));
+    EXPECT_EQ(run.m_nExit, 0);
+    run = RunRelayCall(with({"getuloutputnames", "m_fFirmware=5.2"}));
+    EXPECT_EQ(run.m_nExit, 0);
+    EXPECT_THAT(run.m_strOut, ::testing::StartsWith("m_fFirmware=5.2\nm_nUlioConfig=4660\n"));
+    EXPECT_THAT(run.m_strOut, ::testing::HasSubstr("m_aszUloName[15]=\"\"\nresult=1\n"));
+
+    sim.ClearLog();
+    run = RunRelayCall(with({"getusernames", "--password", "AB D"}));
+    EXPECT_EQ(run.m_nExit, 2) << "the names record carries no password";
+    run = RunRelayCall(with({"sendglobreg", "--password", "AB D", "m_alRegister[32]=1"}));
+    EXPECT_EQ(run.m_nExit, 2);
+    EXPECT_THAT(sim.Log(), ::testing::IsEmpty());
+    sim.Stop();
 }
 } // namespace

@@ -1,0 +1,28 @@
+#include "FliExports.h"
+
+#include "ExportCall.h"
+#include "FliTransfers.h"
+
+#include "quorel/link/Fli.h"
+
+static_assert(CFli::kEntries == kFliEntries && CFli::kNameSize == kFliNameSize);
+
+int GetFliIndices(CFli* record)
+{
+    return OnLink(record, [](CMessObj& link, CFli& r) { return ReadFliIndices(link, r.m_alIndex); });
+}
+
+int SendFliIndices(CFli* record)
+{
+    return OnLink(record, [](CMessObj& link, CFli& r) { return WriteFliIndices(link, r.m_strPassword, r.m_alIndex); });
+}
+
+int GetFliUsrNames(CFli* record)
+{
+    return OnLink(record, [](CMessObj& link, CFli& r) { return ReadFliNames(link, r.m_aszName); });
+}
+
+int SendFliUsrNames(CFli* record)
+{
+    return OnLink(record, [](CMessObj& link, CFli& r) { return WriteFliNames(link, r.m_strPassword, r.m_aszName); });
+}

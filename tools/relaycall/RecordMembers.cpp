@@ -1,0 +1,182 @@
+#include "RecordMembers.h"
+
+#include "MemberPrinter.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+namespace
+{
+// name, name[i] or name[i][j]: the name and the indexes given (-1 where none).
+bool SplitName(const std::string& text, std::string& name, long& first, long& second)
+{
+    first = second = -1;
+    const size_t open = text.find('[');
+    name = text.substr(0, open);
+    size_t at = open;
+    for (long* index : {&first, &second})
+    {
+        if (at == std::string::npos || at >= text.size())
+            break;
+        const size_t close = text.find(']', at);
+        if (text[at] != '[' || close == std::string::npos)
+            return false;
+        const std::string digits = text.substr(at + 1, close - at - 1);
+        auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), *index);
+        if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() || *index < 0)
+            return false;
+        at = close + 1;
+    }
+    return at == std::string::npos || at == text.size();
+}
+
+// A whole number in decimal or, after 0x, hexadecimal, within [low, high].
+bool ParseNumber(const std::string& text, long long low, long long high, long long& value)
+{
+    if (text.empty())
+        return false;
+    errno = 0;
+    char* end = nullptr;
+    value = std::strtoll(text.c_str(), &end, 0);
+    return errno == 0 && *end == '\0' && value >= low && value <= high;
+}
+} // namespace
+
+void CRecordMembers::Int(std::string_view name, int32_t* values, size_t count)
+{
+    m_members.push_back({std::string(name), EKind::Int, values, count > 1 ? count : 0, 0, 0});
+}
+
+void CRecordMembers::Table(std::string_view name, int32_t* values, size_t rows, size_t columns)
+{
+    m_members.push_back({std::string(name), EKind::Int, values, rows, columns, 0});
+}
+
+void CRecordMembers::UInt(std::string_view name, uint32_t* values, size_t count)
+{
+    m_members.push_back({std::string(name), EKind::UInt, values, count > 1 ? count : 0, 0, 0});
+}
+
+void CRecordMembers::Float(std::string_view name, float* value)
+{
+    m_members.push_back({std::string(name), EKind::Float, value, 0, 0, 0});
+}
+
+void CRecordMembers::Text(std::string_view name, char* fields, size_t size, size_t count)
+{
+    m_members.push_back({std::string(name), EKind::Text, fields, count > 1 ? count : 0, 0, size});
+}
+
+void* CRecordMembers::Element(const CMember& member, size_t row, size_t column) const
+{
+    const size_t width = member.m_eKind == EKind::Text ? member.m_nSize : 4;
+    const size_t index = member.m_nColumns ? row * member.m_nColumns + column : row;
+    return static_cast<char*>(member.m_pData) + index * width;
+}
+
+bool CRecordMembers::Set(const CMember& member, void* element, const std::string& value, std::string& error) const
+{
+    long long number = 0;
+    switch (member.m_eKind)
+    {
+    case EKind::Int:
+        if (!ParseNumber(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), number))
+            break;
+        *static_cast<int32_t*>(element) = int32_t(number);
+        return true;
+    case EKind::UInt:
+        if (!ParseNumber(value, 0, std::numeric_limits<uint32_t>::max(), number))
+            break;
+        *static_cast<uint32_t*>(element) = uint32_t(number);
+        return true;
+    case EKind::Float:
+    {
+        char* end = nullptr;
+        const float f = std::strtof(value.c_str(), &end);
+        if (value.empty() || *end != '\0')
+            break;
+        *static_cast<float*>(element) = f;
+        return true;
+    }
+    case EKind::Text:
+        if (value.size() >= member.m_nSize)
+        {
+            error = member.m_strName + " holds at most " + std::to_string(member.m_nSize - 1) + " characters";
+            return false;
+        }
+        std::memset(element, 0, member.m_nSize);
+        std::memcpy(element, value.data(), value.size());
+        return true;
+    }
+    error = "\"" + value + "\" is not a value for " + member.m_strName;
+    return false;
+}
+
+bool CRecordMembers::Assign(const std::vector<std::pair<std::string, std::string>>& values, std::string& error)
+{
+    for (const auto& [text, value] : values)
+    {
+        std::string name;
+        long first = -1, second = -1;
+        const CMember* member = nullptr;
+        if (SplitName(text, name, first, second))
+            for (const CMember& m : m_members)
+                if (m.m_strName == name)
+                    member = &m;
+        if (!member)
+        {
+            error = "the record has no member " + text;
+            return false;
+        }
+        const bool indexesFit = member->m_nRows == 0      ? first < 0
+                                : member->m_nColumns == 0 ? first >= 0 && size_t(first) < member->m_nRows && second < 0
+                                                          : first >= 0 && size_t(first) < member->m_nRows &&
+                                                                second >= 0 && size_t(second) < member->m_nColumns;
+        if (!indexesFit)
+        {
+            error = text + " does not name one element of " + member->m_strName;
+            return false;
+        }
+        if (!Set(*member, Element(*member, size_t(std::max(first, 0L)), size_t(std::max(second, 0L))), value, error))
+            return false;
+    }
+    return true;
+}
+
+void CRecordMembers::Print(CMemberPrinter& out) const
+{
+    for (const CMember& member : m_members)
+    {
+        const size_t rows = std::max<size_t>(member.m_nRows, 1);
+        const size_t columns = std::max<size_t>(member.m_nColumns, 1);
+        for (size_t row = 0; row < rows; ++row)
+            for (size_t column = 0; column < columns; ++column)
+            {
+                std::string name = member.m_strName;
+                if (member.m_nRows)
+                    name += "[" + std::to_string(row) + "]";
+                if (member.m_nColumns)
+                    name += "[" + std::to_string(column) + "]";
+                const void* element = Element(member, row, column);
+                switch (member.m_eKind)
+                {
+                case EKind::Int:
+                    out.Print(name, int64_t(*static_cast<const int32_t*>(element)));
+                    break;
+                case EKind::UInt:
+                    out.Print(name, int64_t(*static_cast<const uint32_t*>(element)));
+                    break;
+                case EKind::Float:
+                    out.Print(name, double(*static_cast<const float*>(element)));
+                    break;
+                case EKind::Text:
+                    out.PrintText(name, static_cast<const char*>(element), member.m_nSize);
+                    break;
+                }
+            }
+    }
+}
