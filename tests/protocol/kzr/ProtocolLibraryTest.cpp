@@ -25,6 +25,20 @@ constexpr const char* kExports[] = {
     "GetGlobReg", "SendGlobReg", "GetUsrMsg", "SendUsrMsg", "GetConfigReg", "GetVyrConfigReg", "SendConfigReg",
 };
 
+// Exports of KzrProtocol alone.
+// clang-format off
+constexpr const char* kKzrOnlyExports[] = {
+    // load profile and history
+    "ReportLoadProfileHead", "GetNextLoadProfile", "AccumLoadProfile", "FreezeLoadProfile", "GetUnrepCount",
+    "GetOperRec", "GetUnrepOperRec", "GetFaultSumm", "GetFaultRec", "GetFaultUnreportedRec", "GetPQMRec",
+    // waveform capture and fault recorder
+    "GetWcapSet", "SendWcapSet", "GetWcapStat", "WcapStartStop", "GetWcapHeaders", "GetWcapRecord",
+    "GetDfrWcapConfig", "GetDfrWcapConfigHeaders", "GetDfrWcapStat", "GetDfrWcapStatInStruct", "SendDfrWCWcapStat",
+    "DfrWcapStartStop", "GetDfrWcapQcyDataPoints", "DfrWcapStartStopWOPasswd", "GetControlAndRecordStat",
+    "DfrNtoHs", "DfrNtoHl", "DfrHtoNs", "DfrHtoNl",
+};
+// clang-format on
+
 // A protocol library loaded as the program loads it, with its exports resolved into typed pointers.
 struct CProtocolLibrary
 {
@@ -67,6 +81,14 @@ TEST(ProtocolLibraryTest, EveryExportResolves)
         for (const char* name : kExports)
             EXPECT_NE(library.Symbol(name), nullptr) << row.m_pszName << " lacks " << name;
     }
+}
+
+TEST(ProtocolLibraryTest, EveryKzrOnlyExportResolves)
+{
+    CSharedLibrary library;
+    ASSERT_TRUE(library.Load("KzrProtocol")) << library.ErrorText();
+    for (const char* name : kKzrOnlyExports)
+        EXPECT_NE(library.Symbol(name), nullptr) << "KzrProtocol lacks " << name;
 }
 
 TEST(ProtocolLibraryTest, ProtocolDllTestAnswers10Or20)
