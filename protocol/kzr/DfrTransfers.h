@@ -90,6 +90,7 @@ struct CDfrDataValues
 {
     uint16_t m_wDataRecordNumber = 0; // the caller's
     uint16_t m_wRequestKind = 0;      // the caller's: 1 the first block, 2 the next
+    uint16_t m_wSampleNumber = 0;     // the caller's; the exchange leaves it
     uint16_t m_wBlocksRemaining = 0;
     uint32_t m_dwFaultStatus = 0;
     uint32_t m_dwPickupStatus = 0;

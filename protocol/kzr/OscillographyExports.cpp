@@ -58,63 +58,6 @@ template <class TFrom, class TTo> void CopyCaptureRecord(const TFrom& f, TTo& t)
     CopyArray(f.m_aadwBlockValue, t.m_aadwBlockValue);
 }
 
-// The recorder's structures are packed in the record: their members go one by one.
-template <class TFrom, class TTo> void CopyControl(const TFrom& f, TTo& t)
-{
-    t.m_wRunState = f.m_wRunState;
-    t.m_wUpdateFlag = f.m_wUpdateFlag;
-    t.m_wOneShot = f.m_wOneShot;
-    t.m_dwMiscTriggers = f.m_dwMiscTriggers;
-    t.m_dwElementTriggers = f.m_dwElementTriggers;
-    t.m_wAnalogChannels = f.m_wAnalogChannels;
-    t.m_wPreTriggerCycles = f.m_wPreTriggerCycles;
-    t.m_wPostTriggerCycles = f.m_wPostTriggerCycles;
-}
-
-template <class TFrom, class TTo> void CopyStatus(const TFrom& f, TTo& t)
-{
-    t.m_wRecordsStored = f.m_wRecordsStored;
-    t.m_wRecordNumber = f.m_wRecordNumber;
-    t.m_dwMiscTriggers = f.m_dwMiscTriggers;
-    t.m_dwElementTriggers = f.m_dwElementTriggers;
-    t.m_wYear = f.m_wYear;
-    t.m_wMonth = f.m_wMonth;
-    t.m_wDay = f.m_wDay;
-    t.m_wHours = f.m_wHours;
-    t.m_wMinutes = f.m_wMinutes;
-    t.m_wSeconds = f.m_wSeconds;
-    t.m_wHundredths = f.m_wHundredths;
-    t.m_wOffsetCount = f.m_wOffsetCount;
-    t.m_wDataChannels = f.m_wDataChannels;
-    t.m_wAnalogCount = f.m_wAnalogCount;
-    t.m_wDigitalCount = f.m_wDigitalCount;
-    t.m_wLineFrequency = f.m_wLineFrequency;
-    t.m_wSamplingRates = f.m_wSamplingRates;
-    t.m_wSampleRate = f.m_wSampleRate;
-    t.m_wLastSample = f.m_wLastSample;
-    for (size_t i = 0; i < size_t(kDfrChannels); ++i)
-    {
-        t.m_aChannel[i].m_wNumber = f.m_aChannel[i].m_wNumber;
-        t.m_aChannel[i].m_wIdentifier = f.m_aChannel[i].m_wIdentifier;
-        t.m_aChannel[i].m_wPhase = f.m_aChannel[i].m_wPhase;
-        t.m_aChannel[i].m_wUnits = f.m_aChannel[i].m_wUnits;
-        t.m_aChannel[i].m_dwNumerator = f.m_aChannel[i].m_dwNumerator;
-        t.m_aChannel[i].m_lDivisor = f.m_aChannel[i].m_lDivisor;
-    }
-}
-
-template <class TFrom, class TTo> void CopyData(const TFrom& f, TTo& t)
-{
-    t.m_wDataRecordNumber = f.m_wDataRecordNumber;
-    t.m_wRequestKind = f.m_wRequestKind;
-    t.m_wBlocksRemaining = f.m_wBlocksRemaining;
-    t.m_dwFaultStatus = f.m_dwFaultStatus;
-    t.m_dwPickupStatus = f.m_dwPickupStatus;
-    t.m_dwMiscStatus = f.m_dwMiscStatus;
-    for (size_t i = 0; i < size_t(kDfrSamples); ++i)
-        t.m_anSample[i] = f.m_anSample[i];
-}
-
 constexpr auto kCopyCapture = [](const auto& f, auto& t) { CopyCapture(f, t); };
 
 // Whether a fault-recorder transfer failed at the step that writes the control structure.
@@ -185,7 +128,7 @@ int GetDfrWcapStat(CDfrWaveCapture* record)
                       CDfrControlValues control;
                       const CTransferResult result = ReadDfrControl(link, control);
                       if (result.Succeeded())
-                          CopyControl(control, r.m_control);
+                          CopyDfrControl(control, r.m_control);
                       return result;
                   });
 }
@@ -211,9 +154,9 @@ int SendDfrWCWcapStat(CDfrWaveCapture* record)
                   [](CMessObj& link, CDfrWaveCapture& r)
                   {
                       CDfrControlValues control;
-                      CopyControl(r.m_control, control);
+                      CopyDfrControl(r.m_control, control);
                       const CTransferResult result = WriteDfrControl(link, r.m_strPassword, control);
-                      CopyControl(control, r.m_control);
+                      CopyDfrControl(control, r.m_control);
                       if (StructureWriteFailed(result, 1))
                           MessageBox(kStatusWriteFailed);
                       return result;
@@ -245,10 +188,10 @@ int GetDfrWcapConfig(CDfrWaveCapture* record)
                   [](CMessObj& link, CDfrWaveCapture& r)
                   {
                       CDfrStatusValues status;
-                      CopyStatus(r.m_status, status);
+                      CopyDfrRecordStatus(r.m_status, status);
                       const CTransferResult result =
                           ReadDfrRecordStatus(link, r.m_fFirmware, r.m_strPassword, EDfrRequest::Configuration, status);
-                      CopyStatus(status, r.m_status);
+                      CopyDfrRecordStatus(status, r.m_status);
                       return result;
                   });
 }
@@ -259,10 +202,10 @@ int GetDfrWcapConfigHeaders(CDfrWaveCapture* record)
                   [](CMessObj& link, CDfrWaveCapture& r)
                   {
                       CDfrStatusValues status;
-                      CopyStatus(r.m_status, status);
+                      CopyDfrRecordStatus(r.m_status, status);
                       const CTransferResult result =
                           ReadDfrRecordStatus(link, r.m_fFirmware, r.m_strPassword, EDfrRequest::Headers, status);
-                      CopyStatus(status, r.m_status);
+                      CopyDfrRecordStatus(status, r.m_status);
                       return result;
                   });
 }
@@ -273,9 +216,9 @@ int GetDfrWcapQcyDataPoints(CDfrWaveCapture* record)
                   [](CMessObj& link, CDfrWaveCapture& r)
                   {
                       CDfrDataValues data;
-                      CopyData(r.m_data, data);
+                      CopyDfrDataBlock(r.m_data, data);
                       const CTransferResult result = ReadDfrDataBlock(link, r.m_fFirmware, data);
-                      CopyData(data, r.m_data);
+                      CopyDfrDataBlock(data, r.m_data);
                       return result;
                   });
 }

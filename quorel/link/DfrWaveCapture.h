@@ -78,6 +78,65 @@ struct CDfrDataBlock
 
 #pragma pack(pop)
 
+// Member-wise copies between the packed structures and any form with members of the same names (a packed member
+// cannot be bound to a reference): each lists the members once, for both directions.
+template <class TFrom, class TTo> void CopyDfrControl(const TFrom& f, TTo& t)
+{
+    t.m_wRunState = f.m_wRunState;
+    t.m_wUpdateFlag = f.m_wUpdateFlag;
+    t.m_wOneShot = f.m_wOneShot;
+    t.m_dwMiscTriggers = f.m_dwMiscTriggers;
+    t.m_dwElementTriggers = f.m_dwElementTriggers;
+    t.m_wAnalogChannels = f.m_wAnalogChannels;
+    t.m_wPreTriggerCycles = f.m_wPreTriggerCycles;
+    t.m_wPostTriggerCycles = f.m_wPostTriggerCycles;
+}
+
+template <class TFrom, class TTo> void CopyDfrRecordStatus(const TFrom& f, TTo& t)
+{
+    t.m_wRecordsStored = f.m_wRecordsStored;
+    t.m_wRecordNumber = f.m_wRecordNumber;
+    t.m_dwMiscTriggers = f.m_dwMiscTriggers;
+    t.m_dwElementTriggers = f.m_dwElementTriggers;
+    t.m_wYear = f.m_wYear;
+    t.m_wMonth = f.m_wMonth;
+    t.m_wDay = f.m_wDay;
+    t.m_wHours = f.m_wHours;
+    t.m_wMinutes = f.m_wMinutes;
+    t.m_wSeconds = f.m_wSeconds;
+    t.m_wHundredths = f.m_wHundredths;
+    t.m_wOffsetCount = f.m_wOffsetCount;
+    t.m_wDataChannels = f.m_wDataChannels;
+    t.m_wAnalogCount = f.m_wAnalogCount;
+    t.m_wDigitalCount = f.m_wDigitalCount;
+    t.m_wLineFrequency = f.m_wLineFrequency;
+    t.m_wSamplingRates = f.m_wSamplingRates;
+    t.m_wSampleRate = f.m_wSampleRate;
+    t.m_wLastSample = f.m_wLastSample;
+    for (size_t i = 0; i < size_t(CDfrRecordStatus::kChannels); ++i)
+    {
+        t.m_aChannel[i].m_wNumber = f.m_aChannel[i].m_wNumber;
+        t.m_aChannel[i].m_wIdentifier = f.m_aChannel[i].m_wIdentifier;
+        t.m_aChannel[i].m_wPhase = f.m_aChannel[i].m_wPhase;
+        t.m_aChannel[i].m_wUnits = f.m_aChannel[i].m_wUnits;
+        t.m_aChannel[i].m_dwNumerator = f.m_aChannel[i].m_dwNumerator;
+        t.m_aChannel[i].m_lDivisor = f.m_aChannel[i].m_lDivisor;
+    }
+}
+
+template <class TFrom, class TTo> void CopyDfrDataBlock(const TFrom& f, TTo& t)
+{
+    t.m_wDataRecordNumber = f.m_wDataRecordNumber;
+    t.m_wRequestKind = f.m_wRequestKind;
+    t.m_wSampleNumber = f.m_wSampleNumber;
+    t.m_wBlocksRemaining = f.m_wBlocksRemaining;
+    t.m_dwFaultStatus = f.m_dwFaultStatus;
+    t.m_dwPickupStatus = f.m_dwPickupStatus;
+    t.m_dwMiscStatus = f.m_dwMiscStatus;
+    for (size_t i = 0; i < size_t(CDfrDataBlock::kSamples); ++i)
+        t.m_anSample[i] = f.m_anSample[i];
+}
+
 static_assert(sizeof(CDfrControl) == 20);
 static_assert(sizeof(CDfrChannel) == 16);
 static_assert(sizeof(CDfrRecordStatus) == 202);

@@ -1,9 +1,11 @@
 #include "CallCommands.h"
 
 #include "CallOptions.h"
+#include "HistoryCalls.h"
 #include "LogicCalls.h"
 #include "MemberPrinter.h"
 #include "NamesCalls.h"
+#include "OscillographyCalls.h"
 
 #include <string>
 
@@ -52,6 +54,36 @@ constexpr CCallCommand kCommands[] = {
     {"senduloutputnames", "SendUlOutputNames", &CallUserLogicalIO},
     {"sendulinputnames", "SendUlInputNames", &CallUserLogicalIO},
     {"senduliocfg", "SendUlioCfg", &CallUserLogicalIO},
+    {"reportloadprofilehead", "ReportLoadProfileHead", &CallLoadProfile},
+    {"getnextloadprofile", "GetNextLoadProfile", &CallLoadProfile},
+    {"accumloadprofile", "AccumLoadProfile", &CallWithoutRecord},
+    {"freezeloadprofile", "FreezeLoadProfile", &CallWithoutRecord},
+    {"getunrepcount", "GetUnrepCount", &CallUnreportedRecords},
+    {"getoperrec", "GetOperRec", &CallOperationRecord},
+    {"getunrepoperrec", "GetUnrepOperRec", &CallOperationRecord},
+    {"getfaultsumm", "GetFaultSumm", &CallFaultRecord},
+    {"getfaultrec", "GetFaultRec", &CallFaultRecord},
+    {"getfaultunreportedrec", "GetFaultUnreportedRec", &CallFaultRecord},
+    {"getpqmrec", "GetPQMRec", &CallPqmRecord},
+    {"getwcapset", "GetWcapSet", &CallWaveCapture},
+    {"sendwcapset", "SendWcapSet", &CallWaveCapture},
+    {"getwcapstat", "GetWcapStat", &CallWaveCapture},
+    {"wcapstartstop", "WcapStartStop", &CallWcapStartStop},
+    {"getwcapheaders", "GetWcapHeaders", &CallWaveCapture},
+    {"getwcaprecord", "GetWcapRecord", &CallWcapRecord},
+    {"getdfrwcapconfig", "GetDfrWcapConfig", &CallDfrWaveCapture},
+    {"getdfrwcapconfigheaders", "GetDfrWcapConfigHeaders", &CallDfrWaveCapture},
+    {"getdfrwcapstat", "GetDfrWcapStat", &CallDfrWaveCapture},
+    {"getdfrwcapstatinstruct", "GetDfrWcapStatInStruct", &CallDfrStatusBytes},
+    {"senddfrwcwcapstat", "SendDfrWCWcapStat", &CallDfrWaveCapture},
+    {"dfrwcapstartstop", "DfrWcapStartStop", &CallDfrStartStop},
+    {"getdfrwcapqcydatapoints", "GetDfrWcapQcyDataPoints", &CallDfrWaveCapture},
+    {"dfrwcapstartstopwopasswd", "DfrWcapStartStopWOPasswd", &CallDfrStartStopWithoutRecord},
+    {"getcontrolandrecordstat", "GetControlAndRecordStat", &CallControlAndRecordStat},
+    {"dfrntohs", "DfrNtoHs", &CallByteOrder16},
+    {"dfrntohl", "DfrNtoHl", &CallByteOrder32},
+    {"dfrhtons", "DfrHtoNs", &CallByteOrder16},
+    {"dfrhtonl", "DfrHtoNl", &CallByteOrder32},
 };
 } // namespace
 
