@@ -8,6 +8,9 @@ enum class ETransferStep
     Password,    // the password text is not exactly 4 characters: nothing was sent
     Transaction, // a relay exchange failed: m_nTransaction says which (1 = the first), m_nCode its link code
     Commit,      // the password commit of a data area was not acknowledged: m_nTransaction says which exchange
+    Request,     // the record asks for what no relay has (a settings group other than 8 to 10): nothing was sent
+    Cancelled,   // the user cancelled between two exchanges
+    File,        // a file could not be read or written: m_nCode holds the system error
     Refused,     // what the relay or a file held was refused (a size beyond a buffer, a checksum that differs)
 };
 
@@ -23,6 +26,9 @@ struct CTransferResult
     // Transaction number (1 = the first of the data set) failed with the link's code (non-zero).
     static CTransferResult Failed(int transaction, int code) { return {ETransferStep::Transaction, transaction, code}; }
     static CTransferResult CommitFailed(int transaction) { return {ETransferStep::Commit, transaction, 0}; }
+    static CTransferResult RequestRefused() { return {ETransferStep::Request, 0, 0}; }
+    static CTransferResult Cancelled() { return {ETransferStep::Cancelled, 0, 0}; }
+    static CTransferResult FileFailed(int systemError) { return {ETransferStep::File, 0, systemError}; }
     static CTransferResult Refused() { return {ETransferStep::Refused, 0, 0}; }
 };
 

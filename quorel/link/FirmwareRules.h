@@ -216,6 +216,111 @@ constexpr bool ReachesDnpLevel2(float fFirmware)
 // The version a KZR4300X settings file starts with when it is built off line.
 inline constexpr float kFirmwareKzr4300XOffLine = 1.01f;
 
+// Settings groups as the relay moves them: the main block, then memory blocks that later firmware added.
+
+// Block A (firmware 5.2, not the special firmware): the six overcurrent pickups as 16-bit words; the main block
+// then carries them limited to one byte.
+constexpr bool SettingsHavePickupWords(float fFirmware, bool bSpecialFirmware)
+{
+    return HasExtendedSettingRanges(fFirmware, bSpecialFirmware);
+}
+
+// Block B, the 32P-2 and 32N-2 elements: firmware above 1.79, compared in double precision, so that a relay
+// reporting 1.79 (a float just below it) has none.
+inline constexpr double kFirmwareSettings32Elements = 1.79;
+constexpr bool SettingsHave32Elements(float fFirmware)
+{
+    return static_cast<double>(fFirmware) > kFirmwareSettings32Elements;
+}
+
+// Block C, the 59G element: from 4.1, not the special firmware, not the KZR4300X models.
+inline constexpr float kFirmwareSettings59G = 4.1f;
+constexpr bool SettingsHave59G(int nRelayType, float fFirmware, bool bSpecialFirmware)
+{
+    return fFirmware >= kFirmwareSettings59G && !bSpecialFirmware && nRelayType < kKzr4300X;
+}
+
+// Block D, the 47 element and the four 21P zones: from 5.0, not the special firmware, not the KZR4300X models;
+// from 5.2 it also carries the 46A element.
+inline constexpr float kFirmwareSettingsDistance = 5.0f;
+constexpr bool SettingsHaveDistance(int nRelayType, float fFirmware, bool bSpecialFirmware)
+{
+    return fFirmware >= kFirmwareSettingsDistance && !bSpecialFirmware && nRelayType < kKzr4300X;
+}
+constexpr bool SettingsHave46A(float fFirmware)
+{
+    return ReachesFirmware52(fFirmware);
+}
+
+// Block E, the 25 synchronism check of the relays with the synchronism-check option: firmware 1.949 to 2.01
+// inclusive, or 3.05 and later.
+inline constexpr float kFirmwareSyncCheck1Low = 1.949f, kFirmwareSyncCheck1High = 2.01f;
+inline constexpr float kFirmwareSyncCheck2 = 3.05f;
+constexpr bool SettingsHaveSyncCheck(float fFirmware)
+{
+    return (fFirmware >= kFirmwareSyncCheck1Low && fFirmware <= kFirmwareSyncCheck1High) ||
+           fFirmware >= kFirmwareSyncCheck2;
+}
+
+// The configuration's barrel shifters and front-panel controls travel as relay memory words only in firmware 5.36
+// to 5.41 inclusive.
+inline constexpr float kFirmwareConfigWordsLow = 5.36f, kFirmwareConfigWordsHigh = 5.41f;
+constexpr bool ConfigHasExtendedWords(float fFirmware)
+{
+    return fFirmware >= kFirmwareConfigWordsLow && fFirmware <= kFirmwareConfigWordsHigh;
+}
+
+// Load metering: firmware 4.1 to 100 keeps the auxiliary voltage of relay types 4 and 5 at a newer place and
+// also reports the zero-sequence voltage.
+inline constexpr float kFirmwareMeteringNewerReads = 4.1f;
+constexpr bool MeteringHasNewerReads(float firmware)
+{
+    return firmware >= kFirmwareMeteringNewerReads && firmware <= kFirmwareSpecialNumbers;
+}
+
+// Logical I/O status: where the status bytes beyond the two groups of the first read come from.
+inline constexpr float kFirmwareStatusSingleByteAbove = 4.13f;
+inline constexpr float kFirmwareStatusSingleByteBelow = 4.15f;
+inline constexpr float kFirmwareStatusExtraBytesRead = 5.1f;
+inline constexpr float kFirmwareStatusFiveBytes = 5.2f;
+inline constexpr float kFirmwareStatusSevenBytesFrom = 5.36f;
+inline constexpr float kFirmwareStatusSevenBytesTo = 5.41f;
+// Above 4.13 and below 4.15: one status byte of its own, read from memory.
+constexpr bool StatusHasSingleExtraByte(float firmware)
+{
+    return firmware > kFirmwareStatusSingleByteAbove && firmware < kFirmwareStatusSingleByteBelow;
+}
+// Below 5.1: one extra status byte at the end of the first read.
+constexpr bool StatusExtraByteInFirstRead(float firmware)
+{
+    return firmware < kFirmwareStatusExtraBytesRead;
+}
+// 5.1 to 100: the extra status bytes come from a memory read.
+constexpr bool StatusReadsExtraBytes(float firmware)
+{
+    return firmware >= kFirmwareStatusExtraBytesRead && firmware <= kFirmwareSpecialNumbers;
+}
+// How many bytes that memory read asks for, and how many of them are status bytes.
+constexpr int StatusExtraBytesRead(float firmware)
+{
+    if (firmware >= kFirmwareStatusSevenBytesFrom && firmware <= kFirmwareStatusSevenBytesTo)
+        return 7;
+    return firmware >= kFirmwareStatusFiveBytes && firmware < kFirmwareSpecialNumbers ? 5 : 4;
+}
+constexpr int StatusExtraBytesKept(float firmware)
+{
+    if (firmware >= kFirmwareStatusSevenBytesFrom && firmware <= kFirmwareStatusSevenBytesTo)
+        return 7;
+    return firmware >= kFirmwareStatusFiveBytes && firmware < kFirmwareSpecialNumbers ? 5 : 3;
+}
+
+// From firmware 5.2 the relay records with its digital fault recorder and the main menu names the oscillography
+// items after it; the special numbers, from 100 up, keep the oscillography names.
+constexpr bool MenuNamesFaultRecorder(float fFirmware)
+{
+    return ReachesFirmware52(fFirmware) && fFirmware < kFirmwareSpecialNumbers;
+}
+
 // Fault records of relay type 4 (KZR6100XSEV) with the special firmware carry zero-sequence values the record read
 // fetches from relay memory.
 constexpr bool FaultRecordHasZeroSequenceValues(int nRelayType, float fFirmware)

@@ -7,6 +7,7 @@
 #include "Config.h"
 #include "Counter.h"
 #include "CurveData.h"
+#include "DNPParameters.h"
 #include "DateTime.h"
 #include "DfrWaveCapture.h"
 #include "EnergizeOutputContacts.h"
@@ -21,15 +22,20 @@
 #include "IrigTime.h"
 #include "LoadProfile.h"
 #include "MasterTrip.h"
+#include "MeteringDemand.h"
+#include "MeteringLoad.h"
 #include "OperationRecord.h"
 #include "OperationRecordLong.h"
 #include "OutNames.h"
 #include "PQMRecordFile.h"
+#include "PeakData.h"
 #include "PgmInputs.h"
 #include "PgmLogIO.h"
 #include "PgmLogInput.h"
 #include "PgmOutputs.h"
 #include "PgmPhysicalIO.h"
+#include "PointMapData.h"
+#include "PqmSettings.h"
 #include "Settings.h"
 #include "Settings_Old.h"
 #include "TerminalRecord.h"
@@ -51,6 +57,7 @@ const CRuntimeClass* const kRecordClasses[] = {
     &CCommPortInfo::classCCommPortInfo,
     &CCommunication::classCCommunication,
     &CCounter::classCCounter,
+    &CDNPParameters::classCDNPParameters,
     &CDateTime::classCDateTime,
     &CEnergizeOutputContacts::classCEnergizeOutputContacts,
     &CFbNames::classCFbNames,
@@ -59,7 +66,12 @@ const CRuntimeClass* const kRecordClasses[] = {
     &CInputContacts::classCInputContacts,
     &CIoStatuses::classCIoStatuses,
     &CMasterTrip::classCMasterTrip,
+    &CMeteringDemand::classCMeteringDemand,
+    &CMeteringLoad::classCMeteringLoad,
     &COutNames::classCOutNames,
+    &CPeakData::classCPeakData,
+    &CPointMapData::classCPointMapData,
+    &CPqmSettings::classCPqmSettings,
     &CSettings::classCSettings,
     &CSettings_Old::classCSettings_Old,
     &CTerminalRecord::classCTerminalRecord,

@@ -2,7 +2,9 @@
 
 #include "QuorelDoc.h"
 
+#include <array>
 #include <iterator>
+#include <type_traits>
 #include <utility>
 
 namespace
@@ -50,28 +52,75 @@ template <auto Member> constexpr CDocumentRecord IndexedRecord(const char* pszNa
     return {pszName, CDocumentRecord::kResetWithSettings, &InitializeRecord<Member>, &SetRecordIndex<Member>, -1};
 }
 
+// Programmable logic: a connection gives it its defaults again unless the tab holds data read from a file.
+template <auto Member> constexpr CDocumentRecord LogicRecord(const char* pszName, int nTab)
+{
+    return {pszName, CDocumentRecord::kResetWithSettings, &InitializeRecord<Member>, nullptr, nTab};
+}
+
+template <auto Member> constexpr CDocumentRecord IndexedLogicRecord(const char* pszName, int nTab)
+{
+    return {pszName, CDocumentRecord::kResetWithSettings, &InitializeRecord<Member>, &SetRecordIndex<Member>, nTab};
+}
+
 template <int N> constexpr CDocumentRecord Group(const char* pszName)
 {
     return {pszName, CDocumentRecord::kResetWithSettings, &InitializeGroup<N>, &ApplyGroup<N>, -1};
 }
 
+// The first Count records of a history array take their defaults with the history.
+template <auto Member, size_t Count> void InitializeHistory(CQuorelDoc& doc)
+{
+    auto& records = doc.*Member;
+    static_assert(Count <= std::tuple_size_v<std::remove_reference_t<decltype(records)>>);
+    for (size_t n = 0; n < Count; ++n)
+        records[n].Initialize();
+}
+
+template <int N> void InitializeFaultRecords(CQuorelDoc& doc)
+{
+    for (int n = 0; n < CQuorelDoc::kFaultRecordsReset; ++n)
+        doc.m_aFaultRecords[N][n].Initialize();
+}
+
+template <auto Member, size_t Count> constexpr CDocumentRecord History(const char* pszName)
+{
+    return {pszName, CDocumentRecord::kResetWithHistory, &InitializeHistory<Member, Count>, nullptr, -1};
+}
+
+template <int N> constexpr CDocumentRecord FaultRecords(const char* pszName)
+{
+    return {pszName, CDocumentRecord::kResetWithHistory, &InitializeFaultRecords<N>, nullptr, -1};
+}
+
 // In the order of the reset, which is also the order in which a connection applies them. The comments name the
 // records of the document that join the table at their places.
 constexpr CDocumentRecord kDocumentRecords[] = {
-    Record<&CQuorelDoc::m_commPort>("port record"), Group<0>("primary settings"), Group<1>("alternate 1 settings"),
-    Group<2>("alternate 2 settings"), Record<&CQuorelDoc::m_masterTrip>("master trip output"),
-    IndexedRecord<&CQuorelDoc::m_alarm>("alarms"), IndexedRecord<&CQuorelDoc::m_globRegMapping>("global register map"),
+    Record<&CQuorelDoc::m_commPort>("port record"),
+    Group<0>("primary settings"),
+    Group<1>("alternate 1 settings"),
+    Group<2>("alternate 2 settings"),
+    Record<&CQuorelDoc::m_masterTrip>("master trip output"),
+    IndexedRecord<&CQuorelDoc::m_alarm>("alarms"),
+    IndexedRecord<&CQuorelDoc::m_globRegMapping>("global register map"),
     IndexedRecord<&CQuorelDoc::m_userDisplayMsgs>("user display messages"),
     IndexedRecord<&CQuorelDoc::m_bftData>("breaker failure"),
-    // configuration (range rows); programmable inputs (kept with tab 12 from a file); programmable outputs (range
-    // rows, kept with tab 12); forced-logical-input names (kept with tab 4)
+    IndexedRecord<&CQuorelDoc::m_config>("configuration"),
+    LogicRecord<&CQuorelDoc::m_pgmInputs>("programmable inputs", kTabPgmInputsOutputs),
+    IndexedLogicRecord<&CQuorelDoc::m_pgmOutputs>("programmable outputs", kTabPgmInputsOutputs),
+    LogicRecord<&CQuorelDoc::m_fli>("forced-logical-input names", kTabFliNames),
     IndexedRecord<&CQuorelDoc::m_counter>("counters"),
-    // UCA communication
+    Record<&CQuorelDoc::m_ucaCommunication>("UCA communication"),
     IndexedRecord<&CQuorelDoc::m_communication>("communication"),
-    // user logical I/O; waveform capture (its record limit on a connection); fault-recorder capture; DNP parameters
+    Record<&CQuorelDoc::m_userLogicalIO>("user logical I/O"),
+    // waveform capture (its record limit on a connection); fault-recorder capture
+    Record<&CQuorelDoc::m_dnpParameters>("DNP parameters"),
     IndexedRecord<&CQuorelDoc::m_userReg>("user definable registers"),
-    // power-quality settings; then, reset with the history: operation records, power-quality records, the first
-    // 32 records of each fault-record array
+    IndexedRecord<&CQuorelDoc::m_pqmSettings>("power-quality settings"),
+    History<&CQuorelDoc::m_aOperationRecords, CQuorelDoc::kOperationRecords>("operation records"),
+    History<&CQuorelDoc::m_aPqmRecords, CQuorelDoc::kPqmRecords>("power-quality records"),
+    FaultRecords<0>("fault records"),
+    FaultRecords<1>("second fault records"),
 };
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "HistoryState.h"
 
+#include <optional>
 #include <string>
 
 class CHistorySheet;
@@ -31,8 +32,15 @@ public:
     virtual bool AskOkCancel(const std::string& text) = 0;
     // The framework's save-changes question for the document of this title.
     virtual ESaveChanges AskSaveChanges(const std::string& title) = 0;
-    // Saves the document to its settings file (asking for a name when it has none); true when it was saved.
-    virtual bool SaveDocument(CQuorelDoc& document) = 0;
+    // The save dialog of a KZR settings file: filter string 40000 (CQuorelDoc::kSettingsFileFilter), default
+    // extension string 40002 "qrl", explorer style, overwrite prompt, hide read-only, path must exist; the
+    // proposed name preset. The chosen path, empty when cancelled.
+    virtual std::string ChooseSettingsFile(const std::string& proposedName) = 0;
+    // The framework's failure report of a settings file that could not be opened, read or saved: the text in a
+    // message box with the warning icon.
+    virtual void ShowFileError(const std::string& text) = 0;
+    // Shows the wait cursor while a settings file is read or written (true), and takes it away (false).
+    virtual void SetWaitCursor(bool bWait) = 0;
     // A save dialog for one history kind with the proposed file name; the chosen path, empty when cancelled.
     virtual std::string ChooseHistoryFile(const CHistorySaveDialog& dialog, const std::string& proposedName) = 0;
     // Writes one history kind's text file with its history writer; the writer reports its own failures.
@@ -45,4 +53,15 @@ public:
     virtual void ReleaseModeObject(CRelayMode* pMode) = 0;
     // The catalog number offers DNP 3.0 level 2: build the DNP data paths and load the master point list.
     virtual void LoadMasterPointList() = 0;
+    // Selects the relay-family mode (the relay-mode code: 0 or 1 VYR, 5 LMOX) and hands it a settings file whose
+    // header the document has read: the mode object's SetFilePath with the document's first file path,
+    // SetCatalogNumber with the document's catalog number and OpenSettingsFile with the path.
+    virtual void OpenPlugInFile(CQuorelDoc& document, int nRelayMode, const std::string& path) = 0;
+    // The UCA authentication value configured for this installation (profile entry kUcaAuthenticationEntry of
+    // section kUcaAuthenticationSection), or none when none is configured: the records then start with the value
+    // relays are delivered with. A secret: never logged, shown or written anywhere but the relay and its record.
+    virtual std::optional<std::string> GetUcaAuthentication() = 0;
+
+    static constexpr const char* kUcaAuthenticationSection = "Quorel";
+    static constexpr const char* kUcaAuthenticationEntry = "UCA Authentication";
 };

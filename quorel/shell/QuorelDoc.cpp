@@ -2,8 +2,13 @@
 
 #include "DocumentRecords.h"
 #include "RelayModelRules.h"
+#include "SettingsFile.h"
+
+#include "platform/Archive.h"
 
 #include "quorel/link/FirmwareRules.h"
+
+#include <filesystem>
 
 namespace
 {
@@ -16,13 +21,17 @@ public:
     void ShowMessage(const std::string&) override {}
     bool AskOkCancel(const std::string&) override { return false; }
     ESaveChanges AskSaveChanges(const std::string&) override { return kSaveCancel; }
-    bool SaveDocument(CQuorelDoc&) override { return false; }
+    std::string ChooseSettingsFile(const std::string&) override { return {}; }
+    void ShowFileError(const std::string&) override {}
+    void SetWaitCursor(bool) override {}
     std::string ChooseHistoryFile(const CHistorySaveDialog&, const std::string&) override { return {}; }
     bool WriteHistoryFile(EHistoryKind, const std::string&) override { return false; }
     void CloseMonitorWindows() override {}
     void DestroyHistoryWindow(CHistorySheet*) override {}
     void ReleaseModeObject(CRelayMode*) override {}
     void LoadMasterPointList() override {}
+    void OpenPlugInFile(CQuorelDoc&, int, const std::string&) override {}
+    std::optional<std::string> GetUcaAuthentication() override { return std::nullopt; }
 };
 
 CNullDocumentShell g_nullShell;
@@ -86,6 +95,10 @@ void CQuorelDoc::ResetToDefaults()
     m_bOpenedFromFile = 0;
     m_bNewFile = 1;
     m_strTextBuffer.clear();
+    // A new document is laid out in the version this program writes; no settings file is being read.
+    m_fileVersion.Initialize();
+    m_wFileVersion = m_fileVersion.m_wMajor;
+    m_fileDoc = CFileDoc{};
 
     Shell().RegisterCurrentDocument(*this);
 
@@ -126,7 +139,7 @@ bool CQuorelDoc::SaveModified()
     switch (Shell().AskSaveChanges(m_strTitle))
     {
     case IDocumentShell::kSaveYes:
-        return Shell().SaveDocument(*this);
+        return DoFileSave() != 0;
     case IDocumentShell::kSaveNo:
         return true;
     case IDocumentShell::kSaveCancel:
@@ -232,4 +245,110 @@ bool CQuorelDoc::PasteSettingsGroup(int nGroup)
     m_model.m_anTabState[kTabPrimary + nGroup] = m_nCopyState;
     SetModifiedFlag();
     return true;
+}
+
+void CQuorelDoc::SetPathName(const std::string& strPathName)
+{
+    m_strPathName = strPathName;
+    if (!strPathName.empty())
+        m_strTitle = std::filesystem::path(strPathName).stem().string();
+}
+
+std::string CQuorelDoc::GetUcaAuthentication() const
+{
+    // Through the installed shell only: without one the records start with the delivered value.
+    std::optional<std::string> configured = m_pShell ? m_pShell->GetUcaAuthentication() : std::nullopt;
+    return configured ? *configured : IRecordContext::GetUcaAuthentication();
+}
+
+void CQuorelDoc::Serialize(CArchive& ar)
+{
+    CCatalogFlags& flags = m_model.m_flags;
+    if (ar.IsStoring())
+    {
+        ar << m_strConnection << m_model.m_strCatalog << m_strSerial << m_strUnitAddress << m_strFirmware;
+        ar << static_cast<int32_t>(m_model.m_nRelayType) << m_model.m_fFirmware;
+        for (const int* pFlag : {&flags.m_bCatalog11OptionA, &flags.m_bCatalog11OptionB, &flags.m_b50Hz,
+                                 &flags.m_bNeutralRangeAlt, &flags.m_bPhaseRangeAlt, &flags.m_bNeutralRangeLow,
+                                 &flags.m_bPhaseRangeLow, &flags.m_bOptionsFromGroup, &flags.m_bFrequencyOption})
+            ar << static_cast<int32_t>(*pFlag);
+        ar << int32_t{0}; // no embedded items
+        return;
+    }
+
+    // All or nothing: a short or damaged header leaves the document's identity as it was.
+    std::string texts[5];
+    for (std::string& text : texts)
+        ar >> text;
+    int32_t nRelayType = 0;
+    float fFirmware = 0.0f;
+    int32_t anFlags[9] = {};
+    ar >> nRelayType >> fFirmware;
+    for (int32_t& nFlag : anFlags)
+        ar >> nFlag;
+    // The count of embedded items ends the identity. This program holds no embedded items; those a file may
+    // carry after the count are left unread.
+    int32_t nItems = 0;
+    ar >> nItems;
+
+    m_strConnection = std::move(texts[0]);
+    m_model.m_strCatalog = std::move(texts[1]);
+    m_strSerial = std::move(texts[2]);
+    m_strUnitAddress = std::move(texts[3]);
+    m_strFirmware = std::move(texts[4]);
+    m_model.m_nRelayType = nRelayType;
+    m_model.m_fFirmware = fFirmware;
+    int* const apFlag[] = {&flags.m_bCatalog11OptionA, &flags.m_bCatalog11OptionB, &flags.m_b50Hz,
+                           &flags.m_bNeutralRangeAlt,  &flags.m_bPhaseRangeAlt,    &flags.m_bNeutralRangeLow,
+                           &flags.m_bPhaseRangeLow,    &flags.m_bOptionsFromGroup, &flags.m_bFrequencyOption};
+    for (int n = 0; n < 9; ++n)
+        *apFlag[n] = anFlags[n];
+}
+
+int CQuorelDoc::ReadStreamFromFile(const std::string& path, const std::string& name, CObject* pRecord)
+{
+    return CSettingsFile(*this).ReadStreamFromFile(path, name, pRecord);
+}
+
+int CQuorelDoc::SaveStreamToFile(const std::string& name, CObject* pRecord)
+{
+    return CSettingsFile(*this).SaveStreamToFile(name, pRecord);
+}
+
+int CQuorelDoc::SaveWithFileDialog(const std::string& path, bool bReplace, const std::string& name, CObject* pRecord)
+{
+    return CSettingsFile(*this).SaveWithFileDialog(path, bReplace, name, pRecord);
+}
+
+int CQuorelDoc::DoSave(const std::string& path, bool bReplace)
+{
+    return SaveWithFileDialog(path, bReplace, {}, nullptr);
+}
+
+int CQuorelDoc::DoFileSave()
+{
+    // A document without a file, or whose file may not be written, is saved under a name the user chooses.
+    if (m_strPathName.empty() || CCompoundFile::IsReadOnlyFile(m_strPathName))
+        return DoSave({});
+    return DoSave(m_strPathName);
+}
+
+int CQuorelDoc::ReadSettingsVersion(const std::string& path)
+{
+    return CSettingsFile(*this).ReadSettingsVersion(path);
+}
+
+int CQuorelDoc::WriteSettingsVersion()
+{
+    return CSettingsFile(*this).WriteSettingsVersion();
+}
+
+int CQuorelDoc::OpenVyrFile(const std::string& path)
+{
+    return CSettingsFile(*this).OpenVyrFile(path);
+}
+
+int CQuorelDoc::OpenLmoxFile(const std::string& path)
+{
+    return CSettingsFile(*this).OpenLmoxFile(path);
 }

@@ -2,29 +2,46 @@
 
 #include "DataState.h"
 #include "DocumentShell.h"
+#include "FileDoc.h"
 #include "HistoryState.h"
+#include "KzrFileVersion.h"
 #include "RelayModelState.h"
 #include "SettingRangeTable.h"
+
+#include "platform/CompoundFile.h"
 
 #include "quorel/link/Alarm.h"
 #include "quorel/link/BftData.h"
 #include "quorel/link/CommPortInfo.h"
 #include "quorel/link/Communication.h"
+#include "quorel/link/Config.h"
 #include "quorel/link/Counter.h"
 #include "quorel/link/DateTime.h"
 #include "quorel/link/EnergizeOutputContacts.h"
+#include "quorel/link/FaultRecordLong.h"
+#include "quorel/link/Fli.h"
 #include "quorel/link/GlobRegMapping.h"
 #include "quorel/link/MasterTrip.h"
+#include "quorel/link/OperationRecordLong.h"
+#include "quorel/link/PQMRecordFile.h"
+#include "quorel/link/PgmInputs.h"
+#include "quorel/link/PgmOutputs.h"
 #include "quorel/link/Settings.h"
 #include "quorel/link/SettingsGroupContext.h"
+#include "quorel/link/UCACommunication.h"
+#include "quorel/link/PqmSettings.h"
+#include "quorel/link/DNPParameters.h"
 #include "quorel/link/UnitInfo.h"
+#include "quorel/link/UnreportedRecords.h"
 #include "quorel/link/UserDisplayMsgs.h"
+#include "quorel/link/UserLogicalIO.h"
 #include "quorel/link/UserReg.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 
+class CArchive;
 class CObject;
 
 // The one document of the program: the data store of the KZR family. It holds the connection state, the
@@ -39,6 +56,18 @@ public:
     static constexpr int kPaneTextSize = 512;
     static constexpr int kFilePaths = 20;
     static constexpr int kMonitorRecords = 4;
+    static constexpr int kOperationRecords = 256;
+    static constexpr int kFaultRecords = 35;
+    static constexpr int kFaultRecordsReset = 32; // a reset gives the first 32 of each array their defaults
+    static constexpr int kPqmRecords = 999;
+
+    // The save dialog of KZR settings files (string 40000 and default extension string 40002).
+    static constexpr const char* kSettingsFileFilter =
+        "KZR Relay Files (*.qrl)|*.qrl|VYR Relay Files (*.vyr)|*.vyr|LMOX Relay Files (*.lmx)|*.lmx|All Files "
+        "(*.*)|*.*||";
+    static constexpr int kSettingsFileFilterId = 40000;
+    static constexpr const char* kSettingsFileExtension = "qrl";
+    static constexpr int kSettingsFileExtensionId = 40002;
 
     // Status texts.
     static constexpr const char* kOfflineText = "Offline";
@@ -110,6 +139,49 @@ public:
 
     const std::string& GetTitle() const { return m_strTitle; }
     void SetTitle(const std::string& strTitle) { m_strTitle = strTitle; }
+    // The settings file the framework saves to (empty for a document never saved). Setting a path also makes its
+    // file name without the extension the title.
+    const std::string& GetPathName() const { return m_strPathName; }
+    void SetPathName(const std::string& strPathName);
+
+    // The KZR settings file (the work is CSettingsFile's). Paths are file names; stream names are those of the
+    // file's stream table; a null record with an empty stream name means the whole document, a null record with
+    // a stream name the document's header stream. Results 1 success, 0 failure; failures are reported through
+    // the shell (ShowFileError) except a stream the file lacks, which is only 0.
+    //
+    // The header stream "Quorel Doc": status texts, relay type, firmware and the catalog and range flags.
+    // Loading is all or nothing.
+    void Serialize(CArchive& ar);
+    // Reads the whole file (every stream of the whole-file open; a damaged stream leaves its record as it was
+    // and is reported, the others are read) or one stream into record.
+    int ReadStreamFromFile(const std::string& path, const std::string& name, CObject* pRecord);
+    // Saves one stream into the document's file, through the save dialog when the file does not exist yet or is
+    // read-only.
+    int SaveStreamToFile(const std::string& name, CObject* pRecord);
+    // The save path of DoSave and SaveStreamToFile: with an empty path through the save dialog.
+    int SaveWithFileDialog(const std::string& path, bool bReplace, const std::string& name, CObject* pRecord);
+    // Saves the whole document (header, every settings stream of the whole-file save, the version stream) to
+    // path, or through the save dialog when path is empty.
+    int DoSave(const std::string& path, bool bReplace = true);
+    // The framework's Save: DoSave to the document's file, through the dialog when it has none or it is
+    // read-only.
+    int DoFileSave();
+    // "Quorel Settings Version" into the version record; the file version word is its major version, or 0 when
+    // the file has no such stream.
+    int ReadSettingsVersion(const std::string& path);
+    // The version record's defaults (major 6) and file version 6, saved as "Quorel Settings Version"; the
+    // streams of an existing file of another version are laid out anew in the same save.
+    int WriteSettingsVersion();
+    // Reads the header of a VYR or LMOX settings file, takes its identity and hands the file to the family's
+    // plug-in; 1 when the header was read.
+    int OpenVyrFile(const std::string& path);
+    int OpenLmoxFile(const std::string& path);
+    // Replaces the function settings-file saves write with (nullptr: write(2)); tests make saves fail with it.
+    void SetFileWriteFunction(CCompoundFile::CWriteFunction writer) { m_fnFileWrite = std::move(writer); }
+    const CCompoundFile::CWriteFunction& GetFileWriteFunction() const { return m_fnFileWrite; }
+
+    // The installed shell, or one that shows nothing and cancels every question.
+    IDocumentShell& Shell();
 
     // IRecordContext and ISettingsGroupContext: what the records read of the document.
     int GetRelayType() const override { return m_model.m_nRelayType; }
@@ -118,7 +190,10 @@ public:
     CCatalogFlags GetCatalogFlags() const override { return m_model.m_flags; }
     bool IsIecRangeTable() const override { return m_model.m_bIecTable != 0; }
     uint16_t GetFileVersion() const override { return m_wFileVersion; }
-    std::string GetFileFirmwareText() const override { return m_strFileFirmware; }
+    std::string GetFileFirmwareText() const override { return m_fileDoc.m_astrText[kFileTextFirmware]; }
+    std::string GetCatalogNumber() const override { return m_model.m_strCatalog; }
+    // The installation's configured value, else the delivered one. Never logged or shown.
+    std::string GetUcaAuthentication() const override;
     std::string GetCatalogText() const override { return m_model.m_strCatalog; }
     bool IsOpenedFromFile() const override { return m_bOpenedFromFile != 0; }
     void SetCatalogFlags(const CCatalogFlags& flags) override { m_model.m_flags = flags; }
@@ -158,17 +233,32 @@ public:
     CUserDisplayMsgs m_userDisplayMsgs;
     CBftData m_bftData;
     CDateTime m_dateTime;
+    CConfig m_config;
+    CPgmInputs m_pgmInputs;
+    CPgmOutputs m_pgmOutputs;
+    CFli m_fli;
     CCommunication m_communication;
     CCounter m_counter;
+    CUserLogicalIO m_userLogicalIO;
+    CUCACommunication m_ucaCommunication;
     CUserReg m_userReg;
+    CPqmSettings m_pqmSettings;
+    CDNPParameters m_dnpParameters;
     CEnergizeOutputContacts m_energizeOutputContacts;
 
-    // The settings file being read: its version word (0 when it had no version stream) and the firmware text of
-    // its header, which records with firmware-dependent layouts consult when they load.
-    uint16_t m_wFileVersion = 0;
-    std::string m_strFileFirmware;
+    // The header of the KZR settings file the settings sheet reads: its firmware text decides the layout of the
+    // records that depend on the firmware while they load.
+    CFileDoc m_fileDoc;
+    // The version record of the settings file last read or written, and its major version: the version word
+    // the records' layouts follow (6 for a new document; 0 after reading a file without a version stream).
+    CKzrFileVersion m_fileVersion;
+    uint16_t m_wFileVersion = CKzrFileVersion::kDefaultMajor;
 
     std::string m_strHistoryText;
+    std::array<COperationRecordLong, kOperationRecords> m_aOperationRecords;
+    std::array<CFaultRecordLong, kFaultRecords> m_aFaultRecords[2];
+    CUnreportedRecords m_unreportedRecords;
+    std::array<CPQMRecordFile, kPqmRecords> m_aPqmRecords;
     std::array<int, kHistoryKindCount> m_anHistoryState; // EDataState by EHistoryKind
     // The first is the settings file opened or saved last; the others are kept here for other parts.
     std::array<std::string, kFilePaths> m_astrPath;
@@ -184,9 +274,9 @@ public:
     CRelayMode* m_pMode = nullptr; // the plug-in's mode object, null in KZR mode
 
 private:
-    IDocumentShell& Shell();
-
     IDocumentShell* m_pShell;
     bool m_bModified = false;
     std::string m_strTitle;
+    std::string m_strPathName;
+    CCompoundFile::CWriteFunction m_fnFileWrite;
 };

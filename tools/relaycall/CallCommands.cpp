@@ -1,11 +1,18 @@
 #include "CallCommands.h"
 
 #include "CallOptions.h"
+#include "CommCalls.h"
+#include "ForcingCalls.h"
 #include "HistoryCalls.h"
 #include "LogicCalls.h"
 #include "MemberPrinter.h"
+#include "MeteringCalls.h"
 #include "NamesCalls.h"
 #include "OscillographyCalls.h"
+#include "PathCalls.h"
+#include "PowerQualityCalls.h"
+#include "SettingsCalls.h"
+#include "UnitCalls.h"
 
 #include <string>
 
@@ -26,6 +33,17 @@ constexpr CCallCommand kCommands[] = {
     {"commtest", "CommTest", &CallWithoutRecord},
     {"resettargalm", "ResetTargAlm", &CallWithoutRecord},
     {"resetpeakdemand", "ResetPeakDemand", &CallWithoutRecord},
+    {"unitinfo", "GetUnitInfo", &CallUnitInfo},
+    {"getclock", "GetDateTime", &CallDateTime},
+    {"setclock", "SendDateTime", &CallDateTime},
+    {"trip", "SendTripCmd", &CallEnergizeOutputContacts},
+    {"close", "SendCloseCmd", &CallEnergizeOutputContacts},
+    {"reset", "SendResetCmd", &CallEnergizeOutputContacts},
+    {"energize", "SendEnergizeBits", &CallEnergizeOutputContacts},
+    {"inputs", "GetContactInputs", &CallInputContacts},
+    {"feedbacks", "GetContactFeedbacks", &CallInputContacts},
+    {"getpointmap", "GetDNP_PointMap", &CallWithPath},
+    {"sendpointmap", "SendDNP_PointMap", &CallWithPathAndText},
     {"getusernames", "GetUserNames", &CallOutNames},
     {"getinusernames", "GetInUserNames", &CallInNames},
     {"getmtripoutputs", "GetMtripOutputs", &CallMasterTrip},
@@ -54,6 +72,34 @@ constexpr CCallCommand kCommands[] = {
     {"senduloutputnames", "SendUlOutputNames", &CallUserLogicalIO},
     {"sendulinputnames", "SendUlInputNames", &CallUserLogicalIO},
     {"senduliocfg", "SendUlioCfg", &CallUserLogicalIO},
+    {"getsettings", "GetSettings", &CallSettings},
+    {"sendsettings", "SendSettings", &CallSettings},
+    {"getconfig", "GetConfig", &CallConfig},
+    {"sendconfig", "SendConfig", &CallConfig},
+    {"getalarm", "GetAlarm", &CallAlarm},
+    {"sendalarm", "SendAlarm", &CallAlarm},
+    {"getcount", "GetCount", &CallCounter},
+    {"sendcount", "SendCount", &CallCounter},
+    {"getprogcurvedata", "GetProgCurveData", &CallCurveData},
+    {"sendprogcurvedata", "SendProgCurveData", &CallCurveData},
+    {"getcomm", "GetComm", &CallCommunication},
+    {"sendcomm", "SendComm", &CallCommunication},
+    {"getucasettings", "GetUCASettings", &CallUcaSettings},
+    {"senducasettings", "SendUCASettings", &CallUcaSettings},
+    {"getdnpparamsettings", "GetDNP_ParamSettings", &CallDnpParameters},
+    {"senddnpparamsettings", "SendDNP_ParamSettings", &CallDnpParameters},
+    {"getpqmsettings", "GetPQMSettings", &CallPqmSettings},
+    {"sendpqmsettings", "SendPQMSettings", &CallPqmSettings},
+    {"getloadmetervals", "GetLoadMeterVals", &CallMeteringLoad},
+    {"getloadmetercurrs", "GetLoadMeterCurrs", &CallMeteringLoad},
+    {"getdemandvals", "GetDemandVals", &CallMeteringDemand},
+    {"getpeakvals", "GetPeakVals", &CallPeakData},
+    {"getmonitorpqmvals", "GetMonitorPQMVals", &CallPQMMonitorValues},
+    {"getfliinfo", "GetFliInfo", &CallPgmLogInput},
+    {"sendfliinfo", "SendFliInfo", &CallPgmLogInput},
+    {"getforcephys", "GetForcePhys", &CallPgmPhysicalIO},
+    {"sendforcephys", "SendForcePhys", &CallPgmPhysicalIO},
+    {"getlogiostatus", "GetLogIoStatus", &CallPgmLogIO},
     {"reportloadprofilehead", "ReportLoadProfileHead", &CallLoadProfile},
     {"getnextloadprofile", "GetNextLoadProfile", &CallLoadProfile},
     {"accumloadprofile", "AccumLoadProfile", &CallWithoutRecord},

@@ -21,6 +21,8 @@ int CallWithRecord(void* address, const CCallOptions& options, CMemberPrinter& o
     {
         if constexpr (requires { record.m_strPassword; })
             record.m_strPassword = options.m_strPassword;
+        else if constexpr (requires { record.m_Password; })
+            record.m_Password = options.m_strPassword;
         else
         {
             error = options.m_strCommand + " takes no password";

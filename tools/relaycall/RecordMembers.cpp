@@ -71,9 +71,45 @@ void CRecordMembers::Text(std::string_view name, char* fields, size_t size, size
     m_members.push_back({std::string(name), EKind::Text, fields, count > 1 ? count : 0, 0, size});
 }
 
+void CRecordMembers::UInt16(std::string_view name, uint16_t* values, size_t count)
+{
+    m_members.push_back({std::string(name), EKind::UInt16, values, count > 1 ? count : 0, 0, 0});
+}
+
+void CRecordMembers::Byte(std::string_view name, uint8_t* values, size_t count)
+{
+    m_members.push_back({std::string(name), EKind::Byte, values, count > 1 ? count : 0, 0, 0});
+}
+
+void CRecordMembers::Char(std::string_view name, char* values, size_t count)
+{
+    m_members.push_back({std::string(name), EKind::Char, values, count > 1 ? count : 0, 0, 0});
+}
+
+void CRecordMembers::SecretText(std::string_view name, char* field, size_t size)
+{
+    m_members.push_back({std::string(name), EKind::SecretText, field, 0, 0, size});
+}
+
 void* CRecordMembers::Element(const CMember& member, size_t row, size_t column) const
 {
-    const size_t width = member.m_eKind == EKind::Text ? member.m_nSize : 4;
+    size_t width = 4;
+    switch (member.m_eKind)
+    {
+    case EKind::Text:
+    case EKind::SecretText:
+        width = member.m_nSize;
+        break;
+    case EKind::UInt16:
+        width = 2;
+        break;
+    case EKind::Byte:
+    case EKind::Char:
+        width = 1;
+        break;
+    default:
+        break;
+    }
     const size_t index = member.m_nColumns ? row * member.m_nColumns + column : row;
     return static_cast<char*>(member.m_pData) + index * width;
 }
@@ -102,7 +138,23 @@ bool CRecordMembers::Set(const CMember& member, void* element, const std::string
         *static_cast<float*>(element) = f;
         return true;
     }
+    case EKind::UInt16:
+        if (!ParseNumber(value, 0, std::numeric_limits<uint16_t>::max(), number))
+            break;
+        *static_cast<uint16_t*>(element) = uint16_t(number);
+        return true;
+    case EKind::Byte:
+        if (!ParseNumber(value, 0, std::numeric_limits<uint8_t>::max(), number))
+            break;
+        *static_cast<uint8_t*>(element) = uint8_t(number);
+        return true;
+    case EKind::Char:
+        if (value.size() != 1)
+            break;
+        *static_cast<char*>(element) = value[0];
+        return true;
     case EKind::Text:
+    case EKind::SecretText:
         if (value.size() >= member.m_nSize)
         {
             error = member.m_strName + " holds at most " + std::to_string(member.m_nSize - 1) + " characters";
@@ -176,6 +228,17 @@ void CRecordMembers::Print(CMemberPrinter& out) const
                 case EKind::Text:
                     out.PrintText(name, static_cast<const char*>(element), member.m_nSize);
                     break;
+                case EKind::UInt16:
+                    out.Print(name, int64_t(*static_cast<const uint16_t*>(element)));
+                    break;
+                case EKind::Byte:
+                    out.Print(name, int64_t(*static_cast<const uint8_t*>(element)));
+                    break;
+                case EKind::Char:
+                    out.PrintText(name, static_cast<const char*>(element), 1);
+                    break;
+                case EKind::SecretText:
+                    break; // never shown
                 }
             }
     }

@@ -22,6 +22,12 @@ public:
     void Float(std::string_view name, float* values, size_t count = 1);
     // count fixed-width text fields of size bytes each, one after another.
     void Text(std::string_view name, char* fields, size_t size, size_t count = 1);
+    // 16-bit and 8-bit values, and single characters (a forcing code each), count of them in a row.
+    void UInt16(std::string_view name, uint16_t* values, size_t count = 1);
+    void Byte(std::string_view name, uint8_t* values, size_t count = 1);
+    void Char(std::string_view name, char* values, size_t count = 1);
+    // A text field that can be set but is never printed (a secret such as an authentication value).
+    void SecretText(std::string_view name, char* field, size_t size);
 
     // Sets the named members in order. False with a one-line reason for an unknown member or element, a number
     // that does not parse or fit, or a text longer than its field can hold.
@@ -36,6 +42,10 @@ private:
         UInt,
         Float,
         Text,
+        UInt16,
+        Byte,
+        Char,
+        SecretText,
     };
     struct CMember
     {

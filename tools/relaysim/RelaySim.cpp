@@ -186,6 +186,12 @@ void CRelaySim::SetByte(uint16_t address, uint8_t value)
     m_bytes[address] = value;
 }
 
+void CRelaySim::AddReadWindow(uint16_t readAddress, uint16_t words, uint16_t storedAt)
+{
+    std::lock_guard lock(m_mutex);
+    m_readWindows.push_back({readAddress, words, storedAt});
+}
+
 std::vector<uint16_t> CRelaySim::Commits() const
 {
     std::lock_guard lock(m_mutex);
@@ -359,6 +365,8 @@ void CRelaySim::HandleUnit(const uint8_t unit[3])
 {
     m_exchange.m_unitsIn.insert(m_exchange.m_unitsIn.end(), unit, unit + 3);
     const int received = int(m_exchange.m_unitsIn.size() / 3);
+    if (m_nUnitsExpected == kUnitsFromFirstByte)
+        m_nUnitsExpected = std::max<int>(1, unit[0]); // a file-transfer request counts its own units
     if (m_nUnitsExpected < 0)
         m_nUnitsExpected = UnitsForWords(unit[2]); // a memory write announces its word count in its head
     if (received < m_nUnitsExpected)
@@ -457,8 +465,18 @@ CRelaySim::Bytes CRelaySim::MemoryRead(const CExchange& x, bool words)
     {
         if (words)
         {
+            uint16_t from = uint16_t(address + i);
+            {
+                std::lock_guard lock(m_mutex);
+                for (const CReadWindow& window : m_readWindows)
+                    if (from >= window.m_nReadAddress && from - window.m_nReadAddress < window.m_nWords)
+                    {
+                        from = uint16_t(window.m_nStoredAt + (from - window.m_nReadAddress));
+                        break;
+                    }
+            }
             uint8_t w[2];
-            PutBE16(w, Word(uint16_t(address + i)));
+            PutBE16(w, Word(from));
             data.insert(data.end(), w, w + 2);
         }
         else

@@ -31,7 +31,9 @@ public:
     };
 
     // A data set: how many units the host sends after the command (writes and the address form; -1 for a
-    // write whose count comes from its memory-write head) and how the relay answers.
+    // write whose count comes from its memory-write head, kUnitsFromFirstByte for a request whose first byte
+    // counts its units) and how the relay answers.
+    static constexpr int kUnitsFromFirstByte = -2;
     struct CDataSet
     {
         int m_nUnitsIn = 0;
@@ -108,6 +110,9 @@ public:
     void SetWord(uint16_t address, uint16_t value);
     uint8_t Byte(uint16_t address) const;
     void SetByte(uint16_t address, uint8_t value);
+    // Word reads of the words from readAddress on come from the words stored from storedAt on: the relay
+    // reads some areas five words below the place they are written to.
+    void AddReadWindow(uint16_t readAddress, uint16_t words, uint16_t storedAt);
     // Commits seen and refused, in order: the commit address of each.
     std::vector<uint16_t> Commits() const;
     int RefusedCommits() const;
@@ -159,6 +164,13 @@ private:
     std::map<uint16_t, uint8_t> m_bytes;
     std::vector<std::pair<uint16_t, std::vector<uint16_t>>> m_pending; // uncommitted memory writes
     std::vector<uint16_t> m_commits;
+    struct CReadWindow
+    {
+        uint16_t m_nReadAddress;
+        uint16_t m_nWords;
+        uint16_t m_nStoredAt;
+    };
+    std::vector<CReadWindow> m_readWindows;
     int m_nRefusedCommits = 0;
     std::deque<CFault> m_faults;
     std::vector<CLoggedFrame> m_log;

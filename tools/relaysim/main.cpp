@@ -2,13 +2,21 @@
 //   relaysim [--family kzr|vyr] [--unit ADDRESS] [--password TEXT]
 // Prints "PORT <device>" once the line is ready and answers until it is interrupted (SIGINT, SIGTERM): memory
 // reads and writes, the password commit, unit identity, clock, breaker, energize, reset and contact data sets,
-// the setting blocks of names, master trip, breaker failure and programmable logic, and (a KZR relay) a sample
-// load profile, history records, waveform capture records and fault recorder records.
+// the setting blocks of names, master trip, breaker failure and programmable logic, port settings, the
+// settings groups, configuration, alarms and counters, the programmable curves, and for the KZR family the
+// DNP 3.0 point-map file, metering, forcing and logical I/O status, a sample load profile, history records,
+// waveform capture records and fault recorder records.
 
+#include "CurveDataSets.h"
 #include "DfrDataSets.h"
+#include "ForcingDataSets.h"
 #include "HistoryDataSets.h"
 #include "LogicBlockDataSets.h"
+#include "MeteringDataSets.h"
+#include "PointMapDataSets.h"
+#include "PortDataSets.h"
 #include "RelaySim.h"
+#include "SettingsDataSets.h"
 #include "UnitDataSets.h"
 #include "WaveCaptureDataSets.h"
 
@@ -57,8 +65,14 @@ int main(int argc, char** argv)
     sim.SetPassword(password);
     CUnitDataSets::Install(sim);
     CLogicBlockDataSets::Install(sim);
+    CPortDataSets::Install(sim);
+    CSettingsDataSets::Install(sim);
+    CCurveDataSets::Install(sim);
     if (family == ELinkFamily::Kzr)
     {
+        CPointMapDataSets::Install(sim);
+        CMeteringDataSets::Install(sim);
+        CForcingDataSets::Install(sim);
         CHistoryDataSets::Install(sim)->FillSample();
         CWaveCaptureDataSets::Install(sim);
         CDfrDataSets::Install(sim)->FillSample();

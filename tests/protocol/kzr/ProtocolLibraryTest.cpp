@@ -23,11 +23,27 @@ constexpr const char* kExports[] = {
     // names, master trip, breaker failure, registers and messages
     "GetUserNames", "GetInUserNames", "GetMtripOutputs", "SendMtripOutputs", "GetBrkrFail", "SendBrkrFail",
     "GetGlobReg", "SendGlobReg", "GetUsrMsg", "SendUsrMsg", "GetConfigReg", "GetVyrConfigReg", "SendConfigReg",
+    // unit identity, clock and control
+    "GetUnitInfo", "GetDateTime", "SendDateTime", "SendTripCmd", "SendVyrTripCmd", "SendCloseCmd",
+    "SendEnergizeBits", "SendVyrEnergizeBits", "SendResetCmd", "GetContactInputs", "GetVyrContactInputs",
+    "GetContactFeedbacks",
+    // programmable curves
+    "GetProgCurveData", "SendProgCurveData",
+    // port settings
+    "GetComm", "SendComm",
 };
 
-// Exports of KzrProtocol alone.
-// clang-format off
+// The exports only KzrProtocol offers.
 constexpr const char* kKzrOnlyExports[] = {
+    "GetDNP_PointMap",
+    "SendDNP_PointMap",
+    // settings groups, configuration, alarms and counters
+    "GetSettings", "SendSettings", "GetConfig", "SendConfig", "GetAlarm", "SendAlarm", "GetCount", "SendCount",
+    // UCA, DNP 3.0 parameters, power-quality settings, metering
+    "GetUCASettings", "SendUCASettings", "GetDNP_ParamSettings", "SendDNP_ParamSettings", "GetPQMSettings",
+    "SendPQMSettings", "GetLoadMeterVals", "GetLoadMeterCurrs", "GetDemandVals", "GetPeakVals", "GetMonitorPQMVals",
+    // forcing and logical I/O status
+    "GetFliInfo", "SendFliInfo", "GetForcePhys", "SendForcePhys", "GetLogIoStatus",
     // load profile and history
     "ReportLoadProfileHead", "GetNextLoadProfile", "AccumLoadProfile", "FreezeLoadProfile", "GetUnrepCount",
     "GetOperRec", "GetUnrepOperRec", "GetFaultSumm", "GetFaultRec", "GetFaultUnreportedRec", "GetPQMRec",
@@ -37,7 +53,6 @@ constexpr const char* kKzrOnlyExports[] = {
     "DfrWcapStartStop", "GetDfrWcapQcyDataPoints", "DfrWcapStartStopWOPasswd", "GetControlAndRecordStat",
     "DfrNtoHs", "DfrNtoHl", "DfrHtoNs", "DfrHtoNl",
 };
-// clang-format on
 
 // A protocol library loaded as the program loads it, with its exports resolved into typed pointers.
 struct CProtocolLibrary
@@ -83,12 +98,16 @@ TEST(ProtocolLibraryTest, EveryExportResolves)
     }
 }
 
-TEST(ProtocolLibraryTest, EveryKzrOnlyExportResolves)
+TEST(ProtocolLibraryTest, KzrOnlyExportsResolveInKzrProtocolAlone)
 {
-    CSharedLibrary library;
-    ASSERT_TRUE(library.Load("KzrProtocol")) << library.ErrorText();
+    CSharedLibrary kzr, vyr;
+    ASSERT_TRUE(kzr.Load("KzrProtocol")) << kzr.ErrorText();
+    ASSERT_TRUE(vyr.Load("VyrProtocol")) << vyr.ErrorText();
     for (const char* name : kKzrOnlyExports)
-        EXPECT_NE(library.Symbol(name), nullptr) << "KzrProtocol lacks " << name;
+    {
+        EXPECT_NE(kzr.Symbol(name), nullptr) << "KzrProtocol lacks " << name;
+        EXPECT_EQ(vyr.Symbol(name), nullptr) << "VyrProtocol offers " << name;
+    }
 }
 
 TEST(ProtocolLibraryTest, ProtocolDllTestAnswers10Or20)

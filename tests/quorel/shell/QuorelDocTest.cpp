@@ -397,37 +397,6 @@ TEST_F(DocFixture, ClosingWithAPlugInReleasesItWithoutOfferingTheKzrData)
     EXPECT_TRUE(doc.CanCloseFrame()); // nothing left to ask
 }
 
-TEST_F(DocFixture, ClosingAModifiedKzrDocumentAsksToSave)
-{
-    struct Case
-    {
-        IDocumentShell::ESaveChanges m_eAnswer;
-        bool m_bSaveSucceeds;
-        bool m_bCloses;
-        std::vector<std::string> m_log;
-    };
-    const Case cases[] = {
-        {IDocumentShell::kSaveCancel, true, false, {"save changes? feeder7"}},
-        {IDocumentShell::kSaveNo, true, true, {"save changes? feeder7"}},
-        {IDocumentShell::kSaveYes, true, true, {"save changes? feeder7", "save"}},
-        {IDocumentShell::kSaveYes, false, false, {"save changes? feeder7", "save"}},
-    };
-    doc.SetTitle("feeder7");
-    for (const Case& c : cases)
-    {
-        doc.SetModifiedFlag();
-        shell.m_eSaveAnswer = c.m_eAnswer;
-        shell.m_bSaveSucceeds = c.m_bSaveSucceeds;
-        shell.m_log.clear();
-        EXPECT_EQ(doc.CanCloseFrame(), c.m_bCloses);
-        EXPECT_THAT(shell.m_log, ElementsAreArray(c.m_log));
-    }
-    doc.SetModifiedFlag(false);
-    shell.m_log.clear();
-    EXPECT_TRUE(doc.CanCloseFrame());
-    EXPECT_TRUE(shell.m_log.empty());
-}
-
 TEST_F(DocFixture, CatalogMessagesAndTheDnpPointListGoThroughTheShell)
 {
     struct Case

@@ -3,6 +3,7 @@
 #include "quorel/shell/DocumentShell.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,11 +28,13 @@ public:
         m_log.push_back("save changes? " + title);
         return m_eSaveAnswer;
     }
-    bool SaveDocument(CQuorelDoc&) override
+    std::string ChooseSettingsFile(const std::string& proposedName) override
     {
-        m_log.push_back("save");
-        return m_bSaveSucceeds;
+        m_log.push_back("choose settings file [" + proposedName + "]");
+        return m_strSettingsFile;
     }
+    void ShowFileError(const std::string& text) override { m_log.push_back("file error: " + text); }
+    void SetWaitCursor(bool) override {}
     std::string ChooseHistoryFile(const CHistorySaveDialog& dialog, const std::string& proposedName) override
     {
         m_log.push_back(std::string("choose: ") + dialog.m_pszTitle + " [" + proposedName + "]");
@@ -56,11 +59,17 @@ public:
         m_log.push_back("release mode");
     }
     void LoadMasterPointList() override { m_log.push_back("load master point list"); }
+    void OpenPlugInFile(CQuorelDoc&, int nRelayMode, const std::string& path) override
+    {
+        m_log.push_back("plug-in file " + std::to_string(nRelayMode) + ": " + path);
+    }
+    std::optional<std::string> GetUcaAuthentication() override { return m_strUcaAuthentication; }
 
     // Answers.
     bool m_bOk = true;
     ESaveChanges m_eSaveAnswer = kSaveCancel;
-    bool m_bSaveSucceeds = true;
+    std::string m_strSettingsFile; // the settings file the save dialog answers with; empty: Cancel
+    std::optional<std::string> m_strUcaAuthentication;
     std::map<EHistoryKind, std::string> m_chosenPaths;
 
     // What happened.

@@ -1,3 +1,4 @@
+#include "tests/tools/relaycall/RelayCallRun.h"
 #include "tools/relaycall/CallOptions.h"
 #include "tools/relaycall/MemberPrinter.h"
 #include "tools/relaycall/RecordMembers.h"
@@ -5,21 +6,15 @@
 #include "platform/SharedLibrary.h"
 #include "tests/support/FrameText.h"
 #include "tests/support/PtyFixture.h"
-#include "tools/relaysim/DfrDataSets.h"
-#include "tools/relaysim/HistoryDataSets.h"
+#include "tools/relaysim/ForcingDataSets.h"
 #include "tools/relaysim/LogicBlockDataSets.h"
+#include "tools/relaysim/MeteringDataSets.h"
+#include "tools/relaysim/PortDataSets.h"
 #include "tools/relaysim/UnitDataSets.h"
-#include "tools/relaysim/WaveCaptureDataSets.h"
 
 #include <gmock/gmock.h>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace
 {
@@ -105,42 +100,6 @@ TEST(MemberPrinterTest, MembersArraysAndQuotedTexts)
                          "m_alDateTime[5]=2003\n");
 }
 
-// relaycall run as a program against a simulated relay on a pseudo-terminal.
-struct CRun
-{
-    int m_nExit = -1;
-    std::string m_strOut;
-};
-
-CRun RunRelayCall(const Args& args)
-{
-    const std::string program = CSharedLibrary::ProgramFolder() + "/relaycall";
-    int out[2];
-    if (::pipe(out) != 0)
-        return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::vector<char*> argv = {const_cast<char*>(program.c_str())};
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int spawned = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    CRun run;
-    char buf[256];
-    for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;)
-        run.m_strOut.append(buf, size_t(n));
-    ::close(out[0]);
-    int status = 0;
-    if (spawned == 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status))
-        run.m_nExit = WEXITSTATUS(status);
-    return run;
-}
-
 TEST(RelayCallTest, CallsTheExportOnTheRelayAndExitsWithItsResult)
 {
     UsePrivateLockFolder();
@@ -188,7 +147,7 @@ TEST(RelayCallTest, CallsTheExportOnTheRelayAndExitsWithItsResult)
 
         Args args = {"--library", row.m_pszLibrary, "--port", sim.SlavePath()};
         args.insert(args.end(), row.m_args.begin(), row.m_args.end());
-        const CRun run = RunRelayCall(args);
+        const CRelayCallRun run = RunRelayCall(args);
         EXPECT_EQ(run.m_nExit, row.m_nExit);
         EXPECT_EQ(run.m_strOut, row.m_pszOut);
         const auto frames = Frames(sim);
@@ -212,7 +171,7 @@ TEST(RelayCallTest, ResetReachesTheRelay)
     CRelaySim sim(ELinkFamily::Kzr, 1);
     ASSERT_TRUE(sim.Start());
     auto unit = CUnitDataSets::Install(sim);
-    const CRun run =
+    const CRelayCallRun run =
         RunRelayCall({"--library", "KzrProtocol", "--port", sim.SlavePath(), "--unit", "001", "resettargalm"});
     EXPECT_EQ(run.m_nExit, 0);
     EXPECT_THAT(Frames(sim), ::testing::ElementsAre(">" + CommandFrame({0, 5}), kAckFrame));
@@ -283,7 +242,7 @@ TEST(RelayCallTest, SendsARecordFromItsMembersAndReadsItBack)
         return args;
     };
 
-    CRun run = RunRelayCall(with({"sendbrkrfail", "m_alBft[2]=260", "m_alBft[7]=70"}));
+    CRelayCallRun run = RunRelayCall(with({"sendbrkrfail", "m_alBft[2]=260", "m_alBft[7]=70"}));
     EXPECT_EQ(run.m_nExit, 1) << "no password: the export refuses";
     EXPECT_THAT(sim.Log(), ::testing::IsEmpty());
 
@@ -309,57 +268,109 @@ TEST(RelayCallTest, SendsARecordFromItsMembersAndReadsItBack)
     EXPECT_THAT(sim.Log(), ::testing::IsEmpty());
     sim.Stop();
 }
-TEST(RelayCallTest, HistoryAndOscillographyExportsWithTheirArguments)
+
+TEST(RecordMembersTest, NarrowValuesCodesAndASecretThatIsNeverPrinted)
+{
+    uint16_t selector[2] = {};
+    uint8_t mac[2] = {};
+    char codes[3] = {'N', 'N', 'N'};
+    char authentication[8] = {};
+    CRecordMembers members;
+    members.UInt16("m_awSelector", selector, 2);
+    members.Byte("m_abMac", mac, 2);
+    members.Char("m_achCode", codes, 3);
+    members.SecretText("m_szAuthentication", authentication, sizeof authentication);
+    std::string error;
+    ASSERT_TRUE(members.Assign({{"m_awSelector[1]", "0xFFFF"},
+                                {"m_abMac[0]", "255"},
+                                {"m_achCode[2]", "E"},
+                                {"m_szAuthentication", "secret1"}},
+                               error))
+        << error;
+    EXPECT_STREQ(authentication, "secret1");
+    std::ostringstream out;
+    CMemberPrinter printer(out);
+    members.Print(printer);
+    EXPECT_EQ(out.str(), "m_awSelector[0]=0\nm_awSelector[1]=65535\n"
+                         "m_abMac[0]=255\nm_abMac[1]=0\n"
+                         "m_achCode[0]=\"N\"\nm_achCode[1]=\"N\"\nm_achCode[2]=\"E\"\n");
+    for (const std::pair<std::string, std::string>& bad :
+         {std::pair<std::string, std::string>{"m_awSelector[0]", "65536"},
+          {"m_abMac[1]", "256"},
+          {"m_abMac[0]", "-1"},
+          {"m_achCode[0]", "EE"},
+          {"m_achCode[0]", ""},
+          {"m_szAuthentication", "12345678"}})
+    {
+        EXPECT_FALSE(members.Assign({bad}, error)) << bad.first << "=" << bad.second;
+    }
+    EXPECT_EQ(selector[0], 0);
+    EXPECT_STREQ(authentication, "secret1");
+}
+
+TEST(RelayCallTest, PortSettingsMeteringAndTheirValues)
 {
     UsePrivateLockFolder();
     CRelaySim sim(ELinkFamily::Kzr, 1);
-    sim.SetPassword("ABCD");
     ASSERT_TRUE(sim.Start());
-    CHistoryDataSets::Install(sim)->FillSample();
-    auto capture = CWaveCaptureDataSets::Install(sim);
-    CDfrDataSets::Install(sim)->FillSample();
-    const Args common = {"--library", "KzrProtocol", "--port", sim.SlavePath(), "--unit", "1"};
-    struct CRow
+    sim.SetPassword("ABCD");
+    CPortDataSets::Install(sim);
+    auto metering = CMeteringDataSets::Install(sim);
+    CMeteringDataSets::CLoad load;
+    load.m_anCurrents[0] = 321;
+    load.m_nPowerFactor = 0xDF;
+    metering->SetLoad(load);
+    CMeteringDataSets::CPeaks peaks;
+    peaks.m_aPeak[0] = {17, 3, 7, 14, 9, 5};
+    metering->SetPeaks(false, peaks);
+    const Args common = {"--library", "KzrProtocol", "--port", sim.SlavePath()};
+    const auto run = [&](Args rest)
     {
-        Args m_args;
-        int m_nExit;
-        std::vector<const char*> m_out; // lines the output holds
-    } rows[] = {
-        {{"getfaultsumm", "m_nRecordNumber=99", "m_bFirstRead=1"},
-         0,
-         {"m_nSequence=3\n", "m_values.m_alCurrent[0]=1200\n"}},
-        {{"getoperrec", "m_nRecordNumber=2"}, 0, {"m_nSequence=3\n", "m_szTime=\"09:20:30.40\"\n"}},
-        {{"getunrepcount"}, 0, {"m_nFaultRecords=1\nm_nOperationRecords=2\n"}},
-        {{"reportloadprofilehead"}, 0, {"m_szUnitName=\"FEEDER 12\"\n"}},
-        {{"wcapstartstop", "start=1"}, 0, {"result=1\n"}},
-        {{"getdfrwcapconfigheaders", "--password", "ABCD", "m_fFirmware=5.41", "m_status.m_wRecordNumber=2"},
-         0,
-         {"m_status.m_wRecordsStored=2\n", "m_status.m_wDay=7\n"}},
-        {{"getcontrolandrecordstat", "firmware=5.41", "third=1"}, 0, {"status=2\n"}},
-        {{"dfrhtonl", "value=0x01020304"}, 0, {"value=67305985\nresult=1\n"}},
-        {{"dfrntohs", "value=0xA1B2"}, 0, {"value=45729\n"}},
-        // Values an export does not take, or that do not fit, call nothing.
-        {{"dfrntohs", "value=0x10000"}, 2, {}},
-        {{"wcapstartstop", "--password", "ABCD", "start=1"}, 2, {}},
-        {{"getdfrwcapstat", "m_data.m_anSample[0]=40000"}, 2, {}},
-        {{"getcontrolandrecordstat", "fourth=1"}, 2, {}},
-    };
-    for (const CRow& row : rows)
-    {
-        SCOPED_TRACE(::testing::PrintToString(row.m_args));
         Args args = common;
-        args.insert(args.end(), row.m_args.begin(), row.m_args.end());
-        sim.ClearLog();
-        const CRun run = RunRelayCall(args);
-        EXPECT_EQ(run.m_nExit, row.m_nExit) << run.m_strOut;
-        for (const char* line : row.m_out)
-            EXPECT_THAT(run.m_strOut, ::testing::HasSubstr(line));
-        if (row.m_nExit == 2)
-        {
-            EXPECT_THAT(sim.Log(), ::testing::IsEmpty());
-        }
+        args.insert(args.end(), rest.begin(), rest.end());
+        return RunRelayCall(args);
+    };
+
+    CRelayCallRun sent = run({"--unit", "1", "sendcomm", "--password", "ABCD", "m_nUnitAddress=0x123", "m_nFrontPortCode=0x44",
+                     "m_anParameter[2]=9"});
+    EXPECT_EQ(sent.m_nExit, 0) << sent.m_strOut;
+    EXPECT_THAT(sent.m_strOut, ::testing::EndsWith("result=1\n"));
+    EXPECT_EQ(sim.UnitAddress(), 0x123);
+
+    CRelayCallRun read = run({"--unit", "123", "getcomm"});
+    EXPECT_EQ(read.m_nExit, 0);
+    EXPECT_THAT(read.m_strOut, ::testing::HasSubstr("m_nUnitAddress=291\nm_nFrontPortCode=68\n"));
+    EXPECT_THAT(read.m_strOut, ::testing::HasSubstr("m_anParameter[2]=9\n"));
+    EXPECT_THAT(read.m_strOut, ::testing::EndsWith("result=1\n"));
+
+    CRelayCallRun values = run({"--unit", "123", "getloadmetervals", "m_RelayType=1", "m_Firmware=5.2"});
+    EXPECT_EQ(values.m_nExit, 0);
+    EXPECT_THAT(values.m_strOut, ::testing::HasSubstr("m_Firmware=5.2\n"));
+    EXPECT_THAT(values.m_strOut, ::testing::HasSubstr("m_IA=321\n"));
+    EXPECT_THAT(values.m_strOut, ::testing::HasSubstr("m_PowerFactor=0.95\nm_Leading=0\n"));
+
+    CRelayCallRun minimum = run({"--unit", "123", "getpeakvals", "m_Maximum=0"});
+    EXPECT_THAT(minimum.m_strOut, ::testing::HasSubstr("m_Peak[0].m_Value=17\nm_Peak[0].m_Date=\"07/14/2003\"\n"
+                                                       "m_Peak[0].m_Time=\"09:05\"\n"));
+
+    CForcingDataSets::Install(sim);
+    CRelayCallRun forced = run({"--unit", "123", "sendforcephys", "--password", "ABCD", "m_nRelayType=5", "m_achForceCode[0]=E",
+                       "m_achForceCode[1]=D"});
+    EXPECT_EQ(forced.m_nExit, 0) << forced.m_strOut;
+    EXPECT_THAT(forced.m_strOut, ::testing::HasSubstr("m_dwIncludedMask=1020\nm_dwForcedMask=12\nm_dwStateMask=4\n"));
+    CRelayCallRun codes = run({"--unit", "123", "getforcephys", "m_nRelayType=5"});
+    EXPECT_THAT(codes.m_strOut,
+                ::testing::HasSubstr("m_achForceCode[0]=\"E\"\nm_achForceCode[1]=\"D\"\nm_achForceCode[2]=\"\"\n"));
+
+    sim.ClearLog();
+    for (const Args& refused : {Args{"--unit", "123", "senddnpparamsettings", "m_nParams[0]=1"},
+                                Args{"--unit", "123", "getucasettings", "--password", "ABCD"},
+                                Args{"--unit", "123", "sendpqmsettings", "--password", "ABCD", "m_Nothing=1"},
+                                Args{"--unit", "123", "sendfliinfo", "--password", "ABCD", "m_achForceCode[0]=EE"}})
+    {
+        const CRelayCallRun none = run(refused);
+        EXPECT_EQ(none.m_nExit, 2) << ::testing::PrintToString(refused);
     }
-    EXPECT_TRUE(capture->Running());
-    sim.Stop();
+    EXPECT_THAT(Frames(sim), ::testing::IsEmpty());
 }
 } // namespace

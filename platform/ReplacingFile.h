@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Export.h"
+
+#include <cstddef>
+#include <string>
+
+// A file written beside the one it replaces and renamed over it only once complete, so that a failed or
+// abandoned write leaves the old file (or no file) as it was. The new file is a hidden temporary file in the
+// same folder; it takes the old file's permissions. An uncommitted temporary file is removed when the object
+// goes.
+class QUOREL_EXPORT CReplacingFile
+{
+public:
+    CReplacingFile() = default;
+    ~CReplacingFile();
+    CReplacingFile(const CReplacingFile&) = delete;
+    CReplacingFile& operator=(const CReplacingFile&) = delete;
+
+    // Creates the temporary file for path (abandoning one created before). False with ErrorText() when the
+    // folder cannot take it.
+    bool Create(const std::string& path);
+    // Appends size bytes. False with ErrorText().
+    bool Write(const void* data, size_t size);
+    // Writes the new file through to the disk and renames it over path. False with ErrorText(); the
+    // temporary file is then gone and the old file as it was.
+    bool Commit();
+    // Removes the temporary file; the old file stays as it was.
+    void Abandon();
+
+    bool IsOpen() const { return m_hFile >= 0; }
+    const std::string& TemporaryPath() const { return m_strTemporary; }
+    // Why the last call failed: "Cannot save "path": reason.", with the system's text for the reason.
+    const std::string& ErrorText() const { return m_strError; }
+    // The system error of the last failure (an errno value), 0 when none.
+    int Error() const { return m_nError; }
+
+private:
+    bool Fail(int error);
+
+    std::string m_strPath;
+    std::string m_strTemporary;
+    int m_hFile = -1;
+    int m_nError = 0;
+    std::string m_strError;
+};

@@ -1,0 +1,224 @@
+#include "FrameWnd.h"
+
+#include "MenuBar.h"
+#include "StatusBar.h"
+#include "platform/CmdUI.h"
+#include "platform/CommandMap.h"
+#include "platform/ResourceModule.h"
+
+#include <QCloseEvent>
+#include <QKeySequence>
+#include <QShortcut>
+#include <QTimer>
+
+namespace
+{
+constexpr int kIdleUpdateMs = 250;
+}
+
+CFrameWnd::CFrameWnd(QWidget* parent) : QMainWindow(parent)
+{
+    auto* idle = new QTimer(this);
+    connect(idle, &QTimer::timeout, this,
+            [this]
+            {
+                if (isVisible())
+                    UpdateStatusBar();
+            });
+    idle->start(kIdleUpdateMs);
+}
+
+CFrameWnd::~CFrameWnd() = default;
+
+bool CFrameWnd::LoadMenu(int nMenuId)
+{
+    const CMenuItem* menu = ::LoadMenu(nMenuId);
+    if (!menu)
+        return false;
+    SetMenu(*menu);
+    return true;
+}
+
+void CFrameWnd::SetMenu(const CMenuItem& menu)
+{
+    // The window deletes the bar it replaces once control returns to the event loop, so a menu command may
+    // change the menu.
+    m_pMenuBar = new CMenuBar(menu, *this, this);
+    setMenuBar(m_pMenuBar);
+}
+
+bool CFrameWnd::LoadAccelTable(int nID)
+{
+    const std::vector<CAccelerator>* table = LoadAccelerators(nID);
+    if (!table)
+        return false;
+    for (QShortcut* shortcut : m_shortcuts)
+        delete shortcut;
+    m_shortcuts.clear();
+    bool bAll = true;
+    for (const CAccelerator& accelerator : *table)
+    {
+        QKeySequence keys(QString::fromStdString(accelerator.m_strKey), QKeySequence::PortableText);
+        if (keys.count() != 1 || keys[0].key() == Qt::Key_unknown)
+        {
+            bAll = false;
+            continue;
+        }
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        int nCommand = accelerator.m_nID;
+        connect(shortcut, &QShortcut::activated, this, [this, nCommand] { ExecuteCommand(nCommand); });
+        m_shortcuts.push_back(shortcut);
+    }
+    return bAll;
+}
+
+bool CFrameWnd::CreateStatusBar(const int* pIDArray, int nIDCount)
+{
+    auto* bar = new CStatusBar(this);
+    if (!bar->SetIndicators(pIDArray, nIDCount))
+    {
+        delete bar;
+        return false;
+    }
+    m_pStatusBar = bar;
+    setStatusBar(bar);
+    return true;
+}
+
+void CFrameWnd::SetCommandRoute(std::vector<CCmdTarget*> before, std::vector<CCmdTarget*> after)
+{
+    m_before = std::move(before);
+    m_after = std::move(after);
+}
+
+bool CFrameWnd::OnCmdMsg(int nID, int nCode)
+{
+    for (CCmdTarget* target : m_before)
+        if (target->OnCmdMsg(nID, nCode))
+            return true;
+    if (CCmdTarget::OnCmdMsg(nID, nCode))
+        return true;
+    for (CCmdTarget* target : m_after)
+        if (target->OnCmdMsg(nID, nCode))
+            return true;
+    return false;
+}
+
+bool CFrameWnd::OnUpdateCmdUI(CCmdUI& cmdUI)
+{
+    for (CCmdTarget* target : m_before)
+        if (target->OnUpdateCmdUI(cmdUI))
+            return true;
+    if (CCmdTarget::OnUpdateCmdUI(cmdUI))
+        return true;
+    for (CCmdTarget* target : m_after)
+        if (target->OnUpdateCmdUI(cmdUI))
+            return true;
+    return false;
+}
+
+bool CFrameWnd::HasCmdHandler(int nID, int nCode) const
+{
+    for (CCmdTarget* target : m_before)
+        if (target->HasCmdHandler(nID, nCode))
+            return true;
+    if (CCmdTarget::HasCmdHandler(nID, nCode))
+        return true;
+    for (CCmdTarget* target : m_after)
+        if (target->HasCmdHandler(nID, nCode))
+            return true;
+    return false;
+}
+
+bool CFrameWnd::OnNotify(CNotify& notify)
+{
+    for (CCmdTarget* target : m_before)
+        if (target->OnNotify(notify))
+            return true;
+    if (CCmdTarget::OnNotify(notify))
+        return true;
+    for (CCmdTarget* target : m_after)
+        if (target->OnNotify(notify))
+            return true;
+    return false;
+}
+
+bool CFrameWnd::ExecuteCommand(int nID)
+{
+    return ::ExecuteCommand(*this, nID);
+}
+
+void CFrameWnd::UpdateStatusBar()
+{
+    if (m_pStatusBar)
+        m_pStatusBar->UpdatePanes(*this);
+}
+
+void CFrameWnd::PostClose()
+{
+    QTimer::singleShot(0, this, [this] { close(); });
+}
+
+void CFrameWnd::EnableMenuItem(int nID, bool bEnable)
+{
+    if (m_pMenuBar)
+        m_pMenuBar->EnableMenuItem(nID, bEnable);
+}
+
+void CFrameWnd::CheckMenuItem(int nID, bool bCheck)
+{
+    if (m_pMenuBar)
+        m_pMenuBar->CheckMenuItem(nID, bCheck);
+}
+
+void CFrameWnd::OnClose()
+{
+    if (CanCloseFrame())
+        DestroyWindow();
+}
+
+bool CFrameWnd::CanCloseFrame()
+{
+    return true;
+}
+
+void CFrameWnd::OnSize(int, int, int) {}
+
+int CFrameWnd::GetSizeType() const
+{
+    if (isMinimized())
+        return SIZE_MINIMIZED;
+    if (isMaximized())
+        return SIZE_MAXIMIZED;
+    return SIZE_RESTORED;
+}
+
+const CCommandMapBase* CFrameWnd::GetCommandMap() const
+{
+    using Map = CCommandMap<CFrameWnd>;
+    static const Map map(CCmdTarget::GetCommandMap(), {
+                                                          Map::Command(ID_APP_EXIT, &CFrameWnd::PostClose),
+                                                      });
+    return &map;
+}
+
+void CFrameWnd::closeEvent(QCloseEvent* event)
+{
+    m_bCloseAccepted = false;
+    OnClose();
+    event->setAccepted(m_bCloseAccepted);
+}
+
+void CFrameWnd::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    OnSize(GetSizeType(), width(), height());
+}
+
+void CFrameWnd::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        OnSize(GetSizeType(), width(), height());
+}

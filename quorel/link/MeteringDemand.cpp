@@ -1,0 +1,3 @@
+#include "MeteringDemand.h"
+
+QUOREL_IMPLEMENT_SERIAL(CMeteringDemand, CObject, 0)

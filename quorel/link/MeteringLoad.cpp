@@ -1,0 +1,3 @@
+#include "MeteringLoad.h"
+
+QUOREL_IMPLEMENT_SERIAL(CMeteringLoad, CObject, 0)

@@ -1,0 +1,3 @@
+#include "PeakData.h"
+
+QUOREL_IMPLEMENT_SERIAL(CPeakData, CObject, 0)

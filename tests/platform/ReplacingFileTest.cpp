@@ -1,0 +1,103 @@
+#include "platform/ReplacingFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+class ReplacingFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_folder = fs::temp_directory_path() / ("quorel-replacing-" + std::to_string(::getpid()));
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+    }
+    void TearDown() override { fs::remove_all(m_folder); }
+
+    static std::string Read(const fs::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    static void Put(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+    // The names in the folder, hidden ones included.
+    std::vector<std::string> Names() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(m_folder))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+
+    fs::path m_folder;
+};
+
+TEST_F(ReplacingFileTest, CommitReplacesTheOldFileAndKeepsItsPermissions)
+{
+    const fs::path path = m_folder / "map.dnp";
+    Put(path, "old contents");
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+
+    CReplacingFile file;
+    ASSERT_TRUE(file.Create(path.string())) << file.ErrorText();
+    EXPECT_EQ(fs::path(file.TemporaryPath()).parent_path(), m_folder);
+    ASSERT_TRUE(file.Write("new", 3));
+    ASSERT_TRUE(file.Write("\0\x01", 2));
+    EXPECT_EQ(Read(path), "old contents") << "nothing changes before the commit";
+    ASSERT_TRUE(file.Commit()) << file.ErrorText();
+    EXPECT_EQ(Read(path), std::string("new\0\x01", 5));
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms(0640));
+    EXPECT_EQ(Names(), std::vector<std::string>{"map.dnp"});
+}
+
+TEST_F(ReplacingFileTest, AnUncommittedFileLeavesEverythingAsItWas)
+{
+    const fs::path old = m_folder / "kept.dnp";
+    Put(old, "kept");
+    {
+        CReplacingFile file;
+        ASSERT_TRUE(file.Create(old.string()));
+        ASSERT_TRUE(file.Write("half", 4));
+    }
+    {
+        CReplacingFile file;
+        ASSERT_TRUE(file.Create((m_folder / "new.dnp").string()));
+        ASSERT_TRUE(file.Write("half", 4));
+        file.Abandon();
+        EXPECT_FALSE(file.IsOpen());
+        EXPECT_FALSE(file.Commit());
+    }
+    EXPECT_EQ(Read(old), "kept");
+    EXPECT_EQ(Names(), std::vector<std::string>{"kept.dnp"});
+}
+
+TEST_F(ReplacingFileTest, FailuresSayWhichFileAndWhy)
+{
+    const std::string missing = (m_folder / "no such folder" / "map.dnp").string();
+    CReplacingFile file;
+    EXPECT_FALSE(file.Create(missing));
+    EXPECT_EQ(file.Error(), ENOENT);
+    EXPECT_EQ(file.ErrorText(), "Cannot save \"" + missing + "\": No such file or directory.");
+
+    // A folder in the file's place: the rename fails and the folder with its contents stays.
+    const fs::path folder = m_folder / "map.dnp";
+    fs::create_directories(folder / "inside");
+    ASSERT_TRUE(file.Create(folder.string()));
+    ASSERT_TRUE(file.Write("x", 1));
+    EXPECT_FALSE(file.Commit());
+    EXPECT_NE(file.Error(), 0);
+    EXPECT_TRUE(fs::is_directory(folder / "inside"));
+    EXPECT_EQ(Names(), std::vector<std::string>{"map.dnp"});
+}
+} // namespace

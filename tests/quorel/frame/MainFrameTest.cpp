@@ -1,0 +1,363 @@
+#include "quorel/frame/MainFrame.h"
+#include "quorel/frame/FrameApplication.h"
+#include "quorel/frame/FrameDocument.h"
+#include "quorel/frame/ProfileKeys.h"
+#include "resources/quorel/QuorelResources.h"
+#include "resources/quorel/Resource.h"
+
+#include "platform/ui/HelpService.h"
+#include "platform/ui/MenuBar.h"
+#include "platform/ui/StatusBar.h"
+#include "tests/support/ui/TempProfileFolder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// The document as the frame sees it, with its defaults.
+class CFakeDocument : public IFrameDocument
+{
+public:
+    std::string m_strConnection = "Offline";
+    std::string m_strCatalog = "--------------";
+    std::string m_strSerial = "------";
+    std::string m_strUnitAddress = "---";
+    std::string m_strUnitName = "--------";
+    std::string m_strFirmware = "-----";
+    bool m_bOnLine = false;
+    bool m_bMode = false;
+    std::string m_strModeUnitAddress;
+    std::string m_strModeUnitName;
+    float m_fModeFirmware = 0;
+    bool m_bBusy = false;
+    bool m_bUploadedHistory = false;
+    bool m_bSaveAnswer = true;
+    int m_nHistorySaves = 0;
+    int m_nSaveQuestions = 0;
+
+    std::string GetConnectionText() const override { return m_strConnection; }
+    std::string GetCatalogText() const override { return m_strCatalog; }
+    std::string GetSerialText() const override { return m_strSerial; }
+    std::string GetUnitAddressText() const override { return m_strUnitAddress; }
+    std::string GetUnitNameText() const override { return m_strUnitName; }
+    std::string GetFirmwareText() const override { return m_strFirmware; }
+    bool IsOnLine() const override { return m_bOnLine; }
+    bool HasModeObject() const override { return m_bMode; }
+    std::string GetModeUnitAddressText() const override { return m_strModeUnitAddress; }
+    std::string GetModeUnitNameText() const override { return m_strModeUnitName; }
+    float GetModeFirmwareVersion() const override { return m_fModeFirmware; }
+    bool IsTransferBusy() const override { return m_bBusy; }
+    bool HasUploadedHistory() const override { return m_bUploadedHistory; }
+    void SaveHistoryFiles() override { ++m_nHistorySaves; }
+    bool SaveModified() override
+    {
+        ++m_nSaveQuestions;
+        return m_bSaveAnswer;
+    }
+};
+
+class CFakeApplication : public IFrameApplication
+{
+public:
+    bool m_bPlacement = false;
+    int m_nHangUps = 0;
+
+    bool GetPlacementFlag() const override { return m_bPlacement; }
+    void ClearPlacementFlag() override { m_bPlacement = false; }
+    void HangUpModem() override { ++m_nHangUps; }
+};
+
+class CRecordingHelp : public CHelpService
+{
+public:
+    CRecordingHelp() { Install(this); }
+    ~CRecordingHelp() override { Install(nullptr); }
+    void ShowHelpContents(QWidget*) override { ++m_nContents; }
+    void StartContextHelp() override { ++m_nContext; }
+    int m_nContents = 0;
+    int m_nContext = 0;
+};
+
+class MainFrame : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QuorelResources();
+        m_frame.SetDocument(&m_doc);
+        m_frame.SetApplication(&m_app);
+        ASSERT_TRUE(m_frame.Create());
+        ASSERT_TRUE(m_frame.SetMainMenu(IDR_MAINFRAME, 5.41f));
+    }
+
+    CStatusBar& Bar() { return *m_frame.GetStatusBar(); }
+    CProfile& Profile() { return CProfile::App(); }
+    QRect StoredRect() const
+    {
+        CProfile& profile = CProfile::App();
+        int nLeft = profile.Get(ProfileKeys::kLeft), nTop = profile.Get(ProfileKeys::kTop);
+        return QRect(nLeft, nTop, profile.Get(ProfileKeys::kRight) - nLeft, profile.Get(ProfileKeys::kBottom) - nTop);
+    }
+    void ShowNormalAt(const QRect& rect)
+    {
+        m_frame.showNormal();
+        m_frame.setGeometry(rect);
+        QApplication::processEvents();
+    }
+
+    CTempProfileFolder m_profileFolder;
+    CFakeDocument m_doc;
+    CFakeApplication m_app;
+    CMainFrame m_frame;
+};
+
+TEST_F(MainFrame, SixPanesStartWithTheirStringsAndKeepTheirWidths)
+{
+    const struct
+    {
+        int m_nID;
+        const char* m_pszText;
+    } panes[] = {{0, "Ready"},      {59146, "STATUS"},      {59142, "CATALOG NUMBER"},
+                 {59143, "SERIAL"}, {59144, "UNIT NUMBER"}, {59147, "UNIT NAME"},
+                 {59145, "1.00"}};
+    ASSERT_EQ(Bar().GetCount(), 7);
+    for (int i = 0; i < 7; ++i)
+    {
+        EXPECT_EQ(Bar().GetItemID(i), panes[i].m_nID);
+        EXPECT_EQ(Bar().GetPaneText(i), panes[i].m_pszText);
+    }
+    // Widths 44, 140, 77, 65, 200, 72 in the system's pixels keep their order in ours.
+    auto width = [this](int nIndex) { return Bar().GetPane(nIndex)->width(); };
+    EXPECT_LT(width(1), width(4));
+    EXPECT_LT(width(4), width(6));
+    EXPECT_LT(width(6), width(3));
+    EXPECT_LT(width(3), width(2));
+    EXPECT_LT(width(2), width(5));
+    EXPECT_EQ(m_frame.windowTitle(), "Quorel") << "no document title in the caption";
+}
+
+TEST_F(MainFrame, PanesShowTheDocumentOrTheLoadedPlugIn)
+{
+    struct CRow
+    {
+        const char* m_pszCase;
+        bool m_bOnLine;
+        bool m_bMode;
+        std::vector<std::string> m_texts; // panes 1 to 6
+    };
+    const CRow rows[] = {
+        {"KZR on line",
+         true,
+         false,
+         {"OnLine", "Cat #   730V0412-61110", "S/N   123456", "Unit #   0FF", "Name   FEEDER 1", "CPU   V5.41"}},
+        {"VYR file off line",
+         false,
+         true,
+         {"Offline", "Cat #   730V0412-61110", "S/N   123456", "Unit #   VYR-7", "Name   TRANSF", "CPU   2.40"}},
+        {"VYR on line",
+         true,
+         true,
+         {"OnLine", "Cat #   730V0412-61110", "S/N   123456", "Unit #   VYR-7", "Name   TRANSF", "CPU   V5.41"}},
+    };
+    for (const auto& row : rows)
+    {
+        m_doc.m_strConnection = row.m_bOnLine ? "OnLine" : "Offline";
+        m_doc.m_bOnLine = row.m_bOnLine;
+        m_doc.m_bMode = row.m_bMode;
+        m_doc.m_strCatalog = "730V0412-61110";
+        m_doc.m_strSerial = "123456";
+        m_doc.m_strUnitAddress = "0FF";
+        m_doc.m_strUnitName = "FEEDER 1";
+        m_doc.m_strFirmware = "V5.41";
+        m_doc.m_strModeUnitAddress = "VYR-7";
+        m_doc.m_strModeUnitName = "TRANSF";
+        m_doc.m_fModeFirmware = 2.4f;
+        m_frame.UpdateStatusBar();
+        for (int i = 1; i <= 6; ++i)
+        {
+            EXPECT_EQ(Bar().GetPane(i)->text().toStdString(), row.m_texts[static_cast<size_t>(i - 1)]) << row.m_pszCase;
+        }
+    }
+
+    // A composed text is kept to the system's 511 characters.
+    m_doc.m_bMode = false;
+    m_doc.m_strUnitName = std::string(600, 'N');
+    EXPECT_EQ(CMainFrame::PaneText(ID_INDICATOR_NAME, m_doc).size(), 511u);
+}
+
+TEST_F(MainFrame, CannotBeShrunkBelowItsSmallestSize)
+{
+    ShowNormalAt(QRect(10, 10, 300, 200));
+    EXPECT_GE(m_frame.width(), 800);
+    EXPECT_GE(m_frame.height(), 580);
+}
+
+TEST_F(MainFrame, PlacementFromTheProfileAsStartUpDoesIt)
+{
+    struct CRow
+    {
+        int m_nMinMax;
+        QRect m_stored; // null: no rectangle stored
+        Qt::WindowState m_eState;
+        QRect m_expected;
+    };
+    const CRow rows[] = {
+        {2, {}, Qt::WindowMinimized, {}}, {3, QRect(100, 80, 900, 620), Qt::WindowNoState, QRect(100, 80, 900, 620)},
+        {3, {}, Qt::WindowNoState, {}}, // an empty rectangle at 0,0: the smallest size there
+        {0, {}, Qt::WindowMaximized, {}}, {1, {}, Qt::WindowMaximized, {}},
+        {7, {}, Qt::WindowMaximized, {}},
+    };
+    for (const auto& row : rows)
+    {
+        CTempProfileFolder folder;
+        Profile().Write(ProfileKeys::kMinMax, row.m_nMinMax);
+        if (!row.m_stored.isNull())
+        {
+            Profile().Write(ProfileKeys::kLeft, row.m_stored.left());
+            Profile().Write(ProfileKeys::kTop, row.m_stored.top());
+            Profile().Write(ProfileKeys::kRight, row.m_stored.left() + row.m_stored.width());
+            Profile().Write(ProfileKeys::kBottom, row.m_stored.top() + row.m_stored.height());
+        }
+        CMainFrame frame;
+        ASSERT_TRUE(frame.Create());
+        frame.RestorePlacement();
+        QApplication::processEvents();
+        EXPECT_TRUE(frame.isVisible());
+        EXPECT_EQ(frame.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized), row.m_eState) << row.m_nMinMax;
+        if (!row.m_expected.isNull())
+        {
+            EXPECT_EQ(frame.geometry(), row.m_expected) << row.m_nMinMax;
+        }
+        if (row.m_nMinMax == 3 && row.m_stored.isNull())
+        {
+            // The window system keeps the window's frame on the screen: at 0,0.
+            EXPECT_EQ(frame.frameGeometry().topLeft(), QPoint(0, 0));
+            EXPECT_GE(frame.width(), 800);
+            EXPECT_GE(frame.height(), 580);
+            EXPECT_LT(frame.width(), 820);
+        }
+        EXPECT_EQ(Profile().Get(ProfileKeys::kMinMax), row.m_nMinMax) << "placing it writes nothing";
+    }
+}
+
+TEST_F(MainFrame, KeepsItsPlacementOnceStartUpHasPlacedIt)
+{
+    ShowNormalAt(QRect(50, 40, 850, 600));
+    EXPECT_EQ(Profile().Get(ProfileKeys::kMinMax), 0) << "not before the placement flag is set";
+
+    m_app.m_bPlacement = true;
+    ShowNormalAt(QRect(60, 50, 900, 640));
+    EXPECT_EQ(Profile().Get(ProfileKeys::kMinMax), 3);
+    EXPECT_EQ(StoredRect(), QRect(60, 50, 900, 640));
+
+    m_frame.showMaximized();
+    QApplication::processEvents();
+    EXPECT_EQ(Profile().Get(ProfileKeys::kMinMax), 1);
+
+    // Maximised when it closes: "MinMax" stays 1, the rectangle keeps the last normal one.
+    EXPECT_TRUE(m_frame.close());
+    EXPECT_EQ(Profile().Get(ProfileKeys::kMinMax), 1);
+    EXPECT_EQ(StoredRect(), QRect(60, 50, 900, 640));
+    EXPECT_FALSE(m_app.m_bPlacement);
+}
+
+TEST_F(MainFrame, CloseIsRefusedWhileATransferRuns)
+{
+    m_app.m_bPlacement = true;
+    ShowNormalAt(QRect(60, 50, 900, 640));
+    Profile().Write(ProfileKeys::kSettingsPage, 5);
+    Profile().Write(ProfileKeys::kMinMax, 1);
+    m_doc.m_bBusy = true;
+    m_doc.m_bUploadedHistory = true;
+    EXPECT_FALSE(m_frame.close());
+    EXPECT_TRUE(m_frame.isVisible());
+    EXPECT_EQ(m_doc.m_nHistorySaves + m_doc.m_nSaveQuestions + m_app.m_nHangUps, 0) << "nothing is asked";
+    EXPECT_TRUE(m_app.m_bPlacement);
+    EXPECT_EQ(Profile().Get(ProfileKeys::kSettingsPage), 5);
+    EXPECT_EQ(Profile().Get(ProfileKeys::kMinMax), 1);
+}
+
+TEST_F(MainFrame, CancelledSaveQuestionKeepsTheWindowButHangsUpAndResetsThePage)
+{
+    ShowNormalAt(QRect(60, 50, 900, 640));
+    m_app.m_bPlacement = true;
+    Profile().Write(ProfileKeys::kSettingsPage, 5);
+    m_doc.m_bUploadedHistory = true;
+    m_doc.m_bSaveAnswer = false;
+    EXPECT_FALSE(m_frame.close());
+    EXPECT_TRUE(m_frame.isVisible());
+    EXPECT_EQ(m_doc.m_nHistorySaves, 1) << "uploaded history is offered once";
+    EXPECT_EQ(m_doc.m_nSaveQuestions, 1);
+    EXPECT_EQ(m_app.m_nHangUps, 1);
+    EXPECT_EQ(Profile().Get(ProfileKeys::kSettingsPage), 0);
+    EXPECT_EQ(Profile().Get(ProfileKeys::kMinMax), 3);
+    EXPECT_EQ(StoredRect(), QRect(60, 50, 900, 640));
+    EXPECT_FALSE(m_app.m_bPlacement) << "and stays clear for the rest of the run";
+
+    m_doc.m_bSaveAnswer = true;
+    m_doc.m_bUploadedHistory = false;
+    EXPECT_TRUE(m_frame.close());
+    EXPECT_EQ(m_doc.m_nHistorySaves, 1);
+    EXPECT_EQ(m_app.m_nHangUps, 2);
+}
+
+TEST_F(MainFrame, ExitClosesAndHelpGoesToTheHelpService)
+{
+    CRecordingHelp help;
+    m_frame.show();
+    QMenu* helpMenu = m_frame.GetMenu()->FindPopup({"&Help"});
+    ASSERT_NE(helpMenu, nullptr);
+    helpMenu->popup(QPoint(0, 0));
+    helpMenu->hide();
+    m_frame.GetMenu()->FindAction(ID_HELP_FINDER)->trigger();
+    EXPECT_TRUE(m_frame.ExecuteCommand(ID_HELP));
+    EXPECT_TRUE(m_frame.ExecuteCommand(ID_CONTEXT_HELP));
+    EXPECT_EQ(help.m_nContents, 2);
+    EXPECT_EQ(help.m_nContext, 1);
+
+    EXPECT_TRUE(m_frame.ExecuteCommand(ID_APP_EXIT));
+    EXPECT_TRUE(m_frame.isVisible()) << "the close is posted";
+    QApplication::processEvents();
+    EXPECT_FALSE(m_frame.isVisible());
+}
+
+TEST_F(MainFrame, MenuSwitchingPutsTheFamilysMenuOnTheWindow)
+{
+    ASSERT_TRUE(m_frame.SetMainMenu(IDR_VYRMENU, 5.41f));
+    EXPECT_EQ(m_frame.GetMainMenuId(), IDR_VYRMENU);
+    EXPECT_NE(m_frame.GetMenu()->FindAction(32861), nullptr);
+    EXPECT_EQ(m_frame.GetMenu()->FindAction(32778), nullptr);
+
+    ASSERT_TRUE(m_frame.SetMainMenu(IDR_MAINFRAME, 5.41f));
+    EXPECT_EQ(m_frame.GetMenu()->FindAction(32778)->text(), "&DFR Data ");
+    EXPECT_NE(m_frame.GetMenu()->FindPopup({"&Control", "&DFR Data "}), nullptr);
+    EXPECT_FALSE(m_frame.SetMainMenu(4711, 5.41f));
+    EXPECT_EQ(m_frame.GetMainMenuId(), IDR_MAINFRAME);
+}
+
+TEST_F(MainFrame, ScreenshotOfTheMainWindowIsKeptForAPersonToLookAt)
+{
+    m_doc.m_strConnection = "OnLine";
+    m_doc.m_strCatalog = "730V0412-61110";
+    m_doc.m_strSerial = "123456";
+    m_doc.m_strUnitAddress = "001";
+    m_doc.m_strUnitName = "FEEDER 1";
+    m_doc.m_strFirmware = "V5.41";
+    m_doc.m_bOnLine = true;
+    ShowNormalAt(QRect(0, 0, 1000, 640));
+    m_frame.UpdateStatusBar();
+    QApplication::processEvents();
+    ASSERT_TRUE(QDir().mkpath(QUOREL_TEST_ARTIFACTS));
+    QString path = QString(QUOREL_TEST_ARTIFACTS) + "/main-window.png";
+    QPixmap shot = m_frame.grab();
+    EXPECT_EQ(shot.size(), m_frame.size());
+    EXPECT_TRUE(shot.save(path));
+}
+} // namespace

@@ -1,0 +1,89 @@
+// relaycall's settings group, configuration, alarm, counter and programmable curve commands.
+
+#include "quorel/link/CurveData.h"
+#include "tests/support/PtyFixture.h"
+#include "tests/tools/relaycall/RelayCallRun.h"
+#include "tools/relaycall/CallOptions.h"
+#include "tools/relaycall/MemberPrinter.h"
+#include "tools/relaycall/SettingsCalls.h"
+#include "tools/relaysim/SettingsDataSets.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+namespace
+{
+using Args = std::vector<std::string>;
+
+Args WithCommon(Args rest)
+{
+    Args args = {"--library", "KzrProtocol", "--port", "/dev/pts/99", "--unit", "1F"};
+    args.insert(args.end(), rest.begin(), rest.end());
+    return args;
+}
+
+TEST(SettingsCallTest, SettingsGroupAndConfigurationThroughTheirRecords)
+{
+    UsePrivateLockFolder();
+    CRelaySim sim(ELinkFamily::Kzr, 1);
+    sim.SetPassword("ABCD");
+    ASSERT_TRUE(sim.Start());
+    auto settings = CSettingsDataSets::Install(sim);
+    const Args common = {"--library", "KzrProtocol", "--port", sim.SlavePath(), "--unit", "1"};
+    auto with = [&](Args rest)
+    {
+        Args args = common;
+        args.insert(args.end(), rest.begin(), rest.end());
+        return args;
+    };
+
+    // Firmware 1.8: the main block and the 32P-2/32N-2 words (values 120 to 123), committed at 0x0481.
+    CRelayCallRun run = RunRelayCall(with({"sendsettings", "--password", "ABCD", "m_nGroupId=9", "m_fFirmware=1.8",
+                                           "m_szCatalog=830R0412-61110", "m_alValue[1]=60", "m_alValue[121]=3"}));
+    EXPECT_EQ(run.m_nExit, 0) << run.m_strOut;
+    EXPECT_EQ(settings->Block(CSettingsDataSets::GroupBlock(9)).at(1), 60);
+    EXPECT_EQ(sim.Word(0x04D1 + 1), 3);
+    run = RunRelayCall(with({"getsettings", "m_nGroupId=9", "m_fFirmware=1.8"}));
+    EXPECT_EQ(run.m_nExit, 0);
+    EXPECT_THAT(run.m_strOut, ::testing::HasSubstr("\nm_alValue[1]=60\n"));
+    EXPECT_THAT(run.m_strOut, ::testing::HasSubstr("\nm_alValue[121]=3\n"));
+    run = RunRelayCall(with({"getsettings", "m_nGroupId=11"}));
+    EXPECT_EQ(run.m_nExit, 1) << "no such group";
+
+    run = RunRelayCall(with({"sendalarm", "m_alAlarm[0]=5"}));
+    EXPECT_EQ(run.m_nExit, 1) << "no password: the export refuses";
+    run = RunRelayCall(with({"sendconfig", "--password", "ABCD", "m_szUnitName=BAY 4"}));
+    EXPECT_EQ(run.m_nExit, 0);
+    run = RunRelayCall(with({"getconfig"}));
+    EXPECT_THAT(run.m_strOut, ::testing::HasSubstr("m_szUnitName=\"BAY 4\"\n"));
+    sim.Stop();
+}
+
+// The curve record names its password m_Password; --password reaches it as it reaches m_strPassword elsewhere.
+CCurveData g_called;
+int RecordCurve(CCurveData* record)
+{
+    g_called = *record;
+    return 1;
+}
+
+TEST(SettingsCallTest, PasswordAndMembersReachTheCurveRecord)
+{
+    CCallOptions options;
+    std::string error;
+    ASSERT_TRUE(ParseCallOptions(WithCommon({"sendprogcurvedata", "--password", "WXYZ", "m_CurveNumber=3",
+                                             "m_CurveLongB[55]=-9", "m_CurveBytes[68]=255"}),
+                                 options, error))
+        << error;
+    std::ostringstream out;
+    CMemberPrinter printer(out);
+    EXPECT_EQ(CallCurveData(reinterpret_cast<void*>(&RecordCurve), options, printer, error), 1) << error;
+    EXPECT_EQ(g_called.m_Password, "WXYZ");
+    EXPECT_EQ(g_called.m_CurveNumber, 3);
+    EXPECT_EQ(g_called.m_CurveLongB[55], -9);
+    EXPECT_EQ(g_called.m_CurveBytes[68], 255);
+    EXPECT_THAT(out.str(), ::testing::StartsWith("m_CurveNumber=3\nm_CurveHeader[0]=0\n"));
+    EXPECT_THAT(out.str(), ::testing::EndsWith("m_CurveBytes[68]=255\n"));
+}
+} // namespace
