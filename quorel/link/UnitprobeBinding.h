@@ -12,7 +12,7 @@ class CSharedLibrary;
 extern CSharedLibrary* hUnitprobeDll;
 
 #define QUOREL_UNITPROBE_EXPORT_POINTER(name, result, params, args) extern name##Fn* p##name;
-QUOREL_UNITPROBE_EXPORTS(QUOREL_UNITPROBE_EXPORT_POINTER)
+QUOREL_UNITPROBE_EXPORTS(QUOREL_UNITPROBE_EXPORT_POINTER, QUOREL_UNITPROBE_EXPORT_POINTER)
 #undef QUOREL_UNITPROBE_EXPORT_POINTER
 
 // Loads Unitprobe and binds its six exports in order. 1 when all are bound; 0 otherwise, with the library
