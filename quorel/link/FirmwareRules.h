@@ -328,3 +328,18 @@ constexpr bool MenuNamesFaultRecorder(float fFirmware)
 {
     return ReachesFirmware52(fFirmware) && fFirmware < kFirmwareSpecialNumbers;
 }
+
+// Fault records of relay type 4 (KZR6100XSEV) with the special firmware carry zero-sequence values the record read
+// fetches from relay memory.
+constexpr bool FaultRecordHasZeroSequenceValues(int nRelayType, float fFirmware)
+{
+    return nRelayType == kKzr6100XSEV && IsSpecialFirmwareVersion(fFirmware);
+}
+
+// From firmware 5.33 the digital fault recorder's configuration, headers, data and record status are read with
+// the file-transfer command 3-1-6; earlier firmware takes 3-16-3.
+inline constexpr float kFirmwareDfrFileTransfer = 5.33f;
+constexpr bool DfrReadsByFileTransfer(float fFirmware)
+{
+    return fFirmware >= kFirmwareDfrFileTransfer;
+}

@@ -3,10 +3,12 @@
 #include "CallOptions.h"
 #include "CommCalls.h"
 #include "ForcingCalls.h"
+#include "HistoryCalls.h"
 #include "LogicCalls.h"
 #include "MemberPrinter.h"
 #include "MeteringCalls.h"
 #include "NamesCalls.h"
+#include "OscillographyCalls.h"
 #include "PathCalls.h"
 #include "PowerQualityCalls.h"
 #include "SettingsCalls.h"
@@ -151,6 +153,34 @@ constexpr CCallCommand kCommands[] = {
     {"getnextloadprofile", "GetNextLoadProfile", &CallLoadProfileOfLibrary},
     {"getdiffcurvedata", "GetDiffCurveData", &CallVyrDiffCurve},
     {"senddiffcurvedata", "SendDiffCurveData", &CallVyrDiffCurve},
+    {"accumloadprofile", "AccumLoadProfile", &CallWithoutRecord},
+    {"freezeloadprofile", "FreezeLoadProfile", &CallWithoutRecord},
+    {"getunrepcount", "GetUnrepCount", &CallUnreportedRecords},
+    {"getoperrec", "GetOperRec", &CallOperationRecord},
+    {"getunrepoperrec", "GetUnrepOperRec", &CallOperationRecord},
+    {"getfaultsumm", "GetFaultSumm", &CallFaultRecord},
+    {"getfaultrec", "GetFaultRec", &CallFaultRecord},
+    {"getfaultunreportedrec", "GetFaultUnreportedRec", &CallFaultRecord},
+    {"getpqmrec", "GetPQMRec", &CallPqmRecord},
+    {"getwcapset", "GetWcapSet", &CallWaveCapture},
+    {"sendwcapset", "SendWcapSet", &CallWaveCapture},
+    {"getwcapstat", "GetWcapStat", &CallWaveCapture},
+    {"wcapstartstop", "WcapStartStop", &CallWcapStartStop},
+    {"getwcapheaders", "GetWcapHeaders", &CallWaveCapture},
+    {"getwcaprecord", "GetWcapRecord", &CallWcapRecord},
+    {"getdfrwcapconfig", "GetDfrWcapConfig", &CallDfrWaveCapture},
+    {"getdfrwcapconfigheaders", "GetDfrWcapConfigHeaders", &CallDfrWaveCapture},
+    {"getdfrwcapstat", "GetDfrWcapStat", &CallDfrWaveCapture},
+    {"getdfrwcapstatinstruct", "GetDfrWcapStatInStruct", &CallDfrStatusBytes},
+    {"senddfrwcwcapstat", "SendDfrWCWcapStat", &CallDfrWaveCapture},
+    {"dfrwcapstartstop", "DfrWcapStartStop", &CallDfrStartStop},
+    {"getdfrwcapqcydatapoints", "GetDfrWcapQcyDataPoints", &CallDfrWaveCapture},
+    {"dfrwcapstartstopwopasswd", "DfrWcapStartStopWOPasswd", &CallDfrStartStopWithoutRecord},
+    {"getcontrolandrecordstat", "GetControlAndRecordStat", &CallControlAndRecordStat},
+    {"dfrntohs", "DfrNtoHs", &CallByteOrder16},
+    {"dfrntohl", "DfrNtoHl", &CallByteOrder32},
+    {"dfrhtons", "DfrHtoNs", &CallByteOrder16},
+    {"dfrhtonl", "DfrHtoNl", &CallByteOrder32},
 };
 } // namespace
 

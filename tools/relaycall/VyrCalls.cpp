@@ -1,5 +1,7 @@
 #include "VyrCalls.h"
 
+#include "HistoryCalls.h"
+
 #include "LogicCalls.h"
 #include "RecordCall.h"
 
@@ -437,17 +439,6 @@ void BindVyrLoadProfile(vyr::CLoadProfile& r, CRecordMembers& m)
     m.Int("m_nValueByteCount", &r.m_nValueByteCount);
 }
 
-void BindKzrLoadProfile(::CLoadProfile& r, CRecordMembers& m)
-{
-    m.Int("m_nHeaderChoice", &r.m_nHeaderChoice);
-    m.Text("m_szUnitName", r.m_szUnitName, ::CLoadProfile::kUnitNameSize);
-    m.Text("m_szStartText", r.m_szStartText, ::CLoadProfile::kStartTextSize);
-    m.Int("m_alScale", r.m_alScale, ::CLoadProfile::kColumns);
-    m.Text("m_aszRowTime", r.m_aszRowTime[0], ::CLoadProfile::kRowTimeSize, ::CLoadProfile::kRows);
-    m.Table("m_aalValue", r.m_aalValue[0], ::CLoadProfile::kRows, ::CLoadProfile::kColumns);
-    m.Int("m_nLastByteCount", &r.m_nLastByteCount);
-}
-
 // An export that takes a record and an int flag given as a value of its own.
 template <class TRecord, void (*Bind)(TRecord&, CRecordMembers&)>
 int CallWithFlag(void* address, const CCallOptions& options, CMemberPrinter& out, std::string& error,
@@ -560,5 +551,5 @@ int CallLoadProfileOfLibrary(void* address, const CCallOptions& options, CMember
 {
     if (IsVyrLibrary(options))
         return CallWithRecord<vyr::CLoadProfile, BindVyrLoadProfile>(address, options, out, error);
-    return CallWithRecord<::CLoadProfile, BindKzrLoadProfile>(address, options, out, error);
+    return CallLoadProfile(address, options, out, error);
 }
