@@ -5,7 +5,9 @@
 #include "platform/CmdUI.h"
 #include "platform/CommandMap.h"
 
-const int CQuorelView::kKzrCommands[] = {
+namespace
+{
+constexpr int kKzrCommands[] = {
     ID_FILE_EXPORT_LOAD_PROFILE,
     ID_FILE_EXPORT_LOAD_PROFILE_ALL,
     ID_FILE_EXPORT_OSCILLOGRAPHICS,
@@ -43,7 +45,12 @@ const int CQuorelView::kKzrCommands[] = {
     ID_VYR_COMM_TERMINAL,
     ID_HELP_UNIT_INFORMATION,
 };
-const int CQuorelView::kKzrCommandCount = static_cast<int>(std::size(kKzrCommands));
+} // namespace
+
+std::span<const int> CQuorelView::KzrCommands()
+{
+    return kKzrCommands;
+}
 
 CQuorelView::CQuorelView(CQuorelDoc& doc, QWidget* parent) : QWidget(parent), m_doc(doc)
 {

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <span>
+
 class CCmdUI;
 class CQuorelDoc;
 
@@ -27,8 +29,7 @@ public:
     int m_bNormalView = 1;
 
     // The KZR menu's commands that the view binds; each is disabled until its window is part of the program.
-    static const int kKzrCommands[];
-    static const int kKzrCommandCount;
+    static std::span<const int> KzrCommands();
 
 protected:
     const CCommandMapBase* GetCommandMap() const override;
