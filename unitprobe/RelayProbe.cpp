@@ -4,30 +4,17 @@
 #include "quorel/link/UnitInfo.h"
 
 #include "platform/SerialPort.h"
-#include "protocol/link/DataUnits.h"
+#include "protocol/kzr/UnitTransfers.h"
 #include "protocol/link/MessObj.h"
 
-#include <algorithm>
 #include <cstring>
 #include <string_view>
 
 namespace
 {
-constexpr CRelayCommand kCmdUnitIdentity{0, 0};
-constexpr CRelayCommand kCmdUnitVersions{0, 2};
-
-// Upper six bits of the identity byte, by family.
-constexpr uint8_t kKzrIdentity = 0x38;
-constexpr uint8_t kVyrIdentity = 0x4C;
-
-// Catalog characters run from '0' to 'Z'; the first byte outside ends the catalog (at most 15 bytes), and the
-// record shows a dash after the eighth character.
-constexpr int kCatalogBytes = 15;
-constexpr int kCatalogDashAfter = 8;
 constexpr std::string_view kKzr4300XModel = "820";
 
-// A CPU version word above this carries a flag in its top bit.
-constexpr int kCpuVersionFlagMark = 32000;
+static_assert(sizeof(CUnitIdentity::m_szCatalog) == sizeof(CUnitInfo::m_szCatalog));
 } // namespace
 
 CRelayProbe::CRelayProbe() : m_hPort(kInvalidPortHandle) {}
@@ -63,56 +50,21 @@ void CRelayProbe::DeleteMessObj()
     m_pMessObj.reset();
 }
 
-int CRelayProbe::FamilyOfIdentityByte(uint8_t identityByte)
-{
-    switch (identityByte & 0xFC)
-    {
-    case kKzrIdentity:
-        return kKzrRelay;
-    case kVyrIdentity:
-        return kVyrRelay;
-    default:
-        return 0;
-    }
-}
-
-void CRelayProbe::DecodeVersionsReply(const uint8_t reply[kVersionsReplyBytes], CUnitInfo& unit)
-{
-    int length = 0;
-    while (length < kCatalogBytes && reply[length] >= '0' && reply[length] <= 'Z')
-        ++length;
-    const int head = std::min(length, kCatalogDashAfter);
-    char catalog[sizeof unit.m_szCatalog] = {};
-    std::memcpy(catalog, reply, size_t(head));
-    catalog[head] = '-';
-    std::memcpy(catalog + head + 1, reply + head, size_t(length - head));
-    static_assert(kCatalogBytes + 2 <= int(sizeof catalog), "catalog, dash and terminator fit the record");
-    std::memcpy(unit.m_szCatalog, catalog, sizeof catalog);
-
-    // Signed arithmetic as the relay software has always done it: a word of 32001 to 32767 gives a negative
-    // version.
-    int cpu = int(GetBE16(&reply[15]));
-    if (cpu > kCpuVersionFlagMark)
-        cpu -= 0x8000;
-    unit.m_fCpuVersion = float(cpu * 0.01);
-    unit.m_dwSerialNumber = GetBE32(&reply[20]);
-}
-
 int CRelayProbe::WhoAreYou(CUnitInfo& unit)
 {
     CreateMessObj();
-    uint8_t identity[kIdentityReplyBytes] = {};
-    if (int code = m_pMessObj->ReadTransaction(kCmdUnitIdentity, identity, false, false); code != 0)
-        return code == CMessObj::kLockTimeout ? kIdentifyFailed : kNoRelayAnswered;
-    const int family = FamilyOfIdentityByte(identity[1]);
-    if (family == 0)
+    CUnitIdentity identity;
+    const CTransferResult result = ReadUnitIdentity(*m_pMessObj, identity);
+    if (result.m_eStep == ETransferStep::Transaction && result.m_nTransaction == 1)
+        // The identity read went unanswered: no relay, unless another program held the link.
+        return result.m_nCode == CMessObj::kLockTimeout ? kIdentifyFailed : kNoRelayAnswered;
+    if (!result.Succeeded() || !identity.m_family)
         return kIdentifyFailed;
 
-    uint8_t versions[kVersionsReplyBytes] = {};
-    if (m_pMessObj->ReadTransaction(kCmdUnitVersions, versions, false, false) != 0)
-        return kIdentifyFailed;
-    DecodeVersionsReply(versions, unit);
-    if (family == kKzrRelay && std::string_view(unit.m_szCatalog).starts_with(kKzr4300XModel))
-        return kKzr4300XRelay;
-    return family;
+    std::memcpy(unit.m_szCatalog, identity.m_szCatalog, sizeof unit.m_szCatalog);
+    unit.m_fCpuVersion = identity.m_fCpuVersion;
+    unit.m_dwSerialNumber = identity.m_dwSerialNumber;
+    if (*identity.m_family == ELinkFamily::Vyr)
+        return kVyrRelay;
+    return std::string_view(unit.m_szCatalog).starts_with(kKzr4300XModel) ? kKzr4300XRelay : kKzrRelay;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 
 class CMessObj;
@@ -11,9 +10,6 @@ class CUnitInfo;
 class CRelayProbe
 {
 public:
-    static constexpr int kIdentityReplyBytes = 3;
-    static constexpr int kVersionsReplyBytes = 24;
-
     CRelayProbe();
     ~CRelayProbe();
     CRelayProbe(const CRelayProbe&) = delete;
@@ -26,11 +22,6 @@ public:
 
     // The relay-type code (ERelayTypeCode); fills the record only when the relay is of a known family.
     int WhoAreYou(CUnitInfo& unit);
-
-    // The family code of the identity byte (byte 1 of the 3-0-0 reply): 1 KZR, 2 VYR, 0 unknown.
-    static int FamilyOfIdentityByte(uint8_t identityByte);
-    // Catalog number, CPU firmware version and serial number from the 3-0-2 reply, into the record.
-    static void DecodeVersionsReply(const uint8_t reply[kVersionsReplyBytes], CUnitInfo& unit);
 
 private:
     std::unique_ptr<CMessObj> m_pMessObj;

@@ -7,7 +7,7 @@
 // The exports keep the types the program binds them with.
 #define QUOREL_UNITPROBE_CHECK_TYPE(name, result, params, args)                                                        \
     static_assert(std::is_same_v<decltype(name), name##Fn>, #name " has the type the program binds");
-QUOREL_UNITPROBE_EXPORTS(QUOREL_UNITPROBE_CHECK_TYPE)
+QUOREL_UNITPROBE_EXPORTS(QUOREL_UNITPROBE_CHECK_TYPE, QUOREL_UNITPROBE_CHECK_TYPE)
 #undef QUOREL_UNITPROBE_CHECK_TYPE
 
 namespace

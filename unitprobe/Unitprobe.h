@@ -15,7 +15,8 @@ QUOREL_EXPORT_C int SetTypeCommPortHandle(int handle);
 QUOREL_EXPORT_C int SetTypeUnitAddress(int address);
 // Asks the relay which family it is. A KZR relay gives 1 (3 when its catalog number is of the KZR4300X model,
 // "820"), a VYR relay 2; nothing answering gives 0; a relay that answers its identity but not its catalog
-// number and versions, or one of a family this probe does not know, gives 100. On 1, 2 or 3 the unit record's
+// number and versions, a relay of a family this probe does not know, or a link lock that another program
+// holds past its wait gives 100. On 1, 2 or 3 the unit record's
 // catalog number (its first eight characters, '-', the rest), CPU firmware version and serial number are
 // filled; on any other code the record is left as it was. mainWindow is not used. Takes the machine-wide link
 // lock around each exchange; blocks for up to the port's time-outs, four attempts per read.

@@ -11,13 +11,22 @@ namespace
 struct CModelRow
 {
     uint8_t m_nIdentity; // the identity byte's upper six bits
+    ELinkFamily m_eFamily;
     const char* m_pszText;
 };
-constexpr CModelRow kModelTexts[] = {
-    {0x38, "KZR6100/6100X"},
-    {0x4C, "VYR6100/6100X"},
+constexpr CModelRow kModels[] = {
+    {0x38, ELinkFamily::Kzr, "KZR6100/6100X"},
+    {0x4C, ELinkFamily::Vyr, "VYR6100/6100X"},
 };
 constexpr const char* kUnknownModelText = " ";
+
+const CModelRow* ModelRow(uint8_t identityByte)
+{
+    for (const CModelRow& row : kModels)
+        if ((identityByte & 0xFC) == row.m_nIdentity)
+            return &row;
+    return nullptr;
+}
 
 // Catalog characters run from '0' to 'Z'; the first byte outside ends the catalog (at most 15 bytes).
 constexpr int kCatalogBytes = 15;
@@ -44,10 +53,14 @@ CTransferResult WriteControl(CMessObj& link, const CRelayCommand& command, std::
 
 const char* ModelText(uint8_t identityByte)
 {
-    for (const CModelRow& row : kModelTexts)
-        if ((identityByte & 0xFC) == row.m_nIdentity)
-            return row.m_pszText;
-    return kUnknownModelText;
+    const CModelRow* row = ModelRow(identityByte);
+    return row ? row->m_pszText : kUnknownModelText;
+}
+
+std::optional<ELinkFamily> FamilyOfIdentityByte(uint8_t identityByte)
+{
+    const CModelRow* row = ModelRow(identityByte);
+    return row ? std::optional(row->m_eFamily) : std::nullopt;
 }
 
 void DecodeIdentityReply(const uint8_t reply[kIdentityReplyBytes], CUnitIdentity& identity)
@@ -55,6 +68,7 @@ void DecodeIdentityReply(const uint8_t reply[kIdentityReplyBytes], CUnitIdentity
     identity.m_nProductId = reply[0] & 0x3F;
     std::memset(identity.m_szProduct, 0, sizeof identity.m_szProduct);
     std::strncpy(identity.m_szProduct, ModelText(reply[1]), sizeof identity.m_szProduct - 1);
+    identity.m_family = FamilyOfIdentityByte(reply[1]);
 }
 
 void DecodeVersionsReply(const uint8_t reply[kVersionsReplyBytes], CUnitIdentity& identity)

@@ -5,6 +5,7 @@
 #include "protocol/link/RelayCommand.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -49,7 +50,8 @@ enum EVersionFlag : int32_t
     kDspVersionFlagged = 2,
 };
 
-// What GetUnitInfo fills: the unit record's members of the same names.
+// What GetUnitInfo fills: the unit record's members of the same names. m_family is not a record member: it
+// is the family the identity byte names, which the probe library answers with (empty: no family it knows).
 struct CUnitIdentity
 {
     int32_t m_nProductId = 0;
@@ -61,11 +63,14 @@ struct CUnitIdentity
     float m_fRearCommVersion = 0;
     uint32_t m_dwSerialNumber = 0;
     int32_t m_nVersionFlags = 0;
+    std::optional<ELinkFamily> m_family;
 };
 
 // The model text of the identity byte (byte 1 of the 3-0-0 reply): "KZR6100/6100X", "VYR6100/6100X" or " ".
 const char* ModelText(uint8_t identityByte);
-// The 3-0-0 reply: product id (low six bits of byte 0) and model text.
+// The family of the identity byte: KZR, VYR, or none.
+std::optional<ELinkFamily> FamilyOfIdentityByte(uint8_t identityByte);
+// The 3-0-0 reply: product id (low six bits of byte 0), model text and family.
 void DecodeIdentityReply(const uint8_t reply[kIdentityReplyBytes], CUnitIdentity& identity);
 // The 3-0-2 reply: catalog text (with its dash after the eighth character), firmware versions, serial number
 // and version flags (only ever set here; the caller clears them).

@@ -119,6 +119,14 @@ constexpr bool VyrHasWideNeutralCtRow(float firmware)
     return firmware >= kVyrFirmwareWideNeutralCtRow;
 }
 
+// Above 2.09 a VYR relay keeps the test password (0x05A0) and a status word (0x043C) beside its configuration;
+// the configuration transfers move them then, and on every three-winding relay.
+inline constexpr float kVyrFirmwareTestPassword = 2.09f;
+constexpr bool VyrHasTestPassword(float firmware)
+{
+    return firmware > kVyrFirmwareTestPassword;
+}
+
 // Three-winding current ranges from 3.11 take the wide row for every phase CT ratio and for the three-winding
 // ground CT ratio, whatever the range.
 inline constexpr float kVyrFirmwareThreeWindingWideCtRows = 3.11f;

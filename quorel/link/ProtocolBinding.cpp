@@ -1,5 +1,7 @@
 #include "ProtocolBinding.h"
 
+#include "quorel/link/ExportBinding.h"
+
 #include "platform/SharedLibrary.h"
 
 #include <iterator>
@@ -14,38 +16,10 @@ ProtocolInstanceFn* pProtocolInstance = nullptr;
 
 namespace
 {
-// One export of a list: its name, and how its pointer is looked up and cleared.
-struct CExportRow
-{
-    const char* m_pszName;
-    bool (*m_pfnBind)(const CSharedLibrary& library);
-    void (*m_pfnClear)();
-};
-
-#define QUOREL_KZR_EXPORT_ROW(name, result, params, args)                                                              \
-    CExportRow{#name,                                                                                                  \
-               [](const CSharedLibrary& library)                                                                       \
-               {                                                                                                       \
-                   p##name = library.Function<name##Fn>(#name);                                                        \
-                   return p##name != nullptr;                                                                          \
-               },                                                                                                      \
-               [] { p##name = nullptr; }},
-
-constexpr CExportRow kCommonExports[] = {QUOREL_KZR_COMMON_EXPORTS(QUOREL_KZR_EXPORT_ROW, QUOREL_KZR_EXPORT_ROW)};
-constexpr CExportRow kKzrExports[] = {QUOREL_KZR_EXPORTS(QUOREL_KZR_EXPORT_ROW)};
-#undef QUOREL_KZR_EXPORT_ROW
+constexpr CExportRow kCommonExports[] = {QUOREL_KZR_COMMON_EXPORTS(QUOREL_EXPORT_ROW, QUOREL_EXPORT_ROW)};
+constexpr CExportRow kKzrExports[] = {QUOREL_KZR_EXPORTS(QUOREL_EXPORT_ROW)};
 static_assert(std::size(kCommonExports) == 26);
 static_assert(std::size(kKzrExports) == 76);
-
-int BindList(const CSharedLibrary* library, const auto& list)
-{
-    if (!library)
-        return 0;
-    for (const CExportRow& row : list)
-        if (!row.m_pfnBind(*library))
-            return 0;
-    return 1;
-}
 
 // One library object per file for the life of the process. Loading a library that is still loaded only binds
 // it again, as loading it a second time would give the same library.
@@ -71,10 +45,8 @@ CProtocolLibraryNames& ProtocolLibraryNames()
 void ClearProtocolPointers()
 {
     hProtocolDll = nullptr;
-    for (const CExportRow& row : kCommonExports)
-        row.m_pfnClear();
-    for (const CExportRow& row : kKzrExports)
-        row.m_pfnClear();
+    ClearExportList(kCommonExports);
+    ClearExportList(kKzrExports);
     pProtocolInstance = nullptr;
 }
 
@@ -95,12 +67,12 @@ void FreeProtocolLibraries()
 
 int BindCommonExports(const CSharedLibrary* handle)
 {
-    return BindList(handle, kCommonExports);
+    return BindExportList(handle, kCommonExports);
 }
 
 int BindKzrExports(const CSharedLibrary* handle)
 {
-    return BindList(handle, kKzrExports);
+    return BindExportList(handle, kKzrExports);
 }
 
 int BindLmoxExports(const CSharedLibrary* handle)
@@ -161,15 +133,9 @@ void ProtoSetUnitAddress(int address)
         pSetUnitAddress(address);
 }
 
-#define QUOREL_KZR_WRAPPER(name, result, params, args)                                                                 \
-    result Proto##name params                                                                                          \
-    {                                                                                                                  \
-        return p##name ? p##name args : result{};                                                                      \
-    }
 #define QUOREL_KZR_NO_WRAPPER(name, result, params, args)
-QUOREL_KZR_COMMON_EXPORTS(QUOREL_KZR_WRAPPER, QUOREL_KZR_NO_WRAPPER)
-QUOREL_KZR_EXPORTS(QUOREL_KZR_WRAPPER)
-#undef QUOREL_KZR_WRAPPER
+QUOREL_KZR_COMMON_EXPORTS(QUOREL_EXPORT_WRAPPER, QUOREL_KZR_NO_WRAPPER)
+QUOREL_KZR_EXPORTS(QUOREL_EXPORT_WRAPPER)
 #undef QUOREL_KZR_NO_WRAPPER
 
 int32_t ProtoProtocolInstance(int32_t a, int32_t b)

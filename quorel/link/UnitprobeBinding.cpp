@@ -1,11 +1,13 @@
 #include "UnitprobeBinding.h"
 
+#include "quorel/link/ExportBinding.h"
+
 #include "platform/SharedLibrary.h"
 
 CSharedLibrary* hUnitprobeDll = nullptr;
 
 #define QUOREL_UNITPROBE_EXPORT_POINTER(name, result, params, args) name##Fn* p##name = nullptr;
-QUOREL_UNITPROBE_EXPORTS(QUOREL_UNITPROBE_EXPORT_POINTER)
+QUOREL_UNITPROBE_EXPORTS(QUOREL_UNITPROBE_EXPORT_POINTER, QUOREL_UNITPROBE_EXPORT_POINTER)
 #undef QUOREL_UNITPROBE_EXPORT_POINTER
 
 namespace
@@ -16,22 +18,12 @@ CSharedLibrary& ProbeLibrary()
     return library;
 }
 
-// Looks one export up into its pointer; true when found.
-#define QUOREL_UNITPROBE_BIND(name, result, params, args)                                                              \
-    [](const CSharedLibrary& library)                                                                                  \
-    {                                                                                                                  \
-        p##name = library.Function<name##Fn>(#name);                                                                   \
-        return p##name != nullptr;                                                                                     \
-    },
-constexpr bool (*kBinders[])(const CSharedLibrary&) = {QUOREL_UNITPROBE_EXPORTS(QUOREL_UNITPROBE_BIND)};
-#undef QUOREL_UNITPROBE_BIND
+constexpr CExportRow kExports[] = {QUOREL_UNITPROBE_EXPORTS(QUOREL_EXPORT_ROW, QUOREL_EXPORT_ROW)};
 } // namespace
 
 void ClearUnitprobePointers()
 {
-#define QUOREL_UNITPROBE_CLEAR(name, result, params, args) p##name = nullptr;
-    QUOREL_UNITPROBE_EXPORTS(QUOREL_UNITPROBE_CLEAR)
-#undef QUOREL_UNITPROBE_CLEAR
+    ClearExportList(kExports);
 }
 
 int UnloadUnitprobe()
@@ -56,18 +48,10 @@ int LoadUnitprobe()
     if (!library.IsLoaded() && !library.Load(UnitprobeLibraryName()))
         return 0;
     hUnitprobeDll = &library;
-    for (auto bind : kBinders)
-        if (!bind(library))
-        {
-            UnloadUnitprobe();
-            return 0;
-        }
-    return 1;
-}
-
-int ProtoUnitprobeDllTest(int flag)
-{
-    return pUnitprobeDllTest ? pUnitprobeDllTest(flag) : 0;
+    if (BindExportList(hUnitprobeDll, kExports))
+        return 1;
+    UnloadUnitprobe();
+    return 0;
 }
 
 void ProtoSetTypeCommPortHandle(int handle)
@@ -82,17 +66,6 @@ void ProtoSetTypeUnitAddress(int address)
         pSetTypeUnitAddress(address);
 }
 
-int ProtoWhoAreYou(CUnitInfo* unit, void* mainWindow)
-{
-    return pWhoAreYou ? pWhoAreYou(unit, mainWindow) : 0;
-}
-
-int ProtoInitializeMsgObj()
-{
-    return pInitializeMsgObj ? pInitializeMsgObj() : 0;
-}
-
-int ProtoDeleteMsgObj()
-{
-    return pDeleteMsgObj ? pDeleteMsgObj() : 0;
-}
+#define QUOREL_UNITPROBE_NO_WRAPPER(name, result, params, args)
+QUOREL_UNITPROBE_EXPORTS(QUOREL_EXPORT_WRAPPER, QUOREL_UNITPROBE_NO_WRAPPER)
+#undef QUOREL_UNITPROBE_NO_WRAPPER

@@ -14,7 +14,7 @@ class CSharedLibrary;
 extern CSharedLibrary* hUnitprobeDll;
 
 #define QUOREL_UNITPROBE_EXPORT_POINTER(name, result, params, args) extern name##Fn* p##name;
-QUOREL_UNITPROBE_EXPORTS(QUOREL_UNITPROBE_EXPORT_POINTER)
+QUOREL_UNITPROBE_EXPORTS(QUOREL_UNITPROBE_EXPORT_POINTER, QUOREL_UNITPROBE_EXPORT_POINTER)
 #undef QUOREL_UNITPROBE_EXPORT_POINTER
 
 // The file name the loader uses ("Unitprobe" is libUnitprobe.so in the program's folder). Tests point it at a

@@ -4,10 +4,13 @@
 #include "quorel/link/UnitInfo.h"
 #include "quorel/link/UnitprobeBinding.h"
 
+#include "platform/NamedLock.h"
 #include "platform/SharedLibrary.h"
+#include "protocol/kzr/UnitTransfers.h"
+#include "protocol/link/MessObj.h"
 #include "tests/support/FakeTimeService.h"
-#include "tests/support/IdentityReplies.h"
 #include "tests/support/PtyFixture.h"
+#include "tools/relaysim/UnitDataSets.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +58,15 @@ protected:
         return code;
     }
 
+    // Installs the relay's identity data sets with one change to its personality's identity.
+    static void ChangeIdentity(CRelaySim& sim, const std::function<void(CUnitDataSets::CIdentity&)>& change)
+    {
+        const auto unit = CUnitDataSets::Install(sim);
+        CUnitDataSets::CIdentity identity = unit->Identity();
+        change(identity);
+        unit->SetIdentity(identity);
+    }
+
     void ExpectUntouched()
     {
         EXPECT_STREQ(m_unit.m_szCatalog, "kept");
@@ -68,41 +80,40 @@ protected:
 
 TEST_F(UnitprobeTest, RelaysAreIdentifiedByTheirAnswers)
 {
+    using CIdentity = CUnitDataSets::CIdentity;
     struct Row
     {
         const char* m_pszWhat;
         ELinkFamily m_eFamily;
-        std::function<void(CIdentityReplies&)> m_change;
+        std::function<void(CIdentity&)> m_change;
         int m_nCode;
         const char* m_pszCatalog;
         float m_fCpuVersion;
         uint32_t m_dwSerialNumber;
     } rows[] = {
-        {"KZR6100X", ELinkFamily::Kzr, [](CIdentityReplies&) {}, kKzrRelay, "830R0412-61110", 5.40f, 123456},
-        {"KZR4300X", ELinkFamily::Kzr, [](CIdentityReplies& r) { r.m_strCatalog = "820R041261110"; }, kKzr4300XRelay,
+        {"KZR6100X", ELinkFamily::Kzr, [](CIdentity&) {}, kKzrRelay, "830R0412-61110", 5.40f, 123456},
+        {"KZR4300X", ELinkFamily::Kzr, [](CIdentity& id) { id.m_strCatalog = "820R041261110"; }, kKzr4300XRelay,
          "820R0412-61110", 5.40f, 123456},
-        {"identity byte with its low bits set", ELinkFamily::Kzr, [](CIdentityReplies& r) { r.m_nIdentityByte = 0x3B; },
+        {"identity byte with its low bits set", ELinkFamily::Kzr, [](CIdentity& id) { id.m_nModelByte = 0x3B; },
          kKzrRelay, "830R0412-61110", 5.40f, 123456},
-        {"VYR6100X", ELinkFamily::Vyr, [](CIdentityReplies&) {}, kVyrRelay, "831V0402-61110", 2.40f, 654321},
-        {"VYR identity byte 0x4F", ELinkFamily::Vyr, [](CIdentityReplies& r) { r.m_nIdentityByte = 0x4F; }, kVyrRelay,
+        {"VYR6100X", ELinkFamily::Vyr, [](CIdentity&) {}, kVyrRelay, "831V0402-61110", 2.40f, 654321},
+        {"VYR identity byte 0x4F", ELinkFamily::Vyr, [](CIdentity& id) { id.m_nModelByte = 0x4F; }, kVyrRelay,
          "831V0402-61110", 2.40f, 654321},
-        {"flagged CPU version", ELinkFamily::Kzr, [](CIdentityReplies& r) { r.m_nCpuVersion = 0x8123; }, kKzrRelay,
+        {"flagged CPU version", ELinkFamily::Kzr, [](CIdentity& id) { id.m_nCpuVersion = 0x8123; }, kKzrRelay,
          "830R0412-61110", 2.91f, 123456},
-        {"blank as ninth catalog byte", ELinkFamily::Kzr, [](CIdentityReplies& r) { r.m_strCatalog = "83012345 X"; },
+        {"blank as ninth catalog byte", ELinkFamily::Kzr, [](CIdentity& id) { id.m_strCatalog = "83012345 X"; },
          kKzrRelay, "83012345-", 5.40f, 123456},
-        {"fifteen catalog bytes", ELinkFamily::Kzr, [](CIdentityReplies& r) { r.m_strCatalog = "830R04126111012"; },
+        {"fifteen catalog bytes", ELinkFamily::Kzr, [](CIdentity& id) { id.m_strCatalog = "830R04126111012"; },
          kKzrRelay, "830R0412-6111012", 5.40f, 123456},
-        {"lower-case catalog byte", ELinkFamily::Kzr, [](CIdentityReplies& r) { r.m_strCatalog = "830r041261110"; },
+        {"lower-case catalog byte", ELinkFamily::Kzr, [](CIdentity& id) { id.m_strCatalog = "830r041261110"; },
          kKzrRelay, "830-", 5.40f, 123456},
-        {"largest serial number", ELinkFamily::Vyr, [](CIdentityReplies& r) { r.m_dwSerialNumber = 0xFFFFFFFF; },
-         kVyrRelay, "831V0402-61110", 2.40f, 0xFFFFFFFF},
+        {"largest serial number", ELinkFamily::Vyr, [](CIdentity& id) { id.m_dwSerialNumber = 0xFFFFFFFF; }, kVyrRelay,
+         "831V0402-61110", 2.40f, 0xFFFFFFFF},
     };
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.m_pszWhat);
-        CIdentityReplies replies = DefaultIdentityReplies(row.m_eFamily);
-        row.m_change(replies);
-        EXPECT_EQ(Ask(row.m_eFamily, [&](CRelaySim& sim) { InstallIdentityReplies(sim, replies); }), row.m_nCode);
+        EXPECT_EQ(Ask(row.m_eFamily, [&](CRelaySim& sim) { ChangeIdentity(sim, row.m_change); }), row.m_nCode);
         EXPECT_STREQ(m_unit.m_szCatalog, row.m_pszCatalog);
         EXPECT_FLOAT_EQ(m_unit.m_fCpuVersion, row.m_fCpuVersion);
         EXPECT_EQ(m_unit.m_dwSerialNumber, row.m_dwSerialNumber);
@@ -114,9 +125,8 @@ TEST_F(UnitprobeTest, NoAnswerIsNoRelay)
     EXPECT_EQ(Ask(ELinkFamily::Kzr, [](CRelaySim&) {}), kNoRelayAnswered);
     ExpectUntouched();
 
-    const CIdentityReplies kzr = DefaultIdentityReplies(ELinkFamily::Kzr);
     EXPECT_EQ(Ask(
-                  ELinkFamily::Kzr, [&](CRelaySim& sim) { InstallIdentityReplies(sim, kzr); }, 2),
+                  ELinkFamily::Kzr, [](CRelaySim& sim) { CUnitDataSets::Install(sim); }, 2),
               kNoRelayAnswered)
         << "a relay at another unit address does not answer";
     ExpectUntouched();
@@ -129,14 +139,25 @@ TEST_F(UnitprobeTest, NoAnswerIsNoRelay)
 
 TEST_F(UnitprobeTest, IncompleteOrUnknownAnswersAreFailures)
 {
-    CIdentityReplies kzr = DefaultIdentityReplies(ELinkFamily::Kzr);
-    EXPECT_EQ(Ask(ELinkFamily::Kzr, [&](CRelaySim& sim) { InstallIdentityByteOnly(sim, kzr); }), kIdentifyFailed)
+    const auto answersOnlyItsIdentity = [](CRelaySim& sim)
+    {
+        CUnitDataSets::Install(sim);
+        sim.SetDataSet(kCmdUnitVersions, {}); // a data set with no reply: the relay keeps silent
+    };
+    EXPECT_EQ(Ask(ELinkFamily::Kzr, answersOnlyItsIdentity), kIdentifyFailed)
         << "the identity byte came, the catalog number and versions did not";
     ExpectUntouched();
 
-    kzr.m_nIdentityByte = 0x10;
-    EXPECT_EQ(Ask(ELinkFamily::Kzr, [&](CRelaySim& sim) { InstallIdentityReplies(sim, kzr); }), kIdentifyFailed)
+    EXPECT_EQ(Ask(ELinkFamily::Kzr, [](CRelaySim& sim)
+                  { ChangeIdentity(sim, [](CUnitDataSets::CIdentity& id) { id.m_nModelByte = 0x10; }); }),
+              kIdentifyFailed)
         << "a family this probe does not know";
+    ExpectUntouched();
+
+    CNamedLock otherProgram(CMessObj::kLockName);
+    ASSERT_TRUE(otherProgram.Lock(0));
+    EXPECT_EQ(Ask(ELinkFamily::Kzr, [](CRelaySim& sim) { CUnitDataSets::Install(sim); }), kIdentifyFailed)
+        << "a link another program holds is a failure, not an absent relay";
     ExpectUntouched();
 }
 
@@ -147,7 +168,7 @@ TEST_F(UnitprobeTest, TheProgramBindsEveryExportByName)
 #define EXPECT_BOUND(name, result, params, args)                                                                       \
     EXPECT_EQ(reinterpret_cast<void*>(p##name), hUnitprobeDll->Symbol(#name)) << #name;                                \
     EXPECT_NE(p##name, nullptr) << #name;
-    QUOREL_UNITPROBE_EXPORTS(EXPECT_BOUND)
+    QUOREL_UNITPROBE_EXPORTS(EXPECT_BOUND, EXPECT_BOUND)
 #undef EXPECT_BOUND
     EXPECT_EQ(ProtoUnitprobeDllTest(0), 20);
     EXPECT_EQ(ProtoUnitprobeDllTest(7), 10);

@@ -4,14 +4,9 @@
 #include "protocol/link/FrameCodec.h"
 
 #include <cctype>
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <poll.h>
-#include <termios.h>
-#include <unistd.h>
 
 namespace
 {
@@ -46,16 +41,14 @@ bool DecodeCommandFrame(const CRelaySim::Bytes& f, CRelayCommand& command, int& 
 bool IsCommitAddress(ELinkFamily family, uint16_t address)
 {
     using namespace CommitAddress;
-    static constexpr uint16_t kKzr[] = {kKzrPgmInputs, kKzrPgmOutputs, kKzrPrimary,       kKzrAlternate1,
-                                        kKzrAlternate2, kConfiguration, kUserLogicalIo,   kFliUserNames,
-                                        kGlobalRegisterMap, kUserRegisterMap, kUserMessages, kKzrFaultRecorder,
-                                        kKzrUca,        kKzrDnp,        kKzrPowerQuality,
-                                        kUserLogicalInputs};
-    static constexpr uint16_t kVyr[] = {kVyrPrimary,     kVyrAlternate1,     kVyrAlternate2,   kConfiguration,
-                                        kVyrConfiguration2, kVyrResetCommand, kUserLogicalIo, kFliUserNames,
-                                        kGlobalRegisterMap, kUserRegisterMap, kUserMessages,  kVyrCounters,
-                                        kVyrAlarms,
-                                        kUserLogicalInputs};
+    static constexpr uint16_t kKzr[] = {
+        kKzrPgmInputs,  kKzrPgmOutputs, kKzrPrimary,        kKzrAlternate1,    kKzrAlternate2, kConfiguration,
+        kUserLogicalIo, kFliUserNames,  kGlobalRegisterMap, kUserRegisterMap,  kUserMessages,  kKzrFaultRecorder,
+        kKzrUca,        kKzrDnp,        kKzrPowerQuality,   kUserLogicalInputs};
+    static constexpr uint16_t kVyr[] = {kVyrPrimary,        kVyrAlternate1,    kVyrAlternate2, kConfiguration,
+                                        kVyrConfiguration2, kVyrResetCommand,  kUserLogicalIo, kFliUserNames,
+                                        kGlobalRegisterMap, kUserRegisterMap,  kUserMessages,  kVyrCounters,
+                                        kVyrAlarms,         kUserLogicalInputs};
     if (family == ELinkFamily::Kzr)
         return std::find(std::begin(kKzr), std::end(kKzr), address) != std::end(kKzr);
     return std::find(std::begin(kVyr), std::end(kVyr), address) != std::end(kVyr);
@@ -77,30 +70,8 @@ CRelaySim::~CRelaySim()
 
 bool CRelaySim::Start(std::string* error)
 {
-    auto fail = [&](const char* what) {
-        if (error)
-            *error = std::string(what) + ": " + std::strerror(errno);
-        Stop();
+    if (!m_terminal.Open(error))
         return false;
-    };
-    m_hMaster = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (m_hMaster < 0)
-        return fail("posix_openpt");
-    if (::grantpt(m_hMaster) != 0 || ::unlockpt(m_hMaster) != 0)
-        return fail("grantpt/unlockpt");
-    char name[128];
-    if (::ptsname_r(m_hMaster, name, sizeof name) != 0)
-        return fail("ptsname");
-    m_strSlavePath = name;
-    // Raw mode on the relay's side of the line at once: nothing may be echoed or translated before the
-    // host opens the port and sets its own line.
-    m_hSlaveKeeper = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (m_hSlaveKeeper < 0)
-        return fail("open slave");
-    termios t{};
-    ::tcgetattr(m_hSlaveKeeper, &t);
-    ::cfmakeraw(&t);
-    ::tcsetattr(m_hSlaveKeeper, TCSANOW, &t);
     m_bStop = false;
     m_thread = std::thread([this] { Run(); });
     return true;
@@ -111,11 +82,7 @@ void CRelaySim::Stop()
     m_bStop = true;
     if (m_thread.joinable())
         m_thread.join();
-    if (m_hSlaveKeeper >= 0)
-        ::close(m_hSlaveKeeper);
-    if (m_hMaster >= 0)
-        ::close(m_hMaster);
-    m_hSlaveKeeper = m_hMaster = -1;
+    m_terminal.Close();
 }
 
 void CRelaySim::SetPassword(const std::string& password)
@@ -265,15 +232,9 @@ void CRelaySim::Run()
     Bytes frame;
     while (!m_bStop)
     {
-        pollfd p{m_hMaster, POLLIN, 0};
-        int r = ::poll(&p, 1, 20);
-        if (r <= 0 || !(p.revents & POLLIN))
-            continue;
         uint8_t buf[256];
-        ssize_t n = ::read(m_hMaster, buf, sizeof buf);
-        if (n <= 0)
-            continue;
-        for (ssize_t i = 0; i < n; ++i)
+        const size_t n = m_terminal.Read(buf, sizeof buf, 20);
+        for (size_t i = 0; i < n; ++i)
         {
             // Frames begin with STX; anything between frames is line noise the relay ignores.
             if (frame.empty() && buf[i] != kStx)
@@ -582,10 +543,10 @@ void CRelaySim::SendFrame(Bytes frame, bool isAck)
     {
         for (uint8_t b : frame)
         {
-            (void)!::write(m_hMaster, &b, 1);
+            m_terminal.Write(&b, 1);
             std::this_thread::sleep_for(std::chrono::milliseconds(slowMs));
         }
         return;
     }
-    (void)!::write(m_hMaster, frame.data(), frame.size());
+    m_terminal.Write(frame.data(), frame.size());
 }

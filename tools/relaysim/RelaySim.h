@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PseudoTerminal.h"
+
 #include "protocol/link/CommandMap.h"
 #include "protocol/link/RelayCommand.h"
 
@@ -84,7 +86,7 @@ public:
     // Opens the pseudo-terminal and starts answering. False with a message when the terminal cannot be had.
     bool Start(std::string* error = nullptr);
     void Stop();
-    const std::string& SlavePath() const { return m_strSlavePath; }
+    const std::string& SlavePath() const { return m_terminal.SlavePath(); }
 
     ELinkFamily Family() const { return m_eFamily; }
     int UnitAddress() const { return m_nUnitAddress; }
@@ -146,9 +148,7 @@ private:
 
     const ELinkFamily m_eFamily;
     std::atomic<int> m_nUnitAddress;
-    int m_hMaster = -1;
-    int m_hSlaveKeeper = -1; // keeps the terminal alive while the host has it closed
-    std::string m_strSlavePath;
+    CPseudoTerminal m_terminal;
     std::thread m_thread;
     std::atomic<bool> m_bStop{false};
 

@@ -4,23 +4,25 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace
 {
-TEST(UnitDecodeTest, IdentityByteChoosesTheModelText)
+TEST(UnitDecodeTest, IdentityByteChoosesTheModelTextAndFamily)
 {
     struct Row
     {
         uint8_t m_nByte;
         const char* m_pszText;
+        std::optional<ELinkFamily> m_family;
     } rows[] = {
-        {0x38, "KZR6100/6100X"},
-        {0x3B, "KZR6100/6100X"},
-        {0x4C, "VYR6100/6100X"},
-        {0x4F, "VYR6100/6100X"},
-        {0x00, " "},
-        {0x3C, " "},
+        {0x38, "KZR6100/6100X", ELinkFamily::Kzr},
+        {0x3B, "KZR6100/6100X", ELinkFamily::Kzr},
+        {0x4C, "VYR6100/6100X", ELinkFamily::Vyr},
+        {0x4F, "VYR6100/6100X", ELinkFamily::Vyr},
+        {0x00, " ", std::nullopt},
+        {0x3C, " ", std::nullopt},
     };
     for (const Row& row : rows)
     {
@@ -29,6 +31,7 @@ TEST(UnitDecodeTest, IdentityByteChoosesTheModelText)
         std::memset(id.m_szProduct, 'x', sizeof id.m_szProduct);
         DecodeIdentityReply(reply, id);
         EXPECT_STREQ(id.m_szProduct, row.m_pszText) << int(row.m_nByte);
+        EXPECT_EQ(id.m_family, row.m_family) << int(row.m_nByte);
         EXPECT_EQ(id.m_nProductId, 0x05) << "only the low six bits of byte 0";
     }
 }

@@ -3,10 +3,12 @@
 #include "quorel/link/UnitInfo.h"
 
 #include "platform/SharedLibrary.h"
+#include "tests/quorel/link/MissingExports.h"
 
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <iostream>
 #include <utility>
 #include <vector>
 
@@ -180,6 +182,36 @@ TEST_F(ProtocolBindingTest, LmoxLibraryWithoutItsExportIsRefused)
 
     ProtocolLibraryNames().m_strLmox = "NoSuchLmoxProtocol";
     EXPECT_EQ(LoadLmoxProtocol(lmox), 0);
+}
+
+// The protocol library itself, as the program loads it: bound as a whole once it has every name of both lists,
+// refused as a whole while it lacks any (exports still being written). The names it lacks are printed.
+TEST_F(ProtocolBindingTest, RealProtocolLibraryIsBoundAllOrNothing)
+{
+    const std::string missing = MissingKzrExports("KzrProtocol");
+    ASSERT_FALSE(HasFailure());
+
+    CSharedLibrary* handle = nullptr;
+    std::string message;
+    const int bound = LoadKzrProtocol(handle, &message);
+    EXPECT_TRUE(message.empty()) << "the library itself loads: " << message;
+    if (missing.empty())
+    {
+        ASSERT_EQ(bound, 1);
+        ASSERT_NE(handle, nullptr);
+        for (const auto& [name, pointer] : ExportPointers())
+            EXPECT_EQ(pointer, handle->Symbol(name.c_str())) << name;
+        EXPECT_EQ(ProtoProtocolDllTest(0), 20);
+        EXPECT_EQ(ProtoProtocolDllTest(7), 10);
+        return;
+    }
+    std::cout << "KzrProtocol does not export yet:" << missing << "\n";
+    RecordProperty("MissingExports", missing);
+    EXPECT_EQ(bound, 0);
+    EXPECT_EQ(handle, nullptr);
+    EXPECT_EQ(hProtocolDll, nullptr);
+    EXPECT_EQ(BoundCount(), 0u) << "nothing stays bound of a refused library";
+    EXPECT_EQ(ProtoProtocolDllTest(7), 0);
 }
 
 int g_nWcapCalls = 0;

@@ -1,4 +1,5 @@
 #include "quorel/link/CommPortInfo.h"
+#include "quorel/link/Config.h"
 #include "quorel/link/LinkSlots.h"
 #include "quorel/link/ProtocolBinding.h"
 #include "quorel/link/RelayIdentification.h"
@@ -6,13 +7,18 @@
 #include "quorel/link/UnitInfo.h"
 #include "quorel/link/UnitprobeBinding.h"
 
+#include "tests/quorel/link/MissingExports.h"
 #include "tests/support/FakeTimeService.h"
-#include "tests/support/IdentityReplies.h"
 #include "tests/support/PtyFixture.h"
+#include "tools/relaysim/SettingsDataSets.h"
+#include "tools/relaysim/UnitDataSets.h"
+
+#include "protocol/link/DataUnits.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <iostream>
 
 // Going on line as the connect dialogs do: open the relay link, identify the relay through the probe library
@@ -42,13 +48,15 @@ protected:
             std::cerr << "Frames on the line:\n" << m_sim->LogText();
     }
 
-    // Starts a relay of a family at unit address 1, answering the identity reads when asked to, and opens the
-    // link to it at 19200 baud.
-    void GoOnLine(ELinkFamily family, bool answers)
+    // Starts a relay of a family at unit address 1, answering the identity reads when asked to (teach adds
+    // further data sets), and opens the link to it at 19200 baud.
+    void GoOnLine(ELinkFamily family, bool answers, const std::function<void(CRelaySim&)>& teach = {})
     {
         m_sim = std::make_unique<CRelaySim>(family);
         if (answers)
-            InstallIdentityReplies(*m_sim, DefaultIdentityReplies(family));
+            CUnitDataSets::Install(*m_sim);
+        if (teach)
+            teach(*m_sim);
         std::string error;
         ASSERT_TRUE(m_sim->Start(&error)) << error;
         m_port.Initialize();
@@ -91,6 +99,46 @@ TEST_F(RelayProbeLineTest, VyrRelayIsIdentifiedAndNothingIsLoaded)
     EXPECT_EQ(m_unit.m_dwSerialNumber, 654321u);
     EXPECT_EQ(AppLinkSlots().m_hKzrProtocol, nullptr);
     EXPECT_EQ(hProtocolDll, nullptr);
+}
+
+// The protocol library itself, loaded and bound as the program does it, then read through its wrapper as the
+// Unit Address dialog does: the link opened again hands the library the port and unit address. While the library
+// still lacks exports it cannot be bound whole, so the KZR relay gives no connection and nothing is read.
+TEST_F(RelayProbeLineTest, KzrRelaysConfigurationIsReadThroughTheBoundProtocolLibrary)
+{
+    ProtocolLibraryNames() = {};
+    GoOnLine(ELinkFamily::Kzr, true,
+             [](CRelaySim& sim)
+             {
+                 CSettingsDataSets::Bytes block(64);
+                 PutBE16(&block[0], 240); // phase CT ratio
+                 std::memcpy(&block[34], "FEEDER 12      ", 15);
+                 CSettingsDataSets::Install(sim)->SetBlock(CSettingsDataSets::kConfigBlock, block);
+             });
+    const std::string missing = MissingKzrExports("KzrProtocol");
+    ASSERT_FALSE(HasFailure());
+    std::string message;
+    const int code = IdentifyRelayType(m_unit, m_port, &message);
+    EXPECT_TRUE(message.empty()) << "the library itself loads: " << message;
+    CloseRelayLink(false);
+    ASSERT_EQ(OpenRelayLink(m_port, false), kPortInfoOpened);
+    CConfig config;
+    config.m_fFirmware = m_unit.m_fCpuVersion;
+    std::strcpy(config.m_szUnitName, "kept");
+    if (!missing.empty())
+    {
+        std::cout << "KzrProtocol does not export yet:" << missing << "\n";
+        EXPECT_EQ(code, kNoRelayAnswered) << "a library that cannot be bound whole gives no KZR connection";
+        EXPECT_EQ(AppLinkSlots().m_hKzrProtocol, nullptr);
+        EXPECT_EQ(ProtoGetConfig(&config), 0);
+        EXPECT_STREQ(config.m_szUnitName, "kept");
+        return;
+    }
+    ASSERT_EQ(code, kKzrRelay);
+    ASSERT_NE(AppLinkSlots().m_hKzrProtocol, nullptr);
+    ASSERT_EQ(ProtoGetConfig(&config), 1);
+    EXPECT_EQ(config.m_alConfig[CConfig::kPhaseCtRatio], 240);
+    EXPECT_STREQ(config.m_szUnitName, "FEEDER 12");
 }
 
 TEST_F(RelayProbeLineTest, SilenceIsNoRelay)

@@ -5,17 +5,14 @@
 
 #include "tests/support/FakeTimeService.h"
 #include "tests/support/PtyFixture.h"
+#include "tools/relaysim/PseudoTerminal.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cstdlib>
-#include <fcntl.h>
 #include <mutex>
-#include <poll.h>
 #include <termios.h>
 #include <thread>
-#include <unistd.h>
 
 namespace
 {
@@ -343,31 +340,16 @@ class CEchoModem
 public:
     explicit CEchoModem(bool echo) : m_bEcho(echo)
     {
-        m_hMaster = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-        if (m_hMaster < 0 || ::grantpt(m_hMaster) != 0 || ::unlockpt(m_hMaster) != 0)
-            return;
-        char name[128];
-        if (::ptsname_r(m_hMaster, name, sizeof name) != 0)
-            return;
-        m_strSlavePath = name;
-        m_hSlaveKeeper = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
-        termios t{};
-        ::tcgetattr(m_hSlaveKeeper, &t);
-        ::cfmakeraw(&t);
-        ::tcsetattr(m_hSlaveKeeper, TCSANOW, &t);
-        m_thread = std::thread([this] { Run(); });
+        if (m_terminal.Open())
+            m_thread = std::thread([this] { Run(); });
     }
     ~CEchoModem()
     {
         m_bStop = true;
         if (m_thread.joinable())
             m_thread.join();
-        if (m_hSlaveKeeper >= 0)
-            ::close(m_hSlaveKeeper);
-        if (m_hMaster >= 0)
-            ::close(m_hMaster);
     }
-    const std::string& SlavePath() const { return m_strSlavePath; }
+    const std::string& SlavePath() const { return m_terminal.SlavePath(); }
     std::string Received() const
     {
         std::lock_guard lock(m_mutex);
@@ -379,26 +361,19 @@ private:
     {
         while (!m_bStop)
         {
-            pollfd p{m_hMaster, POLLIN, 0};
-            if (::poll(&p, 1, 20) <= 0 || !(p.revents & POLLIN))
-                continue;
-            char buf[256];
-            const ssize_t n = ::read(m_hMaster, buf, sizeof buf);
-            if (n <= 0)
-                continue;
+            uint8_t buf[256];
+            const size_t n = m_terminal.Read(buf, sizeof buf, 20);
             {
                 std::lock_guard lock(m_mutex);
-                m_strReceived.append(buf, size_t(n));
+                m_strReceived.append(reinterpret_cast<const char*>(buf), n);
             }
             if (m_bEcho)
-                (void)!::write(m_hMaster, buf, size_t(n));
+                m_terminal.Write(buf, n);
         }
     }
 
     bool m_bEcho;
-    int m_hMaster = -1;
-    int m_hSlaveKeeper = -1;
-    std::string m_strSlavePath;
+    CPseudoTerminal m_terminal;
     std::atomic<bool> m_bStop{false};
     mutable std::mutex m_mutex;
     std::string m_strReceived;
