@@ -17,6 +17,7 @@
 #include "resources/quorel/QuorelResources.h"
 #include "resources/quorel/Resource.h"
 #include "tools/relaysim/SettingsDataSets.h"
+#include "tools/relaysim/UnitDataSets.h"
 
 #include "platform/CmdUI.h"
 #include "platform/ResourceModule.h"
@@ -25,7 +26,6 @@
 #include "platform/ui/MenuBar.h"
 #include "platform/ui/StatusBar.h"
 #include "tests/support/FakeTimeService.h"
-#include "tests/support/IdentityReplies.h"
 #include "tests/support/PtyFixture.h"
 #include "tests/support/ui/ScriptedFileChooser.h"
 #include "tests/support/ui/ScriptedMessageBoxes.h"
@@ -430,7 +430,7 @@ protected:
         ProtocolLibraryNames().m_strKzr = "FakeKzrComplete";
         ASSERT_TRUE(m_protocol.Load("KzrProtocol")) << m_protocol.ErrorText();
         m_sim = std::make_unique<CRelaySim>(ELinkFamily::Kzr, kUnitAddress);
-        InstallIdentityReplies(*m_sim, DefaultIdentityReplies(ELinkFamily::Kzr));
+        CUnitDataSets::Install(*m_sim); // a KZR6100X: "830R0412-61110", firmware 5.40, serial 123456
         auto settings = CSettingsDataSets::Install(*m_sim);
         CRelaySim::Bytes config = settings->Block(CSettingsDataSets::kConfigBlock);
         const std::string name = "FEEDER 7       "; // 15 characters on the wire
