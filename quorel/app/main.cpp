@@ -1,0 +1,33 @@
+#include "ConnectionDialogsStandIn.h"
+#include "ModeSelectionStandIn.h"
+#include "OleStandIn.h"
+#include "QuorelApp.h"
+
+#include "resources/quorel/QuorelResources.h"
+
+#include <QApplication>
+
+#include <string>
+#include <vector>
+
+int main(int argc, char* argv[])
+{
+    QApplication qtApp(argc, argv);
+    QApplication::setApplicationDisplayName("Quorel");
+    QuorelResources();
+
+    CQuorelApp* pApp = nullptr;
+    COleStandIn ole;
+    CModeSelectionStandIn modes([&pApp](int nMenuId) { pApp->SetMainMenu(nMenuId); });
+    CConnectionDialogsStandIn connections;
+    CQuorelApp app(ole, modes, connections);
+    pApp = &app;
+
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    int nResult = 0;
+    // Started for embedding there is no OLE to wait for yet: the program ends.
+    if (app.InitInstance(arguments) && !app.IsEmbedded())
+        nResult = QApplication::exec();
+    app.ExitInstance();
+    return nResult;
+}
