@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 class CCmdUI;
@@ -66,6 +67,11 @@ public:
 
     CCommandMap(const CCommandMapBase* pBase, std::initializer_list<CEntry> entries)
         : CCommandMapBase(pBase), m_entries(entries)
+    {
+    }
+    // A table put together in code (rows from a list of ids).
+    CCommandMap(const CCommandMapBase* pBase, std::vector<CEntry> entries)
+        : CCommandMapBase(pBase), m_entries(std::move(entries))
     {
     }
 

@@ -44,3 +44,9 @@ std::tm LocalTime(std::chrono::system_clock::time_point when)
     ::localtime_r(&t, &out);
     return out;
 }
+
+std::chrono::system_clock::time_point FromLocalTime(std::tm local)
+{
+    ::tzset();
+    return std::chrono::system_clock::from_time_t(std::mktime(&local));
+}

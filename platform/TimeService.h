@@ -27,3 +27,6 @@ public:
 
 // Local broken-down time of a wall-clock instant, honouring TZ.
 QUOREL_EXPORT std::tm LocalTime(std::chrono::system_clock::time_point when);
+// The wall-clock instant of a local broken-down time, honouring TZ; fields out of their ranges carry over as
+// the C library's mktime carries them, and tm_isdst -1 lets the time zone decide on daylight saving time.
+QUOREL_EXPORT std::chrono::system_clock::time_point FromLocalTime(std::tm local);

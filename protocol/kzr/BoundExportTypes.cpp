@@ -6,8 +6,10 @@
 #include "CurveExports.h"
 #include "FliExports.h"
 #include "ForcingExports.h"
+#include "HistoryExports.h"
 #include "MeteringExports.h"
 #include "NamesExports.h"
+#include "OscillographyExports.h"
 #include "PgmLogicExports.h"
 #include "PointMapExports.h"
 #include "PortExports.h"
@@ -114,3 +116,37 @@ QUOREL_BOUND_EXPORT(GetUlInputNames);
 QUOREL_BOUND_EXPORT(SendUlOutputNames);
 QUOREL_BOUND_EXPORT(SendUlInputNames);
 QUOREL_BOUND_EXPORT(SendUlioCfg);
+
+// Load profile and history
+QUOREL_BOUND_EXPORT(ReportLoadProfileHead);
+QUOREL_BOUND_EXPORT(GetNextLoadProfile);
+QUOREL_BOUND_EXPORT(AccumLoadProfile);
+QUOREL_BOUND_EXPORT(FreezeLoadProfile);
+QUOREL_BOUND_EXPORT(GetUnrepCount);
+QUOREL_BOUND_EXPORT(GetOperRec);
+QUOREL_BOUND_EXPORT(GetUnrepOperRec);
+QUOREL_BOUND_EXPORT(GetFaultSumm);
+QUOREL_BOUND_EXPORT(GetFaultRec);
+QUOREL_BOUND_EXPORT(GetFaultUnreportedRec);
+QUOREL_BOUND_EXPORT(GetPQMRec);
+
+// Waveform capture and digital fault recorder
+QUOREL_BOUND_EXPORT(GetWcapSet);
+QUOREL_BOUND_EXPORT(SendWcapSet);
+QUOREL_BOUND_EXPORT(GetWcapStat);
+QUOREL_BOUND_EXPORT(WcapStartStop);
+QUOREL_BOUND_EXPORT(GetWcapHeaders);
+QUOREL_BOUND_EXPORT(GetWcapRecord);
+QUOREL_BOUND_EXPORT(GetDfrWcapConfig);
+QUOREL_BOUND_EXPORT(GetDfrWcapConfigHeaders);
+QUOREL_BOUND_EXPORT(GetDfrWcapStat);
+QUOREL_BOUND_EXPORT(GetDfrWcapStatInStruct);
+QUOREL_BOUND_EXPORT(SendDfrWCWcapStat);
+QUOREL_BOUND_EXPORT(DfrWcapStartStop);
+QUOREL_BOUND_EXPORT(GetDfrWcapQcyDataPoints);
+QUOREL_BOUND_EXPORT(DfrWcapStartStopWOPasswd);
+QUOREL_BOUND_EXPORT(GetControlAndRecordStat);
+QUOREL_BOUND_EXPORT(DfrNtoHs);
+QUOREL_BOUND_EXPORT(DfrNtoHl);
+QUOREL_BOUND_EXPORT(DfrHtoNs);
+QUOREL_BOUND_EXPORT(DfrHtoNl);

@@ -11,3 +11,6 @@
 void FormatRelayDate(uint8_t year, uint8_t first, uint8_t second, std::span<char> text);
 // "HH:MM" from two bytes.
 void FormatRelayTime(uint8_t hours, uint8_t minutes, std::span<char> text);
+// printf into a fixed-width text field: at most field.size() bytes, the terminating zero included; a text that
+// does not fit is cut.
+void FormatFieldText(std::span<char> field, const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -49,13 +49,6 @@ static_assert(kInputWordOffsets[0] == offsetof(vyr::CVyrInputContacts, m_nInputS
 
 namespace
 {
-// Runs a transfer that takes no record on the library's link object and gives the export's 1/0.
-template <class TTransfer> int OnLink(TTransfer transfer)
-{
-    CMessObj* link = CProtocolApp::MessObj();
-    return link ? ExportResult(transfer(*link)) : 0;
-}
-
 // The password text of either family's output record.
 const std::string& OutputPassword(const CEnergizeOutputContacts* record)
 {

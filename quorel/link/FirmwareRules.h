@@ -134,6 +134,14 @@ constexpr bool VyrHasWideNeutralCtRow(float firmware)
     return firmware >= kVyrFirmwareWideNeutralCtRow;
 }
 
+// Above 2.09 a VYR relay keeps the test password (0x05A0) and a status word (0x043C) beside its configuration;
+// the configuration transfers move them then, and on every three-winding relay.
+inline constexpr float kVyrFirmwareTestPassword = 2.09f;
+constexpr bool VyrHasTestPassword(float firmware)
+{
+    return firmware > kVyrFirmwareTestPassword;
+}
+
 // Three-winding current ranges from 3.11 take the wide row for every phase CT ratio and for the three-winding
 // ground CT ratio, whatever the range.
 inline constexpr float kVyrFirmwareThreeWindingWideCtRows = 3.11f;
@@ -334,4 +342,19 @@ constexpr int StatusExtraBytesKept(float firmware)
 constexpr bool MenuNamesFaultRecorder(float fFirmware)
 {
     return ReachesFirmware52(fFirmware) && fFirmware < kFirmwareSpecialNumbers;
+}
+
+// Fault records of relay type 4 (KZR6100XSEV) with the special firmware carry zero-sequence values the record read
+// fetches from relay memory.
+constexpr bool FaultRecordHasZeroSequenceValues(int nRelayType, float fFirmware)
+{
+    return nRelayType == kKzr6100XSEV && IsSpecialFirmwareVersion(fFirmware);
+}
+
+// From firmware 5.33 the digital fault recorder's configuration, headers, data and record status are read with
+// the file-transfer command 3-1-6; earlier firmware takes 3-16-3.
+inline constexpr float kFirmwareDfrFileTransfer = 5.33f;
+constexpr bool DfrReadsByFileTransfer(float fFirmware)
+{
+    return fFirmware >= kFirmwareDfrFileTransfer;
 }

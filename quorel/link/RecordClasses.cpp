@@ -9,6 +9,7 @@
 #include "CurveData.h"
 #include "DNPParameters.h"
 #include "DateTime.h"
+#include "DfrWaveCapture.h"
 #include "EnergizeOutputContacts.h"
 #include "FaultRecord.h"
 #include "FaultRecordLong.h"
@@ -45,6 +46,8 @@
 #include "UserDisplayMsgs.h"
 #include "UserLogicalIO.h"
 #include "UserReg.h"
+#include "WaveCapture.h"
+#include "WcapDataRecd.h"
 
 namespace
 {
@@ -94,6 +97,9 @@ const CRuntimeClass* const kRecordClasses[] = {
     &CPQMRecordFile::classCPQMRecordFile,
     &CLoadProfile::classCLoadProfile,
     &CCurveData::classCCurveData,
+    &CWaveCapture::classCWaveCapture,
+    &CWcapDataRecd::classCWcapDataRecd,
+    &CDfrWaveCapture::classCDfrWaveCapture,
 };
 } // namespace
 

@@ -46,6 +46,10 @@ class CUCACommunicationIndex : public CRecordIndex<14>
 class CPgmOutputsIndex : public CRecordIndex<1>
 {
 };
+// The trigger position's row of the waveform capture settings (SetRecordLimit).
+class CWaveCaptureIndex : public CRecordIndex<1>
+{
+};
 // Entries 0 to 87 of a settings group; entries 61 to 64, 74, 76 and 82 are never filled and stay row 0.
 class CSettingsIndex : public CRecordIndex<88>
 {

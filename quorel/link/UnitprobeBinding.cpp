@@ -35,11 +35,17 @@ int UnloadUnitprobe()
     return 1;
 }
 
+std::string& UnitprobeLibraryName()
+{
+    static std::string name = "Unitprobe";
+    return name;
+}
+
 int LoadUnitprobe()
 {
     ClearUnitprobePointers();
     CSharedLibrary& library = ProbeLibrary();
-    if (!library.IsLoaded() && !library.Load("Unitprobe"))
+    if (!library.IsLoaded() && !library.Load(UnitprobeLibraryName()))
         return 0;
     hUnitprobeDll = &library;
     if (BindExportList(hUnitprobeDll, kExports))

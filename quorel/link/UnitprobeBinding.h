@@ -2,6 +2,8 @@
 
 #include "quorel/link/UnitprobeExports.h"
 
+#include <string>
+
 class CSharedLibrary;
 
 // The program's binding of the relay-type probe library Unitprobe: loaded once at start-up, its six exports
@@ -14,6 +16,10 @@ extern CSharedLibrary* hUnitprobeDll;
 #define QUOREL_UNITPROBE_EXPORT_POINTER(name, result, params, args) extern name##Fn* p##name;
 QUOREL_UNITPROBE_EXPORTS(QUOREL_UNITPROBE_EXPORT_POINTER, QUOREL_UNITPROBE_EXPORT_POINTER)
 #undef QUOREL_UNITPROBE_EXPORT_POINTER
+
+// The file name the loader uses ("Unitprobe" is libUnitprobe.so in the program's folder). Tests point it at a
+// library that is not there.
+std::string& UnitprobeLibraryName();
 
 // Loads Unitprobe and binds its six exports in order. 1 when all are bound; 0 otherwise, with the library
 // released again. No message on any failure (the program ends without one).

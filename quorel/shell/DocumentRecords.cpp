@@ -63,6 +63,12 @@ template <auto Member> constexpr CDocumentRecord IndexedLogicRecord(const char* 
     return {pszName, CDocumentRecord::kResetWithSettings, &InitializeRecord<Member>, &SetRecordIndex<Member>, nTab};
 }
 
+// The waveform capture's trigger-position row follows its record type once a relay is connected.
+void ApplyWaveCaptureLimit(CQuorelDoc& doc)
+{
+    doc.m_waveCapture.SetRecordLimit();
+}
+
 template <int N> constexpr CDocumentRecord Group(const char* pszName)
 {
     return {pszName, CDocumentRecord::kResetWithSettings, &InitializeGroup<N>, &ApplyGroup<N>, -1};
@@ -93,8 +99,7 @@ template <int N> constexpr CDocumentRecord FaultRecords(const char* pszName)
     return {pszName, CDocumentRecord::kResetWithHistory, &InitializeFaultRecords<N>, nullptr, -1};
 }
 
-// In the order of the reset, which is also the order in which a connection applies them. The comments name the
-// records of the document that join the table at their places.
+// In the order of the reset, which is also the order in which a connection applies them.
 constexpr CDocumentRecord kDocumentRecords[] = {
     Record<&CQuorelDoc::m_commPort>("port record"),
     Group<0>("primary settings"),
@@ -113,7 +118,9 @@ constexpr CDocumentRecord kDocumentRecords[] = {
     Record<&CQuorelDoc::m_ucaCommunication>("UCA communication"),
     IndexedRecord<&CQuorelDoc::m_communication>("communication"),
     Record<&CQuorelDoc::m_userLogicalIO>("user logical I/O"),
-    // waveform capture (its record limit on a connection); fault-recorder capture
+    {"waveform capture", CDocumentRecord::kResetWithSettings, &InitializeRecord<&CQuorelDoc::m_waveCapture>,
+     &ApplyWaveCaptureLimit, -1},
+    Record<&CQuorelDoc::m_dfrWaveCapture>("fault-recorder capture"),
     Record<&CQuorelDoc::m_dnpParameters>("DNP parameters"),
     IndexedRecord<&CQuorelDoc::m_userReg>("user definable registers"),
     IndexedRecord<&CQuorelDoc::m_pqmSettings>("power-quality settings"),

@@ -30,6 +30,8 @@
 #include "quorel/link/SettingsGroupContext.h"
 #include "quorel/link/UCACommunication.h"
 #include "quorel/link/PqmSettings.h"
+#include "quorel/link/WaveCapture.h"
+#include "quorel/link/DfrWaveCapture.h"
 #include "quorel/link/DNPParameters.h"
 #include "quorel/link/UnitInfo.h"
 #include "quorel/link/UnreportedRecords.h"
@@ -250,6 +252,8 @@ public:
     CUCACommunication m_ucaCommunication;
     CUserReg m_userReg;
     CPqmSettings m_pqmSettings;
+    CWaveCapture m_waveCapture;
+    CDfrWaveCapture m_dfrWaveCapture;
     CDNPParameters m_dnpParameters;
     CEnergizeOutputContacts m_energizeOutputContacts;
 

@@ -62,7 +62,7 @@ constexpr auto kRead = CSettingsStream::kWholeFileRead;
 constexpr int kVersion = CSettingsStream::kFollowsFileVersion;
 
 // The whole-file open reads these in this order after the header, the whole-file save writes those marked
-// kBoth. The comments name the streams that join the table with their records.
+// kBoth.
 const CSettingsStream kSettingsStreams[] = {
     GroupStream<0>("Primary Settings"), GroupStream<1>("Alt1 Settings"), GroupStream<2>("Alt2 Settings"),
     Stream<&CQuorelDoc::m_config>("Config Settings", kBoth, kTabConfiguration, -1, kVersion),
@@ -79,7 +79,8 @@ const CSettingsStream kSettingsStreams[] = {
     Stream<&CQuorelDoc::m_communication>("Communication Settings", kBoth, kTabCommunication),
     Stream<&CQuorelDoc::m_counter>("Counter Settings", kBoth, kTabCounters),
     Stream<&CQuorelDoc::m_userReg>("User Definable Reg Settings", kBoth, kTabUserRegisters),
-    // "Waveform Capture Settings" (kRead, tab 16); "DFR Waveform Capture Settings" (kRead, tab 20)
+    Stream<&CQuorelDoc::m_waveCapture>("Waveform Capture Settings", kRead, kTabWaveCapture),
+    Stream<&CQuorelDoc::m_dfrWaveCapture>("DFR Waveform Capture Settings", kRead, kTabDfrWaveCapture),
     Stream<&CQuorelDoc::m_ucaCommunication>("UCA Communication Settings", kRead, kTabUcaCommunication),
     Stream<&CQuorelDoc::m_pqmSettings>("PQM Settings", kBoth, kTabPowerQuality),
     Stream<&CQuorelDoc::m_dnpParameters>("DNP Parameters Settings", CSettingsStream::kSheetOnly, -1),

@@ -61,9 +61,9 @@ void CRecordMembers::UInt(std::string_view name, uint32_t* values, size_t count)
     m_members.push_back({std::string(name), EKind::UInt, values, count > 1 ? count : 0, 0, 0});
 }
 
-void CRecordMembers::Float(std::string_view name, float* value)
+void CRecordMembers::Float(std::string_view name, float* values, size_t count)
 {
-    m_members.push_back({std::string(name), EKind::Float, value, 0, 0, 0});
+    m_members.push_back({std::string(name), EKind::Float, values, count > 1 ? count : 0, 0, 0});
 }
 
 void CRecordMembers::Text(std::string_view name, char* fields, size_t size, size_t count)

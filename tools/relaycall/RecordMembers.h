@@ -19,7 +19,7 @@ public:
     void Int(std::string_view name, int32_t* values, size_t count = 1);
     void Table(std::string_view name, int32_t* values, size_t rows, size_t columns);
     void UInt(std::string_view name, uint32_t* values, size_t count = 1);
-    void Float(std::string_view name, float* value);
+    void Float(std::string_view name, float* values, size_t count = 1);
     // count fixed-width text fields of size bytes each, one after another.
     void Text(std::string_view name, char* fields, size_t size, size_t count = 1);
     // 16-bit and 8-bit values, and single characters (a forcing code each), count of them in a row.

@@ -103,6 +103,13 @@ void CRelaySim::SetDataSet(const CRelayCommand& command, CDataSet dataSet)
     m_dataSets[Key(command)] = std::move(dataSet);
 }
 
+CRelaySim::CDataSet CRelaySim::DataSet(const CRelayCommand& command) const
+{
+    std::lock_guard lock(m_mutex);
+    auto it = m_dataSets.find(Key(command));
+    return it == m_dataSets.end() ? CDataSet{} : it->second;
+}
+
 void CRelaySim::SetReply(const CRelayCommand& command, Bytes reply)
 {
     SetDataSet(command, CDataSet{0, [reply](CRelaySim&, const CExchange&) { return reply; }, {}});

@@ -97,6 +97,9 @@ public:
 
     // Data sets: one per command. Memory reads and writes and the password commit are built in.
     void SetDataSet(const CRelayCommand& command, CDataSet dataSet);
+    // The data set of a command (a copy; empty when there is none), so that a data set installed over it can
+    // pass on what it does not answer itself.
+    CDataSet DataSet(const CRelayCommand& command) const;
     // A read whose reply is fixed.
     void SetReply(const CRelayCommand& command, Bytes reply);
     // A write of a fixed number of units that is kept (see LastWrite).

@@ -4,10 +4,14 @@
 // reads and writes, the password commit, unit identity, clock, breaker, energize, reset and contact data sets,
 // the setting blocks of names, master trip, breaker failure and programmable logic, port settings, the
 // settings groups, configuration, alarms and counters, the programmable curves, and for the KZR family the
-// DNP 3.0 point-map file, metering, forcing and logical I/O status.
+// DNP 3.0 point-map file, metering, forcing and logical I/O status, a sample load profile, history records,
+// waveform capture records and fault recorder records; for the VYR family its own setting blocks, metering,
+// forcing and status, history, waveform capture, load profile and differential curves.
 
 #include "CurveDataSets.h"
+#include "DfrDataSets.h"
 #include "ForcingDataSets.h"
+#include "HistoryDataSets.h"
 #include "LogicBlockDataSets.h"
 #include "MeteringDataSets.h"
 #include "PointMapDataSets.h"
@@ -15,6 +19,13 @@
 #include "RelaySim.h"
 #include "SettingsDataSets.h"
 #include "UnitDataSets.h"
+#include "VyrBlockDataSets.h"
+#include "VyrControlDataSets.h"
+#include "VyrHistoryDataSets.h"
+#include "VyrMeteringDataSets.h"
+#include "VyrProfileDataSets.h"
+#include "VyrWaveDataSets.h"
+#include "WaveCaptureDataSets.h"
 
 #include <csignal>
 #include <cstdio>
@@ -69,6 +80,19 @@ int main(int argc, char** argv)
         CPointMapDataSets::Install(sim);
         CMeteringDataSets::Install(sim);
         CForcingDataSets::Install(sim);
+        CHistoryDataSets::Install(sim)->FillSample();
+        CWaveCaptureDataSets::Install(sim);
+        CDfrDataSets::Install(sim)->FillSample();
+    }
+    else
+    {
+        // The VYR relay's own blocks replace the KZR layouts of the same commands.
+        CVyrBlockDataSets::Install(sim);
+        CVyrMeteringDataSets::Install(sim);
+        CVyrControlDataSets::Install(sim);
+        CVyrHistoryDataSets::Install(sim);
+        CVyrWaveDataSets::Install(sim);
+        CVyrProfileDataSets::Install(sim);
     }
     std::string error;
     if (!sim.Start(&error))

@@ -1,14 +1,26 @@
 #include "VyrRecordClasses.h"
 
+#include "DiffRecord.h"
+#include "FaultRecord3.h"
+#include "LoadProfile.h"
+#include "RestraintRecord.h"
 #include "UserLogicalIO.h"
 #include "VyrAlarm.h"
 #include "VyrConfig.h"
 #include "VyrCounter.h"
 #include "VyrEnergizeOutputContacts.h"
+#include "VyrFaultRecord.h"
 #include "VyrFli.h"
 #include "VyrInNames.h"
 #include "VyrInputContacts.h"
+#include "VyrMeteringDemand.h"
+#include "VyrMeteringDiff.h"
+#include "VyrMeteringDiff3.h"
+#include "VyrMeteringLoad.h"
+#include "VyrMeteringLoad3.h"
+#include "VyrOperationRecord.h"
 #include "VyrOutNames.h"
+#include "VyrPeakData.h"
 #include "VyrPgmInputs.h"
 #include "VyrPgmLogIO.h"
 #include "VyrPgmLogInput.h"
@@ -25,15 +37,27 @@ namespace vyr
 namespace
 {
 const CRuntimeClass* const kRecordClasses[] = {
+    &CDiffRecord::classCDiffRecord,
+    &CFaultRecord3::classCFaultRecord3,
+    &CLoadProfile::classCLoadProfile,
+    &CRestraintRecord::classCRestraintRecord,
     &CUserLogicalIO::classCUserLogicalIO,
     &CVyrAlarm::classCVyrAlarm,
     &CVyrConfig::classCVyrConfig,
     &CVyrCounter::classCVyrCounter,
     &CVyrEnergizeOutputContacts::classCVyrEnergizeOutputContacts,
+    &CVyrFaultRecord::classCVyrFaultRecord,
     &CVyrFli::classCVyrFli,
     &CVyrInNames::classCVyrInNames,
     &CVyrInputContacts::classCVyrInputContacts,
+    &CVyrMeteringDemand::classCVyrMeteringDemand,
+    &CVyrMeteringDiff::classCVyrMeteringDiff,
+    &CVyrMeteringDiff3::classCVyrMeteringDiff3,
+    &CVyrMeteringLoad::classCVyrMeteringLoad,
+    &CVyrMeteringLoad3::classCVyrMeteringLoad3,
+    &CVyrOperationRecord::classCVyrOperationRecord,
     &CVyrOutNames::classCVyrOutNames,
+    &CVyrPeakData::classCVyrPeakData,
     &CVyrPgmInputs::classCVyrPgmInputs,
     &CVyrPgmLogIO::classCVyrPgmLogIO,
     &CVyrPgmLogInput::classCVyrPgmLogInput,

@@ -31,6 +31,8 @@ constexpr const char* kExports[] = {
     "GetProgCurveData", "SendProgCurveData",
     // port settings
     "GetComm", "SendComm",
+    // load-profile commands
+    "AccumLoadProfile", "FreezeLoadProfile",
 };
 
 // The exports only KzrProtocol offers.
@@ -44,6 +46,14 @@ constexpr const char* kKzrOnlyExports[] = {
     "SendPQMSettings", "GetLoadMeterVals", "GetLoadMeterCurrs", "GetDemandVals", "GetPeakVals", "GetMonitorPQMVals",
     // forcing and logical I/O status
     "GetFliInfo", "SendFliInfo", "GetForcePhys", "SendForcePhys", "GetLogIoStatus",
+    // load profile and history
+    "GetUnrepCount",
+    "GetOperRec", "GetUnrepOperRec", "GetFaultSumm", "GetFaultRec", "GetFaultUnreportedRec", "GetPQMRec",
+    // waveform capture and fault recorder
+    "GetWcapSet", "SendWcapSet", "GetWcapStat", "WcapStartStop", "GetWcapHeaders", "GetWcapRecord",
+    "GetDfrWcapConfig", "GetDfrWcapConfigHeaders", "GetDfrWcapStat", "GetDfrWcapStatInStruct", "SendDfrWCWcapStat",
+    "DfrWcapStartStop", "GetDfrWcapQcyDataPoints", "DfrWcapStartStopWOPasswd", "GetControlAndRecordStat",
+    "DfrNtoHs", "DfrNtoHl", "DfrHtoNs", "DfrHtoNl",
 };
 
 // A protocol library loaded as the program loads it, with its exports resolved into typed pointers.

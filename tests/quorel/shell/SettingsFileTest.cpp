@@ -453,6 +453,27 @@ TEST_F(SettingsFileTest, ASingleStreamSaveKeepsEveryOtherStream)
     EXPECT_TRUE(source.IsModified()); // the other tabs may hold edits not yet saved
 }
 
+TEST_F(SettingsFileTest, CaptureSettingsWrittenByTheSheetOpenWithTheFile)
+{
+    const std::string path = SavedFile();
+    source.m_waveCapture.m_dwTriggerMaskA = 0x5A;
+    source.m_waveCapture.m_dwMode = 3;
+    source.m_waveCapture.m_nTriggerPosition = 40;
+    source.m_dfrWaveCapture.Initialize();
+    ASSERT_EQ(source.SaveStreamToFile("Waveform Capture Settings", &source.m_waveCapture), 1);
+    ASSERT_EQ(source.SaveStreamToFile("DFR Waveform Capture Settings", &source.m_dfrWaveCapture), 1);
+
+    ASSERT_EQ(doc.ReadSettingsVersion(path), 1);
+    ASSERT_EQ(doc.ReadStreamFromFile(path, "", nullptr), 1);
+    EXPECT_EQ(StoreRecord(doc.m_waveCapture), StoreRecord(source.m_waveCapture));
+    EXPECT_EQ(StoreRecord(doc.m_dfrWaveCapture), StoreRecord(source.m_dfrWaveCapture));
+    EXPECT_EQ(doc.m_model.m_anTabState[kTabWaveCapture], kDataFromFile);
+    EXPECT_EQ(doc.m_model.m_anTabState[kTabDfrWaveCapture], kDataFromFile);
+    // A connection gives the capture the trigger-position row of its record type (3: row 35).
+    doc.ApplyConnectedUnit();
+    EXPECT_EQ(doc.m_waveCapture.m_index.m_anRow[0], 35);
+}
+
 TEST_F(SettingsFileTest, ASingleStreamSaveIntoANewFileWritesTheHeaderAndTheVersionFirst)
 {
     FillDocument(doc);

@@ -11,6 +11,7 @@
 #include "tools/relaysim/MeteringDataSets.h"
 #include "tools/relaysim/PortDataSets.h"
 #include "tools/relaysim/UnitDataSets.h"
+#include "tools/relaysim/VyrBlockDataSets.h"
 
 #include <gmock/gmock.h>
 
@@ -372,5 +373,35 @@ TEST(RelayCallTest, PortSettingsMeteringAndTheirValues)
         EXPECT_EQ(none.m_nExit, 2) << ::testing::PrintToString(refused);
     }
     EXPECT_THAT(Frames(sim), ::testing::IsEmpty());
+}
+
+TEST(RelayCallTest, CallsTheVyrExportsWithThePluginsRecords)
+{
+    UsePrivateLockFolder();
+    CRelaySim sim(ELinkFamily::Vyr, 1);
+    sim.SetPassword("AB D");
+    ASSERT_TRUE(sim.Start());
+    auto blocks = CVyrBlockDataSets::Install(sim);
+    const Args common = {"--library", "VyrProtocol", "--port", sim.SlavePath(), "--unit", "1"};
+    auto run = [&](Args rest)
+    {
+        Args args = common;
+        args.insert(args.end(), rest.begin(), rest.end());
+        return RunRelayCall(args);
+    };
+
+    CRelayCallRun alarm = run({"sendvyralarm", "--password", "AB D", "m_nRelayType=3", "m_alAlarm[16]=77"});
+    EXPECT_EQ(alarm.m_nExit, 0) << alarm.m_strOut;
+    EXPECT_EQ(sim.Word(0x0F05), 77) << "the third-winding thresholds of model 3";
+    alarm = run({"getvyralarm", "m_nRelayType=3"});
+    EXPECT_EQ(alarm.m_nExit, 0);
+    EXPECT_THAT(alarm.m_strOut, ::testing::HasSubstr("m_alAlarm[16]=77\n"));
+
+    // The user logical I/O exports of VyrProtocol take the plug-in's record.
+    sim.SetWord(0x0785, 0x0102);
+    const CRelayCallRun names = run({"getuloutputnames"});
+    EXPECT_EQ(names.m_nExit, 0);
+    EXPECT_THAT(names.m_strOut, ::testing::StartsWith("m_nConfigWord=258\n"));
+    sim.Stop();
 }
 } // namespace

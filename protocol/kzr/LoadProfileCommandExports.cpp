@@ -1,0 +1,16 @@
+// The load-profile commands both libraries export under the same names.
+
+#include "HistoryExports.h"
+#include "HistoryTransfers.h"
+#include "ExportCall.h"
+#include "ProtocolApp.h"
+
+int AccumLoadProfile()
+{
+    return OnLink(CommandAccumulateLoadProfile);
+}
+
+int FreezeLoadProfile()
+{
+    return OnLink(CommandFreezeLoadProfile);
+}

@@ -1,0 +1,39 @@
+#include "VyrControlTransfers.h"
+#include "VyrExportCall.h"
+#include "VyrExports.h"
+
+#include "vyrpad/core/VyrEnergizeOutputContacts.h"
+#include "vyrpad/core/VyrPgmLogIO.h"
+#include "vyrpad/core/VyrPgmLogInput.h"
+#include "vyrpad/core/VyrPgmPhysicalIO.h"
+
+int GetVyrForcePhys(vyr::CVyrPgmPhysicalIO* record)
+{
+    return RunOnLink(record, vyr::ReadVyrForcePhys);
+}
+
+int SendVyrForcePhys(vyr::CVyrPgmPhysicalIO* record)
+{
+    return RunOnLink(record, vyr::WriteVyrForcePhys);
+}
+
+int GetVyrFliInfo(vyr::CVyrPgmLogInput* record)
+{
+    return RunOnLink(record, vyr::ReadVyrFliInfo);
+}
+
+int SendVyrFliInfo(vyr::CVyrPgmLogInput* record)
+{
+    return RunOnLink(record, vyr::WriteVyrFliInfo);
+}
+
+int SendVyrResetCmd(vyr::CVyrEnergizeOutputContacts* record)
+{
+    return RunOnLink(record, vyr::WriteVyrReset);
+}
+
+int GetVyrLogIoStatus(vyr::CVyrPgmLogIO* record, int extension)
+{
+    return RunOnLink(record, [extension](CMessObj& link, vyr::CVyrPgmLogIO& status)
+                     { return vyr::ReadVyrLogIoStatus(link, status, extension != 0); });
+}

@@ -1,0 +1,55 @@
+#include "VyrExportCall.h"
+#include "VyrExports.h"
+#include "VyrMeteringTransfers.h"
+
+#include "vyrpad/core/VyrMeteringDemand.h"
+#include "vyrpad/core/VyrMeteringDiff.h"
+#include "vyrpad/core/VyrMeteringDiff3.h"
+#include "vyrpad/core/VyrMeteringLoad.h"
+#include "vyrpad/core/VyrMeteringLoad3.h"
+#include "vyrpad/core/VyrPeakData.h"
+
+int GetVyrLoadMeterVals(vyr::CVyrMeteringLoad* record)
+{
+    return RunOnLink(record, vyr::ReadVyrLoadValues);
+}
+
+int GetVyrLoadMeterVolts(vyr::CVyrMeteringLoad* record)
+{
+    return RunOnLink(record, vyr::ReadVyrLoadVolts);
+}
+
+int GetVyrMeterAvg(vyr::CVyrMeteringLoad* record)
+{
+    return RunOnLink(record, vyr::ReadVyrMeterAverage);
+}
+
+int GetVyrLoadMeterVals3(vyr::CVyrMeteringLoad3* record)
+{
+    return RunOnLink(record, vyr::ReadVyrLoadValues3);
+}
+
+int GetVyrDemandVals(vyr::CVyrMeteringDemand* record)
+{
+    return RunOnLink(record, vyr::ReadVyrDemand);
+}
+
+int GetVyrPeakVals(vyr::CVyrPeakData* record)
+{
+    return RunOnLink(record, vyr::ReadVyrPeaks);
+}
+
+int GetVyrDiffMeterVals(vyr::CVyrMeteringDiff* record)
+{
+    return RunOnLink(record, vyr::ReadVyrDiffValues);
+}
+
+int GetVyrDiffMeterVals3(vyr::CVyrMeteringDiff3* record)
+{
+    return RunOnLink(record, vyr::ReadVyrDiffValues3);
+}
+
+int GetVyrDiffRecParam(vyr::CVyrMeteringDiff* record)
+{
+    return RunOnLink(record, vyr::ReadVyrDiffRecordParameter);
+}

@@ -1,0 +1,49 @@
+#include "VyrExportCall.h"
+#include "VyrExports.h"
+#include "VyrSettingsTransfers.h"
+#include "VyrSetupTransfers.h"
+
+#include "vyrpad/core/VyrAlarm.h"
+#include "vyrpad/core/VyrConfig.h"
+#include "vyrpad/core/VyrCounter.h"
+#include "vyrpad/core/VyrSettings.h"
+
+int GetVyrSettings(vyr::CVyrSettings* record)
+{
+    return RunOnLink(record, vyr::ReadVyrSettings);
+}
+
+int SendVyrSettings(vyr::CVyrSettings* record)
+{
+    return RunOnLink(record, vyr::WriteVyrSettings);
+}
+
+int GetVyrAlarm(vyr::CVyrAlarm* record)
+{
+    return RunOnLink(record, vyr::ReadVyrAlarm);
+}
+
+int SendVyrAlarm(vyr::CVyrAlarm* record)
+{
+    return RunOnLink(record, vyr::WriteVyrAlarm);
+}
+
+int GetVyrConfig(vyr::CVyrConfig* record)
+{
+    return RunOnLink(record, vyr::ReadVyrConfig);
+}
+
+int SendVyrConfig(vyr::CVyrConfig* record)
+{
+    return RunOnLink(record, vyr::WriteVyrConfig);
+}
+
+int GetVyrCount(vyr::CVyrCounter* record)
+{
+    return RunOnLink(record, vyr::ReadVyrCounter);
+}
+
+int SendVyrCount(vyr::CVyrCounter* record)
+{
+    return RunOnLink(record, vyr::WriteVyrCounter);
+}

@@ -1,0 +1,40 @@
+#include "VyrExportCall.h"
+#include "VyrExports.h"
+#include "VyrWaveTransfers.h"
+
+#include "vyrpad/core/VyrWaveCapture.h"
+#include "vyrpad/core/VyrWcapDataRecd.h"
+
+int GetVyrWcapStat(vyr::CVyrWaveCapture* record)
+{
+    return RunOnLink(record, vyr::ReadVyrWcapStatus);
+}
+
+int VyrWcapStartStop(int start)
+{
+    CMessObj* link = CProtocolApp::MessObj();
+    return link ? ExportResult(vyr::StartStopVyrWcap(*link, start != 0)) : 0;
+}
+
+int GetVyrWcapSet(vyr::CVyrWaveCapture* record)
+{
+    return RunOnLink(record, vyr::ReadVyrWcapSettings);
+}
+
+int SendVyrWcapSet(vyr::CVyrWaveCapture* record)
+{
+    return RunOnLink(record, vyr::WriteVyrWcapSettings);
+}
+
+int GetVyrWcapHeaders(vyr::CVyrWaveCapture* record)
+{
+    return RunOnLink(record, vyr::ReadVyrWcapHeaders);
+}
+
+int GetVyrWcapRecord(vyr::CVyrWaveCapture* headers, vyr::CVyrWcapDataRecd* record)
+{
+    if (!headers)
+        return 0;
+    return RunOnLink(record, [headers](CMessObj& link, vyr::CVyrWcapDataRecd& data)
+                     { return vyr::ReadVyrWcapRecord(link, *headers, data); });
+}

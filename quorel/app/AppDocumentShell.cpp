@@ -1,0 +1,134 @@
+#include "AppDocumentShell.h"
+
+#include "QuorelApp.h"
+#include "QuorelView.h"
+
+#include "quorel/shell/QuorelDoc.h"
+
+#include "platform/ui/FileChooser.h"
+#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/Profile.h"
+#include "platform/ui/WaitCursor.h"
+
+namespace
+{
+// A default no profile text can hold, so that an entry set to an empty text still counts as configured.
+constexpr const char* kNotConfigured = "\x01";
+} // namespace
+
+std::string CAppDocumentShell::SaveChangesText(const std::string& title)
+{
+    return "Save changes to " + (title.empty() ? std::string("Untitled") : title) + "?";
+}
+
+void CAppDocumentShell::RegisterCurrentDocument(CQuorelDoc& document)
+{
+    m_app.SetCurrentDocument(&document);
+}
+
+void CAppDocumentShell::ShowMessage(const std::string& text)
+{
+    MessageBox(text);
+}
+
+bool CAppDocumentShell::AskOkCancel(const std::string& text)
+{
+    return MessageBox(text, {}, MB_OKCANCEL) == IDOK;
+}
+
+IDocumentShell::ESaveChanges CAppDocumentShell::AskSaveChanges(const std::string& title)
+{
+    switch (MessageBox(SaveChangesText(title), {}, MB_YESNOCANCEL | MB_ICONEXCLAMATION))
+    {
+    case IDYES:
+        return kSaveYes;
+    case IDNO:
+        return kSaveNo;
+    default:
+        return kSaveCancel;
+    }
+}
+
+std::string CAppDocumentShell::ChooseSettingsFile(const std::string& proposedName)
+{
+    CFileChoice choice;
+    choice.m_bOpen = false;
+    choice.m_strFilter = CQuorelDoc::kSettingsFileFilter;
+    choice.m_strDefExt = CQuorelDoc::kSettingsFileExtension;
+    choice.m_strFileName = proposedName;
+    return ChooseFile(choice).value_or(std::string());
+}
+
+void CAppDocumentShell::ShowFileError(const std::string& text)
+{
+    MessageBox(text, {}, MB_ICONEXCLAMATION);
+}
+
+void CAppDocumentShell::SetWaitCursor(bool bWait)
+{
+    if (bWait)
+    {
+        ++m_nWaitDepth;
+        CWaitCursorService::Instance().BeginWaitCursor();
+    }
+    else if (m_nWaitDepth > 0)
+    {
+        --m_nWaitDepth;
+        CWaitCursorService::Instance().EndWaitCursor();
+    }
+}
+
+std::string CAppDocumentShell::ChooseHistoryFile(const CHistorySaveDialog& dialog, const std::string& proposedName)
+{
+    // A save dialog: the file may be new, and replacing an existing one is asked first.
+    CFileChoice choice;
+    choice.m_bOpen = false;
+    choice.m_strTitle = dialog.m_pszTitle;
+    choice.m_strFilter = dialog.m_pszFilter;
+    choice.m_strDefExt = dialog.m_pszExtension;
+    choice.m_strFileName = proposedName;
+    return ChooseFile(choice).value_or(std::string());
+}
+
+bool CAppDocumentShell::WriteHistoryFile(EHistoryKind, const std::string& path)
+{
+    // History is neither uploaded nor written by this version, so nothing reaches here with data to write.
+    MessageBox("History files cannot be written by this version: " + path + " was not written.", {},
+               MB_ICONEXCLAMATION);
+    return false;
+}
+
+void CAppDocumentShell::CloseMonitorWindows()
+{
+    if (CQuorelView* pView = m_app.GetView())
+        pView->CloseAllMonitors();
+}
+
+void CAppDocumentShell::DestroyHistoryWindow(CHistorySheet*)
+{
+    // The history window is not part of this version; the document never holds one.
+}
+
+void CAppDocumentShell::LoadMasterPointList()
+{
+    // The DNP master point list belongs to the DNP page of the settings sheet, which loads it when it is built.
+}
+
+void CAppDocumentShell::SetMainMenu(int nMenuId)
+{
+    m_app.SetMainMenu(nMenuId);
+}
+
+QWidget* CAppDocumentShell::GetFirstView()
+{
+    return m_app.GetView();
+}
+
+std::optional<std::string> CAppDocumentShell::GetUcaAuthentication()
+{
+    std::string value =
+        CProfile::App().GetProfileString(kUcaAuthenticationSection, kUcaAuthenticationEntry, kNotConfigured);
+    if (value == kNotConfigured)
+        return std::nullopt;
+    return value;
+}

@@ -1,0 +1,456 @@
+#include "QuorelApp.h"
+
+#include "AppDocumentShell.h"
+#include "ConnectionDialogs.h"
+#include "FrameDocumentAdapter.h"
+#include "ModeSelection.h"
+#include "OffLineStartDlg.h"
+#include "OleServices.h"
+#include "QuorelView.h"
+#include "RecentFileList.h"
+#include "resources/quorel/Resource.h"
+
+#include "quorel/frame/AboutDlg.h"
+#include "quorel/frame/MainFrame.h"
+#include "quorel/frame/OperatingModeDlg.h"
+#include "quorel/frame/ProfileKeys.h"
+#include "quorel/link/Config.h"
+#include "quorel/link/LinkSlots.h"
+#include "quorel/link/ProtocolBinding.h"
+#include "quorel/link/SerialLine.h"
+#include "quorel/link/UnitprobeBinding.h"
+#include "quorel/shell/PlugInLibraries.h"
+#include "quorel/shell/QuorelDoc.h"
+
+#include "platform/CmdUI.h"
+#include "platform/CommandMap.h"
+#include "platform/ResourceModule.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/Profile.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace
+{
+constexpr int kRecentFiles = 4;
+
+// Results of the relay link's open that count as success: opened now, or open already.
+bool LinkOpened(int nResult)
+{
+    return nResult == kPortInfoOpened || nResult == kPortInfoAlreadyOpen;
+}
+
+std::string Format(const char* pszFormat, auto value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, pszFormat, value);
+    return text;
+}
+} // namespace
+
+CQuorelApp::CQuorelApp(IOleServices& ole, IModeSelection& modes, IConnectionDialogs& connections)
+    : m_ole(ole), m_modes(modes), m_connections(connections),
+      m_pRecentFiles(std::make_unique<CRecentFileList>(kRecentFiles))
+{
+    AppLinkSlots().m_hCommPort = kInvalidPortHandle;
+}
+
+CQuorelApp::~CQuorelApp()
+{
+    // The frame goes first: it reads the document until it is gone.
+    m_pFrame.reset();
+    m_pFrameDoc.reset();
+    m_pDoc.reset();
+}
+
+bool CQuorelApp::InitInstance(const std::vector<std::string>& arguments)
+{
+    if (!m_ole.Initialize())
+    {
+        MessageBox(LoadString(IDS_OLE_INIT_FAILED));
+        return false;
+    }
+    // Without the probe no relay can be identified: the program ends at once, without a message.
+    if (LoadUnitprobe() == 0)
+        return false;
+
+    m_pRecentFiles->ReadList(CProfile::App());
+    CreateDocumentWindows();
+    m_ole.ConnectTemplate();
+
+    if (m_ole.IsEmbeddingRequest(arguments))
+    {
+        m_ole.RegisterClassFactories();
+        m_bEmbedded = true;
+        return true;
+    }
+    m_ole.UpdateRegistry();
+    // A file named on the command line is not opened: every start begins with a new document.
+    m_pDoc->OnNewDocument();
+    m_pDoc->SetModifiedFlag(false);
+
+    m_pFrame->RestorePlacement();
+    m_pFrame->update();
+    ProtoInitializeMsgObj();
+
+    RunStartupModeLoop();
+
+    if (m_pDoc->GetModeObject() && m_modes.GetExitRequest(*m_pDoc) != 0)
+    {
+        m_pFrame->hide();
+        return false;
+    }
+    m_bPlacement = true;
+    CProfile::App().Write(ProfileKeys::kSettingsPage, 0);
+    return true;
+}
+
+void CQuorelApp::CreateDocumentWindows()
+{
+    m_pShell = std::make_unique<CAppDocumentShell>(*this);
+    m_pDoc = std::make_unique<CQuorelDoc>(m_pShell.get());
+    m_pFrameDoc = std::make_unique<CFrameDocumentAdapter>(*m_pDoc, m_modes);
+    m_pFrame = std::make_unique<CMainFrame>();
+    m_pFrame->SetDocument(m_pFrameDoc.get());
+    m_pFrame->SetApplication(this);
+    if (!m_pFrame->Create())
+        std::fprintf(stderr, "the main window's status bar could not be made\n");
+    m_pView = new CQuorelView(*m_pDoc, m_pFrame.get());
+    m_pFrame->setCentralWidget(m_pView);
+    m_pFrame->SetCommandRoute({m_pView}, {this});
+    SetMainWindow(m_pFrame.get());
+    SetMainMenu(IDR_MAINFRAME);
+}
+
+void CQuorelApp::ExitInstance()
+{
+    m_pRecentFiles->WriteList(CProfile::App());
+    // A plug-in's mode object ends before its library goes.
+    if (m_pDoc)
+        m_pDoc->ReleaseModeObject();
+    PlugInLibraries().FreeAll();
+    ProtoDeleteMsgObj();
+    FreeProtocolLibraries();
+    AppLinkSlots().m_hKzrProtocol = nullptr;
+    AppLinkSlots().m_hVyrProtocol = nullptr;
+    AppLinkSlots().m_hLmoxProtocol = nullptr;
+    UnloadUnitprobe();
+}
+
+void CQuorelApp::SetMainMenu(int nMenuId)
+{
+    if (m_pFrame)
+        m_pFrame->SetMainMenu(nMenuId, m_pDoc ? m_pDoc->m_model.m_fFirmware : 0.0f);
+}
+
+void CQuorelApp::HangUpModem()
+{
+    ::HangUpModem();
+}
+
+bool CQuorelApp::RunOffLineStart()
+{
+    COffLineStartDlg dlg(*m_pDoc, m_modes, m_pFrame.get());
+    dlg.m_strVersion = LoadString(IDS_VERSION);
+    dlg.m_nRelayType = COffLineStartDlg::kChoiceKzr6100;
+    if (dlg.DoModal() != IDOK)
+        return false;
+    m_pDoc->m_model.m_bOnLine = 0;
+    m_pDoc->ApplyConnectedUnit();
+    if (m_pDoc->m_bOpenedFromFile == 0)
+        m_pDoc->SetModifiedFlag();
+    else
+        m_pRecentFiles->Add(m_pDoc->m_astrPath[0]);
+    return true;
+}
+
+int CQuorelApp::RunStartupModeLoop()
+{
+    CQuorelDoc& doc = *m_pDoc;
+    for (bool bDone = false; !bDone;)
+    {
+        COperatingModeDlg dlg(m_pFrame.get());
+        dlg.m_nMode = COperatingModeDlg::kDirectAccess;
+        dlg.m_strVersion = LoadString(IDS_VERSION);
+        if (dlg.DoModal() != IDOK)
+        {
+            m_pFrame->PostClose();
+            break;
+        }
+        switch (dlg.m_nMode)
+        {
+        case COperatingModeDlg::kOffLine:
+            bDone = RunOffLineStart();
+            break;
+        case COperatingModeDlg::kDirectAccess:
+            if (m_connections.RunCommPortSetup(doc, doc.m_commPort.m_nUnitAddress) == IDOK)
+            {
+                doc.ApplyConnectedUnit();
+                bDone = true;
+            }
+            break;
+        case COperatingModeDlg::kRemoteAccess:
+            if (m_connections.RunModemLocation(doc) == IDOK)
+            {
+                doc.m_model.m_bOnLine = 1;
+                doc.m_bRemote = 1;
+                doc.ApplyConnectedUnit();
+                bDone = true;
+            }
+            break;
+        default:
+            break; // no mode chosen: asked again
+        }
+    }
+
+    const std::string& catalog = doc.m_model.m_strCatalog;
+    const int nType = doc.m_model.m_nRelayType;
+    if (doc.m_model.m_bOnLine == 0 || catalog.size() < 3 || catalog[2] != '0' || nType < 1 || nType > 8)
+        return 1;
+
+    if (!LinkOpened(OpenRelayLink(doc.m_commPort, doc.m_bRemote != 0)))
+    {
+        MessageBox(LoadString(IDS_GO_ONLINE_FAILED));
+        return 0;
+    }
+    CConfig config;
+    config.Initialize(doc);
+    // A failed read leaves the unit name as the connection left it: the fresh record holds no name of the relay.
+    if (ProtoGetConfig(&config) != 0)
+        doc.m_strUnitName = std::string(config.m_szUnitName, strnlen(config.m_szUnitName, sizeof config.m_szUnitName));
+    CloseRelayLink(doc.m_bRemote != 0);
+    return 1;
+}
+
+void CQuorelApp::FileNew()
+{
+    if (m_pDoc->SaveModified())
+    {
+        m_pDoc->OnNewDocument();
+        m_pDoc->SetModifiedFlag(false);
+    }
+}
+
+void CQuorelApp::CloseSettingsSheet()
+{
+    if (m_pView && m_pView->HasSettingsSheet())
+        m_pView->CloseSettingsSheet();
+}
+
+void CQuorelApp::SetOnLineTexts(CQuorelDoc& doc)
+{
+    doc.m_strConnection = CQuorelDoc::kOnLineText;
+    doc.m_model.m_strCatalog =
+        std::string(doc.m_unitInfo.m_szCatalog, strnlen(doc.m_unitInfo.m_szCatalog, sizeof doc.m_unitInfo.m_szCatalog));
+    doc.m_strSerial = Format("%ld", static_cast<long>(doc.m_unitInfo.m_dwSerialNumber));
+    doc.m_strUnitAddress = Format("%03X", static_cast<unsigned>(doc.m_commPort.m_nUnitAddress));
+    doc.m_strFirmware = Format("V%.2f", static_cast<double>(doc.m_unitInfo.m_fCpuVersion));
+    doc.m_model.m_fFirmware = doc.m_unitInfo.m_fCpuVersion;
+}
+
+void CQuorelApp::RebuildAroundConnectedUnit(bool bRemote)
+{
+    CQuorelDoc& doc = *m_pDoc;
+    CCommPortInfo port;
+    port.Copy(doc.m_commPort);
+    port.m_hCommPort = doc.m_commPort.m_hCommPort;
+    CUnitInfo unit = doc.m_unitInfo;
+
+    FileNew();
+    doc.ResetToDefaults();
+    doc.m_strUnitName = doc.m_strConnectedUnitName;
+    doc.m_commPort.Copy(port);
+    doc.m_commPort.m_hCommPort = port.m_hCommPort;
+    doc.m_unitInfo = unit;
+
+    doc.m_model.m_bOnLine = 1;
+    doc.m_bRemote = bRemote ? 1 : 0;
+    SetOnLineTexts(doc);
+    doc.ParseCatalogNumber();
+    doc.ApplyConnectedUnit();
+}
+
+void CQuorelApp::OnSetCommPort()
+{
+    CQuorelDoc& doc = *m_pDoc;
+    if (m_connections.RunCommPortSetup(doc, doc.m_commPort.m_nUnitAddress) != IDOK)
+        return;
+    CloseSettingsSheet();
+    RebuildAroundConnectedUnit(false);
+}
+
+void CQuorelApp::OnLmoxDirectAccess()
+{
+    CQuorelDoc& doc = *m_pDoc;
+    if (m_connections.RunCommPortSetup(doc, doc.m_commPort.m_nUnitAddress) != IDOK)
+        return;
+    CloseSettingsSheet();
+    doc.m_strUnitName = doc.m_strConnectedUnitName;
+    doc.m_model.m_bOnLine = 1;
+    doc.m_bRemote = 0;
+    doc.m_strConnection = CQuorelDoc::kOnLineText;
+    doc.ApplyConnectedUnit();
+}
+
+void CQuorelApp::OnSetUnitAddress()
+{
+    CQuorelDoc& doc = *m_pDoc;
+    if (m_pView && m_pView->GetMonitorCount() > 0)
+    {
+        MessageBox(kCloseMonitorsText);
+        return;
+    }
+    CCommPortInfo saved;
+    saved.Copy(doc.m_commPort);
+    int nUnitAddress = doc.m_commPort.m_nUnitAddress;
+    if (m_connections.RunUnitAddress(doc, nUnitAddress) != IDOK)
+    {
+        doc.m_commPort.Copy(saved);
+        return;
+    }
+    doc.m_commPort.m_nUnitAddress = nUnitAddress;
+    RebuildAroundConnectedUnit(doc.m_bRemote != 0);
+
+    if (!doc.GetModeObject())
+    {
+        if (!doc.SaveModified())
+            return;
+        doc.SetModifiedFlag(false);
+        CloseSettingsSheet();
+    }
+}
+
+void CQuorelApp::OnRemoteAccess()
+{
+    CQuorelDoc& doc = *m_pDoc;
+    if (doc.GetModeObject())
+        m_modes.CloseSettings(doc);
+    else
+        CloseSettingsSheet();
+    if (m_connections.RunModemLocation(doc) != IDOK)
+        return;
+    RebuildAroundConnectedUnit(true);
+}
+
+void CQuorelApp::OnOffline()
+{
+    CQuorelDoc& doc = *m_pDoc;
+    doc.m_model.m_bOnLine = 0;
+    if (doc.m_bRemote)
+        ::HangUpModem();
+    doc.m_bRemote = 0;
+    doc.m_strConnection = CQuorelDoc::kOfflineText;
+    doc.m_strSerial = CQuorelDoc::kNoSerialText;
+    doc.m_strUnitAddress = CQuorelDoc::kNoUnitAddressText;
+    doc.m_strUnitName = CQuorelDoc::kNoUnitNameText;
+    if (doc.GetModeObject())
+        m_modes.GoOffline(doc);
+}
+
+void CQuorelApp::OnLmoxOffline()
+{
+    OnOffline();
+    CQuorelDoc& doc = *m_pDoc;
+    doc.m_model.m_strCatalog = CRelayModelState::kNoCatalogText;
+    doc.m_model.m_fFirmware = 0.0f;
+    doc.m_strFirmware = "----";
+    if (doc.GetModeObject())
+        CloseRelayLink(false);
+}
+
+void CQuorelApp::OnNewSession()
+{
+    CQuorelDoc& doc = *m_pDoc;
+    if (!doc.GetModeObject())
+    {
+        CFrameDocumentAdapter frameDoc(doc, m_modes);
+        if (frameDoc.HasUploadedHistory())
+            doc.SaveHistoryFiles();
+    }
+    OnLmoxNewSession();
+}
+
+void CQuorelApp::OnLmoxNewSession()
+{
+    CQuorelDoc& doc = *m_pDoc;
+    if (!doc.GetModeObject() && !doc.SaveModified())
+        return;
+
+    doc.SetModifiedFlag(false);
+    CloseSettingsSheet();
+    doc.ReleaseModeObject();
+    SetMainMenu(IDR_MAINFRAME);
+    ::HangUpModem(); // nothing when no port is open
+    doc.m_model.m_bOnLine = 0;
+    doc.m_bRemote = 0;
+    doc.m_bOpenedFromFile = 0;
+    FileNew();
+    doc.ResetToDefaults();
+
+    if (RunOffLineStart())
+        return;
+    RunStartupModeLoop();
+    const int nExit = doc.GetModeObject() ? m_modes.GetExitRequest(doc) : 0;
+    if (nExit == 1)
+    {
+        m_pFrame->PostClose();
+    }
+    else if (nExit != 0)
+    {
+        CloseRelayLink(doc.m_bRemote != 0);
+        RunStartupModeLoop();
+    }
+}
+
+void CQuorelApp::OnAppAbout()
+{
+    CAboutDlg dlg(m_pFrame.get());
+    dlg.LoadTexts();
+    dlg.DoModal();
+}
+
+void CQuorelApp::OnUpdateOffLineOnly(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_pDoc && m_pDoc->m_model.m_bOnLine == 0);
+}
+
+void CQuorelApp::OnUpdateOnLineOnly(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_pDoc && m_pDoc->m_model.m_bOnLine != 0);
+}
+
+const CCommandMapBase* CQuorelApp::GetCommandMap() const
+{
+    using Map = CCommandMap<CQuorelApp>;
+    static const Map map(CCmdTarget::GetCommandMap(),
+                         {
+                             Map::Command(ID_APP_ABOUT, &CQuorelApp::OnAppAbout),
+                             Map::Command(ID_COMM_SET_PORT, &CQuorelApp::OnSetCommPort),
+                             Map::Command(ID_VYR_COMM_SET_PORT, &CQuorelApp::OnSetCommPort),
+                             Map::Update(ID_COMM_SET_PORT, &CQuorelApp::OnUpdateOffLineOnly),
+                             Map::Update(ID_VYR_COMM_SET_PORT, &CQuorelApp::OnUpdateOffLineOnly),
+                             Map::Command(ID_COMM_DIRECT, &CQuorelApp::OnDirectAccess),
+                             Map::Command(ID_VYR_COMM_DIRECT, &CQuorelApp::OnDirectAccess),
+                             Map::Update(ID_COMM_DIRECT, &CQuorelApp::OnUpdateOffLineOnly),
+                             Map::Update(ID_VYR_COMM_DIRECT, &CQuorelApp::OnUpdateOffLineOnly),
+                             Map::Command(ID_LMOX_COMM_DIRECT, &CQuorelApp::OnLmoxDirectAccess),
+                             Map::Update(ID_LMOX_COMM_DIRECT, &CQuorelApp::OnUpdateOffLineOnly),
+                             Map::Command(ID_COMM_SET_UNIT_ADDRESS, &CQuorelApp::OnSetUnitAddress),
+                             Map::Update(ID_COMM_SET_UNIT_ADDRESS, &CQuorelApp::OnUpdateOnLineOnly),
+                             Map::Command(ID_COMM_REMOTE, &CQuorelApp::OnRemoteAccess),
+                             Map::Command(ID_VYR_COMM_REMOTE, &CQuorelApp::OnRemoteAccess),
+                             Map::Update(ID_COMM_REMOTE, &CQuorelApp::OnUpdateOffLineOnly),
+                             Map::Update(ID_VYR_COMM_REMOTE, &CQuorelApp::OnUpdateOffLineOnly),
+                             Map::Command(ID_COMM_OFFLINE, &CQuorelApp::OnOffline),
+                             Map::Command(ID_VYR_COMM_OFFLINE, &CQuorelApp::OnOffline),
+                             Map::Update(ID_COMM_OFFLINE, &CQuorelApp::OnUpdateOnLineOnly),
+                             Map::Update(ID_VYR_COMM_OFFLINE, &CQuorelApp::OnUpdateOnLineOnly),
+                             Map::Command(ID_LMOX_COMM_OFFLINE, &CQuorelApp::OnLmoxOffline),
+                             Map::Update(ID_LMOX_COMM_OFFLINE, &CQuorelApp::OnUpdateOnLineOnly),
+                             Map::Command(ID_FILE_NEW_SESSION, &CQuorelApp::OnNewSession),
+                             Map::Command(ID_LMOX_FILE_NEW_SESSION, &CQuorelApp::OnLmoxNewSession),
+                         });
+    return &map;
+}

@@ -1,0 +1,31 @@
+#include "ConnectionDialogsStandIn.h"
+#include "OleStandIn.h"
+#include "PlugInModeSelection.h"
+#include "QuorelApp.h"
+
+#include "resources/quorel/QuorelResources.h"
+
+#include <QApplication>
+
+#include <string>
+#include <vector>
+
+int main(int argc, char* argv[])
+{
+    QApplication qtApp(argc, argv);
+    QApplication::setApplicationDisplayName("Quorel");
+    QuorelResources();
+
+    COleStandIn ole;
+    CPlugInModeSelection modes;
+    CConnectionDialogsStandIn connections;
+    CQuorelApp app(ole, modes, connections);
+
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    int nResult = 0;
+    // Started for embedding there is no OLE to wait for yet: the program ends.
+    if (app.InitInstance(arguments) && !app.IsEmbedded())
+        nResult = QApplication::exec();
+    app.ExitInstance();
+    return nResult;
+}

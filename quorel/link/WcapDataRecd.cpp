@@ -1,0 +1,3 @@
+#include "WcapDataRecd.h"
+
+QUOREL_IMPLEMENT_SERIAL(CWcapDataRecd, CObject, 0)

@@ -1,0 +1,217 @@
+#include "VyrLibraryFixture.h"
+
+#include "protocol/vyr/VyrDiffCurve.h"
+#include "protocol/vyr/VyrExports.h"
+#include "protocol/vyr/VyrOutputTimers.h"
+#include "vyrpad/core/UserLogicalIO.h"
+#include "vyrpad/core/VyrAlarm.h"
+#include "vyrpad/core/VyrConfig.h"
+#include "vyrpad/core/VyrCounter.h"
+#include "vyrpad/core/VyrEnergizeOutputContacts.h"
+#include "vyrpad/core/VyrFli.h"
+#include "vyrpad/core/VyrInNames.h"
+#include "vyrpad/core/VyrPgmInputs.h"
+#include "vyrpad/core/VyrPgmLogInput.h"
+#include "vyrpad/core/VyrPgmOutputs.h"
+#include "vyrpad/core/VyrPgmPhysicalIO.h"
+#include "vyrpad/core/VyrSettings.h"
+#include "vyrpad/core/VyrWaveCapture.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <string>
+
+using ::testing::IsEmpty;
+
+namespace
+{
+// The exports of VyrProtocol: its own VYR data sets and the exports it shares with KzrProtocol.
+constexpr const char* kExports[] = {
+    "GetMessObj",
+    "SetCommPortHandle",
+    "SetUnitAddress",
+    "ProtocolDllTest",
+    "ResetTargAlm",
+    "ResetPeakDemand",
+    "CommTest",
+    "GetUserNames",
+    "GetInUserNames",
+    "GetMtripOutputs",
+    "SendMtripOutputs",
+    "GetBrkrFail",
+    "SendBrkrFail",
+    "GetGlobReg",
+    "SendGlobReg",
+    "GetUsrMsg",
+    "SendUsrMsg",
+    "GetConfigReg",
+    "GetVyrConfigReg",
+    "SendConfigReg",
+    "GetVyrSettings",
+    "SendVyrSettings",
+    "GetVyrAlarm",
+    "SendVyrAlarm",
+    "GetVyrConfig",
+    "SendVyrConfig",
+    "GetVyrCount",
+    "SendVyrCount",
+    "GetVyrLoadMeterVals",
+    "GetVyrLoadMeterVolts",
+    "GetVyrLoadMeterVals3",
+    "GetVyrDemandVals",
+    "GetVyrPeakVals",
+    "GetVyrMeterAvg",
+    "GetVyrDiffMeterVals",
+    "GetVyrDiffMeterVals3",
+    "GetVyrDiffRecParam",
+    "ReceiveVyrPgmInputs",
+    "SendVyrPgmInputs",
+    "ReceiveVyrPgmOutputs",
+    "SendVyrPgmOutputs",
+    "GetVyrFliIndices",
+    "SendVyrFliIndices",
+    "GetVyrFliUsrNames",
+    "SendVyrFliUsrNames",
+    "GetVyrInUserNames",
+    "GetVyrUserNames",
+    "SendVyrInUserNames",
+    "GetVyrPgmOutputTimers",
+    "SendVyrPgmOutputTimers",
+    "GetUlOutputNames",
+    "GetUlInputNames",
+    "SendUlOutputNames",
+    "SendUlInputNames",
+    "SendUlioCfg",
+    "GetVyrForcePhys",
+    "SendVyrForcePhys",
+    "GetVyrFliInfo",
+    "SendVyrFliInfo",
+    "SendVyrResetCmd",
+    "GetVyrLogIoStatus",
+    "GetVyrUnrepCount",
+    "GetVyrOperRec",
+    "GetVyrFaultRec",
+    "GetFaultRec3",
+    "GetRestRec",
+    "GetDiffRec",
+    "GetVyrWcapSet",
+    "SendVyrWcapSet",
+    "GetVyrWcapStat",
+    "GetVyrWcapHeaders",
+    "VyrWcapStartStop",
+    "GetVyrWcapRecord",
+    "ReportLoadProfileHead",
+    "GetNextLoadProfile",
+    "GetDiffCurveData",
+    "SendDiffCurveData",
+};
+
+// The shared exports of the library's table whose data sets other work builds into both libraries: unit
+// identity, clock and control, port settings, programmable curves, the load-profile commands.
+constexpr const char* kSharedExportsOfOtherDataSets[] = {
+    "GetUnitInfo",
+    "GetDateTime",
+    "SendDateTime",
+    "SendTripCmd",
+    "SendVyrTripCmd",
+    "SendCloseCmd",
+    "SendResetCmd",
+    "SendEnergizeBits",
+    "SendVyrEnergizeBits",
+    "GetContactInputs",
+    "GetVyrContactInputs",
+    "GetContactFeedbacks",
+    "GetComm",
+    "SendComm",
+    "GetProgCurveData",
+    "SendProgCurveData",
+    "AccumLoadProfile",
+    "FreezeLoadProfile",
+};
+
+TEST(VyrExportTableTest, EveryExportResolves)
+{
+    CSharedLibrary library;
+    ASSERT_TRUE(library.Load("VyrProtocol")) << library.ErrorText();
+    for (const char* name : kExports)
+        EXPECT_NE(library.Symbol(name), nullptr) << "VyrProtocol lacks " << name;
+}
+
+TEST(VyrExportTableTest, TwoNamesOfOneFunction)
+{
+    CSharedLibrary library;
+    ASSERT_TRUE(library.Load("VyrProtocol")) << library.ErrorText();
+    ASSERT_NE(library.Symbol("SendTripCmd"), nullptr);
+    EXPECT_EQ(library.Symbol("SendVyrTripCmd"), library.Symbol("SendTripCmd"));
+    ASSERT_NE(library.Symbol("GetContactInputs"), nullptr);
+    EXPECT_EQ(library.Symbol("GetVyrContactInputs"), library.Symbol("GetContactInputs"));
+}
+
+using VyrExportFailureTest = CVyrLibraryFixture;
+
+// Every write with a password of 3 or 5 characters (or none) returns 0 and sends nothing; so does every export
+// given no record, and every read without a port.
+TEST_F(VyrExportFailureTest, WritesWithABadPasswordSendNothing)
+{
+    struct CRow
+    {
+        const char* m_pszName;
+        std::function<int(CVyrLibraryFixture&, const std::string&)> m_call;
+    };
+    auto with = [](const char* name, auto record)
+    {
+        return [name, record](CVyrLibraryFixture& f, const std::string& password) mutable
+        {
+            record.m_strPassword = password;
+            return f.Call(name, record);
+        };
+    };
+    vyr::CVyrSettings settings;
+    settings.m_nGroup = vyr::CVyrSettings::kGroupPrimary;
+    settings.m_nRelayType = 3;
+    vyr::CVyrAlarm alarm;
+    alarm.m_nRelayType = 3;
+    vyr::CVyrPgmPhysicalIO physical;
+    physical.m_nKind = vyr::CVyrPgmPhysicalIO::kPhysicalInputs;
+    const CRow rows[] = {
+        {"SendVyrSettings", with("SendVyrSettings", settings)},
+        {"SendVyrAlarm", with("SendVyrAlarm", alarm)},
+        {"SendVyrConfig", with("SendVyrConfig", vyr::CVyrConfig{})},
+        {"SendVyrCount", with("SendVyrCount", vyr::CVyrCounter{})},
+        {"SendVyrPgmInputs", with("SendVyrPgmInputs", vyr::CVyrPgmInputs{})},
+        {"SendVyrPgmOutputs", with("SendVyrPgmOutputs", vyr::CVyrPgmOutputs{})},
+        {"SendVyrPgmOutputTimers", with("SendVyrPgmOutputTimers", vyr::CVyrOutputTimers{})},
+        {"SendVyrFliIndices", with("SendVyrFliIndices", vyr::CVyrFli{})},
+        {"SendVyrFliUsrNames", with("SendVyrFliUsrNames", vyr::CVyrFli{})},
+        {"SendVyrInUserNames", with("SendVyrInUserNames", vyr::CVyrInNames{})},
+        {"SendUlOutputNames", with("SendUlOutputNames", vyr::CUserLogicalIO{})},
+        {"SendUlInputNames", with("SendUlInputNames", vyr::CUserLogicalIO{})},
+        {"SendUlioCfg", with("SendUlioCfg", vyr::CUserLogicalIO{})},
+        {"SendVyrForcePhys", with("SendVyrForcePhys", physical)},
+        {"SendVyrFliInfo", with("SendVyrFliInfo", vyr::CVyrPgmLogInput{})},
+        {"SendVyrResetCmd", with("SendVyrResetCmd", vyr::CVyrEnergizeOutputContacts{})},
+        {"SendVyrWcapSet", with("SendVyrWcapSet", vyr::CVyrWaveCapture{})},
+        {"SendDiffCurveData", with("SendDiffCurveData", vyr::CVyrDiffCurve{})},
+    };
+    for (const CRow& row : rows)
+        for (const std::string password : {"", "ABC", "ABCDE"})
+            EXPECT_EQ(row.m_call(*this, password), 0) << row.m_pszName << " with \"" << password << "\"";
+    EXPECT_THAT(m_sim->Log(), IsEmpty());
+}
+
+TEST_F(VyrExportFailureTest, NoRecordOrNoPortGivesZero)
+{
+    EXPECT_EQ(Export<decltype(GetVyrSettings)>("GetVyrSettings")(nullptr), 0);
+    EXPECT_EQ(Export<decltype(GetVyrWcapRecord)>("GetVyrWcapRecord")(nullptr, nullptr), 0);
+    EXPECT_EQ(Export<decltype(GetVyrLogIoStatus)>("GetVyrLogIoStatus")(nullptr, 1), 0);
+    EXPECT_EQ(Export<decltype(GetNextLoadProfile)>("GetNextLoadProfile")(nullptr), 0);
+    EXPECT_THAT(m_sim->Log(), IsEmpty());
+
+    Export<int(int)>("SetCommPortHandle")(kInvalidPortHandle);
+    vyr::CVyrAlarm alarm;
+    EXPECT_EQ(Call("GetVyrAlarm", alarm), 0);
+    EXPECT_EQ(Export<decltype(VyrWcapStartStop)>("VyrWcapStartStop")(1), 0);
+    EXPECT_THAT(m_sim->Log(), IsEmpty());
+}
+} // namespace

@@ -1,0 +1,541 @@
+#include "quorel/app/QuorelApp.h"
+#include "quorel/app/AppDocumentShell.h"
+#include "quorel/app/ConnectionDialogs.h"
+#include "quorel/app/OffLineStartDlg.h"
+#include "quorel/app/OleStandIn.h"
+#include "quorel/app/PlugInModeSelection.h"
+#include "quorel/app/QuorelView.h"
+#include "quorel/app/RecentFileList.h"
+#include "quorel/frame/MainFrame.h"
+#include "quorel/frame/ProfileKeys.h"
+#include "quorel/link/LinkSlots.h"
+#include "quorel/link/ProtocolBinding.h"
+#include "quorel/link/RelayIdentification.h"
+#include "quorel/link/SerialLine.h"
+#include "quorel/link/UnitprobeBinding.h"
+#include "quorel/shell/QuorelDoc.h"
+#include "resources/quorel/QuorelResources.h"
+#include "resources/quorel/Resource.h"
+#include "tools/relaysim/SettingsDataSets.h"
+#include "tools/relaysim/UnitDataSets.h"
+
+#include "platform/CmdUI.h"
+#include "platform/ResourceModule.h"
+#include "platform/SharedLibrary.h"
+#include "platform/ui/ControlStyles.h"
+#include "platform/ui/MenuBar.h"
+#include "platform/ui/StatusBar.h"
+#include "tests/support/FakeTimeService.h"
+#include "tests/support/PtyFixture.h"
+#include "tests/support/ui/ScriptedFileChooser.h"
+#include "tests/support/ui/ScriptedMessageBoxes.h"
+#include "tests/support/ui/ScriptedModalRunner.h"
+#include "tests/support/ui/TempProfileFolder.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <iostream>
+
+namespace
+{
+using Texts = std::vector<std::string>;
+
+// The connection dialogs as a test answers them: each call is logged; Comm Port Setup does what the test gives.
+class CScriptedConnections : public IConnectionDialogs
+{
+public:
+    int RunCommPortSetup(CQuorelDoc& doc, int nUnitAddress) override
+    {
+        m_log.push_back("comm port setup " + std::to_string(nUnitAddress));
+        return m_commPortSetup ? m_commPortSetup(doc) : IDCANCEL;
+    }
+    int RunUnitAddress(CQuorelDoc&, int&) override
+    {
+        m_log.push_back("unit address");
+        return IDCANCEL;
+    }
+    int RunModemLocation(CQuorelDoc&) override
+    {
+        m_log.push_back("modem location");
+        return m_nModemAnswer;
+    }
+
+    std::function<int(CQuorelDoc&)> m_commPortSetup;
+    int m_nModemAnswer = IDCANCEL;
+    Texts m_log;
+};
+
+class CFailingOle : public COleStandIn
+{
+public:
+    bool Initialize() override { return false; }
+};
+
+void Click(CDialog& dialog, int nID)
+{
+    dialog.GetDlgItemAs<QAbstractButton>(nID)->click();
+}
+
+class QuorelAppTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QuorelResources();
+        UsePrivateLockFolder();
+        m_modes = std::make_unique<CPlugInModeSelection>();
+        m_app = std::make_unique<CQuorelApp>(m_ole, *m_modes, m_connections);
+    }
+    void TearDown() override
+    {
+        m_app->ExitInstance();
+        m_app.reset();
+        UnitprobeLibraryName() = "Unitprobe";
+        AppLinkSlots() = {};
+        if (m_sim && HasFailure())
+            std::cerr << "Frames on the line:\n" << m_sim->LogText();
+    }
+
+    // Answers the next modal dialog: the action runs on it once it is up (a dialog still open then is cancelled);
+    // its template id is recorded.
+    void Answer(std::function<void(CDialog&)> action = {})
+    {
+        m_runner.Answer(IDCANCEL,
+                        [this, action](QDialog& dialog)
+                        {
+                            auto& dlg = static_cast<CDialog&>(dialog);
+                            m_templates.push_back(dlg.GetTemplateId());
+                            if (action)
+                                action(dlg);
+                        });
+    }
+    // Answers the operating-mode dialog with a mode (1031 Off Line, 1032 Direct, 1033 Remote) and OK, or Exit.
+    void ChooseMode(int nRadioId)
+    {
+        Answer(
+            [nRadioId](CDialog& dlg)
+            {
+                dlg.CheckRadioButton(IDC_MODE_OFFLINE, IDC_MODE_REMOTE, nRadioId);
+                Click(dlg, IDOK);
+            });
+    }
+    void ChooseExit() { Answer(); }
+    // Answers the off-line start dialog by browsing for path.
+    void BrowseFor(const std::string& path)
+    {
+        m_chooser.Answer(path);
+        Answer([](CDialog& dlg) { Click(dlg, IDC_OFFLINE_BROWSE); });
+    }
+
+    CQuorelDoc& Doc() { return *m_app->GetCurrentDocument(); }
+    CMainFrame& Frame() { return *m_app->GetMainFrame(); }
+    // The texts of panes 1 to 6 as the frame shows them now.
+    Texts Panes()
+    {
+        Frame().UpdateStatusBar();
+        Texts texts;
+        for (int i = 1; i <= 6; ++i)
+            texts.push_back(Frame().GetStatusBar()->GetPane(i)->text().toStdString());
+        return texts;
+    }
+    bool CommandEnabled(int nID)
+    {
+        CCmdUI cmdUI(nID);
+        UpdateCmdUI(Frame(), cmdUI);
+        return cmdUI.IsEnabled();
+    }
+    // A KZR6100X settings file saved by the program.
+    std::string WriteSettingsFile()
+    {
+        CQuorelDoc doc;
+        doc.ResetToDefaults();
+        doc.m_model.m_strCatalog = "830R0412-61110";
+        doc.ParseCatalogNumber();
+        std::string path = m_folder.filePath("feeder.qrl").toStdString();
+        EXPECT_EQ(doc.DoSave(path), 1);
+        return path;
+    }
+
+    CTempProfileFolder m_profileFolder;
+    QTemporaryDir m_folder;
+    CScriptedModalRunner m_runner;
+    CScriptedMessageBoxes m_boxes;
+    CScriptedFileChooser m_chooser;
+    COleStandIn m_ole;
+    CScriptedConnections m_connections;
+    std::unique_ptr<CPlugInModeSelection> m_modes;
+    std::unique_ptr<CQuorelApp> m_app;
+    std::unique_ptr<CRelaySim> m_sim;
+    std::vector<int> m_templates; // the dialogs answered, in order
+};
+
+TEST_F(QuorelAppTest, StartUpNeedsOleAndTheProbeLibrary)
+{
+    // OLE failing ends the program with string 100; a missing probe library ends it without a word.
+    {
+        CFailingOle ole;
+        CQuorelApp app(ole, *m_modes, m_connections);
+        EXPECT_FALSE(app.InitInstance({}));
+        EXPECT_EQ(m_boxes.Texts(), Texts{LoadString(IDS_OLE_INIT_FAILED)});
+        EXPECT_EQ(app.GetMainFrame(), nullptr);
+    }
+    UnloadUnitprobe();
+    UnitprobeLibraryName() = "NoSuchProbe";
+    EXPECT_FALSE(m_app->InitInstance({}));
+    EXPECT_EQ(m_boxes.Texts().size(), 1u) << "no message for the missing probe";
+    EXPECT_TRUE(m_runner.Run().empty()) << "no dialog either";
+    EXPECT_EQ(m_app->GetMainFrame(), nullptr);
+}
+
+TEST_F(QuorelAppTest, ExitInTheOperatingModeDialogClosesTheProgramThroughTheFrame)
+{
+    ChooseExit();
+    ASSERT_TRUE(m_app->InitInstance({"settings.qrl"}));
+    EXPECT_EQ(m_templates, std::vector<int>{IDD_OPERATING_MODE});
+    ASSERT_NE(hUnitprobeDll, nullptr) << "the probe library is loaded";
+    EXPECT_TRUE(Frame().isVisible());
+    EXPECT_TRUE(m_app->GetPlacementFlag());
+    EXPECT_EQ(Frame().GetMainMenuId(), IDR_MAINFRAME);
+    EXPECT_EQ(Frame().centralWidget(), m_app->GetView()) << "the view is the window's central widget";
+    EXPECT_EQ(Doc().m_astrPath[0], "") << "a file named on the command line is not opened";
+
+    QApplication::processEvents(); // the posted close
+    EXPECT_FALSE(Frame().isVisible());
+    EXPECT_FALSE(m_app->GetPlacementFlag());
+}
+
+TEST_F(QuorelAppTest, EmbeddingStartShowsNothing)
+{
+    ASSERT_TRUE(m_app->InitInstance({"-Embedding"}));
+    EXPECT_TRUE(m_app->IsEmbedded());
+    EXPECT_TRUE(m_runner.Run().empty());
+    EXPECT_FALSE(Frame().isVisible());
+}
+
+TEST_F(QuorelAppTest, EachOperatingModeLeadsToItsDialogAndACancelledOneAsksAgain)
+{
+    // Off Line cancelled, Direct Access cancelled, then Remote Access connects.
+    m_connections.m_nModemAnswer = IDOK;
+    Answer(
+        [](CDialog& dlg)
+        {
+            EXPECT_EQ(dlg.GetCheckedRadioButton(IDC_MODE_OFFLINE, IDC_MODE_REMOTE), IDC_MODE_DIRECT)
+                << "Direct Access is preset";
+            EXPECT_EQ(dlg.GetDlgItemText(IDC_MODE_VERSION), "4.35");
+            dlg.CheckRadioButton(IDC_MODE_OFFLINE, IDC_MODE_REMOTE, IDC_MODE_OFFLINE);
+            Click(dlg, IDOK);
+        });
+    Answer(); // the off-line start dialog
+    ChooseMode(IDC_MODE_DIRECT);
+    ChooseMode(IDC_MODE_REMOTE);
+    ASSERT_TRUE(m_app->InitInstance({}));
+
+    EXPECT_EQ(m_templates,
+              (std::vector<int>{IDD_OPERATING_MODE, IDD_OFFLINE_START, IDD_OPERATING_MODE, IDD_OPERATING_MODE}));
+    EXPECT_EQ(m_connections.m_log, (Texts{"comm port setup 1", "modem location"}));
+    EXPECT_EQ(Doc().m_model.m_bOnLine, 1);
+    EXPECT_EQ(Doc().m_bRemote, 1);
+    EXPECT_EQ(m_runner.Unused(), 0u);
+}
+
+TEST_F(QuorelAppTest, OffLineOpensASettingsFileAndTheStatusBarShowsIt)
+{
+    const std::string path = WriteSettingsFile();
+    ChooseMode(IDC_MODE_OFFLINE);
+    BrowseFor(path);
+    ASSERT_TRUE(m_app->InitInstance({}));
+
+    ASSERT_EQ(m_chooser.Asked().size(), 1u);
+    const CFileChoice& asked = m_chooser.Asked()[0];
+    EXPECT_TRUE(asked.m_bOpen);
+    EXPECT_EQ(asked.m_strTitle, "Select Relay File");
+    EXPECT_EQ(asked.m_strFilter, LoadString(IDS_RELAY_FILE_FILTER));
+    EXPECT_EQ(asked.m_strDefExt, "qrl");
+
+    EXPECT_EQ(Panes(), (Texts{"Offline", "Cat #   830R0412-61110", "S/N   ------", "Unit #   ---", "Name   --------",
+                              "CPU   -----"}));
+    EXPECT_EQ(Doc().m_bOpenedFromFile, 1);
+    EXPECT_FALSE(Doc().IsModified()) << "a file opened is not a change";
+    EXPECT_EQ(Doc().m_astrPath[0], path);
+    EXPECT_EQ(Doc().m_model.m_nRelayType, kKzr6100X);
+    EXPECT_EQ(m_app->GetRecentFiles().Files(), Texts{path});
+    EXPECT_TRUE(m_boxes.Texts().empty());
+
+    // The main window with its status bar, for a person to look at.
+    ASSERT_TRUE(QDir().mkpath(QUOREL_TEST_ARTIFACTS));
+    Frame().showNormal();
+    Frame().resize(1000, 640);
+    QApplication::processEvents();
+    Panes();
+    const QString shot = QString(QUOREL_TEST_ARTIFACTS) + "/quorel-main-window.png";
+    EXPECT_TRUE(Frame().grab().save(shot));
+}
+
+TEST_F(QuorelAppTest, AFileThatCannotBeReadKeepsTheOffLineStartDialogOpen)
+{
+    const std::string path = m_folder.filePath("damaged.qrl").toStdString();
+    std::ofstream(path) << "not a settings file";
+    ChooseMode(IDC_MODE_OFFLINE);
+    m_chooser.Answer(path);
+    bool bStillOpen = false;
+    Answer(
+        [&bStillOpen](CDialog& dlg)
+        {
+            Click(dlg, IDC_OFFLINE_BROWSE);
+            bStillOpen = dlg.isVisible();
+        });
+    ChooseExit();
+    ASSERT_TRUE(m_app->InitInstance({}));
+
+    EXPECT_TRUE(bStillOpen);
+    ASSERT_FALSE(m_boxes.Shown().empty());
+    const auto& last = m_boxes.Shown().back();
+    EXPECT_EQ(last.m_strText, COffLineStartDlg::kOpenFailedText);
+    EXPECT_EQ(last.m_nType & MB_ICONMASK, unsigned(MB_ICONEXCLAMATION));
+    EXPECT_FALSE(m_boxes.Beeps().empty()) << "a warning beep first";
+    EXPECT_EQ(Doc().m_model.m_strCatalog, "--------------");
+}
+
+TEST_F(QuorelAppTest, NewFilesFromTheCatalogNumberBuildersAndAMissingPlugIn)
+{
+    // The VYR plug-in is not installed beside the tests: it is reported missing by name, the document stays a KZR
+    // one and the off-line start stays open; the KZR6100 builder then makes the new file's number.
+    ChooseMode(IDC_MODE_OFFLINE);
+    Answer(
+        [](CDialog& dlg)
+        {
+            auto* type = dlg.GetDlgItemAs<QComboBox>(IDC_OFFLINE_RELAY_TYPE);
+            type->setCurrentIndex(2); // VYR6100
+            dlg.SendCommand(IDC_OFFLINE_RELAY_TYPE, CBN_SELCHANGE);
+            Click(dlg, IDC_OFFLINE_CREATE_CATALOG);
+            type->setCurrentIndex(0); // KZR6100
+            dlg.SendCommand(IDC_OFFLINE_RELAY_TYPE, CBN_SELCHANGE);
+            Click(dlg, IDC_OFFLINE_CREATE_CATALOG);
+        });
+    Answer(
+        [](CDialog& builder)
+        {
+            EXPECT_EQ(builder.GetDlgItemText(IDC_KZR6100_CATALOG), "730V0412-61110");
+            builder.GetDlgItem(IDOK)->setFocus();
+            Click(builder, IDOK);
+        });
+    ASSERT_TRUE(m_app->InitInstance({}));
+    ASSERT_EQ(m_boxes.Texts().size(), 1u);
+    EXPECT_THAT(m_boxes.Texts()[0], testing::HasSubstr("libVyrpad.so"));
+    EXPECT_EQ(m_templates, (std::vector<int>{IDD_OPERATING_MODE, IDD_OFFLINE_START, IDD_KZR6100_CATALOG}));
+    EXPECT_EQ(Frame().GetMainMenuId(), IDR_MAINFRAME);
+    EXPECT_EQ(Doc().GetModeObject(), nullptr);
+    EXPECT_EQ(Doc().m_model.m_strCatalog, "730V0412-61110");
+    EXPECT_FLOAT_EQ(Doc().m_model.m_fFirmware, 1.61f);
+    EXPECT_EQ(Doc().m_strFirmware, "V1.61");
+}
+
+TEST_F(QuorelAppTest, WindowIsPlacedFromTheProfile)
+{
+    CProfile::App().Write(ProfileKeys::kMinMax, 3);
+    CProfile::App().Write(ProfileKeys::kLeft, 40);
+    CProfile::App().Write(ProfileKeys::kTop, 30);
+    CProfile::App().Write(ProfileKeys::kRight, 940);
+    CProfile::App().Write(ProfileKeys::kBottom, 650);
+    ChooseExit();
+    ASSERT_TRUE(m_app->InitInstance({}));
+    EXPECT_FALSE(Frame().isMaximized());
+    EXPECT_EQ(Frame().geometry(), QRect(40, 30, 900, 620));
+    EXPECT_EQ(CProfile::App().Get(ProfileKeys::kSettingsPage), 0);
+
+    // Now placed, the window keeps what the user does with it.
+    Frame().showMaximized();
+    QApplication::processEvents();
+    EXPECT_EQ(CProfile::App().Get(ProfileKeys::kMinMax), 1);
+}
+
+TEST_F(QuorelAppTest, FrameRefusesToCloseWhileATransferRuns)
+{
+    ChooseExit();
+    ASSERT_TRUE(m_app->InitInstance({}));
+    Doc().m_bTransferBusy = 1;
+    QApplication::processEvents(); // the posted close of Exit
+    EXPECT_TRUE(Frame().isVisible());
+    EXPECT_FALSE(Frame().close());
+
+    Doc().m_bTransferBusy = 0;
+    EXPECT_TRUE(Frame().close());
+}
+
+TEST_F(QuorelAppTest, KzrMenuCommandsWithoutTheirWindowsArePresentAndDisabled)
+{
+    ChooseExit();
+    ASSERT_TRUE(m_app->InitInstance({}));
+    for (int nID : CQuorelView::KzrCommands())
+    {
+        EXPECT_FALSE(CommandEnabled(nID)) << nID;
+        EXPECT_FALSE(Frame().ExecuteCommand(nID)) << nID;
+    }
+    // The application's commands off line.
+    EXPECT_TRUE(CommandEnabled(ID_COMM_DIRECT));
+    EXPECT_TRUE(CommandEnabled(ID_COMM_SET_PORT));
+    EXPECT_TRUE(CommandEnabled(ID_COMM_REMOTE));
+    EXPECT_FALSE(CommandEnabled(ID_COMM_OFFLINE));
+    EXPECT_FALSE(CommandEnabled(ID_COMM_SET_UNIT_ADDRESS));
+    EXPECT_TRUE(CommandEnabled(ID_FILE_NEW_SESSION));
+    EXPECT_TRUE(CommandEnabled(ID_APP_ABOUT));
+
+    // The view's settings display choice, with no menu item.
+    CQuorelView& view = *m_app->GetView();
+    EXPECT_TRUE(Frame().ExecuteCommand(ID_VIEW_COMPARE));
+    EXPECT_EQ(view.m_bNormalView, 0);
+    CCmdUI normal(ID_VIEW_NORMAL);
+    UpdateCmdUI(Frame(), normal);
+    EXPECT_EQ(normal.GetCheck(), 0);
+}
+
+TEST_F(QuorelAppTest, HistoryIsOfferedInASaveDialogThatTakesANewName)
+{
+    // Mended: the history files were offered in a dialog that accepted existing files only.
+    ChooseExit();
+    ASSERT_TRUE(m_app->InitInstance({}));
+    Doc().m_anHistoryState[kHistoryFaultSummary] = kDataFromRelay;
+    Doc().SetTitle("feeder");
+    m_boxes.Answer(IDOK);
+    Doc().SaveHistoryFiles();
+
+    ASSERT_EQ(m_chooser.Asked().size(), 1u);
+    const CFileChoice& asked = m_chooser.Asked()[0];
+    EXPECT_FALSE(asked.m_bOpen) << "a save dialog, which asks before replacing a file";
+    EXPECT_EQ(asked.m_strTitle, "Save Fault Summary As");
+    EXPECT_EQ(asked.m_strDefExt, "sum");
+    EXPECT_EQ(asked.m_strFilter, "Fault Summary Files (*.sum)|*.sum|All Files (*.*)|*.*||");
+    EXPECT_EQ(asked.m_strFileName, "feeder");
+    EXPECT_EQ(m_boxes.Texts(), Texts{"Do You want to save History Files?"});
+}
+
+TEST_F(QuorelAppTest, UcaAuthenticationComesFromTheProfileWhenConfigured)
+{
+    CAppDocumentShell shell(*m_app);
+    EXPECT_EQ(shell.GetUcaAuthentication(), std::nullopt);
+    CProfile::App().WriteProfileString("Quorel", "UCA Authentication", "");
+    EXPECT_EQ(shell.GetUcaAuthentication(), std::string());
+    CProfile::App().WriteProfileString("Quorel", "UCA Authentication", "S3CR3T");
+    EXPECT_EQ(shell.GetUcaAuthentication(), std::string("S3CR3T"));
+}
+
+// Direct Access to a simulated KZR relay on a pseudo-terminal, through a Comm Port Setup stand-in that connects as
+// the dialog does.
+class QuorelAppOnLineTest : public QuorelAppTest
+{
+protected:
+    static constexpr int kUnitAddress = 0x2A;
+
+    void SetUp() override
+    {
+        QuorelAppTest::SetUp();
+        // Identification binds a library with every export; the configuration is then read through the protocol
+        // library's own export, over the line.
+        ProtocolLibraryNames().m_strKzr = "FakeKzrComplete";
+        ASSERT_TRUE(m_protocol.Load("KzrProtocol")) << m_protocol.ErrorText();
+        m_sim = std::make_unique<CRelaySim>(ELinkFamily::Kzr, kUnitAddress);
+        CUnitDataSets::Install(*m_sim); // a KZR6100X: "830R0412-61110", firmware 5.40, serial 123456
+        auto settings = CSettingsDataSets::Install(*m_sim);
+        CRelaySim::Bytes config = settings->Block(CSettingsDataSets::kConfigBlock);
+        const std::string name = "FEEDER 7       "; // 15 characters on the wire
+        std::copy(name.begin(), name.end(), config.begin() + 34);
+        settings->SetBlock(CSettingsDataSets::kConfigBlock, config);
+        std::string error;
+        ASSERT_TRUE(m_sim->Start(&error)) << error;
+
+        m_connections.m_commPortSetup = [this](CQuorelDoc& doc)
+        {
+            doc.m_commPort.Initialize();
+            doc.m_commPort.m_strPortName = m_sim->SlavePath();
+            doc.m_commPort.m_strBaud = "19200";
+            doc.m_commPort.m_nUnitAddress = kUnitAddress;
+            if (OpenRelayLink(doc.m_commPort, false) != kPortInfoOpened)
+                return IDCANCEL;
+            std::string message;
+            const int nCode = IdentifyRelayType(doc.m_unitInfo, doc.m_commPort, &message);
+            CloseRelayLink(false);
+            EXPECT_EQ(nCode, kKzrRelay) << message;
+            if (nCode != kKzrRelay)
+                return IDCANCEL;
+            pSetCommPortHandle = m_protocol.Function<SetCommPortHandleFn>("SetCommPortHandle");
+            pSetUnitAddress = m_protocol.Function<SetUnitAddressFn>("SetUnitAddress");
+            pGetConfig = m_protocol.Function<GetConfigFn>("GetConfig");
+            m_modes->SetRelayMode(doc, 2);
+            CQuorelApp::SetOnLineTexts(doc);
+            doc.m_model.m_bOnLine = 1;
+            doc.ParseCatalogNumber();
+            return IDOK;
+        };
+    }
+
+    void TearDown() override
+    {
+        QuorelAppTest::TearDown();
+        ProtocolLibraryNames() = {};
+    }
+
+    CFakeTimeService m_time;
+    CSharedLibrary m_protocol;
+};
+
+TEST_F(QuorelAppOnLineTest, DirectAccessOfflineAndNewSession)
+{
+    ChooseMode(IDC_MODE_DIRECT);
+    ASSERT_TRUE(m_app->InitInstance({}));
+    ASSERT_EQ(m_connections.m_log, Texts{"comm port setup 1"});
+    EXPECT_TRUE(m_boxes.Texts().empty()) << ::testing::PrintToString(m_boxes.Texts());
+    // The unit name comes from the configuration read after the start-up choice.
+    EXPECT_EQ(Panes(), (Texts{"OnLine", "Cat #   830R0412-61110", "S/N   123456", "Unit #   02A", "Name   FEEDER 7",
+                              "CPU   V5.40"}));
+    EXPECT_FLOAT_EQ(Doc().m_model.m_fFirmware, 5.40f);
+    EXPECT_EQ(AppLinkSlots().m_hCommPort, kInvalidPortHandle) << "the link is closed again";
+    EXPECT_FALSE(CommandEnabled(ID_COMM_DIRECT));
+    EXPECT_TRUE(CommandEnabled(ID_COMM_OFFLINE));
+    EXPECT_TRUE(CommandEnabled(ID_COMM_SET_UNIT_ADDRESS));
+
+    // Offline: the relay's own texts go, its catalog number and firmware stay.
+    EXPECT_TRUE(Frame().ExecuteCommand(ID_COMM_OFFLINE));
+    EXPECT_EQ(Panes(), (Texts{"Offline", "Cat #   830R0412-61110", "S/N   ------", "Unit #   ---", "Name   --------",
+                              "CPU   V5.40"}));
+    EXPECT_EQ(Doc().m_model.m_bOnLine, 0);
+    EXPECT_TRUE(CommandEnabled(ID_COMM_DIRECT));
+
+    // New Session: a fresh document, then the choice again (the off-line start cancelled, then Exit).
+    Doc().m_model.m_anTabState[kTabAlarms] = kDataEdited;
+    Answer(); // off-line start
+    ChooseExit();
+    EXPECT_TRUE(Frame().ExecuteCommand(ID_FILE_NEW_SESSION));
+    EXPECT_EQ(Panes(), (Texts{"Offline", "Cat #   --------------", "S/N   ------", "Unit #   ---", "Name   --------",
+                              "CPU   -----"}));
+    EXPECT_EQ(Doc().m_model.m_anTabState[kTabAlarms], kDataDefault);
+    EXPECT_EQ(Doc().m_bOpenedFromFile, 0);
+    EXPECT_EQ(Doc().m_bRemote, 0);
+    EXPECT_FLOAT_EQ(Doc().m_model.m_fFirmware, 5.41f);
+    EXPECT_EQ(Frame().GetMainMenuId(), IDR_MAINFRAME);
+    EXPECT_EQ(m_templates.back(), IDD_OPERATING_MODE);
+}
+
+TEST_F(QuorelAppOnLineTest, SetCommPortRebuildsTheDocumentAroundTheConnectedRelay)
+{
+    ChooseExit();
+    ASSERT_TRUE(m_app->InitInstance({}));
+    QApplication::processEvents();
+    Doc().m_strConnectedUnitName = "BAY 3";
+    Doc().m_model.m_anTabState[kTabAlarms] = kDataEdited;
+    m_app->OnSetCommPort();
+    EXPECT_EQ(Panes(), (Texts{"OnLine", "Cat #   830R0412-61110", "S/N   123456", "Unit #   02A", "Name   BAY 3",
+                              "CPU   V5.40"}));
+    EXPECT_EQ(Doc().m_model.m_anTabState[kTabAlarms], kDataDefault) << "the document was reset";
+    EXPECT_EQ(Doc().m_commPort.m_nUnitAddress, kUnitAddress) << "the connected port record was put back";
+}
+} // namespace
