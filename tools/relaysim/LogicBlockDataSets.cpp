@@ -1,23 +1,10 @@
 #include "LogicBlockDataSets.h"
 
+#include "SettingBlocks.h"
+
 #include "protocol/link/DataUnits.h"
 
 #include <algorithm>
-
-namespace
-{
-std::pair<int, int> Key(const CRelayCommand& command)
-{
-    return {command.m_nFunction, command.m_nSubfunction};
-}
-
-// Data bytes of a read reply of n units: 3 head bytes and the block sum around them. A write of the same block
-// is one unit longer (6 head bytes).
-size_t DataBytes(int readUnits)
-{
-    return size_t(readUnits) * 3 - 5;
-}
-} // namespace
 
 std::shared_ptr<CLogicBlockDataSets> CLogicBlockDataSets::Install(CRelaySim& sim)
 {
@@ -36,7 +23,7 @@ std::shared_ptr<CLogicBlockDataSets> CLogicBlockDataSets::Install(CRelaySim& sim
     };
     for (const CBlock& block : blocks)
     {
-        self->m_blocks[Key(block.m_read)] = Bytes(DataBytes(block.m_nReadUnits), 0);
+        self->m_blocks[CommandKey(block.m_read)] = Bytes(BlockDataBytes(block.m_nReadUnits), 0);
         CRelaySim::CDataSet read;
         read.m_reply = [self, block](CRelaySim&, const CExchange& x) { return self->Reply(block, x); };
         sim.SetDataSet(block.m_read, std::move(read));
@@ -51,14 +38,14 @@ std::shared_ptr<CLogicBlockDataSets> CLogicBlockDataSets::Install(CRelaySim& sim
 CLogicBlockDataSets::Bytes CLogicBlockDataSets::Block(const CRelayCommand& readCommand) const
 {
     std::lock_guard lock(m_mutex);
-    auto it = m_blocks.find(Key(readCommand));
+    auto it = m_blocks.find(CommandKey(readCommand));
     return it == m_blocks.end() ? Bytes{} : it->second;
 }
 
 void CLogicBlockDataSets::SetBlock(const CRelayCommand& readCommand, const Bytes& data)
 {
     std::lock_guard lock(m_mutex);
-    auto it = m_blocks.find(Key(readCommand));
+    auto it = m_blocks.find(CommandKey(readCommand));
     if (it == m_blocks.end())
         return;
     Bytes& block = it->second;
@@ -69,20 +56,15 @@ void CLogicBlockDataSets::SetBlock(const CRelayCommand& readCommand, const Bytes
 CLogicBlockDataSets::Bytes CLogicBlockDataSets::Reply(const CBlock& block, const CExchange& x) const
 {
     std::lock_guard lock(m_mutex);
-    return CRelaySim::BuildReply(x.m_command, m_blocks.at(Key(block.m_read)), true, block.m_nReadUnits);
+    return CRelaySim::BuildReply(x.m_command, m_blocks.at(CommandKey(block.m_read)), true, block.m_nReadUnits);
 }
 
 bool CLogicBlockDataSets::Write(CRelaySim& sim, const CBlock& block, const CExchange& x)
 {
-    const Bytes& in = x.m_unitsIn;
-    if (in.size() != size_t(block.m_nReadUnits + 1) * 3 || !CheckBlockSum(in))
-        return false;
-    const std::string password(in.begin(), in.begin() + 4);
-    if (password != sim.Password() || in[5] != x.m_command.CodeByte() ||
-        std::find(block.m_heads.begin(), block.m_heads.end(), in[4]) == block.m_heads.end())
+    if (!IsBlockWrite(sim, x, block.m_nReadUnits, block.m_heads))
         return false;
     std::lock_guard lock(m_mutex);
-    Bytes& data = m_blocks[Key(block.m_read)];
-    std::copy_n(in.begin() + 6, data.size(), data.begin());
+    Bytes& data = m_blocks[CommandKey(block.m_read)];
+    std::copy_n(x.m_unitsIn.begin() + 6, data.size(), data.begin());
     return true;
 }

@@ -1,23 +1,11 @@
 #include "SettingsDataSets.h"
 
+#include "SettingBlocks.h"
+
 #include "protocol/link/DataUnits.h"
 
 #include <algorithm>
 #include <string>
-
-namespace
-{
-std::pair<int, int> KeyOf(const CRelayCommand& command)
-{
-    return {command.m_nFunction, command.m_nSubfunction};
-}
-
-// Data bytes of a read reply of n units: 3 head bytes and the block sum around them.
-size_t DataBytes(int readUnits)
-{
-    return size_t(readUnits) * 3 - 5;
-}
-} // namespace
 
 std::shared_ptr<CSettingsDataSets> CSettingsDataSets::Install(CRelaySim& sim)
 {
@@ -32,7 +20,7 @@ std::shared_ptr<CSettingsDataSets> CSettingsDataSets::Install(CRelaySim& sim)
     };
     for (const CBlockKind& kind : kinds)
     {
-        self->m_blocks[KeyOf(kind.m_read)].m_data.assign(DataBytes(kind.m_nReadUnits), 0);
+        self->m_blocks[CommandKey(kind.m_read)].m_data.assign(BlockDataBytes(kind.m_nReadUnits), 0);
         CRelaySim::CDataSet read;
         read.m_reply = [self, kind](CRelaySim&, const CExchange& x) { return self->Reply(kind, x); };
         sim.SetDataSet(kind.m_read, std::move(read));
@@ -47,14 +35,14 @@ std::shared_ptr<CSettingsDataSets> CSettingsDataSets::Install(CRelaySim& sim)
 CSettingsDataSets::Bytes CSettingsDataSets::Block(const CRelayCommand& readCommand) const
 {
     std::lock_guard lock(m_mutex);
-    auto it = m_blocks.find(KeyOf(readCommand));
+    auto it = m_blocks.find(CommandKey(readCommand));
     return it == m_blocks.end() ? Bytes{} : it->second.m_data;
 }
 
 void CSettingsDataSets::SetBlock(const CRelayCommand& readCommand, const Bytes& data)
 {
     std::lock_guard lock(m_mutex);
-    auto it = m_blocks.find(KeyOf(readCommand));
+    auto it = m_blocks.find(CommandKey(readCommand));
     if (it == m_blocks.end())
         return;
     Bytes& block = it->second.m_data;
@@ -65,7 +53,7 @@ void CSettingsDataSets::SetBlock(const CRelayCommand& readCommand, const Bytes& 
 void CSettingsDataSets::SetStatus(const CRelayCommand& readCommand, uint8_t status)
 {
     std::lock_guard lock(m_mutex);
-    auto it = m_blocks.find(KeyOf(readCommand));
+    auto it = m_blocks.find(CommandKey(readCommand));
     if (it != m_blocks.end())
         it->second.m_nStatus = status;
 }
@@ -73,14 +61,14 @@ void CSettingsDataSets::SetStatus(const CRelayCommand& readCommand, uint8_t stat
 int CSettingsDataSets::Writes(const CRelayCommand& readCommand) const
 {
     std::lock_guard lock(m_mutex);
-    auto it = m_blocks.find(KeyOf(readCommand));
+    auto it = m_blocks.find(CommandKey(readCommand));
     return it == m_blocks.end() ? 0 : it->second.m_nWrites;
 }
 
 CSettingsDataSets::Bytes CSettingsDataSets::Reply(const CBlockKind& kind, const CExchange& x) const
 {
     std::lock_guard lock(m_mutex);
-    const CBlock& block = m_blocks.at(KeyOf(kind.m_read));
+    const CBlock& block = m_blocks.at(CommandKey(kind.m_read));
     Bytes reply = CRelaySim::BuildReply(x.m_command, block.m_data, true, kind.m_nReadUnits);
     reply[0] = block.m_nStatus;
     StoreBlockSum(reply);
@@ -89,15 +77,11 @@ CSettingsDataSets::Bytes CSettingsDataSets::Reply(const CBlockKind& kind, const 
 
 bool CSettingsDataSets::Write(CRelaySim& sim, const CBlockKind& kind, const CExchange& x)
 {
-    const Bytes& in = x.m_unitsIn;
-    if (in.size() != size_t(kind.m_nReadUnits + 1) * 3 || !CheckBlockSum(in))
-        return false;
-    const std::string password(in.begin(), in.begin() + 4);
-    if (password != sim.Password() || in[4] != kind.m_nHeadByte || in[5] != x.m_command.CodeByte())
+    if (!IsBlockWrite(sim, x, kind.m_nReadUnits, {&kind.m_nHeadByte, 1}))
         return false;
     std::lock_guard lock(m_mutex);
-    CBlock& block = m_blocks[KeyOf(kind.m_read)];
-    std::copy_n(in.begin() + 6, block.m_data.size(), block.m_data.begin());
+    CBlock& block = m_blocks[CommandKey(kind.m_read)];
+    std::copy_n(x.m_unitsIn.begin() + 6, block.m_data.size(), block.m_data.begin());
     ++block.m_nWrites;
     return true;
 }

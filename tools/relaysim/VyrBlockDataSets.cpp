@@ -1,24 +1,11 @@
 #include "VyrBlockDataSets.h"
 
+#include "SettingBlocks.h"
+
 #include "protocol/link/DataUnits.h"
 
 #include <algorithm>
 #include <string>
-
-namespace
-{
-std::pair<int, int> Key(const CRelayCommand& command)
-{
-    return {command.m_nFunction, command.m_nSubfunction};
-}
-
-// Data bytes of a read reply of n units: 3 head bytes and the block sum around them. The write of the same
-// block is one unit longer (6 head bytes).
-size_t DataBytes(int readUnits)
-{
-    return size_t(readUnits) * 3 - 5;
-}
-} // namespace
 
 std::shared_ptr<CVyrBlockDataSets> CVyrBlockDataSets::Install(CRelaySim& sim)
 {
@@ -41,7 +28,7 @@ std::shared_ptr<CVyrBlockDataSets> CVyrBlockDataSets::Install(CRelaySim& sim)
     };
     for (const CBlock& block : blocks)
     {
-        self->m_blocks[Key(block.m_read)] = Bytes(DataBytes(block.m_nReadUnits), 0);
+        self->m_blocks[CommandKey(block.m_read)] = Bytes(BlockDataBytes(block.m_nReadUnits), 0);
         CRelaySim::CDataSet read;
         read.m_reply = [self, block](CRelaySim&, const CExchange& x) { return self->Reply(block, x); };
         sim.SetDataSet(block.m_read, std::move(read));
@@ -56,14 +43,14 @@ std::shared_ptr<CVyrBlockDataSets> CVyrBlockDataSets::Install(CRelaySim& sim)
 CVyrBlockDataSets::Bytes CVyrBlockDataSets::Block(const CRelayCommand& readCommand) const
 {
     std::lock_guard lock(m_mutex);
-    auto it = m_blocks.find(Key(readCommand));
+    auto it = m_blocks.find(CommandKey(readCommand));
     return it == m_blocks.end() ? Bytes{} : it->second;
 }
 
 void CVyrBlockDataSets::SetBlock(const CRelayCommand& readCommand, const Bytes& data)
 {
     std::lock_guard lock(m_mutex);
-    auto it = m_blocks.find(Key(readCommand));
+    auto it = m_blocks.find(CommandKey(readCommand));
     if (it == m_blocks.end())
         return;
     Bytes& block = it->second;
@@ -80,14 +67,14 @@ void CVyrBlockDataSets::SetStatus(uint8_t status)
 int CVyrBlockDataSets::Writes(const CRelayCommand& readCommand) const
 {
     std::lock_guard lock(m_mutex);
-    auto it = m_writes.find(Key(readCommand));
+    auto it = m_writes.find(CommandKey(readCommand));
     return it == m_writes.end() ? 0 : it->second;
 }
 
 CVyrBlockDataSets::Bytes CVyrBlockDataSets::Reply(const CBlock& block, const CExchange& x) const
 {
     std::lock_guard lock(m_mutex);
-    Bytes reply = CRelaySim::BuildReply(x.m_command, m_blocks.at(Key(block.m_read)), true, block.m_nReadUnits);
+    Bytes reply = CRelaySim::BuildReply(x.m_command, m_blocks.at(CommandKey(block.m_read)), true, block.m_nReadUnits);
     reply[0] = m_nStatus;
     StoreBlockSum(reply);
     return reply;
@@ -95,15 +82,11 @@ CVyrBlockDataSets::Bytes CVyrBlockDataSets::Reply(const CBlock& block, const CEx
 
 bool CVyrBlockDataSets::Write(CRelaySim& sim, const CBlock& block, const CExchange& x)
 {
-    const Bytes& in = x.m_unitsIn;
-    if (in.size() != size_t(block.m_nReadUnits + 1) * 3 || !CheckBlockSum(in))
-        return false;
-    const std::string password(in.begin(), in.begin() + 4);
-    if (password != sim.Password() || in[4] != block.m_nHeadByte || in[5] != x.m_command.CodeByte())
+    if (!IsBlockWrite(sim, x, block.m_nReadUnits, {&block.m_nHeadByte, 1}))
         return false;
     std::lock_guard lock(m_mutex);
-    Bytes& data = m_blocks[Key(block.m_read)];
-    std::copy_n(in.begin() + 6, data.size(), data.begin());
-    ++m_writes[Key(block.m_read)];
+    Bytes& data = m_blocks[CommandKey(block.m_read)];
+    std::copy_n(x.m_unitsIn.begin() + 6, data.size(), data.begin());
+    ++m_writes[CommandKey(block.m_read)];
     return true;
 }

@@ -1,14 +1,8 @@
 #include "VyrMeteringDataSets.h"
 
-#include <algorithm>
+#include "SettingBlocks.h"
 
-namespace
-{
-std::pair<int, int> Key(const CRelayCommand& command)
-{
-    return {command.m_nFunction, command.m_nSubfunction};
-}
-} // namespace
+#include <algorithm>
 
 std::shared_ptr<CVyrMeteringDataSets> CVyrMeteringDataSets::Install(CRelaySim& sim)
 {
@@ -21,13 +15,13 @@ std::shared_ptr<CVyrMeteringDataSets> CVyrMeteringDataSets::Install(CRelaySim& s
     const CRead reads[] = {{{5, 1}, 29}, {{5, 2}, 6}, {{5, 3}, 12}, {{5, 4}, 12}, {{5, 6}, 3}, {{5, 7}, 18}};
     for (const CRead& read : reads)
     {
-        self->m_units[Key(read.m_command)] = read.m_nUnits;
-        self->m_data[Key(read.m_command)] = Bytes(size_t(read.m_nUnits) * 3 - 3, 0);
+        self->m_units[CommandKey(read.m_command)] = read.m_nUnits;
+        self->m_data[CommandKey(read.m_command)] = Bytes(size_t(read.m_nUnits) * 3 - 3, 0);
         CRelaySim::CDataSet dataSet;
         dataSet.m_reply = [self, read](CRelaySim&, const CRelaySim::CExchange& x)
         {
             std::lock_guard lock(self->m_mutex);
-            return CRelaySim::BuildReply(x.m_command, self->m_data[Key(read.m_command)], false, read.m_nUnits);
+            return CRelaySim::BuildReply(x.m_command, self->m_data[CommandKey(read.m_command)], false, read.m_nUnits);
         };
         sim.SetDataSet(read.m_command, std::move(dataSet));
     }
@@ -37,7 +31,7 @@ std::shared_ptr<CVyrMeteringDataSets> CVyrMeteringDataSets::Install(CRelaySim& s
 void CVyrMeteringDataSets::SetData(const CRelayCommand& readCommand, const Bytes& data)
 {
     std::lock_guard lock(m_mutex);
-    auto it = m_data.find(Key(readCommand));
+    auto it = m_data.find(CommandKey(readCommand));
     if (it == m_data.end())
         return;
     std::fill(it->second.begin(), it->second.end(), 0);

@@ -1,4 +1,5 @@
 #include "LibraryExportFixture.h"
+#include "LibraryRows.h"
 
 #include "protocol/kzr/CurveExports.h"
 #include "quorel/link/CurveData.h"
@@ -16,13 +17,6 @@ using StepList = std::vector<std::string>;
 
 namespace
 {
-struct CLibraryRow
-{
-    const char* m_pszName;
-    ELinkFamily m_eFamily;
-};
-constexpr CLibraryRow kLibraries[] = {{"KzrProtocol", ELinkFamily::Kzr}, {"VyrProtocol", ELinkFamily::Vyr}};
-
 // Both libraries move curves alike: every test runs on each against a relay of its family.
 class CurveExportTest : public CLibraryExportFixture, public ::testing::WithParamInterface<CLibraryRow>
 {
@@ -192,6 +186,5 @@ TEST_P(CurveExportTest, WrongBlockSumFailsTheRead)
     EXPECT_EQ(back.m_CurveHeader[0], 42);
 }
 
-INSTANTIATE_TEST_SUITE_P(Libraries, CurveExportTest, ::testing::ValuesIn(kLibraries),
-                         [](const auto& test) { return std::string(test.param.m_pszName); });
+INSTANTIATE_TEST_SUITE_P(Libraries, CurveExportTest, ::testing::ValuesIn(kLibraries), LibraryRowName);
 } // namespace

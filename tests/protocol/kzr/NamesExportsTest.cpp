@@ -1,4 +1,5 @@
 #include "LibraryExportFixture.h"
+#include "LibraryRows.h"
 
 #include "protocol/kzr/NamesExports.h"
 #include "protocol/link/DataUnits.h"
@@ -24,13 +25,6 @@ using Bytes = CRelaySim::Bytes;
 
 namespace
 {
-struct CLibraryRow
-{
-    const char* m_pszName;
-    ELinkFamily m_eFamily;
-};
-constexpr CLibraryRow kLibraries[] = {{"KzrProtocol", ELinkFamily::Kzr}, {"VyrProtocol", ELinkFamily::Vyr}};
-
 // Both libraries offer these exports with one behaviour: every test runs on each against a relay of its family.
 class NamesExportTest : public CLibraryExportFixture, public ::testing::WithParamInterface<CLibraryRow>
 {
@@ -351,6 +345,5 @@ TEST_P(NamesExportTest, WritesWithoutAFourCharacterPasswordSendNothing)
     EXPECT_THAT(m_sim->Log(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Libraries, NamesExportTest, ::testing::ValuesIn(kLibraries),
-                         [](const auto& test) { return std::string(test.param.m_pszName); });
+INSTANTIATE_TEST_SUITE_P(Libraries, NamesExportTest, ::testing::ValuesIn(kLibraries), LibraryRowName);
 } // namespace

@@ -1,3 +1,4 @@
+#include "LibraryRows.h"
 #include "protocol/kzr/ProtocolExports.h"
 #include "protocol/link/MessObj.h"
 #include "tests/support/FakeTimeService.h"
@@ -81,13 +82,6 @@ struct CProtocolLibrary
     decltype(&ResetPeakDemand) m_pResetPeakDemand;
     decltype(&CommTest) m_pCommTest;
 };
-
-struct CLibraryRow
-{
-    const char* m_pszName;
-    ELinkFamily m_eFamily;
-};
-constexpr CLibraryRow kLibraries[] = {{"KzrProtocol", ELinkFamily::Kzr}, {"VyrProtocol", ELinkFamily::Vyr}};
 
 TEST(ProtocolLibraryTest, EveryExportResolves)
 {
@@ -201,8 +195,7 @@ TEST_P(ProtocolExportTest, WithoutAPortHandleNothingIsSent)
     EXPECT_THAT(m_sim->Log(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Libraries, ProtocolExportTest, ::testing::ValuesIn(kLibraries),
-                         [](const auto& test) { return std::string(test.param.m_pszName); });
+INSTANTIATE_TEST_SUITE_P(Libraries, ProtocolExportTest, ::testing::ValuesIn(kLibraries), LibraryRowName);
 
 // Both libraries export the same names into one process: each keeps its own link object.
 class BothLibrariesTest : public CPtyFixture

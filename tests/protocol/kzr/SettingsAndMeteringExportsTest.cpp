@@ -1,4 +1,5 @@
 #include "LibraryExportFixture.h"
+#include "LibraryRows.h"
 
 #include "protocol/kzr/MeteringExports.h"
 #include "protocol/kzr/PortExports.h"
@@ -29,13 +30,6 @@ using ::testing::IsEmpty;
 
 namespace
 {
-struct CLibraryRow
-{
-    const char* m_pszName;
-    ELinkFamily m_eFamily;
-};
-constexpr CLibraryRow kLibraries[] = {{"KzrProtocol", ELinkFamily::Kzr}, {"VyrProtocol", ELinkFamily::Vyr}};
-
 // GetComm and SendComm, offered by both libraries.
 class CommExportTest : public CLibraryExportFixture, public ::testing::WithParamInterface<CLibraryRow>
 {
@@ -109,8 +103,7 @@ TEST_P(CommExportTest, FailuresKeepTheAddressAndTheRecord)
     EXPECT_EQ(Frames(*m_sim).at(0), ">" + CommandFrame({3, 1}, 1, GetParam().m_eFamily)) << "still the old address";
 }
 
-INSTANTIATE_TEST_SUITE_P(Libraries, CommExportTest, ::testing::ValuesIn(kLibraries),
-                         [](const auto& test) { return std::string(test.param.m_pszName); });
+INSTANTIATE_TEST_SUITE_P(Libraries, CommExportTest, ::testing::ValuesIn(kLibraries), LibraryRowName);
 
 // The KzrProtocol-only exports.
 class KzrExportTest : public CLibraryExportFixture

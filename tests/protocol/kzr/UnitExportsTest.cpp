@@ -1,6 +1,7 @@
 // The unit identity, clock and control exports of both protocol libraries, loaded as the program loads them
 // and called with the program's records against a simulated relay.
 
+#include "LibraryRows.h"
 #include "protocol/kzr/ProtocolExports.h"
 #include "quorel/link/DateTime.h"
 #include "quorel/link/EnergizeOutputContacts.h"
@@ -26,13 +27,6 @@ using Bytes = CRelaySim::Bytes;
 
 namespace
 {
-struct CLibraryRow
-{
-    const char* m_pszName;
-    ELinkFamily m_eFamily;
-};
-constexpr CLibraryRow kLibraries[] = {{"KzrProtocol", ELinkFamily::Kzr}, {"VyrProtocol", ELinkFamily::Vyr}};
-
 // The record-taking exports, resolved by name from a loaded library.
 struct CUnitExports
 {
@@ -331,6 +325,5 @@ TEST_P(UnitExportTest, NoRecordNoExchange)
     EXPECT_THAT(m_sim->Log(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Libraries, UnitExportTest, ::testing::ValuesIn(kLibraries),
-                         [](const auto& test) { return std::string(test.param.m_pszName); });
+INSTANTIATE_TEST_SUITE_P(Libraries, UnitExportTest, ::testing::ValuesIn(kLibraries), LibraryRowName);
 } // namespace

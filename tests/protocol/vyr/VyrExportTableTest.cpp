@@ -105,11 +105,8 @@ constexpr const char* kExports[] = {
     "GetNextLoadProfile",
     "GetDiffCurveData",
     "SendDiffCurveData",
-};
-
-// The shared exports of the library's table whose data sets other work builds into both libraries: unit
-// identity, clock and control, port settings, programmable curves, the load-profile commands.
-constexpr const char* kSharedExportsOfOtherDataSets[] = {
+    // The shared exports whose data sets are built into both libraries: unit identity, clock and control,
+    // port settings, programmable curves, the load-profile commands.
     "GetUnitInfo",
     "GetDateTime",
     "SendDateTime",

@@ -9,7 +9,6 @@
 #include "quorel/frame/MainFrame.h"
 #include "quorel/frame/ProfileKeys.h"
 #include "quorel/link/LinkSlots.h"
-#include "quorel/link/ProtocolBinding.h"
 #include "quorel/link/RelayIdentification.h"
 #include "quorel/link/SerialLine.h"
 #include "quorel/link/UnitprobeBinding.h"
@@ -21,7 +20,6 @@
 
 #include "platform/CmdUI.h"
 #include "platform/ResourceModule.h"
-#include "platform/SharedLibrary.h"
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/MenuBar.h"
 #include "platform/ui/StatusBar.h"
@@ -439,10 +437,6 @@ protected:
     void SetUp() override
     {
         QuorelAppTest::SetUp();
-        // Identification binds a library with every export; the configuration is then read through the protocol
-        // library's own export, over the line.
-        ProtocolLibraryNames().m_strKzr = "FakeKzrComplete";
-        ASSERT_TRUE(m_protocol.Load("KzrProtocol")) << m_protocol.ErrorText();
         m_sim = std::make_unique<CRelaySim>(ELinkFamily::Kzr, kUnitAddress);
         CUnitDataSets::Install(*m_sim); // a KZR6100X: "830R0412-61110", firmware 5.40, serial 123456
         auto settings = CSettingsDataSets::Install(*m_sim);
@@ -467,9 +461,6 @@ protected:
             EXPECT_EQ(nCode, kKzrRelay) << message;
             if (nCode != kKzrRelay)
                 return IDCANCEL;
-            pSetCommPortHandle = m_protocol.Function<SetCommPortHandleFn>("SetCommPortHandle");
-            pSetUnitAddress = m_protocol.Function<SetUnitAddressFn>("SetUnitAddress");
-            pGetConfig = m_protocol.Function<GetConfigFn>("GetConfig");
             m_modes->SetRelayMode(doc, 2);
             CQuorelApp::SetOnLineTexts(doc);
             doc.m_model.m_bOnLine = 1;
@@ -478,14 +469,7 @@ protected:
         };
     }
 
-    void TearDown() override
-    {
-        QuorelAppTest::TearDown();
-        ProtocolLibraryNames() = {};
-    }
-
     CFakeTimeService m_time;
-    CSharedLibrary m_protocol;
 };
 
 TEST_F(QuorelAppOnLineTest, DirectAccessOfflineAndNewSession)

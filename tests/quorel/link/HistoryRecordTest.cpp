@@ -1,4 +1,4 @@
-#include "RecordBytes.h"
+#include "RecordChecks.h"
 
 #include "quorel/link/CurveData.h"
 #include "quorel/link/FaultRecord.h"
@@ -221,14 +221,7 @@ TEST(HistoryRecords, TransientRecordsMoveNothing)
         [] { return std::make_unique<CPgmLogIO>(); },
     };
     for (const auto& make : makers)
-    {
-        auto record = make();
-        const char* name = record->GetRuntimeClass()->m_lpszClassName;
-        EXPECT_TRUE(StoreRecord(*record).empty()) << name;
-        CArchive ar(CArchive::load, Bytes{1, 2, 3, 4});
-        record->Serialize(ar);
-        EXPECT_EQ(ar.GetPosition(), 0u) << name;
-    }
+        ExpectMovesNothing(*make());
 }
 
 TEST(HistoryRecords, LogicalStatusRecordTakesTheDocumentFirmware)
@@ -262,15 +255,7 @@ TEST(RecordClasses, TheseRecordsAreCreatedByClassNameToo)
                            "CLoadProfile",
                            "CCurveData"};
     for (const char* name : names)
-    {
-        const CRuntimeClass* runtimeClass = FindRecordClass(name);
-        ASSERT_NE(runtimeClass, nullptr) << name;
-        EXPECT_EQ(runtimeClass->m_wSchema, 0u) << name;
-        auto object = runtimeClass->CreateObject();
-        ASSERT_NE(object, nullptr) << name;
-        EXPECT_STREQ(object->GetRuntimeClass()->m_lpszClassName, name);
-        EXPECT_TRUE(object->IsKindOf(&CObject::classCObject)) << name;
-    }
+        ExpectCreatedByClassName(name);
     EXPECT_EQ(FindRecordClass("CConfigIndex"), nullptr);
     EXPECT_EQ(FindRecordClass("CFaultValues"), nullptr);
 }

@@ -1,4 +1,4 @@
-#include "RecordBytes.h"
+#include "RecordChecks.h"
 
 #include "quorel/link/MeteringDemand.h"
 #include "quorel/link/MeteringLoad.h"
@@ -21,10 +21,7 @@ TEST(MeteringRecords, CreatedByClassNameAndStoringNothing)
         ASSERT_NE(runtimeClass, nullptr) << name;
         std::unique_ptr<CObject> record = runtimeClass->CreateObject();
         EXPECT_STREQ(record->GetRuntimeClass()->m_lpszClassName, name);
-        EXPECT_TRUE(StoreRecord(*record).empty()) << name;
-        CArchive ar(CArchive::load, Bytes{1, 2, 3, 4});
-        record->Serialize(ar);
-        EXPECT_EQ(ar.GetPosition(), 0u) << name;
+        ExpectMovesNothing(*record);
     }
     EXPECT_EQ(FindRecordClass("CPQMMonitorValues"), nullptr) << "no run-time class of its own";
     CPQMMonitorValues values;

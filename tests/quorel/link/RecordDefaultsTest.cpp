@@ -1,3 +1,5 @@
+#include "RecordChecks.h"
+
 #include "quorel/link/Alarm.h"
 #include "quorel/link/BftData.h"
 #include "quorel/link/CommPortInfo.h"
@@ -217,16 +219,7 @@ TEST(RecordClasses, RecordsAreCreatedByClassName)
                            "CSettings",
                            "CSettings_Old"};
     for (const char* name : names)
-    {
-        const CRuntimeClass* runtimeClass = FindRecordClass(name);
-        ASSERT_NE(runtimeClass, nullptr) << name;
-        EXPECT_EQ(runtimeClass->m_wSchema, 0u) << name;
-        auto object = runtimeClass->CreateObject();
-        ASSERT_NE(object, nullptr) << name;
-        EXPECT_STREQ(object->GetRuntimeClass()->m_lpszClassName, name);
-        EXPECT_TRUE(object->IsKindOf(runtimeClass)) << name;
-        EXPECT_TRUE(object->IsKindOf(&CObject::classCObject)) << name;
-    }
+        ExpectCreatedByClassName(name);
     EXPECT_EQ(FindRecordClass("CAlarmIndex"), nullptr);
     EXPECT_EQ(FindRecordClass("calarm"), nullptr);
     EXPECT_FALSE(CAlarm().IsKindOf(&CCounter::classCCounter));

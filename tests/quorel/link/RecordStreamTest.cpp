@@ -1,4 +1,4 @@
-#include "RecordBytes.h"
+#include "RecordChecks.h"
 
 #include "quorel/link/Alarm.h"
 #include "quorel/link/BftData.h"
@@ -123,14 +123,7 @@ TEST(RecordStreams, TransientRecordsMoveNothing)
         [] { return std::make_unique<CTerminalRecord>(); },
     };
     for (const auto& make : makers)
-    {
-        auto record = make();
-        const char* name = record->GetRuntimeClass()->m_lpszClassName;
-        EXPECT_TRUE(StoreRecord(*record).empty()) << name;
-        CArchive ar(CArchive::load, Bytes{1, 2, 3, 4});
-        record->Serialize(ar);
-        EXPECT_EQ(ar.GetPosition(), 0u) << name;
-    }
+        ExpectMovesNothing(*make());
 }
 
 // The persisted 32-bit values of each record, in the order its stream holds them.
@@ -208,23 +201,6 @@ template <class R> void MarkUnsaved(R& r)
             r.m_index.m_anRow[i] = int32_t(100 + i);
 }
 
-// Distinct values, with both extremes, so that a value stored or loaded out of place shows.
-std::vector<int64_t> Fill(const std::vector<int32_t*>& members)
-{
-    std::vector<int64_t> values;
-    for (size_t i = 0; i < members.size(); ++i)
-    {
-        int32_t v = int32_t(i * 7919) - 5000;
-        if (i == 0)
-            v = INT32_MIN;
-        else if (i + 1 == members.size())
-            v = -1;
-        *members[i] = v;
-        values.push_back(v);
-    }
-    return values;
-}
-
 template <class R> class RecordRoundTrip : public testing::Test
 {
 };
@@ -236,7 +212,7 @@ TYPED_TEST(RecordRoundTrip, StreamHoldsTheValuesInOrderAndLoadsThemBack)
 {
     TypeParam original;
     original.m_strPassword = "SECR";
-    const std::vector<int64_t> values = Fill(Members(original));
+    const std::vector<int64_t> values = FillDistinct(Members(original));
     const Bytes bytes = StoreRecord(original);
     EXPECT_EQ(bytes, Le32(values));
 
@@ -254,7 +230,7 @@ TYPED_TEST(RecordRoundTrip, StreamHoldsTheValuesInOrderAndLoadsThemBack)
 TYPED_TEST(RecordRoundTrip, ShortStreamThrowsAndLeavesTheRecordAsItWas)
 {
     TypeParam source;
-    Fill(Members(source));
+    FillDistinct(Members(source));
     const Bytes bytes = StoreRecord(source);
 
     for (size_t cut : {size_t(0), size_t(1), bytes.size() / 2, bytes.size() - 1})

@@ -1,4 +1,4 @@
-#include "tests/quorel/link/RecordBytes.h"
+#include "tests/quorel/link/RecordChecks.h"
 
 #include "vyrpad/core/UserLogicalIO.h"
 #include "vyrpad/core/VyrAlarm.h"
@@ -247,14 +247,7 @@ TEST(VyrRecordStreams, TransientRecordsMoveNothing)
         [] { return std::make_unique<CVyrWcapDataRecd>(); },
     };
     for (const auto& make : makers)
-    {
-        auto record = make();
-        const char* name = record->GetRuntimeClass()->m_lpszClassName;
-        EXPECT_TRUE(StoreRecord(*record).empty()) << name;
-        CArchive ar(CArchive::load, Bytes{1, 2, 3, 4});
-        record->Serialize(ar);
-        EXPECT_EQ(ar.GetPosition(), 0u) << name;
-    }
+        ExpectMovesNothing(*make());
 }
 
 // The persisted 32-bit values of the records that hold nothing else, in the order their stream holds them.
@@ -297,23 +290,6 @@ std::vector<int32_t*> Members(CVyrWaveCapture& r)
             &r.m_nTriggerWord4,      &r.m_lTriggerPosition,   &r.m_nModeWord};
 }
 
-// Distinct values, with both extremes, so that a value stored or loaded out of place shows.
-std::vector<int64_t> Fill(const std::vector<int32_t*>& members)
-{
-    std::vector<int64_t> values;
-    for (size_t i = 0; i < members.size(); ++i)
-    {
-        int32_t v = int32_t(i * 7919) - 5000;
-        if (i == 0)
-            v = INT32_MIN;
-        else if (i + 1 == members.size())
-            v = -1;
-        *members[i] = v;
-        values.push_back(v);
-    }
-    return values;
-}
-
 template <class R> class VyrRecordRoundTrip : public testing::Test
 {
 };
@@ -324,7 +300,7 @@ TYPED_TEST(VyrRecordRoundTrip, StreamHoldsTheValuesInOrderAndLoadsThemBack)
 {
     TypeParam original;
     original.m_strPassword = "SECR";
-    const std::vector<int64_t> values = Fill(Members(original));
+    const std::vector<int64_t> values = FillDistinct(Members(original));
     const Bytes bytes = StoreRecord(original);
     EXPECT_EQ(bytes, Le32(values));
 
@@ -343,7 +319,7 @@ TYPED_TEST(VyrRecordRoundTrip, StreamHoldsTheValuesInOrderAndLoadsThemBack)
 TYPED_TEST(VyrRecordRoundTrip, ShortStreamThrowsAndLeavesTheRecordAsItWas)
 {
     TypeParam source;
-    Fill(Members(source));
+    FillDistinct(Members(source));
     const Bytes bytes = StoreRecord(source);
     for (size_t cut : {size_t(0), size_t(1), bytes.size() / 2, bytes.size() - 1})
     {
