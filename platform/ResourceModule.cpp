@@ -11,10 +11,12 @@ struct CRegistry
     CResourceModule* m_pCurrent = nullptr; // set by a CResourceScope; nullptr: the program's
 };
 
+// Never destroyed: modules that are themselves static objects unregister while the program exits, possibly after
+// any static registry would already be gone.
 CRegistry& Registry()
 {
-    static CRegistry registry;
-    return registry;
+    static CRegistry* registry = new CRegistry;
+    return *registry;
 }
 
 // The current module, then the program's (once), for a lookup.

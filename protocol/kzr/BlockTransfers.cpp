@@ -76,7 +76,8 @@ void PutBlankPadded(uint8_t* out, std::span<const char> field, size_t width)
     size_t length = 0;
     while (length < width && length < field.size() && field[length] != '\0')
         ++length;
-    std::memcpy(out, field.data(), length);
+    if (length > 0)
+        std::memcpy(out, field.data(), length);
     std::memset(out + length, ' ', width - length);
 }
 

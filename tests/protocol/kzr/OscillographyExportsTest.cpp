@@ -131,11 +131,11 @@ TEST_F(OscillographyExportTest, SettingsReadAndWrittenAroundARunningCapture)
     record.Initialize();
     ASSERT_EQ(m_pGetWcapSet(&record), 1);
     EXPECT_STREQ(record.m_szIdentification, "KZR6100 TEST123");
-    EXPECT_EQ(record.m_dwTriggerMaskA, 0x81u);
-    EXPECT_EQ(record.m_dwTriggerMaskB, 0x42u);
-    EXPECT_EQ(record.m_dwTriggerMaskC, 0x27u);
-    EXPECT_EQ(record.m_nTriggerPosition, 200);
-    EXPECT_EQ(record.m_dwMode, 0xC3u);
+    EXPECT_EQ(+record.m_dwTriggerMaskA, 0x81u);
+    EXPECT_EQ(+record.m_dwTriggerMaskB, 0x42u);
+    EXPECT_EQ(+record.m_dwTriggerMaskC, 0x27u);
+    EXPECT_EQ(+record.m_nTriggerPosition, 200);
+    EXPECT_EQ(+record.m_dwMode, 0xC3u);
     EXPECT_THAT(m_capture->Commands(), ElementsAre(8, 3, 1, 2));
     EXPECT_TRUE(m_capture->Running());
 
@@ -174,8 +174,8 @@ TEST_F(OscillographyExportTest, StatusHeadersStartAndStop)
 
     CWaveCapture record;
     ASSERT_EQ(m_pGetWcapStat(&record), 1);
-    EXPECT_EQ(record.m_dwMode, 0x41u);
-    EXPECT_EQ(record.m_nRemainingRecords, 3);
+    EXPECT_EQ(+record.m_dwMode, 0x41u);
+    EXPECT_EQ(+record.m_nRemainingRecords, 3);
     EXPECT_EQ(record.m_nCaptureStatus & CWaveCapture::kCaptureRunning, 1);
 
     ASSERT_EQ(m_pWcapStartStop(0), 1);
@@ -233,7 +233,7 @@ TEST_F(OscillographyExportTest, FailedNextBlockIsAskedForAgainAndTheUploadGoesOn
     CWcapDataRecd data;
     data.m_nRecordIndex = 2;
     ASSERT_EQ(m_pGetWcapRecord(&m_headers, &data), 1);
-    EXPECT_EQ(data.m_nBlockCount, 32);
+    EXPECT_EQ(+data.m_nBlockCount, 32);
     for (int block : {4, 5, 6, 31})
         ExpectBlock(data, 2, block);
     const std::vector<std::string> steps = CaptureSteps();
@@ -302,14 +302,14 @@ TEST_F(OscillographyExportTest, ControlStructureInHostOrderAndAsReceived)
     CDfrWaveCapture record = DfrRecord();
     ASSERT_EQ(m_pGetDfrWcapStat(&record), 1);
     const CDfrControl& c = record.m_control;
-    EXPECT_EQ(c.m_wRunState, 1);
-    EXPECT_EQ(c.m_wUpdateFlag, 0);
-    EXPECT_EQ(c.m_wOneShot, 1);
-    EXPECT_EQ(c.m_dwMiscTriggers, 0x0A0B0C0Du);
-    EXPECT_EQ(c.m_dwElementTriggers, 0x01800000u);
-    EXPECT_EQ(c.m_wAnalogChannels, 0x3FF);
-    EXPECT_EQ(c.m_wPreTriggerCycles, 3);
-    EXPECT_EQ(c.m_wPostTriggerCycles, 9);
+    EXPECT_EQ(+c.m_wRunState, 1);
+    EXPECT_EQ(+c.m_wUpdateFlag, 0);
+    EXPECT_EQ(+c.m_wOneShot, 1);
+    EXPECT_EQ(+c.m_dwMiscTriggers, 0x0A0B0C0Du);
+    EXPECT_EQ(+c.m_dwElementTriggers, 0x01800000u);
+    EXPECT_EQ(+c.m_wAnalogChannels, 0x3FF);
+    EXPECT_EQ(+c.m_wPreTriggerCycles, 3);
+    EXPECT_EQ(+c.m_wPostTriggerCycles, 9);
     EXPECT_EQ(HostExchanges(*m_sim).front().m_units, (Bytes{0x0C, 0x05, 10}));
 
     uint8_t raw[20] = {};
@@ -323,16 +323,16 @@ TEST_F(OscillographyExportTest, SettingsWriteStopsUpdatesAndCommits)
     CDfrWaveCapture record = DfrRecord();
     record.m_control = {1, 0, 1, 0x5, 0x01800000, 0x3FF, 40, 41};
     ASSERT_EQ(m_pSendDfrWCWcapStat(&record), 1);
-    EXPECT_EQ(record.m_control.m_wRunState, 0);
-    EXPECT_EQ(record.m_control.m_wUpdateFlag, 1);
+    EXPECT_EQ(+record.m_control.m_wRunState, 0);
+    EXPECT_EQ(+record.m_control.m_wUpdateFlag, 1);
     const CDfrDataSets::CControl written = CDfrDataSets::Control(*m_sim);
-    EXPECT_EQ(written.m_wRunState, 0);
-    EXPECT_EQ(written.m_wUpdateFlag, 1);
-    EXPECT_EQ(written.m_wOneShot, 1);
-    EXPECT_EQ(written.m_dwMiscTriggers, 0x5u);
-    EXPECT_EQ(written.m_dwElementTriggers, 0x01800000u);
-    EXPECT_EQ(written.m_wPreTriggerCycles, 40);
-    EXPECT_EQ(written.m_wPostTriggerCycles, 41);
+    EXPECT_EQ(+written.m_wRunState, 0);
+    EXPECT_EQ(+written.m_wUpdateFlag, 1);
+    EXPECT_EQ(+written.m_wOneShot, 1);
+    EXPECT_EQ(+written.m_dwMiscTriggers, 0x5u);
+    EXPECT_EQ(+written.m_dwElementTriggers, 0x01800000u);
+    EXPECT_EQ(+written.m_wPreTriggerCycles, 40);
+    EXPECT_EQ(+written.m_wPostTriggerCycles, 41);
     EXPECT_THAT(Steps(*m_sim), ElementsAre("W0C05", "C0C01"));
     EXPECT_THAT(m_boxes.Texts(), IsEmpty());
 }
@@ -348,7 +348,7 @@ TEST_F(OscillographyExportTest, SettingsWriteRefusesAShortPasswordBeforeAnyExcha
         EXPECT_EQ(m_pSendDfrWCWcapStat(&record), 0);
     }
     EXPECT_THAT(m_sim->Log(), IsEmpty());
-    EXPECT_EQ(record.m_control.m_wRunState, 1);
+    EXPECT_EQ(+record.m_control.m_wRunState, 1);
     EXPECT_THAT(m_boxes.Texts(), IsEmpty());
 }
 
@@ -382,10 +382,10 @@ TEST_F(OscillographyExportTest, StartAndStopChangeTheRunCommandOnly)
 
     ASSERT_EQ(m_pDfrWcapStartStop(&record, 7), 1);
     CDfrDataSets::CControl now = CDfrDataSets::Control(*m_sim);
-    EXPECT_EQ(now.m_wRunState, 1) << "any non-zero start writes the run command 1";
-    EXPECT_EQ(now.m_wPreTriggerCycles, 3) << "the rest as the relay had it";
-    EXPECT_EQ(now.m_dwElementTriggers, 0x01800000u);
-    EXPECT_EQ(record.m_control.m_wPreTriggerCycles, 77) << "the record is not touched";
+    EXPECT_EQ(+now.m_wRunState, 1) << "any non-zero start writes the run command 1";
+    EXPECT_EQ(+now.m_wPreTriggerCycles, 3) << "the rest as the relay had it";
+    EXPECT_EQ(+now.m_dwElementTriggers, 0x01800000u);
+    EXPECT_EQ(+record.m_control.m_wPreTriggerCycles, 77) << "the record is not touched";
     EXPECT_THAT(Steps(*m_sim), ElementsAre("R0C05", "W0C05", "C0C01"));
 
     ASSERT_EQ(m_pDfrWcapStartStopWOPasswd("ABCD", 0), 1);
@@ -449,16 +449,16 @@ TEST_F(OscillographyExportTest, RecordConfigurationAndHeaderByFirmwareCommand)
     record.m_status.m_wRecordNumber = 2;
     ASSERT_EQ(m_pGetDfrWcapConfig(&record), 1);
     const CDfrRecordStatus& s = record.m_status;
-    EXPECT_EQ(s.m_wRecordsStored, 2);
-    EXPECT_EQ(s.m_wRecordNumber, 2);
-    EXPECT_EQ(s.m_dwMiscTriggers, 1u);
-    EXPECT_EQ(s.m_dwElementTriggers, 0x0001u) << "the configuration carries 16 bits of it";
-    EXPECT_EQ(s.m_wDay, 7);
-    EXPECT_EQ(s.m_wOffsetCount, 0x0203);
-    EXPECT_EQ(s.m_wSampleRate, 1920);
-    EXPECT_EQ(s.m_aChannel[0].m_wIdentifier, 'I' << 8 | 'A');
-    EXPECT_EQ(s.m_aChannel[8].m_lDivisor, -100);
-    EXPECT_EQ(s.m_aChannel[9].m_lDivisor, 0x01020300) << "its last byte lies past the reply";
+    EXPECT_EQ(+s.m_wRecordsStored, 2);
+    EXPECT_EQ(+s.m_wRecordNumber, 2);
+    EXPECT_EQ(+s.m_dwMiscTriggers, 1u);
+    EXPECT_EQ(+s.m_dwElementTriggers, 0x0001u) << "the configuration carries 16 bits of it";
+    EXPECT_EQ(+s.m_wDay, 7);
+    EXPECT_EQ(+s.m_wOffsetCount, 0x0203);
+    EXPECT_EQ(+s.m_wSampleRate, 1920);
+    EXPECT_EQ(+s.m_aChannel[0].m_wIdentifier, 'I' << 8 | 'A');
+    EXPECT_EQ(+s.m_aChannel[8].m_lDivisor, -100);
+    EXPECT_EQ(+s.m_aChannel[9].m_lDivisor, 0x01020300) << "its last byte lies past the reply";
     std::vector<CDfrDataSets::CRequest> requests = m_dfr->Requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].m_command, (CRelayCommand{16, 3}));
@@ -479,10 +479,10 @@ TEST_F(OscillographyExportTest, RecordConfigurationAndHeaderByFirmwareCommand)
     requests = m_dfr->Requests();
     EXPECT_EQ(requests.back().m_command, (CRelayCommand{1, 6}));
     EXPECT_EQ(requests.back().m_units[8], 0x0E);
-    EXPECT_EQ(s.m_dwElementTriggers, 0x01800000u);
-    EXPECT_EQ(s.m_wDay, 6);
-    EXPECT_EQ(s.m_wHundredths, 12);
-    EXPECT_EQ(s.m_wOffsetCount, 0x0200) << "its low byte lies past the reply";
+    EXPECT_EQ(+s.m_dwElementTriggers, 0x01800000u);
+    EXPECT_EQ(+s.m_wDay, 6);
+    EXPECT_EQ(+s.m_wHundredths, 12);
+    EXPECT_EQ(+s.m_wOffsetCount, 0x0200) << "its low byte lies past the reply";
 }
 
 TEST_F(OscillographyExportTest, RecordReadWithAWrongPasswordForRecordOneStopsNothingAndFails)
@@ -493,7 +493,7 @@ TEST_F(OscillographyExportTest, RecordReadWithAWrongPasswordForRecordOneStopsNot
     record.m_status.m_wRecordNumber = 1;
     EXPECT_EQ(m_pGetDfrWcapConfig(&record), 0);
     EXPECT_THAT(m_sim->Log(), IsEmpty());
-    EXPECT_EQ(record.m_status.m_wRecordsStored, 0);
+    EXPECT_EQ(+record.m_status.m_wRecordsStored, 0);
 }
 
 TEST_F(OscillographyExportTest, DataBlocksInOrderAndAskedForAgainAfterAFailure)
@@ -505,14 +505,14 @@ TEST_F(OscillographyExportTest, DataBlocksInOrderAndAskedForAgainAfterAFailure)
     record.m_data.m_wSampleNumber = 9;
     ASSERT_EQ(m_pGetDfrWcapQcyDataPoints(&record), 1);
     CDfrDataBlock d = record.m_data;
-    EXPECT_EQ(d.m_wDataRecordNumber, 2);
-    EXPECT_EQ(d.m_wBlocksRemaining, 2);
-    EXPECT_EQ(d.m_dwFaultStatus, 0xF0u);
-    EXPECT_EQ(d.m_dwPickupStatus, 0x80000000u);
-    EXPECT_EQ(d.m_dwMiscStatus, 0x21u);
-    EXPECT_EQ(d.m_anSample[0], 0);
-    EXPECT_EQ(d.m_anSample[71], -71);
-    EXPECT_EQ(d.m_wSampleNumber, 9) << "the sample number is the caller's";
+    EXPECT_EQ(+d.m_wDataRecordNumber, 2);
+    EXPECT_EQ(+d.m_wBlocksRemaining, 2);
+    EXPECT_EQ(+d.m_dwFaultStatus, 0xF0u);
+    EXPECT_EQ(+d.m_dwPickupStatus, 0x80000000u);
+    EXPECT_EQ(+d.m_dwMiscStatus, 0x21u);
+    EXPECT_EQ(+d.m_anSample[0], 0);
+    EXPECT_EQ(+d.m_anSample[71], -71);
+    EXPECT_EQ(+d.m_wSampleNumber, 9) << "the sample number is the caller's";
 
     // The next block's first answer is lost: the block is asked for again (3), the answer is the old block, so
     // the next one is asked for (2) and taken on the third exchange.
@@ -522,9 +522,9 @@ TEST_F(OscillographyExportTest, DataBlocksInOrderAndAskedForAgainAfterAFailure)
     record.m_data.m_wRequestKind = 2;
     ASSERT_EQ(m_pGetDfrWcapQcyDataPoints(&record), 1);
     d = record.m_data;
-    EXPECT_EQ(d.m_wBlocksRemaining, 1);
-    EXPECT_EQ(d.m_dwFaultStatus, 0xF1u);
-    EXPECT_EQ(d.m_anSample[2], 102);
+    EXPECT_EQ(+d.m_wBlocksRemaining, 1);
+    EXPECT_EQ(+d.m_dwFaultStatus, 0xF1u);
+    EXPECT_EQ(+d.m_anSample[2], 102);
     const std::vector<CDfrDataSets::CRequest> requests = m_dfr->Requests();
     ASSERT_EQ(requests.size(), 3u);
     EXPECT_EQ(requests[1].m_units[17], 3);
@@ -533,8 +533,8 @@ TEST_F(OscillographyExportTest, DataBlocksInOrderAndAskedForAgainAfterAFailure)
     EXPECT_THAT(m_time.Pauses(), ElementsAre(200u, 200u, 200u, 200u));
 
     ASSERT_EQ(m_pGetDfrWcapQcyDataPoints(&record), 1);
-    EXPECT_EQ(record.m_data.m_wBlocksRemaining, 0);
-    EXPECT_EQ(record.m_data.m_dwFaultStatus, 0xF2u);
+    EXPECT_EQ(+record.m_data.m_wBlocksRemaining, 0);
+    EXPECT_EQ(+record.m_data.m_dwFaultStatus, 0xF2u);
 }
 
 TEST_F(OscillographyExportTest, ControlAndRecordStatusStoredOnlyWhenBothReadsSucceed)

@@ -23,10 +23,10 @@ TEST(WaveCaptureRecord, DefaultsAndChoiceTexts)
     record.m_nCaptureStatus = 1;
     record.Initialize();
     EXPECT_EQ(record.m_dwTriggerMaskA | record.m_dwTriggerMaskB | record.m_dwTriggerMaskC, 0u);
-    EXPECT_EQ(record.m_nSpare, 0);
-    EXPECT_EQ(record.m_nTriggerPosition, 0);
-    EXPECT_EQ(record.m_dwMode, 0u);
-    EXPECT_EQ(record.m_nCaptureStatus, 1) << "status is the relay's, not a default";
+    EXPECT_EQ(+record.m_nSpare, 0);
+    EXPECT_EQ(+record.m_nTriggerPosition, 0);
+    EXPECT_EQ(+record.m_dwMode, 0u);
+    EXPECT_EQ(+record.m_nCaptureStatus, 1) << "status is the relay's, not a default";
     EXPECT_THAT(record.m_astrRecordType, ElementsAre("0 (8/8)", "1 (4/16)", "2 (2/32)", "3 (1/64)"));
     EXPECT_THAT(record.m_astrSingleShot, ElementsAre("OFF", "ON"));
     EXPECT_THAT(record.m_astrAppendedRecords, ElementsAre("OFF", "ON"));
@@ -71,14 +71,14 @@ TEST(WaveCaptureRecord, StreamHoldsTheSixSettingsOnly)
     ASSERT_TRUE(LoadRecordWhole(loaded, bytes));
     EXPECT_EQ(StoreRecord(loaded), bytes);
     EXPECT_EQ(loaded.m_strPassword, "WXYZ");
-    EXPECT_EQ(loaded.m_nCaptureStatus, 0);
+    EXPECT_EQ(+loaded.m_nCaptureStatus, 0);
     EXPECT_STREQ(loaded.m_szIdentification, "");
 
     CWaveCapture kept;
     kept.m_nTriggerPosition = 7;
     EXPECT_TRUE(LoadRecordThrows(kept, Bytes(bytes.begin(), bytes.end() - 1)));
-    EXPECT_EQ(kept.m_nTriggerPosition, 7);
-    EXPECT_EQ(kept.m_dwTriggerMaskA, 0u);
+    EXPECT_EQ(+kept.m_nTriggerPosition, 7);
+    EXPECT_EQ(+kept.m_dwTriggerMaskA, 0u);
 }
 
 TEST(DfrWaveCaptureRecord, Defaults)
@@ -89,16 +89,16 @@ TEST(DfrWaveCaptureRecord, Defaults)
     record.m_lRecordsThatFit = 68;
     record.Initialize();
     const CDfrControl& c = record.m_control;
-    EXPECT_EQ(c.m_wRunState, 0);
-    EXPECT_EQ(c.m_wUpdateFlag, 0);
-    EXPECT_EQ(c.m_wOneShot, 0);
-    EXPECT_EQ(c.m_dwMiscTriggers, 1u);
-    EXPECT_EQ(c.m_dwElementTriggers, 0u);
-    EXPECT_EQ(c.m_wAnalogChannels, 127);
-    EXPECT_EQ(c.m_wPreTriggerCycles, 2);
-    EXPECT_EQ(c.m_wPostTriggerCycles, 6);
-    EXPECT_EQ(record.m_lSpareCount, 128);
-    EXPECT_EQ(record.m_lRecordsThatFit, 0);
+    EXPECT_EQ(+c.m_wRunState, 0);
+    EXPECT_EQ(+c.m_wUpdateFlag, 0);
+    EXPECT_EQ(+c.m_wOneShot, 0);
+    EXPECT_EQ(+c.m_dwMiscTriggers, 1u);
+    EXPECT_EQ(+c.m_dwElementTriggers, 0u);
+    EXPECT_EQ(+c.m_wAnalogChannels, 127);
+    EXPECT_EQ(+c.m_wPreTriggerCycles, 2);
+    EXPECT_EQ(+c.m_wPostTriggerCycles, 6);
+    EXPECT_EQ(+record.m_lSpareCount, 128);
+    EXPECT_EQ(+record.m_lRecordsThatFit, 0);
 }
 
 TEST(DfrWaveCaptureRecord, StreamHoldsTheControlStructureElementTriggersFirst)
@@ -114,14 +114,14 @@ TEST(DfrWaveCaptureRecord, StreamHoldsTheControlStructureElementTriggersFirst)
     CDfrWaveCapture loaded;
     ASSERT_TRUE(LoadRecordWhole(loaded, bytes));
     EXPECT_EQ(std::memcmp(&loaded.m_control, &record.m_control, sizeof record.m_control), 0);
-    EXPECT_EQ(loaded.m_status.m_wRecordsStored, 0);
+    EXPECT_EQ(+loaded.m_status.m_wRecordsStored, 0);
     EXPECT_EQ(loaded.m_strPassword, "");
 
     CDfrWaveCapture kept;
     kept.Initialize();
     EXPECT_TRUE(LoadRecordThrows(kept, Bytes(bytes.begin(), bytes.end() - 1)));
-    EXPECT_EQ(kept.m_control.m_wAnalogChannels, 127);
-    EXPECT_EQ(kept.m_control.m_dwMiscTriggers, 1u);
+    EXPECT_EQ(+kept.m_control.m_wAnalogChannels, 127);
+    EXPECT_EQ(+kept.m_control.m_dwMiscTriggers, 1u);
 }
 
 TEST(OscillographyRecords, CreatedByClassName)
