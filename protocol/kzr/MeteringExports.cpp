@@ -15,7 +15,32 @@ namespace
 // Each copy lists the members a data set moves once, for both directions: the record's values go to the
 // transfer's and, after the transfer, come back, so that what a failed step did not reach stays as it was.
 
-template <class TFrom, class TTo> void CopyLoadMembers(const TFrom& f, TTo& t)
+// A fixed text field, copied whole: both sides have the same size.
+template <size_t N> void CopyText(const char (&f)[N], char (&t)[N])
+{
+    std::memcpy(t, f, N);
+}
+
+template <class TFrom, class TTo> void CopyDateTime(const TFrom& f, TTo& t)
+{
+    CopyText(f.m_Date, t.m_Date);
+    CopyText(f.m_Time, t.m_Time);
+}
+
+// The real and reactive powers per phase and of the three phases, which the load and demand values both carry.
+template <class TFrom, class TTo> void CopyPowers(const TFrom& f, TTo& t)
+{
+    t.m_kWA = f.m_kWA;
+    t.m_kWB = f.m_kWB;
+    t.m_kWC = f.m_kWC;
+    t.m_kW3P = f.m_kW3P;
+    t.m_kVARA = f.m_kVARA;
+    t.m_kVARB = f.m_kVARB;
+    t.m_kVARC = f.m_kVARC;
+    t.m_kVAR3P = f.m_kVAR3P;
+}
+
+constexpr auto kCopyLoadMembers = [](const auto& f, auto& t)
 {
     t.m_RelayType = f.m_RelayType;
     t.m_Firmware = f.m_Firmware;
@@ -34,14 +59,7 @@ template <class TFrom, class TTo> void CopyLoadMembers(const TFrom& f, TTo& t)
     t.m_kVBNAngle = f.m_kVBNAngle;
     t.m_kVCN = f.m_kVCN;
     t.m_kVCNAngle = f.m_kVCNAngle;
-    t.m_kWA = f.m_kWA;
-    t.m_kWB = f.m_kWB;
-    t.m_kWC = f.m_kWC;
-    t.m_kW3P = f.m_kW3P;
-    t.m_kVARA = f.m_kVARA;
-    t.m_kVARB = f.m_kVARB;
-    t.m_kVARC = f.m_kVARC;
-    t.m_kVAR3P = f.m_kVAR3P;
+    CopyPowers(f, t);
     t.m_kWHrA = f.m_kWHrA;
     t.m_kWHrB = f.m_kWHrB;
     t.m_kWHrC = f.m_kWHrC;
@@ -70,33 +88,19 @@ template <class TFrom, class TTo> void CopyLoadMembers(const TFrom& f, TTo& t)
     t.m_kVAux = f.m_kVAux;
     t.m_kVAuxAngle = f.m_kVAuxAngle;
     t.m_VTConnection = f.m_VTConnection;
-}
+};
 
-template <class TFrom, class TTo> void CopyDemandMembers(const TFrom& f, TTo& t)
+constexpr auto kCopyDemandMembers = [](const auto& f, auto& t)
 {
     t.m_Flags = f.m_Flags;
     t.m_IA = f.m_IA;
     t.m_IB = f.m_IB;
     t.m_IC = f.m_IC;
     t.m_IN = f.m_IN;
-    t.m_kWA = f.m_kWA;
-    t.m_kWB = f.m_kWB;
-    t.m_kWC = f.m_kWC;
-    t.m_kW3P = f.m_kW3P;
-    t.m_kVARA = f.m_kVARA;
-    t.m_kVARB = f.m_kVARB;
-    t.m_kVARC = f.m_kVARC;
-    t.m_kVAR3P = f.m_kVAR3P;
-}
+    CopyPowers(f, t);
+};
 
-template <class TFrom, class TTo> void CopyDateTime(const TFrom& f, TTo& t)
-{
-    static_assert(sizeof t.m_Date == sizeof f.m_Date && sizeof t.m_Time == sizeof f.m_Time);
-    std::memcpy(t.m_Date, f.m_Date, sizeof t.m_Date);
-    std::memcpy(t.m_Time, f.m_Time, sizeof t.m_Time);
-}
-
-template <class TFrom, class TTo> void CopyPeakMembers(const TFrom& f, TTo& t)
+constexpr auto kCopyPeakMembers = [](const auto& f, auto& t)
 {
     static_assert(sizeof f.m_Peak / sizeof f.m_Peak[0] == sizeof t.m_Peak / sizeof t.m_Peak[0]);
     t.m_Maximum = f.m_Maximum;
@@ -106,7 +110,7 @@ template <class TFrom, class TTo> void CopyPeakMembers(const TFrom& f, TTo& t)
         t.m_Peak[k].m_Value = f.m_Peak[k].m_Value;
         CopyDateTime(f.m_Peak[k], t.m_Peak[k]);
     }
-}
+};
 
 template <class TFrom, class TTo> void CopyWorstCase(const TFrom& f, TTo& t)
 {
@@ -119,11 +123,10 @@ template <class TFrom, class TTo> void CopyWorstCase(const TFrom& f, TTo& t)
     t.m_PostEvQuant = f.m_PostEvQuant;
 }
 
-template <class TFrom, class TTo> void CopyPqmMembers(const TFrom& f, TTo& t)
+constexpr auto kCopyPqmMembers = [](const auto& f, auto& t)
 {
-    static_assert(sizeof t.m_ResetDate == sizeof f.m_ResetDate && sizeof t.m_ResetTime == sizeof f.m_ResetTime);
-    std::memcpy(t.m_ResetDate, f.m_ResetDate, sizeof t.m_ResetDate);
-    std::memcpy(t.m_ResetTime, f.m_ResetTime, sizeof t.m_ResetTime);
+    CopyText(f.m_ResetDate, t.m_ResetDate);
+    CopyText(f.m_ResetTime, t.m_ResetTime);
     t.m_StampYear = f.m_StampYear;
     t.m_StampMonth = f.m_StampMonth;
     t.m_StampDay = f.m_StampDay;
@@ -144,7 +147,7 @@ template <class TFrom, class TTo> void CopyPqmMembers(const TFrom& f, TTo& t)
     t.m_UndervoltageCount = f.m_UndervoltageCount;
     t.m_HarmonicEventCount1 = f.m_HarmonicEventCount1;
     t.m_HarmonicEventCount2 = f.m_HarmonicEventCount2;
-}
+};
 
 // Runs a read over the transfer's values TValues of record: copied in, read, copied back. With keepOnFailure
 // the record takes whatever the steps before a failure stored; otherwise a failure leaves it as it was.
@@ -166,30 +169,25 @@ int ReadInto(TRecord* record, TCopy copy, TRead read, bool keepOnFailure)
 
 int GetLoadMeterVals(CMeteringLoad* record)
 {
-    return ReadInto<CLoadMeterValues>(
-        record, [](const auto& f, auto& t) { CopyLoadMembers(f, t); }, ReadLoadMetering, true);
+    return ReadInto<CLoadMeterValues>(record, kCopyLoadMembers, ReadLoadMetering, true);
 }
 
 int GetLoadMeterCurrs(CMeteringLoad* record)
 {
-    return ReadInto<CLoadMeterValues>(
-        record, [](const auto& f, auto& t) { CopyLoadMembers(f, t); }, ReadLoadCurrents, false);
+    return ReadInto<CLoadMeterValues>(record, kCopyLoadMembers, ReadLoadCurrents, false);
 }
 
 int GetDemandVals(CMeteringDemand* record)
 {
-    return ReadInto<CDemandValues>(
-        record, [](const auto& f, auto& t) { CopyDemandMembers(f, t); }, ReadDemandMetering, false);
+    return ReadInto<CDemandValues>(record, kCopyDemandMembers, ReadDemandMetering, false);
 }
 
 int GetPeakVals(CPeakData* record)
 {
-    return ReadInto<CPeakValues>(
-        record, [](const auto& f, auto& t) { CopyPeakMembers(f, t); }, ReadPeakDemand, false);
+    return ReadInto<CPeakValues>(record, kCopyPeakMembers, ReadPeakDemand, false);
 }
 
 int GetMonitorPQMVals(CPQMMonitorValues* record)
 {
-    return ReadInto<CPqmMonitorReadings>(
-        record, [](const auto& f, auto& t) { CopyPqmMembers(f, t); }, ReadPqmMonitor, true);
+    return ReadInto<CPqmMonitorReadings>(record, kCopyPqmMembers, ReadPqmMonitor, true);
 }

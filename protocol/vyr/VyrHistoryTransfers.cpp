@@ -63,6 +63,67 @@ bool EndsWithoutRecord(int32_t remaining, int32_t request)
     return remaining == 0 && request != 0 && request != 1;
 }
 
+// What the request of one part of a record came to.
+enum class EPart
+{
+    Failed,   // the transfer failed: the record's validity is cleared
+    NoRecord, // the relay has no record to give: the transfer succeeded, nothing more is read
+    Record,   // a record follows: its fields are read from the reply
+};
+
+// Takes the validity word at byte `at` of a part's reply.
+EPart TakeValidity(const CTransferResult& result, const Bytes& reply, int at, int32_t request, int32_t& validity)
+{
+    if (!result.Succeeded())
+    {
+        validity = 0;
+        return EPart::Failed;
+    }
+    validity = int32_t(Word(reply, at));
+    return EndsWithoutRecord(validity, request) ? EPart::NoRecord : EPart::Record;
+}
+
+// The two-winding values of a differential set: taps, operate currents A, B, C, the restraints of windings 1
+// and 2, the harmonics (half-percent bytes) and the restraint angles, from byte `at` (the first tap) on. `cell`
+// picks the element a value goes to: the set's column of a restraint record's row, a differential record's value.
+template <class Taps, class Operates, class Restraints, class Harmonics, class Angles, class Cell>
+void DecodeTwoWindings(const Bytes& reply, int at, Taps& tap, Operates& operate, Restraints& restraint,
+                       Harmonics& harmonic, Angles& angle, Cell cell)
+{
+    cell(tap[0]) = Scaled(Word(reply, at), kTapFactor);
+    cell(tap[1]) = Scaled(Word(reply, at + 2), kTapFactor);
+    for (int k = 0; k < 3; ++k)
+        cell(operate[k]) = Scaled(Word(reply, at + 4 + 2 * k), kPerUnitFactor);
+    for (int k = 0; k < 6; ++k)
+        cell(restraint[k]) = Scaled(Word(reply, at + 10 + 2 * k), kPerUnitFactor);
+    for (int k = 0; k < 18; ++k)
+        cell(harmonic[k]) = Scaled(reply[size_t(at + 22 + k)], kHalfFactor);
+    for (int k = 0; k < 6; ++k)
+        cell(angle[k]) = int32_t(Word(reply, at + 40 + 2 * k));
+}
+
+// The cell of a differential record's value: the value itself (a record of one set).
+constexpr auto kValueItself = [](auto& value) -> auto&
+{
+    return value;
+};
+
+// The third winding's values of a differential set: its tap, restraints, harmonics (words here) and
+// restraint angles, from byte `at` (the tap) on, after the two windings' values in each array.
+template <class Taps, class Restraints, class Harmonics, class Angles, class Cell>
+void DecodeThirdWinding(const Bytes& reply, int at, Taps& tap, Restraints& restraint, Harmonics& harmonic,
+                        Angles& angle, Cell cell)
+{
+    cell(tap[2]) = Scaled(Word(reply, at), kTapFactor);
+    for (int k = 0; k < 3; ++k)
+    {
+        cell(restraint[6 + k]) = Scaled(Word(reply, at + 2 + 2 * k), kPerUnitFactor);
+        cell(angle[6 + k]) = int32_t(Word(reply, at + 26 + 2 * k));
+    }
+    for (int k = 0; k < 9; ++k)
+        cell(harmonic[18 + k]) = Scaled(Word(reply, at + 8 + 2 * k), kHalfFactor);
+}
+
 // Sends the request of the record's fields: a plain read for the first or next record, the by-number command
 // with the address unit n, n, n (n the request's low byte) otherwise.
 CTransferResult RequestRecord(CMessObj& link, const CRequestCommands& commands, int32_t request, int32_t first,
@@ -129,13 +190,10 @@ CTransferResult ReadVyrOperationRecord(CMessObj& link, CVyrOperationRecord& r)
 {
     r.m_nValidity = 0;
     Bytes reply;
-    CTransferResult result =
+    const CTransferResult result =
         RequestRecord(link, kOperationRequests, r.m_nRequest, r.m_nFirstRequest, kOperationUnits, reply);
-    if (!result.Succeeded())
+    if (TakeValidity(result, reply, 13, r.m_nRequest, r.m_nValidity) != EPart::Record)
         return result;
-    r.m_nValidity = int32_t(Word(reply, 13));
-    if (EndsWithoutRecord(r.m_nValidity, r.m_nRequest))
-        return {};
     r.m_nRecordNumber = r.m_nValidity;
     DecodeHistoryTime(&reply[3], r.m_anTime, r.m_szDate, r.m_szTime);
     r.m_nEventCode = reply[10];
@@ -147,12 +205,10 @@ CTransferResult ReadVyrFaultRecord(CMessObj& link, CVyrFaultRecord& r)
 {
     r.m_nValidity = 0;
     Bytes reply;
-    CTransferResult result = RequestRecord(link, kFaultRequests, r.m_nRequest, r.m_nFirstRequest, kFaultUnits, reply);
-    if (!result.Succeeded())
+    const CTransferResult result =
+        RequestRecord(link, kFaultRequests, r.m_nRequest, r.m_nFirstRequest, kFaultUnits, reply);
+    if (TakeValidity(result, reply, 7, r.m_nRequest, r.m_nValidity) != EPart::Record)
         return result;
-    r.m_nValidity = int32_t(Word(reply, 7));
-    if (EndsWithoutRecord(r.m_nValidity, r.m_nRequest))
-        return {};
     r.m_nFaultNumber = r.m_nValidity;
     r.m_nFaultElement = reply[5];
     r.m_nFlags = reply[6];
@@ -183,13 +239,10 @@ CTransferResult ReadVyrFaultRecord3(CMessObj& link, CFaultRecord3& r)
 {
     r.m_nValidity = 0;
     Bytes reply;
-    CTransferResult result =
+    const CTransferResult result =
         RequestThirdWinding(link, 1, kFault3Area, r.m_nRequest, r.m_nFirstRequest, kFault3Units, reply);
-    if (!result.Succeeded())
+    if (TakeValidity(result, reply, 9, r.m_nRequest, r.m_nValidity) != EPart::Record)
         return result;
-    r.m_nValidity = int32_t(Word(reply, 9));
-    if (EndsWithoutRecord(r.m_nValidity, r.m_nRequest))
-        return {};
     using F = CFaultRecord3;
     for (int i = 0; i < F::kCtRatios; ++i)
         r.m_anCtRatio[i] = int32_t(Word(reply, 63 + 2 * i));
@@ -212,56 +265,28 @@ CTransferResult ReadVyrRestraintRecord(CMessObj& link, CRestraintRecord& r)
     Bytes reply;
     CTransferResult result =
         RequestRecord(link, kRestraintRequests, r.m_nRequest, r.m_nFirstRequest, kRestraintUnits, reply);
-    if (!result.Succeeded())
+    if (TakeValidity(result, reply, 7, r.m_nRequest, r.m_nValidity) != EPart::Record)
         return result;
-    r.m_nValidity = int32_t(Word(reply, 7));
-    if (EndsWithoutRecord(r.m_nValidity, r.m_nRequest))
-        return {};
     r.m_nRestraintNumber = r.m_nValidity;
     r.m_nFlags = reply[6];
     r.m_nStatusWord = int32_t(Word(reply, 3));
     DecodeHistoryTime(&reply[9], r.m_anTime, r.m_szDate, r.m_szTime);
     using R = CRestraintRecord;
     for (int s = 0; s < R::kSets; ++s)
-    {
-        const int at = 52 * s;
-        r.m_aafTap[0][s] = Scaled(Word(reply, 16 + at), kTapFactor);
-        r.m_aafTap[1][s] = Scaled(Word(reply, 18 + at), kTapFactor);
-        // Nine per-unit words: the operate currents A, B, C, then the restraints of windings 1 and 2.
-        for (int k = 0; k < R::kPhases; ++k)
-            r.m_aafOperate[k][s] = Scaled(Word(reply, 20 + 2 * k + at), kPerUnitFactor);
-        for (int k = 0; k < 6; ++k)
-            r.m_aafRestraint[k][s] = Scaled(Word(reply, 26 + 2 * k + at), kPerUnitFactor);
-        for (int k = 0; k < 18; ++k)
-            r.m_aafHarmonic[k][s] = Scaled(reply[size_t(38 + k + at)], kHalfFactor);
-        for (int k = 0; k < 6; ++k)
-            r.m_aanRestraintAngle[k][s] = int32_t(Word(reply, 56 + 2 * k + at));
-    }
+        DecodeTwoWindings(
+            reply, 16 + 52 * s, r.m_aafTap, r.m_aafOperate, r.m_aafRestraint, r.m_aafHarmonic,
+            r.m_aanRestraintAngle, [s](auto& row) -> auto& { return row[s]; });
     r.m_fDuration = float(SignedBE32(&reply[120]));
     if (!IsThreeWindingModel(r.m_nRelayType))
         return {};
 
     result = RequestThirdWinding(link, 2, kRestraint3Area, r.m_nRequest, r.m_nFirstRequest, kRestraint3Units, reply);
-    if (!result.Succeeded())
-    {
-        r.m_nValidity = 0;
+    if (TakeValidity(result, reply, 9, r.m_nRequest, r.m_nValidity) != EPart::Record)
         return result;
-    }
-    r.m_nValidity = int32_t(Word(reply, 9));
-    if (EndsWithoutRecord(r.m_nValidity, r.m_nRequest))
-        return {};
     for (int s = 0; s < R::kSets; ++s)
-    {
-        const int at = 32 * s;
-        r.m_aafTap[2][s] = Scaled(Word(reply, 25 + at), kTapFactor);
-        for (int k = 0; k < 3; ++k)
-        {
-            r.m_aafRestraint[6 + k][s] = Scaled(Word(reply, 27 + 2 * k + at), kPerUnitFactor);
-            r.m_aanRestraintAngle[6 + k][s] = int32_t(Word(reply, 51 + 2 * k + at));
-        }
-        for (int k = 0; k < 9; ++k)
-            r.m_aafHarmonic[18 + k][s] = Scaled(Word(reply, 33 + 2 * k + at), kHalfFactor);
-    }
+        DecodeThirdWinding(
+            reply, 25 + 32 * s, r.m_aafTap, r.m_aafRestraint, r.m_aafHarmonic,
+            r.m_aanRestraintAngle, [s](auto& row) -> auto& { return row[s]; });
     return {};
 }
 
@@ -278,27 +303,16 @@ CTransferResult ReadVyrDiffRecord(CMessObj& link, CDiffRecord& r)
 
     Bytes reply;
     CTransferResult result = ReadWithAddress(link, 1, command, part1, kDiffUnits, false, true, reply);
-    if (!result.Succeeded())
+    if (TakeValidity(result, reply, 7, r.m_nRequest, r.m_nValidity) != EPart::Record)
         return result;
-    r.m_nValidity = int32_t(Word(reply, 7));
-    if (EndsWithoutRecord(r.m_nValidity, r.m_nRequest))
-        return {};
     r.m_nDiffNumber = r.m_nValidity;
     r.m_nFlags = reply[6];
     r.m_nStatusWord = int32_t(Word(reply, 3));
     r.m_nFaultElement = reply[5];
     DecodeHistoryTime(&reply[9], r.m_anTime, r.m_szDate, r.m_szTime);
     r.m_fClearTime = Scaled(Word(reply, 16), kClearTimeFactor);
-    r.m_afTap[0] = Scaled(Word(reply, 18), kTapFactor);
-    r.m_afTap[1] = Scaled(Word(reply, 20), kTapFactor);
-    for (int k = 0; k < D::kPhases; ++k)
-        r.m_afOperate[k] = Scaled(Word(reply, 22 + 2 * k), kPerUnitFactor);
-    for (int k = 0; k < 6; ++k)
-        r.m_afRestraint[k] = Scaled(Word(reply, 28 + 2 * k), kPerUnitFactor);
-    for (int k = 0; k < 18; ++k)
-        r.m_afHarmonic[k] = Scaled(reply[size_t(40 + k)], kHalfFactor);
-    for (int k = 0; k < 6; ++k)
-        r.m_anRestraintAngle[k] = int32_t(Word(reply, 58 + 2 * k));
+    DecodeTwoWindings(reply, 18, r.m_afTap, r.m_afOperate, r.m_afRestraint, r.m_afHarmonic, r.m_anRestraintAngle,
+                      kValueItself);
 
     if (!(result = ReadWithAddress(link, 2, command, part2, kDiffUnits, false, true, reply)).Succeeded())
         return result;
@@ -323,22 +337,9 @@ CTransferResult ReadVyrDiffRecord(CMessObj& link, CDiffRecord& r)
         return {};
 
     result = RequestThirdWinding(link, 3, kDiff3Area, r.m_nRequest, r.m_nFirstRequest, kDiff3Units, reply);
-    if (!result.Succeeded())
-    {
-        r.m_nValidity = 0;
+    if (TakeValidity(result, reply, 9, r.m_nRequest, r.m_nValidity) != EPart::Record)
         return result;
-    }
-    r.m_nValidity = int32_t(Word(reply, 9));
-    if (EndsWithoutRecord(r.m_nValidity, r.m_nRequest))
-        return {};
-    r.m_afTap[2] = Scaled(Word(reply, 27), kTapFactor);
-    for (int k = 0; k < 3; ++k)
-    {
-        r.m_afRestraint[6 + k] = Scaled(Word(reply, 29 + 2 * k), kPerUnitFactor);
-        r.m_anRestraintAngle[6 + k] = int32_t(Word(reply, 53 + 2 * k));
-    }
-    for (int k = 0; k < 9; ++k)
-        r.m_afHarmonic[18 + k] = Scaled(Word(reply, 35 + 2 * k), kHalfFactor);
+    DecodeThirdWinding(reply, 27, r.m_afTap, r.m_afRestraint, r.m_afHarmonic, r.m_anRestraintAngle, kValueItself);
     r.m_anCtRatio[D::kRatioPhase3] = int32_t(Word(reply, 91));
     r.m_anCtRatio[D::kRatioNeutral3] = int32_t(Word(reply, 93));
     r.m_anCtRatio[D::kRatioGround] = int32_t(Word(reply, 95));

@@ -4,8 +4,9 @@
 
 #include <optional>
 
-// The document's side of the records, as plain values a test sets.
-class CFakeRecordContext : public IRecordContext
+// The document's side of the records, as plain values a test sets. TContext is the interface the document shows
+// the code under test: the records' own, or one that builds on it (CFakeSettingsGroupContext).
+template <class TContext> class CFakeRecordContextOf : public TContext
 {
 public:
     int GetRelayType() const override { return m_nRelayType; }
@@ -32,3 +33,5 @@ public:
     std::string m_strCatalog;
     std::optional<std::string> m_strUcaAuthentication;
 };
+
+using CFakeRecordContext = CFakeRecordContextOf<IRecordContext>;

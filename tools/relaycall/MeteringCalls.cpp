@@ -11,6 +11,19 @@
 
 namespace
 {
+// The real and reactive powers per phase and of the three phases, which the load and demand records both carry.
+template <class TRecord> void BindPowers(TRecord& r, CRecordMembers& m)
+{
+    m.Int("m_kWA", &r.m_kWA);
+    m.Int("m_kWB", &r.m_kWB);
+    m.Int("m_kWC", &r.m_kWC);
+    m.Int("m_kW3P", &r.m_kW3P);
+    m.Int("m_kVARA", &r.m_kVARA);
+    m.Int("m_kVARB", &r.m_kVARB);
+    m.Int("m_kVARC", &r.m_kVARC);
+    m.Int("m_kVAR3P", &r.m_kVAR3P);
+}
+
 void BindMeteringLoad(CMeteringLoad& r, CRecordMembers& m)
 {
     m.Int("m_RelayType", &r.m_RelayType);
@@ -30,14 +43,7 @@ void BindMeteringLoad(CMeteringLoad& r, CRecordMembers& m)
     m.Int("m_kVBNAngle", &r.m_kVBNAngle);
     m.Float("m_kVCN", &r.m_kVCN);
     m.Int("m_kVCNAngle", &r.m_kVCNAngle);
-    m.Int("m_kWA", &r.m_kWA);
-    m.Int("m_kWB", &r.m_kWB);
-    m.Int("m_kWC", &r.m_kWC);
-    m.Int("m_kW3P", &r.m_kW3P);
-    m.Int("m_kVARA", &r.m_kVARA);
-    m.Int("m_kVARB", &r.m_kVARB);
-    m.Int("m_kVARC", &r.m_kVARC);
-    m.Int("m_kVAR3P", &r.m_kVAR3P);
+    BindPowers(r, m);
     m.Int("m_kWHrA", &r.m_kWHrA);
     m.Int("m_kWHrB", &r.m_kWHrB);
     m.Int("m_kWHrC", &r.m_kWHrC);
@@ -75,14 +81,7 @@ void BindMeteringDemand(CMeteringDemand& r, CRecordMembers& m)
     m.Int("m_IB", &r.m_IB);
     m.Int("m_IC", &r.m_IC);
     m.Int("m_IN", &r.m_IN);
-    m.Int("m_kWA", &r.m_kWA);
-    m.Int("m_kWB", &r.m_kWB);
-    m.Int("m_kWC", &r.m_kWC);
-    m.Int("m_kW3P", &r.m_kW3P);
-    m.Int("m_kVARA", &r.m_kVARA);
-    m.Int("m_kVARB", &r.m_kVARB);
-    m.Int("m_kVARC", &r.m_kVARC);
-    m.Int("m_kVAR3P", &r.m_kVAR3P);
+    BindPowers(r, m);
 }
 
 void BindPeakData(CPeakData& r, CRecordMembers& m)

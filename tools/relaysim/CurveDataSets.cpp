@@ -29,9 +29,15 @@ std::shared_ptr<CCurveDataSets> CCurveDataSets::Install(CRelaySim& sim)
     sim.SetDataSet({13, 2}, {kPointsWriteUnits, {}, write});
     sim.SetDataSet({13, 3}, {kPointsWriteUnits, {}, write});
     sim.SetDataSet({13, 4}, {kTailWriteUnits, {}, write});
-    sim.SetDataSet({13, 5}, {1, [self](CRelaySim&, const CExchange& x) { return self->ReadHeader(x); }, {}});
+    sim.SetDataSet({13, 5}, {1,
+                             [self](CRelaySim&, const CExchange& x)
+                             { return self->ReadWhole(x, &CCurve::m_abHeader, kHeaderReadUnits); },
+                             {}});
     sim.SetDataSet({13, 6}, {1, [self](CRelaySim&, const CExchange& x) { return self->ReadPoints(x); }, {}});
-    sim.SetDataSet({13, 7}, {1, [self](CRelaySim&, const CExchange& x) { return self->ReadTail(x); }, {}});
+    sim.SetDataSet({13, 7}, {1,
+                             [self](CRelaySim&, const CExchange& x)
+                             { return self->ReadWhole(x, &CCurve::m_abTail, kTailReadUnits); },
+                             {}});
     return self;
 }
 
@@ -50,7 +56,9 @@ void CCurveDataSets::SetCurve(int number, const CCurve& curve)
 
 // Replies: a head whose byte 1 echoes the command and byte 3 names the curve (byte 4 the block in a point
 // reply), the values, the block sum.
-CCurveDataSets::Bytes CCurveDataSets::ReadHeader(const CExchange& x) const
+template <size_t N>
+CCurveDataSets::Bytes CCurveDataSets::ReadWhole(const CExchange& x, std::array<uint8_t, N> CCurve::*part,
+                                                int units) const
 {
     const Bytes& unit = x.m_unitsIn;
     const int curve = CurveOf(unit[0]);
@@ -58,9 +66,9 @@ CCurveDataSets::Bytes CCurveDataSets::ReadHeader(const CExchange& x) const
         return {};
     std::lock_guard lock(m_mutex);
     Bytes data{unit[0]};
-    const CCurve& c = m_curves[size_t(curve - 1)];
-    data.insert(data.end(), c.m_abHeader.begin(), c.m_abHeader.end());
-    return CRelaySim::BuildReply(x.m_command, data, true, kHeaderReadUnits);
+    const auto& values = m_curves[size_t(curve - 1)].*part;
+    data.insert(data.end(), values.begin(), values.end());
+    return CRelaySim::BuildReply(x.m_command, data, true, units);
 }
 
 CCurveDataSets::Bytes CCurveDataSets::ReadPoints(const CExchange& x) const
@@ -75,19 +83,6 @@ CCurveDataSets::Bytes CCurveDataSets::ReadPoints(const CExchange& x) const
     const auto from = m_curves[size_t(curve - 1)].m_abPoints.begin() + block * kBlockBytes;
     data.insert(data.end(), from, from + kBlockBytes);
     return CRelaySim::BuildReply(x.m_command, data, true, kPointsReadUnits);
-}
-
-CCurveDataSets::Bytes CCurveDataSets::ReadTail(const CExchange& x) const
-{
-    const Bytes& unit = x.m_unitsIn;
-    const int curve = CurveOf(unit[0]);
-    if (!curve || unit[1] != unit[0] || unit[2] != unit[0])
-        return {};
-    std::lock_guard lock(m_mutex);
-    Bytes data{unit[0]};
-    const CCurve& c = m_curves[size_t(curve - 1)];
-    data.insert(data.end(), c.m_abTail.begin(), c.m_abTail.end());
-    return CRelaySim::BuildReply(x.m_command, data, true, kTailReadUnits);
 }
 
 bool CCurveDataSets::Write(CRelaySim& sim, const CExchange& x)

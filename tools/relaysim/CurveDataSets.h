@@ -42,9 +42,10 @@ private:
 
     CCurveDataSets() = default;
 
-    Bytes ReadHeader(const CExchange& exchange) const;
+    // A header or tail read: the part of the named curve, whole.
+    template <size_t N>
+    Bytes ReadWhole(const CExchange& exchange, std::array<uint8_t, N> CCurve::*part, int units) const;
     Bytes ReadPoints(const CExchange& exchange) const;
-    Bytes ReadTail(const CExchange& exchange) const;
     bool Write(CRelaySim& sim, const CExchange& exchange);
 
     mutable std::mutex m_mutex;

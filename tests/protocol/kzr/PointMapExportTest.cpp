@@ -5,6 +5,7 @@
 #include "protocol/kzr/PointMapFiles.h"
 #include "protocol/kzr/PointMapTransfers.h"
 #include "quorel/progress/ProgressWnd.h"
+#include "tests/protocol/kzr/PointMapFolder.h"
 #include "tests/support/FakeTimeService.h"
 #include "tests/support/PtyFixture.h"
 #include "tests/support/ui/ScriptedMessageBoxes.h"
@@ -24,14 +25,11 @@
 
 #include <gmock/gmock.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using Bytes = CRelaySim::Bytes;
-namespace fs = std::filesystem;
 
 namespace
 {
@@ -66,9 +64,11 @@ Bytes Pattern(size_t size)
     return bytes;
 }
 
-class PointMapExportTest : public CPtyFixture
+class PointMapExportTest : public CPtyFixture, protected CPointMapFolder
 {
 protected:
+    PointMapExportTest() : CPointMapFolder("quorel-pointmap-export-") {}
+
     void SetUp() override
     {
         CPtyFixture::SetUp();
@@ -85,16 +85,12 @@ protected:
         m_main.setGeometry(100, 80, 600, 400);
         m_main.show();
         SetMainWindow(&m_main);
-        m_folder = fs::temp_directory_path() / ("quorel-pointmap-export-" + std::to_string(::getpid()));
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
     }
     void TearDown() override
     {
         if (auto* setHandle = m_library.Function<int(int)>("SetCommPortHandle"))
             setHandle(kInvalidPortHandle);
         SetMainWindow(nullptr);
-        fs::remove_all(m_folder);
         CPtyFixture::TearDown();
     }
 
@@ -105,23 +101,6 @@ protected:
         file.m_strName = "relay.dnp";
         m_map->SetFile(file);
     }
-    std::string PathOf(const char* name) const { return (m_folder / name).string(); }
-    static Bytes Read(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return Bytes(std::istreambuf_iterator<char>(in), {});
-    }
-    static void Write(const std::string& path, const Bytes& bytes)
-    {
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
-    }
-    std::vector<std::string> Names() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(m_folder))
-            names.push_back(entry.path().filename().string());
-        return names;
-    }
 
     CTempProfileFolder m_profileFolder;
     CScriptedMessageBoxes m_boxes;
@@ -131,7 +110,6 @@ protected:
     decltype(&SendDNP_PointMap) m_pSend = nullptr;
     std::shared_ptr<CPointMapDataSets> m_map;
     QWidget m_main;
-    fs::path m_folder;
 };
 
 TEST_F(PointMapExportTest, AFileGoesToTheRelayAndComesBackUnderAModalProgressWindow)

@@ -3,6 +3,7 @@
 #include "protocol/kzr/PointMapTransfers.h"
 #include "protocol/kzr/PointMapFiles.h"
 #include "protocol/link/MessObj.h"
+#include "tests/protocol/kzr/PointMapFolder.h"
 #include "tests/support/FakeTimeService.h"
 #include "tests/support/PtyFixture.h"
 #include "tools/relaysim/PointMapDataSets.h"
@@ -14,8 +15,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -23,7 +22,6 @@ using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 using Bytes = CRelaySim::Bytes;
-namespace fs = std::filesystem;
 
 namespace
 {
@@ -69,23 +67,17 @@ Bytes Head(const Bytes& request, size_t count = 18)
     return Bytes(request.begin(), request.begin() + long(std::min(count, request.size())));
 }
 
-class PointMapTransferTest : public CPtyFixture
+class PointMapTransferTest : public CPtyFixture, protected CPointMapFolder
 {
 protected:
+    PointMapTransferTest() : CPointMapFolder("quorel-pointmap-") {}
+
     void SetUp() override
     {
         CPtyFixture::SetUp();
         m_map = CPointMapDataSets::Install(*m_sim);
         m_link.SetCommPortHandle(m_hPort);
         m_link.SetUnitAddress(1);
-        m_folder = fs::temp_directory_path() / ("quorel-pointmap-" + std::to_string(::getpid()));
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
-    }
-    void TearDown() override
-    {
-        fs::remove_all(m_folder);
-        CPtyFixture::TearDown();
     }
 
     void SetRelayFile(const Bytes& bytes)
@@ -99,29 +91,11 @@ protected:
         file.m_nHour = 13;
         m_map->SetFile(file);
     }
-    std::string PathOf(const char* name) const { return (m_folder / name).string(); }
-    static Bytes Read(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return Bytes(std::istreambuf_iterator<char>(in), {});
-    }
-    static void Write(const std::string& path, const Bytes& bytes)
-    {
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
-    }
-    std::vector<std::string> Names() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(m_folder))
-            names.push_back(entry.path().filename().string());
-        return names;
-    }
 
     CFakeTimeService m_time;
     CMessObj m_link{ELinkFamily::Kzr};
     std::shared_ptr<CPointMapDataSets> m_map;
     CFakeProgress m_progress;
-    fs::path m_folder;
 };
 
 TEST_F(PointMapTransferTest, UploadsSeveralChunksByteExact)

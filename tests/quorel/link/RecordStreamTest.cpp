@@ -184,23 +184,6 @@ std::vector<int32_t*> Members(CUserReg& r)
     return m;
 }
 
-template <class R> std::vector<int32_t> CompanionRows(const R& r)
-{
-    if constexpr (requires { r.m_index.m_anRow; })
-        return std::vector<int32_t>(std::begin(r.m_index.m_anRow), std::end(r.m_index.m_anRow));
-    else
-        return {};
-}
-
-// What the user had before a load: a password and a filled companion.
-template <class R> void MarkUnsaved(R& r)
-{
-    r.m_strPassword = "AB12";
-    if constexpr (requires { r.m_index.m_anRow; })
-        for (size_t i = 0; i < std::size(r.m_index.m_anRow); ++i)
-            r.m_index.m_anRow[i] = int32_t(100 + i);
-}
-
 template <class R> class RecordRoundTrip : public testing::Test
 {
 };
@@ -210,39 +193,12 @@ TYPED_TEST_SUITE(RecordRoundTrip, PersistedRecords);
 
 TYPED_TEST(RecordRoundTrip, StreamHoldsTheValuesInOrderAndLoadsThemBack)
 {
-    TypeParam original;
-    original.m_strPassword = "SECR";
-    const std::vector<int64_t> values = FillDistinct(Members(original));
-    const Bytes bytes = StoreRecord(original);
-    EXPECT_EQ(bytes, Le32(values));
-
-    TypeParam loaded;
-    MarkUnsaved(loaded);
-    const std::vector<int32_t> companion = CompanionRows(loaded);
-    ASSERT_FALSE(LoadRecordThrows(loaded, bytes));
-    const std::vector<int32_t*> members = Members(loaded);
-    for (size_t i = 0; i < members.size(); ++i)
-        EXPECT_EQ(*members[i], int32_t(values[i])) << "value " << i;
-    EXPECT_EQ(loaded.m_strPassword, "AB12");
-    EXPECT_EQ(CompanionRows(loaded), companion);
+    ExpectValuesRoundTrip<TypeParam>([](TypeParam& r) { return Members(r); });
 }
 
 TYPED_TEST(RecordRoundTrip, ShortStreamThrowsAndLeavesTheRecordAsItWas)
 {
-    TypeParam source;
-    FillDistinct(Members(source));
-    const Bytes bytes = StoreRecord(source);
-
-    for (size_t cut : {size_t(0), size_t(1), bytes.size() / 2, bytes.size() - 1})
-    {
-        TypeParam record;
-        for (int32_t* member : Members(record))
-            *member = 42;
-        EXPECT_TRUE(LoadRecordThrows(record, Bytes(bytes.begin(), bytes.begin() + std::ptrdiff_t(cut))))
-            << cut << " bytes";
-        for (int32_t* member : Members(record))
-            EXPECT_EQ(*member, 42) << "after a stream cut at " << cut << " bytes";
-    }
+    ExpectShortStreamLeavesValues<TypeParam>([](TypeParam& r) { return Members(r); });
 }
 
 TEST(UserDisplayMsgs, LinesAndValuesRoundTripAndTheFillerRepeatsWhatFollows)

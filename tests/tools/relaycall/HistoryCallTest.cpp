@@ -1,7 +1,6 @@
 // relaycall's load-profile, history, waveform capture and fault recorder commands.
 
-#include "tests/support/PtyFixture.h"
-#include "tests/tools/relaycall/RelayCallRun.h"
+#include "tests/tools/relaycall/RelayCallBench.h"
 #include "tools/relaysim/DfrDataSets.h"
 #include "tools/relaysim/HistoryDataSets.h"
 #include "tools/relaysim/WaveCaptureDataSets.h"
@@ -10,18 +9,15 @@
 
 namespace
 {
-using Args = std::vector<std::string>;
-
 TEST(HistoryCallTest, HistoryAndOscillographyExportsWithTheirArguments)
 {
-    UsePrivateLockFolder();
-    CRelaySim sim(ELinkFamily::Kzr, 1);
+    CRelayCallBench bench(ELinkFamily::Kzr);
+    CRelaySim& sim = bench.m_sim;
     sim.SetPassword("ABCD");
-    ASSERT_TRUE(sim.Start());
+    ASSERT_TRUE(bench.Start());
     CHistoryDataSets::Install(sim)->FillSample();
     auto capture = CWaveCaptureDataSets::Install(sim);
     CDfrDataSets::Install(sim)->FillSample();
-    const Args common = {"--library", "KzrProtocol", "--port", sim.SlavePath(), "--unit", "1"};
     struct CRow
     {
         Args m_args;
@@ -50,10 +46,8 @@ TEST(HistoryCallTest, HistoryAndOscillographyExportsWithTheirArguments)
     for (const CRow& row : rows)
     {
         SCOPED_TRACE(::testing::PrintToString(row.m_args));
-        Args args = common;
-        args.insert(args.end(), row.m_args.begin(), row.m_args.end());
         sim.ClearLog();
-        const CRelayCallRun run = RunRelayCall(args);
+        const CRelayCallRun run = bench.Run(row.m_args);
         EXPECT_EQ(run.m_nExit, row.m_nExit) << run.m_strOut;
         for (const char* line : row.m_out)
             EXPECT_THAT(run.m_strOut, ::testing::HasSubstr(line));

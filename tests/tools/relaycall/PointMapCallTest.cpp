@@ -1,7 +1,6 @@
 // relaycall's point-map commands: KzrProtocol's transfer run in a program without windows.
 
-#include "tests/support/PtyFixture.h"
-#include "tests/tools/relaycall/RelayCallRun.h"
+#include "tests/tools/relaycall/RelayCallBench.h"
 #include "tools/relaysim/PointMapDataSets.h"
 
 #include <gmock/gmock.h>
@@ -17,10 +16,10 @@ namespace
 {
 TEST(PointMapCallTest, SendsAFileAndGetsItBack)
 {
-    UsePrivateLockFolder();
-    CRelaySim sim(ELinkFamily::Kzr, 1);
+    CRelayCallBench bench(ELinkFamily::Kzr);
+    CRelaySim& sim = bench.m_sim;
     std::string error;
-    ASSERT_TRUE(sim.Start(&error)) << error;
+    ASSERT_TRUE(bench.Start(&error)) << error;
     auto map = CPointMapDataSets::Install(sim);
     const fs::path folder = fs::temp_directory_path() / ("quorel-pointmap-call-" + std::to_string(::getpid()));
     fs::create_directories(folder);
@@ -30,28 +29,22 @@ TEST(PointMapCallTest, SendsAFileAndGetsItBack)
     for (size_t i = 0; i < bytes.size(); ++i)
         bytes[i] = uint8_t(i ^ 0x5A);
     std::ofstream(sent, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
-    auto call = [&](std::vector<std::string> rest)
-    {
-        std::vector<std::string> args = {"--library", "KzrProtocol", "--port", sim.SlavePath(), "--unit", "1"};
-        args.insert(args.end(), rest.begin(), rest.end());
-        return RunRelayCall(args);
-    };
 
-    CRelayCallRun run = call({"sendpointmap", "path=" + sent});
+    CRelayCallRun run = bench.Run({"sendpointmap", "path=" + sent});
     EXPECT_EQ(run.m_nExit, 0);
     EXPECT_EQ(run.m_strOut, "result=1\n");
     EXPECT_EQ(map->File().m_bytes, bytes);
 
-    run = call({"getpointmap", "path=" + received});
+    run = bench.Run({"getpointmap", "path=" + received});
     EXPECT_EQ(run.m_nExit, 0);
     std::ifstream in(received, std::ios::binary);
     EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(in), {}), bytes);
 
     // Only path=FILE is taken.
     const size_t requests = map->Requests().size();
-    EXPECT_EQ(call({"getpointmap"}).m_nExit, 2);
-    EXPECT_EQ(call({"getpointmap", "file=" + received}).m_nExit, 2);
-    EXPECT_EQ(call({"sendpointmap", "path=" + sent, "--password", "PW12"}).m_nExit, 2);
+    EXPECT_EQ(bench.Run({"getpointmap"}).m_nExit, 2);
+    EXPECT_EQ(bench.Run({"getpointmap", "file=" + received}).m_nExit, 2);
+    EXPECT_EQ(bench.Run({"sendpointmap", "path=" + sent, "--password", "PW12"}).m_nExit, 2);
     EXPECT_EQ(map->Requests().size(), requests);
     sim.Stop();
     fs::remove_all(folder);

@@ -1,4 +1,4 @@
-#include "tests/tools/relaycall/RelayCallRun.h"
+#include "tests/tools/relaycall/RelayCallBench.h"
 #include "tools/relaycall/CallOptions.h"
 #include "tools/relaycall/MemberPrinter.h"
 #include "tools/relaycall/RecordMembers.h"
@@ -19,15 +19,6 @@
 
 namespace
 {
-using Args = std::vector<std::string>;
-
-Args WithCommon(Args rest)
-{
-    Args args = {"--library", "KzrProtocol", "--port", "/dev/pts/99", "--unit", "1F"};
-    args.insert(args.end(), rest.begin(), rest.end());
-    return args;
-}
-
 TEST(CallOptionsTest, ParsesTheCommandLine)
 {
     CCallOptions options;
@@ -168,12 +159,11 @@ TEST(RelayCallTest, CallsTheExportOnTheRelayAndExitsWithItsResult)
 
 TEST(RelayCallTest, ResetReachesTheRelay)
 {
-    UsePrivateLockFolder();
-    CRelaySim sim(ELinkFamily::Kzr, 1);
-    ASSERT_TRUE(sim.Start());
+    CRelayCallBench bench(ELinkFamily::Kzr);
+    CRelaySim& sim = bench.m_sim;
+    ASSERT_TRUE(bench.Start());
     auto unit = CUnitDataSets::Install(sim);
-    const CRelayCallRun run =
-        RunRelayCall({"--library", "KzrProtocol", "--port", sim.SlavePath(), "--unit", "001", "resettargalm"});
+    const CRelayCallRun run = RunRelayCall(bench.WithPort({"--unit", "001", "resettargalm"}));
     EXPECT_EQ(run.m_nExit, 0);
     EXPECT_THAT(Frames(sim), ::testing::ElementsAre(">" + CommandFrame({0, 5}), kAckFrame));
     EXPECT_EQ(unit->Control().m_nTargetResets, 1);
@@ -230,41 +220,34 @@ TEST(RecordMembersTest, SetsMembersByNameAndPrintsThemAll)
 
 TEST(RelayCallTest, SendsARecordFromItsMembersAndReadsItBack)
 {
-    UsePrivateLockFolder();
-    CRelaySim sim(ELinkFamily::Kzr, 1);
+    CRelayCallBench bench(ELinkFamily::Kzr);
+    CRelaySim& sim = bench.m_sim;
     sim.SetPassword("AB D");
-    ASSERT_TRUE(sim.Start());
+    ASSERT_TRUE(bench.Start());
     auto blocks = CLogicBlockDataSets::Install(sim);
-    const Args common = {"--library", "KzrProtocol", "--port", sim.SlavePath(), "--unit", "1"};
-    auto with = [&](Args rest)
-    {
-        Args args = common;
-        args.insert(args.end(), rest.begin(), rest.end());
-        return args;
-    };
 
-    CRelayCallRun run = RunRelayCall(with({"sendbrkrfail", "m_alBft[2]=260", "m_alBft[7]=70"}));
+    CRelayCallRun run = bench.Run({"sendbrkrfail", "m_alBft[2]=260", "m_alBft[7]=70"});
     EXPECT_EQ(run.m_nExit, 1) << "no password: the export refuses";
     EXPECT_THAT(sim.Log(), ::testing::IsEmpty());
 
-    run = RunRelayCall(with({"sendbrkrfail", "--password", "AB D", "m_alBft[2]=260", "m_alBft[7]=70"}));
+    run = bench.Run({"sendbrkrfail", "--password", "AB D", "m_alBft[2]=260", "m_alBft[7]=70"});
     EXPECT_EQ(run.m_nExit, 0) << run.m_strOut;
-    run = RunRelayCall(with({"getbrkrfail"}));
+    run = bench.Run({"getbrkrfail"});
     EXPECT_EQ(run.m_nExit, 0);
     EXPECT_EQ(run.m_strOut, "m_alBft[0]=0\nm_alBft[1]=0\nm_alBft[2]=250\nm_alBft[3]=0\nm_alBft[4]=0\n"
                             "m_alBft[5]=0\nm_alBft[6]=0\nm_alBft[7]=70\nm_alBft[8]=0\nresult=1\n");
 
-    run = RunRelayCall(with({"senduliocfg", "--password", "AB D", "m_nUlioConfig=0x1234"}));
+    run = bench.Run({"senduliocfg", "--password", "AB D", "m_nUlioConfig=0x1234"});
     EXPECT_EQ(run.m_nExit, 0);
-    run = RunRelayCall(with({"getuloutputnames", "m_fFirmware=5.2"}));
+    run = bench.Run({"getuloutputnames", "m_fFirmware=5.2"});
     EXPECT_EQ(run.m_nExit, 0);
     EXPECT_THAT(run.m_strOut, ::testing::StartsWith("m_fFirmware=5.2\nm_nUlioConfig=4660\n"));
     EXPECT_THAT(run.m_strOut, ::testing::HasSubstr("m_aszUloName[15]=\"\"\nresult=1\n"));
 
     sim.ClearLog();
-    run = RunRelayCall(with({"getusernames", "--password", "AB D"}));
+    run = bench.Run({"getusernames", "--password", "AB D"});
     EXPECT_EQ(run.m_nExit, 2) << "the names record carries no password";
-    run = RunRelayCall(with({"sendglobreg", "--password", "AB D", "m_alRegister[32]=1"}));
+    run = bench.Run({"sendglobreg", "--password", "AB D", "m_alRegister[32]=1"});
     EXPECT_EQ(run.m_nExit, 2);
     EXPECT_THAT(sim.Log(), ::testing::IsEmpty());
     sim.Stop();
@@ -311,9 +294,9 @@ TEST(RecordMembersTest, NarrowValuesCodesAndASecretThatIsNeverPrinted)
 
 TEST(RelayCallTest, PortSettingsMeteringAndTheirValues)
 {
-    UsePrivateLockFolder();
-    CRelaySim sim(ELinkFamily::Kzr, 1);
-    ASSERT_TRUE(sim.Start());
+    CRelayCallBench bench(ELinkFamily::Kzr);
+    CRelaySim& sim = bench.m_sim;
+    ASSERT_TRUE(bench.Start());
     sim.SetPassword("ABCD");
     CPortDataSets::Install(sim);
     auto metering = CMeteringDataSets::Install(sim);
@@ -324,16 +307,10 @@ TEST(RelayCallTest, PortSettingsMeteringAndTheirValues)
     CMeteringDataSets::CPeaks peaks;
     peaks.m_aPeak[0] = {17, 3, 7, 14, 9, 5};
     metering->SetPeaks(false, peaks);
-    const Args common = {"--library", "KzrProtocol", "--port", sim.SlavePath()};
-    const auto run = [&](Args rest)
-    {
-        Args args = common;
-        args.insert(args.end(), rest.begin(), rest.end());
-        return RunRelayCall(args);
-    };
+    const auto run = [&](Args rest) { return RunRelayCall(bench.WithPort(std::move(rest))); };
 
-    CRelayCallRun sent = run({"--unit", "1", "sendcomm", "--password", "ABCD", "m_nUnitAddress=0x123", "m_nFrontPortCode=0x44",
-                     "m_anParameter[2]=9"});
+    CRelayCallRun sent = run({"--unit", "1", "sendcomm", "--password", "ABCD", "m_nUnitAddress=0x123",
+                              "m_nFrontPortCode=0x44", "m_anParameter[2]=9"});
     EXPECT_EQ(sent.m_nExit, 0) << sent.m_strOut;
     EXPECT_THAT(sent.m_strOut, ::testing::EndsWith("result=1\n"));
     EXPECT_EQ(sim.UnitAddress(), 0x123);
@@ -355,8 +332,8 @@ TEST(RelayCallTest, PortSettingsMeteringAndTheirValues)
                                                        "m_Peak[0].m_Time=\"09:05\"\n"));
 
     CForcingDataSets::Install(sim);
-    CRelayCallRun forced = run({"--unit", "123", "sendforcephys", "--password", "ABCD", "m_nRelayType=5", "m_achForceCode[0]=E",
-                       "m_achForceCode[1]=D"});
+    CRelayCallRun forced = run({"--unit", "123", "sendforcephys", "--password", "ABCD", "m_nRelayType=5",
+                                "m_achForceCode[0]=E", "m_achForceCode[1]=D"});
     EXPECT_EQ(forced.m_nExit, 0) << forced.m_strOut;
     EXPECT_THAT(forced.m_strOut, ::testing::HasSubstr("m_dwIncludedMask=1020\nm_dwForcedMask=12\nm_dwStateMask=4\n"));
     CRelayCallRun codes = run({"--unit", "123", "getforcephys", "m_nRelayType=5"});
@@ -377,29 +354,22 @@ TEST(RelayCallTest, PortSettingsMeteringAndTheirValues)
 
 TEST(RelayCallTest, CallsTheVyrExportsWithThePluginsRecords)
 {
-    UsePrivateLockFolder();
-    CRelaySim sim(ELinkFamily::Vyr, 1);
+    CRelayCallBench bench(ELinkFamily::Vyr);
+    CRelaySim& sim = bench.m_sim;
     sim.SetPassword("AB D");
-    ASSERT_TRUE(sim.Start());
+    ASSERT_TRUE(bench.Start());
     auto blocks = CVyrBlockDataSets::Install(sim);
-    const Args common = {"--library", "VyrProtocol", "--port", sim.SlavePath(), "--unit", "1"};
-    auto run = [&](Args rest)
-    {
-        Args args = common;
-        args.insert(args.end(), rest.begin(), rest.end());
-        return RunRelayCall(args);
-    };
 
-    CRelayCallRun alarm = run({"sendvyralarm", "--password", "AB D", "m_nRelayType=3", "m_alAlarm[16]=77"});
+    CRelayCallRun alarm = bench.Run({"sendvyralarm", "--password", "AB D", "m_nRelayType=3", "m_alAlarm[16]=77"});
     EXPECT_EQ(alarm.m_nExit, 0) << alarm.m_strOut;
     EXPECT_EQ(sim.Word(0x0F05), 77) << "the third-winding thresholds of model 3";
-    alarm = run({"getvyralarm", "m_nRelayType=3"});
+    alarm = bench.Run({"getvyralarm", "m_nRelayType=3"});
     EXPECT_EQ(alarm.m_nExit, 0);
     EXPECT_THAT(alarm.m_strOut, ::testing::HasSubstr("m_alAlarm[16]=77\n"));
 
     // The user logical I/O exports of VyrProtocol take the plug-in's record.
     sim.SetWord(0x0785, 0x0102);
-    const CRelayCallRun names = run({"getuloutputnames"});
+    const CRelayCallRun names = bench.Run({"getuloutputnames"});
     EXPECT_EQ(names.m_nExit, 0);
     EXPECT_THAT(names.m_strOut, ::testing::StartsWith("m_nConfigWord=258\n"));
     sim.Stop();

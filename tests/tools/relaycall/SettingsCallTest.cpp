@@ -1,8 +1,7 @@
 // relaycall's settings group, configuration, alarm, counter and programmable curve commands.
 
 #include "quorel/link/CurveData.h"
-#include "tests/support/PtyFixture.h"
-#include "tests/tools/relaycall/RelayCallRun.h"
+#include "tests/tools/relaycall/RelayCallBench.h"
 #include "tools/relaycall/CallOptions.h"
 #include "tools/relaycall/MemberPrinter.h"
 #include "tools/relaycall/SettingsCalls.h"
@@ -14,48 +13,32 @@
 
 namespace
 {
-using Args = std::vector<std::string>;
-
-Args WithCommon(Args rest)
-{
-    Args args = {"--library", "KzrProtocol", "--port", "/dev/pts/99", "--unit", "1F"};
-    args.insert(args.end(), rest.begin(), rest.end());
-    return args;
-}
-
 TEST(SettingsCallTest, SettingsGroupAndConfigurationThroughTheirRecords)
 {
-    UsePrivateLockFolder();
-    CRelaySim sim(ELinkFamily::Kzr, 1);
+    CRelayCallBench bench(ELinkFamily::Kzr);
+    CRelaySim& sim = bench.m_sim;
     sim.SetPassword("ABCD");
-    ASSERT_TRUE(sim.Start());
+    ASSERT_TRUE(bench.Start());
     auto settings = CSettingsDataSets::Install(sim);
-    const Args common = {"--library", "KzrProtocol", "--port", sim.SlavePath(), "--unit", "1"};
-    auto with = [&](Args rest)
-    {
-        Args args = common;
-        args.insert(args.end(), rest.begin(), rest.end());
-        return args;
-    };
 
     // Firmware 1.8: the main block and the 32P-2/32N-2 words (values 120 to 123), committed at 0x0481.
-    CRelayCallRun run = RunRelayCall(with({"sendsettings", "--password", "ABCD", "m_nGroupId=9", "m_fFirmware=1.8",
-                                           "m_szCatalog=830R0412-61110", "m_alValue[1]=60", "m_alValue[121]=3"}));
+    CRelayCallRun run = bench.Run({"sendsettings", "--password", "ABCD", "m_nGroupId=9", "m_fFirmware=1.8",
+                                   "m_szCatalog=830R0412-61110", "m_alValue[1]=60", "m_alValue[121]=3"});
     EXPECT_EQ(run.m_nExit, 0) << run.m_strOut;
     EXPECT_EQ(settings->Block(CSettingsDataSets::GroupBlock(9)).at(1), 60);
     EXPECT_EQ(sim.Word(0x04D1 + 1), 3);
-    run = RunRelayCall(with({"getsettings", "m_nGroupId=9", "m_fFirmware=1.8"}));
+    run = bench.Run({"getsettings", "m_nGroupId=9", "m_fFirmware=1.8"});
     EXPECT_EQ(run.m_nExit, 0);
     EXPECT_THAT(run.m_strOut, ::testing::HasSubstr("\nm_alValue[1]=60\n"));
     EXPECT_THAT(run.m_strOut, ::testing::HasSubstr("\nm_alValue[121]=3\n"));
-    run = RunRelayCall(with({"getsettings", "m_nGroupId=11"}));
+    run = bench.Run({"getsettings", "m_nGroupId=11"});
     EXPECT_EQ(run.m_nExit, 1) << "no such group";
 
-    run = RunRelayCall(with({"sendalarm", "m_alAlarm[0]=5"}));
+    run = bench.Run({"sendalarm", "m_alAlarm[0]=5"});
     EXPECT_EQ(run.m_nExit, 1) << "no password: the export refuses";
-    run = RunRelayCall(with({"sendconfig", "--password", "ABCD", "m_szUnitName=BAY 4"}));
+    run = bench.Run({"sendconfig", "--password", "ABCD", "m_szUnitName=BAY 4"});
     EXPECT_EQ(run.m_nExit, 0);
-    run = RunRelayCall(with({"getconfig"}));
+    run = bench.Run({"getconfig"});
     EXPECT_THAT(run.m_strOut, ::testing::HasSubstr("m_szUnitName=\"BAY 4\"\n"));
     sim.Stop();
 }

@@ -298,38 +298,12 @@ TYPED_TEST_SUITE(VyrRecordRoundTrip, ValueRecords);
 
 TYPED_TEST(VyrRecordRoundTrip, StreamHoldsTheValuesInOrderAndLoadsThemBack)
 {
-    TypeParam original;
-    original.m_strPassword = "SECR";
-    const std::vector<int64_t> values = FillDistinct(Members(original));
-    const Bytes bytes = StoreRecord(original);
-    EXPECT_EQ(bytes, Le32(values));
-
-    TypeParam loaded;
-    loaded.m_strPassword = "AB12";
-    for (size_t i = 0; i < std::size(loaded.m_index.m_anRow); ++i)
-        loaded.m_index.m_anRow[i] = int32_t(100 + i);
-    ASSERT_FALSE(LoadRecordThrows(loaded, bytes));
-    const std::vector<int32_t*> members = Members(loaded);
-    for (size_t i = 0; i < members.size(); ++i)
-        EXPECT_EQ(*members[i], int32_t(values[i])) << "value " << i;
-    EXPECT_EQ(loaded.m_strPassword, "AB12");
-    EXPECT_EQ(loaded.m_index.m_anRow[0], 100);
+    ExpectValuesRoundTrip<TypeParam>([](TypeParam& r) { return Members(r); });
 }
 
 TYPED_TEST(VyrRecordRoundTrip, ShortStreamThrowsAndLeavesTheRecordAsItWas)
 {
-    TypeParam source;
-    FillDistinct(Members(source));
-    const Bytes bytes = StoreRecord(source);
-    for (size_t cut : {size_t(0), size_t(1), bytes.size() / 2, bytes.size() - 1})
-    {
-        TypeParam record;
-        for (int32_t* member : Members(record))
-            *member = 42;
-        EXPECT_TRUE(LoadRecordThrows(record, Bytes(bytes.begin(), bytes.begin() + std::ptrdiff_t(cut)))) << cut;
-        for (int32_t* member : Members(record))
-            EXPECT_EQ(*member, 42) << "after a stream cut at " << cut << " bytes";
-    }
+    ExpectShortStreamLeavesValues<TypeParam>([](TypeParam& r) { return Members(r); });
 }
 
 TEST(VyrSettingsStream, StoresNeitherGroupNorFlagsNorRelayBytes)
