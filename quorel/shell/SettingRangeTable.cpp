@@ -1,5 +1,7 @@
 #include "SettingRangeTable.h"
 
+#include "quorel/link/RangeFormat.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -166,32 +168,10 @@ constexpr RangeRows kIecRows = []
     return rows;
 }();
 
-// Formatting hands a row's format to printf with a double for the 'f' formats and a long otherwise, so every
-// format must be exactly one conversion of one of those two kinds.
-constexpr bool IsFloatFormat(const char* pszFormat)
-{
-    for (; *pszFormat != '\0'; ++pszFormat)
-        if (*pszFormat == 'f')
-            return true;
-    return false;
-}
-
-constexpr bool IsSafeFormat(const char* pszFormat)
-{
-    if (pszFormat[0] != '%')
-        return false;
-    if (pszFormat[1] == 'l' && pszFormat[2] == 'd' && pszFormat[3] == '\0')
-        return true;
-    size_t n = 1;
-    while ((pszFormat[n] >= '0' && pszFormat[n] <= '9') || pszFormat[n] == '.')
-        ++n;
-    return pszFormat[n] == 'f' && pszFormat[n + 1] == '\0';
-}
-
 constexpr bool AllFormatsSafe(const RangeRows& rows)
 {
     for (const CSettingRange& row : rows)
-        if (!IsSafeFormat(row.m_szFormat))
+        if (!IsSafeRangeFormat(row.m_szFormat))
             return false;
     return true;
 }
@@ -200,18 +180,9 @@ static_assert(AllFormatsSafe(kAnsiRows) && AllFormatsSafe(kIecRows));
 static_assert(kAnsiRows[0].m_lScale == 0 && kAnsiRows[133].m_lMax == 65535);
 static_assert(sizeof(long) >= sizeof(int64_t), "the \"%ld\" rows print 64-bit products");
 
-template <typename T> std::string Print(const char* pszFormat, T value)
+template <typename T> std::string Print(const char* format, T value)
 {
-    // The formats are checked above; the widest text (a 32-bit value times the largest scale) fits easily.
-    char szText[64];
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-    const int nLength = std::snprintf(szText, sizeof szText, pszFormat, value);
-#pragma GCC diagnostic pop
-    if (nLength < 0)
-        return CSettingRangeTable::kNoValueText;
-    return std::string(szText,
-                       static_cast<size_t>(nLength) < sizeof szText ? static_cast<size_t>(nLength) : sizeof szText - 1);
+    return PrintRangeValue(format, value, CSettingRangeTable::kNoValueText);
 }
 
 constexpr const char* kValueSuffix = "  ";
@@ -240,7 +211,7 @@ std::string CSettingRangeTable::FormatSettingValue(int32_t lRaw, int nIndex) con
     // Out of the table, or the empty row: no row names a real value here, and its scale is 0.
     if (!IsValidIndex(nIndex) || row.m_lScale == 0)
         return kNoValueText;
-    if (IsFloatFormat(row.m_szFormat))
+    if (IsFloatRangeFormat(row.m_szFormat))
         return Print(row.m_szFormat, static_cast<double>(lRaw) / static_cast<double>(row.m_lScale)) + kValueSuffix;
     return Print(row.m_szFormat, static_cast<long>(lRaw / row.m_lScale)) + kValueSuffix;
 }
@@ -250,7 +221,7 @@ std::string CSettingRangeTable::FormatSettingProduct(int32_t lRaw, int nIndex) c
     if (!IsValidIndex(nIndex))
         return kNoValueText;
     const CSettingRange& row = Row(nIndex);
-    if (IsFloatFormat(row.m_szFormat))
+    if (IsFloatRangeFormat(row.m_szFormat))
         return Print(row.m_szFormat, static_cast<double>(lRaw) * static_cast<double>(row.m_lScale)) + kValueSuffix;
     // In 64 bits: the product of two 32-bit values never overflows.
     return Print(row.m_szFormat, static_cast<long>(static_cast<int64_t>(lRaw) * row.m_lScale)) + kValueSuffix;

@@ -1,5 +1,7 @@
 #include "SettingRangeTable.h"
 
+#include "quorel/link/RangeFormat.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdio>
@@ -91,32 +93,10 @@ constexpr ScaleRows kRows = {{
 
 constexpr int kMultiplyRows[] = {36, 44, 46, 68, 70};
 
-constexpr bool IsFloatFormat(const char* format)
-{
-    for (; *format != '\0'; ++format)
-        if (*format == 'f')
-            return true;
-    return false;
-}
-
-// Formatting hands a row's format to printf with a double for the 'f' formats and a long otherwise, so every
-// format must be exactly one conversion of one of those two kinds.
-constexpr bool IsSafeFormat(const char* format)
-{
-    if (format[0] != '%')
-        return false;
-    if (format[1] == 'l' && format[2] == 'd' && format[3] == '\0')
-        return true;
-    size_t n = 1;
-    while ((format[n] >= '0' && format[n] <= '9') || format[n] == '.')
-        ++n;
-    return format[n] == 'f' && format[n + 1] == '\0';
-}
-
 constexpr bool RowsAreSound()
 {
     for (const SettingRangeRow& row : kRows)
-        if (!IsSafeFormat(row.m_szFormat) || row.m_lScale < 0)
+        if (!IsSafeRangeFormat(row.m_szFormat) || row.m_lScale < 0)
             return false;
     // The multiply rows are exactly the rows that print a long.
     for (int n = 0; n < CSettingRangeTable::kRowCount; ++n)
@@ -124,7 +104,7 @@ constexpr bool RowsAreSound()
         bool multiply = false;
         for (int m : kMultiplyRows)
             multiply = multiply || m == n;
-        if (multiply == IsFloatFormat(kRows[static_cast<size_t>(n)].m_szFormat))
+        if (multiply == IsFloatRangeFormat(kRows[static_cast<size_t>(n)].m_szFormat))
             return false;
     }
     return true;
@@ -135,15 +115,7 @@ static_assert(sizeof(long) >= sizeof(int64_t), "the \"%ld\" rows print 64-bit pr
 
 template <typename T> std::string Print(const char* format, T value)
 {
-    // The formats are checked above; the widest text (a 32-bit value times the largest scale) fits easily.
-    char text[64];
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-    const int length = std::snprintf(text, sizeof text, format, value);
-#pragma GCC diagnostic pop
-    if (length < 0)
-        return CSettingRangeTable::kNoValueText;
-    return std::string(text, static_cast<size_t>(length) < sizeof text ? static_cast<size_t>(length) : sizeof text - 1);
+    return PrintRangeValue(format, value, CSettingRangeTable::kNoValueText);
 }
 
 constexpr const char* kValueSuffix = "  ";
@@ -151,7 +123,7 @@ constexpr const char* kValueSuffix = "  ";
 // raw x scale (multiply) or raw / scale (divide) printed with the row's format, two blanks appended.
 std::string Format(const SettingRangeRow& row, int32_t raw, bool multiply)
 {
-    if (IsFloatFormat(row.m_szFormat))
+    if (IsFloatRangeFormat(row.m_szFormat))
     {
         const double scale = row.m_lScale;
         return Print(row.m_szFormat, multiply ? raw * scale : raw / scale) + kValueSuffix;
