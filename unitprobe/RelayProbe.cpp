@@ -1,10 +1,10 @@
 #include "RelayProbe.h"
 
-#include "quorel/link/RelayIdentification.h"
-#include "quorel/link/UnitInfo.h"
+#include "unitprobe/ProbeAnswer.h"
+#include "quorel/records/UnitInfo.h"
 
 #include "platform/SerialPort.h"
-#include "protocol/kzr/UnitTransfers.h"
+#include "protocol/common/UnitTransfers.h"
 #include "protocol/link/MessObj.h"
 
 #include <cstring>

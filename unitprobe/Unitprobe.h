@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Export.h"
-#include "quorel/link/UnitprobeExports.h"
+#include "unitprobe/UnitprobeExports.h"
 
 // Unitprobe: the relay-type probe library. The program loads it at start-up, hands it the open port and the
 // unit address, and asks it which relay family answers there. It asks the relay itself over the frame

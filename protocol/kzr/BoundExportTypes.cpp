@@ -1,25 +1,25 @@
-// The program binds this library's exports by name into pointers of the types in quorel/link/KzrExports.h and
+// The program binds this library's exports by name into pointers of the types in protocol/kzr/KzrExports.h and
 // calls them through those. A name alone does not carry a type across dlsym, so each export is pinned here to
 // the type the program calls it with: an export whose declaration drifts from the binding does not build.
 // The check runs over the binding's own tables, so every export the program binds is checked, and one the
 // library's headers do not declare does not build either.
 
-#include "CurveExports.h"
+#include "protocol/common/CurveExports.h"
 #include "FliExports.h"
 #include "ForcingExports.h"
-#include "HistoryExports.h"
+#include "protocol/common/HistoryExports.h"
 #include "MeteringExports.h"
-#include "NamesExports.h"
+#include "protocol/common/NamesExports.h"
 #include "OscillographyExports.h"
 #include "PgmLogicExports.h"
 #include "PointMapExports.h"
-#include "PortExports.h"
+#include "protocol/common/PortExports.h"
 #include "PqmSettingsExports.h"
-#include "ProtocolExports.h"
+#include "protocol/common/ProtocolExports.h"
 #include "SettingsExports.h"
 #include "UlioExports.h"
 
-#include "quorel/link/KzrExports.h"
+#include "protocol/kzr/KzrExports.h"
 
 #include <type_traits>
 

@@ -1,9 +1,9 @@
 #include "FliExports.h"
 
-#include "ExportCall.h"
-#include "FliTransfers.h"
+#include "protocol/common/ExportCall.h"
+#include "protocol/common/FliTransfers.h"
 
-#include "quorel/link/Fli.h"
+#include "quorel/records/Fli.h"
 
 static_assert(CFli::kEntries == kFliEntries && CFli::kNameSize == kFliNameSize);
 

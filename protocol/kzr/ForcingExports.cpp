@@ -1,13 +1,13 @@
 #include "ForcingExports.h"
 
-#include "ExportCall.h"
-#include "ForcingTransfers.h"
+#include "protocol/common/ExportCall.h"
+#include "protocol/common/ForcingTransfers.h"
 
 #include "protocol/link/DataUnits.h"
-#include "quorel/link/FirmwareRules.h"
-#include "quorel/link/PgmLogIO.h"
-#include "quorel/link/PgmLogInput.h"
-#include "quorel/link/PgmPhysicalIO.h"
+#include "quorel/records/FirmwareRules.h"
+#include "quorel/records/PgmLogIO.h"
+#include "quorel/records/PgmLogInput.h"
+#include "quorel/records/PgmPhysicalIO.h"
 
 namespace
 {

@@ -1,15 +1,15 @@
-#include "HistoryExports.h"
-#include "HistoryTransfers.h"
-#include "ExportCall.h"
-#include "ProtocolApp.h"
-#include "RecordValuesCall.h"
+#include "protocol/common/HistoryExports.h"
+#include "protocol/common/HistoryTransfers.h"
+#include "protocol/common/ExportCall.h"
+#include "protocol/common/ProtocolApp.h"
+#include "protocol/common/RecordValuesCall.h"
 
 #include "protocol/link/MessObj.h"
-#include "quorel/link/FaultRecordLong.h"
-#include "quorel/link/LoadProfile.h"
-#include "quorel/link/OperationRecordLong.h"
-#include "quorel/link/PQMRecordFile.h"
-#include "quorel/link/UnreportedRecords.h"
+#include "quorel/records/FaultRecordLong.h"
+#include "quorel/records/LoadProfile.h"
+#include "quorel/records/OperationRecordLong.h"
+#include "quorel/records/PQMRecordFile.h"
+#include "quorel/records/UnreportedRecords.h"
 
 static_assert(CLoadProfile::kUnitNameSize == kLoadProfileUnitNameSize &&
               CLoadProfile::kStartTextSize == kLoadProfileStartTextSize &&

@@ -1,6 +1,6 @@
 // KzrProtocol: the protocol library of the KZR family, loaded by the main program.
 
-#include "ProtocolApp.h"
+#include "protocol/common/ProtocolApp.h"
 
 namespace
 {

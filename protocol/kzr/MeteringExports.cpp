@@ -1,12 +1,12 @@
 #include "MeteringExports.h"
 
-#include "ExportCall.h"
-#include "MeteringTransfers.h"
+#include "protocol/common/ExportCall.h"
+#include "protocol/common/MeteringTransfers.h"
 
-#include "quorel/link/MeteringDemand.h"
-#include "quorel/link/MeteringLoad.h"
-#include "quorel/link/PQMMonitorValues.h"
-#include "quorel/link/PeakData.h"
+#include "quorel/records/MeteringDemand.h"
+#include "quorel/records/MeteringLoad.h"
+#include "quorel/records/PQMMonitorValues.h"
+#include "quorel/records/PeakData.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
-#include "ExportCall.h"
-#include "PortExports.h"
-#include "PortTransfers.h"
+#include "protocol/common/ExportCall.h"
+#include "protocol/common/PortExports.h"
+#include "protocol/common/PortTransfers.h"
 
 #include "platform/ui/MessageBoxService.h"
 

@@ -1,15 +1,15 @@
 #include "OscillographyExports.h"
-#include "DfrTransfers.h"
-#include "ExportCall.h"
-#include "ProtocolApp.h"
-#include "RecordValuesCall.h"
-#include "WaveCaptureTransfers.h"
+#include "protocol/common/DfrTransfers.h"
+#include "protocol/common/ExportCall.h"
+#include "protocol/common/ProtocolApp.h"
+#include "protocol/common/RecordValuesCall.h"
+#include "protocol/common/WaveCaptureTransfers.h"
 
 #include "platform/ui/MessageBoxService.h"
 #include "protocol/link/MessObj.h"
-#include "quorel/link/DfrWaveCapture.h"
-#include "quorel/link/WaveCapture.h"
-#include "quorel/link/WcapDataRecd.h"
+#include "quorel/records/DfrWaveCapture.h"
+#include "quorel/records/WaveCapture.h"
+#include "quorel/records/WcapDataRecd.h"
 
 #include <cstring>
 #include <memory>

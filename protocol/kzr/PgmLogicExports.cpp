@@ -1,12 +1,12 @@
 #include "PgmLogicExports.h"
 
-#include "ExportCall.h"
-#include "PgmLogicTransfers.h"
+#include "protocol/common/ExportCall.h"
+#include "protocol/common/PgmLogicTransfers.h"
 
-#include "quorel/link/FirmwareRules.h"
-#include "quorel/link/PgmInputs.h"
-#include "quorel/link/PgmOutputs.h"
-#include "quorel/link/TimeDelays.h"
+#include "quorel/records/FirmwareRules.h"
+#include "quorel/records/PgmInputs.h"
+#include "quorel/records/PgmOutputs.h"
+#include "quorel/records/TimeDelays.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include "PointMapExports.h"
 
-#include "PointMapFiles.h"
-#include "ProtocolApp.h"
+#include "protocol/common/PointMapFiles.h"
+#include "protocol/common/ProtocolApp.h"
 
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/Profile.h"

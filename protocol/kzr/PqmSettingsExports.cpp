@@ -1,9 +1,9 @@
 #include "PqmSettingsExports.h"
 
-#include "ExportCall.h"
-#include "PqmSettingsTransfers.h"
+#include "protocol/common/ExportCall.h"
+#include "protocol/common/PqmSettingsTransfers.h"
 
-#include "quorel/link/PqmSettings.h"
+#include "quorel/records/PqmSettings.h"
 
 namespace
 {

@@ -1,13 +1,13 @@
 #include "SettingsExports.h"
 
-#include "ConfigTransfers.h"
-#include "ExportCall.h"
-#include "SettingsTransfers.h"
+#include "protocol/common/ConfigTransfers.h"
+#include "protocol/common/ExportCall.h"
+#include "protocol/common/SettingsTransfers.h"
 
-#include "quorel/link/Alarm.h"
-#include "quorel/link/Config.h"
-#include "quorel/link/Counter.h"
-#include "quorel/link/Settings.h"
+#include "quorel/records/Alarm.h"
+#include "quorel/records/Config.h"
+#include "quorel/records/Counter.h"
+#include "quorel/records/Settings.h"
 
 #include <cstring>
 

@@ -1,10 +1,10 @@
 #include "UlioExports.h"
 
-#include "ExportCall.h"
-#include "UlioTransfers.h"
+#include "protocol/common/ExportCall.h"
+#include "protocol/common/UlioTransfers.h"
 
-#include "quorel/link/FirmwareRules.h"
-#include "quorel/link/UserLogicalIO.h"
+#include "quorel/records/FirmwareRules.h"
+#include "quorel/records/UserLogicalIO.h"
 
 #include <span>
 

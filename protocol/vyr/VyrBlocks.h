@@ -1,7 +1,7 @@
 #pragma once
 
-#include "protocol/kzr/BlockTransfers.h"
-#include "protocol/kzr/TransferResult.h"
+#include "protocol/common/BlockTransfers.h"
+#include "protocol/common/TransferResult.h"
 #include "protocol/link/FrameCodec.h"
 #include "protocol/link/RelayCommand.h"
 

@@ -2,7 +2,7 @@
 
 #include "VyrBlocks.h"
 
-#include "protocol/kzr/UnitTransfers.h"
+#include "protocol/common/UnitTransfers.h"
 #include "protocol/link/DataUnits.h"
 #include "vyrpad/core/VyrEnergizeOutputContacts.h"
 #include "vyrpad/core/VyrModel.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "protocol/kzr/ProtocolApp.h"
-#include "protocol/kzr/TransferResult.h"
+#include "protocol/common/ProtocolApp.h"
+#include "protocol/common/TransferResult.h"
 #include "protocol/link/MessObj.h"
 
 // Runs a VYR transfer on the library's link object with the caller's record and gives the export's 1/0: 0

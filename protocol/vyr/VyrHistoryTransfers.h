@@ -1,7 +1,7 @@
 #pragma once
 
-#include "protocol/kzr/TransferResult.h"
-#include "quorel/link/HistoryTime.h"
+#include "protocol/common/TransferResult.h"
+#include "quorel/records/HistoryTime.h"
 
 #include <cstdint>
 

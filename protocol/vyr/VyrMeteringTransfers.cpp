@@ -2,7 +2,7 @@
 
 #include "VyrBlocks.h"
 
-#include "protocol/kzr/RelayDateText.h"
+#include "protocol/common/RelayDateText.h"
 #include "protocol/link/DataUnits.h"
 #include "vyrpad/core/VyrMeteringDemand.h"
 #include "vyrpad/core/VyrMeteringDiff.h"

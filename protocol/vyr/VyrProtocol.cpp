@@ -1,6 +1,6 @@
 // VyrProtocol: the protocol library of the VYR family, loaded by the VYR plug-in.
 
-#include "protocol/kzr/ProtocolApp.h"
+#include "protocol/common/ProtocolApp.h"
 
 namespace
 {

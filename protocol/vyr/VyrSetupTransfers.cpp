@@ -3,7 +3,7 @@
 #include "VyrBlocks.h"
 
 #include "protocol/link/DataUnits.h"
-#include "quorel/link/FirmwareRules.h"
+#include "quorel/records/FirmwareRules.h"
 #include "vyrpad/core/VyrAlarm.h"
 #include "vyrpad/core/VyrConfig.h"
 #include "vyrpad/core/VyrCounter.h"

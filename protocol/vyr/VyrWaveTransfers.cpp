@@ -2,7 +2,7 @@
 
 #include "VyrBlocks.h"
 
-#include "protocol/kzr/RelayDateText.h"
+#include "protocol/common/RelayDateText.h"
 #include "protocol/link/DataUnits.h"
 #include "protocol/link/MessObj.h"
 #include "vyrpad/core/VyrWaveCapture.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/kzr/TransferResult.h"
+#include "protocol/common/TransferResult.h"
 
 #include <cstdint>
 #include <span>

@@ -1,7 +1,7 @@
 #include "AppDocumentShell.h"
 
 #include "QuorelApp.h"
-#include "QuorelView.h"
+#include "quorel/frame/QuorelView.h"
 
 #include "quorel/shell/QuorelDoc.h"
 

@@ -1,9 +1,9 @@
 #include "PlugInModeSelection.h"
 
-#include "quorel/frame/Kzr4300XCatalog.h"
-#include "quorel/frame/Kzr6100Catalog.h"
-#include "quorel/frame/Kzr6100XCatalog.h"
-#include "quorel/link/RelayMode.h"
+#include "quorel/start/Kzr4300XCatalog.h"
+#include "quorel/start/Kzr6100Catalog.h"
+#include "quorel/start/Kzr6100XCatalog.h"
+#include "quorel/records/RelayMode.h"
 #include "quorel/shell/QuorelDoc.h"
 
 #include "platform/ui/UiCodes.h"

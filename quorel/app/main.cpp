@@ -1,4 +1,4 @@
-#include "ConnectionDialogsStandIn.h"
+#include "quorel/connect/ConnectionDialogsStandIn.h"
 #include "OleStandIn.h"
 #include "PlugInModeSelection.h"
 #include "QuorelApp.h"

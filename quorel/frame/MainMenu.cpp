@@ -1,6 +1,6 @@
 #include "MainMenu.h"
 
-#include "quorel/link/FirmwareRules.h"
+#include "quorel/records/FirmwareRules.h"
 #include "resources/quorel/Resource.h"
 
 #include "platform/ResourceModule.h"

@@ -1,6 +1,6 @@
 #include "RelayIdentification.h"
 
-#include "quorel/link/CommPortInfo.h"
+#include "quorel/records/CommPortInfo.h"
 #include "quorel/link/LinkSlots.h"
 #include "quorel/link/ProtocolBinding.h"
 #include "quorel/link/UnitprobeBinding.h"

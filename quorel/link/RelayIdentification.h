@@ -1,22 +1,11 @@
 #pragma once
 
+#include "unitprobe/ProbeAnswer.h"
+
 #include <string>
 
 class CCommPortInfo;
 class CUnitInfo;
-
-// Relay-type codes of the probe library's answer, passed on by IdentifyRelayType.
-enum ERelayTypeCode
-{
-    kNoRelayAnswered = 0,
-    kKzrRelay = 1,        // the connect dialogs select relay mode 2
-    kVyrRelay = 2,        // the VYR plug-in is loaded by the mode selection
-    kKzr4300XRelay = 3,   // the connect dialogs select relay mode 4
-    kLmoxAsciiRelay = 5,  // LMOX, ASCII protocol variant
-    kLmoxModbusRelay = 6, // LMOX, Modbus protocol variant
-    kIdentifyFailed = 100,
-    kIdentifyCancelled = 101, // shown as "Operation Cancelled"
-};
 
 // Asks the probe library which relay answers on the open port at the record's unit address (the probe fills
 // the unit record's catalog number, CPU firmware version and serial number) and loads the protocol library that

@@ -1,6 +1,6 @@
 #include "SerialLine.h"
 
-#include "quorel/link/CommPortInfo.h"
+#include "quorel/records/CommPortInfo.h"
 #include "quorel/link/LinkSlots.h"
 #include "quorel/link/PortDevice.h"
 #include "quorel/link/ProtocolBinding.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quorel/link/UnitprobeExports.h"
+#include "unitprobe/UnitprobeExports.h"
 
 #include <string>
 

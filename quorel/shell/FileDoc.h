@@ -2,7 +2,7 @@
 
 #include "FileIdentity.h"
 
-#include "quorel/link/Object.h"
+#include "quorel/records/Object.h"
 
 #include <cstdint>
 #include <string>

@@ -6,7 +6,7 @@
 #include "LMOXFileVersion.h"
 #include "VYRFileDoc.h"
 
-#include "quorel/link/RecordClasses.h"
+#include "quorel/records/RecordClasses.h"
 
 namespace
 {

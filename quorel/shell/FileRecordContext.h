@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quorel/link/RecordContext.h"
+#include "quorel/records/RecordContext.h"
 
 #include <cstdint>
 #include <optional>

@@ -7,8 +7,8 @@
 
 #include "platform/Archive.h"
 
-#include "quorel/link/FirmwareRules.h"
-#include "quorel/link/RelayMode.h"
+#include "quorel/records/FirmwareRules.h"
+#include "quorel/records/RelayMode.h"
 
 #include <filesystem>
 

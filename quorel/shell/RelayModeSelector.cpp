@@ -5,7 +5,7 @@
 #include "RelayModeTable.h"
 
 #include "quorel/link/LinkSlots.h"
-#include "quorel/link/RelayMode.h"
+#include "quorel/records/RelayMode.h"
 
 #include "platform/SharedLibrary.h"
 

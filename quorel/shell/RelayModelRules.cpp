@@ -2,7 +2,7 @@
 
 #include "CatalogNumber.h"
 
-#include "quorel/link/FirmwareRules.h"
+#include "quorel/records/FirmwareRules.h"
 
 namespace
 {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "DataState.h"
-#include "quorel/link/CatalogFlags.h"
-#include "quorel/link/RelayType.h"
+#include "quorel/records/CatalogFlags.h"
+#include "quorel/records/RelayType.h"
 
 #include <array>
 #include <string>

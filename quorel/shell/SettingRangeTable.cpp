@@ -1,6 +1,6 @@
 #include "SettingRangeTable.h"
 
-#include "quorel/link/RangeFormat.h"
+#include "quorel/records/RangeFormat.h"
 
 #include <cstdio>
 #include <cstring>

@@ -10,8 +10,8 @@
 #include "platform/Archive.h"
 #include "platform/CompoundFile.h"
 
-#include "quorel/link/FirmwareRules.h"
-#include "quorel/link/RelayMode.h"
+#include "quorel/records/FirmwareRules.h"
+#include "quorel/records/RelayMode.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quorel/link/SettingsGroupContext.h"
+#include "quorel/records/SettingsGroupContext.h"
 #include "tests/support/FakeRecordContext.h"
 
 // The document's side of the settings groups, as plain values a test sets and reads back. As the document

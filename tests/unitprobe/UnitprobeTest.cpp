@@ -1,12 +1,12 @@
 #include "unitprobe/Unitprobe.h"
 
 #include "quorel/link/RelayIdentification.h"
-#include "quorel/link/UnitInfo.h"
+#include "quorel/records/UnitInfo.h"
 #include "quorel/link/UnitprobeBinding.h"
 
 #include "platform/NamedLock.h"
 #include "platform/SharedLibrary.h"
-#include "protocol/kzr/UnitTransfers.h"
+#include "protocol/common/UnitTransfers.h"
 #include "protocol/link/MessObj.h"
 #include "tests/support/FakeTimeService.h"
 #include "tests/support/PtyFixture.h"

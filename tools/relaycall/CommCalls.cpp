@@ -2,9 +2,9 @@
 
 #include "RecordCall.h"
 
-#include "quorel/link/Communication.h"
-#include "quorel/link/DNPParameters.h"
-#include "quorel/link/UCACommunication.h"
+#include "quorel/records/Communication.h"
+#include "quorel/records/DNPParameters.h"
+#include "quorel/records/UCACommunication.h"
 
 namespace
 {

@@ -2,9 +2,9 @@
 
 #include "RecordCall.h"
 
-#include "quorel/link/PgmLogIO.h"
-#include "quorel/link/PgmLogInput.h"
-#include "quorel/link/PgmPhysicalIO.h"
+#include "quorel/records/PgmLogIO.h"
+#include "quorel/records/PgmLogInput.h"
+#include "quorel/records/PgmPhysicalIO.h"
 
 namespace
 {

@@ -2,11 +2,11 @@
 
 #include "RecordCall.h"
 
-#include "quorel/link/FaultRecordLong.h"
-#include "quorel/link/LoadProfile.h"
-#include "quorel/link/OperationRecordLong.h"
-#include "quorel/link/PQMRecordFile.h"
-#include "quorel/link/UnreportedRecords.h"
+#include "quorel/records/FaultRecordLong.h"
+#include "quorel/records/LoadProfile.h"
+#include "quorel/records/OperationRecordLong.h"
+#include "quorel/records/PQMRecordFile.h"
+#include "quorel/records/UnreportedRecords.h"
 
 namespace
 {

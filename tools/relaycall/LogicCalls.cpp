@@ -2,11 +2,11 @@
 
 #include "RecordCall.h"
 
-#include "quorel/link/Fli.h"
-#include "quorel/link/PgmInputs.h"
-#include "quorel/link/PgmOutputs.h"
-#include "quorel/link/TimeDelays.h"
-#include "quorel/link/UserLogicalIO.h"
+#include "quorel/records/Fli.h"
+#include "quorel/records/PgmInputs.h"
+#include "quorel/records/PgmOutputs.h"
+#include "quorel/records/TimeDelays.h"
+#include "quorel/records/UserLogicalIO.h"
 
 namespace
 {

@@ -2,10 +2,10 @@
 
 #include "RecordCall.h"
 
-#include "quorel/link/MeteringDemand.h"
-#include "quorel/link/MeteringLoad.h"
-#include "quorel/link/PQMMonitorValues.h"
-#include "quorel/link/PeakData.h"
+#include "quorel/records/MeteringDemand.h"
+#include "quorel/records/MeteringLoad.h"
+#include "quorel/records/PQMMonitorValues.h"
+#include "quorel/records/PeakData.h"
 
 #include <string>
 

@@ -2,13 +2,13 @@
 
 #include "RecordCall.h"
 
-#include "quorel/link/BftData.h"
-#include "quorel/link/GlobRegMapping.h"
-#include "quorel/link/InNames.h"
-#include "quorel/link/MasterTrip.h"
-#include "quorel/link/OutNames.h"
-#include "quorel/link/UserDisplayMsgs.h"
-#include "quorel/link/UserReg.h"
+#include "quorel/records/BftData.h"
+#include "quorel/records/GlobRegMapping.h"
+#include "quorel/records/InNames.h"
+#include "quorel/records/MasterTrip.h"
+#include "quorel/records/OutNames.h"
+#include "quorel/records/UserDisplayMsgs.h"
+#include "quorel/records/UserReg.h"
 
 namespace
 {

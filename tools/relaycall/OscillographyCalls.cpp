@@ -2,9 +2,9 @@
 
 #include "RecordCall.h"
 
-#include "quorel/link/DfrWaveCapture.h"
-#include "quorel/link/WaveCapture.h"
-#include "quorel/link/WcapDataRecd.h"
+#include "quorel/records/DfrWaveCapture.h"
+#include "quorel/records/WaveCapture.h"
+#include "quorel/records/WcapDataRecd.h"
 
 #include <cstring>
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include "RecordCall.h"
 
-#include "quorel/link/PqmSettings.h"
+#include "quorel/records/PqmSettings.h"
 
 namespace
 {

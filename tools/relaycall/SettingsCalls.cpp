@@ -2,11 +2,11 @@
 
 #include "RecordCall.h"
 
-#include "quorel/link/Alarm.h"
-#include "quorel/link/Config.h"
-#include "quorel/link/Counter.h"
-#include "quorel/link/CurveData.h"
-#include "quorel/link/Settings.h"
+#include "quorel/records/Alarm.h"
+#include "quorel/records/Config.h"
+#include "quorel/records/Counter.h"
+#include "quorel/records/CurveData.h"
+#include "quorel/records/Settings.h"
 
 namespace
 {

@@ -2,10 +2,10 @@
 
 #include "RecordCall.h"
 
-#include "quorel/link/DateTime.h"
-#include "quorel/link/EnergizeOutputContacts.h"
-#include "quorel/link/InputContacts.h"
-#include "quorel/link/UnitInfo.h"
+#include "quorel/records/DateTime.h"
+#include "quorel/records/EnergizeOutputContacts.h"
+#include "quorel/records/InputContacts.h"
+#include "quorel/records/UnitInfo.h"
 
 #include <iterator>
 

@@ -8,7 +8,7 @@
 #include "protocol/vyr/VyrDiffCurve.h"
 #include "protocol/vyr/VyrOutputTimers.h"
 #include "protocol/vyr/VyrUnrepCounts.h"
-#include "quorel/link/LoadProfile.h"
+#include "quorel/records/LoadProfile.h"
 #include "vyrpad/core/DiffRecord.h"
 #include "vyrpad/core/FaultRecord3.h"
 #include "vyrpad/core/LoadProfile.h"

@@ -1,8 +1,8 @@
 #include "CommonRecordRows.h"
 
-#include "quorel/link/GlobRegMapping.h"
-#include "quorel/link/UserDisplayMsgs.h"
-#include "quorel/link/UserReg.h"
+#include "quorel/records/GlobRegMapping.h"
+#include "quorel/records/UserDisplayMsgs.h"
+#include "quorel/records/UserReg.h"
 
 namespace vyr
 {

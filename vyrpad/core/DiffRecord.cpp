@@ -2,7 +2,7 @@
 
 #include "VyrHistoryTime.h"
 
-#include "quorel/link/RecordValues.h"
+#include "quorel/records/RecordValues.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "FaultRecord3.h"
 
-#include "quorel/link/RecordValues.h"
+#include "quorel/records/RecordValues.h"
 
 #include <algorithm>
 #include <iterator>

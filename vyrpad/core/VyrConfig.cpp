@@ -2,7 +2,7 @@
 
 #include "VyrRecordContext.h"
 
-#include "quorel/link/FirmwareRules.h"
+#include "quorel/records/FirmwareRules.h"
 
 #include "platform/Archive.h"
 

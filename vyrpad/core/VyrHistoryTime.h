@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quorel/link/HistoryTime.h"
+#include "quorel/records/HistoryTime.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quorel/link/Object.h"
+#include "quorel/records/Object.h"
 
 #include <cstdint>
 

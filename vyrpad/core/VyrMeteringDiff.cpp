@@ -1,6 +1,6 @@
 #include "VyrMeteringDiff.h"
 
-#include "quorel/link/RecordValues.h"
+#include "quorel/records/RecordValues.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "quorel/link/HistoryTime.h"
-#include "quorel/link/Object.h"
+#include "quorel/records/HistoryTime.h"
+#include "quorel/records/Object.h"
 
 #include <cstdint>
 

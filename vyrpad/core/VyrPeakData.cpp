@@ -1,6 +1,6 @@
 #include "VyrPeakData.h"
 
-#include "quorel/link/RecordValues.h"
+#include "quorel/records/RecordValues.h"
 
 namespace vyr
 {

@@ -30,7 +30,7 @@
 #include "VyrWaveCapture.h"
 #include "VyrWcapDataRecd.h"
 
-#include "quorel/link/RecordClasses.h"
+#include "quorel/records/RecordClasses.h"
 
 namespace vyr
 {

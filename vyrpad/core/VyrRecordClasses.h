@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quorel/link/RuntimeClass.h"
+#include "quorel/records/RuntimeClass.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quorel/link/RecordIndex.h"
+#include "quorel/records/RecordIndex.h"
 
 namespace vyr
 {

@@ -2,7 +2,7 @@
 
 #include "vyrpad/core/VyrRecordIndex.h"
 
-#include "quorel/link/Object.h"
+#include "quorel/records/Object.h"
 
 #include <cstdint>
 #include <string>

@@ -1,9 +1,9 @@
 #include "LibraryExportFixture.h"
 
 #include "protocol/kzr/SettingsExports.h"
-#include "quorel/link/Alarm.h"
-#include "quorel/link/Config.h"
-#include "quorel/link/Counter.h"
+#include "quorel/records/Alarm.h"
+#include "quorel/records/Config.h"
+#include "quorel/records/Counter.h"
 #include "tools/relaysim/SettingsDataSets.h"
 
 #include <gmock/gmock.h>

@@ -1,8 +1,8 @@
 #include "LibraryExportFixture.h"
 #include "LibraryRows.h"
 
-#include "protocol/kzr/CurveExports.h"
-#include "quorel/link/CurveData.h"
+#include "protocol/common/CurveExports.h"
+#include "quorel/records/CurveData.h"
 #include "tools/relaysim/CurveDataSets.h"
 
 #include <gmock/gmock.h>

@@ -2,8 +2,8 @@
 
 #include "protocol/kzr/FliExports.h"
 #include "protocol/kzr/UlioExports.h"
-#include "quorel/link/Fli.h"
-#include "quorel/link/UserLogicalIO.h"
+#include "quorel/records/Fli.h"
+#include "quorel/records/UserLogicalIO.h"
 
 #include <gmock/gmock.h>
 

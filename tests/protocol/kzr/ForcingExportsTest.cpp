@@ -1,9 +1,9 @@
 #include "LibraryExportFixture.h"
 
 #include "protocol/kzr/ForcingExports.h"
-#include "quorel/link/PgmLogIO.h"
-#include "quorel/link/PgmLogInput.h"
-#include "quorel/link/PgmPhysicalIO.h"
+#include "quorel/records/PgmLogIO.h"
+#include "quorel/records/PgmLogInput.h"
+#include "quorel/records/PgmPhysicalIO.h"
 #include "tools/relaysim/ForcingDataSets.h"
 
 #include <gmock/gmock.h>

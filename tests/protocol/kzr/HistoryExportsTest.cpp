@@ -1,12 +1,12 @@
 #include "LibraryExportFixture.h"
 
-#include "protocol/kzr/HistoryExports.h"
-#include "protocol/kzr/HistoryTransfers.h"
-#include "quorel/link/FaultRecordLong.h"
-#include "quorel/link/LoadProfile.h"
-#include "quorel/link/OperationRecordLong.h"
-#include "quorel/link/PQMRecordFile.h"
-#include "quorel/link/UnreportedRecords.h"
+#include "protocol/common/HistoryExports.h"
+#include "protocol/common/HistoryTransfers.h"
+#include "quorel/records/FaultRecordLong.h"
+#include "quorel/records/LoadProfile.h"
+#include "quorel/records/OperationRecordLong.h"
+#include "quorel/records/PQMRecordFile.h"
+#include "quorel/records/UnreportedRecords.h"
 #include "tools/relaysim/HistoryDataSets.h"
 
 #include <gmock/gmock.h>

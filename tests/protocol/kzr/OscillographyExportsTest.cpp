@@ -1,9 +1,9 @@
 #include "LibraryExportFixture.h"
 
 #include "protocol/kzr/OscillographyExports.h"
-#include "quorel/link/DfrWaveCapture.h"
-#include "quorel/link/WaveCapture.h"
-#include "quorel/link/WcapDataRecd.h"
+#include "quorel/records/DfrWaveCapture.h"
+#include "quorel/records/WaveCapture.h"
+#include "quorel/records/WcapDataRecd.h"
 #include "tests/support/ui/ScriptedMessageBoxes.h"
 #include "tools/relaysim/DfrDataSets.h"
 #include "tools/relaysim/WaveCaptureDataSets.h"

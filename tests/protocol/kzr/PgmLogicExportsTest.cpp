@@ -1,9 +1,9 @@
 #include "LibraryExportFixture.h"
 
 #include "protocol/kzr/PgmLogicExports.h"
-#include "quorel/link/PgmInputs.h"
-#include "quorel/link/PgmOutputs.h"
-#include "quorel/link/TimeDelays.h"
+#include "quorel/records/PgmInputs.h"
+#include "quorel/records/PgmOutputs.h"
+#include "quorel/records/TimeDelays.h"
 
 #include <gmock/gmock.h>
 

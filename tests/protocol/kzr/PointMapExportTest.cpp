@@ -2,10 +2,10 @@
 // offscreen, against a simulated relay.
 
 #include "protocol/kzr/PointMapExports.h"
-#include "protocol/kzr/PointMapFiles.h"
-#include "protocol/kzr/PointMapTransfers.h"
+#include "protocol/common/PointMapFiles.h"
+#include "protocol/common/PointMapTransfers.h"
 #include "quorel/progress/ProgressWnd.h"
-#include "tests/protocol/kzr/PointMapFolder.h"
+#include "tests/protocol/common/PointMapFolder.h"
 #include "tests/support/FakeTimeService.h"
 #include "tests/support/PtyFixture.h"
 #include "tests/support/ui/ScriptedMessageBoxes.h"

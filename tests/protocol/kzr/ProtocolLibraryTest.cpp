@@ -1,5 +1,5 @@
 #include "LibraryRows.h"
-#include "protocol/kzr/ProtocolExports.h"
+#include "protocol/common/ProtocolExports.h"
 #include "protocol/link/MessObj.h"
 #include "tests/support/FakeTimeService.h"
 #include "tests/support/FrameText.h"

@@ -2,8 +2,8 @@
 
 #include "protocol/kzr/SettingsExports.h"
 #include "protocol/link/DataUnits.h"
-#include "quorel/link/FirmwareRules.h"
-#include "quorel/link/Settings.h"
+#include "quorel/records/FirmwareRules.h"
+#include "quorel/records/Settings.h"
 #include "tools/relaysim/SettingsDataSets.h"
 
 #include <gmock/gmock.h>

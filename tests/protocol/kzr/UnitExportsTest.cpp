@@ -2,11 +2,11 @@
 // and called with the program's records against a simulated relay.
 
 #include "LibraryRows.h"
-#include "protocol/kzr/ProtocolExports.h"
-#include "quorel/link/DateTime.h"
-#include "quorel/link/EnergizeOutputContacts.h"
-#include "quorel/link/InputContacts.h"
-#include "quorel/link/UnitInfo.h"
+#include "protocol/common/ProtocolExports.h"
+#include "quorel/records/DateTime.h"
+#include "quorel/records/EnergizeOutputContacts.h"
+#include "quorel/records/InputContacts.h"
+#include "quorel/records/UnitInfo.h"
 #include "tests/support/FakeTimeService.h"
 #include "tests/support/FrameText.h"
 #include "tests/support/PtyFixture.h"

@@ -1,6 +1,6 @@
 #include "VyrLibraryFixture.h"
 
-#include "quorel/link/Communication.h"
+#include "quorel/records/Communication.h"
 #include "tools/relaysim/PortDataSets.h"
 #include "vyrpad/core/VyrAlarm.h"
 #include "vyrpad/core/VyrConfig.h"

@@ -1,5 +1,5 @@
 #include "quorel/frame/AboutDlg.h"
-#include "quorel/frame/OperatingModeDlg.h"
+#include "quorel/start/OperatingModeDlg.h"
 #include "resources/quorel/QuorelResources.h"
 #include "resources/quorel/Resource.h"
 

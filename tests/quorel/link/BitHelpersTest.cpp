@@ -1,4 +1,4 @@
-#include "quorel/link/BitHelpers.h"
+#include "quorel/records/BitHelpers.h"
 #include "quorel/link/ErrorCodeText.h"
 
 #include <gtest/gtest.h>

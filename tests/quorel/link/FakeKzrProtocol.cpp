@@ -3,7 +3,7 @@
 // renames that export away (EXPORT=EXPORT_LeftOut).
 
 #include "platform/Export.h"
-#include "quorel/link/KzrExports.h"
+#include "protocol/kzr/KzrExports.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 // A stand-in LMOX protocol library for the binding tests: its one export delivers a * 100 + b, and fails for a 0.
 
 #include "platform/Export.h"
-#include "quorel/link/KzrExports.h"
+#include "protocol/kzr/KzrExports.h"
 
 #include <type_traits>
 

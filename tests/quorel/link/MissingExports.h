@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quorel/link/KzrExports.h"
+#include "protocol/kzr/KzrExports.h"
 
 #include "platform/SharedLibrary.h"
 

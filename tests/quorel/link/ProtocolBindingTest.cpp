@@ -1,6 +1,6 @@
 #include "quorel/link/ProtocolBinding.h"
 #include "quorel/link/LinkSlots.h"
-#include "quorel/link/UnitInfo.h"
+#include "quorel/records/UnitInfo.h"
 
 #include "platform/SharedLibrary.h"
 #include "tests/quorel/link/MissingExports.h"

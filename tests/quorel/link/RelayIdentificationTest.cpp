@@ -1,8 +1,8 @@
 #include "quorel/link/RelayIdentification.h"
-#include "quorel/link/CommPortInfo.h"
+#include "quorel/records/CommPortInfo.h"
 #include "quorel/link/LinkSlots.h"
 #include "quorel/link/ProtocolBinding.h"
-#include "quorel/link/UnitInfo.h"
+#include "quorel/records/UnitInfo.h"
 #include "quorel/link/UnitprobeBinding.h"
 
 #include "platform/SharedLibrary.h"

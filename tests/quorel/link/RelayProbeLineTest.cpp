@@ -1,10 +1,10 @@
-#include "quorel/link/CommPortInfo.h"
-#include "quorel/link/Config.h"
+#include "quorel/records/CommPortInfo.h"
+#include "quorel/records/Config.h"
 #include "quorel/link/LinkSlots.h"
 #include "quorel/link/ProtocolBinding.h"
 #include "quorel/link/RelayIdentification.h"
 #include "quorel/link/SerialLine.h"
-#include "quorel/link/UnitInfo.h"
+#include "quorel/records/UnitInfo.h"
 #include "quorel/link/UnitprobeBinding.h"
 
 #include "tests/quorel/link/MissingExports.h"

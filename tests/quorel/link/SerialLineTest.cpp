@@ -1,5 +1,5 @@
 #include "quorel/link/SerialLine.h"
-#include "quorel/link/CommPortInfo.h"
+#include "quorel/records/CommPortInfo.h"
 #include "quorel/link/LinkSlots.h"
 #include "quorel/link/ProtocolBinding.h"
 

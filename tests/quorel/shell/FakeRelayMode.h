@@ -1,8 +1,8 @@
 #pragma once
 
-#include "quorel/link/CommPortInfo.h"
-#include "quorel/link/RelayMode.h"
-#include "quorel/link/UnitInfo.h"
+#include "quorel/records/CommPortInfo.h"
+#include "quorel/records/RelayMode.h"
+#include "quorel/records/UnitInfo.h"
 
 #include <string>
 #include <vector>

@@ -6,7 +6,7 @@
 #include "quorel/shell/LMOXFileVersion.h"
 #include "quorel/shell/VYRFileDoc.h"
 
-#include "tests/quorel/link/RecordBytes.h"
+#include "tests/quorel/records/RecordBytes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

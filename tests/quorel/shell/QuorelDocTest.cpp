@@ -4,8 +4,8 @@
 #include "quorel/shell/DocumentRecords.h"
 #include "quorel/shell/QuorelDoc.h"
 
-#include "tests/quorel/link/RecordBytes.h"
-#include "tests/quorel/link/SettingsStream.h"
+#include "tests/quorel/records/RecordBytes.h"
+#include "tests/quorel/records/SettingsStream.h"
 #include "tests/support/FakeRecordContext.h"
 
 #include <gmock/gmock.h>

@@ -8,7 +8,7 @@
 #include "platform/Archive.h"
 #include "platform/CompoundFile.h"
 
-#include "tests/quorel/link/RecordBytes.h"
+#include "tests/quorel/records/RecordBytes.h"
 #include "tests/support/FakeRecordContext.h"
 #include "tests/support/OlefileReader.h"
 

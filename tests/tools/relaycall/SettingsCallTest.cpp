@@ -1,6 +1,6 @@
 // relaycall's settings group, configuration, alarm, counter and programmable curve commands.
 
-#include "quorel/link/CurveData.h"
+#include "quorel/records/CurveData.h"
 #include "tests/tools/relaycall/RelayCallBench.h"
 #include "tools/relaycall/CallOptions.h"
 #include "tools/relaycall/MemberPrinter.h"

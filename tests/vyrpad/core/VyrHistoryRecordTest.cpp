@@ -1,4 +1,4 @@
-#include "tests/quorel/link/RecordBytes.h"
+#include "tests/quorel/records/RecordBytes.h"
 
 #include "vyrpad/core/DiffRecord.h"
 #include "vyrpad/core/FaultRecord3.h"

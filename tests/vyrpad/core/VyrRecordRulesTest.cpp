@@ -14,11 +14,11 @@
 #include "vyrpad/core/VyrSettings.h"
 #include "vyrpad/core/VyrWaveCapture.h"
 
-#include "quorel/link/GlobRegMapping.h"
-#include "quorel/link/UserDisplayMsgs.h"
-#include "quorel/link/UserReg.h"
+#include "quorel/records/GlobRegMapping.h"
+#include "quorel/records/UserDisplayMsgs.h"
+#include "quorel/records/UserReg.h"
 
-#include "tests/quorel/link/RecordBytes.h"
+#include "tests/quorel/records/RecordBytes.h"
 #include "tests/support/FakeVyrRecordContext.h"
 
 #include <gmock/gmock.h>

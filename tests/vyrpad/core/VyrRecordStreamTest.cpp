@@ -1,4 +1,4 @@
-#include "tests/quorel/link/RecordChecks.h"
+#include "tests/quorel/records/RecordChecks.h"
 
 #include "vyrpad/core/UserLogicalIO.h"
 #include "vyrpad/core/VyrAlarm.h"

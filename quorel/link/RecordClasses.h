@@ -1,8 +1,0 @@
-#pragma once
-
-#include "quorel/link/RuntimeClass.h"
-
-#include <string_view>
-
-// The record classes that can be created by their class name; null for any other name.
-const CRuntimeClass* FindRecordClass(std::string_view className);

@@ -1,0 +1,187 @@
+#include "CatalogBuilderDlg.h"
+
+#include "quorel/common/CatalogBuilder.h"
+#include "quorel/shell/QuorelDoc.h"
+
+#include "platform/ResourceModule.h"
+#include "platform/ui/ControlStyles.h"
+#include "platform/ui/ControlText.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/MessageBoxService.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <cstdio>
+
+namespace
+{
+// The firmware text of the document's status bar.
+std::string FirmwareText(float fFirmware)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "V%.2f", static_cast<double>(fFirmware));
+    return text;
+}
+} // namespace
+
+CCatalogBuilderDlg::CCatalogBuilderDlg(CCatalogBuilder& builder, CQuorelDoc& doc, const CIds& ids, QWidget* pParentWnd)
+    : CDialog(ids.m_nTemplate, pParentWnd), m_builder(builder), m_doc(doc), m_ids(ids)
+{
+}
+
+void CCatalogBuilderDlg::SetCatalogNumber(const std::string& catalog)
+{
+    m_builder.SetCatalogNumber(catalog);
+}
+
+const std::string& CCatalogBuilderDlg::GetCatalogNumber() const
+{
+    return m_builder.GetCatalogNumber();
+}
+
+void CCatalogBuilderDlg::BuildRows(CDialogTemplate& t, const std::string& caption, const std::string& editLabel,
+                                   const std::string& advancedText, bool bAdvancedShown)
+{
+    t.Caption(caption);
+    t.Row().Text(IDC_STATIC, editLabel);
+    t.Row().Edit(m_ids.m_nEdit, ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP).Size(90, 0);
+    t.BeginGrid();
+    for (int pos = 0; pos < CCatalogBuilder::kLength; ++pos)
+    {
+        const CCatalogList* list = m_builder.GetList(pos);
+        if (!list)
+            continue;
+        t.Row().Text(IDC_STATIC, list->m_pszLabel).Combo(list->m_nId, CBS_DROPDOWNLIST | WS_TABSTOP);
+        t.Size(190, 0);
+    }
+    t.EndGrid();
+    t.Row().Button(m_ids.m_nAdvanced, advancedText);
+    if (!bAdvancedShown)
+        t.Hidden();
+    t.Stretch().Button(IDOK, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP).Button(IDCANCEL, "Cancel");
+}
+
+bool CCatalogBuilderDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    LimitEditText(GetDlgItem(m_ids.m_nEdit), CCatalogBuilder::kEditLimit);
+    m_builder.Start();
+    UpdateControls();
+    return true;
+}
+
+void CCatalogBuilderDlg::UpdateControls()
+{
+    m_bUpdating = true;
+    for (int pos = 0; pos < CCatalogBuilder::kLength; ++pos)
+    {
+        const CCatalogList* list = m_builder.GetList(pos);
+        auto* combo = list ? GetDlgItemAs<QComboBox>(list->m_nId) : nullptr;
+        if (!combo)
+            continue;
+        bool bSame = combo->count() == static_cast<int>(list->m_items.size());
+        for (int n = 0; bSame && n < combo->count(); ++n)
+            bSame = combo->itemText(n) == QString::fromUtf8(list->m_items[size_t(n)].m_pszText);
+        if (!bSame)
+        {
+            combo->clear();
+            for (const CCatalogItem& item : list->m_items)
+                combo->addItem(QString::fromUtf8(item.m_pszText));
+        }
+        combo->setCurrentIndex(list->m_nCurSel);
+    }
+    if (GetDlgItemText(m_ids.m_nEdit) != m_builder.GetCatalogNumber())
+        SetDlgItemText(m_ids.m_nEdit, m_builder.GetCatalogNumber());
+    m_bUpdating = false;
+}
+
+bool CCatalogBuilderDlg::OnCommand(int nID, int nCode)
+{
+    if (nID == m_ids.m_nEdit)
+    {
+        if (nCode == EN_KILLFOCUS)
+            OnKillFocusCatalogNumber();
+        else if (nCode == EN_CHANGE && !m_bUpdating)
+            OnChangeCatalogNumber();
+        return true;
+    }
+    if (nID == m_ids.m_nAdvanced && nCode == BN_CLICKED)
+    {
+        OnAdvanced();
+        return true;
+    }
+    if (nCode == CBN_SELCHANGE)
+    {
+        const int nPosition = m_builder.FindListPosition(nID);
+        auto* combo = GetDlgItemAs<QComboBox>(nID);
+        if (nPosition >= 0 && combo)
+        {
+            const CCatalogValidation validation = m_builder.ChooseItem(nPosition, combo->currentIndex());
+            ShowValidation(validation);
+            return true;
+        }
+    }
+    return CDialog::OnCommand(nID, nCode);
+}
+
+void CCatalogBuilderDlg::OnKillFocusCatalogNumber()
+{
+    // Going to Cancel, or after Cancel, nothing is validated: Cancel closes without a word.
+    if (m_bValidating || m_bUpdating || m_builder.m_bCancel || focusWidget() == GetDlgItem(IDCANCEL))
+        return;
+    ValidateCatalogNumber();
+}
+
+int CCatalogBuilderDlg::ValidateCatalogNumber()
+{
+    const CCatalogValidation validation = m_builder.ValidateCatalogNumber(GetDlgItemText(m_ids.m_nEdit));
+    ShowValidation(validation);
+    return validation.m_nResult;
+}
+
+void CCatalogBuilderDlg::ShowValidation(const CCatalogValidation& validation)
+{
+    UpdateControls();
+    if (validation.m_nResult == 0)
+        return;
+    m_bValidating = true;
+    // The string table's text; the correction message takes the position where it asks for one.
+    std::string text = LoadString(unsigned(validation.m_nStringId));
+    if (text.empty())
+        text = validation.m_strMessage;
+    else if (const size_t at = text.find("%d"); at != std::string::npos)
+        text.replace(at, 2, std::to_string(validation.m_nResult));
+    MessageBeep(MB_ICONEXCLAMATION);
+    MessageBox(text, {}, MB_OK | MB_ICONEXCLAMATION, this);
+    GotoDlgCtrl(m_ids.m_nEdit);
+    if (validation.m_nSelect >= 0)
+        if (auto* edit = GetDlgItemAs<QLineEdit>(m_ids.m_nEdit))
+            edit->setSelection(validation.m_nSelect, 1);
+    m_bValidating = false;
+}
+
+void CCatalogBuilderDlg::OnOK()
+{
+    QWidget* edit = GetDlgItem(m_ids.m_nEdit);
+    if (edit && focusWidget() == edit)
+    {
+        // Enter in the edit box: the number is validated as leaving the box validates it, and the dialog stays.
+        m_bValidating = true;
+        GotoDlgCtrl(m_ids.m_nFirstList);
+        m_bValidating = false;
+        ValidateCatalogNumber();
+        return;
+    }
+    m_builder.m_fFirmware = m_builder.FirmwareAtOk();
+    m_doc.m_model.m_fFirmware = m_builder.m_fFirmware;
+    m_doc.m_strFirmware = FirmwareText(m_builder.m_fFirmware);
+    m_builder.SetCatalogNumber(GetDlgItemText(m_ids.m_nEdit));
+    EndDialog(IDOK);
+}
+
+void CCatalogBuilderDlg::OnCancel()
+{
+    m_builder.m_bCancel = 1;
+    EndDialog(IDCANCEL);
+}

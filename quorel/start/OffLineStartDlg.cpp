@@ -1,0 +1,249 @@
+#include "OffLineStartDlg.h"
+
+#include "quorel/app/ModeSelection.h"
+#include "resources/quorel/Resource.h"
+
+#include "quorel/records/RelayType.h"
+#include "quorel/shell/QuorelDoc.h"
+
+#include "platform/CommandMap.h"
+#include "platform/ResourceModule.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/FileChooser.h"
+#include "platform/ui/MessageBoxService.h"
+
+#include <QComboBox>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+namespace
+{
+// The relay-mode codes SetRelayMode takes (the family selection's table).
+enum ERelayModeCode : int
+{
+    kModeVyr = 0,
+    kModeKzr6100 = 2,
+    kModeKzr6100X = 3,
+    kModeKzr4300X = 4,
+    kModeLmoxAscii = 5,
+};
+
+// The model numbers of the VYR plug-in's builders.
+constexpr int kVyr6100Model = 0;
+constexpr int kVyr6100XModel = 10;
+
+// A new KZR6100 or KZR4300X settings set starts from firmware 1.0 until its builder says otherwise.
+constexpr float kNewFileFirmware = 1.0f;
+
+// The extension after the last '.', in lower case; empty when the name has no '.' after its first character.
+std::string ExtensionOf(const std::string& path)
+{
+    size_t nDot = path.find_last_of('.');
+    if (nDot == std::string::npos || nDot == 0)
+        return {};
+    std::string extension = path.substr(nDot + 1);
+    std::ranges::transform(extension, extension.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension;
+}
+
+// The relay-mode code of a KZR settings file by the relay type its catalog number gives.
+int KzrModeOf(int nRelayType)
+{
+    if (nRelayType == kKzr4300X)
+        return kModeKzr4300X;
+    if (nRelayType == kKzr6100)
+        return kModeKzr6100;
+    return kModeKzr6100X;
+}
+} // namespace
+
+COffLineStartDlg::COffLineStartDlg(CQuorelDoc& doc, IModeSelection& modes, QWidget* pParentWnd)
+    : CDialog(IDD_OFFLINE_START, pParentWnd), m_doc(doc), m_modes(modes)
+{
+}
+
+void COffLineStartDlg::BuildTemplate(CDialogTemplate& t)
+{
+    t.Row().Picture(IDC_STATIC, IDB_SPLASH).Text(IDC_STATIC, "Quorel  -  Protective Relay Setting and Monitoring");
+    t.Row().Text(IDC_STATIC, "Version").Text(IDC_OFFLINE_VERSION, "");
+    t.BeginGroup(IDC_STATIC, "Select Relay File");
+    t.Row().Button(IDC_OFFLINE_BROWSE, "&Browse");
+    t.EndGroup();
+    t.Row().Text(IDC_STATIC, "OR");
+    t.BeginGroup(IDC_STATIC, "Select Relay Type");
+    t.Row()
+        .Combo(IDC_OFFLINE_RELAY_TYPE, CBS_DROPDOWNLIST | WS_TABSTOP,
+               {"KZR6100", "KZR6100X", "VYR6100", "VYR6100X", "KZR4300X", "LMOX"})
+        .Button(IDC_OFFLINE_CREATE_CATALOG, "Create Catalog &Number");
+    t.EndGroup();
+    t.Row().Stretch().Button(IDCANCEL, "&Cancel", BS_DEFPUSHBUTTON | WS_GROUP);
+}
+
+void COffLineStartDlg::DoDataExchange(CDataExchange* pDX)
+{
+    DDX_Text(pDX, IDC_OFFLINE_VERSION, m_strVersion);
+}
+
+bool COffLineStartDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    if (auto* combo = GetDlgItemAs<QComboBox>(IDC_OFFLINE_RELAY_TYPE))
+        combo->setCurrentIndex(m_nRelayType);
+    GotoDlgCtrl(IDC_OFFLINE_RELAY_TYPE);
+    return false;
+}
+
+void COffLineStartDlg::OnSelChangeRelayType()
+{
+    if (auto* combo = GetDlgItemAs<QComboBox>(IDC_OFFLINE_RELAY_TYPE))
+        m_nRelayType = static_cast<int16_t>(combo->currentIndex());
+    GotoDlgCtrl(IDC_OFFLINE_CREATE_CATALOG);
+}
+
+void COffLineStartDlg::OnCancel()
+{
+    // Enter on "Create Catalog Number" reaches the dialog as its default button, Cancel: it builds instead.
+    if (focusWidget() && focusWidget() == GetDlgItem(IDC_OFFLINE_CREATE_CATALOG))
+    {
+        OnCreateCatalogNumber();
+        return;
+    }
+    CDialog::OnCancel();
+}
+
+void COffLineStartDlg::OnBrowse()
+{
+    CFileChoice choice;
+    choice.m_bOpen = true;
+    choice.m_strTitle = LoadString(IDS_SELECT_RELAY_FILE);
+    switch (m_nRelayType)
+    {
+    case kChoiceKzr6100:
+    case kChoiceKzr6100X:
+        choice.m_strFilter = LoadString(IDS_RELAY_FILE_FILTER);
+        choice.m_strDefExt = LoadString(IDS_RELAY_FILE_EXTENSION);
+        break;
+    case kChoiceVyr6100:
+    case kChoiceVyr6100X:
+        choice.m_strFilter = LoadString(IDS_VYR_FILE_FILTER);
+        choice.m_strDefExt = LoadString(IDS_VYR_FILE_EXTENSION);
+        break;
+    default:
+        break; // every file
+    }
+    std::optional<std::string> path = ChooseFile(choice, this);
+    if (!path)
+        return;
+
+    m_doc.m_bOpenedFromFile = 1;
+    if (OpenRelayFile(*path))
+    {
+        EndDialog(IDOK);
+        return;
+    }
+    MessageBeep(MB_ICONEXCLAMATION);
+    MessageBox(kOpenFailedText, {}, MB_ICONEXCLAMATION, this);
+}
+
+bool COffLineStartDlg::OpenRelayFile(const std::string& path)
+{
+    const std::string extension = ExtensionOf(path);
+    if (extension == "vyr")
+    {
+        m_doc.m_astrPath[0] = path;
+        return m_doc.OpenVyrFile(path) != 0;
+    }
+    if (extension == "lmx")
+        return m_doc.OpenLmoxFile(path) != 0;
+
+    m_doc.ReadSettingsVersion(path);
+    if (m_doc.ReadStreamFromFile(path, {}, nullptr) == 0)
+        return false;
+    m_doc.ParseCatalogNumber();
+    m_doc.m_astrPath[0] = path;
+    m_modes.SetRelayMode(m_doc, KzrModeOf(m_doc.m_model.m_nRelayType));
+    return true;
+}
+
+void COffLineStartDlg::OnCreateCatalogNumber()
+{
+    switch (m_nRelayType)
+    {
+    case kChoiceKzr6100:
+        CreateKzrCatalogNumber(kModeKzr6100, IDS_KZR6100_CATALOG, true);
+        break;
+    case kChoiceKzr6100X:
+        CreateKzrCatalogNumber(kModeKzr6100X, IDS_KZR6100X_CATALOG, false);
+        break;
+    case kChoiceKzr4300X:
+        CreateKzrCatalogNumber(kModeKzr4300X, IDS_KZR4300X_CATALOG, true);
+        break;
+    case kChoiceVyr6100:
+    case kChoiceVyr6100X:
+    {
+        m_modes.SetRelayMode(m_doc, kModeVyr);
+        IModeSelection::CPlugInCatalog built;
+        int nModel = m_nRelayType == kChoiceVyr6100 ? kVyr6100Model : kVyr6100XModel;
+        if (m_modes.CreatePlugInCatalogNumber(m_doc, nModel, built) != IDOK)
+            return;
+        m_doc.m_model.m_strCatalog = built.m_strCatalog;
+        m_doc.m_model.m_fFirmware = built.m_fFirmware;
+        m_doc.m_model.m_nRelayType = built.m_nRelayType;
+        EndDialog(IDOK);
+        break;
+    }
+    case kChoiceLmox:
+    {
+        m_modes.SetRelayMode(m_doc, kModeLmoxAscii);
+        IModeSelection::CPlugInCatalog built;
+        if (m_modes.CreatePlugInCatalogNumber(m_doc, 0, built) != IDOK)
+            return;
+        m_doc.m_model.m_strCatalog = built.m_strCatalog;
+        EndDialog(IDOK);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+bool COffLineStartDlg::CreateKzrCatalogNumber(int nMode, int nCatalogString, bool bFirmwareOne)
+{
+    if (bFirmwareOne)
+        m_doc.m_model.m_fFirmware = kNewFileFirmware;
+    m_modes.SetRelayMode(m_doc, nMode);
+    std::string catalog = LoadString(nCatalogString);
+    if (m_modes.RunCatalogBuilder(m_doc, m_nRelayType, catalog) != IDOK)
+        return false;
+
+    m_doc.m_model.m_strCatalog = catalog;
+    for (CSettings& group : m_doc.m_aGroups)
+    {
+        // The group's field holds the number and its terminating zero; a longer text is cut to fit.
+        std::memset(group.m_szCatalog, 0, sizeof group.m_szCatalog);
+        std::strncpy(group.m_szCatalog, catalog.c_str(), sizeof group.m_szCatalog - 1);
+    }
+    m_doc.ParseCatalogNumber();
+    if (nMode == kModeKzr4300X)
+        for (int i = 0; i < CQuorelDoc::kSettingsGroups; ++i)
+            m_doc.m_aGroups[i].Initialize(m_doc, CSettings::kGroupPrimary + i);
+    EndDialog(IDOK);
+    return true;
+}
+
+const CCommandMapBase* COffLineStartDlg::GetCommandMap() const
+{
+    using Map = CCommandMap<COffLineStartDlg>;
+    static const Map map(
+        CDialog::GetCommandMap(),
+        {
+            Map::Control(BN_CLICKED, IDC_OFFLINE_BROWSE, &COffLineStartDlg::OnBrowse),
+            Map::Control(BN_CLICKED, IDC_OFFLINE_CREATE_CATALOG, &COffLineStartDlg::OnCreateCatalogNumber),
+            Map::Control(CBN_SELCHANGE, IDC_OFFLINE_RELAY_TYPE, &COffLineStartDlg::OnSelChangeRelayType),
+        });
+    return &map;
+}
