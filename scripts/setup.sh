@@ -5,6 +5,10 @@ set -euo pipefail
 
 QUOREL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 QUOREL_BUILD=${QUOREL_BUILD:-$QUOREL_ROOT/build}
+# The compiler cache keys on paths relative to the tree, so a fresh clone in another folder (CI) or a second
+# work tree reuses what an earlier build compiled.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$QUOREL_ROOT}
+export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 
 quorel_packages=(
   g++ cmake ninja-build ccache pkg-config
