@@ -157,7 +157,7 @@ TEST_F(DocFixture, EveryResetRecordHasAName)
     }
 }
 
-// The settings groups after a connection, with the Part's defaults changed where the relay model asks it.
+// The settings groups after a connection, with the document's defaults changed where the relay model asks it.
 struct ConnectCase
 {
     const char* m_pszCatalog;
