@@ -4,8 +4,8 @@
 
 class QWidget;
 
-// Controls keep the system's numeric ids, so that windows and tests address them as the system does
-// (control 10 is the progress window's Cancel button). The id is a property of the widget.
+// Controls keep their numeric ids, so that windows and tests address a control by the number its template gives
+// it (control 10 is the progress window's Cancel button). The id is a property of the widget.
 
 // Gives a control its id.
 QUOREL_EXPORT void SetControlId(QWidget* control, int nID);
