@@ -7,6 +7,8 @@ class CCommandMapBase;
 
 // The code of a plain command (a menu item, a key); controls send their own notification codes with their id.
 inline constexpr int CN_COMMAND = 0;
+// The framework's Exit command: every frame closes on it.
+inline constexpr int ID_APP_EXIT = 57665;
 
 // The body of a notification that carries values (a spin step): the control's id, the code, the position and
 // the step asked for. A handler that sets m_nResult to non-zero refuses the step.

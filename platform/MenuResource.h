@@ -21,7 +21,7 @@ struct CMenuItem
     EKind m_eKind = kPopup;
     int m_nID = 0;
     std::string m_strText;
-    bool m_bGrayed = false;  // shown disabled until an update handler says otherwise; a grayed pop-up never opens
+    bool m_bGrayed = false;  // shown disabled until an update handler says otherwise; a grayed pop-up still opens
     bool m_bChecked = false; // shown with a check mark until an update handler says otherwise
     std::vector<CMenuItem> m_items;
 

@@ -21,8 +21,6 @@ enum ESizeType : int
     SIZE_MAXIMIZED = 2,
 };
 
-inline constexpr int ID_APP_EXIT = 57665;
-
 // The base of the program's frame windows: a menu bar built from a menu resource, an accelerator table, a status
 // bar whose panes are updated when idle, and the routing of commands: a command goes to the targets placed
 // before the frame (its view, its document), then to the frame's own handlers, then to the targets after it (the

@@ -79,7 +79,8 @@ void CMenuBar::AddItems(QWidget* menu, const CMenuItem& popup)
         {
             auto* sub = new QMenu(text, menu);
             menu->addAction(sub->menuAction());
-            sub->menuAction()->setEnabled(!item.m_bGrayed);
+            // A pop-up the resource marks grayed still opens: its items show their own state, which their
+            // update handlers give as it opens.
             connect(sub, &QMenu::aboutToShow, this, [this, sub] { UpdatePopup(sub); });
             AddItems(sub, item);
             break;

@@ -15,7 +15,8 @@ class QMenu;
 // A window's menu bar built from a menu resource. Every item carries its command id; just before a pop-up opens
 // the update handlers of its items run through the command target (an item without an update handler is enabled
 // exactly when a handler for its command exists), and choosing an item hands its id to the target. A pop-up the
-// resource marks grayed never opens. The status bar shows an item's prompt: the text before "\n" of the string
+// resource marks grayed opens all the same,
+// showing its items' states. The status bar shows an item's prompt: the text before "\n" of the string
 // with the item's id.
 class QUOREL_EXPORT CMenuBar : public QMenuBar, public IMenuControl
 {

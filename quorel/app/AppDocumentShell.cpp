@@ -31,6 +31,11 @@ void CAppDocumentShell::ShowMessage(const std::string& text)
     MessageBox(text);
 }
 
+void CAppDocumentShell::ShowWarning(const std::string& text)
+{
+    MessageBox(text, {}, MB_ICONEXCLAMATION);
+}
+
 bool CAppDocumentShell::AskOkCancel(const std::string& text)
 {
     return MessageBox(text, {}, MB_OKCANCEL) == IDOK;

@@ -17,6 +17,7 @@ public:
 
     void RegisterCurrentDocument(CQuorelDoc& document) override;
     void ShowMessage(const std::string& text) override;
+    void ShowWarning(const std::string& text) override;
     bool AskOkCancel(const std::string& text) override;
     ESaveChanges AskSaveChanges(const std::string& title) override;
     std::string ChooseSettingsFile(const std::string& proposedName) override;

@@ -1,26 +1,31 @@
 #include "QuorelApp.h"
 
 #include "AppDocumentShell.h"
-#include "quorel/connect/ConnectionDialogs.h"
-#include "FrameDocumentAdapter.h"
-#include "ModeSelection.h"
-#include "quorel/start/OffLineStartDlg.h"
 #include "OleServices.h"
-#include "quorel/frame/QuorelView.h"
 #include "RecentFileList.h"
+#include "quorel/connect/ConnectionDialogs.h"
+#include "quorel/frame/QuorelView.h"
+#include "quorel/start/OffLineStartDlg.h"
 #include "resources/quorel/Resource.h"
 
+#include "quorel/control/ControlCommands.h"
 #include "quorel/frame/AboutDlg.h"
+#include "quorel/frame/FileCommands.h"
 #include "quorel/frame/MainFrame.h"
-#include "quorel/start/OperatingModeDlg.h"
 #include "quorel/frame/ProfileKeys.h"
-#include "quorel/records/Config.h"
+#include "quorel/frame/model/MenuRules.h"
+#include "quorel/history/HistoryCommands.h"
 #include "quorel/link/LinkSlots.h"
 #include "quorel/link/ProtocolBinding.h"
 #include "quorel/link/SerialLine.h"
 #include "quorel/link/UnitprobeBinding.h"
+#include "quorel/monitor/MonitorCommands.h"
+#include "quorel/records/Config.h"
+#include "quorel/settings/SettingsCommands.h"
 #include "quorel/shell/PlugInLibraries.h"
 #include "quorel/shell/QuorelDoc.h"
+#include "quorel/start/OperatingModeDlg.h"
+#include "quorel/start/model/RelayTypeChoice.h"
 
 #include "platform/CmdUI.h"
 #include "platform/CommandMap.h"
@@ -30,7 +35,6 @@
 #include "platform/ui/Profile.h"
 
 #include <cstdio>
-#include <cstring>
 
 namespace
 {
@@ -41,27 +45,18 @@ bool LinkOpened(int nResult)
 {
     return nResult == kPortInfoOpened || nResult == kPortInfoAlreadyOpen;
 }
-
-std::string Format(const char* pszFormat, auto value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, pszFormat, value);
-    return text;
-}
 } // namespace
 
-CQuorelApp::CQuorelApp(IOleServices& ole, IModeSelection& modes, IConnectionDialogs& connections)
-    : m_ole(ole), m_modes(modes), m_connections(connections),
-      m_pRecentFiles(std::make_unique<CRecentFileList>(kRecentFiles))
+CQuorelApp::CQuorelApp(IOleServices& ole, IConnectionDialogs& connections)
+    : m_ole(ole), m_connections(connections), m_pRecentFiles(std::make_unique<CRecentFileList>(kRecentFiles))
 {
     AppLinkSlots().m_hCommPort = kInvalidPortHandle;
 }
 
 CQuorelApp::~CQuorelApp()
 {
-    // The frame goes first: it reads the document until it is gone.
+    // The frame goes first: it reads the document and routes commands to the handlers until it is gone.
     m_pFrame.reset();
-    m_pFrameDoc.reset();
     m_pDoc.reset();
 }
 
@@ -97,7 +92,7 @@ bool CQuorelApp::InitInstance(const std::vector<std::string>& arguments)
 
     RunStartupModeLoop();
 
-    if (m_pDoc->GetModeObject() && m_modes.GetExitRequest(*m_pDoc) != 0)
+    if (m_pDoc->GetExitRequest() != 0)
     {
         m_pFrame->hide();
         return false;
@@ -111,15 +106,21 @@ void CQuorelApp::CreateDocumentWindows()
 {
     m_pShell = std::make_unique<CAppDocumentShell>(*this);
     m_pDoc = std::make_unique<CQuorelDoc>(m_pShell.get());
-    m_pFrameDoc = std::make_unique<CFrameDocumentAdapter>(*m_pDoc, m_modes);
     m_pFrame = std::make_unique<CMainFrame>();
-    m_pFrame->SetDocument(m_pFrameDoc.get());
+    m_pFrame->SetDocument(m_pDoc.get());
     m_pFrame->SetApplication(this);
     if (!m_pFrame->Create())
         std::fprintf(stderr, "the main window's status bar could not be made\n");
     m_pView = new CQuorelView(*m_pDoc, m_pFrame.get());
     m_pFrame->setCentralWidget(m_pView);
-    m_pFrame->SetCommandRoute({m_pView}, {this});
+    m_pFileCommands = std::make_unique<CFileCommands>(*m_pDoc);
+    m_pSettingsCommands = std::make_unique<CSettingsCommands>(*m_pDoc, m_pView->m_bNormalView);
+    m_pMonitorCommands = std::make_unique<CMonitorCommands>(*m_pDoc);
+    m_pControlCommands = std::make_unique<CControlCommands>(*m_pDoc);
+    m_pHistoryCommands = std::make_unique<CHistoryCommands>(*m_pDoc);
+    m_pFrame->SetCommandRoute({m_pFileCommands.get(), m_pSettingsCommands.get(), m_pMonitorCommands.get(),
+                               m_pControlCommands.get(), m_pHistoryCommands.get()},
+                              {this});
     SetMainWindow(m_pFrame.get());
     SetMainMenu(IDR_MAINFRAME);
 }
@@ -152,16 +153,13 @@ void CQuorelApp::HangUpModem()
 
 bool CQuorelApp::RunOffLineStart()
 {
-    COffLineStartDlg dlg(*m_pDoc, m_modes, m_pFrame.get());
+    COffLineStartDlg dlg(*m_pDoc, m_pFrame.get());
     dlg.m_strVersion = LoadString(IDS_VERSION);
-    dlg.m_nRelayType = COffLineStartDlg::kChoiceKzr6100;
+    dlg.m_nRelayType = kChoiceKzr6100;
     if (dlg.DoModal() != IDOK)
         return false;
-    m_pDoc->m_model.m_bOnLine = 0;
-    m_pDoc->ApplyConnectedUnit();
-    if (m_pDoc->m_bOpenedFromFile == 0)
-        m_pDoc->SetModifiedFlag();
-    else
+    m_pDoc->StartOffLine();
+    if (m_pDoc->m_bOpenedFromFile != 0)
         m_pRecentFiles->Add(m_pDoc->m_astrPath[0]);
     return true;
 }
@@ -194,9 +192,7 @@ int CQuorelApp::RunStartupModeLoop()
         case COperatingModeDlg::kRemoteAccess:
             if (m_connections.RunModemLocation(doc) == IDOK)
             {
-                doc.m_model.m_bOnLine = 1;
-                doc.m_bRemote = 1;
-                doc.ApplyConnectedUnit();
+                doc.GoOnLineRemote();
                 bDone = true;
             }
             break;
@@ -219,18 +215,9 @@ int CQuorelApp::RunStartupModeLoop()
     config.Initialize(doc);
     // A failed read leaves the unit name as the connection left it: the fresh record holds no name of the relay.
     if (ProtoGetConfig(&config) != 0)
-        doc.m_strUnitName = std::string(config.m_szUnitName, strnlen(config.m_szUnitName, sizeof config.m_szUnitName));
+        doc.TakeUnitName(config);
     CloseRelayLink(doc.m_bRemote != 0);
     return 1;
-}
-
-void CQuorelApp::FileNew()
-{
-    if (m_pDoc->SaveModified())
-    {
-        m_pDoc->OnNewDocument();
-        m_pDoc->SetModifiedFlag(false);
-    }
 }
 
 void CQuorelApp::CloseSettingsSheet()
@@ -239,46 +226,13 @@ void CQuorelApp::CloseSettingsSheet()
         m_pView->CloseSettingsSheet();
 }
 
-void CQuorelApp::SetOnLineTexts(CQuorelDoc& doc)
-{
-    doc.m_strConnection = CQuorelDoc::kOnLineText;
-    doc.m_model.m_strCatalog =
-        std::string(doc.m_unitInfo.m_szCatalog, strnlen(doc.m_unitInfo.m_szCatalog, sizeof doc.m_unitInfo.m_szCatalog));
-    doc.m_strSerial = Format("%ld", static_cast<long>(doc.m_unitInfo.m_dwSerialNumber));
-    doc.m_strUnitAddress = Format("%03X", static_cast<unsigned>(doc.m_commPort.m_nUnitAddress));
-    doc.m_strFirmware = Format("V%.2f", static_cast<double>(doc.m_unitInfo.m_fCpuVersion));
-    doc.m_model.m_fFirmware = doc.m_unitInfo.m_fCpuVersion;
-}
-
-void CQuorelApp::RebuildAroundConnectedUnit(bool bRemote)
-{
-    CQuorelDoc& doc = *m_pDoc;
-    CCommPortInfo port;
-    port.Copy(doc.m_commPort);
-    port.m_hCommPort = doc.m_commPort.m_hCommPort;
-    CUnitInfo unit = doc.m_unitInfo;
-
-    FileNew();
-    doc.ResetToDefaults();
-    doc.m_strUnitName = doc.m_strConnectedUnitName;
-    doc.m_commPort.Copy(port);
-    doc.m_commPort.m_hCommPort = port.m_hCommPort;
-    doc.m_unitInfo = unit;
-
-    doc.m_model.m_bOnLine = 1;
-    doc.m_bRemote = bRemote ? 1 : 0;
-    SetOnLineTexts(doc);
-    doc.ParseCatalogNumber();
-    doc.ApplyConnectedUnit();
-}
-
 void CQuorelApp::OnSetCommPort()
 {
     CQuorelDoc& doc = *m_pDoc;
     if (m_connections.RunCommPortSetup(doc, doc.m_commPort.m_nUnitAddress) != IDOK)
         return;
     CloseSettingsSheet();
-    RebuildAroundConnectedUnit(false);
+    m_pDoc->RebuildAroundConnectedUnit(false);
 }
 
 void CQuorelApp::OnLmoxDirectAccess()
@@ -287,11 +241,7 @@ void CQuorelApp::OnLmoxDirectAccess()
     if (m_connections.RunCommPortSetup(doc, doc.m_commPort.m_nUnitAddress) != IDOK)
         return;
     CloseSettingsSheet();
-    doc.m_strUnitName = doc.m_strConnectedUnitName;
-    doc.m_model.m_bOnLine = 1;
-    doc.m_bRemote = 0;
-    doc.m_strConnection = CQuorelDoc::kOnLineText;
-    doc.ApplyConnectedUnit();
+    doc.GoOnLineLmox();
 }
 
 void CQuorelApp::OnSetUnitAddress()
@@ -311,9 +261,9 @@ void CQuorelApp::OnSetUnitAddress()
         return;
     }
     doc.m_commPort.m_nUnitAddress = nUnitAddress;
-    RebuildAroundConnectedUnit(doc.m_bRemote != 0);
+    m_pDoc->RebuildAroundConnectedUnit(doc.m_bRemote != 0);
 
-    if (!doc.GetModeObject())
+    if (!doc.HasModeObject())
     {
         if (!doc.SaveModified())
             return;
@@ -325,57 +275,43 @@ void CQuorelApp::OnSetUnitAddress()
 void CQuorelApp::OnRemoteAccess()
 {
     CQuorelDoc& doc = *m_pDoc;
-    if (doc.GetModeObject())
-        m_modes.CloseSettings(doc);
+    if (doc.HasModeObject())
+        doc.CloseModeSettings();
     else
         CloseSettingsSheet();
     if (m_connections.RunModemLocation(doc) != IDOK)
         return;
-    RebuildAroundConnectedUnit(true);
+    m_pDoc->RebuildAroundConnectedUnit(true);
 }
 
 void CQuorelApp::OnOffline()
 {
-    CQuorelDoc& doc = *m_pDoc;
-    doc.m_model.m_bOnLine = 0;
-    if (doc.m_bRemote)
+    if (m_pDoc->m_bRemote)
         ::HangUpModem();
-    doc.m_bRemote = 0;
-    doc.m_strConnection = CQuorelDoc::kOfflineText;
-    doc.m_strSerial = CQuorelDoc::kNoSerialText;
-    doc.m_strUnitAddress = CQuorelDoc::kNoUnitAddressText;
-    doc.m_strUnitName = CQuorelDoc::kNoUnitNameText;
-    if (doc.GetModeObject())
-        m_modes.GoOffline(doc);
+    m_pDoc->GoOffline();
 }
 
 void CQuorelApp::OnLmoxOffline()
 {
-    OnOffline();
-    CQuorelDoc& doc = *m_pDoc;
-    doc.m_model.m_strCatalog = CRelayModelState::kNoCatalogText;
-    doc.m_model.m_fFirmware = 0.0f;
-    doc.m_strFirmware = "----";
-    if (doc.GetModeObject())
+    if (m_pDoc->m_bRemote)
+        ::HangUpModem();
+    m_pDoc->GoOfflineLmox();
+    if (m_pDoc->HasModeObject())
         CloseRelayLink(false);
 }
 
 void CQuorelApp::OnNewSession()
 {
     CQuorelDoc& doc = *m_pDoc;
-    if (!doc.GetModeObject())
-    {
-        CFrameDocumentAdapter frameDoc(doc, m_modes);
-        if (frameDoc.HasUploadedHistory())
-            doc.SaveHistoryFiles();
-    }
+    if (!doc.HasModeObject() && doc.HasUploadedHistory())
+        doc.SaveHistoryFiles();
     OnLmoxNewSession();
 }
 
 void CQuorelApp::OnLmoxNewSession()
 {
     CQuorelDoc& doc = *m_pDoc;
-    if (!doc.GetModeObject() && !doc.SaveModified())
+    if (!doc.HasModeObject() && !doc.SaveModified())
         return;
 
     doc.SetModifiedFlag(false);
@@ -383,16 +319,12 @@ void CQuorelApp::OnLmoxNewSession()
     doc.ReleaseModeObject();
     SetMainMenu(IDR_MAINFRAME);
     ::HangUpModem(); // nothing when no port is open
-    doc.m_model.m_bOnLine = 0;
-    doc.m_bRemote = 0;
-    doc.m_bOpenedFromFile = 0;
-    FileNew();
-    doc.ResetToDefaults();
+    doc.StartNewSession();
 
     if (RunOffLineStart())
         return;
     RunStartupModeLoop();
-    const int nExit = doc.GetModeObject() ? m_modes.GetExitRequest(doc) : 0;
+    const int nExit = doc.GetExitRequest();
     if (nExit == 1)
     {
         m_pFrame->PostClose();
@@ -411,46 +343,36 @@ void CQuorelApp::OnAppAbout()
     dlg.DoModal();
 }
 
-void CQuorelApp::OnUpdateOffLineOnly(CCmdUI* pCmdUI)
+void CQuorelApp::OnUpdateByRule(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(m_pDoc && m_pDoc->m_model.m_bOnLine == 0);
-}
-
-void CQuorelApp::OnUpdateOnLineOnly(CCmdUI* pCmdUI)
-{
-    pCmdUI->Enable(m_pDoc && m_pDoc->m_model.m_bOnLine != 0);
+    if (m_pDoc)
+        ApplyMenuRule(*pCmdUI, CMenuState{*m_pDoc, m_pView ? m_pView->m_bNormalView : 1});
 }
 
 const CCommandMapBase* CQuorelApp::GetCommandMap() const
 {
     using Map = CCommandMap<CQuorelApp>;
-    static const Map map(CCmdTarget::GetCommandMap(),
-                         {
-                             Map::Command(ID_APP_ABOUT, &CQuorelApp::OnAppAbout),
-                             Map::Command(ID_COMM_SET_PORT, &CQuorelApp::OnSetCommPort),
-                             Map::Command(ID_VYR_COMM_SET_PORT, &CQuorelApp::OnSetCommPort),
-                             Map::Update(ID_COMM_SET_PORT, &CQuorelApp::OnUpdateOffLineOnly),
-                             Map::Update(ID_VYR_COMM_SET_PORT, &CQuorelApp::OnUpdateOffLineOnly),
-                             Map::Command(ID_COMM_DIRECT, &CQuorelApp::OnDirectAccess),
-                             Map::Command(ID_VYR_COMM_DIRECT, &CQuorelApp::OnDirectAccess),
-                             Map::Update(ID_COMM_DIRECT, &CQuorelApp::OnUpdateOffLineOnly),
-                             Map::Update(ID_VYR_COMM_DIRECT, &CQuorelApp::OnUpdateOffLineOnly),
-                             Map::Command(ID_LMOX_COMM_DIRECT, &CQuorelApp::OnLmoxDirectAccess),
-                             Map::Update(ID_LMOX_COMM_DIRECT, &CQuorelApp::OnUpdateOffLineOnly),
-                             Map::Command(ID_COMM_SET_UNIT_ADDRESS, &CQuorelApp::OnSetUnitAddress),
-                             Map::Update(ID_COMM_SET_UNIT_ADDRESS, &CQuorelApp::OnUpdateOnLineOnly),
-                             Map::Command(ID_COMM_REMOTE, &CQuorelApp::OnRemoteAccess),
-                             Map::Command(ID_VYR_COMM_REMOTE, &CQuorelApp::OnRemoteAccess),
-                             Map::Update(ID_COMM_REMOTE, &CQuorelApp::OnUpdateOffLineOnly),
-                             Map::Update(ID_VYR_COMM_REMOTE, &CQuorelApp::OnUpdateOffLineOnly),
-                             Map::Command(ID_COMM_OFFLINE, &CQuorelApp::OnOffline),
-                             Map::Command(ID_VYR_COMM_OFFLINE, &CQuorelApp::OnOffline),
-                             Map::Update(ID_COMM_OFFLINE, &CQuorelApp::OnUpdateOnLineOnly),
-                             Map::Update(ID_VYR_COMM_OFFLINE, &CQuorelApp::OnUpdateOnLineOnly),
-                             Map::Command(ID_LMOX_COMM_OFFLINE, &CQuorelApp::OnLmoxOffline),
-                             Map::Update(ID_LMOX_COMM_OFFLINE, &CQuorelApp::OnUpdateOnLineOnly),
-                             Map::Command(ID_FILE_NEW_SESSION, &CQuorelApp::OnNewSession),
-                             Map::Command(ID_LMOX_FILE_NEW_SESSION, &CQuorelApp::OnLmoxNewSession),
-                         });
+    static const Map map = [this]
+    {
+        std::vector<Map::CEntry> entries = {
+            Map::Command(ID_APP_ABOUT, &CQuorelApp::OnAppAbout),
+            Map::Command(ID_COMM_SET_PORT, &CQuorelApp::OnSetCommPort),
+            Map::Command(ID_VYR_COMM_SET_PORT, &CQuorelApp::OnSetCommPort),
+            Map::Command(ID_COMM_DIRECT, &CQuorelApp::OnDirectAccess),
+            Map::Command(ID_VYR_COMM_DIRECT, &CQuorelApp::OnDirectAccess),
+            Map::Command(ID_LMOX_COMM_DIRECT, &CQuorelApp::OnLmoxDirectAccess),
+            Map::Command(ID_COMM_SET_UNIT_ADDRESS, &CQuorelApp::OnSetUnitAddress),
+            Map::Command(ID_COMM_REMOTE, &CQuorelApp::OnRemoteAccess),
+            Map::Command(ID_VYR_COMM_REMOTE, &CQuorelApp::OnRemoteAccess),
+            Map::Command(ID_COMM_OFFLINE, &CQuorelApp::OnOffline),
+            Map::Command(ID_VYR_COMM_OFFLINE, &CQuorelApp::OnOffline),
+            Map::Command(ID_LMOX_COMM_OFFLINE, &CQuorelApp::OnLmoxOffline),
+            Map::Command(ID_FILE_NEW_SESSION, &CQuorelApp::OnNewSession),
+            Map::Command(ID_LMOX_FILE_NEW_SESSION, &CQuorelApp::OnLmoxNewSession),
+        };
+        for (int nID : MenuCommandsOf(EMenuArea::Application))
+            entries.push_back(Map::Update(nID, &CQuorelApp::OnUpdateByRule));
+        return Map(CCmdTarget::GetCommandMap(), std::move(entries));
+    }();
     return &map;
 }

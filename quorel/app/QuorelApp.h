@@ -9,13 +9,16 @@
 #include <vector>
 
 class CAppDocumentShell;
-class CFrameDocumentAdapter;
+class CControlCommands;
+class CFileCommands;
+class CHistoryCommands;
+class CMonitorCommands;
+class CSettingsCommands;
 class CMainFrame;
 class CQuorelDoc;
 class CQuorelView;
 class CRecentFileList;
 class IConnectionDialogs;
-class IModeSelection;
 class IOleServices;
 
 // The program's application object: start-up (OLE, the probe library, the profile, the document with its frame
@@ -27,7 +30,7 @@ class CQuorelApp : public CCmdTarget, public IFrameApplication
 public:
     // The services the start-up needs that other parts of the program provide; not owned, they must outlive
     // the application object.
-    CQuorelApp(IOleServices& ole, IModeSelection& modes, IConnectionDialogs& connections);
+    CQuorelApp(IOleServices& ole, IConnectionDialogs& connections);
     ~CQuorelApp() override;
     CQuorelApp(const CQuorelApp&) = delete;
     CQuorelApp& operator=(const CQuorelApp&) = delete;
@@ -44,11 +47,6 @@ public:
     int RunStartupModeLoop();
 
     static constexpr const char* kCloseMonitorsText = "Close Monitoring windows before changing Unit Address.";
-
-    // The status texts of the relay the document's unit and port records describe: "OnLine", its catalog
-    // number, serial number ("%ld"), unit address ("%03X") and firmware ("V%.2f", also the document's firmware
-    // version).
-    static void SetOnLineTexts(CQuorelDoc& doc);
 
     // The connection-mode commands and the About box.
     void OnAppAbout();
@@ -71,7 +69,6 @@ public:
     void SetCurrentDocument(CQuorelDoc* pDoc) { m_pCurrentDoc = pDoc; }
     CMainFrame* GetMainFrame() const { return m_pFrame.get(); }
     CQuorelView* GetView() const { return m_pView; }
-    IModeSelection& GetModeSelection() const { return m_modes; }
     CRecentFileList& GetRecentFiles() const { return *m_pRecentFiles; }
     bool IsEmbedded() const { return m_bEmbedded; }
 
@@ -85,26 +82,26 @@ protected:
 
 private:
     void CreateDocumentWindows();
-    // The framework's file-new: the save question for a modified document, then a fresh one.
-    void FileNew();
-    // The connection commands' common end: the document rebuilt around the connected relay's records.
-    void RebuildAroundConnectedUnit(bool bRemote);
     // The off-line start dialog 145 with the first relay type preset; true when it set the document up.
     bool RunOffLineStart();
     void CloseSettingsSheet();
 
-    void OnUpdateOffLineOnly(CCmdUI* pCmdUI);
-    void OnUpdateOnLineOnly(CCmdUI* pCmdUI);
+    // The update entry of the application's commands: their menu rule.
+    void OnUpdateByRule(CCmdUI* pCmdUI);
 
     IOleServices& m_ole;
-    IModeSelection& m_modes;
     IConnectionDialogs& m_connections;
     std::unique_ptr<CRecentFileList> m_pRecentFiles;
     std::unique_ptr<CAppDocumentShell> m_pShell;
     std::unique_ptr<CQuorelDoc> m_pDoc;
-    std::unique_ptr<CFrameDocumentAdapter> m_pFrameDoc;
     std::unique_ptr<CMainFrame> m_pFrame;
     CQuorelView* m_pView = nullptr; // owned by the frame
+    // The areas' command handlers on the frame's command route.
+    std::unique_ptr<CFileCommands> m_pFileCommands;
+    std::unique_ptr<CSettingsCommands> m_pSettingsCommands;
+    std::unique_ptr<CMonitorCommands> m_pMonitorCommands;
+    std::unique_ptr<CControlCommands> m_pControlCommands;
+    std::unique_ptr<CHistoryCommands> m_pHistoryCommands;
     CQuorelDoc* m_pCurrentDoc = nullptr;
     bool m_bPlacement = false;
     bool m_bEmbedded = false;

@@ -1,7 +1,6 @@
-#include "quorel/connect/ConnectionDialogsStandIn.h"
 #include "OleStandIn.h"
-#include "PlugInModeSelection.h"
 #include "QuorelApp.h"
+#include "quorel/connect/ConnectionDialogsStandIn.h"
 
 #include "resources/quorel/QuorelResources.h"
 
@@ -17,9 +16,8 @@ int main(int argc, char* argv[])
     QuorelResources();
 
     COleStandIn ole;
-    CPlugInModeSelection modes;
     CConnectionDialogsStandIn connections;
-    CQuorelApp app(ole, modes, connections);
+    CQuorelApp app(ole, connections);
 
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     int nResult = 0;

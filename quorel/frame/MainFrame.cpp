@@ -1,10 +1,11 @@
 #include "MainFrame.h"
 
 #include "FrameApplication.h"
-#include "FrameDocument.h"
 #include "MainMenu.h"
 #include "ProfileKeys.h"
 #include "resources/quorel/Resource.h"
+
+#include "quorel/shell/QuorelDoc.h"
 
 #include "platform/CmdUI.h"
 #include "platform/CommandMap.h"
@@ -101,24 +102,24 @@ void CMainFrame::RestorePlacement()
     }
 }
 
-std::string CMainFrame::PaneText(int nPaneID, const IFrameDocument& doc)
+std::string CMainFrame::PaneText(int nPaneID, const CQuorelDoc& doc)
 {
     switch (nPaneID)
     {
     case ID_INDICATOR_STATUS:
-        return Limited(doc.GetConnectionText());
+        return Limited(doc.m_strConnection);
     case ID_INDICATOR_CATALOG:
-        return Limited("Cat #   " + doc.GetCatalogText());
+        return Limited("Cat #   " + doc.m_model.m_strCatalog);
     case ID_INDICATOR_SERIAL:
-        return Limited("S/N   " + doc.GetSerialText());
+        return Limited("S/N   " + doc.m_strSerial);
     case ID_INDICATOR_UNIT:
-        return Limited("Unit #   " + (doc.HasModeObject() ? doc.GetModeUnitAddressText() : doc.GetUnitAddressText()));
+        return Limited("Unit #   " + (doc.HasModeObject() ? doc.GetModeUnitAddressText() : doc.m_strUnitAddress));
     case ID_INDICATOR_NAME:
-        return Limited("Name   " + (doc.HasModeObject() ? doc.GetModeUnitNameText() : doc.GetUnitNameText()));
+        return Limited("Name   " + (doc.HasModeObject() ? doc.GetModeUnitNameText() : doc.m_strUnitName));
     case ID_INDICATOR_CPU:
     {
-        if (doc.IsOnLine() || !doc.HasModeObject())
-            return Limited("CPU   " + doc.GetFirmwareText());
+        if (doc.m_model.m_bOnLine != 0 || !doc.HasModeObject())
+            return Limited("CPU   " + doc.m_strFirmware);
         char text[32];
         std::snprintf(text, sizeof text, "%2.2f", static_cast<double>(doc.GetModeFirmwareVersion()));
         return Limited(std::string("CPU   ") + text);

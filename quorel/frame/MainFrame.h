@@ -4,8 +4,8 @@
 
 #include <string>
 
+class CQuorelDoc;
 class IFrameApplication;
-class IFrameDocument;
 
 // The program's main window: the menu of the relay family in use, six status panes that show the connection
 // and the identity of the relay (from the document's display texts, partly from a loaded plug-in), a smallest
@@ -23,7 +23,7 @@ public:
 
     // The document and the application object the window reads and asks; not owned. Without a document the
     // panes keep their texts and closing asks nothing; without the application nothing is placed or hung up.
-    void SetDocument(IFrameDocument* pDoc) { m_pDoc = pDoc; }
+    void SetDocument(CQuorelDoc* pDoc) { m_pDoc = pDoc; }
     void SetApplication(IFrameApplication* pApp) { m_pApp = pApp; }
 
     // Creates the window's parts: the status bar with its panes, the keys, the smallest size. False when the
@@ -40,7 +40,7 @@ public:
     void RestorePlacement();
 
     // The text of a status pane for the document.
-    static std::string PaneText(int nPaneID, const IFrameDocument& doc);
+    static std::string PaneText(int nPaneID, const CQuorelDoc& doc);
 
 protected:
     void OnClose() override;
@@ -54,7 +54,7 @@ private:
     void OnContextHelp();
     void SavePlacement(bool bWithRectangle);
 
-    IFrameDocument* m_pDoc = nullptr;
+    CQuorelDoc* m_pDoc = nullptr;
     IFrameApplication* m_pApp = nullptr;
     int m_nMenuId = 0;
 };

@@ -1,18 +1,13 @@
 #pragma once
 
-#include "platform/CmdTarget.h"
-
 #include <QWidget>
 
-#include <span>
-
-class CCmdUI;
 class CQuorelDoc;
 
-// The one view of the main window, its central widget: the command hub of the KZR menu. It draws nothing of its
-// own; it will host the settings sheet and the monitor windows. Each command of the KZR menu has a row in its
-// command table; a command whose window is not part of the program yet stays in the menu, disabled.
-class CQuorelView : public QWidget, public CCmdTarget
+// The one view of the main window, its central widget: it hosts the KZR windows (the settings sheet and the
+// monitor windows, not part of the program yet) and draws nothing of its own. The commands of the menus are the
+// areas' command handlers'.
+class CQuorelView : public QWidget
 {
 public:
     explicit CQuorelView(CQuorelDoc& doc, QWidget* parent = nullptr);
@@ -25,22 +20,10 @@ public:
     int GetMonitorCount() const { return m_nMonitorCount; }
     void CloseAllMonitors() { m_nMonitorCount = 0; }
 
-    // 1 "Normal View of the Settings", 0 "Compare the Settings".
+    // 1 "Normal View of the Settings", 0 "Compare the Settings"; the settings commands set it.
     int m_bNormalView = 1;
 
-    // The KZR menu's commands that the view binds; each is disabled until its window is part of the program.
-    static std::span<const int> KzrCommands();
-
-protected:
-    const CCommandMapBase* GetCommandMap() const override;
-
 private:
-    void OnUpdateNotYetAvailable(CCmdUI* pCmdUI);
-    void OnNormalView() { m_bNormalView = 1; }
-    void OnCompareView() { m_bNormalView = 0; }
-    void OnUpdateNormalView(CCmdUI* pCmdUI);
-    void OnUpdateCompareView(CCmdUI* pCmdUI);
-
     CQuorelDoc& m_doc;
     int m_nMonitorCount = 0;
 };

@@ -10,6 +10,9 @@
 #include "quorel/records/FirmwareRules.h"
 #include "quorel/records/RelayMode.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 namespace
@@ -18,28 +21,27 @@ namespace
 // every question is cancelled, there are no windows and no plug-in.
 class CNullDocumentShell : public IDocumentShell
 {
-public:
-    void RegisterCurrentDocument(CQuorelDoc&) override {}
-    void ShowMessage(const std::string&) override {}
-    bool AskOkCancel(const std::string&) override { return false; }
-    ESaveChanges AskSaveChanges(const std::string&) override { return kSaveCancel; }
-    std::string ChooseSettingsFile(const std::string&) override { return {}; }
-    void ShowFileError(const std::string&) override {}
-    void SetWaitCursor(bool) override {}
-    std::string ChooseHistoryFile(const CHistorySaveDialog&, const std::string&) override { return {}; }
-    bool WriteHistoryFile(EHistoryKind, const std::string&) override { return false; }
-    void CloseMonitorWindows() override {}
-    void DestroyHistoryWindow(CHistorySheet*) override {}
-    void LoadMasterPointList() override {}
-    void SetMainMenu(int) override {}
-    QWidget* GetFirstView() override { return nullptr; }
-    std::optional<std::string> GetUcaAuthentication() override { return std::nullopt; }
 };
 
 CNullDocumentShell g_nullShell;
 
 // Catalog position of the range-table style: '9' is the IEC style.
 constexpr size_t kPosStyle = 0;
+
+constexpr const char* kNoLmoxFirmwareText = "----";
+
+std::string Format(const char* pszFormat, auto value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, pszFormat, value);
+    return text;
+}
+
+// A record's text field up to its first zero, never past the field.
+template <size_t N> std::string FieldText(const char (&field)[N])
+{
+    return std::string(field, strnlen(field, N));
+}
 } // namespace
 
 const CHistorySaveDialog CQuorelDoc::kHistorySaveDialogs[5] = {
@@ -359,4 +361,176 @@ int CQuorelDoc::OpenVyrFile(const std::string& path)
 int CQuorelDoc::OpenLmoxFile(const std::string& path)
 {
     return CSettingsFile(*this).OpenLmoxFile(path);
+}
+
+void CQuorelDoc::FileNew()
+{
+    if (!SaveModified())
+        return;
+    OnNewDocument();
+    SetModifiedFlag(false);
+}
+
+void CQuorelDoc::SetOnLineTexts()
+{
+    m_strConnection = kOnLineText;
+    m_model.m_strCatalog = FieldText(m_unitInfo.m_szCatalog);
+    m_strSerial = Format("%ld", static_cast<long>(m_unitInfo.m_dwSerialNumber));
+    m_strUnitAddress = Format("%03X", static_cast<unsigned>(m_commPort.m_nUnitAddress));
+    SetFirmware(m_unitInfo.m_fCpuVersion);
+}
+
+void CQuorelDoc::RebuildAroundConnectedUnit(bool bRemote)
+{
+    CCommPortInfo port;
+    port.Copy(m_commPort);
+    port.m_hCommPort = m_commPort.m_hCommPort;
+    CUnitInfo unit = m_unitInfo;
+
+    FileNew();
+    ResetToDefaults();
+    m_strUnitName = m_strConnectedUnitName;
+    m_commPort.Copy(port);
+    m_commPort.m_hCommPort = port.m_hCommPort;
+    m_unitInfo = unit;
+
+    m_model.m_bOnLine = 1;
+    m_bRemote = bRemote ? 1 : 0;
+    SetOnLineTexts();
+    ParseCatalogNumber();
+    ApplyConnectedUnit();
+}
+
+void CQuorelDoc::GoOnLineLmox()
+{
+    m_strUnitName = m_strConnectedUnitName;
+    m_model.m_bOnLine = 1;
+    m_bRemote = 0;
+    m_strConnection = kOnLineText;
+    ApplyConnectedUnit();
+}
+
+void CQuorelDoc::GoOnLineRemote()
+{
+    m_model.m_bOnLine = 1;
+    m_bRemote = 1;
+    ApplyConnectedUnit();
+}
+
+void CQuorelDoc::StartOffLine()
+{
+    m_model.m_bOnLine = 0;
+    ApplyConnectedUnit();
+    if (m_bOpenedFromFile == 0)
+        SetModifiedFlag();
+}
+
+void CQuorelDoc::GoOffline()
+{
+    m_model.m_bOnLine = 0;
+    m_bRemote = 0;
+    m_strConnection = kOfflineText;
+    m_strSerial = kNoSerialText;
+    m_strUnitAddress = kNoUnitAddressText;
+    m_strUnitName = kNoUnitNameText;
+    if (m_pMode)
+        m_pMode->GoOffline();
+}
+
+void CQuorelDoc::GoOfflineLmox()
+{
+    GoOffline();
+    m_model.m_strCatalog = CRelayModelState::kNoCatalogText;
+    m_model.m_fFirmware = 0.0f;
+    m_strFirmware = kNoLmoxFirmwareText;
+}
+
+void CQuorelDoc::StartNewSession()
+{
+    m_model.m_bOnLine = 0;
+    m_bRemote = 0;
+    m_bOpenedFromFile = 0;
+    FileNew();
+    ResetToDefaults();
+}
+
+void CQuorelDoc::SetFirmware(float fFirmware)
+{
+    m_model.m_fFirmware = fFirmware;
+    m_strFirmware = Format("V%.2f", static_cast<double>(fFirmware));
+}
+
+void CQuorelDoc::TakeUnitName(const CConfig& config)
+{
+    m_strUnitName = FieldText(config.m_szUnitName);
+}
+
+void CQuorelDoc::TakeNewCatalogNumber(const std::string& catalog, bool bGroupDefaults)
+{
+    m_model.m_strCatalog = catalog;
+    for (CSettings& group : m_aGroups)
+    {
+        // The group's field holds the number and its terminating zero; a longer text is cut to fit.
+        std::memset(group.m_szCatalog, 0, sizeof group.m_szCatalog);
+        std::strncpy(group.m_szCatalog, catalog.c_str(), sizeof group.m_szCatalog - 1);
+    }
+    ParseCatalogNumber();
+    if (bGroupDefaults)
+        for (int i = 0; i < kSettingsGroups; ++i)
+            m_aGroups[i].Initialize(*this, CSettings::kGroupPrimary + i);
+}
+
+bool CQuorelDoc::HasUploadedHistory() const
+{
+    return std::ranges::any_of(m_anHistoryState, [](int nState) { return nState == kDataFromRelay; });
+}
+
+int CQuorelDoc::GetExitRequest() const
+{
+    return m_pMode ? m_pMode->m_nExitRequest : 0;
+}
+
+void CQuorelDoc::CloseModeSettings()
+{
+    if (m_pMode)
+        m_pMode->CloseSettings();
+}
+
+std::string CQuorelDoc::GetModeUnitAddressText() const
+{
+    return m_pMode ? m_pMode->GetUnitAddressText() : kNoUnitAddressText;
+}
+
+std::string CQuorelDoc::GetModeUnitNameText() const
+{
+    return m_pMode ? m_pMode->GetUnitNameText() : kNoUnitNameText;
+}
+
+float CQuorelDoc::GetModeFirmwareVersion() const
+{
+    return m_pMode ? m_pMode->GetFirmwareVersion() : 0.0f;
+}
+
+int CQuorelDoc::CreateVyrCatalogNumber(int nModel)
+{
+    if (!m_pMode)
+        return CRelayMode::kDialogCancel;
+    const int nResult = m_pMode->CreateCatalogNumber(nModel);
+    if (nResult == CRelayMode::kDialogOk)
+    {
+        m_model.m_strCatalog = m_pMode->GetCatalogNumber();
+        m_model.m_fFirmware = m_pMode->GetFirmwareVersion();
+        m_model.m_nRelayType = m_pMode->GetRelayType();
+    }
+    return nResult;
+}
+
+int CQuorelDoc::CreateLmoxCatalogNumber()
+{
+    if (!m_pMode)
+        return CRelayMode::kDialogCancel;
+    const int nResult = m_pMode->CreateCatalogNumber(0);
+    if (nResult == CRelayMode::kDialogOk)
+        m_model.m_strCatalog = m_pMode->GetCatalogNumber();
+    return nResult;
 }

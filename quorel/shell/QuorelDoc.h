@@ -16,7 +16,9 @@
 #include "quorel/records/Communication.h"
 #include "quorel/records/Config.h"
 #include "quorel/records/Counter.h"
+#include "quorel/records/DNPParameters.h"
 #include "quorel/records/DateTime.h"
+#include "quorel/records/DfrWaveCapture.h"
 #include "quorel/records/EnergizeOutputContacts.h"
 #include "quorel/records/FaultRecordLong.h"
 #include "quorel/records/Fli.h"
@@ -26,18 +28,16 @@
 #include "quorel/records/PQMRecordFile.h"
 #include "quorel/records/PgmInputs.h"
 #include "quorel/records/PgmOutputs.h"
+#include "quorel/records/PqmSettings.h"
 #include "quorel/records/Settings.h"
 #include "quorel/records/SettingsGroupContext.h"
 #include "quorel/records/UCACommunication.h"
-#include "quorel/records/PqmSettings.h"
-#include "quorel/records/WaveCapture.h"
-#include "quorel/records/DfrWaveCapture.h"
-#include "quorel/records/DNPParameters.h"
 #include "quorel/records/UnitInfo.h"
 #include "quorel/records/UnreportedRecords.h"
 #include "quorel/records/UserDisplayMsgs.h"
 #include "quorel/records/UserLogicalIO.h"
 #include "quorel/records/UserReg.h"
+#include "quorel/records/WaveCapture.h"
 
 #include <array>
 #include <cstdint>
@@ -120,6 +120,61 @@ public:
     void OnCloseDocument();
     // Offers every history kind exchanged with the relay (state 23) for saving, after one OK/Cancel question.
     void SaveHistoryFiles();
+
+    // The framework's file-new: the save question for a modified document, then a fresh one (ResetToDefaults)
+    // that is not modified. Nothing when the user cancels the question or the save fails.
+    void FileNew();
+
+    // Going on line and off line; each sets the status texts that go with it.
+    // On line: "OnLine" and the relay's own texts from the unit and port records: catalog number, serial number
+    // ("%ld"), unit address ("%03X") and firmware ("V%.2f", with the firmware version itself).
+    void SetOnLineTexts();
+    // The connection commands' common end: a fresh document (after the save question) that keeps the connected
+    // relay's port and unit records and its connected unit name, on line (over the modem when bRemote), with the
+    // on-line texts, the catalog number decoded and the relay's model applied.
+    void RebuildAroundConnectedUnit(bool bRemote);
+    // The LMOX plug-in's direct access: on line, directly, with the connected unit name and "OnLine".
+    void GoOnLineLmox();
+    // A relay reached over the modem at start-up: on line, remote, the relay's model applied.
+    void GoOnLineRemote();
+    // The off-line start chose a file or built a catalog number: off line with that model applied; a new file (no
+    // file opened) is a modified document.
+    void StartOffLine();
+    // Off line: "Offline", and the serial number, unit address and unit name texts go ("------", "---",
+    // "--------"); catalog number and firmware stay. A mode object goes off line too. Hanging up the modem is the
+    // caller's, before.
+    void GoOffline();
+    // The LMOX plug-in's Offline: GoOffline, and the catalog number and firmware go too ("--------------", 0,
+    // "----").
+    void GoOfflineLmox();
+    // New Session's fresh start: off line, not remote, no file opened, a fresh document.
+    void StartNewSession();
+    // The firmware version and its text "V%.2f", in step.
+    void SetFirmware(float fFirmware);
+    // The unit name the relay's configuration record holds (its field up to the first zero).
+    void TakeUnitName(const CConfig& config);
+    // A catalog number built for a new settings set: it becomes the document's and every settings group's (cut
+    // to the groups' field), and is decoded; bGroupDefaults gives the groups the defaults of the model it names.
+    void TakeNewCatalogNumber(const std::string& catalog, bool bGroupDefaults);
+
+    // A transfer, file save, read or print of the settings sheet is running: the main window refuses to close.
+    bool IsTransferBusy() const { return m_bTransferBusy != 0; }
+    // Any kind of history is held as uploaded from the relay (data state 23).
+    bool HasUploadedHistory() const;
+
+    // The loaded plug-in's mode object and what the program asks of it; without one each answers its default
+    // (no exit request 0, "---", "--------", 0) and the operations do nothing.
+    bool HasModeObject() const { return m_pMode != nullptr; }
+    int GetExitRequest() const;
+    void CloseModeSettings();
+    std::string GetModeUnitAddressText() const;
+    std::string GetModeUnitNameText() const;
+    float GetModeFirmwareVersion() const;
+    // The plug-in's catalog-number builders (CRelayMode::CreateCatalogNumber with the model). On IDOK the document
+    // takes the built catalog number; the VYR builder's firmware version and relay type too. IDCANCEL without a
+    // mode object.
+    int CreateVyrCatalogNumber(int nModel);
+    int CreateLmoxCatalogNumber();
 
     CRelayMode* GetModeObject() const { return m_pMode; }
     // With a mode object: asks its plug-in to unload it and forgets it.

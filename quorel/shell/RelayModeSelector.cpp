@@ -80,7 +80,7 @@ bool CRelayModeSelector::SetRelayMode(int nCode)
     m_doc.ReleaseModeObject();
     if (row->m_eFamily == ERelayFamily::Kzr)
     {
-        m_doc.Shell().SetMainMenu(kMenuKzr);
+        m_doc.Shell().SetMainMenu(IDR_MAINFRAME);
         return true;
     }
 
@@ -92,7 +92,7 @@ bool CRelayModeSelector::SetRelayMode(int nCode)
     {
         // The document stays in KZR mode; a plug-in menu left from the released mode object goes with it.
         if (bHadModeObject)
-            m_doc.Shell().SetMainMenu(kMenuKzr);
+            m_doc.Shell().SetMainMenu(IDR_MAINFRAME);
         return false;
     }
     m_doc.m_pMode = pMode;
@@ -116,19 +116,19 @@ CRelayMode* CRelayModeSelector::CreateModeObject(const CRelayModeRow& row)
     const CSharedLibrary* library = libraries.Load(row.m_pszPlugIn);
     if (!library)
     {
-        m_doc.Shell().ShowMessage(PlugInMissingText(row.m_pszPlugIn, libraries.ErrorText()));
+        m_doc.Shell().ShowWarning(PlugInMissingText(row.m_pszPlugIn, libraries.ErrorText()));
         return nullptr;
     }
     auto* pfnCreate = library->Function<CreateRelayModeFn>(row.m_pszExport);
     if (!pfnCreate)
     {
-        m_doc.Shell().ShowMessage(
+        m_doc.Shell().ShowWarning(
             PlugInMissingText(row.m_pszPlugIn, std::string("it does not offer ") + row.m_pszExport + "."));
         return nullptr;
     }
     CRelayMode* pMode = pfnCreate();
     if (!pMode)
-        m_doc.Shell().ShowMessage(PlugInMissingText(row.m_pszPlugIn, "it did not create its mode object."));
+        m_doc.Shell().ShowWarning(PlugInMissingText(row.m_pszPlugIn, "it did not create its mode object."));
     return pMode;
 }
 

@@ -16,11 +16,12 @@ public:
     explicit CRelayModeSelector(CQuorelDoc& doc);
 
     // The relay-mode code (ERelayMode); a code outside 0 to 6 does nothing. True when the document serves the
-    // family afterwards; false when its plug-in could not be loaded or created (reported through the shell: the
-    // document then stays in KZR mode with the KZR menu).
+    // family afterwards; false when its plug-in could not be loaded or created (reported through the shell as a
+    // warning: the document then stays in KZR mode with the KZR menu).
     bool SetRelayMode(int nCode);
 
-    // The missing-plug-in message: names the plug-in file and says why it cannot be used.
+    // The missing-plug-in message, shown with the warning icon: names the plug-in file and says why it cannot be
+    // used.
     static std::string PlugInMissingText(const std::string& plugIn, const std::string& reason);
 
 private:

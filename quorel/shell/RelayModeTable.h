@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resources/quorel/Resource.h"
+
 // The relay-mode codes of CQuorelDoc::SetRelayMode: which family the document serves, which plug-in serves
 // it, and which main menu is shown.
 enum ERelayMode : int
@@ -11,14 +13,6 @@ enum ERelayMode : int
     kRelayModeKzr4300X = 4,
     kRelayModeLmoxAscii = 5,
     kRelayModeLmoxModbus = 6,
-};
-
-// The main menus (resources 128, 129, 130).
-enum EMainMenu : int
-{
-    kMenuKzr = 128,
-    kMenuVyr = 129,
-    kMenuLmox = 130,
 };
 
 enum class ERelayFamily
@@ -40,13 +34,13 @@ struct CRelayModeRow
 };
 
 inline constexpr CRelayModeRow kRelayModeTable[] = {
-    {kRelayModeVyr6100, ERelayFamily::Vyr, "Vyrpad.dll", "CreateVYRMode", kMenuVyr},
-    {kRelayModeVyr, ERelayFamily::Vyr, "Vyrpad.dll", "CreateVYRMode", kMenuVyr},
-    {kRelayModeKzr6100, ERelayFamily::Kzr, nullptr, nullptr, kMenuKzr},
-    {kRelayModeKzr6100X, ERelayFamily::Kzr, nullptr, nullptr, kMenuKzr},
-    {kRelayModeKzr4300X, ERelayFamily::Kzr, nullptr, nullptr, kMenuKzr},
-    {kRelayModeLmoxAscii, ERelayFamily::Lmox, "Lmoxpad.dll", "CreateLMOXMode", kMenuLmox},
-    {kRelayModeLmoxModbus, ERelayFamily::Lmox, "Lmoxpad.dll", "CreateLMOXMode", kMenuLmox},
+    {kRelayModeVyr6100, ERelayFamily::Vyr, "Vyrpad.dll", "CreateVYRMode", IDR_VYRMENU},
+    {kRelayModeVyr, ERelayFamily::Vyr, "Vyrpad.dll", "CreateVYRMode", IDR_VYRMENU},
+    {kRelayModeKzr6100, ERelayFamily::Kzr, nullptr, nullptr, IDR_MAINFRAME},
+    {kRelayModeKzr6100X, ERelayFamily::Kzr, nullptr, nullptr, IDR_MAINFRAME},
+    {kRelayModeKzr4300X, ERelayFamily::Kzr, nullptr, nullptr, IDR_MAINFRAME},
+    {kRelayModeLmoxAscii, ERelayFamily::Lmox, "Lmoxpad.dll", "CreateLMOXMode", IDR_LMOXMENU},
+    {kRelayModeLmoxModbus, ERelayFamily::Lmox, "Lmoxpad.dll", "CreateLMOXMode", IDR_LMOXMENU},
 };
 
 // The row of a relay-mode code, or null for a code outside 0 to 6.

@@ -12,19 +12,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include <cstdio>
-
-namespace
-{
-// The firmware text of the document's status bar.
-std::string FirmwareText(float fFirmware)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "V%.2f", static_cast<double>(fFirmware));
-    return text;
-}
-} // namespace
-
 CCatalogBuilderDlg::CCatalogBuilderDlg(CCatalogBuilder& builder, CQuorelDoc& doc, const CIds& ids, QWidget* pParentWnd)
     : CDialog(ids.m_nTemplate, pParentWnd), m_builder(builder), m_doc(doc), m_ids(ids)
 {
@@ -174,8 +161,7 @@ void CCatalogBuilderDlg::OnOK()
         return;
     }
     m_builder.m_fFirmware = m_builder.FirmwareAtOk();
-    m_doc.m_model.m_fFirmware = m_builder.m_fFirmware;
-    m_doc.m_strFirmware = FirmwareText(m_builder.m_fFirmware);
+    m_doc.SetFirmware(m_builder.m_fFirmware);
     m_builder.SetCatalogNumber(GetDlgItemText(m_ids.m_nEdit));
     EndDialog(IDOK);
 }

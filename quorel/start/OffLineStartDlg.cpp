@@ -1,10 +1,12 @@
 #include "OffLineStartDlg.h"
 
-#include "quorel/app/ModeSelection.h"
+#include "RunCatalogBuilder.h"
+#include "model/RelayTypeChoice.h"
 #include "resources/quorel/Resource.h"
 
 #include "quorel/records/RelayType.h"
 #include "quorel/shell/QuorelDoc.h"
+#include "quorel/shell/RelayModeTable.h"
 
 #include "platform/CommandMap.h"
 #include "platform/ResourceModule.h"
@@ -17,20 +19,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 
 namespace
 {
-// The relay-mode codes SetRelayMode takes (the family selection's table).
-enum ERelayModeCode : int
-{
-    kModeVyr = 0,
-    kModeKzr6100 = 2,
-    kModeKzr6100X = 3,
-    kModeKzr4300X = 4,
-    kModeLmoxAscii = 5,
-};
-
 // The model numbers of the VYR plug-in's builders.
 constexpr int kVyr6100Model = 0;
 constexpr int kVyr6100XModel = 10;
@@ -54,15 +45,15 @@ std::string ExtensionOf(const std::string& path)
 int KzrModeOf(int nRelayType)
 {
     if (nRelayType == kKzr4300X)
-        return kModeKzr4300X;
+        return kRelayModeKzr4300X;
     if (nRelayType == kKzr6100)
-        return kModeKzr6100;
-    return kModeKzr6100X;
+        return kRelayModeKzr6100;
+    return kRelayModeKzr6100X;
 }
 } // namespace
 
-COffLineStartDlg::COffLineStartDlg(CQuorelDoc& doc, IModeSelection& modes, QWidget* pParentWnd)
-    : CDialog(IDD_OFFLINE_START, pParentWnd), m_doc(doc), m_modes(modes)
+COffLineStartDlg::COffLineStartDlg(CQuorelDoc& doc, QWidget* pParentWnd)
+    : CDialog(IDD_OFFLINE_START, pParentWnd), m_doc(doc)
 {
 }
 
@@ -165,7 +156,7 @@ bool COffLineStartDlg::OpenRelayFile(const std::string& path)
         return false;
     m_doc.ParseCatalogNumber();
     m_doc.m_astrPath[0] = path;
-    m_modes.SetRelayMode(m_doc, KzrModeOf(m_doc.m_model.m_nRelayType));
+    m_doc.SetRelayMode(KzrModeOf(m_doc.m_model.m_nRelayType));
     return true;
 }
 
@@ -174,38 +165,25 @@ void COffLineStartDlg::OnCreateCatalogNumber()
     switch (m_nRelayType)
     {
     case kChoiceKzr6100:
-        CreateKzrCatalogNumber(kModeKzr6100, IDS_KZR6100_CATALOG, true);
+        CreateKzrCatalogNumber(kRelayModeKzr6100, IDS_KZR6100_CATALOG, true);
         break;
     case kChoiceKzr6100X:
-        CreateKzrCatalogNumber(kModeKzr6100X, IDS_KZR6100X_CATALOG, false);
+        CreateKzrCatalogNumber(kRelayModeKzr6100X, IDS_KZR6100X_CATALOG, false);
         break;
     case kChoiceKzr4300X:
-        CreateKzrCatalogNumber(kModeKzr4300X, IDS_KZR4300X_CATALOG, true);
+        CreateKzrCatalogNumber(kRelayModeKzr4300X, IDS_KZR4300X_CATALOG, true);
         break;
     case kChoiceVyr6100:
     case kChoiceVyr6100X:
-    {
-        m_modes.SetRelayMode(m_doc, kModeVyr);
-        IModeSelection::CPlugInCatalog built;
-        int nModel = m_nRelayType == kChoiceVyr6100 ? kVyr6100Model : kVyr6100XModel;
-        if (m_modes.CreatePlugInCatalogNumber(m_doc, nModel, built) != IDOK)
-            return;
-        m_doc.m_model.m_strCatalog = built.m_strCatalog;
-        m_doc.m_model.m_fFirmware = built.m_fFirmware;
-        m_doc.m_model.m_nRelayType = built.m_nRelayType;
-        EndDialog(IDOK);
+        m_doc.SetRelayMode(kRelayModeVyr6100);
+        if (m_doc.CreateVyrCatalogNumber(m_nRelayType == kChoiceVyr6100 ? kVyr6100Model : kVyr6100XModel) == IDOK)
+            EndDialog(IDOK);
         break;
-    }
     case kChoiceLmox:
-    {
-        m_modes.SetRelayMode(m_doc, kModeLmoxAscii);
-        IModeSelection::CPlugInCatalog built;
-        if (m_modes.CreatePlugInCatalogNumber(m_doc, 0, built) != IDOK)
-            return;
-        m_doc.m_model.m_strCatalog = built.m_strCatalog;
-        EndDialog(IDOK);
+        m_doc.SetRelayMode(kRelayModeLmoxAscii);
+        if (m_doc.CreateLmoxCatalogNumber() == IDOK)
+            EndDialog(IDOK);
         break;
-    }
     default:
         break;
     }
@@ -215,22 +193,12 @@ bool COffLineStartDlg::CreateKzrCatalogNumber(int nMode, int nCatalogString, boo
 {
     if (bFirmwareOne)
         m_doc.m_model.m_fFirmware = kNewFileFirmware;
-    m_modes.SetRelayMode(m_doc, nMode);
+    m_doc.SetRelayMode(nMode);
     std::string catalog = LoadString(nCatalogString);
-    if (m_modes.RunCatalogBuilder(m_doc, m_nRelayType, catalog) != IDOK)
+    // The builder is owned by this dialog: it opens over it and closes with it.
+    if (RunCatalogBuilder(m_doc, m_nRelayType, catalog, this) != IDOK)
         return false;
-
-    m_doc.m_model.m_strCatalog = catalog;
-    for (CSettings& group : m_doc.m_aGroups)
-    {
-        // The group's field holds the number and its terminating zero; a longer text is cut to fit.
-        std::memset(group.m_szCatalog, 0, sizeof group.m_szCatalog);
-        std::strncpy(group.m_szCatalog, catalog.c_str(), sizeof group.m_szCatalog - 1);
-    }
-    m_doc.ParseCatalogNumber();
-    if (nMode == kModeKzr4300X)
-        for (int i = 0; i < CQuorelDoc::kSettingsGroups; ++i)
-            m_doc.m_aGroups[i].Initialize(m_doc, CSettings::kGroupPrimary + i);
+    m_doc.TakeNewCatalogNumber(catalog, nMode == kRelayModeKzr4300X);
     EndDialog(IDOK);
     return true;
 }

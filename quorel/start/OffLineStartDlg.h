@@ -6,7 +6,6 @@
 #include <string>
 
 class CQuorelDoc;
-class IModeSelection;
 
 // The off-line start dialog (dialog 145): open a relay settings file of any family, or choose a relay model and
 // build a catalog number for a new, empty settings set. IDOK: the document is set up in the chosen family's mode
@@ -15,22 +14,12 @@ class IModeSelection;
 class COffLineStartDlg : public CDialog
 {
 public:
-    // The relay types of combo box 1001, in its order.
-    enum ERelayTypeChoice : int
-    {
-        kChoiceKzr6100 = 0,
-        kChoiceKzr6100X = 1,
-        kChoiceVyr6100 = 2,
-        kChoiceVyr6100X = 3,
-        kChoiceKzr4300X = 4,
-        kChoiceLmox = 5,
-    };
     static constexpr const char* kOpenFailedText = "Open file failed. Please select the correct file.";
 
-    COffLineStartDlg(CQuorelDoc& doc, IModeSelection& modes, QWidget* pParentWnd = nullptr);
+    COffLineStartDlg(CQuorelDoc& doc, QWidget* pParentWnd = nullptr);
 
     std::string m_strVersion; // static 3598; the caller loads string 41000
-    int16_t m_nRelayType = 0; // selection of combo box 1001; the caller presets it
+    int16_t m_nRelayType = 0; // selection of combo box 1001 (ERelayTypeChoice); the caller presets it
 
     void OnBrowse();
     void OnCreateCatalogNumber();
@@ -49,5 +38,4 @@ private:
     bool CreateKzrCatalogNumber(int nMode, int nCatalogString, bool bFirmwareOne);
 
     CQuorelDoc& m_doc;
-    IModeSelection& m_modes;
 };

@@ -193,8 +193,12 @@ TEST_F(FrameWnd, EnableAndCheckRulesRunJustBeforeAPopupOpens)
     EXPECT_TRUE(Action(32877)->isEnabled());
     EXPECT_TRUE(Action(32877)->isChecked());
 
-    EXPECT_FALSE(m_frame.GetMenu()->FindPopup({"&File", "&Export"})->menuAction()->isEnabled())
-        << "a grayed pop-up never opens";
+    // Mended: a grayed pop-up never opened, so its items could not be seen.
+    EXPECT_TRUE(m_frame.GetMenu()->FindPopup({"&File", "&Export"})->menuAction()->isEnabled())
+        << "a grayed pop-up opens";
+    EXPECT_TRUE(Action(32771)->isEnabled());
+    Open({"&File", "&Export"});
+    EXPECT_FALSE(Action(32771)->isEnabled()) << "its item takes its own state as it opens: no handler anywhere";
     EXPECT_EQ(Action(32804)->statusTip(), "Go off line") << "the prompt is the string's text before \\n";
     EXPECT_EQ(Action(32804)->text(), "&Offline");
 }

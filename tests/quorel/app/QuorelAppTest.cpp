@@ -1,18 +1,20 @@
 #include "quorel/app/QuorelApp.h"
 #include "quorel/app/AppDocumentShell.h"
-#include "quorel/connect/ConnectionDialogs.h"
-#include "quorel/start/OffLineStartDlg.h"
 #include "quorel/app/OleStandIn.h"
-#include "quorel/app/PlugInModeSelection.h"
-#include "quorel/frame/QuorelView.h"
 #include "quorel/app/RecentFileList.h"
+#include "quorel/connect/ConnectionDialogs.h"
 #include "quorel/frame/MainFrame.h"
 #include "quorel/frame/ProfileKeys.h"
+#include "quorel/frame/QuorelView.h"
+#include "quorel/frame/model/MenuRules.h"
 #include "quorel/link/LinkSlots.h"
 #include "quorel/link/RelayIdentification.h"
 #include "quorel/link/SerialLine.h"
 #include "quorel/link/UnitprobeBinding.h"
 #include "quorel/shell/QuorelDoc.h"
+#include "quorel/shell/RelayModeTable.h"
+#include "quorel/start/OffLineStartDlg.h"
+#include "quorel/start/model/RelayTypeChoice.h"
 #include "resources/quorel/QuorelResources.h"
 #include "resources/quorel/Resource.h"
 #include "tools/relaysim/SettingsDataSets.h"
@@ -91,8 +93,7 @@ protected:
     {
         QuorelResources();
         UsePrivateLockFolder();
-        m_modes = std::make_unique<CPlugInModeSelection>();
-        m_app = std::make_unique<CQuorelApp>(m_ole, *m_modes, m_connections);
+        m_app = std::make_unique<CQuorelApp>(m_ole, m_connections);
     }
     void TearDown() override
     {
@@ -171,7 +172,6 @@ protected:
     CScriptedFileChooser m_chooser;
     COleStandIn m_ole;
     CScriptedConnections m_connections;
-    std::unique_ptr<CPlugInModeSelection> m_modes;
     std::unique_ptr<CQuorelApp> m_app;
     std::unique_ptr<CRelaySim> m_sim;
     std::vector<int> m_templates; // the dialogs answered, in order
@@ -182,7 +182,7 @@ TEST_F(QuorelAppTest, StartUpNeedsOleAndTheProbeLibrary)
     // OLE failing ends the program with string 100; a missing probe library ends it without a word.
     {
         CFailingOle ole;
-        CQuorelApp app(ole, *m_modes, m_connections);
+        CQuorelApp app(ole, m_connections);
         EXPECT_FALSE(app.InitInstance({}));
         EXPECT_EQ(m_boxes.Texts(), Texts{LoadString(IDS_OLE_INIT_FAILED)});
         EXPECT_EQ(app.GetMainFrame(), nullptr);
@@ -330,12 +330,41 @@ TEST_F(QuorelAppTest, NewFilesFromTheCatalogNumberBuildersAndAMissingPlugIn)
     ASSERT_TRUE(m_app->InitInstance({}));
     ASSERT_EQ(m_boxes.Texts().size(), 1u);
     EXPECT_THAT(m_boxes.Texts()[0], testing::HasSubstr("libVyrpad.so"));
+    // Mended: the missing plug-in was reported without the warning icon.
+    EXPECT_EQ(m_boxes.Shown()[0].m_nType & MB_ICONMASK, unsigned(MB_ICONEXCLAMATION));
     EXPECT_EQ(m_templates, (std::vector<int>{IDD_OPERATING_MODE, IDD_OFFLINE_START, IDD_KZR6100_CATALOG}));
     EXPECT_EQ(Frame().GetMainMenuId(), IDR_MAINFRAME);
     EXPECT_EQ(Doc().GetModeObject(), nullptr);
     EXPECT_EQ(Doc().m_model.m_strCatalog, "730V0412-61110");
     EXPECT_FLOAT_EQ(Doc().m_model.m_fFirmware, 1.61f);
     EXPECT_EQ(Doc().m_strFirmware, "V1.61");
+}
+
+TEST_F(QuorelAppTest, CatalogNumberBuildersOpenOverTheOffLineStartDialog)
+{
+    // Mended: the builders were made without an owner and floated free of the off-line start dialog.
+    QWidget* pOffLineStart = nullptr;
+    QWidget* pOffLineStartOwner = nullptr;
+    QWidget* pBuilderOwner = nullptr;
+    ChooseMode(IDC_MODE_OFFLINE);
+    Answer(
+        [&pOffLineStart, &pOffLineStartOwner](CDialog& dlg)
+        {
+            pOffLineStart = &dlg;
+            pOffLineStartOwner = dlg.parentWidget();
+            auto* type = dlg.GetDlgItemAs<QComboBox>(IDC_OFFLINE_RELAY_TYPE);
+            type->setCurrentIndex(kChoiceKzr6100X);
+            dlg.SendCommand(IDC_OFFLINE_RELAY_TYPE, CBN_SELCHANGE);
+            Click(dlg, IDC_OFFLINE_CREATE_CATALOG);
+        });
+    Answer([&pBuilderOwner](CDialog& builder) { pBuilderOwner = builder.parentWidget(); });
+    ChooseExit();
+    ASSERT_TRUE(m_app->InitInstance({}));
+    EXPECT_EQ(m_templates,
+              (std::vector<int>{IDD_OPERATING_MODE, IDD_OFFLINE_START, IDD_KZR6100X_CATALOG, IDD_OPERATING_MODE}));
+    ASSERT_NE(pOffLineStart, nullptr);
+    EXPECT_EQ(pBuilderOwner, pOffLineStart);
+    EXPECT_EQ(pOffLineStartOwner, &Frame()) << "the off-line start opens over the main window";
 }
 
 TEST_F(QuorelAppTest, WindowIsPlacedFromTheProfile)
@@ -374,10 +403,12 @@ TEST_F(QuorelAppTest, KzrMenuCommandsWithoutTheirWindowsArePresentAndDisabled)
 {
     ChooseExit();
     ASSERT_TRUE(m_app->InitInstance({}));
-    for (int nID : CQuorelView::KzrCommands())
+    for (const CMenuRuleRow& row : MenuRules())
     {
-        EXPECT_FALSE(CommandEnabled(nID)) << nID;
-        EXPECT_FALSE(Frame().ExecuteCommand(nID)) << nID;
+        if (row.m_eRule != EMenuRule::NotYetAvailable)
+            continue;
+        EXPECT_FALSE(CommandEnabled(row.m_nID)) << row.m_nID;
+        EXPECT_FALSE(Frame().ExecuteCommand(row.m_nID)) << row.m_nID;
     }
     // The application's commands off line.
     EXPECT_TRUE(CommandEnabled(ID_COMM_DIRECT));
@@ -395,6 +426,26 @@ TEST_F(QuorelAppTest, KzrMenuCommandsWithoutTheirWindowsArePresentAndDisabled)
     CCmdUI normal(ID_VIEW_NORMAL);
     UpdateCmdUI(Frame(), normal);
     EXPECT_EQ(normal.GetCheck(), 0);
+}
+
+TEST_F(QuorelAppTest, EveryMenuRuleReachesItsItemThroughTheCommandRoute)
+{
+    // A row whose handler does not bind it would leave its item to the framework, which disables it.
+    ChooseExit();
+    ASSERT_TRUE(m_app->InitInstance({}));
+    for (bool bOnLine : {false, true})
+    {
+        Doc().m_model.m_bOnLine = bOnLine ? 1 : 0;
+        for (const CMenuRuleRow& row : MenuRules())
+        {
+            CCmdUI expected(row.m_nID);
+            ApplyMenuRule(expected, CMenuState{Doc(), m_app->GetView()->m_bNormalView});
+            CCmdUI routed(row.m_nID);
+            UpdateCmdUI(Frame(), routed);
+            EXPECT_EQ(routed.IsEnabled(), expected.IsEnabled()) << row.m_nID << " on line " << bOnLine;
+            EXPECT_EQ(routed.GetCheck(), expected.GetCheck()) << row.m_nID;
+        }
+    }
 }
 
 TEST_F(QuorelAppTest, HistoryIsOfferedInASaveDialogThatTakesANewName)
@@ -461,8 +512,8 @@ protected:
             EXPECT_EQ(nCode, kKzrRelay) << message;
             if (nCode != kKzrRelay)
                 return IDCANCEL;
-            m_modes->SetRelayMode(doc, 2);
-            CQuorelApp::SetOnLineTexts(doc);
+            doc.SetRelayMode(kRelayModeKzr6100);
+            doc.SetOnLineTexts();
             doc.m_model.m_bOnLine = 1;
             doc.ParseCatalogNumber();
             return IDOK;

@@ -1,13 +1,15 @@
 #include "quorel/frame/MainFrame.h"
 #include "quorel/frame/FrameApplication.h"
-#include "quorel/frame/FrameDocument.h"
 #include "quorel/frame/ProfileKeys.h"
+#include "quorel/shell/QuorelDoc.h"
 #include "resources/quorel/QuorelResources.h"
 #include "resources/quorel/Resource.h"
 
 #include "platform/ui/HelpService.h"
 #include "platform/ui/MenuBar.h"
 #include "platform/ui/StatusBar.h"
+#include "tests/quorel/shell/FakeRelayMode.h"
+#include "tests/quorel/shell/ScriptedDocumentShell.h"
 #include "tests/support/ui/TempProfileFolder.h"
 
 #include <QAction>
@@ -19,48 +21,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
-// The document as the frame sees it, with its defaults.
-class CFakeDocument : public IFrameDocument
+// A plug-in's mode object with the unit address text a test gives.
+class CAddressedRelayMode : public CFakeRelayMode
 {
 public:
-    std::string m_strConnection = "Offline";
-    std::string m_strCatalog = "--------------";
-    std::string m_strSerial = "------";
-    std::string m_strUnitAddress = "---";
-    std::string m_strUnitName = "--------";
-    std::string m_strFirmware = "-----";
-    bool m_bOnLine = false;
-    bool m_bMode = false;
-    std::string m_strModeUnitAddress;
-    std::string m_strModeUnitName;
-    float m_fModeFirmware = 0;
-    bool m_bBusy = false;
-    bool m_bUploadedHistory = false;
-    bool m_bSaveAnswer = true;
-    int m_nHistorySaves = 0;
-    int m_nSaveQuestions = 0;
-
-    std::string GetConnectionText() const override { return m_strConnection; }
-    std::string GetCatalogText() const override { return m_strCatalog; }
-    std::string GetSerialText() const override { return m_strSerial; }
-    std::string GetUnitAddressText() const override { return m_strUnitAddress; }
-    std::string GetUnitNameText() const override { return m_strUnitName; }
-    std::string GetFirmwareText() const override { return m_strFirmware; }
-    bool IsOnLine() const override { return m_bOnLine; }
-    bool HasModeObject() const override { return m_bMode; }
-    std::string GetModeUnitAddressText() const override { return m_strModeUnitAddress; }
-    std::string GetModeUnitNameText() const override { return m_strModeUnitName; }
-    float GetModeFirmwareVersion() const override { return m_fModeFirmware; }
-    bool IsTransferBusy() const override { return m_bBusy; }
-    bool HasUploadedHistory() const override { return m_bUploadedHistory; }
-    void SaveHistoryFiles() override { ++m_nHistorySaves; }
-    bool SaveModified() override
+    CAddressedRelayMode(CFakePlugInState& state, std::string address)
+        : CFakeRelayMode(state), m_strAddress(std::move(address))
     {
-        ++m_nSaveQuestions;
-        return m_bSaveAnswer;
     }
+    std::string GetUnitAddressText() override { return m_strAddress; }
+
+private:
+    std::string m_strAddress;
 };
 
 class CFakeApplication : public IFrameApplication
@@ -91,11 +67,17 @@ protected:
     void SetUp() override
     {
         QuorelResources();
+        m_shell.m_bOk = false;
+        m_shell.m_eSaveAnswer = IDocumentShell::kSaveNo;
+        m_doc.ResetToDefaults();
+        m_doc.SetModifiedFlag(true);
         m_frame.SetDocument(&m_doc);
         m_frame.SetApplication(&m_app);
         ASSERT_TRUE(m_frame.Create());
         ASSERT_TRUE(m_frame.SetMainMenu(IDR_MAINFRAME, 5.41f));
     }
+
+    void TearDown() override { m_doc.ReleaseModeObject(); }
 
     CStatusBar& Bar() { return *m_frame.GetStatusBar(); }
     CProfile& Profile() { return CProfile::App(); }
@@ -113,7 +95,29 @@ protected:
     }
 
     CTempProfileFolder m_profileFolder;
-    CFakeDocument m_doc;
+    // The closing questions: uploaded history offered (ask), the save question (save changes?).
+    int HistorySaves() const { return Count("ask: Do You want to save History Files?"); }
+    int SaveQuestions() const { return Count("save changes? "); }
+    int Count(const std::string& prefix) const
+    {
+        return static_cast<int>(std::ranges::count_if(m_shell.m_log, [&prefix](const std::string& line)
+                                                      { return line.starts_with(prefix); }));
+    }
+    void SetUploadedHistory(bool bUploaded)
+    {
+        m_doc.m_anHistoryState[kHistoryFaultSummary] = bUploaded ? kDataFromRelay : kDataDefault;
+    }
+    // A loaded plug-in's mode object that answers the given texts, or none.
+    void SetModeObject(bool bMode)
+    {
+        m_doc.ReleaseModeObject();
+        if (bMode)
+            m_doc.m_pMode = new CAddressedRelayMode(m_plugIn, "VYR-7");
+    }
+
+    CScriptedDocumentShell m_shell;
+    CQuorelDoc m_doc{&m_shell};
+    CFakePlugInState m_plugIn;
     CFakeApplication m_app;
     CMainFrame m_frame;
 };
@@ -169,16 +173,15 @@ TEST_F(MainFrame, PanesShowTheDocumentOrTheLoadedPlugIn)
     for (const auto& row : rows)
     {
         m_doc.m_strConnection = row.m_bOnLine ? "OnLine" : "Offline";
-        m_doc.m_bOnLine = row.m_bOnLine;
-        m_doc.m_bMode = row.m_bMode;
-        m_doc.m_strCatalog = "730V0412-61110";
+        m_doc.m_model.m_bOnLine = row.m_bOnLine;
+        SetModeObject(row.m_bMode);
+        m_doc.m_model.m_strCatalog = "730V0412-61110";
         m_doc.m_strSerial = "123456";
         m_doc.m_strUnitAddress = "0FF";
         m_doc.m_strUnitName = "FEEDER 1";
         m_doc.m_strFirmware = "V5.41";
-        m_doc.m_strModeUnitAddress = "VYR-7";
-        m_doc.m_strModeUnitName = "TRANSF";
-        m_doc.m_fModeFirmware = 2.4f;
+        m_plugIn.m_strUnitName = "TRANSF";
+        m_plugIn.m_fFirmware = 2.4f;
         m_frame.UpdateStatusBar();
         for (int i = 1; i <= 6; ++i)
         {
@@ -187,7 +190,7 @@ TEST_F(MainFrame, PanesShowTheDocumentOrTheLoadedPlugIn)
     }
 
     // A composed text is kept to the system's 511 characters.
-    m_doc.m_bMode = false;
+    SetModeObject(false);
     m_doc.m_strUnitName = std::string(600, 'N');
     EXPECT_EQ(CMainFrame::PaneText(ID_INDICATOR_NAME, m_doc).size(), 511u);
 }
@@ -274,11 +277,11 @@ TEST_F(MainFrame, CloseIsRefusedWhileATransferRuns)
     ShowNormalAt(QRect(60, 50, 900, 640));
     Profile().Write(ProfileKeys::kSettingsPage, 5);
     Profile().Write(ProfileKeys::kMinMax, 1);
-    m_doc.m_bBusy = true;
-    m_doc.m_bUploadedHistory = true;
+    m_doc.m_bTransferBusy = 1;
+    SetUploadedHistory(true);
     EXPECT_FALSE(m_frame.close());
     EXPECT_TRUE(m_frame.isVisible());
-    EXPECT_EQ(m_doc.m_nHistorySaves + m_doc.m_nSaveQuestions + m_app.m_nHangUps, 0) << "nothing is asked";
+    EXPECT_EQ(HistorySaves() + SaveQuestions() + m_app.m_nHangUps, 0) << "nothing is asked";
     EXPECT_TRUE(m_app.m_bPlacement);
     EXPECT_EQ(Profile().Get(ProfileKeys::kSettingsPage), 5);
     EXPECT_EQ(Profile().Get(ProfileKeys::kMinMax), 1);
@@ -289,22 +292,22 @@ TEST_F(MainFrame, CancelledSaveQuestionKeepsTheWindowButHangsUpAndResetsThePage)
     ShowNormalAt(QRect(60, 50, 900, 640));
     m_app.m_bPlacement = true;
     Profile().Write(ProfileKeys::kSettingsPage, 5);
-    m_doc.m_bUploadedHistory = true;
-    m_doc.m_bSaveAnswer = false;
+    SetUploadedHistory(true);
+    m_shell.m_eSaveAnswer = IDocumentShell::kSaveCancel;
     EXPECT_FALSE(m_frame.close());
     EXPECT_TRUE(m_frame.isVisible());
-    EXPECT_EQ(m_doc.m_nHistorySaves, 1) << "uploaded history is offered once";
-    EXPECT_EQ(m_doc.m_nSaveQuestions, 1);
+    EXPECT_EQ(HistorySaves(), 1) << "uploaded history is offered once";
+    EXPECT_EQ(SaveQuestions(), 1);
     EXPECT_EQ(m_app.m_nHangUps, 1);
     EXPECT_EQ(Profile().Get(ProfileKeys::kSettingsPage), 0);
     EXPECT_EQ(Profile().Get(ProfileKeys::kMinMax), 3);
     EXPECT_EQ(StoredRect(), QRect(60, 50, 900, 640));
     EXPECT_FALSE(m_app.m_bPlacement) << "and stays clear for the rest of the run";
 
-    m_doc.m_bSaveAnswer = true;
-    m_doc.m_bUploadedHistory = false;
+    m_shell.m_eSaveAnswer = IDocumentShell::kSaveNo;
+    SetUploadedHistory(false);
     EXPECT_TRUE(m_frame.close());
-    EXPECT_EQ(m_doc.m_nHistorySaves, 1);
+    EXPECT_EQ(HistorySaves(), 1);
     EXPECT_EQ(m_app.m_nHangUps, 2);
 }
 
@@ -345,12 +348,12 @@ TEST_F(MainFrame, MenuSwitchingPutsTheFamilysMenuOnTheWindow)
 TEST_F(MainFrame, ScreenshotOfTheMainWindowIsKeptForAPersonToLookAt)
 {
     m_doc.m_strConnection = "OnLine";
-    m_doc.m_strCatalog = "730V0412-61110";
+    m_doc.m_model.m_strCatalog = "730V0412-61110";
     m_doc.m_strSerial = "123456";
     m_doc.m_strUnitAddress = "001";
     m_doc.m_strUnitName = "FEEDER 1";
     m_doc.m_strFirmware = "V5.41";
-    m_doc.m_bOnLine = true;
+    m_doc.m_model.m_bOnLine = 1;
     ShowNormalAt(QRect(0, 0, 1000, 640));
     m_frame.UpdateStatusBar();
     QApplication::processEvents();

@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -453,5 +454,90 @@ TEST(QuorelDoc, WorksWithoutAShell)
     doc.m_model.m_strCatalog = "830C4412-61110";
     doc.ParseCatalogNumber();
     EXPECT_EQ(doc.m_model.m_nRelayType, 2);
+}
+} // namespace
+
+namespace
+{
+TEST_F(DocFixture, GoingOnLineAndOffLineSetsTheConnectionTexts)
+{
+    std::strncpy(doc.m_unitInfo.m_szCatalog, "830R0412-61110", sizeof doc.m_unitInfo.m_szCatalog - 1);
+    doc.m_unitInfo.m_dwSerialNumber = 123456;
+    doc.m_unitInfo.m_fCpuVersion = 5.4f;
+    doc.m_commPort.m_nUnitAddress = 0x2A;
+    doc.m_strUnitName = "FEEDER 7";
+    doc.SetOnLineTexts();
+    EXPECT_EQ(doc.m_strConnection, "OnLine");
+    EXPECT_EQ(doc.m_model.m_strCatalog, "830R0412-61110");
+    EXPECT_EQ(doc.m_strSerial, "123456");
+    EXPECT_EQ(doc.m_strUnitAddress, "02A");
+    EXPECT_EQ(doc.m_strFirmware, "V5.40");
+    EXPECT_FLOAT_EQ(doc.m_model.m_fFirmware, 5.4f);
+
+    // Off line the relay's own texts go; its catalog number and firmware stay, the mode object goes off line.
+    CFakePlugInState state;
+    doc.m_pMode = new CFakeRelayMode(state);
+    doc.m_model.m_bOnLine = 1;
+    doc.m_bRemote = 1;
+    doc.GoOffline();
+    EXPECT_EQ(doc.m_model.m_bOnLine, 0);
+    EXPECT_EQ(doc.m_bRemote, 0);
+    EXPECT_EQ(std::vector<std::string>({doc.m_strConnection, doc.m_strSerial, doc.m_strUnitAddress, doc.m_strUnitName,
+                                        doc.m_model.m_strCatalog, doc.m_strFirmware}),
+              std::vector<std::string>({"Offline", "------", "---", "--------", "830R0412-61110", "V5.40"}));
+    EXPECT_THAT(state.m_calls, testing::Contains("GoOffline"));
+
+    // The LMOX plug-in's Offline takes the catalog number and firmware too.
+    doc.GoOfflineLmox();
+    EXPECT_EQ(doc.m_model.m_strCatalog, "--------------");
+    EXPECT_EQ(doc.m_strFirmware, "----");
+    EXPECT_FLOAT_EQ(doc.m_model.m_fFirmware, 0.0f);
+    doc.ReleaseModeObject();
+}
+
+TEST_F(DocFixture, FirmwareTextFollowsTheFirmwareVersion)
+{
+    const struct
+    {
+        float m_fFirmware;
+        const char* m_pszText;
+    } rows[] = {{1.61f, "V1.61"}, {5.2f, "V5.20"}, {0.0f, "V0.00"}, {101.92f, "V101.92"}};
+    for (const auto& row : rows)
+    {
+        doc.SetFirmware(row.m_fFirmware);
+        EXPECT_EQ(doc.m_strFirmware, row.m_pszText);
+        EXPECT_FLOAT_EQ(doc.m_model.m_fFirmware, row.m_fFirmware);
+    }
+}
+
+TEST_F(DocFixture, WithoutAModeObjectThePlugInQuestionsHaveTheirDefaults)
+{
+    EXPECT_EQ(doc.GetExitRequest(), 0);
+    EXPECT_EQ(doc.GetModeUnitAddressText(), "---");
+    EXPECT_EQ(doc.GetModeUnitNameText(), "--------");
+    EXPECT_FLOAT_EQ(doc.GetModeFirmwareVersion(), 0.0f);
+    EXPECT_EQ(doc.CreateVyrCatalogNumber(0), CRelayMode::kDialogCancel);
+    EXPECT_EQ(doc.CreateLmoxCatalogNumber(), CRelayMode::kDialogCancel);
+    doc.CloseModeSettings();
+
+    // A built VYR number brings its firmware and relay type; an LMOX one only its number.
+    CFakePlugInState state;
+    state.m_strBuiltCatalog = "VYR-61-A";
+    state.m_fFirmware = 2.4f;
+    state.m_nRelayType = 3;
+    doc.m_pMode = new CFakeRelayMode(state);
+    ASSERT_EQ(doc.CreateVyrCatalogNumber(10), CRelayMode::kDialogOk);
+    EXPECT_EQ(doc.m_model.m_strCatalog, "VYR-61-A");
+    EXPECT_FLOAT_EQ(doc.m_model.m_fFirmware, 2.4f);
+    EXPECT_EQ(doc.m_model.m_nRelayType, 3);
+    state.m_strBuiltCatalog = "LMOX-1";
+    ASSERT_EQ(doc.CreateLmoxCatalogNumber(), CRelayMode::kDialogOk);
+    EXPECT_EQ(doc.m_model.m_strCatalog, "LMOX-1");
+    EXPECT_FLOAT_EQ(doc.m_model.m_fFirmware, 2.4f);
+    state.m_nCatalogResult = CRelayMode::kDialogCancel;
+    state.m_strBuiltCatalog = "IGNORED";
+    EXPECT_EQ(doc.CreateLmoxCatalogNumber(), CRelayMode::kDialogCancel);
+    EXPECT_EQ(doc.m_model.m_strCatalog, "LMOX-1") << "a cancelled builder changes nothing";
+    doc.ReleaseModeObject();
 }
 } // namespace

@@ -18,6 +18,7 @@ namespace
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 class RelayModeTest : public testing::Test
 {
@@ -218,6 +219,8 @@ TEST_F(RelayModeTest, AMissingPlugInLeavesTheDocumentInKzrMode)
             ASSERT_EQ(shell.m_log.size(), bFromVyr ? 2u : 1u);
             EXPECT_THAT(shell.m_log[0], HasSubstr(c.m_pszFile));
             EXPECT_THAT(shell.m_log[0], HasSubstr(c.m_pszReason));
+            // Mended: the message was shown without the warning icon.
+            EXPECT_THAT(shell.m_log[0], StartsWith("warning: The relay plug-in "));
             if (bFromVyr)
             {
                 EXPECT_EQ(shell.m_log[1], "menu 128");

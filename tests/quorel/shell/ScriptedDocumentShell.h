@@ -18,6 +18,7 @@ public:
         m_log.push_back("register");
     }
     void ShowMessage(const std::string& text) override { m_log.push_back("message: " + text); }
+    void ShowWarning(const std::string& text) override { m_log.push_back("warning: " + text); }
     bool AskOkCancel(const std::string& text) override
     {
         m_log.push_back("ask: " + text);
@@ -34,7 +35,6 @@ public:
         return m_strSettingsFile;
     }
     void ShowFileError(const std::string& text) override { m_log.push_back("file error: " + text); }
-    void SetWaitCursor(bool) override {}
     std::string ChooseHistoryFile(const CHistorySaveDialog& dialog, const std::string& proposedName) override
     {
         m_log.push_back(std::string("choose: ") + dialog.m_pszTitle + " [" + proposedName + "]");

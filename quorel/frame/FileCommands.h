@@ -1,0 +1,15 @@
+#pragma once
+
+#include "AreaCommands.h"
+
+// The commands of the File, Edit and Help menus of the three main menus that are not the application's: exports
+// and imports, the sibling programs, Copy and Paste, Unit Information, and the framework's Exit and Help Topics.
+// Each item takes its menu rule; the windows of these commands are not part of the program yet.
+class CFileCommands : public CAreaCommands
+{
+public:
+    using CAreaCommands::CAreaCommands;
+
+protected:
+    const CCommandMapBase* GetCommandMap() const override;
+};

@@ -1,0 +1,194 @@
+#include "MenuRules.h"
+
+#include "resources/quorel/Resource.h"
+
+#include "quorel/shell/QuorelDoc.h"
+
+#include "platform/CmdTarget.h"
+#include "platform/CmdUI.h"
+
+namespace
+{
+using enum EMenuRule;
+using enum EMenuArea;
+
+// The plug-ins' forwarded commands of menus 129 and 130 are written by number: nothing else in the program names
+// them.
+constexpr CMenuRuleRow kRows[] = {
+    // Menu 128, File.
+    {ID_FILE_NEW_SESSION, Application, Always},
+    {ID_FILE_EXPORT_LOAD_PROFILE, File, NotYetAvailable},
+    {ID_FILE_EXPORT_LOAD_PROFILE_ALL, File, NotYetAvailable},
+    {ID_FILE_EXPORT_OSCILLOGRAPHICS, File, NotYetAvailable},
+    {ID_FILE_EXPORT_PROGRAM_CURVES, File, NotYetAvailable},
+    {ID_FILE_IMPORT_PROGRAM_CURVES, File, NotYetAvailable},
+    {ID_FILE_OSC_ANALYSIS_TOOL, File, NotYetAvailable},
+    {ID_FILE_TIDELOOK, File, NotYetAvailable},
+    {ID_FILE_PLOTMERE, File, NotYetAvailable},
+    {ID_FILE_DARVEX, File, NotYetAvailable},
+    {ID_APP_EXIT, File, Always},
+    // Edit.
+    {ID_EDIT_COPY, File, NotYetAvailable},
+    {ID_EDIT_PASTE, File, NotYetAvailable},
+    // Monitoring.
+    {ID_MONITORING_LOAD, Monitor, NotYetAvailable},
+    {ID_MONITORING_DEMAND, Monitor, NotYetAvailable},
+    {ID_MONITORING_MAXMIN_DEMAND, Monitor, NotYetAvailable},
+    {ID_MONITORING_PHYSICAL_IO, Monitor, NotYetAvailable},
+    {ID_MONITORING_LOGICAL_INPUTS, Monitor, NotYetAvailable},
+    {ID_MONITORING_LOGICAL_OUTPUTS, Monitor, NotYetAvailable},
+    {ID_MONITORING_OSC_ACQUISITION, Monitor, NotYetAvailable},
+    // Settings, and the settings display choice that has no menu item.
+    {ID_SETTINGS_SETTINGS, Settings, NotYetAvailable},
+    {ID_SETTINGS_CLOCK, Settings, NotYetAvailable},
+    {ID_VIEW_NORMAL, Settings, NormalViewCheck},
+    {ID_VIEW_COMPARE, Settings, CompareViewCheck},
+    // Control.
+    {ID_CONTROL_BREAKER_TRIP, Control, NotYetAvailable},
+    {ID_CONTROL_BREAKER_CLOSE, Control, NotYetAvailable},
+    {ID_CONTROL_FORCE_PHYSICAL_INPUTS, Control, NotYetAvailable},
+    {ID_CONTROL_FORCE_LOGICAL_INPUTS, Control, NotYetAvailable},
+    {ID_CONTROL_FORCE_PHYSICAL_OUTPUTS, Control, NotYetAvailable},
+    {ID_CONTROL_PULSE_OUTPUTS, Control, NotYetAvailable},
+    {ID_CONTROL_SET_CLEAR_ULOS, Control, NotYetAvailable},
+    {ID_CONTROL_RESET_TARGETS, Control, NotYetAvailable},
+    {ID_CONTROL_SEALED_IN_ALARMS, Control, NotYetAvailable},
+    {ID_CONTROL_RESET_MAXMIN_DEMAND, Control, NotYetAvailable},
+    {ID_CONTROL_OSC_START, Control, NotYetAvailable},
+    {ID_CONTROL_OSC_STOP, Control, NotYetAvailable},
+    // History.
+    {ID_HISTORY_HISTORY, History, NotYetAvailable},
+    // Comm.
+    {ID_COMM_OFFLINE, Application, OnLineOnly},
+    {ID_COMM_DIRECT, Application, OffLineOnly},
+    {ID_COMM_REMOTE, Application, OffLineOnly},
+    {ID_COMM_SET_PORT, Application, OffLineOnly},
+    {ID_COMM_SET_UNIT_ADDRESS, Application, OnLineOnly},
+    {ID_COMM_TERMINAL, Control, NotYetAvailable},
+    // Help.
+    {ID_HELP_FINDER, File, Always},
+    {ID_HELP_UNIT_INFORMATION, File, NotYetAvailable},
+    {ID_APP_ABOUT, Application, Always},
+
+    // Menu 129 (VYR): File's export and import, the sibling programs, Edit, Monitoring, Settings, Control and
+    // History go to the plug-in's mode object.
+    {32818, File, NotYetForwarded},
+    {32819, File, NotYetForwarded},
+    {32820, File, NotYetForwarded},
+    {32821, File, NotYetForwarded},
+    {32822, File, NotYetForwarded},
+    {32823, File, NotYetForwarded},
+    {32824, File, NotYetForwarded},
+    {32825, File, NotYetForwarded},
+    {32826, File, NotYetForwarded},
+    {32827, File, NotYetForwarded},
+    {32828, Monitor, NotYetForwarded},
+    {32829, Monitor, NotYetForwarded},
+    {32830, Monitor, NotYetForwarded},
+    {32831, Monitor, NotYetForwarded},
+    {32832, Monitor, NotYetForwarded},
+    {32833, Monitor, NotYetForwarded},
+    {32834, Monitor, NotYetForwarded},
+    {32835, Monitor, NotYetForwarded},
+    {32816, Settings, NotYetForwarded},
+    {32836, Settings, NotYetForwarded},
+    {32861, Settings, NotYetForwarded},
+    {32837, Control, NotYetForwarded},
+    {32838, Control, NotYetForwarded},
+    {32839, Control, NotYetForwarded},
+    {32840, Control, NotYetForwarded},
+    {32841, Control, NotYetForwarded},
+    {32842, Control, NotYetForwarded},
+    {32843, Control, NotYetForwarded},
+    {32844, Control, NotYetForwarded},
+    {32845, Control, NotYetForwarded},
+    {32846, Control, NotYetForwarded},
+    {32847, Control, NotYetForwarded},
+    {32848, Control, NotYetForwarded},
+    {32849, History, NotYetForwarded},
+    {ID_VYR_COMM_OFFLINE, Application, OnLineOnly},
+    {ID_VYR_COMM_DIRECT, Application, OffLineOnly},
+    {ID_VYR_COMM_REMOTE, Application, OffLineOnly},
+    {ID_VYR_COMM_SET_PORT, Application, OffLineOnly},
+    {ID_VYR_COMM_TERMINAL, Control, NotYetAvailable},
+    {32858, File, NotYetForwarded},
+
+    // Menu 130 (LMOX): its own commands go to the plug-in's mode object; it repeats the KZR file and edit items.
+    {ID_LMOX_FILE_NEW_SESSION, Application, Always},
+    {32863, Monitor, NotYetForwarded},
+    {32864, Monitor, NotYetForwarded},
+    {32865, Monitor, NotYetForwarded},
+    {32866, Monitor, NotYetForwarded},
+    {32867, Monitor, NotYetForwarded},
+    {32880, Settings, NotYetForwarded},
+    {32868, Settings, NotYetForwarded},
+    {32869, Control, NotYetForwarded},
+    {32870, Control, NotYetForwarded},
+    {32875, Control, NotYetForwarded},
+    {32872, Control, NotYetForwarded},
+    {32873, Control, NotYetForwarded},
+    {32874, Control, NotYetForwarded},
+    {32876, Control, NotYetForwarded},
+    {32877, Control, NotYetForwarded},
+    {32878, Control, NotYetForwarded},
+    {32879, Control, NotYetForwarded},
+    {32871, History, NotYetForwarded},
+    {ID_LMOX_COMM_OFFLINE, Application, OnLineOnly},
+    {ID_LMOX_COMM_DIRECT, Application, OffLineOnly},
+    {41010, Control, NotYetForwarded},
+    {32883, File, NotYetForwarded},
+};
+} // namespace
+
+std::span<const CMenuRuleRow> MenuRules()
+{
+    return kRows;
+}
+
+std::vector<int> MenuCommandsOf(EMenuArea eArea)
+{
+    std::vector<int> ids;
+    for (const CMenuRuleRow& row : kRows)
+        if (row.m_eArea == eArea)
+            ids.push_back(row.m_nID);
+    return ids;
+}
+
+const CMenuRuleRow* FindMenuRule(int nID)
+{
+    for (const CMenuRuleRow& row : kRows)
+        if (row.m_nID == nID)
+            return &row;
+    return nullptr;
+}
+
+bool ApplyMenuRule(CCmdUI& cmdUI, const CMenuState& state)
+{
+    const CMenuRuleRow* row = FindMenuRule(cmdUI.m_nID);
+    if (!row)
+        return false;
+    const bool bOnLine = state.m_doc.m_model.m_bOnLine != 0;
+    switch (row->m_eRule)
+    {
+    case Always:
+        cmdUI.Enable(true);
+        break;
+    case OffLineOnly:
+        cmdUI.Enable(!bOnLine);
+        break;
+    case OnLineOnly:
+        cmdUI.Enable(bOnLine);
+        break;
+    case NotYetAvailable:
+    case NotYetForwarded:
+        cmdUI.Enable(false);
+        break;
+    case NormalViewCheck:
+        cmdUI.SetCheck(state.m_bNormalView == 1 ? 1 : 0);
+        break;
+    case CompareViewCheck:
+        cmdUI.SetCheck(state.m_bNormalView == 0 ? 1 : 0);
+        break;
+    }
+    return true;
+}

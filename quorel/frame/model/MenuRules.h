@@ -1,0 +1,56 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+class CCmdUI;
+class CQuorelDoc;
+
+// The enable and check rules of the main menus (128 KZR, 129 VYR, 130 LMOX): one row per command id, naming the
+// rule that decides its item's state before its menu opens or its key runs. The command handlers of the areas
+// evaluate these rows in their update entries; a window that becomes part of the program replaces its command's
+// rule here.
+enum class EMenuRule
+{
+    Always,           // enabled: a command of the application or the framework that needs no condition
+    OffLineOnly,      // enabled while the document is off line (the connection commands)
+    OnLineOnly,       // enabled while the document is on line
+    NotYetAvailable,  // disabled: the command's window is not part of the program yet
+    NotYetForwarded,  // disabled: a plug-in menu's command the view does not forward to the mode object yet
+    NormalViewCheck,  // check mark while the settings are shown normally
+    CompareViewCheck, // check mark while the settings are compared
+};
+
+// The command handler that binds a row's command: the application object, or the handler of a window area.
+enum class EMenuArea
+{
+    Application, // the connection commands, New Session, About (CQuorelApp)
+    File,        // File, Edit and Help (CFileCommands)
+    Settings,    // CSettingsCommands
+    Monitor,     // CMonitorCommands
+    Control,     // Control and the relay's Comm items (CControlCommands)
+    History,     // CHistoryCommands
+};
+
+struct CMenuRuleRow
+{
+    int m_nID;
+    EMenuArea m_eArea;
+    EMenuRule m_eRule;
+};
+
+// What the rules read: the document and the settings display choice (1 normal, 0 compare).
+struct CMenuState
+{
+    const CQuorelDoc& m_doc;
+    int m_bNormalView = 1;
+};
+
+// Every row, in menu order (128, then the ids of 129 and 130 that 128 lacks).
+std::span<const CMenuRuleRow> MenuRules();
+// The command ids of an area's rows, in table order.
+std::vector<int> MenuCommandsOf(EMenuArea eArea);
+// The row of command nID, or null.
+const CMenuRuleRow* FindMenuRule(int nID);
+// Gives the item of cmdUI the state its command's rule gives; false (the item untouched) without a row.
+bool ApplyMenuRule(CCmdUI& cmdUI, const CMenuState& state);
