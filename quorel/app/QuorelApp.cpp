@@ -13,7 +13,7 @@
 #include "quorel/frame/AboutDlg.h"
 #include "quorel/frame/MainFrame.h"
 #include "quorel/start/OperatingModeDlg.h"
-#include "quorel/frame/ProfileKeys.h"
+#include "quorel/shell/ProfileKeys.h"
 #include "quorel/records/Config.h"
 #include "quorel/link/LinkSlots.h"
 #include "quorel/link/ProtocolBinding.h"

@@ -3,13 +3,14 @@
 #include "FrameApplication.h"
 #include "FrameDocument.h"
 #include "MainMenu.h"
-#include "ProfileKeys.h"
+#include "quorel/shell/ProfileKeys.h"
 #include "resources/quorel/Resource.h"
 
 #include "platform/CmdUI.h"
 #include "platform/CommandMap.h"
 #include "platform/ResourceModule.h"
 #include "platform/ui/HelpService.h"
+#include "platform/ui/Profile.h"
 #include "platform/ui/StatusBar.h"
 
 #include <cstdio>

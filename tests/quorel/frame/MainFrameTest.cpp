@@ -1,7 +1,8 @@
 #include "quorel/frame/MainFrame.h"
 #include "quorel/frame/FrameApplication.h"
 #include "quorel/frame/FrameDocument.h"
-#include "quorel/frame/ProfileKeys.h"
+#include "platform/ui/Profile.h"
+#include "quorel/shell/ProfileKeys.h"
 #include "resources/quorel/QuorelResources.h"
 #include "resources/quorel/Resource.h"
 
