@@ -1,22 +1,9 @@
 #pragma once
 
 #include "platform/Export.h"
+#include "platform/ProfileKey.h"
 
 #include <string>
-
-// An entry of the profile with its default: profile keys are declared as tables of these.
-struct CProfileInt
-{
-    const char* m_pszSection;
-    const char* m_pszEntry;
-    int m_nDefault;
-};
-struct CProfileString
-{
-    const char* m_pszSection;
-    const char* m_pszEntry;
-    const char* m_pszDefault;
-};
 
 // A profile of sections and entries kept between runs: an INI file named after the application in a folder
 // named after the company, in the user's config folder (user scope) or the machine-wide one (system scope,

@@ -1,6 +1,6 @@
 #include "PointMapTransfers.h"
 
-#include "platform/ui/ProgressSink.h"
+#include "platform/ProgressSink.h"
 #include "protocol/link/DataUnits.h"
 #include "protocol/link/MessObj.h"
 

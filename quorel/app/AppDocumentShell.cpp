@@ -3,18 +3,13 @@
 #include "QuorelApp.h"
 #include "quorel/frame/QuorelView.h"
 
+#include "quorel/shell/ProfileKeys.h"
 #include "quorel/shell/QuorelDoc.h"
 
 #include "platform/ui/FileChooser.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/Profile.h"
 #include "platform/ui/WaitCursor.h"
-
-namespace
-{
-// A default no profile text can hold, so that an entry set to an empty text still counts as configured.
-constexpr const char* kNotConfigured = "\x01";
-} // namespace
 
 std::string CAppDocumentShell::SaveChangesText(const std::string& title)
 {
@@ -131,9 +126,8 @@ QWidget* CAppDocumentShell::GetFirstView()
 
 std::optional<std::string> CAppDocumentShell::GetUcaAuthentication()
 {
-    std::string value =
-        CProfile::App().GetProfileString(kUcaAuthenticationSection, kUcaAuthenticationEntry, kNotConfigured);
-    if (value == kNotConfigured)
+    std::string value = CProfile::App().Get(ProfileKeys::kUcaAuthentication);
+    if (value == ProfileKeys::kUcaAuthentication.m_pszDefault)
         return std::nullopt;
     return value;
 }

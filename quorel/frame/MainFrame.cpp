@@ -2,7 +2,7 @@
 
 #include "FrameApplication.h"
 #include "MainMenu.h"
-#include "ProfileKeys.h"
+#include "quorel/shell/ProfileKeys.h"
 #include "resources/quorel/Resource.h"
 
 #include "quorel/shell/QuorelDoc.h"
@@ -11,6 +11,7 @@
 #include "platform/CommandMap.h"
 #include "platform/ResourceModule.h"
 #include "platform/ui/HelpService.h"
+#include "platform/ui/Profile.h"
 #include "platform/ui/StatusBar.h"
 
 #include <cstdio>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/ProgressSink.h"
+#include "platform/ProgressSink.h"
 
 #include <QPointer>
 

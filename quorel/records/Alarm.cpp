@@ -1,5 +1,6 @@
 #include "Alarm.h"
 
+#include "LoadAllOrNothing.h"
 #include "RecordValues.h"
 
 #include <algorithm>
@@ -52,7 +53,5 @@ void CAlarm::Serialize(CArchive& ar)
         StoreValues(ar, m_alAlarm);
         return;
     }
-    int32_t values[kAlarms];
-    ReadValues(ar, values);
-    std::copy(std::begin(values), std::end(values), m_alAlarm);
+    LoadAllOrNothing(*this, [&](CAlarm& loaded) { ReadValues(ar, loaded.m_alAlarm); });
 }

@@ -1,5 +1,6 @@
 #include "BftData.h"
 
+#include "LoadAllOrNothing.h"
 #include "RecordValues.h"
 
 #include <algorithm>
@@ -32,7 +33,5 @@ void CBftData::Serialize(CArchive& ar)
         StoreValues(ar, m_alBft);
         return;
     }
-    int32_t values[kValues];
-    ReadValues(ar, values);
-    std::copy(std::begin(values), std::end(values), m_alBft);
+    LoadAllOrNothing(*this, [&](CBftData& loaded) { ReadValues(ar, loaded.m_alBft); });
 }

@@ -1,5 +1,6 @@
 #include "Communication.h"
 
+#include "LoadAllOrNothing.h"
 #include "RecordValues.h"
 
 #include <algorithm>
@@ -41,20 +42,12 @@ void CCommunication::Serialize(CArchive& ar)
         ar << m_dwModeParameters;
         return;
     }
-    int32_t head[8];
-    int32_t parameters[kParameters];
-    int32_t modeParameters = 0;
-    ReadValues(ar, head);
-    ReadValues(ar, parameters);
-    ar >> modeParameters;
-    m_nUnitAddress = head[0];
-    m_nFrontPortCode = head[1];
-    m_nRearPort1Code = head[2];
-    m_nRearPort2Code = head[3];
-    m_nIrigMode = head[4];
-    m_nSpare = head[5];
-    m_nPortValue6 = head[6];
-    m_nPortValue7 = head[7];
-    std::copy(std::begin(parameters), std::end(parameters), m_anParameter);
-    m_dwModeParameters = modeParameters;
+    auto load = [&](CCommunication& loaded)
+    {
+        ar >> loaded.m_nUnitAddress >> loaded.m_nFrontPortCode >> loaded.m_nRearPort1Code >> loaded.m_nRearPort2Code >>
+            loaded.m_nIrigMode >> loaded.m_nSpare >> loaded.m_nPortValue6 >> loaded.m_nPortValue7;
+        ReadValues(ar, loaded.m_anParameter);
+        ar >> loaded.m_dwModeParameters;
+    };
+    LoadAllOrNothing(*this, load);
 }

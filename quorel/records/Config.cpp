@@ -1,6 +1,7 @@
 #include "Config.h"
 
 #include "FirmwareRules.h"
+#include "LoadAllOrNothing.h"
 #include "RecordContext.h"
 #include "RecordValues.h"
 
@@ -153,20 +154,21 @@ void CConfig::Serialize(CArchive& ar)
         return;
     }
 
-    // Read into a copy: a short stream leaves the record as it was, and what the stream lacks keeps its value.
-    CConfig loaded = *this;
-    ReadValues(ar, loaded.m_alConfig);
-    ar.ReadFixedText(loaded.m_szUnitName);
-    ar >> loaded.m_nVbusRatio >> loaded.m_nSlowTripTime >> loaded.m_nLcdContrast >> loaded.m_nConfigFlag >>
-        loaded.m_strConfigText;
-    ar.ReadFixedText(loaded.m_szPassword1);
-    ar >> loaded.m_bModeBitsHigh;
-    if (hasButtons)
-        ar >> loaded.m_nOciButtons >> loaded.m_nBreakerButton;
-    ar >> loaded.m_strUnitNameCopy;
-    if (ConfigHasExtendedValues(context.GetLoadFirmwareVersion()))
-        ReadValues(ar, loaded.m_alExtended);
-    if (loaded.m_nSlowTripTime == 0)
-        loaded.m_nSlowTripTime = kDefaultSlowTripTime;
-    *this = std::move(loaded);
+    auto load = [&](CConfig& loaded)
+    {
+        ReadValues(ar, loaded.m_alConfig);
+        ar.ReadFixedText(loaded.m_szUnitName);
+        ar >> loaded.m_nVbusRatio >> loaded.m_nSlowTripTime >> loaded.m_nLcdContrast >> loaded.m_nConfigFlag >>
+            loaded.m_strConfigText;
+        ar.ReadFixedText(loaded.m_szPassword1);
+        ar >> loaded.m_bModeBitsHigh;
+        if (hasButtons)
+            ar >> loaded.m_nOciButtons >> loaded.m_nBreakerButton;
+        ar >> loaded.m_strUnitNameCopy;
+        if (ConfigHasExtendedValues(context.GetLoadFirmwareVersion()))
+            ReadValues(ar, loaded.m_alExtended);
+        if (loaded.m_nSlowTripTime == 0)
+            loaded.m_nSlowTripTime = kDefaultSlowTripTime;
+    };
+    LoadAllOrNothing(*this, load);
 }

@@ -1,5 +1,6 @@
 #include "Counter.h"
 
+#include "LoadAllOrNothing.h"
 #include "RecordValues.h"
 
 #include <algorithm>
@@ -24,7 +25,5 @@ void CCounter::Serialize(CArchive& ar)
         StoreValues(ar, m_alCounter);
         return;
     }
-    int32_t values[kCounters];
-    ReadValues(ar, values);
-    std::copy(std::begin(values), std::end(values), m_alCounter);
+    LoadAllOrNothing(*this, [&](CCounter& loaded) { ReadValues(ar, loaded.m_alCounter); });
 }

@@ -1,5 +1,6 @@
 #include "DateTime.h"
 
+#include "LoadAllOrNothing.h"
 #include "RecordValues.h"
 
 #include <algorithm>
@@ -14,7 +15,5 @@ void CDateTime::Serialize(CArchive& ar)
         StoreValues(ar, m_alDateTime);
         return;
     }
-    int32_t values[kFields];
-    ReadValues(ar, values);
-    std::copy(std::begin(values), std::end(values), m_alDateTime);
+    LoadAllOrNothing(*this, [&](CDateTime& loaded) { ReadValues(ar, loaded.m_alDateTime); });
 }

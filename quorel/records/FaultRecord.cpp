@@ -1,5 +1,6 @@
 #include "FaultRecord.h"
 
+#include "LoadAllOrNothing.h"
 #include "RecordValues.h"
 
 #include <algorithm>
@@ -10,32 +11,25 @@ QUOREL_IMPLEMENT_SERIAL(CFaultRecord, CObject, 0)
 
 void CFaultRecord::Serialize(CArchive& ar)
 {
-    // Loading reads into a copy: a short stream leaves the record as it was.
-    CFaultValues loadedValues;
-    int32_t loadedFurther[kFurtherValues] = {};
-    CFaultValues& v = ar.IsStoring() ? m_values : (loadedValues = m_values);
-    int32_t(&further)[kFurtherValues] = ar.IsStoring() ? m_alFurther : loadedFurther;
-
-    ExchangeValue(ar, v.m_nFaultCode);
-    ExchangeValue(ar, v.m_nHeadValue);
-    ExchangeValue(ar, v.m_nSequence);
-    ExchangeValues(ar, v.m_alTime);
-    ExchangeValues(ar, v.m_alCurrent);
-    ExchangeValues(ar, v.m_alFurtherCurrent);
-    ExchangeValues(ar, v.m_alValueA);
-    ExchangeValues(ar, v.m_afValueA);
-    ExchangeValues(ar, v.m_alValueB);
-    ExchangeValues(ar, v.m_afValueB);
-    ExchangeValues(ar, v.m_alValueC);
-    ExchangeValue(ar, v.m_fValueC);
-    ExchangeValues(ar, v.m_afValueD);
-    ExchangeValue(ar, v.m_nValueD);
-    for (int i : {1, 0, 3, 2})
-        ExchangeValue(ar, further[i]);
-
-    if (ar.IsLoading())
+    auto exchange = [&](CFaultRecord& r)
     {
-        m_values = loadedValues;
-        std::copy(std::begin(loadedFurther), std::end(loadedFurther), m_alFurther);
-    }
+        CFaultValues& v = r.m_values;
+        ExchangeValue(ar, v.m_nFaultCode);
+        ExchangeValue(ar, v.m_nHeadValue);
+        ExchangeValue(ar, v.m_nSequence);
+        ExchangeValues(ar, v.m_alTime);
+        ExchangeValues(ar, v.m_alCurrent);
+        ExchangeValues(ar, v.m_alFurtherCurrent);
+        ExchangeValues(ar, v.m_alValueA);
+        ExchangeValues(ar, v.m_afValueA);
+        ExchangeValues(ar, v.m_alValueB);
+        ExchangeValues(ar, v.m_afValueB);
+        ExchangeValues(ar, v.m_alValueC);
+        ExchangeValue(ar, v.m_fValueC);
+        ExchangeValues(ar, v.m_afValueD);
+        ExchangeValue(ar, v.m_nValueD);
+        for (int i : {1, 0, 3, 2})
+            ExchangeValue(ar, r.m_alFurther[i]);
+    };
+    SerializeAllOrNothing(ar, *this, exchange);
 }

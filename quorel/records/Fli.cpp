@@ -1,5 +1,6 @@
 #include "Fli.h"
 
+#include "LoadAllOrNothing.h"
 #include "LogicalInputNames.h"
 #include "RecordContext.h"
 #include "RecordValues.h"
@@ -38,14 +39,13 @@ void CFli::Initialize(const IRecordContext& context)
 
 void CFli::Serialize(CArchive& ar)
 {
-    // Loading reads into a copy: a short stream leaves the record as it was.
-    CFli loaded;
-    CFli& r = ar.IsStoring() ? *this : (loaded = *this);
-    for (int i = 0; i < kEntries; ++i)
+    auto exchange = [&](CFli& r)
     {
-        ExchangeValue(ar, r.m_alIndex[i]);
-        ExchangeFixedText(ar, r.m_aszName[i]);
-    }
-    if (ar.IsLoading())
-        *this = std::move(loaded);
+        for (int i = 0; i < kEntries; ++i)
+        {
+            ExchangeValue(ar, r.m_alIndex[i]);
+            ExchangeFixedText(ar, r.m_aszName[i]);
+        }
+    };
+    SerializeAllOrNothing(ar, *this, exchange);
 }

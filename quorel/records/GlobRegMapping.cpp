@@ -1,5 +1,6 @@
 #include "GlobRegMapping.h"
 
+#include "LoadAllOrNothing.h"
 #include "RecordValues.h"
 
 #include <algorithm>
@@ -28,12 +29,10 @@ void CGlobRegMapping::Serialize(CArchive& ar)
         StoreValues(ar, m_alRegister);
         return;
     }
-    int32_t header1 = 0;
-    int32_t header2 = 0;
-    int32_t registers[kRegisters];
-    ar >> header1 >> header2;
-    ReadValues(ar, registers);
-    m_nMapHeader1 = header1;
-    m_nMapHeader2 = header2;
-    std::copy(std::begin(registers), std::end(registers), m_alRegister);
+    auto load = [&](CGlobRegMapping& loaded)
+    {
+        ar >> loaded.m_nMapHeader1 >> loaded.m_nMapHeader2;
+        ReadValues(ar, loaded.m_alRegister);
+    };
+    LoadAllOrNothing(*this, load);
 }

@@ -3,6 +3,7 @@
 #include "FirmwareRules.h"
 #include "RecordContext.h"
 
+#include "LoadAllOrNothing.h"
 #include "platform/Archive.h"
 
 QUOREL_IMPLEMENT_SERIAL(CMasterTrip, CObject, 0)
@@ -21,7 +22,5 @@ void CMasterTrip::Serialize(CArchive& ar)
         ar << m_dwTripMask;
         return;
     }
-    uint32_t mask = 0;
-    ar >> mask;
-    m_dwTripMask = mask;
+    LoadAllOrNothing(*this, [&](CMasterTrip& loaded) { ar >> loaded.m_dwTripMask; });
 }

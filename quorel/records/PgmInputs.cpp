@@ -1,6 +1,7 @@
 #include "PgmInputs.h"
 
 #include "FirmwareRules.h"
+#include "LoadAllOrNothing.h"
 #include "PgmLogicTexts.h"
 #include "RecordContext.h"
 #include "RecordValues.h"
@@ -163,27 +164,25 @@ void CPgmInputs::Serialize(CArchive& ar)
     // The control words and names belong to files of version 5 and later in both directions, so that a stream
     // always loads with the layout it was stored with.
     const bool v5 = RecordContextOf(ar).GetFileVersion() >= 5;
-    // Loading reads into a copy: a short stream leaves the record as it was, and what the stream lacks keeps
-    // its value.
-    CPgmInputs loaded;
-    CPgmInputs& r = ar.IsStoring() ? *this : (loaded = *this);
-    for (int i = 0; i < kEntries; ++i)
+    auto exchange = [&](CPgmInputs& r)
     {
-        ExchangeValue(ar, r.m_adwInputMaskA[i]);
-        ExchangeValue(ar, r.m_adwInputMaskB[i]);
-        ExchangeValue(ar, r.m_adwInputMaskC[i]);
-        if (v5)
+        for (int i = 0; i < kEntries; ++i)
         {
-            ExchangeValue(ar, r.m_adwInputMaskD[i]);
-            ExchangeValue(ar, r.m_adwInputMaskE[i]);
+            ExchangeValue(ar, r.m_adwInputMaskA[i]);
+            ExchangeValue(ar, r.m_adwInputMaskB[i]);
+            ExchangeValue(ar, r.m_adwInputMaskC[i]);
+            if (v5)
+            {
+                ExchangeValue(ar, r.m_adwInputMaskD[i]);
+                ExchangeValue(ar, r.m_adwInputMaskE[i]);
+            }
         }
-    }
-    ExchangeValue(ar, r.m_dwInputSense);
-    for (auto& name : r.m_aszInputName)
-        ExchangeFixedText(ar, name);
-    if (v5)
-        for (auto& name : r.m_aszBlockName)
+        ExchangeValue(ar, r.m_dwInputSense);
+        for (auto& name : r.m_aszInputName)
             ExchangeFixedText(ar, name);
-    if (ar.IsLoading())
-        *this = std::move(loaded);
+        if (v5)
+            for (auto& name : r.m_aszBlockName)
+                ExchangeFixedText(ar, name);
+    };
+    SerializeAllOrNothing(ar, *this, exchange);
 }

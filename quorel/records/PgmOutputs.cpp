@@ -1,6 +1,7 @@
 #include "PgmOutputs.h"
 
 #include "FirmwareRules.h"
+#include "LoadAllOrNothing.h"
 #include "PgmLogicTexts.h"
 #include "RecordContext.h"
 #include "RecordValues.h"
@@ -179,35 +180,33 @@ void CPgmOutputs::Serialize(CArchive& ar)
     const bool softTimers = HasOutputSoftTimers(firmware, context.GetRelayType(), special);
     const bool v5 = context.GetFileVersion() >= 5;
 
-    // Loading reads into a copy: a short stream leaves the record as it was, and what the stream lacks keeps
-    // its value.
-    CPgmOutputs loaded;
-    CPgmOutputs& r = ar.IsStoring() ? *this : (loaded = *this);
-    for (int n = 0; n < kOutputs; ++n)
+    auto exchange = [&](CPgmOutputs& r)
     {
-        ExchangeValue(ar, r.m_adwOutputAnd[n]);
-        ExchangeValue(ar, r.m_adwOutputOr[n]);
-        if (perOutputTimers)
-            ExchangeValue(ar, r.m_anTimer[n]);
-    }
-    if (softTimers)
-    {
-        ExchangeValues(ar, r.m_anTimer);
-        ExchangeValues(ar, r.m_anTimerB);
-    }
-    ExchangeValue(ar, r.m_nOutputOption);
-    if (v5)
-    {
-        for (int i = 0; i < kUserEntries; ++i)
+        for (int n = 0; n < kOutputs; ++n)
         {
-            ExchangeValue(ar, r.m_adwUserMask[i]);
-            ExchangeFixedText(ar, r.m_aszUserName[i]);
+            ExchangeValue(ar, r.m_adwOutputAnd[n]);
+            ExchangeValue(ar, r.m_adwOutputOr[n]);
+            if (perOutputTimers)
+                ExchangeValue(ar, r.m_anTimer[n]);
         }
-    }
-    ExchangeValue(ar, r.m_dwUserOption);
-    ExchangeValues(ar, r.m_anOutputIndex);
-    for (auto& name : r.m_aszOutputName)
-        ExchangeFixedText(ar, name);
-    if (ar.IsLoading())
-        *this = std::move(loaded);
+        if (softTimers)
+        {
+            ExchangeValues(ar, r.m_anTimer);
+            ExchangeValues(ar, r.m_anTimerB);
+        }
+        ExchangeValue(ar, r.m_nOutputOption);
+        if (v5)
+        {
+            for (int i = 0; i < kUserEntries; ++i)
+            {
+                ExchangeValue(ar, r.m_adwUserMask[i]);
+                ExchangeFixedText(ar, r.m_aszUserName[i]);
+            }
+        }
+        ExchangeValue(ar, r.m_dwUserOption);
+        ExchangeValues(ar, r.m_anOutputIndex);
+        for (auto& name : r.m_aszOutputName)
+            ExchangeFixedText(ar, name);
+    };
+    SerializeAllOrNothing(ar, *this, exchange);
 }

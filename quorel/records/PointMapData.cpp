@@ -2,6 +2,7 @@
 
 #include "DNPdata.h"
 
+#include "LoadAllOrNothing.h"
 #include "platform/Archive.h"
 
 #include <algorithm>
@@ -15,13 +16,8 @@ void CPointMapData::Serialize(CArchive& ar)
         ar << m_nPoint << m_strVariable << m_strClass << m_strType;
         return;
     }
-    int32_t point = 0;
-    std::string variable, pointClass, type;
-    ar >> point >> variable >> pointClass >> type;
-    m_nPoint = point;
-    m_strVariable = std::move(variable);
-    m_strClass = std::move(pointClass);
-    m_strType = std::move(type);
+    LoadAllOrNothing(*this, [&](CPointMapData& loaded)
+                     { ar >> loaded.m_nPoint >> loaded.m_strVariable >> loaded.m_strClass >> loaded.m_strType; });
 }
 
 void CPointMapData::RemoveMappedPointsOfType(const CList& mapped, CList& master)

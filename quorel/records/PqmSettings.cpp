@@ -1,5 +1,6 @@
 #include "PqmSettings.h"
 
+#include "LoadAllOrNothing.h"
 #include "platform/Archive.h"
 
 #include <array>
@@ -115,9 +116,10 @@ void CPqmSettings::Serialize(CArchive& ar)
             ar << this->*member;
         return;
     }
-    std::array<int32_t, std::size(kStreamOrder)> values;
-    for (int32_t& value : values)
-        ar >> value;
-    for (size_t i = 0; i < values.size(); ++i)
-        this->*kStreamOrder[i] = values[i];
+    auto load = [&](CPqmSettings& loaded)
+    {
+        for (int32_t CPqmSettings::*member : kStreamOrder)
+            ar >> loaded.*member;
+    };
+    LoadAllOrNothing(*this, load);
 }

@@ -5,6 +5,7 @@
 #include "RelayType.h"
 #include "SettingsGroupContext.h"
 
+#include "LoadAllOrNothing.h"
 #include "platform/Archive.h"
 
 #include <algorithm>
@@ -556,12 +557,13 @@ void CSettings::Serialize(CArchive& ar)
                 ar << m_alValue[v];
         return;
     }
-    int32_t values[kValues];
-    std::copy(std::begin(m_alValue), std::end(m_alValue), values);
-    for (const CValueRun& run : kStreamRuns)
-        for (int v = run.m_nFirst; v <= run.m_nLast; ++v)
-            ar >> values[v];
-    std::copy(std::begin(values), std::end(values), m_alValue);
+    auto load = [&](CSettings& loaded)
+    {
+        for (const CValueRun& run : kStreamRuns)
+            for (int v = run.m_nFirst; v <= run.m_nLast; ++v)
+                ar >> loaded.m_alValue[v];
+    };
+    LoadAllOrNothing(*this, load);
 }
 
 void CSettings::CopyValues(const CSettings& source)

@@ -1,5 +1,6 @@
 #include "UCACommunication.h"
 
+#include "LoadAllOrNothing.h"
 #include "RecordContext.h"
 #include "RecordValues.h"
 
@@ -86,21 +87,24 @@ void CUCACommunication::Serialize(CArchive& ar)
         StoreValues(ar, d.m_abGooseOutAddress);
         return;
     }
-    CUCASettingsData d = m_data; // keeps the spare
-    ReadValues(ar, d.m_anApTitle);
-    ar >> d.m_nAeQualifier >> d.m_nMechanismName;
-    // All 20 bytes as they are: a value may fill the field without a terminator.
-    ar.Read(d.m_szAuthentication, sizeof d.m_szAuthentication);
-    ReadValues(ar, d.m_awPSelector);
-    ReadValues(ar, d.m_awSSelector);
-    ReadValues(ar, d.m_awTsapId);
-    ReadValues(ar, d.m_awNsap);
-    ReadValues(ar, d.m_abMacAddress);
-    ar >> d.m_dwEsInterval >> d.m_dwAckTime >> d.m_dwClnpLifetime >> d.m_dwInactivityTime >> d.m_dwTransitDelay;
-    ar >> d.m_nMaxRetrans >> d.m_nMaxPduSize >> d.m_nMaxSduSize >> d.m_nMaxCredit >> d.m_nMaxInQueue >>
-        d.m_nMaxOutQueue >> d.m_nMaxConnections >> d.m_nBufferPoolSize;
-    ReadValues(ar, d.m_abIpAddress);
-    ReadValues(ar, d.m_abGooseInAddress);
-    ReadValues(ar, d.m_abGooseOutAddress);
-    m_data = d;
+    // The spare keeps its value.
+    auto load = [&](CUCASettingsData& d)
+    {
+        ReadValues(ar, d.m_anApTitle);
+        ar >> d.m_nAeQualifier >> d.m_nMechanismName;
+        // All 20 bytes as they are: a value may fill the field without a terminator.
+        ar.Read(d.m_szAuthentication, sizeof d.m_szAuthentication);
+        ReadValues(ar, d.m_awPSelector);
+        ReadValues(ar, d.m_awSSelector);
+        ReadValues(ar, d.m_awTsapId);
+        ReadValues(ar, d.m_awNsap);
+        ReadValues(ar, d.m_abMacAddress);
+        ar >> d.m_dwEsInterval >> d.m_dwAckTime >> d.m_dwClnpLifetime >> d.m_dwInactivityTime >> d.m_dwTransitDelay;
+        ar >> d.m_nMaxRetrans >> d.m_nMaxPduSize >> d.m_nMaxSduSize >> d.m_nMaxCredit >> d.m_nMaxInQueue >>
+            d.m_nMaxOutQueue >> d.m_nMaxConnections >> d.m_nBufferPoolSize;
+        ReadValues(ar, d.m_abIpAddress);
+        ReadValues(ar, d.m_abGooseInAddress);
+        ReadValues(ar, d.m_abGooseOutAddress);
+    };
+    LoadAllOrNothing(m_data, load);
 }

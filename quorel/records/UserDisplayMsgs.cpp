@@ -1,5 +1,6 @@
 #include "UserDisplayMsgs.h"
 
+#include "LoadAllOrNothing.h"
 #include "RecordValues.h"
 
 #include <algorithm>
@@ -48,17 +49,15 @@ void CUserDisplayMsgs::Serialize(CArchive& ar)
         StoreValues(ar, m_alMessageValue);
         return;
     }
-    int32_t count = 0;
-    char messages[kMessages][kMessageSize];
-    int32_t values[kValues];
-    ar >> count;
-    for (auto& message : messages)
+    auto load = [&](CUserDisplayMsgs& loaded)
     {
-        ar.ReadFixedText(message);
-        ar.Skip(kFillerSize);
-    }
-    ReadValues(ar, values);
-    m_nMessageCount = count;
-    std::memcpy(m_aszMessage, messages, sizeof m_aszMessage);
-    std::copy(std::begin(values), std::end(values), m_alMessageValue);
+        ar >> loaded.m_nMessageCount;
+        for (auto& message : loaded.m_aszMessage)
+        {
+            ar.ReadFixedText(message);
+            ar.Skip(kFillerSize);
+        }
+        ReadValues(ar, loaded.m_alMessageValue);
+    };
+    LoadAllOrNothing(*this, load);
 }

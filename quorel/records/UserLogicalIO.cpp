@@ -1,5 +1,6 @@
 #include "UserLogicalIO.h"
 
+#include "LoadAllOrNothing.h"
 #include "RecordValues.h"
 
 #include <cstdio>
@@ -31,14 +32,15 @@ void CUserLogicalIO::Serialize(CArchive& ar)
         }
         return;
     }
-    // Read into a copy: a short stream leaves the record as it was.
-    CUserLogicalIO loaded = *this;
-    ar >> loaded.m_nUlioConfig;
-    for (int n = 0; n < kPairs; ++n)
+    auto load = [&](CUserLogicalIO& loaded)
     {
-        std::memset(loaded.m_aszUliName[n], 0, kUliNameSize);
-        ar.ReadFixedText(loaded.m_aszUliName[n], kStoredUliNameSize);
-        ar.ReadFixedText(loaded.m_aszUloName[n]);
-    }
-    *this = std::move(loaded);
+        ar >> loaded.m_nUlioConfig;
+        for (int n = 0; n < kPairs; ++n)
+        {
+            std::memset(loaded.m_aszUliName[n], 0, kUliNameSize);
+            ar.ReadFixedText(loaded.m_aszUliName[n], kStoredUliNameSize);
+            ar.ReadFixedText(loaded.m_aszUloName[n]);
+        }
+    };
+    LoadAllOrNothing(*this, load);
 }

@@ -1,5 +1,6 @@
 #include "UserReg.h"
 
+#include "LoadAllOrNothing.h"
 #include "RecordValues.h"
 
 #include <cstring>
@@ -57,9 +58,11 @@ void CUserReg::Serialize(CArchive& ar)
                 ar << m_aalRegister[row][n];
         return;
     }
-    int32_t loaded[kRows][kRegisters];
-    for (int n = 0; n < kRegisters; ++n)
-        for (int row = 0; row < kRows; ++row)
-            ar >> loaded[row][n];
-    std::memcpy(m_aalRegister, loaded, sizeof m_aalRegister);
+    auto load = [&](CUserReg& loaded)
+    {
+        for (int n = 0; n < kRegisters; ++n)
+            for (int row = 0; row < kRows; ++row)
+                ar >> loaded.m_aalRegister[row][n];
+    };
+    LoadAllOrNothing(*this, load);
 }

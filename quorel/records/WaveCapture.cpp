@@ -1,5 +1,6 @@
 #include "WaveCapture.h"
 
+#include "LoadAllOrNothing.h"
 #include "RecordValues.h"
 
 #include <algorithm>
@@ -36,23 +37,14 @@ void CWaveCapture::SetRecordLimit()
 
 void CWaveCapture::Serialize(CArchive& ar)
 {
-    // Loading reads into a copy: a short stream leaves the record as it was.
-    uint32_t maskA = m_dwTriggerMaskA, maskB = m_dwTriggerMaskB, maskC = m_dwTriggerMaskC;
-    int32_t spare = m_nSpare, position = m_nTriggerPosition;
-    uint32_t mode = m_dwMode;
-    ExchangeValue(ar, maskA);
-    ExchangeValue(ar, maskB);
-    ExchangeValue(ar, maskC);
-    ExchangeValue(ar, spare);
-    ExchangeValue(ar, position);
-    ExchangeValue(ar, mode);
-    if (ar.IsLoading())
+    auto exchange = [&](CWaveCapture& r)
     {
-        m_dwTriggerMaskA = maskA;
-        m_dwTriggerMaskB = maskB;
-        m_dwTriggerMaskC = maskC;
-        m_nSpare = spare;
-        m_nTriggerPosition = position;
-        m_dwMode = mode;
-    }
+        ExchangeValue(ar, r.m_dwTriggerMaskA);
+        ExchangeValue(ar, r.m_dwTriggerMaskB);
+        ExchangeValue(ar, r.m_dwTriggerMaskC);
+        ExchangeValue(ar, r.m_nSpare);
+        ExchangeValue(ar, r.m_nTriggerPosition);
+        ExchangeValue(ar, r.m_dwMode);
+    };
+    SerializeAllOrNothing(ar, *this, exchange);
 }

@@ -59,11 +59,8 @@ public:
     virtual void SetMainMenu(int) {}
     // The document's first view: the parent of a plug-in's settings sheet. Null when there is none.
     virtual QWidget* GetFirstView() { return nullptr; }
-    // The UCA authentication value configured for this installation (profile entry kUcaAuthenticationEntry of
-    // section kUcaAuthenticationSection), or none when none is configured: the records then start with the value
+    // The UCA authentication value configured for this installation (profile entry
+    // ProfileKeys::kUcaAuthentication), or none when none is configured: the records then start with the value
     // relays are delivered with. A secret: never logged, shown or written anywhere but the relay and its record.
     virtual std::optional<std::string> GetUcaAuthentication() { return std::nullopt; }
-
-    static constexpr const char* kUcaAuthenticationSection = "Quorel";
-    static constexpr const char* kUcaAuthenticationEntry = "UCA Authentication";
 };

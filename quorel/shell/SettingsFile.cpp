@@ -10,6 +10,7 @@
 #include "platform/Archive.h"
 #include "platform/CompoundFile.h"
 
+#include "quorel/common/StreamTableFile.h"
 #include "quorel/records/FirmwareRules.h"
 #include "quorel/records/RelayMode.h"
 
@@ -98,13 +99,13 @@ int CSettingsFile::ReadStreamFromFile(const std::string& path, const std::string
     const CFileRecordContext context(m_doc, *version);
     const EReadResult result = ReadStream(file, name, pRecord, context);
     m_doc.SetModifiedFlag(bWasModified);
-    if (result == kDamaged)
+    if (result == CStreamTableFile::kDamaged)
     {
         m_doc.Shell().ShowFileError(std::string(kOpenFailed) + "\nThe settings " + Quoted(name) + " of " +
                                     Quoted(path) + " are damaged and were not read.");
         return 0;
     }
-    return result == kRead ? 1 : 0;
+    return result == CStreamTableFile::kRead ? 1 : 0;
 }
 
 bool CSettingsFile::ReadAllStreams(CCompoundFile& file)
@@ -116,7 +117,7 @@ bool CSettingsFile::ReadAllStreams(CCompoundFile& file)
     if (bHasVersion)
     {
         const CFileRecordContext context(m_doc, 0);
-        if (ReadStream(file, kVersionStreamName, &versionRecord, context) != kRead)
+        if (ReadStream(file, kVersionStreamName, &versionRecord, context) != CStreamTableFile::kRead)
         {
             m_strError = "The settings version of " + Quoted(file.GetPath()) + " is damaged.";
             return false;
@@ -126,7 +127,7 @@ bool CSettingsFile::ReadAllStreams(CCompoundFile& file)
     if (file.HasStream(kHeaderStreamName))
     {
         const CFileRecordContext context(m_doc, wVersion);
-        if (ReadStream(file, kHeaderStreamName, nullptr, context) != kRead)
+        if (ReadStream(file, kHeaderStreamName, nullptr, context) != CStreamTableFile::kRead)
         {
             m_strError = "The relay identity of " + Quoted(file.GetPath()) + " is damaged.";
             return false;
@@ -146,9 +147,9 @@ bool CSettingsFile::ReadAllStreams(CCompoundFile& file)
         if (!stream.IsReadWhole())
             continue;
         const EReadResult result = ReadStream(file, stream.m_pszName, &stream.m_pfnRecord(m_doc), context);
-        if (result == kDamaged)
+        if (result == CStreamTableFile::kDamaged)
             damaged.push_back(stream.m_pszName);
-        if (result != kRead)
+        if (result != CStreamTableFile::kRead)
             continue; // a missing stream leaves its tab as it was
         for (int nTab : stream.m_anTab)
             if (nTab >= 0)
@@ -167,13 +168,10 @@ bool CSettingsFile::ReadAllStreams(CCompoundFile& file)
 CSettingsFile::EReadResult CSettingsFile::ReadStream(const CCompoundFile& file, const std::string& name,
                                                      CObject* pRecord, const CFileRecordContext& context)
 {
-    if (!file.HasStream(name))
-        return kMissing;
-    std::vector<uint8_t> bytes;
-    if (!file.ReadStream(name, bytes))
-        return kDamaged;
-    if (!LoadRecord(name, pRecord, std::move(bytes), context))
-        return kDamaged;
+    const EReadResult result = CStreamTableFile::ReadStream(file, name, &context, context.GetFileVersion(),
+                                                            [&](CArchive& ar) { LoadRecord(ar, name, pRecord); });
+    if (result != CStreamTableFile::kRead)
+        return result;
 
     // Programmable outputs from firmware numbered above 100 are laid out as special firmware writes them; the
     // document takes the relay for special firmware from then on.
@@ -181,39 +179,21 @@ CSettingsFile::EReadResult CSettingsFile::ReadStream(const CCompoundFile& file, 
     if (stream && (stream->m_nLayout & CSettingsStream::kMarksSpecialFirmware) &&
         IsSpecialFirmwareNumber(context.GetLoadFirmwareVersion()))
         m_doc.SetSpecialFirmware();
-    return kRead;
+    return CStreamTableFile::kRead;
 }
 
-bool CSettingsFile::LoadRecord(const std::string& name, CObject* pRecord, std::vector<uint8_t> bytes,
-                               const CFileRecordContext& context)
+void CSettingsFile::LoadRecord(CArchive& ar, const std::string& name, CObject* pRecord)
 {
-    CArchive ar(CArchive::load, std::move(bytes), &context);
-    ar.SetObjectSchema(context.GetFileVersion());
-    try
+    if (pRecord == nullptr)
     {
-        if (pRecord == nullptr)
-        {
-            m_doc.Serialize(ar);
-            return true;
-        }
-        const CSettingsStream* stream = FindSettingsStream(name);
-        if (stream && stream->m_pfnIsRecord(*pRecord))
-        {
-            const std::unique_ptr<CObject> loaded = stream->m_pfnCopy(*pRecord);
-            loaded->Serialize(ar);
-            stream->m_pfnAssign(*pRecord, *loaded);
-        }
-        else
-        {
-            // Another record (a file identity or version record): it loads all or nothing itself.
-            pRecord->Serialize(ar);
-        }
-        return true;
+        m_doc.Serialize(ar);
+        return;
     }
-    catch (const std::exception&)
-    {
-        return false;
-    }
+    const CSettingsStream* stream = FindSettingsStream(name);
+    if (stream && stream->m_pfnIsRecord(*pRecord))
+        CStreamTableFile::LoadThroughCopy(ar, *pRecord, {stream->m_pfnCopy, stream->m_pfnAssign});
+    else
+        pRecord->Serialize(ar); // another record (a file identity or version record): it loads all or nothing itself
 }
 
 std::optional<uint16_t> CSettingsFile::ReadFileVersion(const CCompoundFile& file)
@@ -221,7 +201,7 @@ std::optional<uint16_t> CSettingsFile::ReadFileVersion(const CCompoundFile& file
     if (!file.HasStream(kVersionStreamName))
         return 0;
     CKzrFileVersion version;
-    if (ReadStream(file, kVersionStreamName, &version, CFileRecordContext(m_doc, 0)) != kRead)
+    if (ReadStream(file, kVersionStreamName, &version, CFileRecordContext(m_doc, 0)) != CStreamTableFile::kRead)
     {
         m_strError = "The settings version of " + Quoted(file.GetPath()) + " is damaged.";
         return std::nullopt;
@@ -232,7 +212,7 @@ std::optional<uint16_t> CSettingsFile::ReadFileVersion(const CCompoundFile& file
 void CSettingsFile::ReadFileRelay(const CCompoundFile& file, CFileRecordContext& context)
 {
     CFileDoc header;
-    if (ReadStream(file, kHeaderStreamName, &header, CFileRecordContext(m_doc, 0)) == kRead)
+    if (ReadStream(file, kHeaderStreamName, &header, CFileRecordContext(m_doc, 0)) == CStreamTableFile::kRead)
         context.WithRelay(header.m_nRelayType, header.m_fFirmware, IsSpecialFirmwareVersion(header.m_fFirmware));
     else
         context.WithRelay(m_doc.GetRelayType(), m_doc.GetFirmwareVersion(), m_doc.IsSpecialFirmware());
@@ -394,26 +374,21 @@ bool CSettingsFile::WriteStreams(const std::string& path, const std::string& nam
     if (bExists && wTarget != *wFileVersion && !ReLayoutStreams(file, *wFileVersion, wTarget, writes))
         return false;
 
-    const CFileRecordContext context(m_doc, wTarget);
+    std::vector<CStreamTableFile::CStreamWrite> streams;
     for (const auto& [streamName, pStreamRecord] : writes)
     {
-        CArchive ar(CArchive::store, {}, &context);
-        ar.SetObjectSchema(wTarget);
-        if (pStreamRecord == nullptr)
-            m_doc.Serialize(ar);
-        else
-            pStreamRecord->Serialize(ar);
-        if (const CCompoundResult written = file.WriteStream(streamName, ar.TakeBuffer()); !written)
-        {
-            m_strError = written.m_strMessage;
-            return false;
-        }
+        CObject* pStore = pStreamRecord;
+        streams.push_back({streamName, [this, pStore](CArchive& ar)
+                           {
+                               if (pStore == nullptr)
+                                   m_doc.Serialize(ar);
+                               else
+                                   pStore->Serialize(ar);
+                           }});
     }
-    if (const CCompoundResult committed = file.Commit(); !committed)
-    {
-        m_strError = committed.m_strMessage;
+    const CFileRecordContext context(m_doc, wTarget);
+    if (!CStreamTableFile::WriteStreams(file, streams, &context, wTarget, m_strError))
         return false;
-    }
 
     if (bWhole)
     {

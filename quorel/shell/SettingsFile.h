@@ -1,11 +1,14 @@
 #pragma once
 
+#include "quorel/common/StreamTableFile.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+class CArchive;
 class CCompoundFile;
 class CFileRecordContext;
 class CObject;
@@ -38,22 +41,16 @@ public:
     int OpenLmoxFile(const std::string& path);
 
 private:
-    enum EReadResult
-    {
-        kRead,
-        kMissing,
-        kDamaged,
-    };
+    using EReadResult = CStreamTableFile::EReadResult;
     // A stream to write: its name and record (null: the document's header).
     using CStreamWrite = std::pair<std::string, CObject*>;
 
     bool ReadAllStreams(CCompoundFile& file);
     EReadResult ReadStream(const CCompoundFile& file, const std::string& name, CObject* pRecord,
                            const CFileRecordContext& context);
-    // Loads bytes into the record (null: the document's header) through a copy; false when the stream is short
-    // or damaged, the record then unchanged.
-    bool LoadRecord(const std::string& name, CObject* pRecord, std::vector<uint8_t> bytes,
-                    const CFileRecordContext& context);
+    // Loads the record (null: the document's header) from ar; a settings stream's record through a scratch copy,
+    // so that a short or damaged stream (which throws) leaves it unchanged.
+    void LoadRecord(CArchive& ar, const std::string& name, CObject* pRecord);
     // The version word of an open file: its version stream's major version, 0 without one; none when the
     // version stream is damaged (m_strError says so).
     std::optional<uint16_t> ReadFileVersion(const CCompoundFile& file);

@@ -10,45 +10,45 @@ namespace
 {
 void BindCommunication(CCommunication& r, CRecordMembers& m)
 {
-    m.Int("m_nUnitAddress", &r.m_nUnitAddress);
-    m.Int("m_nFrontPortCode", &r.m_nFrontPortCode);
-    m.Int("m_nRearPort1Code", &r.m_nRearPort1Code);
-    m.Int("m_nRearPort2Code", &r.m_nRearPort2Code);
-    m.Int("m_nIrigMode", &r.m_nIrigMode);
-    m.Int("m_nPortValue6", &r.m_nPortValue6);
-    m.Int("m_nPortValue7", &r.m_nPortValue7);
-    m.Int("m_anParameter", r.m_anParameter, CCommunication::kParameters);
-    m.Int("m_dwModeParameters", &r.m_dwModeParameters);
+    RECORD_MEMBER(r, m_nUnitAddress);
+    RECORD_MEMBER(r, m_nFrontPortCode);
+    RECORD_MEMBER(r, m_nRearPort1Code);
+    RECORD_MEMBER(r, m_nRearPort2Code);
+    RECORD_MEMBER(r, m_nIrigMode);
+    RECORD_MEMBER(r, m_nPortValue6);
+    RECORD_MEMBER(r, m_nPortValue7);
+    RECORD_MEMBER(r, m_anParameter);
+    RECORD_MEMBER(r, m_dwModeParameters);
 }
 
 // The authentication value can be set for a write but is never printed.
 void BindUcaData(CUCASettingsData& d, CRecordMembers& m)
 {
-    m.Int("m_anApTitle", d.m_anApTitle, CUCASettingsData::kApTitle);
-    m.Int("m_nAeQualifier", &d.m_nAeQualifier);
-    m.Int("m_nMechanismName", &d.m_nMechanismName);
+    RECORD_MEMBER(d, m_anApTitle);
+    RECORD_MEMBER(d, m_nAeQualifier);
+    RECORD_MEMBER(d, m_nMechanismName);
     m.SecretText("m_szAuthentication", d.m_szAuthentication, CUCASettingsData::kAuthenticationSize);
-    m.UInt16("m_awPSelector", d.m_awPSelector, CUCASettingsData::kSelector);
-    m.UInt16("m_awSSelector", d.m_awSSelector, CUCASettingsData::kSelector);
-    m.UInt16("m_awTsapId", d.m_awTsapId, CUCASettingsData::kSelector);
-    m.UInt16("m_awNsap", d.m_awNsap, CUCASettingsData::kSelector);
-    m.Byte("m_abMacAddress", d.m_abMacAddress, CUCASettingsData::kMacAddress);
-    m.UInt("m_dwEsInterval", &d.m_dwEsInterval);
-    m.UInt("m_dwAckTime", &d.m_dwAckTime);
-    m.UInt("m_dwClnpLifetime", &d.m_dwClnpLifetime);
-    m.UInt("m_dwInactivityTime", &d.m_dwInactivityTime);
-    m.UInt("m_dwTransitDelay", &d.m_dwTransitDelay);
-    m.Int("m_nMaxRetrans", &d.m_nMaxRetrans);
-    m.Int("m_nMaxPduSize", &d.m_nMaxPduSize);
-    m.Int("m_nMaxSduSize", &d.m_nMaxSduSize);
-    m.Int("m_nMaxCredit", &d.m_nMaxCredit);
-    m.Int("m_nMaxInQueue", &d.m_nMaxInQueue);
-    m.Int("m_nMaxOutQueue", &d.m_nMaxOutQueue);
-    m.Int("m_nMaxConnections", &d.m_nMaxConnections);
-    m.Int("m_nBufferPoolSize", &d.m_nBufferPoolSize);
-    m.Byte("m_abIpAddress", d.m_abIpAddress, CUCASettingsData::kIpAddress);
-    m.Byte("m_abGooseInAddress", d.m_abGooseInAddress, CUCASettingsData::kGooseAddress);
-    m.Byte("m_abGooseOutAddress", d.m_abGooseOutAddress, CUCASettingsData::kGooseAddress);
+    RECORD_MEMBER(d, m_awPSelector);
+    RECORD_MEMBER(d, m_awSSelector);
+    RECORD_MEMBER(d, m_awTsapId);
+    RECORD_MEMBER(d, m_awNsap);
+    RECORD_MEMBER(d, m_abMacAddress);
+    RECORD_MEMBER(d, m_dwEsInterval);
+    RECORD_MEMBER(d, m_dwAckTime);
+    RECORD_MEMBER(d, m_dwClnpLifetime);
+    RECORD_MEMBER(d, m_dwInactivityTime);
+    RECORD_MEMBER(d, m_dwTransitDelay);
+    RECORD_MEMBER(d, m_nMaxRetrans);
+    RECORD_MEMBER(d, m_nMaxPduSize);
+    RECORD_MEMBER(d, m_nMaxSduSize);
+    RECORD_MEMBER(d, m_nMaxCredit);
+    RECORD_MEMBER(d, m_nMaxInQueue);
+    RECORD_MEMBER(d, m_nMaxOutQueue);
+    RECORD_MEMBER(d, m_nMaxConnections);
+    RECORD_MEMBER(d, m_nBufferPoolSize);
+    RECORD_MEMBER(d, m_abIpAddress);
+    RECORD_MEMBER(d, m_abGooseInAddress);
+    RECORD_MEMBER(d, m_abGooseOutAddress);
 }
 
 // An export that takes a block of 32-bit values by its first one: the read (get...) alone, the write (send...)

@@ -10,25 +10,25 @@ namespace
 {
 void BindPgmLogInput(CPgmLogInput& r, CRecordMembers& m)
 {
-    m.UInt("m_dwForcedMask", &r.m_dwForcedMask);
-    m.UInt("m_dwStateMask", &r.m_dwStateMask);
-    m.Int("m_anForceFlag", r.m_anForceFlag, CPgmLogInput::kInputs);
+    RECORD_MEMBER(r, m_dwForcedMask);
+    RECORD_MEMBER(r, m_dwStateMask);
+    RECORD_MEMBER(r, m_anForceFlag);
     m.Char("m_achForceCode", r.m_achForceCode, CPgmLogInput::kInputs);
 }
 
 void BindPgmPhysicalIO(CPgmPhysicalIO& r, CRecordMembers& m)
 {
-    m.Int("m_nRelayType", &r.m_nRelayType);
-    m.UInt("m_dwIncludedMask", &r.m_dwIncludedMask);
-    m.UInt("m_dwForcedMask", &r.m_dwForcedMask);
-    m.UInt("m_dwStateMask", &r.m_dwStateMask);
+    RECORD_MEMBER(r, m_nRelayType);
+    RECORD_MEMBER(r, m_dwIncludedMask);
+    RECORD_MEMBER(r, m_dwForcedMask);
+    RECORD_MEMBER(r, m_dwStateMask);
     m.Char("m_achForceCode", r.m_achForceCode, CPgmPhysicalIO::kContacts);
 }
 
 void BindPgmLogIO(CPgmLogIO& r, CRecordMembers& m)
 {
-    m.Float("m_fFirmware", &r.m_fFirmware);
-    m.Int("m_alStatus", r.m_alStatus, CPgmLogIO::kStatusSlots);
+    RECORD_MEMBER(r, m_fFirmware);
+    RECORD_MEMBER(r, m_alStatus);
 }
 } // namespace
 

@@ -12,44 +12,44 @@ namespace
 {
 void BindLoadProfile(CLoadProfile& r, CRecordMembers& m)
 {
-    m.Int("m_nHeaderChoice", &r.m_nHeaderChoice);
-    m.Text("m_szUnitName", r.m_szUnitName, CLoadProfile::kUnitNameSize);
-    m.Text("m_szStartText", r.m_szStartText, CLoadProfile::kStartTextSize);
-    m.Int("m_alScale", r.m_alScale, CLoadProfile::kColumns);
-    m.Text("m_aszRowTime", r.m_aszRowTime[0], CLoadProfile::kRowTimeSize, CLoadProfile::kRows);
+    RECORD_MEMBER(r, m_nHeaderChoice);
+    RECORD_MEMBER(r, m_szUnitName);
+    RECORD_MEMBER(r, m_szStartText);
+    RECORD_MEMBER(r, m_alScale);
+    RECORD_MEMBER(r, m_aszRowTime);
     m.Table("m_aalValue", r.m_aalValue[0], CLoadProfile::kRows, CLoadProfile::kColumns);
-    m.Int("m_nLastByteCount", &r.m_nLastByteCount);
+    RECORD_MEMBER(r, m_nLastByteCount);
 }
 
 void BindUnreportedRecords(CUnreportedRecords& r, CRecordMembers& m)
 {
-    m.Int("m_nFaultRecords", &r.m_nFaultRecords);
-    m.Int("m_nOperationRecords", &r.m_nOperationRecords);
+    RECORD_MEMBER(r, m_nFaultRecords);
+    RECORD_MEMBER(r, m_nOperationRecords);
 }
 
 void BindOperationRecord(COperationRecordLong& r, CRecordMembers& m)
 {
-    m.Int("m_nRecordNumber", &r.m_nRecordNumber);
-    m.Int("m_bFirstRead", &r.m_bFirstRead);
-    m.Int("m_nSequence", &r.m_nSequence);
-    m.Int("m_nSeriesMark", &r.m_nSeriesMark);
-    m.Int("m_alTime", r.m_alTime, kHistoryTimeFields);
-    m.Int("m_nOperationCode", &r.m_nOperationCode);
-    m.Int("m_nValue", &r.m_nValue);
-    m.Int("m_nSequenceCopy", &r.m_nSequenceCopy);
-    m.Text("m_szDate", r.m_szDate, kHistoryTextSize);
-    m.Text("m_szTime", r.m_szTime, kHistoryTextSize);
+    RECORD_MEMBER(r, m_nRecordNumber);
+    RECORD_MEMBER(r, m_bFirstRead);
+    RECORD_MEMBER(r, m_nSequence);
+    RECORD_MEMBER(r, m_nSeriesMark);
+    RECORD_MEMBER(r, m_alTime);
+    RECORD_MEMBER(r, m_nOperationCode);
+    RECORD_MEMBER(r, m_nValue);
+    RECORD_MEMBER(r, m_nSequenceCopy);
+    RECORD_MEMBER(r, m_szDate);
+    RECORD_MEMBER(r, m_szTime);
 }
 
 void BindFaultRecord(CFaultRecordLong& r, CRecordMembers& m)
 {
     CFaultValues& v = r.m_values;
-    m.Int("m_nRecordNumber", &r.m_nRecordNumber);
-    m.Int("m_bFirstRead", &r.m_bFirstRead);
-    m.Int("m_nSequence", &r.m_nSequence);
-    m.Int("m_nSeriesMark", &r.m_nSeriesMark);
-    m.Float("m_fFirmware", &r.m_fFirmware);
-    m.Int("m_nRelayType", &r.m_nRelayType);
+    RECORD_MEMBER(r, m_nRecordNumber);
+    RECORD_MEMBER(r, m_bFirstRead);
+    RECORD_MEMBER(r, m_nSequence);
+    RECORD_MEMBER(r, m_nSeriesMark);
+    RECORD_MEMBER(r, m_fFirmware);
+    RECORD_MEMBER(r, m_nRelayType);
     m.Int("m_values.m_alTime", v.m_alTime, kHistoryTimeFields);
     m.Int("m_values.m_nFaultCode", &v.m_nFaultCode);
     m.Int("m_values.m_nHeadValue", &v.m_nHeadValue);
@@ -64,19 +64,19 @@ void BindFaultRecord(CFaultRecordLong& r, CRecordMembers& m)
     m.Float("m_values.m_fValueC", &v.m_fValueC);
     m.Float("m_values.m_afValueD", v.m_afValueD, 3);
     m.Int("m_values.m_nValueD", &v.m_nValueD);
-    m.Text("m_szDate", r.m_szDate, kHistoryTextSize);
-    m.Text("m_szTime", r.m_szTime, kHistoryTextSize);
-    m.Int("m_alExtra", r.m_alExtra, CFaultRecordLong::kExtraValues);
+    RECORD_MEMBER(r, m_szDate);
+    RECORD_MEMBER(r, m_szTime);
+    RECORD_MEMBER(r, m_alExtra);
 }
 
 void BindPqmRecord(CPQMRecordFile& r, CRecordMembers& m)
 {
-    m.Int("m_nCount", &r.m_nCount);
-    m.Int("m_alTime", r.m_alTime, kHistoryTimeFields);
-    m.Int("m_alValueA", r.m_alValueA, 3);
-    m.Int("m_alValueB", r.m_alValueB, 7);
-    m.Text("m_szDate", r.m_szDate, kHistoryTextSize);
-    m.Text("m_szTime", r.m_szTime, kHistoryTextSize);
+    RECORD_MEMBER(r, m_nCount);
+    RECORD_MEMBER(r, m_alTime);
+    RECORD_MEMBER(r, m_alValueA);
+    RECORD_MEMBER(r, m_alValueB);
+    RECORD_MEMBER(r, m_szDate);
+    RECORD_MEMBER(r, m_szTime);
 }
 } // namespace
 

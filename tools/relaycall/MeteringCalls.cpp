@@ -14,80 +14,80 @@ namespace
 // The real and reactive powers per phase and of the three phases, which the load and demand records both carry.
 template <class TRecord> void BindPowers(TRecord& r, CRecordMembers& m)
 {
-    m.Int("m_kWA", &r.m_kWA);
-    m.Int("m_kWB", &r.m_kWB);
-    m.Int("m_kWC", &r.m_kWC);
-    m.Int("m_kW3P", &r.m_kW3P);
-    m.Int("m_kVARA", &r.m_kVARA);
-    m.Int("m_kVARB", &r.m_kVARB);
-    m.Int("m_kVARC", &r.m_kVARC);
-    m.Int("m_kVAR3P", &r.m_kVAR3P);
+    RECORD_MEMBER(r, m_kWA);
+    RECORD_MEMBER(r, m_kWB);
+    RECORD_MEMBER(r, m_kWC);
+    RECORD_MEMBER(r, m_kW3P);
+    RECORD_MEMBER(r, m_kVARA);
+    RECORD_MEMBER(r, m_kVARB);
+    RECORD_MEMBER(r, m_kVARC);
+    RECORD_MEMBER(r, m_kVAR3P);
 }
 
 void BindMeteringLoad(CMeteringLoad& r, CRecordMembers& m)
 {
-    m.Int("m_RelayType", &r.m_RelayType);
-    m.Float("m_Firmware", &r.m_Firmware);
-    m.Int("m_Flags", &r.m_Flags);
-    m.Int("m_IA", &r.m_IA);
-    m.Int("m_IAAngle", &r.m_IAAngle);
-    m.Int("m_IB", &r.m_IB);
-    m.Int("m_IBAngle", &r.m_IBAngle);
-    m.Int("m_IC", &r.m_IC);
-    m.Int("m_ICAngle", &r.m_ICAngle);
-    m.Int("m_IN", &r.m_IN);
-    m.Int("m_INAngle", &r.m_INAngle);
-    m.Float("m_kVAN", &r.m_kVAN);
-    m.Int("m_kVANAngle", &r.m_kVANAngle);
-    m.Float("m_kVBN", &r.m_kVBN);
-    m.Int("m_kVBNAngle", &r.m_kVBNAngle);
-    m.Float("m_kVCN", &r.m_kVCN);
-    m.Int("m_kVCNAngle", &r.m_kVCNAngle);
+    RECORD_MEMBER(r, m_RelayType);
+    RECORD_MEMBER(r, m_Firmware);
+    RECORD_MEMBER(r, m_Flags);
+    RECORD_MEMBER(r, m_IA);
+    RECORD_MEMBER(r, m_IAAngle);
+    RECORD_MEMBER(r, m_IB);
+    RECORD_MEMBER(r, m_IBAngle);
+    RECORD_MEMBER(r, m_IC);
+    RECORD_MEMBER(r, m_ICAngle);
+    RECORD_MEMBER(r, m_IN);
+    RECORD_MEMBER(r, m_INAngle);
+    RECORD_MEMBER(r, m_kVAN);
+    RECORD_MEMBER(r, m_kVANAngle);
+    RECORD_MEMBER(r, m_kVBN);
+    RECORD_MEMBER(r, m_kVBNAngle);
+    RECORD_MEMBER(r, m_kVCN);
+    RECORD_MEMBER(r, m_kVCNAngle);
     BindPowers(r, m);
-    m.Int("m_kWHrA", &r.m_kWHrA);
-    m.Int("m_kWHrB", &r.m_kWHrB);
-    m.Int("m_kWHrC", &r.m_kWHrC);
-    m.Int("m_kWHr3P", &r.m_kWHr3P);
-    m.Int("m_kVARHrA", &r.m_kVARHrA);
-    m.Int("m_kVARHrB", &r.m_kVARHrB);
-    m.Int("m_kVARHrC", &r.m_kVARHrC);
-    m.Int("m_kVARHr3P", &r.m_kVARHr3P);
-    m.Int("m_I0", &r.m_I0);
-    m.Int("m_I0Angle", &r.m_I0Angle);
-    m.Int("m_I1", &r.m_I1);
-    m.Int("m_I1Angle", &r.m_I1Angle);
-    m.Int("m_I2", &r.m_I2);
-    m.Int("m_I2Angle", &r.m_I2Angle);
-    m.Float("m_3kV0", &r.m_3kV0);
-    m.Int("m_3kV0Angle", &r.m_3kV0Angle);
-    m.Float("m_kV1", &r.m_kV1);
-    m.Int("m_kV1Angle", &r.m_kV1Angle);
-    m.Float("m_kV2", &r.m_kV2);
-    m.Int("m_kV2Angle", &r.m_kV2Angle);
-    m.Float("m_Frequency", &r.m_Frequency);
-    m.Float("m_PowerFactor", &r.m_PowerFactor);
-    m.Int("m_Leading", &r.m_Leading);
-    m.Float("m_SEAmps", &r.m_SEAmps);
-    m.Int("m_SEAngle", &r.m_SEAngle);
-    m.Float("m_kVAux", &r.m_kVAux);
-    m.Int("m_kVAuxAngle", &r.m_kVAuxAngle);
-    m.Int("m_VTConnection", &r.m_VTConnection);
+    RECORD_MEMBER(r, m_kWHrA);
+    RECORD_MEMBER(r, m_kWHrB);
+    RECORD_MEMBER(r, m_kWHrC);
+    RECORD_MEMBER(r, m_kWHr3P);
+    RECORD_MEMBER(r, m_kVARHrA);
+    RECORD_MEMBER(r, m_kVARHrB);
+    RECORD_MEMBER(r, m_kVARHrC);
+    RECORD_MEMBER(r, m_kVARHr3P);
+    RECORD_MEMBER(r, m_I0);
+    RECORD_MEMBER(r, m_I0Angle);
+    RECORD_MEMBER(r, m_I1);
+    RECORD_MEMBER(r, m_I1Angle);
+    RECORD_MEMBER(r, m_I2);
+    RECORD_MEMBER(r, m_I2Angle);
+    RECORD_MEMBER(r, m_3kV0);
+    RECORD_MEMBER(r, m_3kV0Angle);
+    RECORD_MEMBER(r, m_kV1);
+    RECORD_MEMBER(r, m_kV1Angle);
+    RECORD_MEMBER(r, m_kV2);
+    RECORD_MEMBER(r, m_kV2Angle);
+    RECORD_MEMBER(r, m_Frequency);
+    RECORD_MEMBER(r, m_PowerFactor);
+    RECORD_MEMBER(r, m_Leading);
+    RECORD_MEMBER(r, m_SEAmps);
+    RECORD_MEMBER(r, m_SEAngle);
+    RECORD_MEMBER(r, m_kVAux);
+    RECORD_MEMBER(r, m_kVAuxAngle);
+    RECORD_MEMBER(r, m_VTConnection);
 }
 
 void BindMeteringDemand(CMeteringDemand& r, CRecordMembers& m)
 {
-    m.Int("m_Flags", &r.m_Flags);
-    m.Int("m_IA", &r.m_IA);
-    m.Int("m_IB", &r.m_IB);
-    m.Int("m_IC", &r.m_IC);
-    m.Int("m_IN", &r.m_IN);
+    RECORD_MEMBER(r, m_Flags);
+    RECORD_MEMBER(r, m_IA);
+    RECORD_MEMBER(r, m_IB);
+    RECORD_MEMBER(r, m_IC);
+    RECORD_MEMBER(r, m_IN);
     BindPowers(r, m);
 }
 
 void BindPeakData(CPeakData& r, CRecordMembers& m)
 {
-    m.Int("m_Maximum", &r.m_Maximum);
-    m.Int("m_Flags", &r.m_Flags);
+    RECORD_MEMBER(r, m_Maximum);
+    RECORD_MEMBER(r, m_Flags);
     for (int k = 0; k < CPeakData::kPeaks; ++k)
     {
         const std::string entry = "m_Peak[" + std::to_string(k) + "].";
@@ -117,21 +117,21 @@ void BindWorstCases(const char* name, CPQMWorstCase* rows, CRecordMembers& m)
 
 void BindPQMMonitorValues(CPQMMonitorValues& r, CRecordMembers& m)
 {
-    m.Int("m_RelayType", &r.m_RelayType);
-    m.Float("m_Firmware", &r.m_Firmware);
-    m.Text("m_ResetDate", r.m_ResetDate, CPQMMonitorValues::kDateSize);
-    m.Text("m_ResetTime", r.m_ResetTime, CPQMMonitorValues::kTimeSize);
-    m.Int("m_SwellCount", r.m_SwellCount, CPQMMonitorValues::kDurationClasses);
+    RECORD_MEMBER(r, m_RelayType);
+    RECORD_MEMBER(r, m_Firmware);
+    RECORD_MEMBER(r, m_ResetDate);
+    RECORD_MEMBER(r, m_ResetTime);
+    RECORD_MEMBER(r, m_SwellCount);
     BindWorstCases("m_SwellWorst", r.m_SwellWorst, m);
-    m.Int("m_SagCount", r.m_SagCount, CPQMMonitorValues::kDurationClasses);
+    RECORD_MEMBER(r, m_SagCount);
     BindWorstCases("m_SagWorst", r.m_SagWorst, m);
-    m.Int("m_InterruptionMomentary", &r.m_InterruptionMomentary);
-    m.Int("m_InterruptionSustained", &r.m_InterruptionSustained);
-    m.Int("m_InterruptionTemporary", &r.m_InterruptionTemporary);
-    m.Int("m_OvervoltageCount", &r.m_OvervoltageCount);
-    m.Int("m_UndervoltageCount", &r.m_UndervoltageCount);
-    m.Int("m_HarmonicEventCount1", &r.m_HarmonicEventCount1);
-    m.Int("m_HarmonicEventCount2", &r.m_HarmonicEventCount2);
+    RECORD_MEMBER(r, m_InterruptionMomentary);
+    RECORD_MEMBER(r, m_InterruptionSustained);
+    RECORD_MEMBER(r, m_InterruptionTemporary);
+    RECORD_MEMBER(r, m_OvervoltageCount);
+    RECORD_MEMBER(r, m_UndervoltageCount);
+    RECORD_MEMBER(r, m_HarmonicEventCount1);
+    RECORD_MEMBER(r, m_HarmonicEventCount2);
 }
 } // namespace
 

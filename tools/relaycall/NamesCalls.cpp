@@ -14,45 +14,45 @@ namespace
 {
 void BindOutNames(COutNames& r, CRecordMembers& m)
 {
-    m.Text("m_aszName", r.m_aszName[0], COutNames::kNameSize, COutNames::kNames);
+    RECORD_MEMBER(r, m_aszName);
 }
 
 void BindInNames(CInNames& r, CRecordMembers& m)
 {
-    m.Text("m_aszName", r.m_aszName[0], CInNames::kNameSize, CInNames::kNames);
+    RECORD_MEMBER(r, m_aszName);
 }
 
 void BindMasterTrip(CMasterTrip& r, CRecordMembers& m)
 {
-    m.UInt("m_dwTripMask", &r.m_dwTripMask);
+    RECORD_MEMBER(r, m_dwTripMask);
 }
 
 void BindBftData(CBftData& r, CRecordMembers& m)
 {
-    m.Int("m_alBft", r.m_alBft, CBftData::kValues);
+    RECORD_MEMBER(r, m_alBft);
 }
 
 void BindGlobRegMapping(CGlobRegMapping& r, CRecordMembers& m)
 {
-    m.Int("m_nMapHeader1", &r.m_nMapHeader1);
-    m.Int("m_nMapHeader2", &r.m_nMapHeader2);
-    m.Int("m_alRegister", r.m_alRegister, CGlobRegMapping::kRegisters);
+    RECORD_MEMBER(r, m_nMapHeader1);
+    RECORD_MEMBER(r, m_nMapHeader2);
+    RECORD_MEMBER(r, m_alRegister);
 }
 
 void BindUserDisplayMsgs(CUserDisplayMsgs& r, CRecordMembers& m)
 {
-    m.Int("m_nMessageCount", &r.m_nMessageCount);
-    m.Text("m_aszMessage", r.m_aszMessage[0], CUserDisplayMsgs::kMessageSize, CUserDisplayMsgs::kMessages);
-    m.Int("m_alMessageValue", r.m_alMessageValue, CUserDisplayMsgs::kValues);
+    RECORD_MEMBER(r, m_nMessageCount);
+    RECORD_MEMBER(r, m_aszMessage);
+    RECORD_MEMBER(r, m_alMessageValue);
 }
 
 void BindUserReg(CUserReg& r, CRecordMembers& m)
 {
     m.Table("m_aalRegister", r.m_aalRegister[0], CUserReg::kRows, CUserReg::kRegisters);
-    m.Text("m_aszTypeText", r.m_aszTypeText[0], CUserReg::kTypeTextSize, CUserReg::kRegisters);
-    m.Text("m_aszSizeText", r.m_aszSizeText[0], CUserReg::kSizeTextSize, CUserReg::kRegisters);
-    m.Text("m_aszKindText", r.m_aszKindText[0], CUserReg::kKindTextSize, CUserReg::kRegisters);
-    m.Text("m_aszFormatText", r.m_aszFormatText[0], CUserReg::kFormatTextSize, CUserReg::kRegisters);
+    RECORD_MEMBER(r, m_aszTypeText);
+    RECORD_MEMBER(r, m_aszSizeText);
+    RECORD_MEMBER(r, m_aszKindText);
+    RECORD_MEMBER(r, m_aszFormatText);
 }
 } // namespace
 

@@ -15,20 +15,20 @@ namespace
 {
 void BindWaveCapture(CWaveCapture& r, CRecordMembers& m)
 {
-    m.UInt("m_dwTriggerMaskA", &r.m_dwTriggerMaskA);
-    m.UInt("m_dwTriggerMaskB", &r.m_dwTriggerMaskB);
-    m.UInt("m_dwTriggerMaskC", &r.m_dwTriggerMaskC);
-    m.Int("m_nSpare", &r.m_nSpare);
-    m.UInt("m_dwMode", &r.m_dwMode);
-    m.Int("m_nRemainingRecords", &r.m_nRemainingRecords);
-    m.Int("m_nCaptureStatus", &r.m_nCaptureStatus);
-    m.Text("m_szIdentification", r.m_szIdentification, CWaveCapture::kIdentificationSize);
-    m.Int("m_nTriggerPosition", &r.m_nTriggerPosition);
-    m.Int("m_anHeaderTriggerPosition", r.m_anHeaderTriggerPosition, CWaveCapture::kRecords);
-    m.Text("m_aszHeaderDate", r.m_aszHeaderDate[0], CWaveCapture::kDateTextSize, CWaveCapture::kRecords);
-    m.Text("m_aszHeaderTime", r.m_aszHeaderTime[0], CWaveCapture::kTimeTextSize, CWaveCapture::kRecords);
-    m.Int("m_anHeaderWord", r.m_anHeaderWord, CWaveCapture::kRecords);
-    m.Int("m_anHeaderRecordType", r.m_anHeaderRecordType, CWaveCapture::kRecords);
+    RECORD_MEMBER(r, m_dwTriggerMaskA);
+    RECORD_MEMBER(r, m_dwTriggerMaskB);
+    RECORD_MEMBER(r, m_dwTriggerMaskC);
+    RECORD_MEMBER(r, m_nSpare);
+    RECORD_MEMBER(r, m_dwMode);
+    RECORD_MEMBER(r, m_nRemainingRecords);
+    RECORD_MEMBER(r, m_nCaptureStatus);
+    RECORD_MEMBER(r, m_szIdentification);
+    RECORD_MEMBER(r, m_nTriggerPosition);
+    RECORD_MEMBER(r, m_anHeaderTriggerPosition);
+    RECORD_MEMBER(r, m_aszHeaderDate);
+    RECORD_MEMBER(r, m_aszHeaderTime);
+    RECORD_MEMBER(r, m_anHeaderWord);
+    RECORD_MEMBER(r, m_anHeaderRecordType);
 }
 
 // Named arguments of an export that are not record members.
@@ -105,7 +105,7 @@ bool FromMirror(const CDfrMirror& mirror, CDfrWaveCapture& r, std::string& error
 
 void BindDfrMirror(CDfrWaveCapture& r, CDfrMirror& x, CRecordMembers& m)
 {
-    m.Float("m_fFirmware", &r.m_fFirmware);
+    RECORD_MEMBER(r, m_fFirmware);
     CControlMirror& c = x.m_control;
     m.UInt("m_control.m_wRunState", &c.m_wRunState);
     m.UInt("m_control.m_wUpdateFlag", &c.m_wUpdateFlag);

@@ -4,10 +4,15 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 class CMemberPrinter;
+
+// One row of a record's member table, inside a binding function whose member table is m: the record's member
+// named once, its kind and extent taken from its type.
+#define RECORD_MEMBER(record, member) m.Member(#member, (record).member)
 
 // The members of one record object bound to their names, so that relaycall can set them from member=value
 // arguments before a call and print them all after it. Array elements are named name[i] (name[i][j] for a
@@ -28,6 +33,42 @@ public:
     void Char(std::string_view name, char* values, size_t count = 1);
     // A text field that can be set but is never printed (a secret such as an authentication value).
     void SecretText(std::string_view name, char* field, size_t size);
+
+    // A member whose kind and extent its type gives: a 32-bit, 16-bit or 8-bit value or a float, a row of them,
+    // a table of 32-bit values, a text field or a row of text fields.
+    template <class T> void Member(std::string_view name, T& member)
+    {
+        using E = std::remove_all_extents_t<T>;
+        if constexpr (std::rank_v<T> == 2 && std::is_same_v<E, char>)
+            Text(name, member[0], std::extent_v<T, 1>, std::extent_v<T, 0>);
+        else if constexpr (std::rank_v<T> == 2 && std::is_same_v<E, int32_t>)
+            Table(name, member[0], std::extent_v<T, 0>, std::extent_v<T, 1>);
+        else if constexpr (std::rank_v<T> == 1 && std::is_same_v<E, char>)
+            Text(name, member, sizeof member);
+        else if constexpr (std::rank_v<T> <= 1)
+        {
+            constexpr size_t count = std::rank_v<T> == 1 ? std::extent_v<T> : 1;
+            E* values = nullptr;
+            if constexpr (std::rank_v<T> == 1)
+                values = member;
+            else
+                values = &member;
+            if constexpr (std::is_same_v<E, int32_t>)
+                Int(name, values, count);
+            else if constexpr (std::is_same_v<E, uint32_t>)
+                UInt(name, values, count);
+            else if constexpr (std::is_same_v<E, float>)
+                Float(name, values, count);
+            else if constexpr (std::is_same_v<E, uint16_t>)
+                UInt16(name, values, count);
+            else if constexpr (std::is_same_v<E, uint8_t>)
+                Byte(name, values, count);
+            else
+                static_assert(sizeof(E) == 0, "no member kind for this type");
+        }
+        else
+            static_assert(sizeof(E) == 0, "no member kind for this type");
+    }
 
     // Sets the named members in order. False with a one-line reason for an unknown member or element, a number
     // that does not parse or fit, or a text longer than its field can hold.

@@ -12,52 +12,52 @@ namespace
 {
 void BindSettings(CSettings& r, CRecordMembers& m)
 {
-    m.Int("m_nGroupId", &r.m_nGroupId);
-    m.Text("m_szCatalog", r.m_szCatalog, CSettings::kCatalogSize);
-    m.Int("m_nRelayType", &r.m_nRelayType);
-    m.Float("m_fFirmware", &r.m_fFirmware);
-    m.Int("m_bIecTable", &r.m_bIecTable);
-    m.Int("m_bSpecialFirmware", &r.m_bSpecialFirmware);
-    m.Int("m_nReplyHeader", &r.m_nReplyHeader);
-    m.Int("m_alValue", r.m_alValue, CSettings::kValues);
+    RECORD_MEMBER(r, m_nGroupId);
+    RECORD_MEMBER(r, m_szCatalog);
+    RECORD_MEMBER(r, m_nRelayType);
+    RECORD_MEMBER(r, m_fFirmware);
+    RECORD_MEMBER(r, m_bIecTable);
+    RECORD_MEMBER(r, m_bSpecialFirmware);
+    RECORD_MEMBER(r, m_nReplyHeader);
+    RECORD_MEMBER(r, m_alValue);
 }
 
 void BindConfig(CConfig& r, CRecordMembers& m)
 {
-    m.Float("m_fFirmware", &r.m_fFirmware);
-    m.Int("m_nReplyHeader", &r.m_nReplyHeader);
-    m.Int("m_alConfig", r.m_alConfig, CConfig::kConfigValues);
-    m.Text("m_szUnitName", r.m_szUnitName, CConfig::kUnitNameSize);
-    m.Int("m_nVbusRatio", &r.m_nVbusRatio);
-    m.Int("m_nSlowTripTime", &r.m_nSlowTripTime);
-    m.Int("m_nLcdContrast", &r.m_nLcdContrast);
-    m.Int("m_nOciButtons", &r.m_nOciButtons);
-    m.Int("m_nBreakerButton", &r.m_nBreakerButton);
-    m.Text("m_szPassword1", r.m_szPassword1, CConfig::kTestPasswordSize);
-    m.Text("m_szPassword2", r.m_szPassword2, CConfig::kTestPasswordSize);
-    m.Int("m_bSendNewPassword", &r.m_bSendNewPassword);
-    m.Int("m_bModeBitsHigh", &r.m_bModeBitsHigh);
-    m.Int("m_alExtended", r.m_alExtended, CConfig::kExtendedValues);
+    RECORD_MEMBER(r, m_fFirmware);
+    RECORD_MEMBER(r, m_nReplyHeader);
+    RECORD_MEMBER(r, m_alConfig);
+    RECORD_MEMBER(r, m_szUnitName);
+    RECORD_MEMBER(r, m_nVbusRatio);
+    RECORD_MEMBER(r, m_nSlowTripTime);
+    RECORD_MEMBER(r, m_nLcdContrast);
+    RECORD_MEMBER(r, m_nOciButtons);
+    RECORD_MEMBER(r, m_nBreakerButton);
+    RECORD_MEMBER(r, m_szPassword1);
+    RECORD_MEMBER(r, m_szPassword2);
+    RECORD_MEMBER(r, m_bSendNewPassword);
+    RECORD_MEMBER(r, m_bModeBitsHigh);
+    RECORD_MEMBER(r, m_alExtended);
 }
 
 void BindAlarm(CAlarm& r, CRecordMembers& m)
 {
-    m.Int("m_alAlarm", r.m_alAlarm, CAlarm::kAlarms);
+    RECORD_MEMBER(r, m_alAlarm);
 }
 
 void BindCounter(CCounter& r, CRecordMembers& m)
 {
-    m.Int("m_alCounter", r.m_alCounter, CCounter::kCounters);
+    RECORD_MEMBER(r, m_alCounter);
 }
 
 void BindCurveData(CCurveData& r, CRecordMembers& m)
 {
-    m.Int("m_CurveNumber", &r.m_CurveNumber);
-    m.Int("m_CurveHeader", r.m_CurveHeader, CCurveData::kHeaderValues);
-    m.Int("m_CurveWord", r.m_CurveWord, CCurveData::kPoints);
-    m.Int("m_CurveLongA", r.m_CurveLongA, CCurveData::kPoints);
-    m.Int("m_CurveLongB", r.m_CurveLongB, CCurveData::kPoints);
-    m.Int("m_CurveBytes", r.m_CurveBytes, CCurveData::kTailValues);
+    RECORD_MEMBER(r, m_CurveNumber);
+    RECORD_MEMBER(r, m_CurveHeader);
+    RECORD_MEMBER(r, m_CurveWord);
+    RECORD_MEMBER(r, m_CurveLongA);
+    RECORD_MEMBER(r, m_CurveLongB);
+    RECORD_MEMBER(r, m_CurveBytes);
 }
 } // namespace
 

@@ -63,121 +63,121 @@ void Time(CRecordMembers& m, int32_t* time, char* date, char* text)
 
 void BindSettings(CVyrSettings& r, CRecordMembers& m)
 {
-    m.Int("m_nGroup", &r.m_nGroup);
-    m.Int("m_nRelayType", &r.m_nRelayType);
-    m.Int("m_nRelayStatus", &r.m_nRelayStatus);
-    m.Int("m_l87TCurve", &r.m_l87TCurve);
-    m.Int("m_l87TMinIOperate", &r.m_l87TMinIOperate);
-    m.Int("m_l87TPercentSlope", &r.m_l87TPercentSlope);
-    m.Int("m_l87TRestraintMode", &r.m_l87TRestraintMode);
-    m.Int("m_l87T2ndHarmonic", &r.m_l87T2ndHarmonic);
-    m.Int("m_l87T5thHarmonic", &r.m_l87T5thHarmonic);
-    m.Int("m_l87TAllHarmonic", &r.m_l87TAllHarmonic);
-    m.Int("m_l87HIOperate", &r.m_l87HIOperate);
-    m.Int("m_l87T1Tap", &r.m_l87T1Tap);
-    m.Int("m_alWinding1", r.m_alWinding1, CVyrSettings::kWindingValues);
-    m.Int("m_l87T2Tap", &r.m_l87T2Tap);
-    m.Int("m_alWinding2", r.m_alWinding2, CVyrSettings::kWindingValues);
-    m.Int("m_lDisturb2PickupX", &r.m_lDisturb2PickupX);
-    m.Int("m_lLevelDetect1PickupX", &r.m_lLevelDetect1PickupX);
-    m.Int("m_lLevelDetect2PickupX", &r.m_lLevelDetect2PickupX);
-    m.Int("m_l87T3Tap", &r.m_l87T3Tap);
-    m.Int("m_alWinding3", r.m_alWinding3, CVyrSettings::kWindingValues);
-    m.Int("m_lDisturb3PickupX", &r.m_lDisturb3PickupX);
-    m.Int("m_lLevelDetect3PickupX", &r.m_lLevelDetect3PickupX);
-    m.Int("m_l51GCurve", &r.m_l51GCurve);
-    m.Int("m_l51GPickup", &r.m_l51GPickup);
-    m.Int("m_l51GTimeDial", &r.m_l51GTimeDial);
-    m.Int("m_l51GDelay", &r.m_l51GDelay);
-    m.Int("m_l50GCurve", &r.m_l50GCurve);
-    m.Int("m_l50GPickupX", &r.m_l50GPickupX);
-    m.Int("m_l50GTimeDial", &r.m_l50GTimeDial);
-    m.Int("m_l50GDelay", &r.m_l50GDelay);
-    m.Int("m_l150GCurve", &r.m_l150GCurve);
-    m.Int("m_l150GPickupX", &r.m_l150GPickupX);
-    m.Int("m_l150GTimeDelay", &r.m_l150GTimeDelay);
+    RECORD_MEMBER(r, m_nGroup);
+    RECORD_MEMBER(r, m_nRelayType);
+    RECORD_MEMBER(r, m_nRelayStatus);
+    RECORD_MEMBER(r, m_l87TCurve);
+    RECORD_MEMBER(r, m_l87TMinIOperate);
+    RECORD_MEMBER(r, m_l87TPercentSlope);
+    RECORD_MEMBER(r, m_l87TRestraintMode);
+    RECORD_MEMBER(r, m_l87T2ndHarmonic);
+    RECORD_MEMBER(r, m_l87T5thHarmonic);
+    RECORD_MEMBER(r, m_l87TAllHarmonic);
+    RECORD_MEMBER(r, m_l87HIOperate);
+    RECORD_MEMBER(r, m_l87T1Tap);
+    RECORD_MEMBER(r, m_alWinding1);
+    RECORD_MEMBER(r, m_l87T2Tap);
+    RECORD_MEMBER(r, m_alWinding2);
+    RECORD_MEMBER(r, m_lDisturb2PickupX);
+    RECORD_MEMBER(r, m_lLevelDetect1PickupX);
+    RECORD_MEMBER(r, m_lLevelDetect2PickupX);
+    RECORD_MEMBER(r, m_l87T3Tap);
+    RECORD_MEMBER(r, m_alWinding3);
+    RECORD_MEMBER(r, m_lDisturb3PickupX);
+    RECORD_MEMBER(r, m_lLevelDetect3PickupX);
+    RECORD_MEMBER(r, m_l51GCurve);
+    RECORD_MEMBER(r, m_l51GPickup);
+    RECORD_MEMBER(r, m_l51GTimeDial);
+    RECORD_MEMBER(r, m_l51GDelay);
+    RECORD_MEMBER(r, m_l50GCurve);
+    RECORD_MEMBER(r, m_l50GPickupX);
+    RECORD_MEMBER(r, m_l50GTimeDial);
+    RECORD_MEMBER(r, m_l50GDelay);
+    RECORD_MEMBER(r, m_l150GCurve);
+    RECORD_MEMBER(r, m_l150GPickupX);
+    RECORD_MEMBER(r, m_l150GTimeDelay);
 }
 
 void BindAlarm(CVyrAlarm& r, CRecordMembers& m)
 {
-    m.Int("m_nRelayType", &r.m_nRelayType);
-    m.Int("m_alAlarm", r.m_alAlarm, CVyrAlarm::kAlarms);
+    RECORD_MEMBER(r, m_nRelayType);
+    RECORD_MEMBER(r, m_alAlarm);
 }
 
 void BindCounter(CVyrCounter& r, CRecordMembers& m)
 {
-    m.Int("m_nRelayType", &r.m_nRelayType);
-    m.Int("m_alCounter", r.m_alCounter, CVyrCounter::kCounters);
+    RECORD_MEMBER(r, m_nRelayType);
+    RECORD_MEMBER(r, m_alCounter);
 }
 
 void BindConfig(CVyrConfig& r, CRecordMembers& m)
 {
-    m.Int("m_nRelayStatus", &r.m_nRelayStatus);
-    m.Int("m_nRelayType", &r.m_nRelayType);
-    m.Float("m_fFirmwareVersion", &r.m_fFirmwareVersion);
-    m.Int("m_lWdg1PhaseCtRatio", &r.m_lWdg1PhaseCtRatio);
-    m.Int("m_lWdg1NeutralCtRatio", &r.m_lWdg1NeutralCtRatio);
-    m.Int("m_lWdg2PhaseCtRatio", &r.m_lWdg2PhaseCtRatio);
-    m.Int("m_lWdg2GroundCtRatio", &r.m_lWdg2GroundCtRatio);
-    m.Int("m_lPhaseCompWdg1Wdg2", &r.m_lPhaseCompWdg1Wdg2);
-    m.Int("m_nWdg1CtConfig", &r.m_nWdg1CtConfig);
-    m.Int("m_nWdg2CtConfig", &r.m_nWdg2CtConfig);
-    m.Int("m_nPhaseRotation", &r.m_nPhaseRotation);
-    m.Int("m_nAlt1Settings", &r.m_nAlt1Settings);
-    m.Int("m_nAlt2Settings", &r.m_nAlt2Settings);
-    m.Int("m_nTripFailureMode", &r.m_nTripFailureMode);
-    m.Int("m_lTripFailureTime", &r.m_lTripFailureTime);
-    m.Int("m_lTripFailureDropout", &r.m_lTripFailureDropout);
-    m.UInt("m_dwModeSwitches", &r.m_dwModeSwitches);
-    m.Int("m_nDemandTimeConstant", &r.m_nDemandTimeConstant);
-    m.Text("m_szUnitName", r.m_szUnitName, CVyrConfig::kUnitNameSize);
-    m.Int("m_lLcdContrast", &r.m_lLcdContrast);
-    m.Int("m_nTransformerConnection", &r.m_nTransformerConnection);
-    m.Text("m_szNewPassword", r.m_szNewPassword, CVyrConfig::kPasswordTextSize);
-    m.Int("m_nPasswordChangeState", &r.m_nPasswordChangeState);
-    m.Int("m_lVtRatio", &r.m_lVtRatio);
-    m.Int("m_nVtConnection", &r.m_nVtConnection);
-    m.Int("m_nMeterWinding", &r.m_nMeterWinding);
-    m.Text("m_szTestPassword", r.m_szTestPassword, CVyrConfig::kPasswordTextSize);
-    m.Int("m_nExtendedStatus", &r.m_nExtendedStatus);
-    m.Int("m_lWdg3PhaseCtRatio", &r.m_lWdg3PhaseCtRatio);
-    m.Int("m_lGroundCtRatio3W", &r.m_lGroundCtRatio3W);
-    m.Int("m_lPhaseCompWdg1Wdg3", &r.m_lPhaseCompWdg1Wdg3);
+    RECORD_MEMBER(r, m_nRelayStatus);
+    RECORD_MEMBER(r, m_nRelayType);
+    RECORD_MEMBER(r, m_fFirmwareVersion);
+    RECORD_MEMBER(r, m_lWdg1PhaseCtRatio);
+    RECORD_MEMBER(r, m_lWdg1NeutralCtRatio);
+    RECORD_MEMBER(r, m_lWdg2PhaseCtRatio);
+    RECORD_MEMBER(r, m_lWdg2GroundCtRatio);
+    RECORD_MEMBER(r, m_lPhaseCompWdg1Wdg2);
+    RECORD_MEMBER(r, m_nWdg1CtConfig);
+    RECORD_MEMBER(r, m_nWdg2CtConfig);
+    RECORD_MEMBER(r, m_nPhaseRotation);
+    RECORD_MEMBER(r, m_nAlt1Settings);
+    RECORD_MEMBER(r, m_nAlt2Settings);
+    RECORD_MEMBER(r, m_nTripFailureMode);
+    RECORD_MEMBER(r, m_lTripFailureTime);
+    RECORD_MEMBER(r, m_lTripFailureDropout);
+    RECORD_MEMBER(r, m_dwModeSwitches);
+    RECORD_MEMBER(r, m_nDemandTimeConstant);
+    RECORD_MEMBER(r, m_szUnitName);
+    RECORD_MEMBER(r, m_lLcdContrast);
+    RECORD_MEMBER(r, m_nTransformerConnection);
+    RECORD_MEMBER(r, m_szNewPassword);
+    RECORD_MEMBER(r, m_nPasswordChangeState);
+    RECORD_MEMBER(r, m_lVtRatio);
+    RECORD_MEMBER(r, m_nVtConnection);
+    RECORD_MEMBER(r, m_nMeterWinding);
+    RECORD_MEMBER(r, m_szTestPassword);
+    RECORD_MEMBER(r, m_nExtendedStatus);
+    RECORD_MEMBER(r, m_lWdg3PhaseCtRatio);
+    RECORD_MEMBER(r, m_lGroundCtRatio3W);
+    RECORD_MEMBER(r, m_lPhaseCompWdg1Wdg3);
 }
 
 void BindLoad(CVyrMeteringLoad& r, CRecordMembers& m)
 {
-    m.Int("m_nModeWord", &r.m_nModeWord);
+    RECORD_MEMBER(r, m_nModeWord);
     m.Table("m_aCurrent", &r.m_aCurrent[0].m_lMagnitude, CVyrMeteringLoad::kCurrents, 2);
     Floats(m, "m_afPhaseVoltage", r.m_afPhaseVoltage, CVyrMeteringLoad::kPhaseVoltages);
-    m.Int("m_anPhaseVoltageAngle", r.m_anPhaseVoltageAngle, CVyrMeteringLoad::kPhaseVoltages);
+    RECORD_MEMBER(r, m_anPhaseVoltageAngle);
     Floats(m, "m_afSequenceVoltage", r.m_afSequenceVoltage, CVyrMeteringLoad::kSequenceVoltages);
-    m.Int("m_anSequenceVoltageAngle", r.m_anSequenceVoltageAngle, CVyrMeteringLoad::kSequenceVoltages);
-    m.Int("m_alPower", r.m_alPower, CVyrMeteringLoad::kPowerValues);
-    m.Float("m_fFrequency", &r.m_fFrequency);
-    m.Int("m_bLeading", &r.m_bLeading);
-    m.Float("m_fPowerFactor", &r.m_fPowerFactor);
-    m.Int("m_nAverageStatus", &r.m_nAverageStatus);
-    m.Int("m_lAverage", &r.m_lAverage);
+    RECORD_MEMBER(r, m_anSequenceVoltageAngle);
+    RECORD_MEMBER(r, m_alPower);
+    RECORD_MEMBER(r, m_fFrequency);
+    RECORD_MEMBER(r, m_bLeading);
+    RECORD_MEMBER(r, m_fPowerFactor);
+    RECORD_MEMBER(r, m_nAverageStatus);
+    RECORD_MEMBER(r, m_lAverage);
 }
 
 void BindLoad3(CVyrMeteringLoad3& r, CRecordMembers& m)
 {
-    m.Int("m_nModeWord", &r.m_nModeWord);
-    m.Int("m_alPhaseMagnitude", r.m_alPhaseMagnitude, CVyrMeteringLoad3::kPhaseCurrents);
-    m.Int("m_anPhaseAngle", r.m_anPhaseAngle, CVyrMeteringLoad3::kPhaseCurrents);
-    m.Int("m_alSequenceMagnitude", r.m_alSequenceMagnitude, CVyrMeteringLoad3::kSequenceCurrents);
-    m.Int("m_anSequenceAngle", r.m_anSequenceAngle, CVyrMeteringLoad3::kSequenceCurrents);
-    m.Int("m_lGroundMagnitude", &r.m_lGroundMagnitude);
-    m.Int("m_nGroundAngle", &r.m_nGroundAngle);
+    RECORD_MEMBER(r, m_nModeWord);
+    RECORD_MEMBER(r, m_alPhaseMagnitude);
+    RECORD_MEMBER(r, m_anPhaseAngle);
+    RECORD_MEMBER(r, m_alSequenceMagnitude);
+    RECORD_MEMBER(r, m_anSequenceAngle);
+    RECORD_MEMBER(r, m_lGroundMagnitude);
+    RECORD_MEMBER(r, m_nGroundAngle);
 }
 
 void BindDemand(CVyrMeteringDemand& r, CRecordMembers& m)
 {
-    m.Int("m_nRelayType", &r.m_nRelayType);
-    m.Int("m_nModeWord", &r.m_nModeWord);
-    m.Int("m_alCurrentDemand", r.m_alCurrentDemand, CVyrMeteringDemand::kCurrents);
-    m.Int("m_alPowerDemand", r.m_alPowerDemand, CVyrMeteringDemand::kPowers);
+    RECORD_MEMBER(r, m_nRelayType);
+    RECORD_MEMBER(r, m_nModeWord);
+    RECORD_MEMBER(r, m_alCurrentDemand);
+    RECORD_MEMBER(r, m_alPowerDemand);
 }
 
 void Entries(CRecordMembers& m, const std::string& name, CVyrPeakData::CEntry* entries, size_t count)
@@ -194,10 +194,10 @@ void Entries(CRecordMembers& m, const std::string& name, CVyrPeakData::CEntry* e
 void BindPeaks(CVyrPeakData& r, CRecordMembers& m)
 {
     r.Initialize();
-    m.Int("m_nRelayType", &r.m_nRelayType);
-    m.Int("m_nMaxModeWord", &r.m_nMaxModeWord);
+    RECORD_MEMBER(r, m_nRelayType);
+    RECORD_MEMBER(r, m_nMaxModeWord);
     Entries(m, "m_aMaxCurrent", r.m_aMaxCurrent, CVyrPeakData::kCurrents);
-    m.Int("m_nMinModeWord", &r.m_nMinModeWord);
+    RECORD_MEMBER(r, m_nMinModeWord);
     Entries(m, "m_aMinCurrent", r.m_aMinCurrent, CVyrPeakData::kCurrents);
     Entries(m, "m_aMaxPower", r.m_aMaxPower, CVyrPeakData::kPowers);
     Entries(m, "m_aMinPower", r.m_aMinPower, CVyrPeakData::kPowers);
@@ -205,8 +205,8 @@ void BindPeaks(CVyrPeakData& r, CRecordMembers& m)
 
 void BindDiff(CVyrMeteringDiff& r, CRecordMembers& m)
 {
-    m.Text("m_szCatalog", r.m_szCatalog, CVyrMeteringDiff::kCatalogSize);
-    m.Int("m_nModeWord", &r.m_nModeWord);
+    RECORD_MEMBER(r, m_szCatalog);
+    RECORD_MEMBER(r, m_nModeWord);
     Floats(m, "m_afOperate", r.m_afOperate, CVyrMeteringDiff::kPhases);
     for (int i = 0; i < CVyrMeteringDiff::kRestraints; ++i)
     {
@@ -216,227 +216,227 @@ void BindDiff(CVyrMeteringDiff& r, CRecordMembers& m)
     }
     Floats(m, "m_aafHarmonic", r.m_aafHarmonic[0], CVyrMeteringDiff::kHarmonicKinds * CVyrMeteringDiff::kRestraints);
     Floats(m, "m_afTap", r.m_afTap, CVyrMeteringDiff::kTaps);
-    m.Int("m_nRecordParameter", &r.m_nRecordParameter);
+    RECORD_MEMBER(r, m_nRecordParameter);
 }
 
 void BindDiff3(CVyrMeteringDiff3& r, CRecordMembers& m)
 {
-    m.Text("m_szCatalog", r.m_szCatalog, CVyrMeteringDiff3::kCatalogSize);
-    m.Int("m_nModeWord", &r.m_nModeWord);
+    RECORD_MEMBER(r, m_szCatalog);
+    RECORD_MEMBER(r, m_nModeWord);
     Floats(m, "m_afOperate", r.m_afOperate, CVyrMeteringDiff3::kPhases);
     Floats(m, "m_afRestraintMagnitude", r.m_afRestraintMagnitude, CVyrMeteringDiff3::kRestraints);
-    m.Int("m_anRestraintAngle", r.m_anRestraintAngle, CVyrMeteringDiff3::kRestraints);
+    RECORD_MEMBER(r, m_anRestraintAngle);
     Floats(m, "m_afHarmonic", r.m_afHarmonic, CVyrMeteringDiff3::kHarmonics);
     Floats(m, "m_afTap", r.m_afTap, CVyrMeteringDiff3::kTaps);
 }
 
 void BindPgmInputs(CVyrPgmInputs& r, CRecordMembers& m)
 {
-    m.UInt("m_adwInputMask", r.m_adwInputMask, CVyrPgmInputs::kEntries);
-    m.Int("m_anFunction", r.m_anFunction, CVyrPgmInputs::kEntries);
-    m.UInt("m_adwSecondMask", r.m_adwSecondMask, CVyrPgmInputs::kEntries);
-    m.UInt("m_dwLogicWord", &r.m_dwLogicWord);
-    m.Text("m_aszInputName", r.m_aszInputName[0], CVyrPgmInputs::kNameSize, CVyrPgmInputs::kNames);
+    RECORD_MEMBER(r, m_adwInputMask);
+    RECORD_MEMBER(r, m_anFunction);
+    RECORD_MEMBER(r, m_adwSecondMask);
+    RECORD_MEMBER(r, m_dwLogicWord);
+    RECORD_MEMBER(r, m_aszInputName);
 }
 
 void BindPgmOutputs(CVyrPgmOutputs& r, CRecordMembers& m)
 {
-    m.Int("m_nTransferFlag", &r.m_nTransferFlag);
-    m.UInt("m_adwOutputMask", r.m_adwOutputMask, CVyrPgmOutputs::kOutputs);
-    m.UInt("m_dwEighthMask", &r.m_dwEighthMask);
-    m.UInt("m_adwLogicWord", r.m_adwLogicWord, CVyrPgmOutputs::kOutputs);
-    m.Int("m_anFunction", r.m_anFunction, CVyrPgmOutputs::kFunctions);
-    m.Int("m_nStatusWord", &r.m_nStatusWord);
-    m.Text("m_aszOutputName", r.m_aszOutputName[0], CVyrPgmOutputs::kNameSize, CVyrPgmOutputs::kNames);
-    m.Int("m_alOutputTimer", r.m_alOutputTimer, CVyrPgmOutputs::kOutputs);
+    RECORD_MEMBER(r, m_nTransferFlag);
+    RECORD_MEMBER(r, m_adwOutputMask);
+    RECORD_MEMBER(r, m_dwEighthMask);
+    RECORD_MEMBER(r, m_adwLogicWord);
+    RECORD_MEMBER(r, m_anFunction);
+    RECORD_MEMBER(r, m_nStatusWord);
+    RECORD_MEMBER(r, m_aszOutputName);
+    RECORD_MEMBER(r, m_alOutputTimer);
 }
 
 void BindOutputTimers(CVyrOutputTimers& r, CRecordMembers& m)
 {
-    m.Int("m_alTimer", r.m_alTimer, CVyrOutputTimers::kTimers);
+    RECORD_MEMBER(r, m_alTimer);
 }
 
 void BindFli(CVyrFli& r, CRecordMembers& m)
 {
-    m.Int("m_anIndex", r.m_anIndex, CVyrFli::kSlots);
-    m.Text("m_aszUserName", r.m_aszUserName[0], CVyrFli::kNameSize, CVyrFli::kSlots);
+    RECORD_MEMBER(r, m_anIndex);
+    RECORD_MEMBER(r, m_aszUserName);
 }
 
 void BindInNames(CVyrInNames& r, CRecordMembers& m)
 {
-    m.Text("m_aszName", r.m_aszName[0], CVyrInNames::kNameSize, CVyrInNames::kNames);
+    RECORD_MEMBER(r, m_aszName);
 }
 
 void BindOutNames(CVyrOutNames& r, CRecordMembers& m)
 {
-    m.Text("m_aszName", r.m_aszName[0], CVyrOutNames::kNameSize, CVyrOutNames::kNames);
+    RECORD_MEMBER(r, m_aszName);
 }
 
 void BindUserLogicalIO(CUserLogicalIO& r, CRecordMembers& m)
 {
-    m.Int("m_nConfigWord", &r.m_nConfigWord);
-    m.Text("m_aszUliName", r.m_aszUliName[0], CUserLogicalIO::kUliNameSize, CUserLogicalIO::kPairs);
-    m.Text("m_aszUloName", r.m_aszUloName[0], CUserLogicalIO::kUloNameSize, CUserLogicalIO::kPairs);
+    RECORD_MEMBER(r, m_nConfigWord);
+    RECORD_MEMBER(r, m_aszUliName);
+    RECORD_MEMBER(r, m_aszUloName);
 }
 
 void BindPhysicalIO(CVyrPgmPhysicalIO& r, CRecordMembers& m)
 {
-    m.Int("m_nKind", &r.m_nKind);
-    m.UInt("m_dwPointMask", &r.m_dwPointMask);
-    m.UInt("m_dwForcedMask", &r.m_dwForcedMask);
-    m.UInt("m_dwEnergizedMask", &r.m_dwEnergizedMask);
-    m.Text("m_achState", r.m_achState, CVyrPgmPhysicalIO::kPoints); // one character a point
+    RECORD_MEMBER(r, m_nKind);
+    RECORD_MEMBER(r, m_dwPointMask);
+    RECORD_MEMBER(r, m_dwForcedMask);
+    RECORD_MEMBER(r, m_dwEnergizedMask);
+    RECORD_MEMBER(r, m_achState); // one character a point
 }
 
 void BindLogicalInputs(CVyrPgmLogInput& r, CRecordMembers& m)
 {
-    m.UInt("m_dwForcedMask", &r.m_dwForcedMask);
-    m.UInt("m_dwEnergizedMask", &r.m_dwEnergizedMask);
-    m.Int("m_anForcedMarker", r.m_anForcedMarker, CVyrPgmLogInput::kInputs);
-    m.Text("m_achState", r.m_achState, CVyrPgmLogInput::kInputs); // one character an input
+    RECORD_MEMBER(r, m_dwForcedMask);
+    RECORD_MEMBER(r, m_dwEnergizedMask);
+    RECORD_MEMBER(r, m_anForcedMarker);
+    RECORD_MEMBER(r, m_achState); // one character an input
 }
 
 void BindReset(CVyrEnergizeOutputContacts& r, CRecordMembers& m)
 {
-    m.Int("m_nRelayType", &r.m_nRelayType);
-    m.Int("m_anSetMap", r.m_anSetMap, CVyrEnergizeOutputContacts::kMapBytes);
-    m.Int("m_anSelectMap", r.m_anSelectMap, CVyrEnergizeOutputContacts::kMapBytes);
-    m.Int("m_anThirdWinding", r.m_anThirdWinding, 2);
+    RECORD_MEMBER(r, m_nRelayType);
+    RECORD_MEMBER(r, m_anSetMap);
+    RECORD_MEMBER(r, m_anSelectMap);
+    RECORD_MEMBER(r, m_anThirdWinding);
 }
 
 void BindLogIoStatus(CVyrPgmLogIO& r, CRecordMembers& m)
 {
-    m.Int("m_anOutputStatus", r.m_anOutputStatus, CVyrPgmLogIO::kStatusBytes);
-    m.Int("m_anInputStatus", r.m_anInputStatus, CVyrPgmLogIO::kStatusBytes);
-    m.Int("m_anOutputFlag", r.m_anOutputFlag, 8 * CVyrPgmLogIO::kStatusBytes);
-    m.Int("m_anInputFlag", r.m_anInputFlag, 8 * CVyrPgmLogIO::kStatusBytes);
-    m.Int("m_anOutputStatus3W", r.m_anOutputStatus3W, CVyrPgmLogIO::kStatusBytes3WOutputs);
-    m.Int("m_anInputStatus3W", r.m_anInputStatus3W, CVyrPgmLogIO::kStatusBytes3WInputs);
-    m.Int("m_anOutputFlag3W", r.m_anOutputFlag3W, 8 * CVyrPgmLogIO::kStatusBytes3WOutputs);
-    m.Int("m_anInputFlag3W", r.m_anInputFlag3W, 8 * CVyrPgmLogIO::kStatusBytes3WInputs);
+    RECORD_MEMBER(r, m_anOutputStatus);
+    RECORD_MEMBER(r, m_anInputStatus);
+    RECORD_MEMBER(r, m_anOutputFlag);
+    RECORD_MEMBER(r, m_anInputFlag);
+    RECORD_MEMBER(r, m_anOutputStatus3W);
+    RECORD_MEMBER(r, m_anInputStatus3W);
+    RECORD_MEMBER(r, m_anOutputFlag3W);
+    RECORD_MEMBER(r, m_anInputFlag3W);
 }
 
 void BindUnrepCounts(CVyrUnrepCounts& r, CRecordMembers& m)
 {
-    m.Int("m_anCount", r.m_anCount, CVyrUnrepCounts::kCounts);
+    RECORD_MEMBER(r, m_anCount);
 }
 
 void BindOperation(CVyrOperationRecord& r, CRecordMembers& m)
 {
-    m.Int("m_nRequest", &r.m_nRequest);
-    m.Int("m_nFirstRequest", &r.m_nFirstRequest);
-    m.Int("m_nValidity", &r.m_nValidity);
+    RECORD_MEMBER(r, m_nRequest);
+    RECORD_MEMBER(r, m_nFirstRequest);
+    RECORD_MEMBER(r, m_nValidity);
     Time(m, r.m_anTime, r.m_szDate, r.m_szTime);
-    m.Int("m_nEventCode", &r.m_nEventCode);
-    m.Int("m_nEventValue", &r.m_nEventValue);
-    m.Int("m_nRecordNumber", &r.m_nRecordNumber);
+    RECORD_MEMBER(r, m_nEventCode);
+    RECORD_MEMBER(r, m_nEventValue);
+    RECORD_MEMBER(r, m_nRecordNumber);
 }
 
 void BindFault(CVyrFaultRecord& r, CRecordMembers& m)
 {
-    m.Int("m_nRequest", &r.m_nRequest);
-    m.Int("m_nFirstRequest", &r.m_nFirstRequest);
-    m.Int("m_nValidity", &r.m_nValidity);
+    RECORD_MEMBER(r, m_nRequest);
+    RECORD_MEMBER(r, m_nFirstRequest);
+    RECORD_MEMBER(r, m_nValidity);
     Time(m, r.m_anTime, r.m_szDate, r.m_szTime);
-    m.Float("m_fClearTime", &r.m_fClearTime);
-    m.Float("m_fRelayTime", &r.m_fRelayTime);
-    m.Int("m_nFaultElement", &r.m_nFaultElement);
-    m.Int("m_nFlags", &r.m_nFlags);
-    m.Int("m_nFaultNumber", &r.m_nFaultNumber);
-    m.Int("m_anCtRatio", r.m_anCtRatio, CVyrFaultRecord::kCtRatios);
-    m.Int("m_alCurrent", r.m_alCurrent, CVyrFaultRecord::kCurrents);
-    m.Int("m_anAngle", r.m_anAngle, CVyrFaultRecord::kCurrents);
-    m.Int("m_alSequence", r.m_alSequence, CVyrFaultRecord::kSequences);
-    m.Int("m_anSequenceAngle", r.m_anSequenceAngle, CVyrFaultRecord::kSequences);
+    RECORD_MEMBER(r, m_fClearTime);
+    RECORD_MEMBER(r, m_fRelayTime);
+    RECORD_MEMBER(r, m_nFaultElement);
+    RECORD_MEMBER(r, m_nFlags);
+    RECORD_MEMBER(r, m_nFaultNumber);
+    RECORD_MEMBER(r, m_anCtRatio);
+    RECORD_MEMBER(r, m_alCurrent);
+    RECORD_MEMBER(r, m_anAngle);
+    RECORD_MEMBER(r, m_alSequence);
+    RECORD_MEMBER(r, m_anSequenceAngle);
 }
 
 void BindFault3(CFaultRecord3& r, CRecordMembers& m)
 {
-    m.Int("m_nRequest", &r.m_nRequest);
-    m.Int("m_nFirstRequest", &r.m_nFirstRequest);
-    m.Int("m_nValidity", &r.m_nValidity);
-    m.Int("m_anCtRatio", r.m_anCtRatio, CFaultRecord3::kCtRatios);
-    m.Int("m_alCurrent", r.m_alCurrent, CFaultRecord3::kCurrents);
-    m.Int("m_anAngle", r.m_anAngle, CFaultRecord3::kCurrents);
-    m.Int("m_alSequence", r.m_alSequence, CFaultRecord3::kSequences);
-    m.Int("m_anSequenceAngle", r.m_anSequenceAngle, CFaultRecord3::kSequences);
+    RECORD_MEMBER(r, m_nRequest);
+    RECORD_MEMBER(r, m_nFirstRequest);
+    RECORD_MEMBER(r, m_nValidity);
+    RECORD_MEMBER(r, m_anCtRatio);
+    RECORD_MEMBER(r, m_alCurrent);
+    RECORD_MEMBER(r, m_anAngle);
+    RECORD_MEMBER(r, m_alSequence);
+    RECORD_MEMBER(r, m_anSequenceAngle);
 }
 
 void BindRestraint(CRestraintRecord& r, CRecordMembers& m)
 {
     using R = CRestraintRecord;
-    m.Int("m_nRelayType", &r.m_nRelayType);
-    m.Int("m_nRequest", &r.m_nRequest);
-    m.Int("m_nFirstRequest", &r.m_nFirstRequest);
-    m.Int("m_nValidity", &r.m_nValidity);
-    m.Int("m_nFlags", &r.m_nFlags);
-    m.Int("m_nRestraintNumber", &r.m_nRestraintNumber);
-    m.Int("m_nStatusWord", &r.m_nStatusWord);
+    RECORD_MEMBER(r, m_nRelayType);
+    RECORD_MEMBER(r, m_nRequest);
+    RECORD_MEMBER(r, m_nFirstRequest);
+    RECORD_MEMBER(r, m_nValidity);
+    RECORD_MEMBER(r, m_nFlags);
+    RECORD_MEMBER(r, m_nRestraintNumber);
+    RECORD_MEMBER(r, m_nStatusWord);
     Time(m, r.m_anTime, r.m_szDate, r.m_szTime);
     Floats(m, "m_aafTap", r.m_aafTap[0], R::kWindings * R::kSets);
     Floats(m, "m_aafOperate", r.m_aafOperate[0], R::kPhases * R::kSets);
     Floats(m, "m_aafRestraint", r.m_aafRestraint[0], R::kRestraints * R::kSets);
     Floats(m, "m_aafHarmonic", r.m_aafHarmonic[0], R::kHarmonics * R::kSets);
     m.Table("m_aanRestraintAngle", r.m_aanRestraintAngle[0], R::kRestraints, R::kSets);
-    m.Float("m_fDuration", &r.m_fDuration);
+    RECORD_MEMBER(r, m_fDuration);
 }
 
 void BindDiffRecord(CDiffRecord& r, CRecordMembers& m)
 {
     using D = CDiffRecord;
     r.Initialize();
-    m.Int("m_nRelayType", &r.m_nRelayType);
-    m.Int("m_nRequest", &r.m_nRequest);
-    m.Int("m_nFirstRequest", &r.m_nFirstRequest);
-    m.Int("m_nValidity", &r.m_nValidity);
-    m.Int("m_nFlags", &r.m_nFlags);
-    m.Int("m_nStatusWord", &r.m_nStatusWord);
-    m.Int("m_nDiffNumber", &r.m_nDiffNumber);
-    m.Int("m_nFaultElement", &r.m_nFaultElement);
+    RECORD_MEMBER(r, m_nRelayType);
+    RECORD_MEMBER(r, m_nRequest);
+    RECORD_MEMBER(r, m_nFirstRequest);
+    RECORD_MEMBER(r, m_nValidity);
+    RECORD_MEMBER(r, m_nFlags);
+    RECORD_MEMBER(r, m_nStatusWord);
+    RECORD_MEMBER(r, m_nDiffNumber);
+    RECORD_MEMBER(r, m_nFaultElement);
     Time(m, r.m_anTime, r.m_szDate, r.m_szTime);
-    m.Float("m_fClearTime", &r.m_fClearTime);
+    RECORD_MEMBER(r, m_fClearTime);
     Floats(m, "m_afTap", r.m_afTap, D::kWindings);
     Floats(m, "m_afOperate", r.m_afOperate, D::kPhases);
     Floats(m, "m_afRestraint", r.m_afRestraint, D::kRestraints);
     Floats(m, "m_afHarmonic", r.m_afHarmonic, D::kHarmonics);
-    m.Int("m_anRestraintAngle", r.m_anRestraintAngle, D::kRestraints);
-    m.Int("m_anCtRatio", r.m_anCtRatio, D::kCtRatios);
-    m.Int("m_alLineCurrent", r.m_alLineCurrent, D::kLineCurrents);
-    m.Int("m_anLineAngle", r.m_anLineAngle, D::kLineCurrents);
-    m.Int("m_alSequence", r.m_alSequence, D::kSequences);
-    m.Int("m_anSequenceAngle", r.m_anSequenceAngle, D::kSequences);
+    RECORD_MEMBER(r, m_anRestraintAngle);
+    RECORD_MEMBER(r, m_anCtRatio);
+    RECORD_MEMBER(r, m_alLineCurrent);
+    RECORD_MEMBER(r, m_anLineAngle);
+    RECORD_MEMBER(r, m_alSequence);
+    RECORD_MEMBER(r, m_anSequenceAngle);
 }
 
 void BindWaveCapture(CVyrWaveCapture& r, CRecordMembers& m)
 {
-    m.Int("m_anTriggerSource", r.m_anTriggerSource, 3);
-    m.Int("m_nModeWord", &r.m_nModeWord);
-    m.Int("m_nRemainingRecords", &r.m_nRemainingRecords);
-    m.Int("m_nCaptureStatus", &r.m_nCaptureStatus);
-    m.Text("m_szRelayText", r.m_szRelayText, CVyrWaveCapture::kRelayTextSize);
-    m.Int("m_lTriggerPosition", &r.m_lTriggerPosition);
-    m.Int("m_anHeaderByte", r.m_anHeaderByte, CVyrWaveCapture::kRecords);
-    m.Text("m_aszHeaderDate", r.m_aszHeaderDate[0], CVyrWaveCapture::kDateTextSize, CVyrWaveCapture::kRecords);
-    m.Text("m_aszHeaderTime", r.m_aszHeaderTime[0], CVyrWaveCapture::kTimeTextSize, CVyrWaveCapture::kRecords);
-    m.Int("m_anHeaderSizeCode", r.m_anHeaderSizeCode, CVyrWaveCapture::kRecords);
+    RECORD_MEMBER(r, m_anTriggerSource);
+    RECORD_MEMBER(r, m_nModeWord);
+    RECORD_MEMBER(r, m_nRemainingRecords);
+    RECORD_MEMBER(r, m_nCaptureStatus);
+    RECORD_MEMBER(r, m_szRelayText);
+    RECORD_MEMBER(r, m_lTriggerPosition);
+    RECORD_MEMBER(r, m_anHeaderByte);
+    RECORD_MEMBER(r, m_aszHeaderDate);
+    RECORD_MEMBER(r, m_aszHeaderTime);
+    RECORD_MEMBER(r, m_anHeaderSizeCode);
 }
 
 void BindDiffCurve(CVyrDiffCurve& r, CRecordMembers& m)
 {
-    m.Int("m_nCurveNumber", &r.m_nCurveNumber);
-    m.Int("m_alParameter", r.m_alParameter, CVyrDiffCurve::kParameters);
+    RECORD_MEMBER(r, m_nCurveNumber);
+    RECORD_MEMBER(r, m_alParameter);
     m.Table("m_aanPoint", r.m_aanPoint[0], CVyrDiffCurve::kParts, CVyrDiffCurve::kPointsPerPart);
 }
 
 void BindVyrLoadProfile(vyr::CLoadProfile& r, CRecordMembers& m)
 {
-    m.Int("m_nHeaderChoice", &r.m_nHeaderChoice);
-    m.Text("m_szUnitName", r.m_szUnitName, vyr::CLoadProfile::kUnitNameSize);
-    m.Text("m_szStartText", r.m_szStartText, vyr::CLoadProfile::kTimeTextSize);
-    m.Int("m_alScale", r.m_alScale, vyr::CLoadProfile::kColumns);
-    m.Text("m_aszLineTime", r.m_aszLineTime[0], vyr::CLoadProfile::kTimeTextSize, vyr::CLoadProfile::kLines);
+    RECORD_MEMBER(r, m_nHeaderChoice);
+    RECORD_MEMBER(r, m_szUnitName);
+    RECORD_MEMBER(r, m_szStartText);
+    RECORD_MEMBER(r, m_alScale);
+    RECORD_MEMBER(r, m_aszLineTime);
     m.Table("m_aalValue", r.m_aalValue[0], vyr::CLoadProfile::kLines, vyr::CLoadProfile::kColumns);
-    m.Int("m_nValueByteCount", &r.m_nValueByteCount);
+    RECORD_MEMBER(r, m_nValueByteCount);
 }
 
 // An export that takes a record and an int flag given as a value of its own.

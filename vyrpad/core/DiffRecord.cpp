@@ -2,6 +2,7 @@
 
 #include "VyrHistoryTime.h"
 
+#include "quorel/records/LoadAllOrNothing.h"
 #include "quorel/records/RecordValues.h"
 
 #include <algorithm>
@@ -64,13 +65,6 @@ void CDiffRecord::Initialize()
 
 void CDiffRecord::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring())
-    {
-        Exchange(ar, *this);
-        return;
-    }
-    CDiffRecord loaded(*this);
-    Exchange(ar, loaded);
-    *this = loaded;
+    SerializeAllOrNothing(ar, *this, [&](CDiffRecord& r) { Exchange(ar, r); });
 }
 } // namespace vyr

@@ -1,5 +1,6 @@
 #include "FaultRecord3.h"
 
+#include "quorel/records/LoadAllOrNothing.h"
 #include "quorel/records/RecordValues.h"
 
 #include <algorithm>
@@ -39,13 +40,6 @@ void CFaultRecord3::Initialize()
 
 void CFaultRecord3::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring())
-    {
-        Exchange(ar, *this);
-        return;
-    }
-    CFaultRecord3 loaded(*this);
-    Exchange(ar, loaded);
-    *this = loaded;
+    SerializeAllOrNothing(ar, *this, [&](CFaultRecord3& r) { Exchange(ar, r); });
 }
 } // namespace vyr

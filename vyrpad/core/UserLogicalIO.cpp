@@ -1,6 +1,7 @@
 #include "UserLogicalIO.h"
 
 #include "platform/Archive.h"
+#include "quorel/records/LoadAllOrNothing.h"
 
 #include <cstdio>
 #include <cstring>
@@ -33,18 +34,17 @@ void CUserLogicalIO::Serialize(CArchive& ar)
         }
         return;
     }
-    int32_t word = 0;
-    char uliNames[kPairs][kUliNameSize] = {};
-    char uloNames[kPairs][kUloNameSize];
-    ar >> word;
-    for (int i = 0; i < kPairs; ++i)
+    auto load = [&](CUserLogicalIO& loaded)
     {
-        // The rest of the slot stays zero, so the name ends within it whatever the 9 bytes hold.
-        ar.Read(uliNames[i], kStoredUliNameSize);
-        ar.ReadFixedText(uloNames[i]);
-    }
-    m_nConfigWord = word;
-    std::memcpy(m_aszUliName, uliNames, sizeof uliNames);
-    std::memcpy(m_aszUloName, uloNames, sizeof uloNames);
+        ar >> loaded.m_nConfigWord;
+        for (int i = 0; i < kPairs; ++i)
+        {
+            // The rest of the slot stays zero, so the name ends within it whatever the 9 bytes hold.
+            std::memset(loaded.m_aszUliName[i], 0, sizeof loaded.m_aszUliName[i]);
+            ar.Read(loaded.m_aszUliName[i], kStoredUliNameSize);
+            ar.ReadFixedText(loaded.m_aszUloName[i]);
+        }
+    };
+    LoadAllOrNothing(*this, load);
 }
 } // namespace vyr

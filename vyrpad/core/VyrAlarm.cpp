@@ -1,5 +1,6 @@
 #include "VyrAlarm.h"
 
+#include "quorel/records/LoadAllOrNothing.h"
 #include "quorel/records/RecordValues.h"
 
 #include <algorithm>
@@ -63,8 +64,6 @@ void CVyrAlarm::Serialize(CArchive& ar)
         StoreValues(ar, m_alAlarm);
         return;
     }
-    int32_t values[kAlarms];
-    ReadValues(ar, values);
-    std::copy(std::begin(values), std::end(values), m_alAlarm);
+    LoadAllOrNothing(*this, [&](CVyrAlarm& loaded) { ReadValues(ar, loaded.m_alAlarm); });
 }
 } // namespace vyr

@@ -5,6 +5,7 @@
 #include "quorel/records/FirmwareRules.h"
 
 #include "platform/Archive.h"
+#include "quorel/records/LoadAllOrNothing.h"
 
 #include <algorithm>
 #include <cstring>
@@ -243,17 +244,19 @@ void CVyrConfig::Serialize(CArchive& ar)
            << m_nWdg2CtConfig;
         return;
     }
-    CVyrConfig loaded(*this);
-    ar >> loaded.m_lWdg1PhaseCtRatio >> loaded.m_lWdg1NeutralCtRatio >> loaded.m_lWdg2PhaseCtRatio >>
-        loaded.m_lWdg2GroundCtRatio >> loaded.m_lPhaseCompWdg1Wdg2 >> loaded.m_nWdg1CtConfig >>
-        loaded.m_lWdg3PhaseCtRatio >> loaded.m_nPhaseRotation >> loaded.m_nAlt1Settings >> loaded.m_nAlt2Settings >>
-        loaded.m_nTripFailureMode >> loaded.m_lTripFailureTime >> loaded.m_lTripFailureDropout >>
-        loaded.m_dwModeSwitches;
-    ar.ReadFixedText(loaded.m_szUnitName);
-    ar >> loaded.m_nTransformerConnection >> loaded.m_nDemandTimeConstant >> loaded.m_lLcdContrast;
-    ar.ReadFixedText(loaded.m_szTestPassword);
-    ar >> loaded.m_nMeterWinding >> loaded.m_nVtConnection >> loaded.m_lVtRatio >> loaded.m_lPhaseCompWdg1Wdg3 >>
-        loaded.m_lGroundCtRatio3W >> loaded.m_nWdg2CtConfig;
-    *this = loaded;
+    auto load = [&](CVyrConfig& loaded)
+    {
+        ar >> loaded.m_lWdg1PhaseCtRatio >> loaded.m_lWdg1NeutralCtRatio >> loaded.m_lWdg2PhaseCtRatio >>
+            loaded.m_lWdg2GroundCtRatio >> loaded.m_lPhaseCompWdg1Wdg2 >> loaded.m_nWdg1CtConfig >>
+            loaded.m_lWdg3PhaseCtRatio >> loaded.m_nPhaseRotation >> loaded.m_nAlt1Settings >> loaded.m_nAlt2Settings >>
+            loaded.m_nTripFailureMode >> loaded.m_lTripFailureTime >> loaded.m_lTripFailureDropout >>
+            loaded.m_dwModeSwitches;
+        ar.ReadFixedText(loaded.m_szUnitName);
+        ar >> loaded.m_nTransformerConnection >> loaded.m_nDemandTimeConstant >> loaded.m_lLcdContrast;
+        ar.ReadFixedText(loaded.m_szTestPassword);
+        ar >> loaded.m_nMeterWinding >> loaded.m_nVtConnection >> loaded.m_lVtRatio >> loaded.m_lPhaseCompWdg1Wdg3 >>
+            loaded.m_lGroundCtRatio3W >> loaded.m_nWdg2CtConfig;
+    };
+    LoadAllOrNothing(*this, load);
 }
 } // namespace vyr

@@ -1,5 +1,6 @@
 #include "VyrCounter.h"
 
+#include "quorel/records/LoadAllOrNothing.h"
 #include "quorel/records/RecordValues.h"
 
 #include <algorithm>
@@ -33,8 +34,6 @@ void CVyrCounter::Serialize(CArchive& ar)
         StoreValues(ar, m_alCounter);
         return;
     }
-    int32_t values[kCounters];
-    ReadValues(ar, values);
-    std::copy(std::begin(values), std::end(values), m_alCounter);
+    LoadAllOrNothing(*this, [&](CVyrCounter& loaded) { ReadValues(ar, loaded.m_alCounter); });
 }
 } // namespace vyr

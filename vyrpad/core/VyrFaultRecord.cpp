@@ -2,6 +2,7 @@
 
 #include "VyrHistoryTime.h"
 
+#include "quorel/records/LoadAllOrNothing.h"
 #include "quorel/records/RecordValues.h"
 
 #include <algorithm>
@@ -59,13 +60,6 @@ void CVyrFaultRecord::Initialize()
 
 void CVyrFaultRecord::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring())
-    {
-        Exchange(ar, *this);
-        return;
-    }
-    CVyrFaultRecord loaded(*this);
-    Exchange(ar, loaded);
-    *this = loaded;
+    SerializeAllOrNothing(ar, *this, [&](CVyrFaultRecord& r) { Exchange(ar, r); });
 }
 } // namespace vyr

@@ -4,6 +4,7 @@
 #include "VyrRecordContext.h"
 
 #include "platform/Archive.h"
+#include "quorel/records/LoadAllOrNothing.h"
 
 #include <algorithm>
 #include <cstring>
@@ -38,14 +39,14 @@ void CVyrFli::Serialize(CArchive& ar)
         }
         return;
     }
-    int32_t indexes[kSlots];
-    char names[kSlots][kNameSize];
-    for (int i = 0; i < kSlots; ++i)
+    auto load = [&](CVyrFli& loaded)
     {
-        ar >> indexes[i];
-        ar.ReadFixedText(names[i]);
-    }
-    std::copy(std::begin(indexes), std::end(indexes), m_anIndex);
-    std::memcpy(m_aszUserName, names, sizeof names);
+        for (int i = 0; i < kSlots; ++i)
+        {
+            ar >> loaded.m_anIndex[i];
+            ar.ReadFixedText(loaded.m_aszUserName[i]);
+        }
+    };
+    LoadAllOrNothing(*this, load);
 }
 } // namespace vyr

@@ -4,6 +4,7 @@
 #include "VyrRecordContext.h"
 
 #include "platform/Archive.h"
+#include "quorel/records/LoadAllOrNothing.h"
 
 #include <algorithm>
 #include <cstring>
@@ -50,12 +51,14 @@ void CVyrPgmInputs::Serialize(CArchive& ar)
             ar.WriteFixedText(m_aszInputName[n]);
         return;
     }
-    CVyrPgmInputs loaded(*this);
-    for (int i = 0; i < kEntries; ++i)
-        ar >> loaded.m_adwInputMask[i] >> loaded.m_anFunction[i] >> loaded.m_adwSecondMask[i];
-    ar >> loaded.m_dwLogicWord;
-    for (int n = 0; n < kStoredNames; ++n)
-        ar.ReadFixedText(loaded.m_aszInputName[n]);
-    *this = loaded;
+    auto load = [&](CVyrPgmInputs& loaded)
+    {
+        for (int i = 0; i < kEntries; ++i)
+            ar >> loaded.m_adwInputMask[i] >> loaded.m_anFunction[i] >> loaded.m_adwSecondMask[i];
+        ar >> loaded.m_dwLogicWord;
+        for (int n = 0; n < kStoredNames; ++n)
+            ar.ReadFixedText(loaded.m_aszInputName[n]);
+    };
+    LoadAllOrNothing(*this, load);
 }
 } // namespace vyr

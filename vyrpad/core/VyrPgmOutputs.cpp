@@ -4,6 +4,7 @@
 #include "VyrRecordContext.h"
 
 #include "platform/Archive.h"
+#include "quorel/records/LoadAllOrNothing.h"
 
 #include <algorithm>
 #include <cstring>
@@ -71,20 +72,22 @@ void CVyrPgmOutputs::Serialize(CArchive& ar)
     if (schema != kSchemaEarlier && schema != kSchemaCurrent)
         throw CArchiveException(CArchiveException::badSchema, kUnexpectedFormatText);
 
-    CVyrPgmOutputs loaded(*this);
-    for (int i = 0; i < kOutputs; ++i)
-        ar >> loaded.m_adwOutputMask[i] >> loaded.m_alOutputTimer[i];
-    ar >> loaded.m_dwEighthMask;
-    for (uint32_t& word : loaded.m_adwLogicWord)
-        ar >> word;
-    ar >> loaded.m_nStatusWord;
-    const int first = schema == kSchemaCurrent ? 1 : 0;
-    if (schema == kSchemaCurrent)
-        loaded.m_anFunction[0] = 0;
-    for (int f = first; f < first + kStoredFunctions; ++f)
-        ar >> loaded.m_anFunction[f];
-    for (auto& name : loaded.m_aszOutputName)
-        ar.ReadFixedText(name);
-    *this = loaded;
+    auto load = [&](CVyrPgmOutputs& loaded)
+    {
+        for (int i = 0; i < kOutputs; ++i)
+            ar >> loaded.m_adwOutputMask[i] >> loaded.m_alOutputTimer[i];
+        ar >> loaded.m_dwEighthMask;
+        for (uint32_t& word : loaded.m_adwLogicWord)
+            ar >> word;
+        ar >> loaded.m_nStatusWord;
+        const int first = schema == kSchemaCurrent ? 1 : 0;
+        if (schema == kSchemaCurrent)
+            loaded.m_anFunction[0] = 0;
+        for (int f = first; f < first + kStoredFunctions; ++f)
+            ar >> loaded.m_anFunction[f];
+        for (auto& name : loaded.m_aszOutputName)
+            ar.ReadFixedText(name);
+    };
+    LoadAllOrNothing(*this, load);
 }
 } // namespace vyr

@@ -3,11 +3,13 @@
 #include "VyrRecordContext.h"
 
 #include "platform/Archive.h"
+#include "quorel/records/LoadAllOrNothing.h"
 
 #include <algorithm>
 #include <array>
 #include <iterator>
 #include <type_traits>
+#include <utility>
 
 namespace vyr
 {
@@ -375,17 +377,17 @@ void CVyrSettings::CopySettings(const CVyrSettings& from)
 
 void CVyrSettings::Serialize(CArchive& ar)
 {
-    const auto values = StoredValues(*this);
     if (ar.IsStoring())
     {
-        for (const int32_t* value : values)
+        for (const int32_t* value : StoredValues(std::as_const(*this)))
             ar << *value;
         return;
     }
-    int32_t loaded[kStoredValues];
-    for (int32_t& value : loaded)
-        ar >> value;
-    for (size_t i = 0; i < values.size(); ++i)
-        *values[i] = loaded[i];
+    auto load = [&](CVyrSettings& loaded)
+    {
+        for (int32_t* value : StoredValues(loaded))
+            ar >> *value;
+    };
+    LoadAllOrNothing(*this, load);
 }
 } // namespace vyr

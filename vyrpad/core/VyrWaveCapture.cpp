@@ -1,6 +1,7 @@
 #include "VyrWaveCapture.h"
 
 #include "platform/Archive.h"
+#include "quorel/records/LoadAllOrNothing.h"
 
 #include <algorithm>
 #include <iterator>
@@ -47,12 +48,11 @@ void CVyrWaveCapture::Serialize(CArchive& ar)
            << m_lTriggerPosition << m_nModeWord;
         return;
     }
-    int32_t values[6];
-    for (int32_t& value : values)
-        ar >> value;
-    std::copy(values, values + 3, m_anTriggerSource);
-    m_nTriggerWord4 = values[3];
-    m_lTriggerPosition = values[4];
-    m_nModeWord = values[5];
+    auto load = [&](CVyrWaveCapture& loaded)
+    {
+        ar >> loaded.m_anTriggerSource[0] >> loaded.m_anTriggerSource[1] >> loaded.m_anTriggerSource[2] >>
+            loaded.m_nTriggerWord4 >> loaded.m_lTriggerPosition >> loaded.m_nModeWord;
+    };
+    LoadAllOrNothing(*this, load);
 }
 } // namespace vyr

@@ -8,7 +8,7 @@
 #include "tests/support/PtyFixture.h"
 #include "tools/relaysim/PointMapDataSets.h"
 
-#include "platform/ui/ProgressSink.h"
+#include "platform/ProgressSink.h"
 
 #include <gmock/gmock.h>
 

@@ -26,12 +26,12 @@ protected:
     {
         CLibraryExportFixture::SetUp();
         m_blocks = CSettingsDataSets::Install(*m_sim);
-        m_pGetConfig = Export<decltype(GetConfig)>("GetConfig");
-        m_pSendConfig = Export<decltype(SendConfig)>("SendConfig");
-        m_pGetAlarm = Export<decltype(GetAlarm)>("GetAlarm");
-        m_pSendAlarm = Export<decltype(SendAlarm)>("SendAlarm");
-        m_pGetCount = Export<decltype(GetCount)>("GetCount");
-        m_pSendCount = Export<decltype(SendCount)>("SendCount");
+        m_pGetConfig = BIND_EXPORT(m_library, GetConfig);
+        m_pSendConfig = BIND_EXPORT(m_library, SendConfig);
+        m_pGetAlarm = BIND_EXPORT(m_library, GetAlarm);
+        m_pSendAlarm = BIND_EXPORT(m_library, SendAlarm);
+        m_pGetCount = BIND_EXPORT(m_library, GetCount);
+        m_pSendCount = BIND_EXPORT(m_library, SendCount);
         ASSERT_FALSE(HasFailure());
     }
 

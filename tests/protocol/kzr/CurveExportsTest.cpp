@@ -26,8 +26,8 @@ protected:
     {
         CLibraryExportFixture::SetUp();
         m_curves = CCurveDataSets::Install(*m_sim);
-        m_pGetProgCurveData = Export<decltype(GetProgCurveData)>("GetProgCurveData");
-        m_pSendProgCurveData = Export<decltype(SendProgCurveData)>("SendProgCurveData");
+        m_pGetProgCurveData = BIND_EXPORT(m_library, GetProgCurveData);
+        m_pSendProgCurveData = BIND_EXPORT(m_library, SendProgCurveData);
         ASSERT_FALSE(HasFailure());
     }
 

@@ -24,15 +24,15 @@ protected:
     void SetUp() override
     {
         CLibraryExportFixture::SetUp();
-        m_pGetFliIndices = Export<decltype(GetFliIndices)>("GetFliIndices");
-        m_pSendFliIndices = Export<decltype(SendFliIndices)>("SendFliIndices");
-        m_pGetFliUsrNames = Export<decltype(GetFliUsrNames)>("GetFliUsrNames");
-        m_pSendFliUsrNames = Export<decltype(SendFliUsrNames)>("SendFliUsrNames");
-        m_pGetUlOutputNames = Export<decltype(GetUlOutputNames)>("GetUlOutputNames");
-        m_pGetUlInputNames = Export<decltype(GetUlInputNames)>("GetUlInputNames");
-        m_pSendUlOutputNames = Export<decltype(SendUlOutputNames)>("SendUlOutputNames");
-        m_pSendUlInputNames = Export<decltype(SendUlInputNames)>("SendUlInputNames");
-        m_pSendUlioCfg = Export<decltype(SendUlioCfg)>("SendUlioCfg");
+        m_pGetFliIndices = BIND_EXPORT(m_library, GetFliIndices);
+        m_pSendFliIndices = BIND_EXPORT(m_library, SendFliIndices);
+        m_pGetFliUsrNames = BIND_EXPORT(m_library, GetFliUsrNames);
+        m_pSendFliUsrNames = BIND_EXPORT(m_library, SendFliUsrNames);
+        m_pGetUlOutputNames = BIND_EXPORT(m_library, GetUlOutputNames);
+        m_pGetUlInputNames = BIND_EXPORT(m_library, GetUlInputNames);
+        m_pSendUlOutputNames = BIND_EXPORT(m_library, SendUlOutputNames);
+        m_pSendUlInputNames = BIND_EXPORT(m_library, SendUlInputNames);
+        m_pSendUlioCfg = BIND_EXPORT(m_library, SendUlioCfg);
         ASSERT_FALSE(HasFailure());
     }
 

@@ -24,11 +24,11 @@ protected:
     {
         CLibraryExportFixture::SetUp();
         m_forcing = CForcingDataSets::Install(*m_sim);
-        m_pGetFliInfo = Export<decltype(GetFliInfo)>("GetFliInfo");
-        m_pSendFliInfo = Export<decltype(SendFliInfo)>("SendFliInfo");
-        m_pGetForcePhys = Export<decltype(GetForcePhys)>("GetForcePhys");
-        m_pSendForcePhys = Export<decltype(SendForcePhys)>("SendForcePhys");
-        m_pGetLogIoStatus = Export<decltype(GetLogIoStatus)>("GetLogIoStatus");
+        m_pGetFliInfo = BIND_EXPORT(m_library, GetFliInfo);
+        m_pSendFliInfo = BIND_EXPORT(m_library, SendFliInfo);
+        m_pGetForcePhys = BIND_EXPORT(m_library, GetForcePhys);
+        m_pSendForcePhys = BIND_EXPORT(m_library, SendForcePhys);
+        m_pGetLogIoStatus = BIND_EXPORT(m_library, GetLogIoStatus);
         ASSERT_FALSE(HasFailure());
     }
 

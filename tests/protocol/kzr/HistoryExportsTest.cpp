@@ -31,17 +31,17 @@ protected:
     {
         CLibraryExportFixture::SetUp();
         m_history = CHistoryDataSets::Install(*m_sim);
-        m_pReportLoadProfileHead = Export<decltype(ReportLoadProfileHead)>("ReportLoadProfileHead");
-        m_pGetNextLoadProfile = Export<decltype(GetNextLoadProfile)>("GetNextLoadProfile");
-        m_pAccumLoadProfile = Export<decltype(AccumLoadProfile)>("AccumLoadProfile");
-        m_pFreezeLoadProfile = Export<decltype(FreezeLoadProfile)>("FreezeLoadProfile");
-        m_pGetUnrepCount = Export<decltype(GetUnrepCount)>("GetUnrepCount");
-        m_pGetOperRec = Export<decltype(GetOperRec)>("GetOperRec");
-        m_pGetUnrepOperRec = Export<decltype(GetUnrepOperRec)>("GetUnrepOperRec");
-        m_pGetFaultSumm = Export<decltype(GetFaultSumm)>("GetFaultSumm");
-        m_pGetFaultRec = Export<decltype(GetFaultRec)>("GetFaultRec");
-        m_pGetFaultUnreportedRec = Export<decltype(GetFaultUnreportedRec)>("GetFaultUnreportedRec");
-        m_pGetPQMRec = Export<decltype(GetPQMRec)>("GetPQMRec");
+        m_pReportLoadProfileHead = BIND_EXPORT(m_library, ReportLoadProfileHead);
+        m_pGetNextLoadProfile = BIND_EXPORT(m_library, GetNextLoadProfile);
+        m_pAccumLoadProfile = BIND_EXPORT(m_library, AccumLoadProfile);
+        m_pFreezeLoadProfile = BIND_EXPORT(m_library, FreezeLoadProfile);
+        m_pGetUnrepCount = BIND_EXPORT(m_library, GetUnrepCount);
+        m_pGetOperRec = BIND_EXPORT(m_library, GetOperRec);
+        m_pGetUnrepOperRec = BIND_EXPORT(m_library, GetUnrepOperRec);
+        m_pGetFaultSumm = BIND_EXPORT(m_library, GetFaultSumm);
+        m_pGetFaultRec = BIND_EXPORT(m_library, GetFaultRec);
+        m_pGetFaultUnreportedRec = BIND_EXPORT(m_library, GetFaultUnreportedRec);
+        m_pGetPQMRec = BIND_EXPORT(m_library, GetPQMRec);
         ASSERT_FALSE(HasFailure());
         if (const char* zone = std::getenv("TZ"))
             m_oldZone = zone;

@@ -3,6 +3,7 @@
 #include "platform/SharedLibrary.h"
 #include "protocol/link/DataUnits.h"
 #include "protocol/link/FrameCodec.h"
+#include "tests/support/BindExport.h"
 #include "tests/support/FakeTimeService.h"
 #include "tests/support/FrameText.h"
 #include "tests/support/PtyFixture.h"
@@ -37,12 +38,7 @@ protected:
     }
 
     // An export of the library; the test fails when the library lacks it.
-    template <class TFunction> TFunction* Export(const char* name)
-    {
-        TFunction* function = m_library.Function<TFunction>(name);
-        EXPECT_NE(function, nullptr) << m_pszLibrary << " lacks " << name;
-        return function;
-    }
+    template <class TFunction> TFunction* Export(const char* name) { return BindExport<TFunction>(m_library, name); }
 
     CFakeTimeService m_time;
     const char* m_pszLibrary;

@@ -33,19 +33,19 @@ protected:
     void SetUp() override
     {
         CLibraryExportFixture::SetUp();
-        m_pGetUserNames = Export<decltype(GetUserNames)>("GetUserNames");
-        m_pGetInUserNames = Export<decltype(GetInUserNames)>("GetInUserNames");
-        m_pGetMtripOutputs = Export<decltype(GetMtripOutputs)>("GetMtripOutputs");
-        m_pSendMtripOutputs = Export<decltype(SendMtripOutputs)>("SendMtripOutputs");
-        m_pGetBrkrFail = Export<decltype(GetBrkrFail)>("GetBrkrFail");
-        m_pSendBrkrFail = Export<decltype(SendBrkrFail)>("SendBrkrFail");
-        m_pGetGlobReg = Export<decltype(GetGlobReg)>("GetGlobReg");
-        m_pSendGlobReg = Export<decltype(SendGlobReg)>("SendGlobReg");
-        m_pGetUsrMsg = Export<decltype(GetUsrMsg)>("GetUsrMsg");
-        m_pSendUsrMsg = Export<decltype(SendUsrMsg)>("SendUsrMsg");
-        m_pGetConfigReg = Export<decltype(GetConfigReg)>("GetConfigReg");
-        m_pGetVyrConfigReg = Export<decltype(GetVyrConfigReg)>("GetVyrConfigReg");
-        m_pSendConfigReg = Export<decltype(SendConfigReg)>("SendConfigReg");
+        m_pGetUserNames = BIND_EXPORT(m_library, GetUserNames);
+        m_pGetInUserNames = BIND_EXPORT(m_library, GetInUserNames);
+        m_pGetMtripOutputs = BIND_EXPORT(m_library, GetMtripOutputs);
+        m_pSendMtripOutputs = BIND_EXPORT(m_library, SendMtripOutputs);
+        m_pGetBrkrFail = BIND_EXPORT(m_library, GetBrkrFail);
+        m_pSendBrkrFail = BIND_EXPORT(m_library, SendBrkrFail);
+        m_pGetGlobReg = BIND_EXPORT(m_library, GetGlobReg);
+        m_pSendGlobReg = BIND_EXPORT(m_library, SendGlobReg);
+        m_pGetUsrMsg = BIND_EXPORT(m_library, GetUsrMsg);
+        m_pSendUsrMsg = BIND_EXPORT(m_library, SendUsrMsg);
+        m_pGetConfigReg = BIND_EXPORT(m_library, GetConfigReg);
+        m_pGetVyrConfigReg = BIND_EXPORT(m_library, GetVyrConfigReg);
+        m_pSendConfigReg = BIND_EXPORT(m_library, SendConfigReg);
         ASSERT_FALSE(HasFailure());
     }
 

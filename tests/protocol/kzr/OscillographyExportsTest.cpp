@@ -33,21 +33,21 @@ protected:
         CLibraryExportFixture::SetUp();
         m_capture = CWaveCaptureDataSets::Install(*m_sim);
         m_dfr = CDfrDataSets::Install(*m_sim);
-        m_pGetWcapSet = Export<decltype(GetWcapSet)>("GetWcapSet");
-        m_pSendWcapSet = Export<decltype(SendWcapSet)>("SendWcapSet");
-        m_pGetWcapStat = Export<decltype(GetWcapStat)>("GetWcapStat");
-        m_pWcapStartStop = Export<decltype(WcapStartStop)>("WcapStartStop");
-        m_pGetWcapHeaders = Export<decltype(GetWcapHeaders)>("GetWcapHeaders");
-        m_pGetWcapRecord = Export<decltype(GetWcapRecord)>("GetWcapRecord");
-        m_pGetDfrWcapStat = Export<decltype(GetDfrWcapStat)>("GetDfrWcapStat");
-        m_pGetDfrWcapStatInStruct = Export<decltype(GetDfrWcapStatInStruct)>("GetDfrWcapStatInStruct");
-        m_pSendDfrWCWcapStat = Export<decltype(SendDfrWCWcapStat)>("SendDfrWCWcapStat");
-        m_pDfrWcapStartStop = Export<decltype(DfrWcapStartStop)>("DfrWcapStartStop");
-        m_pDfrWcapStartStopWOPasswd = Export<decltype(DfrWcapStartStopWOPasswd)>("DfrWcapStartStopWOPasswd");
-        m_pGetDfrWcapConfig = Export<decltype(GetDfrWcapConfig)>("GetDfrWcapConfig");
-        m_pGetDfrWcapConfigHeaders = Export<decltype(GetDfrWcapConfigHeaders)>("GetDfrWcapConfigHeaders");
-        m_pGetDfrWcapQcyDataPoints = Export<decltype(GetDfrWcapQcyDataPoints)>("GetDfrWcapQcyDataPoints");
-        m_pGetControlAndRecordStat = Export<decltype(GetControlAndRecordStat)>("GetControlAndRecordStat");
+        m_pGetWcapSet = BIND_EXPORT(m_library, GetWcapSet);
+        m_pSendWcapSet = BIND_EXPORT(m_library, SendWcapSet);
+        m_pGetWcapStat = BIND_EXPORT(m_library, GetWcapStat);
+        m_pWcapStartStop = BIND_EXPORT(m_library, WcapStartStop);
+        m_pGetWcapHeaders = BIND_EXPORT(m_library, GetWcapHeaders);
+        m_pGetWcapRecord = BIND_EXPORT(m_library, GetWcapRecord);
+        m_pGetDfrWcapStat = BIND_EXPORT(m_library, GetDfrWcapStat);
+        m_pGetDfrWcapStatInStruct = BIND_EXPORT(m_library, GetDfrWcapStatInStruct);
+        m_pSendDfrWCWcapStat = BIND_EXPORT(m_library, SendDfrWCWcapStat);
+        m_pDfrWcapStartStop = BIND_EXPORT(m_library, DfrWcapStartStop);
+        m_pDfrWcapStartStopWOPasswd = BIND_EXPORT(m_library, DfrWcapStartStopWOPasswd);
+        m_pGetDfrWcapConfig = BIND_EXPORT(m_library, GetDfrWcapConfig);
+        m_pGetDfrWcapConfigHeaders = BIND_EXPORT(m_library, GetDfrWcapConfigHeaders);
+        m_pGetDfrWcapQcyDataPoints = BIND_EXPORT(m_library, GetDfrWcapQcyDataPoints);
+        m_pGetControlAndRecordStat = BIND_EXPORT(m_library, GetControlAndRecordStat);
         ASSERT_FALSE(HasFailure());
     }
 
@@ -566,10 +566,10 @@ TEST_F(OscillographyExportTest, ControlAndRecordStatusStoredOnlyWhenBothReadsSuc
 
 TEST_F(OscillographyExportTest, ByteOrderHelpersAreOneFunctionEach)
 {
-    auto* ntohl = Export<decltype(DfrNtoHl)>("DfrNtoHl");
-    auto* htonl = Export<decltype(DfrHtoNl)>("DfrHtoNl");
-    auto* ntohs = Export<decltype(DfrNtoHs)>("DfrNtoHs");
-    auto* htons = Export<decltype(DfrHtoNs)>("DfrHtoNs");
+    auto* ntohl = BIND_EXPORT(m_library, DfrNtoHl);
+    auto* htonl = BIND_EXPORT(m_library, DfrHtoNl);
+    auto* ntohs = BIND_EXPORT(m_library, DfrNtoHs);
+    auto* htons = BIND_EXPORT(m_library, DfrHtoNs);
     ASSERT_FALSE(HasFailure());
     EXPECT_EQ(htonl(0x01020304u), 0x04030201u);
     EXPECT_EQ(ntohl(0xA1B2C3D4u), 0xD4C3B2A1u);

@@ -24,12 +24,12 @@ protected:
     void SetUp() override
     {
         CLibraryExportFixture::SetUp();
-        m_pReceivePgmInputs = Export<decltype(ReceivePgmInputs)>("ReceivePgmInputs");
-        m_pSendPgmInputs = Export<decltype(SendPgmInputs)>("SendPgmInputs");
-        m_pReceivePgmOutputs = Export<decltype(ReceivePgmOutputs)>("ReceivePgmOutputs");
-        m_pSendPgmOutputs = Export<decltype(SendPgmOutputs)>("SendPgmOutputs");
-        m_pGetPgmOutputTimers = Export<decltype(GetPgmOutputTimers)>("GetPgmOutputTimers");
-        m_pSendPgmOutputTimers = Export<decltype(SendPgmOutputTimers)>("SendPgmOutputTimers");
+        m_pReceivePgmInputs = BIND_EXPORT(m_library, ReceivePgmInputs);
+        m_pSendPgmInputs = BIND_EXPORT(m_library, SendPgmInputs);
+        m_pReceivePgmOutputs = BIND_EXPORT(m_library, ReceivePgmOutputs);
+        m_pSendPgmOutputs = BIND_EXPORT(m_library, SendPgmOutputs);
+        m_pGetPgmOutputTimers = BIND_EXPORT(m_library, GetPgmOutputTimers);
+        m_pSendPgmOutputTimers = BIND_EXPORT(m_library, SendPgmOutputTimers);
         ASSERT_FALSE(HasFailure());
     }
 

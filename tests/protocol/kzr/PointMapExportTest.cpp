@@ -1,9 +1,9 @@
 // KzrProtocol's point-map exports as the program calls them: its own modal progress window and message boxes,
 // offscreen, against a simulated relay.
 
-#include "protocol/kzr/PointMapExports.h"
 #include "protocol/common/PointMapFiles.h"
 #include "protocol/common/PointMapTransfers.h"
+#include "protocol/kzr/PointMapExports.h"
 #include "quorel/progress/ProgressWnd.h"
 #include "tests/protocol/common/PointMapFolder.h"
 #include "tests/support/FakeTimeService.h"
@@ -16,6 +16,7 @@
 #include "platform/ui/ControlId.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/Profile.h"
+#include "tests/support/BindExport.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -73,8 +74,8 @@ protected:
     {
         CPtyFixture::SetUp();
         ASSERT_TRUE(m_library.Load("KzrProtocol")) << m_library.ErrorText();
-        m_pGet = m_library.Function<decltype(GetDNP_PointMap)>("GetDNP_PointMap");
-        m_pSend = m_library.Function<decltype(SendDNP_PointMap)>("SendDNP_PointMap");
+        m_pGet = BIND_EXPORT(m_library, GetDNP_PointMap);
+        m_pSend = BIND_EXPORT(m_library, SendDNP_PointMap);
         auto* setHandle = m_library.Function<int(int)>("SetCommPortHandle");
         auto* setAddress = m_library.Function<int(int)>("SetUnitAddress");
         ASSERT_TRUE(m_pGet && m_pSend && setHandle && setAddress);

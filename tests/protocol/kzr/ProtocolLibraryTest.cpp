@@ -7,6 +7,7 @@
 #include "tools/relaysim/UnitDataSets.h"
 
 #include "platform/SharedLibrary.h"
+#include "tests/support/BindExport.h"
 
 #include <gmock/gmock.h>
 
@@ -64,13 +65,13 @@ struct CProtocolLibrary
     {
         if (!m_library.Load(name))
             ADD_FAILURE() << m_library.ErrorText();
-        m_pGetMessObj = m_library.Function<decltype(GetMessObj)>("GetMessObj");
-        m_pSetCommPortHandle = m_library.Function<decltype(SetCommPortHandle)>("SetCommPortHandle");
-        m_pSetUnitAddress = m_library.Function<decltype(SetUnitAddress)>("SetUnitAddress");
-        m_pProtocolDllTest = m_library.Function<decltype(ProtocolDllTest)>("ProtocolDllTest");
-        m_pResetTargAlm = m_library.Function<decltype(ResetTargAlm)>("ResetTargAlm");
-        m_pResetPeakDemand = m_library.Function<decltype(ResetPeakDemand)>("ResetPeakDemand");
-        m_pCommTest = m_library.Function<decltype(CommTest)>("CommTest");
+        m_pGetMessObj = BIND_EXPORT(m_library, GetMessObj);
+        m_pSetCommPortHandle = BIND_EXPORT(m_library, SetCommPortHandle);
+        m_pSetUnitAddress = BIND_EXPORT(m_library, SetUnitAddress);
+        m_pProtocolDllTest = BIND_EXPORT(m_library, ProtocolDllTest);
+        m_pResetTargAlm = BIND_EXPORT(m_library, ResetTargAlm);
+        m_pResetPeakDemand = BIND_EXPORT(m_library, ResetPeakDemand);
+        m_pCommTest = BIND_EXPORT(m_library, CommTest);
     }
 
     CSharedLibrary m_library;

@@ -1,10 +1,10 @@
 #include "LibraryExportFixture.h"
 #include "LibraryRows.h"
 
-#include "protocol/kzr/MeteringExports.h"
 #include "protocol/common/PortExports.h"
-#include "protocol/kzr/PqmSettingsExports.h"
 #include "protocol/common/ProtocolExports.h"
+#include "protocol/kzr/MeteringExports.h"
+#include "protocol/kzr/PqmSettingsExports.h"
 #include "protocol/link/CommandMap.h"
 #include "quorel/records/Communication.h"
 #include "quorel/records/DNPParameters.h"
@@ -39,8 +39,8 @@ protected:
     {
         CLibraryExportFixture::SetUp();
         m_port = CPortDataSets::Install(*m_sim);
-        m_pGetComm = Export<decltype(GetComm)>("GetComm");
-        m_pSendComm = Export<decltype(SendComm)>("SendComm");
+        m_pGetComm = BIND_EXPORT(m_library, GetComm);
+        m_pSendComm = BIND_EXPORT(m_library, SendComm);
         ASSERT_FALSE(HasFailure());
     }
 
@@ -123,8 +123,8 @@ protected:
 
 TEST_F(KzrExportTest, UcaSettingsRoundTripInTheRecordsDataAndReportTheirFailures)
 {
-    auto* send = Export<decltype(SendUCASettings)>("SendUCASettings");
-    auto* get = Export<decltype(GetUCASettings)>("GetUCASettings");
+    auto* send = BIND_EXPORT(m_library, SendUCASettings);
+    auto* get = BIND_EXPORT(m_library, GetUCASettings);
     ASSERT_TRUE(send && get);
     CUCACommunication uca;
     CUCASettingsData& d = uca.m_data;
@@ -169,8 +169,8 @@ TEST_F(KzrExportTest, UcaSettingsRoundTripInTheRecordsDataAndReportTheirFailures
 
 TEST_F(KzrExportTest, DnpParametersRoundTripInTheRecordsBlock)
 {
-    auto* send = Export<decltype(SendDNP_ParamSettings)>("SendDNP_ParamSettings");
-    auto* get = Export<decltype(GetDNP_ParamSettings)>("GetDNP_ParamSettings");
+    auto* send = BIND_EXPORT(m_library, SendDNP_ParamSettings);
+    auto* get = BIND_EXPORT(m_library, GetDNP_ParamSettings);
     ASSERT_TRUE(send && get);
     CDNPParameters dnp;
     dnp.Initialize();
@@ -189,8 +189,8 @@ TEST_F(KzrExportTest, DnpParametersRoundTripInTheRecordsBlock)
 
 TEST_F(KzrExportTest, PqmSettingsRoundTripLeavingIndexFieldsAndTexts)
 {
-    auto* send = Export<decltype(SendPQMSettings)>("SendPQMSettings");
-    auto* get = Export<decltype(GetPQMSettings)>("GetPQMSettings");
+    auto* send = BIND_EXPORT(m_library, SendPQMSettings);
+    auto* get = BIND_EXPORT(m_library, GetPQMSettings);
     ASSERT_TRUE(send && get);
     CPqmSettings pqm;
     pqm.Initialize();
@@ -229,8 +229,8 @@ TEST_F(KzrExportTest, PqmSettingsRoundTripLeavingIndexFieldsAndTexts)
 
 TEST_F(KzrExportTest, LoadValuesKeepWhatAFailedLaterStepDidNotReach)
 {
-    auto* getLoad = Export<decltype(GetLoadMeterVals)>("GetLoadMeterVals");
-    auto* getCurrents = Export<decltype(GetLoadMeterCurrs)>("GetLoadMeterCurrs");
+    auto* getLoad = BIND_EXPORT(m_library, GetLoadMeterVals);
+    auto* getCurrents = BIND_EXPORT(m_library, GetLoadMeterCurrs);
     ASSERT_TRUE(getLoad && getCurrents);
     CMeteringDataSets::CLoad relay;
     relay.m_anCurrents[0] = 321;
@@ -272,8 +272,8 @@ TEST_F(KzrExportTest, LoadValuesKeepWhatAFailedLaterStepDidNotReach)
 
 TEST_F(KzrExportTest, DemandAndPeaksAreAllOrNothing)
 {
-    auto* getDemand = Export<decltype(GetDemandVals)>("GetDemandVals");
-    auto* getPeaks = Export<decltype(GetPeakVals)>("GetPeakVals");
+    auto* getDemand = BIND_EXPORT(m_library, GetDemandVals);
+    auto* getPeaks = BIND_EXPORT(m_library, GetPeakVals);
     ASSERT_TRUE(getDemand && getPeaks);
     CMeteringDataSets::CDemand relay;
     relay.m_anPowers[7] = 0xFFFFFF;
@@ -308,7 +308,7 @@ TEST_F(KzrExportTest, DemandAndPeaksAreAllOrNothing)
 
 TEST_F(KzrExportTest, PowerQualityMonitoringFillsTheRecordsTexts)
 {
-    auto* getPqm = Export<decltype(GetMonitorPQMVals)>("GetMonitorPQMVals");
+    auto* getPqm = BIND_EXPORT(m_library, GetMonitorPQMVals);
     ASSERT_TRUE(getPqm);
     for (int block = 0; block < 6; ++block)
         CMeteringDataSets::SetPqmWorstCase(*m_sim, block, {uint8_t(block), 500, 2, 3, 3, 5, 1, 2, 3, 9});

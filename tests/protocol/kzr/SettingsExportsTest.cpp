@@ -45,8 +45,8 @@ protected:
     {
         CLibraryExportFixture::SetUp();
         m_settings = CSettingsDataSets::Install(*m_sim);
-        m_pGetSettings = Export<decltype(GetSettings)>("GetSettings");
-        m_pSendSettings = Export<decltype(SendSettings)>("SendSettings");
+        m_pGetSettings = BIND_EXPORT(m_library, GetSettings);
+        m_pSendSettings = BIND_EXPORT(m_library, SendSettings);
         ASSERT_FALSE(HasFailure());
     }
 

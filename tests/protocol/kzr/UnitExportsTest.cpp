@@ -15,6 +15,7 @@
 #include "vyrpad/core/VyrInputContacts.h"
 
 #include "platform/SharedLibrary.h"
+#include "tests/support/BindExport.h"
 
 #include <gmock/gmock.h>
 
@@ -31,20 +32,17 @@ namespace
 struct CUnitExports
 {
     explicit CUnitExports(const CSharedLibrary& library)
-        : m_pSetCommPortHandle(library.Function<decltype(SetCommPortHandle)>("SetCommPortHandle")),
-          m_pSetUnitAddress(library.Function<decltype(SetUnitAddress)>("SetUnitAddress")),
-          m_pGetUnitInfo(library.Function<decltype(GetUnitInfo)>("GetUnitInfo")),
-          m_pGetDateTime(library.Function<decltype(GetDateTime)>("GetDateTime")),
-          m_pSendDateTime(library.Function<decltype(SendDateTime)>("SendDateTime")),
-          m_pSendTripCmd(library.Function<decltype(SendTripCmd)>("SendTripCmd")),
-          m_pSendVyrTripCmd(library.Function<decltype(SendVyrTripCmd)>("SendVyrTripCmd")),
-          m_pSendCloseCmd(library.Function<decltype(SendCloseCmd)>("SendCloseCmd")),
-          m_pSendEnergizeBits(library.Function<decltype(SendEnergizeBits)>("SendEnergizeBits")),
-          m_pSendVyrEnergizeBits(library.Function<decltype(SendVyrEnergizeBits)>("SendVyrEnergizeBits")),
-          m_pSendResetCmd(library.Function<decltype(SendResetCmd)>("SendResetCmd")),
-          m_pGetContactInputs(library.Function<decltype(GetContactInputs)>("GetContactInputs")),
-          m_pGetVyrContactInputs(library.Function<decltype(GetVyrContactInputs)>("GetVyrContactInputs")),
-          m_pGetContactFeedbacks(library.Function<decltype(GetContactFeedbacks)>("GetContactFeedbacks"))
+        : m_pSetCommPortHandle(BIND_EXPORT(library, SetCommPortHandle)),
+          m_pSetUnitAddress(BIND_EXPORT(library, SetUnitAddress)), m_pGetUnitInfo(BIND_EXPORT(library, GetUnitInfo)),
+          m_pGetDateTime(BIND_EXPORT(library, GetDateTime)), m_pSendDateTime(BIND_EXPORT(library, SendDateTime)),
+          m_pSendTripCmd(BIND_EXPORT(library, SendTripCmd)), m_pSendVyrTripCmd(BIND_EXPORT(library, SendVyrTripCmd)),
+          m_pSendCloseCmd(BIND_EXPORT(library, SendCloseCmd)),
+          m_pSendEnergizeBits(BIND_EXPORT(library, SendEnergizeBits)),
+          m_pSendVyrEnergizeBits(BIND_EXPORT(library, SendVyrEnergizeBits)),
+          m_pSendResetCmd(BIND_EXPORT(library, SendResetCmd)),
+          m_pGetContactInputs(BIND_EXPORT(library, GetContactInputs)),
+          m_pGetVyrContactInputs(BIND_EXPORT(library, GetVyrContactInputs)),
+          m_pGetContactFeedbacks(BIND_EXPORT(library, GetContactFeedbacks))
     {
     }
 

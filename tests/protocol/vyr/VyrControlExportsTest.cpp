@@ -128,7 +128,7 @@ TEST_F(VyrControlExportTest, LogicalStatusSpreadsEveryGroup)
     CVyrMeteringDataSets::SetMemory(*m_sim, CVyrControlDataSets::kOutputStatus3W, {0, 0, 0, 0, 0, 0, 0, 0xFF});
 
     CVyrPgmLogIO io;
-    auto* get = Export<decltype(GetVyrLogIoStatus)>("GetVyrLogIoStatus");
+    auto* get = BIND_EXPORT(m_library, GetVyrLogIoStatus);
     ASSERT_EQ(get(&io, 0), 1);
     EXPECT_THAT(Commands(), ElementsAre(Command({0, 7})));
     EXPECT_EQ(io.m_anOutputFlag[0], 1);

@@ -199,16 +199,16 @@ TEST_F(VyrExportFailureTest, WritesWithABadPasswordSendNothing)
 
 TEST_F(VyrExportFailureTest, NoRecordOrNoPortGivesZero)
 {
-    EXPECT_EQ(Export<decltype(GetVyrSettings)>("GetVyrSettings")(nullptr), 0);
-    EXPECT_EQ(Export<decltype(GetVyrWcapRecord)>("GetVyrWcapRecord")(nullptr, nullptr), 0);
-    EXPECT_EQ(Export<decltype(GetVyrLogIoStatus)>("GetVyrLogIoStatus")(nullptr, 1), 0);
-    EXPECT_EQ(Export<decltype(GetNextLoadProfile)>("GetNextLoadProfile")(nullptr), 0);
+    EXPECT_EQ(BIND_EXPORT(m_library, GetVyrSettings)(nullptr), 0);
+    EXPECT_EQ(BIND_EXPORT(m_library, GetVyrWcapRecord)(nullptr, nullptr), 0);
+    EXPECT_EQ(BIND_EXPORT(m_library, GetVyrLogIoStatus)(nullptr, 1), 0);
+    EXPECT_EQ(BIND_EXPORT(m_library, GetNextLoadProfile)(nullptr), 0);
     EXPECT_THAT(m_sim->Log(), IsEmpty());
 
     Export<int(int)>("SetCommPortHandle")(kInvalidPortHandle);
     vyr::CVyrAlarm alarm;
     EXPECT_EQ(Call("GetVyrAlarm", alarm), 0);
-    EXPECT_EQ(Export<decltype(VyrWcapStartStop)>("VyrWcapStartStop")(1), 0);
+    EXPECT_EQ(BIND_EXPORT(m_library, VyrWcapStartStop)(1), 0);
     EXPECT_THAT(m_sim->Log(), IsEmpty());
 }
 } // namespace

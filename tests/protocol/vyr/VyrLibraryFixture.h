@@ -2,6 +2,7 @@
 
 #include "platform/SharedLibrary.h"
 #include "protocol/link/DataUnits.h"
+#include "tests/support/BindExport.h"
 #include "tests/support/FakeTimeService.h"
 #include "tests/support/FrameText.h"
 #include "tests/support/PtyFixture.h"
@@ -56,12 +57,7 @@ protected:
     }
 
     // An export of the library; the test fails when the library lacks it.
-    template <class TFunction> TFunction* Export(const char* name)
-    {
-        TFunction* function = m_library.Function<TFunction>(name);
-        EXPECT_NE(function, nullptr) << "VyrProtocol lacks " << name;
-        return function;
-    }
+    template <class TFunction> TFunction* Export(const char* name) { return BindExport<TFunction>(m_library, name); }
 
     static std::string Command(CRelayCommand command) { return CommandFrame(command, 1, ELinkFamily::Vyr); }
 

@@ -77,7 +77,7 @@ TEST_F(VyrProfileExportTest, BlocksFillTheirLinesAsFarAsTheByteCount)
     values[18] = 0x00, values[19] = 7;  // line 1 column 0
     m_profile->SetBlocks(
         {Block(15, 3, 20, {10, 0, 4, 7, 3}, values), Block(15, 4, 0, {}, {}), Block(15, 5, 127, {}, {})});
-    auto* next = Export<decltype(GetNextLoadProfile)>("GetNextLoadProfile");
+    auto* next = BIND_EXPORT(m_library, GetNextLoadProfile);
 
     CLoadProfile profile;
     m_profile->SetHeader(Header("U", {3, 7, 4, 10, 0}));
@@ -106,7 +106,7 @@ TEST_F(VyrProfileExportTest, AFailedBlockIsReadAgain)
     SetReadTimeout(20);
     m_sim->AddFault({CRelaySim::EFault::Silence, 0, 1}); // the first unit of 3-6-4 is lost
     CLoadProfile profile;
-    ASSERT_EQ(Export<decltype(GetNextLoadProfile)>("GetNextLoadProfile")(&profile), 1);
+    ASSERT_EQ(BIND_EXPORT(m_library, GetNextLoadProfile)(&profile), 1);
     EXPECT_EQ(Commands().front(), Command({6, 4}));
     EXPECT_EQ(Commands().back(), Command({6, 5}));
     EXPECT_EQ(profile.m_aalValue[0][0], 5);

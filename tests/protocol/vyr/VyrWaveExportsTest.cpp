@@ -43,7 +43,7 @@ TEST(VyrWcapTimeTest, MillisecondAndHundredthForms)
 
 TEST_F(VyrWaveExportTest, StartAndStopCommands)
 {
-    auto* startStop = Export<decltype(VyrWcapStartStop)>("VyrWcapStartStop");
+    auto* startStop = BIND_EXPORT(m_library, VyrWcapStartStop);
     EXPECT_EQ(startStop(1), 1);
     EXPECT_EQ(startStop(0), 1);
     EXPECT_EQ(startStop(-5), 1);
@@ -128,7 +128,7 @@ TEST_F(VyrWaveExportTest, ARecordIsReadBlockByBlock)
     headers.m_anHeaderSizeCode[2] = 2;
     auto record = std::make_unique<CVyrWcapDataRecd>();
     record->m_nRecordNumber = 2;
-    auto* get = Export<decltype(GetVyrWcapRecord)>("GetVyrWcapRecord");
+    auto* get = BIND_EXPORT(m_library, GetVyrWcapRecord);
     ASSERT_EQ(get(&headers, record.get()), 1);
     EXPECT_EQ(record->m_nBlockCount, 128);
     const std::vector<std::string> commands = Commands();
@@ -154,7 +154,7 @@ TEST_F(VyrWaveExportTest, AFailedBlockIsAskedAgain)
     // The first part of block 0 (45 frames after an ACK) and its second part (9) pass; block 1's first part is
     // lost once.
     m_sim->AddFault({CRelaySim::EFault::Silence, 1 + 45 + 9, 1});
-    auto* get = Export<decltype(GetVyrWcapRecord)>("GetVyrWcapRecord");
+    auto* get = BIND_EXPORT(m_library, GetVyrWcapRecord);
     ASSERT_EQ(get(&headers, record.get()), 1);
     EXPECT_EQ(record->m_nBlockCount, 32);
     const std::vector<std::string> commands = Commands();
@@ -170,7 +170,7 @@ TEST_F(VyrWaveExportTest, ARecordNumberOutsideTheEightSendsNothing)
 {
     CVyrWaveCapture headers;
     auto record = std::make_unique<CVyrWcapDataRecd>();
-    auto* get = Export<decltype(GetVyrWcapRecord)>("GetVyrWcapRecord");
+    auto* get = BIND_EXPORT(m_library, GetVyrWcapRecord);
     for (int32_t number : {-1, 8, 1000})
     {
         record->m_nRecordNumber = number;

@@ -1,6 +1,7 @@
 #include "quorel/frame/MainFrame.h"
 #include "quorel/frame/FrameApplication.h"
-#include "quorel/frame/ProfileKeys.h"
+#include "platform/ui/Profile.h"
+#include "quorel/shell/ProfileKeys.h"
 #include "quorel/shell/QuorelDoc.h"
 #include "resources/quorel/QuorelResources.h"
 #include "resources/quorel/Resource.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/ui/Profile.h"
+#include "platform/ProfileKey.h"
 
-// The program's profile entries of the main window and start-up (section "Quorel").
+// The program's profile entries (section "Quorel"), read and written through CProfile::App().
 namespace ProfileKeys
 {
 // 1 maximised, 2 minimised, 3 normal at the rectangle below; anything else shows the window maximised.
@@ -14,4 +14,7 @@ inline constexpr CProfileInt kRight{"Quorel", "Right", 0};
 inline constexpr CProfileInt kBottom{"Quorel", "Bottom", 0};
 // The settings sheet's last page; reset to 0 when the program closes.
 inline constexpr CProfileInt kSettingsPage{"Quorel", "SettingsPage", 0};
+// The UCA authentication value configured for this installation: a secret, never shown or logged. The default
+// is a text no profile entry can hold, so that an entry set to an empty text still counts as configured.
+inline constexpr CProfileString kUcaAuthentication{"Quorel", "UCA Authentication", "\x01"};
 } // namespace ProfileKeys

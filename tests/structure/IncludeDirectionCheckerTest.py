@@ -1,0 +1,91 @@
+#!/usr/bin/env python3
+"""The include-direction rule itself: what it lets through and what it reports, on the real rules and a fake tree."""
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import IncludeDirection  # noqa: E402
+
+RULES_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "IncludeDirection.rules")
+
+
+class RuleTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        with open(RULES_FILE, encoding="utf-8") as f:
+            cls.rules = IncludeDirection.Rules.parse(f.read())
+
+    def test_pairs(self):
+        cases = [
+            # includer folder, header, allowed
+            ("quorel/records", "quorel/records/Object.h", True),
+            ("quorel/records", "protocol/link/MessObj.h", True),
+            ("quorel/records", "platform/Archive.h", True),  # carried over through protocol/link
+            ("protocol/link", "quorel/records/Object.h", False),
+            ("platform", "platform/ui/Profile.h", False),
+            ("quorel/records", "quorel/shell/QuorelDoc.h", False),
+            ("quorel/shell", "quorel/common/CatalogBuilder.h", True),
+            ("quorel/link", "quorel/shell/QuorelDoc.h", False),
+            ("quorel/link", "quorel/common/CatalogBuilder.h", False),
+            ("vyrpad/core", "protocol/vyr/VyrTransfers.h", False),
+            ("quorel/frame", "quorel/frame/model/MenuRules.h", True),
+            ("quorel/frame", "quorel/start/model/Kzr6100CatalogBuilder.h", False),  # another area's rules
+            ("quorel/start/model", "platform/ui/Dialog.h", False),  # rules stay free of windows
+            ("quorel/start", "platform/ui/Dialog.h", True),
+            ("quorel/start", "resources/quorel/Resource.h", True),
+            ("quorel/shell", "quorel/frame/MainFrame.h", False),
+            ("quorel/app", "quorel/frame/MainFrame.h", True),
+            ("quorel/frame", "quorel/app/QuorelApp.h", False),
+            ("tools/relaycall", "quorel/app/QuorelApp.h", False),
+            ("tests/quorel/app", "quorel/app/QuorelApp.h", True),
+            ("tests/quorel/shell", "tests/quorel/records/RecordStreams.h", True),
+            # exceptions allow exactly what they name
+            ("quorel/link", "protocol/kzr/KzrExports.h", True),
+            ("quorel/link", "protocol/kzr/KzrProtocol.h", False),
+            ("quorel/link", "unitprobe/ProbeAnswer.h", True),
+            ("quorel/link", "protocol/common/UnitTransfers.h", False),  # not carried over through unitprobe
+            ("protocol/vyr", "vyrpad/core/VyrConfig.h", True),
+            ("protocol/link", "vyrpad/core/VyrConfig.h", False),
+            ("unitprobe", "protocol/common/UnitTransfers.h", True),
+            ("unitprobe", "quorel/link/SerialLine.h", False),
+        ]
+        for folder, header, allowed in cases:
+            with self.subTest(folder=folder, header=header):
+                self.assertEqual(self.rules.allowed(folder, header), allowed)
+
+    def test_rules_file_errors(self):
+        for text in ("platform protocol/link\n", "[builds on]\nplatform\n", "[later]\n"):
+            with self.subTest(text=text):
+                with self.assertRaises(ValueError):
+                    IncludeDirection.Rules.parse(text)
+
+
+class TreeTest(unittest.TestCase):
+    def write(self, root, path, text):
+        full = os.path.join(root, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w", encoding="utf-8") as f:
+            f.write(text)
+
+    def test_reports_an_include_against_the_direction(self):
+        rules = IncludeDirection.Rules.parse("[builds on]\nquorel/records platform\n")
+        with tempfile.TemporaryDirectory() as root:
+            self.write(root, "platform/Archive.h", "#pragma once\n")
+            self.write(root, "quorel/records/Object.h", '#pragma once\n#include "platform/Archive.h"\n')
+            self.write(root, "platform/Profile.cpp",
+                       '#include "Profile.h"\n#include <string>\n#include "gtest/gtest.h"\n'
+                       '  #  include "quorel/records/Object.h"\n')
+            self.assertEqual(IncludeDirection.violations(root, rules),
+                             [("platform/Profile.cpp", 4, "quorel/records/Object.h")])
+            self.assertEqual(IncludeDirection.main(["--root", root, "--rules", RULES_FILE]), 1)
+
+    def test_passes_a_tree_that_keeps_the_direction(self):
+        with tempfile.TemporaryDirectory() as root:
+            self.write(root, "quorel/records/Object.h", '#pragma once\n#include "platform/Archive.h"\n')
+            self.assertEqual(IncludeDirection.main(["--root", root, "--rules", RULES_FILE]), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()
