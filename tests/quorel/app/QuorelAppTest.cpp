@@ -1,18 +1,19 @@
 #include "quorel/app/QuorelApp.h"
 #include "quorel/app/AppDocumentShell.h"
-#include "quorel/connect/ConnectionDialogs.h"
-#include "quorel/start/OffLineStartDlg.h"
 #include "quorel/app/OleStandIn.h"
 #include "quorel/app/PlugInModeSelection.h"
-#include "quorel/frame/QuorelView.h"
 #include "quorel/app/RecentFileList.h"
+#include "quorel/connect/ConnectionDialogs.h"
 #include "quorel/frame/MainFrame.h"
 #include "quorel/frame/ProfileKeys.h"
+#include "quorel/frame/QuorelView.h"
 #include "quorel/link/LinkSlots.h"
 #include "quorel/link/RelayIdentification.h"
 #include "quorel/link/SerialLine.h"
 #include "quorel/link/UnitprobeBinding.h"
 #include "quorel/shell/QuorelDoc.h"
+#include "quorel/start/OffLineStartDlg.h"
+#include "quorel/start/StartIds.h"
 #include "resources/quorel/QuorelResources.h"
 #include "resources/quorel/Resource.h"
 #include "tools/relaysim/SettingsDataSets.h"
@@ -25,14 +26,13 @@
 #include "platform/ui/StatusBar.h"
 #include "tests/support/FakeTimeService.h"
 #include "tests/support/PtyFixture.h"
+#include "tests/support/ui/DialogDriver.h"
 #include "tests/support/ui/ScriptedFileChooser.h"
 #include "tests/support/ui/ScriptedMessageBoxes.h"
 #include "tests/support/ui/ScriptedModalRunner.h"
 #include "tests/support/ui/TempProfileFolder.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -46,6 +46,7 @@
 
 namespace
 {
+using namespace DialogDriver;
 using Texts = std::vector<std::string>;
 
 // The connection dialogs as a test answers them: each call is logged; Comm Port Setup does what the test gives.
@@ -78,11 +79,6 @@ class CFailingOle : public COleStandIn
 public:
     bool Initialize() override { return false; }
 };
-
-void Click(CDialog& dialog, int nID)
-{
-    dialog.GetDlgItemAs<QAbstractButton>(nID)->click();
-}
 
 class QuorelAppTest : public ::testing::Test
 {
@@ -312,12 +308,9 @@ TEST_F(QuorelAppTest, NewFilesFromTheCatalogNumberBuildersAndAMissingPlugIn)
     Answer(
         [](CDialog& dlg)
         {
-            auto* type = dlg.GetDlgItemAs<QComboBox>(IDC_OFFLINE_RELAY_TYPE);
-            type->setCurrentIndex(2); // VYR6100
-            dlg.SendCommand(IDC_OFFLINE_RELAY_TYPE, CBN_SELCHANGE);
+            Choose(dlg, IDC_OFFLINE_RELAY_TYPE, "VYR6100");
             Click(dlg, IDC_OFFLINE_CREATE_CATALOG);
-            type->setCurrentIndex(0); // KZR6100
-            dlg.SendCommand(IDC_OFFLINE_RELAY_TYPE, CBN_SELCHANGE);
+            Choose(dlg, IDC_OFFLINE_RELAY_TYPE, "KZR6100");
             Click(dlg, IDC_OFFLINE_CREATE_CATALOG);
         });
     Answer(
