@@ -1,5 +1,6 @@
 #include "AboutDlg.h"
 
+#include "quorel/frame/FrameIds.h"
 #include "resources/quorel/Resource.h"
 
 #include "platform/ResourceModule.h"

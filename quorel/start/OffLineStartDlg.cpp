@@ -1,6 +1,7 @@
 #include "OffLineStartDlg.h"
 
 #include "quorel/app/ModeSelection.h"
+#include "quorel/start/StartIds.h"
 #include "resources/quorel/Resource.h"
 
 #include "quorel/records/RelayType.h"

@@ -1,5 +1,6 @@
 #include "OperatingModeDlg.h"
 
+#include "quorel/start/StartIds.h"
 #include "resources/quorel/Resource.h"
 
 #include "platform/ui/DataExchange.h"
