@@ -23,6 +23,6 @@ bool CKzr4300XCatalog::OnInitDialog()
 {
     const bool bFocus = CCatalogBuilderDlg::OnInitDialog();
     // The model is ANSI only: its style list and label stay hidden.
-    ShowDlgItem(IDC_KZR4300X_STYLE, false);
+    ShowList(IDC_KZR4300X_STYLE, false);
     return bFocus;
 }

@@ -13,6 +13,7 @@
 #include "tests/support/ui/ScriptedMessageBoxes.h"
 #include "tests/support/ui/ScriptedModalRunner.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -317,5 +318,37 @@ TEST_F(CatalogBuilderDlgTest, Kzr6100AndKzr4300XBuilders)
     EXPECT_THAT(boxes.Texts(), ElementsAre("Corrected Catalog number error in postion 1."));
     EXPECT_FLOAT_EQ(doc.m_model.m_fFirmware, 1.01f) << "off line";
     EXPECT_EQ(doc.m_strFirmware, "V1.01");
+}
+} // namespace
+
+namespace
+{
+// Mended: Enter in the KZR4300X number field validated again and again (the hidden style list took no focus),
+// and the "Style" label stayed shown above nothing.
+TEST_F(CatalogBuilderDlgTest, Kzr4300XEnterAfterAValidNumberClosesAndTheStyleLabelHides)
+{
+    CKzr4300XCatalog dlg(doc);
+    dlg.SetCatalogNumber(LoadString(CKzr4300XCatalogBuilder::kDefaultCatalogId));
+    bool bOpenAfterFirst = false;
+    bool bStyleLabelShown = true;
+    const int nResult = RunModal(runner, dlg,
+                                 [&](CKzr4300XCatalog& shown)
+                                 {
+                                     bStyleLabelShown = false;
+                                     for (QLabel* label : shown.findChildren<QLabel*>())
+                                         if (label->text() == "Style" && label->isVisibleTo(&shown))
+                                             bStyleLabelShown = true;
+                                     auto* edit = shown.GetDlgItemAs<QLineEdit>(IDC_KZR4300X_CATALOG);
+                                     edit->setFocus();
+                                     edit->setText("820R0412-61110");
+                                     QTest::keyClick(edit, Qt::Key_Return);
+                                     bOpenAfterFirst = shown.isVisible();
+                                     QTest::keyClick(shown.focusWidget(), Qt::Key_Return);
+                                 });
+    EXPECT_EQ(nResult, IDOK);
+    EXPECT_TRUE(bOpenAfterFirst);
+    EXPECT_FALSE(bStyleLabelShown);
+    EXPECT_EQ(dlg.GetCatalogNumber(), "820R0412-61110");
+    EXPECT_THAT(boxes.Texts(), IsEmpty());
 }
 } // namespace

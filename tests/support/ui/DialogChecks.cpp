@@ -8,7 +8,8 @@ namespace
 {
 std::string Name(const CControlDescription& c)
 {
-    return "control " + std::to_string(c.m_nID) + " (" + c.m_strKind + (c.m_strText.empty() ? "" : " \"" + c.m_strText + "\"") + ")";
+    return "control " + std::to_string(c.m_nID) + " (" + c.m_strKind +
+           (c.m_strText.empty() ? "" : " \"" + c.m_strText + "\"") + ")";
 }
 } // namespace
 

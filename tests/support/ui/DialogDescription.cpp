@@ -76,8 +76,8 @@ void MeasureText(const QWidget* w, CControlDescription& c)
         if (label->text().isEmpty())
             return;
         const QString shown = label->textFormat() == Qt::PlainText ? label->text() : Shown(label->text());
-        const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
-                                                          -label->margin());
+        const QRect room =
+            label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
         if (label->wordWrap())
         {
             c.m_nTextNeeded = metrics.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, shown).height();
@@ -126,7 +126,8 @@ void MeasureText(const QWidget* w, CControlDescription& c)
         option.editable = combo->isEditable();
         option.frame = combo->hasFrame();
         c.m_nTextNeeded = metrics.horizontalAdvance(combo->currentText());
-        c.m_nTextRoom = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
+        c.m_nTextRoom =
+            style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
         return;
     }
     if (auto* edit = qobject_cast<const QLineEdit*>(w))
@@ -278,8 +279,9 @@ std::string DialogJsonLines(const CDialogDescription& d)
     {
         std::string flags;
         const std::pair<bool, const char*> named[] = {
-            {c.m_bDefault, "default"}, {c.m_bHidden, "hidden"},      {c.m_bDisabled, "disabled"}, {c.m_bChecked, "checked"},
-            {c.m_bReadOnly, "read-only"}, {c.m_bTabStop, "tabstop"}, {c.m_bGroup, "group"},
+            {c.m_bDefault, "default"}, {c.m_bHidden, "hidden"},      {c.m_bDisabled, "disabled"},
+            {c.m_bChecked, "checked"}, {c.m_bReadOnly, "read-only"}, {c.m_bTabStop, "tabstop"},
+            {c.m_bGroup, "group"},
         };
         for (const auto& [bSet, pszName] : named)
             if (bSet)

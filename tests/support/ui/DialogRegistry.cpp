@@ -94,12 +94,14 @@ private:
 std::vector<CDialogRow> MakeRows()
 {
     std::vector<CDialogRow> rows = {
-        {IDD_ABOUTBOX, "About", true, true, Factory<CAboutDlg>([](CQuorelDoc&, IModeSelection&)
-                                                                  {
-                                                                      auto dlg = std::make_unique<CAboutDlg>();
-                                                                      dlg->LoadTexts();
-                                                                      return dlg;
-                                                                  })},
+        {IDD_ABOUTBOX, "About", true, true,
+         Factory<CAboutDlg>(
+             [](CQuorelDoc&, IModeSelection&)
+             {
+                 auto dlg = std::make_unique<CAboutDlg>();
+                 dlg->LoadTexts();
+                 return dlg;
+             })},
         {IDD_OPERATING_MODE, "Operating mode", false, true,
          Factory<COperatingModeDlg>(
              [](CQuorelDoc&, IModeSelection&)

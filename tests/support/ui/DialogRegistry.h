@@ -27,7 +27,7 @@ struct CDialogRow
 {
     int m_nTemplate;
     std::string m_strName;
-    bool m_bCaption = true;   // false: the template has no caption
+    bool m_bCaption = true;    // false: the template has no caption
     bool m_bEscCancels = true; // Esc ends the window with IDCANCEL
     std::function<std::unique_ptr<CDialogUnderTest>()> m_factory;
 };

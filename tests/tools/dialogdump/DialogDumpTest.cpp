@@ -1,6 +1,6 @@
 // The dialog dump runs without a display and prints the registry's dialogs as JSON lines.
-#include <QJsonDocument>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 
