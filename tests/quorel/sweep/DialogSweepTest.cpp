@@ -9,6 +9,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QSet>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -62,5 +65,30 @@ TEST(DialogSweep, EscEndsEveryDialogWithCancel)
         EXPECT_EQ(nResult, IDCANCEL);
     }
     EXPECT_THAT(boxes.Texts(), IsEmpty());
+}
+
+// Mended: the relay picture of the start-up dialogs and the About box's picture showed as empty squares.
+TEST(DialogSweep, PicturesAreDrawn)
+{
+    for (int nTemplate : {100, 143, 145})
+    {
+        SCOPED_TRACE(nTemplate);
+        const CDialogRow* row = FindDialogRow(nTemplate);
+        ASSERT_NE(row, nullptr);
+        std::unique_ptr<CDialogUnderTest> window = row->m_factory();
+        window->Window()->show();
+        QApplication::processEvents();
+        QLabel* picture = nullptr;
+        for (const CDialog::CControl& control : window->Controls())
+            if (control.m_pWnd && control.m_pWnd->property("imageId").isValid())
+                picture = qobject_cast<QLabel*>(control.m_pWnd.data());
+        ASSERT_NE(picture, nullptr);
+        const QImage shown = picture->grab().toImage();
+        QSet<QRgb> colours;
+        for (int y = 0; y < shown.height(); y += 2)
+            for (int x = 0; x < shown.width(); x += 2)
+                colours.insert(shown.pixel(x, y));
+        EXPECT_GT(colours.size(), 4) << "an empty square";
+    }
 }
 } // namespace
