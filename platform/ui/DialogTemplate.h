@@ -63,6 +63,8 @@ public:
     // A group box as a plain control, for templates that place their controls with At().
     CDialogTemplate& GroupBox(int nID, const std::string& text);
     CDialogTemplate& Custom(int nID, CFactory factory, unsigned nStyle = 0);
+    // A control of a kind that a shared control registered in the kinds table (ControlMakers.h).
+    CDialogTemplate& Control(const std::string& kind, int nID, const std::string& text = {}, unsigned nStyle = 0);
 
     // Blocks of rows.
     CDialogTemplate& BeginGroup(int nID, const std::string& text);

@@ -1,5 +1,7 @@
 #include "AboutDlg.h"
 
+#include "quorel/frame/FrameIds.h"
+#include "resources/quorel/QuorelPictures.h"
 #include "resources/quorel/Resource.h"
 
 #include "platform/ResourceModule.h"
@@ -18,6 +20,7 @@ void CAboutDlg::LoadTexts()
 
 void CAboutDlg::BuildTemplate(CDialogTemplate& t)
 {
+    QuorelPictures();
     t.Caption("About Quorel").DialogSize(240, 130);
     t.Row().Picture(IDC_STATIC, IDR_MAINFRAME).Text(IDC_STATIC, "Quorel  -  Protective Relay Setting and Monitoring");
     t.BeginGrid();

@@ -10,6 +10,7 @@
 #include "platform/ui/MessageBoxService.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 CCatalogBuilderDlg::CCatalogBuilderDlg(CCatalogBuilder& builder, CQuorelDoc& doc, const CIds& ids, QWidget* pParentWnd)
@@ -154,8 +155,9 @@ void CCatalogBuilderDlg::OnOK()
     if (edit && focusWidget() == edit)
     {
         // Enter in the edit box: the number is validated as leaving the box validates it, and the dialog stays.
+        // A list the model hides cannot take the focus: it goes to the first list shown.
         m_bValidating = true;
-        GotoDlgCtrl(m_ids.m_nFirstList);
+        GotoDlgCtrl(FirstShownList());
         m_bValidating = false;
         ValidateCatalogNumber();
         return;
@@ -164,6 +166,33 @@ void CCatalogBuilderDlg::OnOK()
     m_doc.SetFirmware(m_builder.m_fFirmware);
     m_builder.SetCatalogNumber(GetDlgItemText(m_ids.m_nEdit));
     EndDialog(IDOK);
+}
+
+int CCatalogBuilderDlg::FirstShownList() const
+{
+    bool bFrom = false;
+    for (const CControl& control : GetControls())
+    {
+        bFrom = bFrom || control.m_nID == m_ids.m_nFirstList;
+        if (bFrom && control.m_pWnd && qobject_cast<QComboBox*>(control.m_pWnd.data()) &&
+            control.m_pWnd->isVisibleTo(this) && control.m_pWnd->isEnabled())
+            return control.m_nID;
+    }
+    return m_ids.m_nFirstList;
+}
+
+void CCatalogBuilderDlg::ShowList(int nList, bool bShow)
+{
+    // A list's label is the control before it in its row.
+    const std::vector<CControl>& controls = GetControls();
+    for (size_t n = 0; n < controls.size(); ++n)
+        if (controls[n].m_nID == nList)
+        {
+            if (n > 0 && controls[n - 1].m_pWnd && qobject_cast<QLabel*>(controls[n - 1].m_pWnd.data()))
+                controls[n - 1].m_pWnd->setVisible(bShow);
+            ShowDlgItem(nList, bShow);
+            return;
+        }
 }
 
 void CCatalogBuilderDlg::OnCancel()

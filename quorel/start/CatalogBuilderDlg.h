@@ -50,6 +50,10 @@ protected:
     void ShowValidation(const CCatalogValidation& validation);
     // The edit box and the lists take what the builder holds.
     void UpdateControls();
+    // Shows or hides a position's list with its label.
+    void ShowList(int nList, bool bShow);
+    // The first list from the first position on that is shown and enabled, where Enter in the edit box goes.
+    int FirstShownList() const;
 
     CCatalogBuilder& m_builder;
     CQuorelDoc& m_doc;

@@ -1,5 +1,6 @@
 #include "FirmwareVersionDlg.h"
 
+#include "quorel/start/StartIds.h"
 #include "resources/quorel/Resource.h"
 
 #include "platform/CommandMap.h"

@@ -1,6 +1,7 @@
 #include "Kzr4300XCatalog.h"
 
 #include "quorel/shell/QuorelDoc.h"
+#include "quorel/start/StartIds.h"
 #include "resources/quorel/Resource.h"
 
 #include "platform/ui/DialogTemplate.h"
@@ -22,6 +23,6 @@ bool CKzr4300XCatalog::OnInitDialog()
 {
     const bool bFocus = CCatalogBuilderDlg::OnInitDialog();
     // The model is ANSI only: its style list and label stay hidden.
-    ShowDlgItem(IDC_KZR4300X_STYLE, false);
+    ShowList(IDC_KZR4300X_STYLE, false);
     return bFocus;
 }

@@ -2,6 +2,7 @@
 
 #include "FirmwareVersionDlg.h"
 
+#include "quorel/start/StartIds.h"
 #include "resources/quorel/Resource.h"
 
 #include "platform/ui/DialogTemplate.h"

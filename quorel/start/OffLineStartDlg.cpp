@@ -2,6 +2,8 @@
 
 #include "RunCatalogBuilder.h"
 #include "model/RelayTypeChoice.h"
+#include "quorel/start/StartIds.h"
+#include "resources/quorel/QuorelPictures.h"
 #include "resources/quorel/Resource.h"
 
 #include "quorel/records/RelayType.h"
@@ -59,6 +61,7 @@ COffLineStartDlg::COffLineStartDlg(CQuorelDoc& doc, QWidget* pParentWnd)
 
 void COffLineStartDlg::BuildTemplate(CDialogTemplate& t)
 {
+    QuorelPictures();
     t.Row().Picture(IDC_STATIC, IDB_SPLASH).Text(IDC_STATIC, "Quorel  -  Protective Relay Setting and Monitoring");
     t.Row().Text(IDC_STATIC, "Version").Text(IDC_OFFLINE_VERSION, "");
     t.BeginGroup(IDC_STATIC, "Select Relay File");

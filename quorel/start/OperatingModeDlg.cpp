@@ -1,5 +1,7 @@
 #include "OperatingModeDlg.h"
 
+#include "quorel/start/StartIds.h"
+#include "resources/quorel/QuorelPictures.h"
 #include "resources/quorel/Resource.h"
 
 #include "platform/ui/DataExchange.h"
@@ -9,6 +11,7 @@ COperatingModeDlg::COperatingModeDlg(QWidget* pParentWnd) : CDialog(IDD_OPERATIN
 
 void COperatingModeDlg::BuildTemplate(CDialogTemplate& t)
 {
+    QuorelPictures();
     t.Row().Picture(IDC_STATIC, IDB_SPLASH).Text(IDC_STATIC, "Quorel  -  Protective Relay Setting and Monitoring");
     t.Row().Text(IDC_STATIC, "Version :").Text(IDC_MODE_VERSION, "");
     t.BeginGroup(IDC_MODE_GROUP, "Select Operating Mode");

@@ -1,8 +1,7 @@
 #pragma once
 
-// The numeric ids of the program's resources, as the system numbers them: menus, dialog templates and their
-// controls, commands, strings and status-bar indicators. Texts, menus and keys themselves are in strings.txt
-// and menus.txt beside this file.
+// The numeric ids of the program's resources, as the system numbers them: menus, bitmaps, commands, strings and
+// status-bar indicators. Texts, menus and keys themselves are in strings.txt and menus.txt beside this file.
 
 // Menus and accelerator tables.
 enum EMenuResource : int
@@ -108,6 +107,10 @@ enum EStringId : int
     IDS_KZR4300X_CATALOG = 51015,
     IDS_ABOUT_DISCLAIMER = 45725,
     IDS_ABOUT_DISCLAIMER2 = 45726,
+    IDS_CATALOG_TOO_MANY = 40003,
+    IDS_CATALOG_NOT_COMPLETED = 40004,
+    IDS_CATALOG_NOT_VALID = 40005,
+    IDS_CATALOG_CORRECTED = 40006,
     AFX_IDS_APP_TITLE = 57344,
 };
 
@@ -122,57 +125,10 @@ enum EIndicatorId : int
     ID_INDICATOR_NAME = 59147,
 };
 
-// The About box.
-enum EAboutDlg : int
+// Bitmaps.
+enum EBitmapResource : int
 {
-    IDD_ABOUTBOX = 100,
-    IDC_ABOUT_DISCLAIMER = 2967,
-    IDC_ABOUT_DISCLAIMER2 = 2969,
-    IDC_ABOUT_VERSION = 2977,
-    IDC_ABOUT_BUILD = 3653,
+    IDB_SPLASH = 133, // the picture of the operating-mode and off-line start dialogs
 };
 
-// The operating-mode dialog of start-up.
-enum EOperatingModeDlg : int
-{
-    IDD_OPERATING_MODE = 143,
-    IDC_MODE_GROUP = 1030,
-    IDC_MODE_OFFLINE = 1031,
-    IDC_MODE_DIRECT = 1032,
-    IDC_MODE_REMOTE = 1033,
-    IDC_MODE_VERSION = 2975,
-    IDB_SPLASH = 133,
-};
-
-// The catalog-number builders of the off-line start and their firmware Version dialog.
-enum ECatalogBuilderDlg : int
-{
-    IDD_KZR6100X_CATALOG = 146,
-    IDC_KZR6100X_CATALOG = 1002,
-    IDC_KZR6100X_ADVANCED = 1024,
-    IDC_KZR6100X_STYLE = 1021,
-    IDD_KZR6100_CATALOG = 147,
-    IDC_KZR6100_CATALOG = 1034,
-    IDC_KZR6100_ADVANCED = 1046,
-    IDC_KZR6100_ANALOG_INPUTS = 1035,
-    IDD_KZR4300X_CATALOG = 148,
-    IDC_KZR4300X_CATALOG = 51002,
-    IDC_KZR4300X_ADVANCED = 51001,
-    IDC_KZR4300X_STYLE = 51003,
-    IDD_FIRMWARE_VERSION = 150,
-    IDC_FIRMWARE_VERSION_LIST = 1026,
-    IDS_CATALOG_TOO_MANY = 40003,
-    IDS_CATALOG_NOT_COMPLETED = 40004,
-    IDS_CATALOG_NOT_VALID = 40005,
-    IDS_CATALOG_CORRECTED = 40006,
-};
-
-// The off-line start dialog: open a settings file or choose a relay model for a new one.
-enum EOffLineStartDlg : int
-{
-    IDD_OFFLINE_START = 145,
-    IDC_OFFLINE_CREATE_CATALOG = 1000,
-    IDC_OFFLINE_RELAY_TYPE = 1001,
-    IDC_OFFLINE_BROWSE = 1027,
-    IDC_OFFLINE_VERSION = 3598,
-};
+// Dialog templates and their control ids are in one header per window area (quorel/<area>/<Area>Ids.h).

@@ -16,6 +16,7 @@
 #include "quorel/shell/RelayModeTable.h"
 #include "quorel/start/OffLineStartDlg.h"
 #include "quorel/start/model/RelayTypeChoice.h"
+#include "quorel/start/StartIds.h"
 #include "resources/quorel/QuorelResources.h"
 #include "resources/quorel/Resource.h"
 #include "tools/relaysim/SettingsDataSets.h"
@@ -28,14 +29,13 @@
 #include "platform/ui/StatusBar.h"
 #include "tests/support/FakeTimeService.h"
 #include "tests/support/PtyFixture.h"
+#include "tests/support/ui/DialogDriver.h"
 #include "tests/support/ui/ScriptedFileChooser.h"
 #include "tests/support/ui/ScriptedMessageBoxes.h"
 #include "tests/support/ui/ScriptedModalRunner.h"
 #include "tests/support/ui/TempProfileFolder.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -49,6 +49,7 @@
 
 namespace
 {
+using namespace DialogDriver;
 using Texts = std::vector<std::string>;
 
 // The connection dialogs as a test answers them: each call is logged; Comm Port Setup does what the test gives.
@@ -81,11 +82,6 @@ class CFailingOle : public COleStandIn
 public:
     bool Initialize() override { return false; }
 };
-
-void Click(CDialog& dialog, int nID)
-{
-    dialog.GetDlgItemAs<QAbstractButton>(nID)->click();
-}
 
 class QuorelAppTest : public ::testing::Test
 {
@@ -313,12 +309,9 @@ TEST_F(QuorelAppTest, NewFilesFromTheCatalogNumberBuildersAndAMissingPlugIn)
     Answer(
         [](CDialog& dlg)
         {
-            auto* type = dlg.GetDlgItemAs<QComboBox>(IDC_OFFLINE_RELAY_TYPE);
-            type->setCurrentIndex(2); // VYR6100
-            dlg.SendCommand(IDC_OFFLINE_RELAY_TYPE, CBN_SELCHANGE);
+            Choose(dlg, IDC_OFFLINE_RELAY_TYPE, "VYR6100");
             Click(dlg, IDC_OFFLINE_CREATE_CATALOG);
-            type->setCurrentIndex(0); // KZR6100
-            dlg.SendCommand(IDC_OFFLINE_RELAY_TYPE, CBN_SELCHANGE);
+            Choose(dlg, IDC_OFFLINE_RELAY_TYPE, "KZR6100");
             Click(dlg, IDC_OFFLINE_CREATE_CATALOG);
         });
     Answer(
@@ -353,9 +346,7 @@ TEST_F(QuorelAppTest, CatalogNumberBuildersOpenOverTheOffLineStartDialog)
         {
             pOffLineStart = &dlg;
             pOffLineStartOwner = dlg.parentWidget();
-            auto* type = dlg.GetDlgItemAs<QComboBox>(IDC_OFFLINE_RELAY_TYPE);
-            type->setCurrentIndex(kChoiceKzr6100X);
-            dlg.SendCommand(IDC_OFFLINE_RELAY_TYPE, CBN_SELCHANGE);
+            Choose(dlg, IDC_OFFLINE_RELAY_TYPE, "KZR6100X");
             Click(dlg, IDC_OFFLINE_CREATE_CATALOG);
         });
     Answer([&pBuilderOwner](CDialog& builder) { pBuilderOwner = builder.parentWidget(); });

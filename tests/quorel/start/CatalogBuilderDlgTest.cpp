@@ -1,18 +1,19 @@
+#include "quorel/shell/QuorelDoc.h"
 #include "quorel/start/FirmwareVersionDlg.h"
 #include "quorel/start/Kzr4300XCatalog.h"
 #include "quorel/start/Kzr6100Catalog.h"
 #include "quorel/start/Kzr6100XCatalog.h"
-#include "quorel/shell/QuorelDoc.h"
+#include "quorel/start/StartIds.h"
 #include "resources/quorel/QuorelResources.h"
 #include "resources/quorel/Resource.h"
 
 #include "platform/ResourceModule.h"
 #include "platform/ui/ControlStyles.h"
+#include "tests/support/ui/DialogDriver.h"
 #include "tests/support/ui/ScriptedMessageBoxes.h"
 #include "tests/support/ui/ScriptedModalRunner.h"
 
-#include <QAbstractButton>
-#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -25,6 +26,7 @@
 
 namespace
 {
+using namespace DialogDriver;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -39,42 +41,6 @@ protected:
     {
         QuorelResources();
         doc.ResetToDefaults();
-    }
-
-    // A click takes the focus to the button first, as the mouse does.
-    static void Click(CDialog& dlg, int nID)
-    {
-        auto* button = dlg.GetDlgItemAs<QAbstractButton>(nID);
-        button->setFocus();
-        button->click();
-    }
-    // The user chooses the item of a drop-down list that starts with text.
-    static void Choose(CDialog& dlg, int nID, const std::string& text)
-    {
-        auto* combo = dlg.GetDlgItemAs<QComboBox>(nID);
-        ASSERT_NE(combo, nullptr) << nID;
-        const int nItem = combo->findText(QString::fromStdString(text), Qt::MatchStartsWith);
-        ASSERT_GE(nItem, 0) << text;
-        combo->setCurrentIndex(nItem);
-        dlg.SendCommand(nID, CBN_SELCHANGE);
-    }
-    // The user types a number and leaves the edit box for a list.
-    static void Type(CDialog& dlg, int nEdit, const std::string& text)
-    {
-        dlg.SetDlgItemText(nEdit, text);
-        dlg.SendCommand(nEdit, EN_KILLFOCUS);
-    }
-    static std::vector<std::string> Items(CDialog& dlg, int nID)
-    {
-        std::vector<std::string> items;
-        auto* combo = dlg.GetDlgItemAs<QComboBox>(nID);
-        for (int n = 0; n < combo->count(); ++n)
-            items.push_back(combo->itemText(n).toStdString());
-        return items;
-    }
-    static std::string Current(CDialog& dlg, int nID)
-    {
-        return dlg.GetDlgItemAs<QComboBox>(nID)->currentText().toStdString();
     }
 
     CScriptedModalRunner runner;
@@ -279,13 +245,12 @@ TEST_F(CatalogBuilderDlgTest, AdvancedChoosesTheFirmwareInTheVersionDialog)
                           Click(dlg, IDOK);
                       });
         // The Version dialog: OK without touching its list.
-        runner.Answer(IDOK,
-                      [&](QDialog& version)
-                      {
-                          auto& versionDlg = static_cast<CFirmwareVersionDlg&>(version);
-                          caption = versionDlg.GetWindowText();
-                          versions = Items(versionDlg, IDC_FIRMWARE_VERSION_LIST);
-                      });
+        AnswerModal<CFirmwareVersionDlg>(runner, IDOK,
+                                         [&](CFirmwareVersionDlg& versionDlg)
+                                         {
+                                             caption = versionDlg.GetWindowText();
+                                             versions = Items(versionDlg, IDC_FIRMWARE_VERSION_LIST);
+                                         });
         EXPECT_EQ(dlg.DoModal(), IDOK);
         EXPECT_EQ(caption, "Version");
         EXPECT_EQ(versions.size(), c.m_nVersions);
@@ -303,15 +268,14 @@ TEST_F(CatalogBuilderDlgTest, AdvancedChoosesTheFirmwareInTheVersionDialog)
                       Click(dlg, IDC_KZR6100X_ADVANCED);
                       Click(dlg, IDOK);
                   });
-    runner.Answer(IDCANCEL,
-                  [&](QDialog& version)
-                  {
-                      auto& versionDlg = static_cast<CFirmwareVersionDlg&>(version);
-                      Choose(versionDlg, IDC_FIRMWARE_VERSION_LIST, "3.07");
-                      Click(versionDlg, IDOK);
-                  });
-    runner.Answer(IDOK, [&](QDialog& version)
-                  { shownAgain = Current(static_cast<CDialog&>(version), IDC_FIRMWARE_VERSION_LIST); });
+    AnswerModal<CFirmwareVersionDlg>(runner, IDCANCEL,
+                                     [&](CFirmwareVersionDlg& versionDlg)
+                                     {
+                                         Choose(versionDlg, IDC_FIRMWARE_VERSION_LIST, "3.07");
+                                         Click(versionDlg, IDOK);
+                                     });
+    AnswerModal<CFirmwareVersionDlg>(
+        runner, IDOK, [&](CFirmwareVersionDlg& version) { shownAgain = Current(version, IDC_FIRMWARE_VERSION_LIST); });
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(shownAgain, "3.07");
     EXPECT_EQ(dlg.m_model.m_nVersionIndex, 8);
@@ -354,5 +318,37 @@ TEST_F(CatalogBuilderDlgTest, Kzr6100AndKzr4300XBuilders)
     EXPECT_THAT(boxes.Texts(), ElementsAre("Corrected Catalog number error in postion 1."));
     EXPECT_FLOAT_EQ(doc.m_model.m_fFirmware, 1.01f) << "off line";
     EXPECT_EQ(doc.m_strFirmware, "V1.01");
+}
+} // namespace
+
+namespace
+{
+// Mended: Enter in the KZR4300X number field validated again and again (the hidden style list took no focus),
+// and the "Style" label stayed shown above nothing.
+TEST_F(CatalogBuilderDlgTest, Kzr4300XEnterAfterAValidNumberClosesAndTheStyleLabelHides)
+{
+    CKzr4300XCatalog dlg(doc);
+    dlg.SetCatalogNumber(LoadString(CKzr4300XCatalogBuilder::kDefaultCatalogId));
+    bool bOpenAfterFirst = false;
+    bool bStyleLabelShown = true;
+    const int nResult = RunModal(runner, dlg,
+                                 [&](CKzr4300XCatalog& shown)
+                                 {
+                                     bStyleLabelShown = false;
+                                     for (QLabel* label : shown.findChildren<QLabel*>())
+                                         if (label->text() == "Style" && label->isVisibleTo(&shown))
+                                             bStyleLabelShown = true;
+                                     auto* edit = shown.GetDlgItemAs<QLineEdit>(IDC_KZR4300X_CATALOG);
+                                     edit->setFocus();
+                                     edit->setText("820R0412-61110");
+                                     QTest::keyClick(edit, Qt::Key_Return);
+                                     bOpenAfterFirst = shown.isVisible();
+                                     QTest::keyClick(shown.focusWidget(), Qt::Key_Return);
+                                 });
+    EXPECT_EQ(nResult, IDOK);
+    EXPECT_TRUE(bOpenAfterFirst);
+    EXPECT_FALSE(bStyleLabelShown);
+    EXPECT_EQ(dlg.GetCatalogNumber(), "820R0412-61110");
+    EXPECT_THAT(boxes.Texts(), IsEmpty());
 }
 } // namespace

@@ -1,0 +1,248 @@
+#include "DialogTemplate.h"
+
+#include "ControlMakers.h"
+#include "Dialog.h"
+#include "DialogTemplateItems.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+
+#include <algorithm>
+
+using namespace DialogTemplateItems;
+
+namespace
+{
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+} // namespace
+
+namespace
+{
+bool GrowsAcross(const CDialogTemplate::CItem& item)
+{
+    if (item.m_nKind == kBlock)
+        return true;
+    const CControlKind* kind = FindControlKind(item.m_strControlKind);
+    return kind && kind->m_bGrowsAcross;
+}
+
+// Builds the layout of a block (its rows), making its controls in order.
+class CLayoutBuilder
+{
+public:
+    explicit CLayoutBuilder(CMakeContext& build) : m_build(build) {}
+
+    QLayout* BuildBlock(const CDialogTemplate::CBlock& block, QWidget* container, bool bRoot)
+    {
+        QLayout* layout = nullptr;
+        QGridLayout* grid = nullptr;
+        QVBoxLayout* column = nullptr;
+        if (block.m_nKind == kGrid)
+            layout = grid = new QGridLayout;
+        else
+            layout = column = new QVBoxLayout;
+        layout->setContentsMargins(0, 0, 0, 0);
+        if (bRoot || block.m_nKind == kGroup || block.m_nKind == kFrame)
+        {
+            int nX = m_build.X(bRoot ? kMargin : kGapX), nY = m_build.Y(bRoot ? kMargin : kGapY);
+            layout->setContentsMargins(nX, nY, nX, nY);
+        }
+        if (grid)
+        {
+            grid->setHorizontalSpacing(m_build.X(kGapX));
+            grid->setVerticalSpacing(m_build.Y(kGapY));
+        }
+        else
+            column->setSpacing(m_build.Y(kGapY));
+
+        size_t nColumns = 0;
+        for (const auto& row : block.m_rows)
+            nColumns = std::max(nColumns, row.size());
+
+        int nRow = 0;
+        for (const auto& row : block.m_rows)
+        {
+            if (row.empty())
+                continue;
+            if (row.size() == 1 && row.front()->m_nKind == kStretch && column)
+            {
+                column->addStretch(1);
+                continue;
+            }
+            QHBoxLayout* line = nullptr;
+            if (column)
+            {
+                line = new QHBoxLayout;
+                line->setSpacing(m_build.X(kGapX));
+                column->addLayout(line);
+            }
+            bool bElastic = false;
+            int nColumn = 0;
+            for (size_t i = 0; i < row.size(); ++i)
+            {
+                const auto& item = *row[i];
+                int nSpan = (grid && i + 1 == row.size()) ? static_cast<int>(nColumns) - nColumn : 1;
+                if (item.m_nKind == kStretch)
+                {
+                    bElastic = true;
+                    if (line)
+                        line->addStretch(1);
+                    ++nColumn;
+                    continue;
+                }
+                if (item.m_nKind == kSpace)
+                {
+                    if (line)
+                        line->addSpacing(m_build.X(item.m_cx));
+                    else
+                        grid->addItem(new QSpacerItem(m_build.X(item.m_cx), 0), nRow, nColumn, 1, nSpan);
+                    ++nColumn;
+                    continue;
+                }
+                QWidget* widget = nullptr;
+                QLayout* inner = nullptr;
+                if (item.m_nKind == kBlock)
+                    BuildNested(item, widget, inner);
+                else
+                    widget = Make(item);
+                if (item.m_bPlaced)
+                    continue;
+                if (!item.m_bPlaced && GrowsAcross(item))
+                    bElastic = true;
+                if (line)
+                {
+                    if (widget)
+                        line->addWidget(widget);
+                    else if (inner)
+                        line->addLayout(inner);
+                }
+                else
+                {
+                    if (widget)
+                        grid->addWidget(widget, nRow, nColumn, 1, nSpan);
+                    else if (inner)
+                        grid->addLayout(inner, nRow, nColumn, 1, nSpan);
+                }
+                ++nColumn;
+            }
+            // A row of fixed-size controls keeps them at the left, as the system's templates place them.
+            if (line && !bElastic)
+                line->addStretch(1);
+            ++nRow;
+        }
+        // Spare width goes to the last column: labels keep their width, the values beside them line up.
+        if (grid && nColumns > 0)
+            grid->setColumnStretch(static_cast<int>(nColumns) - 1, 1);
+        if (container)
+            container->setLayout(layout);
+        return layout;
+    }
+
+private:
+    void BuildNested(const CDialogTemplate::CItem& item, QWidget*& widget, QLayout*& inner)
+    {
+        const auto& block = *item.m_pBlock;
+        if (block.m_nKind == kGrid)
+        {
+            inner = BuildBlock(block, nullptr, false);
+            return;
+        }
+        if (block.m_nKind == kGroup)
+            widget = new QGroupBox(Q(block.m_strText), &m_build.m_dlg);
+        else
+        {
+            auto* frame = new QFrame(&m_build.m_dlg);
+            frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+            widget = frame;
+        }
+        Register(item, widget);
+        BuildBlock(block, widget, false);
+    }
+
+    QWidget* Make(const CDialogTemplate::CItem& item)
+    {
+        const CControlKind* kind = FindControlKind(item.m_strControlKind);
+        if (!kind || !kind->m_maker)
+            return nullptr;
+        const CControlSpec spec{item.m_nID, item.m_strText, item.m_nStyle, item.m_items, item.m_nImage, item.m_factory};
+        QWidget* widget = kind->m_maker(m_build, spec);
+        if (!widget)
+            return nullptr;
+        widget->setProperty("controlKind", QString::fromStdString(item.m_strControlKind));
+        if (item.m_bPlaced)
+        {
+            widget->setParent(&m_build.m_dlg);
+            widget->setGeometry(m_build.X(item.m_x), m_build.Y(item.m_y), m_build.X(item.m_cx), m_build.Y(item.m_cy));
+        }
+        else if (item.m_cx || item.m_cy)
+        {
+            auto* label = qobject_cast<QLabel*>(widget);
+            bool bWraps =
+                label && item.m_strControlKind == "static" && item.m_cx && (item.m_nStyle & SS_TYPEMASK) <= SS_RIGHT;
+            if (bWraps)
+            {
+                label->setWordWrap(true);
+                label->setFixedWidth(m_build.X(item.m_cx));
+            }
+            else if (item.m_cx)
+                widget->setMinimumWidth(m_build.X(item.m_cx));
+            if (item.m_cy)
+                widget->setMinimumHeight(m_build.Y(item.m_cy));
+        }
+        Register(item, widget);
+        return widget;
+    }
+
+    void Register(const CDialogTemplate::CItem& item, QWidget* widget)
+    {
+        if (item.m_strControlKind != "radio")
+            m_build.m_pRadioGroup = nullptr;
+        else
+            widget->setProperty("quorelRadio", true);
+        unsigned nStyle = item.m_nStyle;
+        if (item.m_bDisabled)
+            nStyle |= WS_DISABLED;
+        if (nStyle & WS_DISABLED)
+            widget->setEnabled(false);
+        if (item.m_bHidden)
+            widget->setVisible(false);
+        m_build.m_dlg.AddControl(item.m_nID, widget, nStyle);
+        m_build.m_pPrevious = widget;
+    }
+
+    CMakeContext& m_build;
+};
+} // namespace
+
+void CDialogTemplate::Create(CDialog& dlg) const
+{
+    CMakeContext build{dlg, dlg.font()};
+    if (!m_strCaption.empty())
+        dlg.setWindowTitle(Q(m_strCaption));
+    bool bWindow = dlg.isWindow();
+    QSize size(build.X(m_cx), build.Y(m_cy));
+    bool bHasRows =
+        std::any_of(m_pRoot->m_rows.begin(), m_pRoot->m_rows.end(), [](const auto& row) { return !row.empty(); });
+    if (bHasRows)
+    {
+        CLayoutBuilder builder(build);
+        QLayout* content = builder.BuildBlock(*m_pRoot, nullptr, true);
+        // The template's size is the smallest the rows get; a dialog window is as big as its rows need and no
+        // bigger (the system's dialogs have no sizing border), a dialog inside another (a page) grows with it.
+        auto* outer = new QGridLayout(&dlg);
+        outer->setContentsMargins(0, 0, 0, 0);
+        outer->addLayout(content, 0, 0);
+        outer->setColumnMinimumWidth(0, size.width());
+        outer->setRowMinimumHeight(0, size.height());
+        if (bWindow)
+            outer->setSizeConstraint(QLayout::SetFixedSize);
+    }
+    else if (bWindow && (m_cx || m_cy))
+        dlg.setFixedSize(size);
+    else if (m_cx || m_cy)
+        dlg.setMinimumSize(size);
+}

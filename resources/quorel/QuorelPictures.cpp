@@ -1,0 +1,79 @@
+#include "QuorelPictures.h"
+
+#include "Resource.h"
+
+#include "platform/ui/ProgramImages.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+namespace
+{
+// A relay's front panel in a square of side nSide: the case, a display with a wave on it and three lamps.
+void PaintRelayFront(QPainter& p, int nSide)
+{
+    const double s = nSide / 48.0;
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(40, 44, 52), 1.5 * s));
+    p.setBrush(QColor(92, 100, 114));
+    p.drawRoundedRect(QRectF(3 * s, 2 * s, 42 * s, 44 * s), 4 * s, 4 * s);
+
+    p.setPen(QPen(QColor(20, 30, 20), 1 * s));
+    p.setBrush(QColor(24, 60, 36));
+    const QRectF display(8 * s, 7 * s, 32 * s, 18 * s);
+    p.drawRect(display);
+    QPainterPath wave;
+    for (int i = 0; i <= 32; ++i)
+    {
+        const double x = display.left() + 2 * s + i * (display.width() - 4 * s) / 32.0;
+        const double y = display.center().y() - 6 * s * std::sin(i * 3.14159265 / 8.0);
+        if (i == 0)
+            wave.moveTo(x, y);
+        else
+            wave.lineTo(x, y);
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(120, 230, 140), 1.5 * s));
+    p.drawPath(wave);
+
+    const QColor lamps[] = {QColor(220, 50, 40), QColor(60, 200, 80), QColor(240, 190, 40)};
+    p.setPen(QPen(QColor(30, 30, 30), 1 * s));
+    for (int i = 0; i < 3; ++i)
+    {
+        p.setBrush(lamps[i]);
+        p.drawEllipse(QPointF((13 + 11 * i) * s, 35 * s), 3.5 * s, 3.5 * s);
+    }
+}
+
+QPixmap Picture(int nSide)
+{
+    QPixmap picture(nSide, nSide);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    PaintRelayFront(painter, nSide);
+    return picture;
+}
+
+QPixmap Splash()
+{
+    return Picture(48);
+}
+
+QPixmap ProgramIcon()
+{
+    return Picture(32);
+}
+} // namespace
+
+void QuorelPictures()
+{
+    static const bool bRegistered = []
+    {
+        RegisterImage(IDB_SPLASH, Splash);
+        RegisterImage(IDR_MAINFRAME, ProgramIcon);
+        return true;
+    }();
+    (void)bRegistered;
+}

@@ -1,0 +1,129 @@
+// The layout checks of the dialog sweep find what they look for, on small templates made wrong on purpose.
+#include "tests/support/ui/DialogChecks.h"
+#include "tests/support/ui/DialogDescription.h"
+#include "tests/support/ui/DialogRegistry.h"
+
+#include "platform/ui/DialogTemplate.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace
+{
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+using CDescribe = std::function<void(CDialogTemplate&)>;
+
+class CSmallDialog : public CDialog
+{
+public:
+    explicit CSmallDialog(CDescribe describe) : m_describe(std::move(describe)) {}
+
+protected:
+    void BuildTemplate(CDialogTemplate& t) override { m_describe(t); }
+
+private:
+    CDescribe m_describe;
+};
+
+class CSmallUnderTest : public CDialogUnderTest
+{
+public:
+    explicit CSmallUnderTest(CDescribe describe) : m_dlg(std::move(describe)) {}
+    QWidget* Window() override { return &m_dlg; }
+    CDialog* Dialog() override { return &m_dlg; }
+    std::vector<CDialog::CControl> Controls() override
+    {
+        m_dlg.CreateControls();
+        return m_dlg.GetControls();
+    }
+
+private:
+    CSmallDialog m_dlg;
+};
+
+std::vector<std::string> FaultsOf(CDescribe describe)
+{
+    const CDialogRow row{1, "small", true, true, {}};
+    CSmallUnderTest window(std::move(describe));
+    return CheckDialogLayout(DescribeDialog(row, window));
+}
+
+// OK and Cancel side by side, placed as a template gives places.
+void Buttons(CDialogTemplate& t)
+{
+    t.Button(IDOK, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP).At(40, 70, 50, 14);
+    t.Button(IDCANCEL, "Cancel", WS_TABSTOP).At(100, 70, 50, 14);
+}
+
+TEST(DialogChecks, AWellMadeTemplatePasses)
+{
+    EXPECT_THAT(FaultsOf(
+                    [](CDialogTemplate& t)
+                    {
+                        t.Caption("Fine").DialogSize(200, 100);
+                        t.BeginGroup(IDC_STATIC, "Group");
+                        t.Row().Check(1000, "One");
+                        t.Row().Check(1001, "Two");
+                        t.EndGroup();
+                        t.Row().Stretch().Button(IDOK, "OK", BS_DEFPUSHBUTTON).Button(IDCANCEL, "Cancel");
+                    }),
+                IsEmpty());
+}
+
+TEST(DialogChecks, EachFaultIsFound)
+{
+    struct Case
+    {
+        const char* m_pszFault;
+        CDescribe m_describe;
+    };
+    const Case cases[] = {
+        {"overlap",
+         [](CDialogTemplate& t)
+         {
+             t.Caption("Overlap").DialogSize(200, 100);
+             t.Check(1000, "One").At(10, 10, 60, 10);
+             t.Check(1001, "Two").At(40, 14, 60, 10);
+             Buttons(t);
+         }},
+        {"clipped",
+         [](CDialogTemplate& t)
+         {
+             t.Caption("Clipped").DialogSize(200, 100);
+             t.Text(1000, "A label far too long for its place").At(10, 10, 20, 8);
+             Buttons(t);
+         }},
+        {"used twice",
+         [](CDialogTemplate& t)
+         {
+             t.Caption("Twice").DialogSize(200, 100);
+             t.Check(1000, "One").At(10, 10, 60, 10);
+             t.Check(1000, "Two").At(10, 30, 60, 10);
+             Buttons(t);
+         }},
+        {"no caption",
+         [](CDialogTemplate& t)
+         {
+             t.DialogSize(200, 100);
+             Buttons(t);
+         }},
+        {"both the template's default button",
+         [](CDialogTemplate& t)
+         {
+             t.Caption("Default").DialogSize(200, 100);
+             Buttons(t);
+             t.Button(1000, "Other", BS_DEFPUSHBUTTON).At(10, 10, 50, 14);
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.m_pszFault);
+        EXPECT_THAT(FaultsOf(c.m_describe), ElementsAre(HasSubstr(c.m_pszFault)));
+    }
+}
+} // namespace

@@ -1,0 +1,94 @@
+// Every dialog of the registry passes the layout checks, ends with IDCANCEL on Esc, and leaves a picture of
+// itself in the artifacts folder for a person to look at.
+#include "tests/support/ui/DialogChecks.h"
+#include "tests/support/ui/DialogDescription.h"
+#include "tests/support/ui/DialogDriver.h"
+#include "tests/support/ui/DialogRegistry.h"
+#include "tests/support/ui/ScriptedMessageBoxes.h"
+#include "tests/support/ui/ScriptedModalRunner.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QSet>
+#include <QTest>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace
+{
+using testing::IsEmpty;
+
+TEST(DialogSweep, EveryDialogIsLaidOutAsItsTemplateSays)
+{
+    ASSERT_TRUE(QDir().mkpath(QUOREL_TEST_ARTIFACTS));
+    CScriptedMessageBoxes boxes;
+    for (const CDialogRow& row : DialogRegistry())
+    {
+        SCOPED_TRACE(row.m_strName);
+        std::unique_ptr<CDialogUnderTest> window = row.m_factory();
+        const CDialogDescription description = DescribeDialog(row, *window);
+        EXPECT_FALSE(description.m_controls.empty());
+        EXPECT_THAT(CheckDialogLayout(description), IsEmpty());
+        const QString shot = QString(QUOREL_TEST_ARTIFACTS) + "/dialog-" + QString::number(row.m_nTemplate) + ".png";
+        EXPECT_TRUE(window->Window()->grab().save(shot));
+    }
+    EXPECT_THAT(boxes.Texts(), IsEmpty());
+}
+
+TEST(DialogSweep, EscEndsEveryDialogWithCancel)
+{
+    CScriptedMessageBoxes boxes;
+    CScriptedModalRunner runner;
+    for (const CDialogRow& row : DialogRegistry())
+    {
+        if (!row.m_bEscCancels)
+            continue;
+        SCOPED_TRACE(row.m_strName);
+        std::unique_ptr<CDialogUnderTest> window = row.m_factory();
+        CDialog* dlg = window->Dialog();
+        ASSERT_NE(dlg, nullptr);
+        bool bOpen = false;
+        // Still open after Esc, the dialog would end with IDOK.
+        const int nResult = DialogDriver::RunModal(
+            runner, *dlg,
+            [&bOpen](CDialog& shown)
+            {
+                QWidget* focus = shown.focusWidget() ? shown.focusWidget() : &shown;
+                QTest::keyClick(focus, Qt::Key_Escape);
+                bOpen = shown.isVisible();
+            },
+            IDOK);
+        EXPECT_FALSE(bOpen);
+        EXPECT_EQ(nResult, IDCANCEL);
+    }
+    EXPECT_THAT(boxes.Texts(), IsEmpty());
+}
+
+// Mended: the relay picture of the start-up dialogs and the About box's picture showed as empty squares.
+TEST(DialogSweep, PicturesAreDrawn)
+{
+    for (int nTemplate : {100, 143, 145})
+    {
+        SCOPED_TRACE(nTemplate);
+        const CDialogRow* row = FindDialogRow(nTemplate);
+        ASSERT_NE(row, nullptr);
+        std::unique_ptr<CDialogUnderTest> window = row->m_factory();
+        window->Window()->show();
+        QApplication::processEvents();
+        QLabel* picture = nullptr;
+        for (const CDialog::CControl& control : window->Controls())
+            if (control.m_pWnd && control.m_pWnd->property("imageId").isValid())
+                picture = qobject_cast<QLabel*>(control.m_pWnd.data());
+        ASSERT_NE(picture, nullptr);
+        const QImage shown = picture->grab().toImage();
+        QSet<QRgb> colours;
+        for (int y = 0; y < shown.height(); y += 2)
+            for (int x = 0; x < shown.width(); x += 2)
+                colours.insert(shown.pixel(x, y));
+        EXPECT_GT(colours.size(), 4) << "an empty square";
+    }
+}
+} // namespace

@@ -1,0 +1,69 @@
+#include "DialogChecks.h"
+
+#include "platform/ui/ControlStyles.h"
+
+#include <map>
+
+namespace
+{
+std::string Name(const CControlDescription& c)
+{
+    return "control " + std::to_string(c.m_nID) + " (" + c.m_strKind +
+           (c.m_strText.empty() ? "" : " \"" + c.m_strText + "\"") + ")";
+}
+} // namespace
+
+std::vector<std::string> CheckDialogLayout(const CDialogDescription& d)
+{
+    std::vector<std::string> faults;
+    if (d.m_bCaptionExpected && d.m_strCaption.empty())
+        faults.push_back("no caption");
+
+    std::map<int, int> seen;
+    for (const CControlDescription& c : d.m_controls)
+        if (c.m_nID != IDC_STATIC && ++seen[c.m_nID] == 2)
+            faults.push_back("id " + std::to_string(c.m_nID) + " used twice");
+
+    for (size_t i = 0; i < d.m_controls.size(); ++i)
+    {
+        const CControlDescription& a = d.m_controls[i];
+        if (a.m_bHidden)
+            continue;
+        if (a.m_nTextNeeded > a.m_nTextRoom)
+            faults.push_back(Name(a) + ": text clipped (" + std::to_string(a.m_nTextNeeded) + " pixels in " +
+                             std::to_string(a.m_nTextRoom) + ")");
+        for (size_t j = i + 1; j < d.m_controls.size(); ++j)
+        {
+            const CControlDescription& b = d.m_controls[j];
+            if (b.m_bHidden || !a.m_rect.intersects(b.m_rect))
+                continue;
+            if ((a.m_bContainer && a.m_rect.contains(b.m_rect)) || (b.m_bContainer && b.m_rect.contains(a.m_rect)))
+                continue;
+            faults.push_back(Name(a) + " and " + Name(b) + " overlap");
+        }
+    }
+
+    if (d.m_tabChain != d.m_tabTemplate)
+    {
+        std::string chain, listed;
+        for (size_t n : d.m_tabChain)
+            chain += " " + std::to_string(d.m_controls[n].m_nID);
+        for (size_t n : d.m_tabTemplate)
+            listed += " " + std::to_string(d.m_controls[n].m_nID);
+        faults.push_back("Tab goes" + chain + "; the template lists" + listed);
+    }
+
+    std::vector<const CControlDescription*> templateDefaults;
+    for (const CControlDescription& c : d.m_controls)
+        if (c.m_bTemplateDefault)
+            templateDefaults.push_back(&c);
+    if (templateDefaults.size() > 1)
+        faults.push_back(Name(*templateDefaults[0]) + " and " + Name(*templateDefaults[1]) +
+                         " are both the template's default button");
+    else
+        for (const CControlDescription& c : d.m_controls)
+            if (c.m_bDefault != c.m_bTemplateDefault)
+                faults.push_back(Name(c) + (c.m_bDefault ? " is the default button; the template's is another"
+                                                         : " is the template's default button but not the default"));
+    return faults;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/ui/Dialog.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+// One window built for a test: the window, its controls in their order and, for a window built from a dialog
+// template, the dialog. It owns whatever the window needs (a document) for its life.
+class CDialogUnderTest
+{
+public:
+    virtual ~CDialogUnderTest() = default;
+    virtual QWidget* Window() = 0;
+    // The dialog, for windows built from a template; nullptr for others.
+    virtual CDialog* Dialog() { return nullptr; }
+    virtual std::vector<CDialog::CControl> Controls() = 0;
+};
+
+// A row of the registry of every dialog template: its id (0 for a window built without a template), a name and
+// a factory that builds the real window with a small document. A new window joins with one row.
+struct CDialogRow
+{
+    int m_nTemplate;
+    std::string m_strName;
+    bool m_bCaption = true;    // false: the template has no caption
+    bool m_bEscCancels = true; // Esc ends the window with IDCANCEL
+    std::function<std::unique_ptr<CDialogUnderTest>()> m_factory;
+};
+
+// Every row, in template order. The program's resources are registered first.
+const std::vector<CDialogRow>& DialogRegistry();
+// The row of a template id; nullptr when there is none.
+const CDialogRow* FindDialogRow(int nTemplate);

@@ -1,0 +1,91 @@
+// The dialog dump runs without a display and prints the registry's dialogs as JSON lines.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+struct CRun
+{
+    int m_nExit = -1;
+    std::vector<QJsonObject> m_lines;
+    std::string m_strErrors;
+};
+
+CRun RunDump(const QStringList& arguments)
+{
+    QProcess dump;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    dump.setProcessEnvironment(environment);
+    dump.start(DIALOGDUMP, arguments);
+    CRun run;
+    if (!dump.waitForFinished(60000))
+        return run;
+    run.m_nExit = dump.exitStatus() == QProcess::NormalExit ? dump.exitCode() : -1;
+    run.m_strErrors = dump.readAllStandardError().toStdString();
+    for (const QByteArray& line : dump.readAllStandardOutput().split('\n'))
+        if (!line.isEmpty())
+        {
+            QJsonParseError error;
+            const QJsonDocument json = QJsonDocument::fromJson(line, &error);
+            EXPECT_EQ(error.error, QJsonParseError::NoError) << line.toStdString();
+            run.m_lines.push_back(json.object());
+        }
+    return run;
+}
+
+std::vector<int> Dialogs(const CRun& run)
+{
+    std::vector<int> templates;
+    for (const QJsonObject& line : run.m_lines)
+        if (!line.contains("id"))
+            templates.push_back(line["template"].toInt());
+    return templates;
+}
+
+TEST(DialogDump, PrintsEveryDialogOrOne)
+{
+    const CRun all = RunDump({});
+    ASSERT_EQ(all.m_nExit, 0) << all.m_strErrors;
+    EXPECT_EQ(Dialogs(all), (std::vector<int>{100, 143, 145, 146, 147, 148, 150, 0}));
+
+    const CRun one = RunDump({"145"});
+    ASSERT_EQ(one.m_nExit, 0) << one.m_strErrors;
+    ASSERT_EQ(Dialogs(one), std::vector<int>{145});
+    const QJsonObject& dialog = one.m_lines.front();
+    EXPECT_EQ(dialog["caption"].toString(), "");
+    EXPECT_GT(dialog["cx"].toInt(), 0);
+    EXPECT_FALSE(dialog["font"].toString().isEmpty());
+    bool bCancelSeen = false;
+    for (const QJsonObject& control : one.m_lines)
+        if (control["id"].toInt() == 2)
+        {
+            bCancelSeen = true;
+            EXPECT_EQ(control["kind"].toString(), "button");
+            EXPECT_EQ(control["text"].toString(), "&Cancel");
+            EXPECT_TRUE(control["style"].toArray().contains("default"));
+            EXPECT_GT(control["cx"].toInt(), 0);
+        }
+    EXPECT_TRUE(bCancelSeen);
+}
+
+TEST(DialogDump, UnknownTemplateIsAnError)
+{
+    for (const char* argument : {"999", "about"})
+    {
+        const CRun run = RunDump({argument});
+        EXPECT_EQ(run.m_nExit, 2) << argument;
+        EXPECT_TRUE(run.m_lines.empty());
+        EXPECT_NE(run.m_strErrors.find(std::string("no dialog with template id ") + argument), std::string::npos)
+            << run.m_strErrors;
+    }
+}
+} // namespace

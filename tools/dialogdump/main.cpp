@@ -1,0 +1,64 @@
+// dialogdump: prints every dialog of the dialog registry as JSON lines, each dialog (template id, caption, size in
+// dialog units, font) followed by its controls (id, kind, text, place and size in dialog units, style flags).
+//
+//     dialogdump          every dialog
+//     dialogdump 145      the dialog of template 145
+//
+// Exits 0, or 2 with a message when a template id is not a number or not in the registry. Without a display the
+// windows are laid out on the offscreen platform.
+#include "tests/support/ui/DialogDescription.h"
+#include "tests/support/ui/DialogRegistry.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace
+{
+bool HasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+void Dump(const CDialogRow& row)
+{
+    std::unique_ptr<CDialogUnderTest> window = row.m_factory();
+    std::fputs(DialogJsonLines(DescribeDialog(row, *window)).c_str(), stdout);
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !HasDisplay())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    std::vector<const CDialogRow*> rows;
+    if (argc > 2)
+    {
+        std::fprintf(stderr, "usage: dialogdump [template id]\n");
+        return 2;
+    }
+    if (argc == 2)
+    {
+        char* end = nullptr;
+        const long nTemplate = std::strtol(argv[1], &end, 10);
+        const CDialogRow* row = (end && *end == '\0' && end != argv[1]) ? FindDialogRow(int(nTemplate)) : nullptr;
+        if (!row)
+        {
+            std::fprintf(stderr, "dialogdump: no dialog with template id %s\n", argv[1]);
+            return 2;
+        }
+        rows.push_back(row);
+    }
+    else
+        for (const CDialogRow& row : DialogRegistry())
+            rows.push_back(&row);
+
+    for (const CDialogRow* row : rows)
+        Dump(*row);
+    return 0;
+}
