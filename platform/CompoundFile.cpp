@@ -1,5 +1,8 @@
 #include "CompoundFile.h"
 
+#include "RegularFile.h"
+#include "ReplacingFile.h"
+
 #include <gsf/gsf.h>
 
 #include <algorithm>
@@ -277,17 +280,19 @@ CCompoundResult CCompoundFile::CImpl::LockExisting(int lockKind)
 {
     for (int attempt = 0; attempt < 8; ++attempt)
     {
-        int fd = ::open(m_strTarget.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-        if (fd < 0)
-            return OpenFailure(m_strPath, errno);
-        struct stat st
+        // A FIFO or a device under the name is refused without waiting for a writer or a carrier.
+        CRegularFile file;
+        if (!file.Open(m_strTarget))
         {
-        };
-        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-        {
-            ::close(fd);
-            return Fail(ECompoundError::NotCompound, Quoted(m_strPath) + " is not a file.");
+            if (!file.RefusedKind().empty())
+                return Fail(ECompoundError::NotCompound,
+                            "Cannot open " + Quoted(m_strPath) + ": it is " + file.RefusedKind() +
+                                ", not a regular file.",
+                            file.Error());
+            return OpenFailure(m_strPath, file.Error());
         }
+        const struct stat st = file.Status();
+        const int fd = file.Release();
         if (::flock(fd, lockKind | LOCK_NB) != 0)
         {
             int error = errno;

@@ -511,6 +511,32 @@ TEST_F(CompoundFileTest, SaveKeepsPermissionsAndUpdatesALinkedFile)
     EXPECT_EQ(data, CBytes{7});
 }
 
+// A FIFO, a device or a folder under a settings file's name is refused at once, never waited on.
+TEST_F(CompoundFileTest, SpecialFilesAreRefusedWithoutWaiting)
+{
+    const fs::path fifo = m_folder / "fifo.qrl";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_directory(m_folder / "folder.qrl");
+    const struct
+    {
+        std::string path;
+        std::string kind;
+    } rows[] = {{fifo.string(), "a FIFO"}, {"/dev/null", "a device"}, {(m_folder / "folder.qrl").string(), "a folder"}};
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.path);
+        EXPECT_FALSE(CCompoundFile::IsCompoundFile(row.path));
+        CCompoundFile file;
+        for (auto r : {file.Open(row.path, EOpenMode::Read), file.Open(row.path, EOpenMode::ReadWrite)})
+        {
+            EXPECT_EQ(r.m_eError, ECompoundError::NotCompound);
+            EXPECT_EQ(r.m_strMessage, "Cannot open \"" + row.path + "\": it is " + row.kind + ", not a regular file.");
+        }
+        EXPECT_FALSE(file.IsOpen());
+    }
+    EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo);
+}
+
 TEST_F(CompoundFileTest, WriterHasTheFileToItselfAcrossCommits)
 {
     const std::string path = CopyForeign();
