@@ -14,7 +14,6 @@
 #include <map>
 #include <mutex>
 #include <optional>
-#include <random>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -528,31 +527,19 @@ CCompoundResult CCompoundFile::CImpl::Build(std::vector<uint8_t>& bytes) const
 CCompoundResult CCompoundFile::CImpl::WriteAndReplace(const std::vector<uint8_t>& bytes, int& newFile)
 {
     newFile = -1;
-    const std::filesystem::path target(m_strTarget);
     const std::string folder = ParentFolder(m_strTarget);
-    std::random_device random;
+    // The new file is locked from its creation: the lock passes to it without a gap, and no clean-up of
+    // leftovers takes it for one.
     std::string temp;
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt)
-    {
-        char suffix[16];
-        std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
-        temp = (std::filesystem::path(folder) / ("." + target.filename().string() + "." + suffix + ".tmp")).string();
-        // Created with the ordinary permissions (0666 less the umask); an existing file's are copied below.
-        fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-        if (fd < 0 && errno != EEXIST)
-            return SaveFailure(m_strPath, errno);
-    }
+    const int fd = CReplacingFile::CreateTemporary(m_strTarget, O_RDWR, temp);
     if (fd < 0)
-        return SaveFailure(m_strPath, EEXIST);
+        return SaveFailure(m_strPath, errno);
     auto fail = [&](int error)
     {
         ::unlink(temp.c_str());
         ::close(fd);
         return SaveFailure(m_strPath, error);
     };
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
-        return fail(errno);
     if (m_hFile >= 0)
     {
         struct stat st
@@ -641,6 +628,7 @@ CCompoundResult CCompoundFile::Open(const std::string& path, EOpenMode mode)
     d.m_strPath = path;
     d.m_strTarget = ResolveLink(path);
     d.m_eMode = mode;
+    CReplacingFile::RemoveLeftovers(d.m_strTarget);
     if (mode == EOpenMode::ReadWrite)
     {
         if (int reason = ReadOnlyReason(d.m_strTarget))
@@ -665,6 +653,7 @@ CCompoundResult CCompoundFile::Create(const std::string& path)
     d.m_strPath = path;
     d.m_strTarget = ResolveLink(path);
     d.m_eMode = EOpenMode::ReadWrite;
+    CReplacingFile::RemoveLeftovers(d.m_strTarget);
     struct stat st
     {
     };
