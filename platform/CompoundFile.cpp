@@ -1,5 +1,8 @@
 #include "CompoundFile.h"
 
+#include "RegularFile.h"
+#include "ReplacingFile.h"
+
 #include <gsf/gsf.h>
 
 #include <algorithm>
@@ -11,7 +14,6 @@
 #include <map>
 #include <mutex>
 #include <optional>
-#include <random>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -277,17 +279,19 @@ CCompoundResult CCompoundFile::CImpl::LockExisting(int lockKind)
 {
     for (int attempt = 0; attempt < 8; ++attempt)
     {
-        int fd = ::open(m_strTarget.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-        if (fd < 0)
-            return OpenFailure(m_strPath, errno);
-        struct stat st
+        // A FIFO or a device under the name is refused without waiting for a writer or a carrier.
+        CRegularFile file;
+        if (!file.Open(m_strTarget))
         {
-        };
-        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-        {
-            ::close(fd);
-            return Fail(ECompoundError::NotCompound, Quoted(m_strPath) + " is not a file.");
+            if (!file.RefusedKind().empty())
+                return Fail(ECompoundError::NotCompound,
+                            "Cannot open " + Quoted(m_strPath) + ": it is " + file.RefusedKind() +
+                                ", not a regular file.",
+                            file.Error());
+            return OpenFailure(m_strPath, file.Error());
         }
+        const struct stat st = file.Status();
+        const int fd = file.Release();
         if (::flock(fd, lockKind | LOCK_NB) != 0)
         {
             int error = errno;
@@ -523,31 +527,19 @@ CCompoundResult CCompoundFile::CImpl::Build(std::vector<uint8_t>& bytes) const
 CCompoundResult CCompoundFile::CImpl::WriteAndReplace(const std::vector<uint8_t>& bytes, int& newFile)
 {
     newFile = -1;
-    const std::filesystem::path target(m_strTarget);
     const std::string folder = ParentFolder(m_strTarget);
-    std::random_device random;
+    // The new file is locked from its creation: the lock passes to it without a gap, and no clean-up of
+    // leftovers takes it for one.
     std::string temp;
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt)
-    {
-        char suffix[16];
-        std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
-        temp = (std::filesystem::path(folder) / ("." + target.filename().string() + "." + suffix + ".tmp")).string();
-        // Created with the ordinary permissions (0666 less the umask); an existing file's are copied below.
-        fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-        if (fd < 0 && errno != EEXIST)
-            return SaveFailure(m_strPath, errno);
-    }
+    const int fd = CReplacingFile::CreateTemporary(m_strTarget, O_RDWR, temp);
     if (fd < 0)
-        return SaveFailure(m_strPath, EEXIST);
+        return SaveFailure(m_strPath, errno);
     auto fail = [&](int error)
     {
         ::unlink(temp.c_str());
         ::close(fd);
         return SaveFailure(m_strPath, error);
     };
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
-        return fail(errno);
     if (m_hFile >= 0)
     {
         struct stat st
@@ -636,6 +628,7 @@ CCompoundResult CCompoundFile::Open(const std::string& path, EOpenMode mode)
     d.m_strPath = path;
     d.m_strTarget = ResolveLink(path);
     d.m_eMode = mode;
+    CReplacingFile::RemoveLeftovers(d.m_strTarget);
     if (mode == EOpenMode::ReadWrite)
     {
         if (int reason = ReadOnlyReason(d.m_strTarget))
@@ -660,6 +653,7 @@ CCompoundResult CCompoundFile::Create(const std::string& path)
     d.m_strPath = path;
     d.m_strTarget = ResolveLink(path);
     d.m_eMode = EOpenMode::ReadWrite;
+    CReplacingFile::RemoveLeftovers(d.m_strTarget);
     struct stat st
     {
     };

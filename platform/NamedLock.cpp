@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
@@ -11,21 +12,54 @@
 
 namespace
 {
+// A folder fit for the user's lock files: a real folder (not a link), the user's own, and closed to everyone
+// else. Anything else could be someone else's trap, or make our locks wait on files another user holds.
+bool IsPrivateFolder(const std::string& dir)
+{
+    struct stat st
+    {
+    };
+    return ::lstat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
+           (st.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
+// dir when it is private, after creating it (mode 0700) when it is not there; empty otherwise.
+std::string PrivateFolder(const std::string& dir)
+{
+    ::mkdir(dir.c_str(), 0700);
+    return IsPrivateFolder(dir) ? dir : std::string();
+}
+
+std::string AbsoluteVariable(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value && value[0] == '/' ? std::string(value) : std::string();
+}
+
 std::string RuntimeFolder()
 {
-    if (const char* dir = std::getenv("XDG_RUNTIME_DIR"); dir && *dir)
-    {
-        struct stat st{};
-        if (::stat(dir, &st) == 0 && S_ISDIR(st.st_mode))
-            return dir;
-    }
-    // A private folder of our own: created 0700 and used only when it belongs to us.
-    std::string dir = "/tmp/quorel-" + std::to_string(::getuid());
-    ::mkdir(dir.c_str(), 0700);
-    struct stat st{};
-    if (::lstat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid())
+    if (std::string dir = AbsoluteVariable("XDG_RUNTIME_DIR"); !dir.empty() && IsPrivateFolder(dir))
         return dir;
-    return {};
+    // The shared temporary folder first: its name is fixed, so another user may have taken it; then a folder in
+    // the user's cache, which no one else can create.
+    std::string temp = AbsoluteVariable("TMPDIR");
+    if (temp.empty())
+        temp = "/tmp";
+    if (std::string dir = PrivateFolder(temp + "/quorel-" + std::to_string(::getuid())); !dir.empty())
+        return dir;
+    std::string cache = AbsoluteVariable("XDG_CACHE_HOME");
+    if (cache.empty())
+    {
+        std::string home = AbsoluteVariable("HOME");
+        if (home.empty())
+            if (const struct passwd* user = ::getpwuid(::getuid()); user && user->pw_dir && user->pw_dir[0] == '/')
+                home = user->pw_dir;
+        if (home.empty())
+            return {};
+        cache = home + "/.cache";
+    }
+    ::mkdir(cache.c_str(), 0700);
+    return PrivateFolder(cache + "/quorel-locks");
 }
 } // namespace
 

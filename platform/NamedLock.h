@@ -5,7 +5,9 @@
 #include <string>
 
 // A lock shared by every process of the user on this machine, known by its name: an flock on a lock file
-// named after the lock in the user's runtime folder ($XDG_RUNTIME_DIR, else a private folder under /tmp).
+// named after the lock in the user's runtime folder ($XDG_RUNTIME_DIR, else a private folder in the
+// temporary folder, else one in the user's cache folder). Only a folder the user owns and no one else may use
+// is taken, so that another user cannot hold up this user's locks by creating the folder first.
 // Two objects of one name exclude each other, also inside one process.
 class QUOREL_EXPORT CNamedLock
 {

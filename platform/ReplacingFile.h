@@ -8,7 +8,8 @@
 // A file written beside the one it replaces and renamed over it only once complete, so that a failed or
 // abandoned write leaves the old file (or no file) as it was. The new file is a hidden temporary file in the
 // same folder; it takes the old file's permissions. An uncommitted temporary file is removed when the object
-// goes.
+// goes. While a save is under way its temporary file carries an exclusive flock: a temporary file of the same
+// target without one was left by a save that was killed, and the next save or open of that target removes it.
 class QUOREL_EXPORT CReplacingFile
 {
 public:
@@ -17,8 +18,8 @@ public:
     CReplacingFile(const CReplacingFile&) = delete;
     CReplacingFile& operator=(const CReplacingFile&) = delete;
 
-    // Creates the temporary file for path (abandoning one created before). False with ErrorText() when the
-    // folder cannot take it.
+    // Creates the temporary file for path (abandoning one created before), after removing the leftovers of
+    // killed saves of path. False with ErrorText() when the folder cannot take it.
     bool Create(const std::string& path);
     // Appends size bytes. False with ErrorText().
     bool Write(const void* data, size_t size);
@@ -34,6 +35,14 @@ public:
     const std::string& ErrorText() const { return m_strError; }
     // The system error of the last failure (an errno value), 0 when none.
     int Error() const { return m_nError; }
+
+    // Creates a new hidden temporary file for a save to target in target's folder (".NAME.xxxxxxxx.tmp", eight
+    // hex digits), opened with access (O_WRONLY or O_RDWR) and the ordinary permissions, and takes an
+    // exclusive flock on it that lasts while the descriptor is open. The descriptor, or -1 with errno set.
+    static int CreateTemporary(const std::string& target, int access, std::string& temporary);
+    // Removes the temporary files of saves to target that no live process holds (their flock is free). Files
+    // that cannot be opened, and anything but regular files, are left alone.
+    static void RemoveLeftovers(const std::string& target);
 
 private:
     bool Fail(int error);

@@ -2,6 +2,7 @@
 
 #include "PointMapTransfers.h"
 
+#include "platform/RegularFile.h"
 #include "platform/ReplacingFile.h"
 #include "platform/TimeService.h"
 #include "protocol/link/MessObj.h"
@@ -10,9 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -55,22 +54,12 @@ std::string OversizeText(size_t size)
 // Reads at most kPointMapBufferBytes of path and the file's modification time.
 CPointMapOutcome ReadPointMapFile(const std::string& path, PointMapBytes& bytes, std::tm& modified)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-    {
-        const int error = errno;
-        return {CTransferResult::FileFailed(error), FileErrorText("Cannot open", path, error)};
-    }
-    struct stat st
-    {
-    };
-    if (::fstat(fd, &st) != 0)
-    {
-        const int error = errno;
-        ::close(fd);
-        return {CTransferResult::FileFailed(error), FileErrorText("Cannot read", path, error)};
-    }
-    modified = LocalTime(std::chrono::system_clock::from_time_t(st.st_mtim.tv_sec));
+    // A FIFO or a device under the chosen name is refused rather than waited on.
+    CRegularFile file;
+    if (!file.Open(path))
+        return {CTransferResult::FileFailed(file.Error()), file.ErrorText()};
+    const int fd = file.Handle();
+    modified = LocalTime(std::chrono::system_clock::from_time_t(file.Status().st_mtim.tv_sec));
 
     bytes.assign(kPointMapBufferBytes, 0);
     size_t done = 0;
@@ -82,7 +71,6 @@ CPointMapOutcome ReadPointMapFile(const std::string& path, PointMapBytes& bytes,
         if (n < 0)
         {
             const int error = errno;
-            ::close(fd);
             bytes.clear();
             return {CTransferResult::FileFailed(error), FileErrorText("Cannot read", path, error)};
         }
@@ -90,7 +78,6 @@ CPointMapOutcome ReadPointMapFile(const std::string& path, PointMapBytes& bytes,
             break;
         done += size_t(n);
     }
-    ::close(fd);
     bytes.resize(done);
     return {};
 }

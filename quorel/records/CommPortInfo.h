@@ -17,7 +17,8 @@ class CCommPortInfo : public CObject
     // Texts empty, unit address 1, no port handle.
     CCommPortInfo() = default;
 
-    // "COM1", unit address 1, "9600", "None, 8, 1".
+    // Port, baud and frame from strings 40013, 40014 and 40015 of the string table ("COM1", "9600",
+    // "None, 8, 1" when no table holds them); unit address 1.
     void Initialize();
     // Copies port name, unit address, baud and frame; the port handle stays as it is.
     CCommPortInfo& Copy(const CCommPortInfo& source);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <map>
 #include <sstream>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -509,6 +511,74 @@ TEST_F(CompoundFileTest, SaveKeepsPermissionsAndUpdatesALinkedFile)
     CBytes data;
     ASSERT_TRUE(reader.ReadStream("Quorel Doc", data));
     EXPECT_EQ(data, CBytes{7});
+}
+
+// Fault mended: a save killed part-way left a whole copy of the settings file beside it for ever.
+TEST_F(CompoundFileTest, OpenOrSaveRemovesTheCopiesOfKilledSaves)
+{
+    const std::string path = CopyForeign();
+    const CBytes before = ReadBytes(path);
+    auto killedSave = [&]
+    {
+        const pid_t child = ::fork();
+        if (child == 0)
+        {
+            CCompoundFile file;
+            if (file.Open(path, EOpenMode::ReadWrite) && file.WriteStream("Quorel Doc", {1}))
+            {
+                file.SetWriteFunction(
+                    [](int fd, const void* data, size_t count) -> ssize_t
+                    {
+                        const ssize_t n = ::write(fd, data, std::min<size_t>(count, 512));
+                        ::raise(SIGKILL);
+                        return n;
+                    });
+                file.Commit();
+            }
+            ::_exit(1);
+        }
+        int status = 0;
+        return child > 0 && ::waitpid(child, &status, 0) == child && WIFSIGNALED(status);
+    };
+
+    ASSERT_TRUE(killedSave());
+    ASSERT_EQ(Others({"foreign.qrl"}).size(), 1u) << "the killed save left its copy";
+    CCompoundFile reader;
+    ASSERT_TRUE(reader.Open(path, EOpenMode::Read));
+    EXPECT_TRUE(Others({"foreign.qrl"}).empty()) << "an open removes it";
+    reader.Close();
+
+    ASSERT_TRUE(killedSave());
+    CCompoundFile writer;
+    ASSERT_TRUE(writer.Create(path));
+    EXPECT_TRUE(Others({"foreign.qrl"}).empty()) << "a save removes it";
+    EXPECT_EQ(ReadBytes(path), before);
+}
+
+// A FIFO, a device or a folder under a settings file's name is refused at once, never waited on.
+TEST_F(CompoundFileTest, SpecialFilesAreRefusedWithoutWaiting)
+{
+    const fs::path fifo = m_folder / "fifo.qrl";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_directory(m_folder / "folder.qrl");
+    const struct
+    {
+        std::string path;
+        std::string kind;
+    } rows[] = {{fifo.string(), "a FIFO"}, {"/dev/null", "a device"}, {(m_folder / "folder.qrl").string(), "a folder"}};
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.path);
+        EXPECT_FALSE(CCompoundFile::IsCompoundFile(row.path));
+        CCompoundFile file;
+        for (auto r : {file.Open(row.path, EOpenMode::Read), file.Open(row.path, EOpenMode::ReadWrite)})
+        {
+            EXPECT_EQ(r.m_eError, ECompoundError::NotCompound);
+            EXPECT_EQ(r.m_strMessage, "Cannot open \"" + row.path + "\": it is " + row.kind + ", not a regular file.");
+        }
+        EXPECT_FALSE(file.IsOpen());
+    }
+    EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo);
 }
 
 TEST_F(CompoundFileTest, WriterHasTheFileToItselfAcrossCommits)

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -99,5 +102,47 @@ TEST_F(ReplacingFileTest, FailuresSayWhichFileAndWhy)
     EXPECT_NE(file.Error(), 0);
     EXPECT_TRUE(fs::is_directory(folder / "inside"));
     EXPECT_EQ(Names(), std::vector<std::string>{"map.dnp"});
+}
+// Fault mended: a save killed part-way left its hidden temporary file beside the target for ever.
+TEST_F(ReplacingFileTest, ASaveRemovesTheLeftoversOfKilledSavesButNotALiveOne)
+{
+    const fs::path path = m_folder / "map.dnp";
+    Put(path, "old");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        CReplacingFile killed;
+        if (killed.Create(path.string()) && killed.Write("half", 4))
+            ::raise(SIGKILL);
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(Names().size(), 2u) << "the killed save left its temporary file";
+    // Not ours: another target's temporary file, and names that only look alike.
+    const std::vector<std::string> unrelated = {".other.dnp.0123abcd.tmp", ".map.dnp.0123abc.tmp",
+                                                ".map.dnp.0123abcg.tmp", "map.dnp.0123abcd.tmp"};
+    for (const std::string& name : unrelated)
+        Put(m_folder / name, "x");
+
+    CReplacingFile live;
+    ASSERT_TRUE(live.Create(path.string()));
+    ASSERT_TRUE(live.Write("live", 4));
+    CReplacingFile next;
+    ASSERT_TRUE(next.Create(path.string())) << next.ErrorText();
+    ASSERT_TRUE(next.Write("next", 4));
+    ASSERT_TRUE(next.Commit());
+    EXPECT_TRUE(fs::exists(live.TemporaryPath())) << "a save under way keeps its file";
+    ASSERT_TRUE(live.Commit()) << live.ErrorText();
+    EXPECT_EQ(Read(path), "live");
+
+    std::vector<std::string> expected = unrelated;
+    expected.push_back("map.dnp");
+    std::vector<std::string> names = Names();
+    std::sort(expected.begin(), expected.end());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, expected);
 }
 } // namespace

@@ -171,6 +171,36 @@ int CRelaySim::RefusedCommits() const
     return m_nRefusedCommits;
 }
 
+const std::vector<std::pair<std::string, CRelaySim::EFault>>& CRelaySim::FaultNames()
+{
+    static const std::vector<std::pair<std::string, EFault>> names = {
+        {"Silence", EFault::Silence},
+        {"NonAck", EFault::NonAck},
+        {"BadChecksum", EFault::BadChecksum},
+        {"StrayAck", EFault::StrayAck},
+        {"LateAnswer", EFault::LateAnswer},
+        {"SlowBytes", EFault::SlowBytes},
+        {"Garbage", EFault::Garbage},
+        {"ShortFrame", EFault::ShortFrame},
+        {"LowerCaseHex", EFault::LowerCaseHex},
+        {"WrongEcho", EFault::WrongEcho},
+        {"WrongBlockSum", EFault::WrongBlockSum},
+        {"RefusePassword", EFault::RefusePassword},
+    };
+    return names;
+}
+
+bool CRelaySim::FaultByName(const std::string& name, EFault& kind)
+{
+    for (const auto& [text, fault] : FaultNames())
+        if (text == name)
+        {
+            kind = fault;
+            return true;
+        }
+    return false;
+}
+
 void CRelaySim::AddFault(const CFault& fault)
 {
     std::lock_guard lock(m_mutex);

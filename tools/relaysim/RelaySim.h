@@ -119,6 +119,11 @@ public:
     std::vector<uint16_t> Commits() const;
     int RefusedCommits() const;
 
+    // The faults by the names of the table above ("Silence", "NonAck", ...), in its order.
+    static const std::vector<std::pair<std::string, EFault>>& FaultNames();
+    // The fault of a name, compared exactly; false when there is none.
+    static bool FaultByName(const std::string& name, EFault& kind);
+
     void AddFault(const CFault& fault);
     void ClearFaults();
 

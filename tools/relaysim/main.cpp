@@ -1,12 +1,14 @@
 // relaysim: a simulated relay on a pseudo-terminal, for trying the program and the test caller by hand.
-//   relaysim [--family kzr|vyr] [--unit ADDRESS] [--password TEXT]
+//   relaysim [--family kzr|vyr] [--unit ADDRESS] [--password TEXT] [--fault NAME [--count N] [--every]
+//            [--delay MS]]... [--help]
 // Prints "PORT <device>" once the line is ready and answers until it is interrupted (SIGINT, SIGTERM): memory
 // reads and writes, the password commit, unit identity, clock, breaker, energize, reset and contact data sets,
 // the setting blocks of names, master trip, breaker failure and programmable logic, port settings, the
 // settings groups, configuration, alarms and counters, the programmable curves, and for the KZR family the
 // DNP 3.0 point-map file, metering, forcing and logical I/O status, a sample load profile, history records,
 // waveform capture records and fault recorder records; for the VYR family its own setting blocks, metering,
-// forcing and status, history, waveform capture, load profile and differential curves.
+// forcing and status, history, waveform capture, load profile and differential curves. Each --fault switches
+// on one fault of the relay's fault table; the options after it shape that fault.
 
 #include "CurveDataSets.h"
 #include "DfrDataSets.h"
@@ -29,9 +31,12 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -41,10 +46,39 @@ void OnSignal(int)
     g_stop = 1;
 }
 
+// Defaults that overrun the host's read deadline for one frame at 9600 baud and faster.
+constexpr unsigned kDefaultLateMs = 3000;
+constexpr unsigned kDefaultSlowMs = 250;
+
+void PrintUsage(std::FILE* out)
+{
+    std::fprintf(out,
+                 "usage: relaysim [--family kzr|vyr] [--unit ADDRESS(hex)] [--password TEXT]\n"
+                 "                [--fault NAME [--count N] [--every] [--delay MS]]... [--help]\n"
+                 "  --fault NAME  commit a fault on purpose; the options after it shape that fault:\n"
+                 "    --count N   spoil only the first N events (default: every event while the relay runs)\n"
+                 "    --every     spoil one event in every exchange, counted anew from each command frame\n"
+                 "    --delay MS  LateAnswer: the wait before the frame (default %u ms);\n"
+                 "                SlowBytes: the pause after each byte (default %u ms)\n"
+                 "faults:\n",
+                 kDefaultLateMs, kDefaultSlowMs);
+    for (const auto& [name, kind] : CRelaySim::FaultNames())
+        std::fprintf(out, "  %s\n", name.c_str());
+}
+
 int Usage()
 {
-    std::fprintf(stderr, "usage: relaysim [--family kzr|vyr] [--unit ADDRESS(hex)] [--password TEXT]\n");
+    PrintUsage(stderr);
     return 2;
+}
+
+// A whole decimal number from 1 to max; false for anything else.
+bool ParseCount(const std::string& text, unsigned long max, unsigned long& value)
+{
+    if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    value = std::strtoul(text.c_str(), nullptr, 10);
+    return value >= 1 && value <= max;
 }
 } // namespace
 
@@ -53,18 +87,44 @@ int main(int argc, char** argv)
     ELinkFamily family = ELinkFamily::Kzr;
     int unit = 1;
     std::string password = "    ";
+    std::vector<CRelaySim::CFault> faults;
     for (int i = 1; i < argc; ++i)
     {
-        std::string arg = argv[i];
+        const std::string arg = argv[i];
+        if (arg == "--help")
+        {
+            PrintUsage(stdout);
+            return 0;
+        }
+        if (arg == "--every")
+        {
+            if (faults.empty())
+                return Usage();
+            faults.back().m_bEachExchange = true;
+            continue;
+        }
         if (i + 1 >= argc)
             return Usage();
-        std::string value = argv[++i];
+        const std::string value = argv[++i];
+        unsigned long number = 0;
+        CRelaySim::EFault kind{};
         if (arg == "--family" && (value == "kzr" || value == "vyr"))
             family = value == "kzr" ? ELinkFamily::Kzr : ELinkFamily::Vyr;
         else if (arg == "--unit")
             unit = int(std::strtol(value.c_str(), nullptr, 16));
         else if (arg == "--password" && value.size() == 4)
             password = value;
+        else if (arg == "--fault" && CRelaySim::FaultByName(value, kind))
+        {
+            CRelaySim::CFault fault{kind};
+            fault.m_nCount = std::numeric_limits<int>::max();
+            fault.m_nDelayMs = kind == CRelaySim::EFault::SlowBytes ? kDefaultSlowMs : kDefaultLateMs;
+            faults.push_back(fault);
+        }
+        else if (arg == "--count" && !faults.empty() && ParseCount(value, std::numeric_limits<int>::max(), number))
+            faults.back().m_nCount = int(number);
+        else if (arg == "--delay" && !faults.empty() && ParseCount(value, 600000, number))
+            faults.back().m_nDelayMs = unsigned(number);
         else
             return Usage();
     }
@@ -94,6 +154,8 @@ int main(int argc, char** argv)
         CVyrWaveDataSets::Install(sim);
         CVyrProfileDataSets::Install(sim);
     }
+    for (const CRelaySim::CFault& fault : faults)
+        sim.AddFault(fault);
     std::string error;
     if (!sim.Start(&error))
     {

@@ -59,7 +59,10 @@ void CVyrPgmOutputs::Serialize(CArchive& ar)
         for (uint32_t word : m_adwLogicWord)
             ar << word;
         ar << m_nStatusWord;
-        for (int f = 1; f < kFunctions; ++f)
+        // The function list is stored as the archive's schema lays it out, so that a load under the same
+        // schema finds every function in its own entry: the earlier layout starts at entry 0.
+        const int first = ar.GetObjectSchema() == kSchemaEarlier ? 0 : 1;
+        for (int f = first; f < first + kStoredFunctions; ++f)
             ar << m_anFunction[f];
         for (const auto& name : m_aszOutputName)
             ar.WriteFixedText(name);

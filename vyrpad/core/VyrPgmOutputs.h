@@ -33,9 +33,10 @@ class CVyrPgmOutputs : public CObject
     // The timers' row: 58 for model code 0, 45 for the others.
     void SetIndex(const IVyrRecordContext& context);
     // Each output's mask and timer; the eighth mask and the 7 logic words; the status word; function list
-    // entries 1 to 31; the 14 names, 9 bytes each (342 bytes, 32-bit values). Loading with schema 0 puts the
-    // 31 stored functions into entries 0 to 30; any schema but 0 and 1 throws CArchiveException (badSchema,
-    // kUnexpectedFormatText) before reading. Loading is all or nothing.
+    // entries 1 to 31; the 14 names, 9 bytes each (342 bytes, 32-bit values). Under schema 0 the 31 stored
+    // functions are entries 0 to 30, when storing and loading alike; any other schema stores the current
+    // layout. Loading under any schema but 0 and 1 throws CArchiveException (badSchema, kUnexpectedFormatText)
+    // before reading. Loading is all or nothing.
     void Serialize(CArchive& ar) override;
 
     CVyrPgmOutputsIndex m_index;                  // the output timers' row; never stored

@@ -330,8 +330,12 @@ TEST_F(PointMapTransferTest, AFailedDownloadSaysWhyOnlyForTheFile)
         {"a file that is not there", PathOf("absent.dnp"), [](CPointMapDataSets&) {},
          "Cannot open \"" + PathOf("absent.dnp") + "\": No such file or directory.", 0},
         {"an empty file", PathOf("empty.dnp"), [](CPointMapDataSets&) {}, "", 0},
+        // Fault mended: a FIFO made the download wait for a writer for ever.
+        {"a FIFO", PathOf("fifo.dnp"), [](CPointMapDataSets&) {},
+         "Cannot open \"" + PathOf("fifo.dnp") + "\": it is a FIFO, not a regular file.", 0},
     };
     Write(PathOf("empty.dnp"), {});
+    ASSERT_EQ(::mkfifo(PathOf("fifo.dnp").c_str(), 0600), 0);
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.m_pszCase);

@@ -15,6 +15,9 @@
 
 #include "tests/support/FakeRecordContext.h"
 
+#include "platform/ResourceModule.h"
+#include "resources/quorel/QuorelResources.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -194,6 +197,29 @@ TEST(CommPortInfo, BuiltInitializedAndCopied)
     EXPECT_EQ(record.m_nUnitAddress, 0xABC);
     EXPECT_EQ(record.m_strBaud, "19200");
     EXPECT_EQ(record.m_strFrame, "Even, 7, 1");
+}
+
+// The port defaults come from the string table: the program's holds them, and a table that says otherwise wins.
+TEST(CommPortInfo, DefaultsComeFromTheStringTable)
+{
+    const CStringTable& program = QuorelResources().Strings();
+    const std::pair<unsigned, std::string> rows[] = {{40013, "COM1"}, {40014, "9600"}, {40015, "None, 8, 1"}};
+    for (const auto& [id, expected] : rows)
+    {
+        std::string text;
+        EXPECT_TRUE(program.Lookup(id, text)) << id;
+        EXPECT_EQ(text, expected) << id;
+    }
+
+    CResourceModule other("Other");
+    ASSERT_TRUE(other.Load("40013\tCOM7\n40014\t19200\n40015\tEven, 7, 1\n", ""));
+    CResourceScope scope(&other);
+    CCommPortInfo record;
+    record.Initialize();
+    EXPECT_EQ(record.m_strPortName, "COM7");
+    EXPECT_EQ(record.m_strBaud, "19200");
+    EXPECT_EQ(record.m_strFrame, "Even, 7, 1");
+    EXPECT_EQ(record.m_nUnitAddress, 1);
 }
 
 TEST(RecordClasses, RecordsAreCreatedByClassName)

@@ -503,6 +503,27 @@ TEST(VyrPgmOutputsStream, SchemaZeroStartsTheFunctionListAtItsFirstEntry)
     EXPECT_STREQ(loaded.m_aszOutputName[13], "OUT-14");
 }
 
+// Fault mended: storing always wrote the current layout, so a store and load under schema 0 shifted the
+// functions by one entry.
+TEST(VyrPgmOutputsStream, SchemaZeroStoresTheLayoutItLoads)
+{
+    const CVyrPgmOutputs original = DistinctOutputs();
+    CVyrPgmOutputs copy = original;
+    const Bytes bytes = StoreWithSchema(copy, CVyrPgmOutputs::kSchemaEarlier);
+    ASSERT_EQ(bytes.size(), 342u);
+    EXPECT_EQ(Bytes(bytes.begin() + 88, bytes.begin() + 96), Le32({0xBEEF, uint32_t(original.m_anFunction[0])}))
+        << "the list starts at entry 0";
+
+    CVyrPgmOutputs loaded;
+    loaded.m_anFunction[31] = -7;
+    ASSERT_EQ(LoadWithSchema(loaded, bytes, CVyrPgmOutputs::kSchemaEarlier), -1);
+    for (int f = 0; f < 31; ++f)
+        EXPECT_EQ(loaded.m_anFunction[f], original.m_anFunction[f]) << "function " << f;
+    EXPECT_EQ(loaded.m_anFunction[31], -7) << "the layout has no place for the last entry";
+    EXPECT_EQ(0, std::memcmp(loaded.m_aszOutputName, original.m_aszOutputName, sizeof loaded.m_aszOutputName));
+    EXPECT_EQ(StoreWithSchema(loaded, CVyrPgmOutputs::kSchemaEarlier), bytes);
+}
+
 TEST(VyrPgmOutputsStream, AnUnknownSchemaIsRefusedAndChangesNothing)
 {
     CVyrPgmOutputs original = DistinctOutputs();

@@ -1,0 +1,143 @@
+// The simulated relay as a program: its faults switched on from the command line, relaycall against it.
+
+#include "tests/tools/relaycall/RelayCallRun.h"
+
+#include "platform/SharedLibrary.h"
+#include "protocol/link/FrameCodec.h"
+#include "protocol/link/LinkSettings.h"
+#include "protocol/link/MessObj.h"
+#include "tests/support/PtyFixture.h"
+#include "tools/relaysim/RelaySim.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace
+{
+// relaysim run as a program from the tests' own folder, its output read through a pipe. Stopped (SIGTERM) and
+// waited for when the object goes.
+class CRelaySimProcess
+{
+public:
+    explicit CRelaySimProcess(const std::vector<std::string>& args)
+    {
+        const std::string program = CSharedLibrary::ProgramFolder() + "/relaysim";
+        int out[2];
+        if (::pipe(out) != 0)
+            return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        std::vector<char*> argv = {const_cast<char*>(program.c_str())};
+        for (const std::string& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        if (::posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv.data(), environ) != 0)
+            m_pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(out[1]);
+        m_pOut = ::fdopen(out[0], "r");
+    }
+    ~CRelaySimProcess()
+    {
+        if (m_pid > 0 && m_nExit < 0)
+        {
+            ::kill(m_pid, SIGTERM);
+            Wait();
+        }
+        if (m_pOut)
+            std::fclose(m_pOut);
+    }
+    CRelaySimProcess(const CRelaySimProcess&) = delete;
+    CRelaySimProcess& operator=(const CRelaySimProcess&) = delete;
+
+    // The next line of its output without the line end; empty at the end.
+    std::string ReadLine()
+    {
+        char line[512];
+        if (!m_pOut || !std::fgets(line, sizeof line, m_pOut))
+            return {};
+        std::string text = line;
+        if (!text.empty() && text.back() == '\n')
+            text.pop_back();
+        return text;
+    }
+    // Its exit code once it ended by itself; -1 otherwise.
+    int Wait()
+    {
+        int status = 0;
+        if (m_pid > 0 && m_nExit < 0 && ::waitpid(m_pid, &status, 0) == m_pid)
+            m_nExit = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return m_nExit;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_nExit = -1;
+    std::FILE* m_pOut = nullptr;
+};
+
+TEST(RelaySimCommandLine, HelpListsEveryFault)
+{
+    CRelaySimProcess help({"--help"});
+    std::string text;
+    for (std::string line; !(line = help.ReadLine()).empty();)
+        text += line + "\n";
+    EXPECT_EQ(help.Wait(), 0);
+    const char* names[] = {"Silence", "NonAck",     "BadChecksum",  "StrayAck",  "LateAnswer",    "SlowBytes",
+                           "Garbage", "ShortFrame", "LowerCaseHex", "WrongEcho", "WrongBlockSum", "RefusePassword"};
+    ASSERT_EQ(CRelaySim::FaultNames().size(), std::size(names));
+    for (const char* name : names)
+        EXPECT_NE(text.find("\n  " + std::string(name) + "\n"), std::string::npos) << name << " in\n" << text;
+    EXPECT_NE(text.find("--count N"), std::string::npos);
+    EXPECT_NE(text.find("--every"), std::string::npos);
+    EXPECT_NE(text.find("--delay MS"), std::string::npos);
+
+    const std::vector<std::string> refused[] = {
+        {"--fault", "Whisper"},
+        {"--fault", "silence"},
+        {"--count", "2"},
+        {"--every"},
+        {"--fault", "Silence", "--count", "0"},
+        {"--fault", "LateAnswer", "--delay", "x"},
+    };
+    for (const auto& args : refused)
+    {
+        CRelaySimProcess run(args);
+        EXPECT_EQ(run.ReadLine(), "") << args[0];
+        EXPECT_EQ(run.Wait(), 2) << args[0];
+    }
+}
+
+// A silent relay: relaycall gives up after its attempts, within the port's time-outs, and says the export
+// returned 0.
+TEST(RelaySimCommandLine, RelayCallAgainstASilentRelayEndsWithExitOne)
+{
+    UsePrivateLockFolder();
+    CRelaySimProcess relay({"--family", "kzr", "--unit", "1", "--fault", "Silence"});
+    const std::string ready = relay.ReadLine();
+    ASSERT_EQ(ready.rfind("PORT ", 0), 0u) << ready;
+    const std::string port = ready.substr(5);
+
+    const auto start = std::chrono::steady_clock::now();
+    const CRelayCallRun run =
+        RunRelayCall({"--library", "KzrProtocol", "--port", port, "--baud", "19200", "--unit", "1", "commtest"});
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(run.m_nExit, 1) << run.m_strOut;
+    // Every attempt waits at most the read deadline of one frame.
+    const auto deadline =
+        std::chrono::milliseconds(CMessObj::kRetryAttempts * (LinkTimeoutConstantMs(19200) + 100 * kFrameSize));
+    EXPECT_LT(elapsed, deadline + std::chrono::seconds(1));
+}
+} // namespace
