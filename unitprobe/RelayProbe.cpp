@@ -1,7 +1,7 @@
 #include "RelayProbe.h"
 
-#include "unitprobe/ProbeAnswer.h"
 #include "quorel/records/UnitInfo.h"
+#include "unitprobe/ProbeAnswer.h"
 
 #include "platform/SerialPort.h"
 #include "protocol/common/UnitTransfers.h"

@@ -1,8 +1,8 @@
 // The load-profile commands both libraries export under the same names.
 
+#include "ExportCall.h"
 #include "HistoryExports.h"
 #include "HistoryTransfers.h"
-#include "ExportCall.h"
 #include "ProtocolApp.h"
 
 int AccumLoadProfile()

@@ -4,20 +4,20 @@
 // The check runs over the binding's own tables, so every export the program binds is checked, and one the
 // library's headers do not declare does not build either.
 
-#include "protocol/common/CurveExports.h"
 #include "FliExports.h"
 #include "ForcingExports.h"
-#include "protocol/common/HistoryExports.h"
 #include "MeteringExports.h"
-#include "protocol/common/NamesExports.h"
 #include "OscillographyExports.h"
 #include "PgmLogicExports.h"
 #include "PointMapExports.h"
-#include "protocol/common/PortExports.h"
 #include "PqmSettingsExports.h"
-#include "protocol/common/ProtocolExports.h"
 #include "SettingsExports.h"
 #include "UlioExports.h"
+#include "protocol/common/CurveExports.h"
+#include "protocol/common/HistoryExports.h"
+#include "protocol/common/NamesExports.h"
+#include "protocol/common/PortExports.h"
+#include "protocol/common/ProtocolExports.h"
 
 #include "protocol/kzr/KzrExports.h"
 

@@ -1,6 +1,6 @@
 #include "protocol/common/HistoryExports.h"
-#include "protocol/common/HistoryTransfers.h"
 #include "protocol/common/ExportCall.h"
+#include "protocol/common/HistoryTransfers.h"
 #include "protocol/common/ProtocolApp.h"
 #include "protocol/common/RecordValuesCall.h"
 

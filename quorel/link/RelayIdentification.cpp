@@ -1,9 +1,9 @@
 #include "RelayIdentification.h"
 
-#include "quorel/records/CommPortInfo.h"
 #include "quorel/link/LinkSlots.h"
 #include "quorel/link/ProtocolBinding.h"
 #include "quorel/link/UnitprobeBinding.h"
+#include "quorel/records/CommPortInfo.h"
 
 int IdentifyRelayType(CUnitInfo& unit, const CCommPortInfo& port, std::string* loaderMessage, void* mainWindow)
 {

@@ -1,9 +1,9 @@
 #include "SerialLine.h"
 
-#include "quorel/records/CommPortInfo.h"
 #include "quorel/link/LinkSlots.h"
 #include "quorel/link/PortDevice.h"
 #include "quorel/link/ProtocolBinding.h"
+#include "quorel/records/CommPortInfo.h"
 
 #include "platform/SerialPort.h"
 #include "platform/TimeService.h"

@@ -1,8 +1,8 @@
 #include "unitprobe/Unitprobe.h"
 
 #include "quorel/link/RelayIdentification.h"
-#include "quorel/records/UnitInfo.h"
 #include "quorel/link/UnitprobeBinding.h"
+#include "quorel/records/UnitInfo.h"
 
 #include "platform/NamedLock.h"
 #include "platform/SharedLibrary.h"

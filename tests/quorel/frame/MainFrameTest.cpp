@@ -1,6 +1,6 @@
 #include "quorel/frame/MainFrame.h"
-#include "quorel/frame/FrameApplication.h"
 #include "platform/ui/Profile.h"
+#include "quorel/frame/FrameApplication.h"
 #include "quorel/shell/ProfileKeys.h"
 #include "quorel/shell/QuorelDoc.h"
 #include "resources/quorel/QuorelResources.h"

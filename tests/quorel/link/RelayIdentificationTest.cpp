@@ -1,9 +1,9 @@
 #include "quorel/link/RelayIdentification.h"
-#include "quorel/records/CommPortInfo.h"
 #include "quorel/link/LinkSlots.h"
 #include "quorel/link/ProtocolBinding.h"
-#include "quorel/records/UnitInfo.h"
 #include "quorel/link/UnitprobeBinding.h"
+#include "quorel/records/CommPortInfo.h"
+#include "quorel/records/UnitInfo.h"
 
 #include "platform/SharedLibrary.h"
 

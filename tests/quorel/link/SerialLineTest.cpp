@@ -1,7 +1,7 @@
 #include "quorel/link/SerialLine.h"
-#include "quorel/records/CommPortInfo.h"
 #include "quorel/link/LinkSlots.h"
 #include "quorel/link/ProtocolBinding.h"
+#include "quorel/records/CommPortInfo.h"
 
 #include "tests/support/FakeTimeService.h"
 #include "tests/support/PtyFixture.h"

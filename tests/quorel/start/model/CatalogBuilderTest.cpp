@@ -301,10 +301,13 @@ TEST(CatalogBuilder, FirmwareAtOk)
         float m_fExpected;
     };
     const Case cases[] = {
-        {"830C0412-61110", 1.92f, 1.95f},                                         // synchronism check needs 1.95
-        {"830C0412-61110", 3.07f, 3.07f},     {"930E4012-61110", 5.41f, 103.03f}, // a special control voltage needs the
-                                                                                  // special firmware
-        {"930E4212-61110", 101.92f, 101.92f}, {"930E4312-61110", 5.41f, 5.41f},   {"830R0412-61110", 1.91f, 1.91f},
+        {"830C0412-61110", 1.92f, 1.95f}, // synchronism check needs 1.95
+        {"830C0412-61110", 3.07f, 3.07f},
+        {"930E4012-61110", 5.41f, 103.03f}, // a special control voltage needs the
+                                            // special firmware
+        {"930E4212-61110", 101.92f, 101.92f},
+        {"930E4312-61110", 5.41f, 5.41f},
+        {"830R0412-61110", 1.91f, 1.91f},
     };
     for (const Case& c : cases)
     {
