@@ -34,6 +34,14 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !HasDisplay())
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The windows are built only to be described: the platform's notes about them (no runtime folder, no window
+    // manager hints) are not for the reader of the dump. Real errors still reach standard error.
+    qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext&, const QString& text)
+        {
+            if (type == QtCriticalMsg || type == QtFatalMsg)
+                std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+        });
     QApplication app(argc, argv);
 
     std::vector<const CDialogRow*> rows;
