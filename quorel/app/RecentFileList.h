@@ -1,5 +1,7 @@
 #pragma once
 
+#include "quorel/shell/ProfileKeys.h"
+
 #include <string>
 #include <vector>
 
@@ -10,7 +12,7 @@ class CProfile;
 class CRecentFileList
 {
 public:
-    static constexpr const char* kSection = "Recent File List";
+    static constexpr const char* kSection = ProfileKeys::kRecentFileSection;
 
     explicit CRecentFileList(int nSize) : m_nSize(nSize) {}
 

@@ -2,7 +2,7 @@
 
 #include "platform/ProfileKey.h"
 
-// The program's profile entries (section "Quorel"), read and written through CProfile::App().
+// The program's profile entries, read and written through CProfile::App().
 namespace ProfileKeys
 {
 // 1 maximised, 2 minimised, 3 normal at the rectangle below; anything else shows the window maximised.
@@ -17,4 +17,7 @@ inline constexpr CProfileInt kSettingsPage{"Quorel", "SettingsPage", 0};
 // The UCA authentication value configured for this installation: a secret, never shown or logged. The default
 // is a text no profile entry can hold, so that an entry set to an empty text still counts as configured.
 inline constexpr CProfileString kUcaAuthentication{"Quorel", "UCA Authentication", "\x01"};
+// The most recently used settings files: entries "File1" (the newest) to "FileN" of this section, empty texts
+// when unused.
+inline constexpr const char* kRecentFileSection = "Recent File List";
 } // namespace ProfileKeys
