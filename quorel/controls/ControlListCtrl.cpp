@@ -22,6 +22,19 @@ CControlListCtrl::CControlListCtrl(QWidget* pParent) : QTableWidget(pParent), m_
     setCornerButtonEnabled(false);
 }
 
+CControlListCtrl::~CControlListCtrl()
+{
+    if (m_pCombo)
+        m_pCombo->Abandon();
+}
+
+void CControlListCtrl::hideEvent(QHideEvent* event)
+{
+    if (m_pCombo)
+        m_pCombo->Abandon();
+    QTableWidget::hideEvent(event);
+}
+
 void CControlListCtrl::InsertColumn(int nColumn, const std::string& heading, int nWidth, Qt::Alignment alignment)
 {
     insertColumn(nColumn);
@@ -109,7 +122,7 @@ CInPlaceComboBox* CControlListCtrl::EditSubLabel(int nRow, int nColumn, const st
     const int nComboLeft = columnViewportPosition(nColumn);
     const int nComboRight = std::min(nComboLeft + widths[static_cast<size_t>(nColumn)] - 3, viewport()->width());
     if (m_pCombo)
-        m_pCombo->close();
+        m_pCombo->clearFocus(); // the open drop-down ends its edit first
     auto* combo = new CInPlaceComboBox(
         nRow, nColumn, choices, nSelection,
         [this](const CListEditEnd& end)

@@ -22,6 +22,7 @@ public:
     using CEndEditHandler = std::function<void(const CListEditEnd&)>;
 
     explicit CControlListCtrl(QWidget* pParent = nullptr);
+    ~CControlListCtrl() override;
 
     // The rules of the editable cells; set them before the first click.
     CControlListCells& Cells() { return m_cells; }
@@ -47,6 +48,8 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    // A list hidden with its window takes an open drop-down with it, unreported.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     CControlListCells m_cells;

@@ -19,7 +19,6 @@ CInPlaceComboBox::CInPlaceComboBox(int nRow, int nColumn, const std::vector<std:
     setCurrentIndex(nSelection < count() ? nSelection : -1);
     // A choice from the drop-down ends the edit, as the list gets the focus back.
     connect(this, &QComboBox::activated, this, [this](int) { EndEdit(); });
-    setAttribute(Qt::WA_DeleteOnClose);
 }
 
 void CInPlaceComboBox::keyPressEvent(QKeyEvent* event)
@@ -42,10 +41,18 @@ void CInPlaceComboBox::keyPressEvent(QKeyEvent* event)
 void CInPlaceComboBox::focusOutEvent(QFocusEvent* event)
 {
     QComboBox::focusOutEvent(event);
-    // The drop-down's own popup takes the focus while it is open; that is not the end of the edit.
-    if (event->reason() == Qt::PopupFocusReason)
+    // The drop-down's own popup takes the focus while it is open, and a window that is no longer the active one
+    // gives it back when it is again: neither ends the edit.
+    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
         return;
     EndEdit();
+}
+
+void CInPlaceComboBox::Abandon()
+{
+    m_bEnded = true;
+    hide();
+    deleteLater();
 }
 
 void CInPlaceComboBox::EndEdit()
@@ -57,9 +64,9 @@ void CInPlaceComboBox::EndEdit()
     if (!m_bEscape && currentIndex() >= 0)
         end.m_text = currentText().toStdString();
     hide();
-    if (m_pList)
-        m_pList->setFocus(Qt::OtherFocusReason);
+    m_pList->setFocus(Qt::OtherFocusReason);
     if (m_onEnd)
         m_onEnd(end);
-    close();
+    // Deleted once the events of the moment are done, not inside the focus change that ended the edit.
+    deleteLater();
 }

@@ -21,6 +21,10 @@ public:
     CInPlaceComboBox(int nRow, int nColumn, const std::vector<std::string>& choices, int nSelection, CEndHandler onEnd,
                      QWidget* pList, QWidget* pParent);
 
+    // Closes the drop-down without a report: its list is being hidden or destroyed with its window, whose owner
+    // may be half gone.
+    void Abandon();
+
     int GetRow() const { return m_nRow; }
     int GetColumn() const { return m_nColumn; }
 
@@ -30,7 +34,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    // Reports the chosen text (none after Esc) once and closes the combo.
+    // Reports the chosen text (none after Esc) once, gives the focus back to the list and closes the combo.
     void EndEdit();
 
     int m_nRow;

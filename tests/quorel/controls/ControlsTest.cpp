@@ -247,6 +247,17 @@ TEST_F(ControlListTest, TheEditEndsWithTheChoiceOrWithNoneOnEsc)
     }
 }
 
+// Mended: a window closed while its drop-down was open hung in the drop-down closing itself inside the closing.
+TEST_F(ControlListTest, AWindowClosedOverAnOpenDropDownTakesTheEditWithIt)
+{
+    QPointer<CInPlaceComboBox> combo = OpenCombo(1, 4);
+    ASSERT_NE(combo, nullptr);
+    m_window.reject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(combo.isNull());
+    EXPECT_TRUE(m_ends.empty()) << "the owner closing hears of no edit";
+}
+
 TEST_F(ControlListTest, LockedCellsAndOtherColumnsDoNotOpen)
 {
     // Row 3's column 4 is locked (row-major over the 10 columns).
