@@ -17,6 +17,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -451,6 +452,51 @@ TEST_F(LampListTest, AClickSelectsARowWithoutAHighlight)
     const QColor highlight = m_pList->palette().color(QPalette::Highlight);
     const QImage image = Grab();
     EXPECT_EQ(CountPixels(image, image.rect(), [&](QColor c) { return c == highlight; }), 0);
+}
+
+// A window with the three hidden legend places of a list (off, on, unavailable), drawing its legend lamps.
+class CLegendWindow : public QWidget
+{
+public:
+    explicit CLegendWindow(const CLampImages& images) : m_images(images)
+    {
+        for (int i = 0; i < 3; ++i)
+        {
+            m_places[i] = new QWidget(this);
+            m_places[i]->setGeometry(10 + 40 * i, 10, 12, 12);
+            m_places[i]->hide();
+        }
+        resize(140, 32);
+    }
+    QWidget* m_places[3] = {};
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        m_images.DrawLegend(painter, *this, m_places[0], CLampImages::LampOff);
+        m_images.DrawLegend(painter, *this, m_places[1], CLampImages::LampOn);
+        m_images.DrawUnavailableLegend(painter, *this, m_places[2]);
+    }
+
+private:
+    const CLampImages& m_images;
+};
+
+TEST(LampImages, TheLegendDrawsOffOnAndUnavailableLampsAtTheirPlaces)
+{
+    CLampImages images;
+    CLegendWindow window(images);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QImage image = window.grab().toImage();
+    const QRect off(10, 10, 12, 12), on(50, 10, 12, 12), unavailable(90, 10, 13, 13);
+    EXPECT_EQ(image.pixelColor(off.center()), QColor(255, 255, 255));
+    EXPECT_EQ(image.pixelColor(off.topLeft() + QPoint(1, 1)), QColor(0, 0, 0));
+    EXPECT_EQ(image.pixelColor(on.center()), QColor(255, 0, 0));
+    EXPECT_EQ(CountPixels(image, unavailable, IsRed), 0);
+    EXPECT_EQ(image.pixelColor(unavailable.center()), QColor(128, 128, 128));
+    SaveGrab(window, "lamp-legend.png");
 }
 
 TEST(LampImages, LampsOfBitmap259)
