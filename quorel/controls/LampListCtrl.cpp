@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
 
 namespace
 {
@@ -24,17 +26,32 @@ CLampListCtrl::CLampListCtrl(CLampStates& states, const CLampImages& images, QWi
 void CLampListCtrl::BuildColumns(const std::string& nameHeading, int nNameWidth, const std::string& statusHeading,
                                  int nStatusWidth)
 {
-    const int nRowsPerPage = CLampLayout::RowsPerPage(viewport()->height(), GetRowHeight());
-    m_layout = CLampLayout(m_states.Entries(), nRowsPerPage);
     setRowCount(0);
     setColumnCount(0);
-    for (int nColumn = 0; nColumn < m_layout.ColumnCount(); ++nColumn)
+    // The header takes its height from its headings: with the first one in place, the client area below it is
+    // the one the rows are counted in.
+    InsertColumn(0, nameHeading, nNameWidth, Qt::AlignHCenter);
+    updateGeometries();
+    int nClientHeight = viewport()->height();
+    int nRowsPerPage = CLampLayout::RowsPerPage(nClientHeight, GetRowHeight());
+    // Pairs wider than the client area bring a horizontal scroll bar, which takes its height from the rows.
+    const int nPairWidth = nNameWidth + nStatusWidth;
+    if (horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && !horizontalScrollBar()->isVisible() &&
+        CLampLayout(m_states.Entries(), nRowsPerPage).PairCount() * nPairWidth > viewport()->width())
+    {
+        nClientHeight -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        nRowsPerPage = CLampLayout::RowsPerPage(nClientHeight, GetRowHeight());
+    }
+    m_layout = CLampLayout(m_states.Entries(), nRowsPerPage);
+    for (int nColumn = 1; nColumn < m_layout.ColumnCount(); ++nColumn)
     {
         if (CLampLayout::IsNameColumn(nColumn))
             InsertColumn(nColumn, nameHeading, nNameWidth, Qt::AlignHCenter);
         else
             InsertColumn(nColumn, statusHeading, nStatusWidth, Qt::AlignHCenter);
     }
+    if (m_layout.ColumnCount() == 0)
+        setColumnCount(0);
     // The placeholder rows carry no data; every cell is drawn from the entries.
     for (int nRow = 0; nRow < nRowsPerPage; ++nRow)
         InsertItem(nRow, "ab");

@@ -117,6 +117,7 @@ protected:
         t.Caption("Values").DialogSize(120, 40);
         t.Row().Control(kColorLabelKind, 3641, "12.50", SS_SUNKEN | SS_NOTIFY | SS_CENTER).Size(40, 10);
         t.Row().Control(kColorLabelKind, 3642, "Open", SS_SUNKEN).Size(40, 10);
+        t.Row().Control(kControlListKind, 3803).Size(100, 30);
     }
     bool OnCommand(int nID, int nCode) override
     {
@@ -133,6 +134,7 @@ TEST(ColorLabel, SunkenValueLabelReportsItsClickWithItsId)
     auto* value = dlg.GetDlgItemAs<CColorLabel>(3641);
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(dlg.GetDlgItemText(3641), "12.50");
+    EXPECT_NE(dlg.GetDlgItemAs<CControlListCtrl>(3803), nullptr);
     QTest::mouseClick(value, Qt::LeftButton);
     QTest::mouseClick(dlg.GetDlgItem(3642), Qt::LeftButton);
     EXPECT_EQ(dlg.m_commands, (std::vector<std::pair<int, int>>{{3641, 0}})) << "only the label with SS_NOTIFY";
@@ -322,10 +324,11 @@ protected:
         m_states.SetNames(names);
         m_states.SetUnavailableRule([this](int nEntry) { return m_bRuleHolds && nEntry == 3; });
         m_pList = new CLampListCtrl(m_states, m_images, &m_window);
-        // The client area holds exactly 15 rows under the header.
-        m_pList->InsertColumn(0, "Input", 70);
-        const int nHeight = 2 * m_pList->frameWidth() + m_pList->GetHeaderCtrl()->sizeHint().height() +
-                            15 * m_pList->GetRowHeight() + 2;
+        // The client area holds 15 rows and a bit under the header.
+        CControlListCtrl probe;
+        probe.InsertColumn(0, "Input", 70);
+        const int nHeight = 2 * m_pList->frameWidth() + probe.GetHeaderCtrl()->sizeHint().height() +
+                            15 * m_pList->GetRowHeight() + m_pList->GetRowHeight() / 2;
         m_pList->setGeometry(0, 0, 5 * (70 + 30) + 2 * m_pList->frameWidth() + 4, nHeight);
         m_window.resize(m_pList->size());
         m_window.show();
