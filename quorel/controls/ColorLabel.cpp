@@ -4,7 +4,6 @@
 #include "platform/ui/ControlText.h"
 #include "platform/ui/Dialog.h"
 
-#include <QEvent>
 #include <QMouseEvent>
 
 CColorLabel::CColorLabel(QWidget* pParent) : QLabel(pParent), m_textColor(palette().color(QPalette::WindowText))
@@ -39,14 +38,6 @@ void CColorLabel::mouseReleaseEvent(QMouseEvent* event)
     QLabel::mouseReleaseEvent(event);
     if (m_pClickTarget && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         m_pClickTarget->SendCommand(m_nID, STN_CLICKED);
-}
-
-void CColorLabel::changeEvent(QEvent* event)
-{
-    QLabel::changeEvent(event);
-    // A new style or palette from the desktop brings a new face colour; the text keeps the label's own colour.
-    if (event->type() == QEvent::PaletteChange && palette().color(QPalette::WindowText) != m_textColor)
-        ApplyColors();
 }
 
 void CColorLabel::ApplyColors()
