@@ -65,6 +65,33 @@ QPixmap ProgramIcon()
 {
     return Picture(32);
 }
+
+// The lamps of the status lists: 157 x 12 pixels holding 12-pixel lamps on pure blue, which the lists take as
+// transparent. Lamp 0 is off (a white square with a black border), lamp 1 on (the same square filled red), lamps
+// 2 and 3 a white and a red triangle pointing down; the places from 4 on stay empty.
+QPixmap Lamps()
+{
+    constexpr int kLamp = 12;
+    QPixmap lamps(157, kLamp);
+    lamps.fill(QColor(0, 0, 255));
+    QPainter p(&lamps);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QColor(0, 0, 0));
+    const QColor fills[] = {QColor(255, 255, 255), QColor(255, 0, 0)};
+    for (int i = 0; i < 2; ++i)
+    {
+        p.setBrush(fills[i]);
+        p.drawRect(i * kLamp + 1, 1, 9, 9);
+    }
+    for (int i = 0; i < 2; ++i)
+    {
+        const int nLeft = (2 + i) * kLamp;
+        const QPoint corners[] = {QPoint(nLeft + 1, 2), QPoint(nLeft + 10, 2), QPoint(nLeft + 5, 10)};
+        p.setBrush(fills[i]);
+        p.drawPolygon(corners, 3);
+    }
+    return lamps;
+}
 } // namespace
 
 void QuorelPictures()
@@ -72,6 +99,7 @@ void QuorelPictures()
     static const bool bRegistered = []
     {
         RegisterImage(IDB_SPLASH, Splash);
+        RegisterImage(IDB_LAMPS, Lamps);
         RegisterImage(IDR_MAINFRAME, ProgramIcon);
         return true;
     }();

@@ -1,5 +1,6 @@
 #pragma once
 
-// The program's pictures, drawn in code: bitmap 133 (the relay front of the start-up dialogs) and the program's
-// icon (IDR_MAINFRAME, the About box). The first call registers them as the program's images.
+// The program's pictures, drawn in code: bitmap 133 (the relay front of the start-up dialogs), bitmap 259 (the
+// lamps of the status lists) and the program's icon (IDR_MAINFRAME, the About box). The first call registers
+// them as the program's images.
 void QuorelPictures();

@@ -132,6 +132,7 @@ enum EIndicatorId : int
 enum EBitmapResource : int
 {
     IDB_SPLASH = 133, // the picture of the operating-mode and off-line start dialogs
+    IDB_LAMPS = 259,  // the lamps of the input and output status lists, 12 pixels a lamp, blue is transparent
 };
 
 // Dialog templates and their control ids are in one header per window area (quorel/<area>/<Area>Ids.h).
