@@ -174,7 +174,7 @@ QWidget* MakeEdit(CMakeContext& context, const CControlSpec& spec)
     edit->setAlignment(TextAlignment(nStyle & 0x3) | Qt::AlignVCenter);
     edit->setReadOnly(nStyle & ES_READONLY);
     if (nStyle & ES_PASSWORD)
-        edit->setEchoMode(QLineEdit::Password);
+        SetEditMasked(edit);
     if (nStyle & ES_NUMBER)
         SetEditDigitsOnly(edit);
     if (nStyle & (ES_UPPERCASE | ES_LOWERCASE))

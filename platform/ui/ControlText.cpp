@@ -67,6 +67,15 @@ void SetEditDigitsOnly(QWidget* control)
         validator->m_bDigitsOnly = true;
 }
 
+void SetEditMasked(QWidget* control)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+    {
+        edit->setEchoMode(QLineEdit::Password);
+        edit->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+    }
+}
+
 std::string StripMnemonics(const std::string& text)
 {
     std::string shown;

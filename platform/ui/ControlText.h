@@ -16,6 +16,8 @@ QUOREL_EXPORT bool SetControlText(QWidget* control, const std::string& text);
 // digits. Text set by the program is kept whole, as the system's edit boxes keep it.
 QUOREL_EXPORT void LimitEditText(QWidget* control, int nChars);
 QUOREL_EXPORT void SetEditDigitsOnly(QWidget* control);
+// Makes an edit box show a '*' for every character (the ES_PASSWORD style).
+QUOREL_EXPORT void SetEditMasked(QWidget* control);
 // Makes a static show '&' as it is instead of as a mnemonic (the SS_NOPREFIX style).
 QUOREL_EXPORT void SetControlNoPrefix(QWidget* control);
 // A text with the system's mnemonic marks as it is shown when there is no mnemonic: "&&" is '&' and a single

@@ -1,6 +1,6 @@
 #include "OleStandIn.h"
 #include "QuorelApp.h"
-#include "quorel/connect/ConnectionDialogsStandIn.h"
+#include "quorel/connect/DirectConnectionDialogs.h"
 
 #include "resources/quorel/QuorelResources.h"
 
@@ -16,7 +16,7 @@ int main(int argc, char* argv[])
     QuorelResources();
 
     COleStandIn ole;
-    CConnectionDialogsStandIn connections;
+    CDirectConnectionDialogs connections;
     CQuorelApp app(ole, connections);
 
     const std::vector<std::string> arguments(argv + 1, argv + argc);

@@ -118,7 +118,7 @@ class CConfig : public CObject
     std::string m_strConfigText;                // slot 47: stored and loaded, never defaulted
     char m_szPassword1[kTestPasswordSize] = {}; // slots 48-51: test password (4 characters used)
     int32_t m_bChangeTestPassword = 0;          // slot 52: choice of m_astrChangeTestPassword
-    char m_szPassword2[kTestPasswordSize] = {}; // slots 53-56: new test password (4 characters used)
+    char m_szPassword2[kTestPasswordSize] = {}; // slots 53-56: new relay password (4 characters used)
     int32_t m_bSendNewPassword = 0;             // slot 57: the configuration download sends m_szPassword2
     int32_t m_bModeBitsHigh = 0;                // slot 58: the relay's mode bits exceeded kModeBitsLimit
     std::string m_astrVtConnection[6];          // slots 59-64

@@ -115,8 +115,7 @@ void CQuorelDoc::ResetToDefaults()
         if (tab != kTabUnused)
             m_model.m_anTabState[tab] = kDataDefault;
 
-    m_bRememberPassword = 0;
-    m_strPassword.clear();
+    ForgetPassword();
 
     CloseDocumentWindows();
 
@@ -433,8 +432,17 @@ void CQuorelDoc::GoOffline()
     m_strSerial = kNoSerialText;
     m_strUnitAddress = kNoUnitAddressText;
     m_strUnitName = kNoUnitNameText;
+    ForgetPassword();
     if (m_pMode)
         m_pMode->GoOffline();
+}
+
+void CQuorelDoc::ForgetPassword()
+{
+    // The relay password is kept in memory only, and only for one connection.
+    std::fill(m_strPassword.begin(), m_strPassword.end(), '\0');
+    m_strPassword.clear();
+    m_bRememberPassword = 0;
 }
 
 void CQuorelDoc::GoOfflineLmox()

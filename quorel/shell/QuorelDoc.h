@@ -141,9 +141,11 @@ public:
     // file opened) is a modified document.
     void StartOffLine();
     // Off line: "Offline", and the serial number, unit address and unit name texts go ("------", "---",
-    // "--------"); catalog number and firmware stay. A mode object goes off line too. Hanging up the modem is the
-    // caller's, before.
+    // "--------"); catalog number and firmware stay; the remembered password is forgotten. A mode object goes off
+    // line too. Hanging up the modem is the caller's, before.
     void GoOffline();
+    // Forgets the remembered relay password and the remember flag (Offline, a new connection, a reset).
+    void ForgetPassword();
     // The LMOX plug-in's Offline: GoOffline, and the catalog number and firmware go too ("--------------", 0,
     // "----").
     void GoOfflineLmox();

@@ -273,9 +273,17 @@ void CRelaySim::Run()
         const size_t n = m_terminal.Read(buf, sizeof buf, 20);
         for (size_t i = 0; i < n; ++i)
         {
-            // Frames begin with STX; anything between frames is line noise the relay ignores.
+            // Frames begin with STX; anything between frames is line noise the relay ignores (kept for the
+            // tests of terminals and modem commands).
             if (frame.empty() && buf[i] != kStx)
+            {
+                {
+                    std::lock_guard lock(m_mutex);
+                    m_text.push_back(buf[i]);
+                }
+                m_logChanged.notify_all();
                 continue;
+            }
             frame.push_back(buf[i]);
             if (frame.size() == size_t(kFrameSize))
             {
@@ -286,6 +294,23 @@ void CRelaySim::Run()
     }
 }
 
+CRelaySim::Bytes CRelaySim::TextReceived() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_text;
+}
+
+bool CRelaySim::WaitForText(size_t count, unsigned timeoutMs) const
+{
+    std::unique_lock lock(m_mutex);
+    return m_logChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_text.size() >= count; });
+}
+
+void CRelaySim::SendText(const std::string& text)
+{
+    m_terminal.Write(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+}
+
 void CRelaySim::HandleFrame(const Bytes& frame)
 {
     {
@@ -293,6 +318,8 @@ void CRelaySim::HandleFrame(const Bytes& frame)
         m_log.push_back({true, frame});
     }
     m_logChanged.notify_all();
+    if (m_bSilent)
+        return;
 
     CRelayCommand command;
     int address = 0;

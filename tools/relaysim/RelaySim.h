@@ -127,6 +127,16 @@ public:
     void AddFault(const CFault& fault);
     void ClearFaults();
 
+    // Silent: every frame is logged and none is answered, as when no relay is attached.
+    void SetSilent(bool bSilent) { m_bSilent = bSilent; }
+
+    // What came between frames (a terminal's lines, modem commands), in order.
+    Bytes TextReceived() const;
+    // Waits until at least count such bytes came; false after timeoutMs.
+    bool WaitForText(size_t count, unsigned timeoutMs) const;
+    // Sends bytes as they are, as a switch or a modem talks.
+    void SendText(const std::string& text);
+
     // Every frame both ways, in order.
     std::vector<CLoggedFrame> Log() const;
     void ClearLog();
@@ -159,6 +169,7 @@ private:
     CPseudoTerminal m_terminal;
     std::thread m_thread;
     std::atomic<bool> m_bStop{false};
+    std::atomic<bool> m_bSilent{false};
 
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_logChanged;
@@ -179,6 +190,7 @@ private:
     int m_nRefusedCommits = 0;
     std::deque<CFault> m_faults;
     std::vector<CLoggedFrame> m_log;
+    Bytes m_text; // bytes between frames
 
     // The exchange in progress.
     bool m_bInExchange = false;

@@ -4,9 +4,9 @@
 
 #include <string>
 
-// The connection dialogs while they are not part of the program: each says so and is cancelled, so the
-// start-up choice is offered again and the document stays off line.
-class CConnectionDialogsStandIn : public IConnectionDialogs
+// The connection dialogs the program shows: Comm Port Setup and Unit Address connect directly attached relays;
+// the modem's Modem Location is not part of this version and says so.
+class CDirectConnectionDialogs : public IConnectionDialogs
 {
 public:
     static std::string NotAvailableText(const std::string& dialogTitle);

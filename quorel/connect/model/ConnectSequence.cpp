@@ -1,0 +1,138 @@
+#include "ConnectSequence.h"
+
+#include "quorel/link/LinkSlots.h"
+#include "quorel/link/ProtocolBinding.h"
+#include "quorel/link/RelayIdentification.h"
+#include "quorel/link/SerialLine.h"
+#include "quorel/records/Config.h"
+#include "quorel/shell/QuorelDoc.h"
+#include "quorel/shell/RelayModeTable.h"
+
+#include <cstring>
+
+CConnectSequence::CConnectSequence(CQuorelDoc& doc) : m_doc(doc)
+{
+    m_saved.Copy(doc.m_commPort);
+    m_nSavedAddress = doc.m_commPort.m_nUnitAddress;
+}
+
+bool CConnectSequence::OpenCommPort(const std::string& portName, const std::string& baud, const std::string& frame,
+                                    int nUnitAddress)
+{
+    m_saved.Copy(m_doc.m_commPort);
+    m_nSavedAddress = m_doc.m_commPort.m_nUnitAddress;
+    CCommPortInfo& port = m_doc.m_commPort;
+    port.m_strPortName = portName;
+    port.m_nUnitAddress = nUnitAddress;
+    port.m_strBaud = baud;
+    port.m_strFrame = frame;
+    // Any result but "opened" fails: a port still open from elsewhere was not set up for this connection.
+    if (OpenRelayLink(port, m_doc.m_bRemote != 0) != kPortInfoOpened)
+    {
+        Restore();
+        return false;
+    }
+    return true;
+}
+
+bool CConnectSequence::OpenAtUnitAddress(int nUnitAddress)
+{
+    m_saved.Copy(m_doc.m_commPort);
+    m_nSavedAddress = m_doc.m_commPort.m_nUnitAddress;
+    CloseRelayLink(m_doc.m_bRemote != 0);
+    m_doc.m_commPort.m_nUnitAddress = nUnitAddress;
+    if (OpenRelayLink(m_doc.m_commPort, m_doc.m_bRemote != 0) != kPortInfoOpened)
+    {
+        m_doc.m_commPort.m_nUnitAddress = m_nSavedAddress;
+        return false;
+    }
+    return true;
+}
+
+void CConnectSequence::Restore()
+{
+    m_doc.m_commPort.Copy(m_saved);
+    m_doc.m_commPort.m_nUnitAddress = m_nSavedAddress;
+}
+
+void CConnectSequence::HangUp()
+{
+    // Leaving the Terminal closed the link, but the switch still holds the relay line: it must hear the hang-up.
+    if (AppLinkSlots().m_hCommPort == kInvalidPortHandle)
+        OpenCommPortFromInfo(m_doc.m_commPort);
+    HangUpModem();
+}
+
+void CConnectSequence::ReadUnitName()
+{
+    // The protocol library may have been bound by this very identification: opening the link again hands it
+    // the port and the unit address before the configuration is read.
+    const bool bRemote = m_doc.m_bRemote != 0;
+    CloseRelayLink(bRemote);
+    OpenRelayLink(m_doc.m_commPort, bRemote);
+    CConfig config;
+    config.m_fFirmware = m_doc.m_unitInfo.m_fCpuVersion;
+    // A failed read keeps the unit-name texts as they were.
+    if (ProtoGetConfig(&config) == 1)
+    {
+        m_doc.TakeUnitName(config);
+        m_doc.m_strConnectedUnitName = m_doc.m_strUnitName;
+    }
+}
+
+CConnectSequence::CResult CConnectSequence::Identify(bool bCatalogRule)
+{
+    CResult result;
+    std::string loaderMessage;
+    int nCode = IdentifyRelayType(m_doc.m_unitInfo, m_doc.m_commPort, &loaderMessage);
+    const std::string catalog(m_doc.m_unitInfo.m_szCatalog,
+                              strnlen(m_doc.m_unitInfo.m_szCatalog, sizeof(m_doc.m_unitInfo.m_szCatalog)));
+    // Only a relay that answered has a catalog number to judge: no answer stays "no relay".
+    if (bCatalogRule && nCode != kNoRelayAnswered && nCode < kLmoxAsciiRelay && catalog.size() <= kShortCatalog)
+        nCode = kIdentifyFailed;
+    result.m_nCode = nCode;
+
+    const bool bRemote = m_doc.m_bRemote != 0;
+    if (nCode == kNoRelayAnswered || nCode == kIdentifyFailed || nCode == kIdentifyCancelled)
+    {
+        Restore();
+        if (nCode == kIdentifyCancelled)
+            result.m_strMessage = kCancelledText;
+        else if (nCode == kNoRelayAnswered)
+        {
+            result.m_strLoaderMessage = loaderMessage;
+            result.m_strMessage = kNoUnitText;
+        }
+        else if (catalog.find("727") == std::string::npos)
+            result.m_strMessage = kCatalogTextStart + catalog;
+        CloseRelayLink(bRemote);
+        return result;
+    }
+
+    // A new connection: nothing remembered from the last one is carried over.
+    m_doc.ForgetPassword();
+    if (nCode == kKzrRelay || nCode == kKzr4300XRelay)
+    {
+        m_doc.SetRelayMode(nCode == kKzr4300XRelay ? kRelayModeKzr4300X : kRelayModeKzr6100);
+        ReadUnitName();
+    }
+    m_doc.SetOnLineTexts();
+    m_doc.m_model.m_bOnLine = 1;
+    m_doc.ParseCatalogNumber();
+
+    result.m_eEnd = kCloseOk;
+    if (nCode == kVyrRelay)
+    {
+        CloseRelayLink(bRemote);
+        m_doc.SetRelayMode(kRelayModeVyr6100);
+        return result;
+    }
+    if (nCode == kLmoxAsciiRelay || nCode == kLmoxModbusRelay)
+    {
+        // The LMOX plug-in takes the open port over.
+        m_doc.SetRelayMode(nCode == kLmoxAsciiRelay ? kRelayModeLmoxAscii : kRelayModeLmoxModbus);
+        return result;
+    }
+    CloseRelayLink(bRemote);
+    return result;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "quorel/records/CommPortInfo.h"
+
+#include <string>
+
+class CQuorelDoc;
+
+// Going on line directly, the rules of the "Comm Port Setup" and "Unit Address" dialogs: open the port of the
+// document's port record, ask the probe library which relay answers, bind what its family needs, fill the
+// document's on-line state and texts and switch its relay mode. Every failure puts the port record back as it
+// was before the attempt. The dialogs hold the link (CLinkInUse) around each step and show the messages.
+class CConnectSequence
+{
+public:
+    static constexpr const char* kOpenFailedText = "Open CommPort Failed. Please check the CommPort settings."; // 41004
+    static constexpr const char* kNoUnitText = "Please make sure that the unit is connected.";                  // 41005
+    static constexpr const char* kCancelledText = "Operation Cancelled";
+    static constexpr const char* kCatalogTextStart =
+        "Check your Cat#, It should be 13 char long,\n with a format: X30XXXXX-Xxxxx\n Your cat# is ";
+    // A catalog text of this many characters or fewer is no usable catalog number.
+    static constexpr size_t kShortCatalog = 13;
+
+    // What the dialog does after Identify.
+    enum EEnd
+    {
+        kStayOpen, // a failure: the message (if any) was given; the dialog stays open for another try
+        kCloseOk,  // on line: the dialog closes with OK
+    };
+    struct CResult
+    {
+        EEnd m_eEnd = kStayOpen;
+        int m_nCode = 0;                // the probe's answer (or 100 for an unusable catalog number)
+        std::string m_strMessage;       // a warning to show (with a beep), empty for none
+        std::string m_strLoaderMessage; // why the protocol library did not load, shown first; empty for none
+    };
+
+    explicit CConnectSequence(CQuorelDoc& doc);
+
+    // Comm Port Setup's Connect: the port, baud, frame and unit address go to the port record and the port
+    // opens. False, with the record restored and kOpenFailedText to show, when it does not.
+    bool OpenCommPort(const std::string& portName, const std::string& baud, const std::string& frame, int nUnitAddress);
+    // Unit Address's Connect: the link closes, the new address goes to the port record and the link opens
+    // again. False, with the old address back and kOpenFailedText to show, when it does not.
+    bool OpenAtUnitAddress(int nUnitAddress);
+
+    // Identifies the relay on the open port and takes it on line. bCatalogRule: Comm Port Setup refuses a
+    // catalog text of 13 characters or fewer. The link is closed at the end except for an LMOX relay, whose
+    // plug-in keeps the port.
+    CResult Identify(bool bCatalogRule);
+
+    // The code-operated-switch path was left without a connection: hang up the switch and close the port.
+    void HangUp();
+    // Puts the port record back as it was before the attempt.
+    void Restore();
+
+private:
+    void ReadUnitName();
+
+    CQuorelDoc& m_doc;
+    CCommPortInfo m_saved;
+    int m_nSavedAddress = 1;
+};

@@ -1,0 +1,71 @@
+#include "UnitAddressInput.h"
+
+#include <cstdio>
+
+namespace
+{
+int HexCharValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+} // namespace
+
+CUnitAddressInput CUnitAddressInput::Check(const std::string& text)
+{
+    CUnitAddressInput input;
+    if (text.size() > kMaxChars)
+    {
+        input.m_eResult = kTooLong;
+        return input;
+    }
+    if (text.empty())
+    {
+        input.m_eResult = kEmpty;
+        return input;
+    }
+    int nValue = 0;
+    int nWeight = 1;
+    for (int i = static_cast<int>(text.size()) - 1; i >= 0; --i, nWeight *= 16)
+    {
+        const int nDigit = HexCharValue(text[static_cast<size_t>(i)]);
+        if (nDigit < 0)
+        {
+            input.m_eResult = kBadCharacter;
+            input.m_nPosition = i + 1;
+            return input;
+        }
+        nValue += nDigit * nWeight;
+    }
+    input.m_nAddress = nValue;
+    return input;
+}
+
+std::string CUnitAddressInput::Format(int nAddress)
+{
+    char text[16];
+    std::snprintf(text, sizeof(text), "%03X", static_cast<unsigned>(nAddress) & 0xFFFu);
+    return text;
+}
+
+std::string CUnitAddressInput::Message() const
+{
+    switch (m_eResult)
+    {
+    case kEmpty:
+        return kEmptyText;
+    case kBadCharacter:
+    {
+        char text[64];
+        std::snprintf(text, sizeof(text), kBadCharacterFormat, m_nPosition);
+        return text;
+    }
+    default:
+        return {};
+    }
+}
