@@ -1,4 +1,5 @@
 #include "OleStandIn.h"
+#include "ProfilePortDevices.h"
 #include "QuorelApp.h"
 #include "quorel/connect/DirectConnectionDialogs.h"
 
@@ -15,6 +16,10 @@ int main(int argc, char* argv[])
     QApplication::setApplicationDisplayName("Quorel");
     QuorelResources();
 
+    // Port names lead to the devices the profile names for them.
+    CProfilePortDevices portDevices;
+    InstallPortDeviceMap(&portDevices);
+
     COleStandIn ole;
     CDirectConnectionDialogs connections;
     CQuorelApp app(ole, connections);
@@ -25,5 +30,6 @@ int main(int argc, char* argv[])
     if (app.InitInstance(arguments) && !app.IsEmbedded())
         nResult = QApplication::exec();
     app.ExitInstance();
+    InstallPortDeviceMap(nullptr);
     return nResult;
 }

@@ -20,4 +20,7 @@ inline constexpr CProfileString kUcaAuthentication{"Quorel", "UCA Authentication
 // The most recently used settings files: entries "File1" (the newest) to "FileN" of this section, empty texts
 // when unused.
 inline constexpr const char* kRecentFileSection = "Recent File List";
+// The device each port name "COMn" opens: entries "COM1" to "COM256" of this section, each an absolute device
+// path ("COM1=/dev/ttyUSB0"); a port without an entry opens /dev/ttyS(n-1).
+inline constexpr const char* kPortDeviceSection = "Port Devices";
 } // namespace ProfileKeys

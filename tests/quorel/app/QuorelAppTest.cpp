@@ -2,6 +2,7 @@
 #include "platform/ui/Profile.h"
 #include "quorel/app/AppDocumentShell.h"
 #include "quorel/app/OleStandIn.h"
+#include "quorel/app/ProfilePortDevices.h"
 #include "quorel/app/RecentFileList.h"
 #include "quorel/connect/ConnectionDialogs.h"
 #include "quorel/frame/MainFrame.h"
@@ -564,5 +565,17 @@ TEST_F(QuorelAppOnLineTest, SetCommPortRebuildsTheDocumentAroundTheConnectedRela
                               "CPU   V5.40"}));
     EXPECT_EQ(Doc().m_model.m_anTabState[kTabAlarms], kDataDefault) << "the document was reset";
     EXPECT_EQ(Doc().m_commPort.m_nUnitAddress, kUnitAddress) << "the connected port record was put back";
+}
+
+TEST_F(QuorelAppTest, PortNamesLeadToTheDevicesTheProfileNames)
+{
+    CProfilePortDevices devices;
+    InstallPortDeviceMap(&devices);
+    CProfile::App().WriteProfileString(ProfileKeys::kPortDeviceSection, "COM3", "/dev/ttyUSB0");
+    CProfile::App().WriteProfileString(ProfileKeys::kPortDeviceSection, "COM4", "ttyUSB1"); // not a device path
+    EXPECT_EQ(PortDevicePath("COM3"), "/dev/ttyUSB0");
+    EXPECT_EQ(PortDevicePath("COM4"), "/dev/ttyS3") << "a relative entry is not followed";
+    EXPECT_EQ(PortDevicePath("COM1"), "/dev/ttyS0") << "a port without an entry opens its serial device";
+    InstallPortDeviceMap(nullptr);
 }
 } // namespace
