@@ -358,3 +358,31 @@ constexpr bool DfrReadsByFileTransfer(float fFirmware)
 {
     return fFirmware >= kFirmwareDfrFileTransfer;
 }
+
+// The control commands of the KZR menu by relay type and firmware: relay types 2 to 5 offer them from firmware
+// 1.79; below type 1 every one is offered. Forcing inputs: never on type 1, always from type 6. Setting and
+// clearing the user logical outputs: always on type 1, never from type 6. Sealed-in alarms: always outside types 2
+// to 5.
+inline constexpr float kFirmwareControlCommands = 1.79f;
+constexpr bool OffersForceInputs(int nRelayType, float fFirmware)
+{
+    if (nRelayType == kKzr6100)
+        return false;
+    if (nRelayType > kKzr6100 && nRelayType < kKzr4300X)
+        return fFirmware >= kFirmwareControlCommands;
+    return true;
+}
+constexpr bool OffersSetClearUlos(int nRelayType, float fFirmware)
+{
+    if (nRelayType >= kKzr4300X)
+        return false;
+    if (nRelayType > kKzr6100)
+        return fFirmware >= kFirmwareControlCommands;
+    return true;
+}
+constexpr bool OffersSealedInAlarms(int nRelayType, float fFirmware)
+{
+    if (nRelayType > kKzr6100 && nRelayType < kKzr4300X)
+        return fFirmware >= kFirmwareControlCommands;
+    return true;
+}

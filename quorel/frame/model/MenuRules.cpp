@@ -2,6 +2,7 @@
 
 #include "resources/quorel/Resource.h"
 
+#include "quorel/records/FirmwareRules.h"
 #include "quorel/shell/QuorelDoc.h"
 
 #include "platform/CmdTarget.h"
@@ -17,57 +18,57 @@ using enum EMenuArea;
 constexpr CMenuRuleRow kRows[] = {
     // Menu 128, File.
     {ID_FILE_NEW_SESSION, Application, Always},
-    {ID_FILE_EXPORT_LOAD_PROFILE, File, NotYetAvailable},
-    {ID_FILE_EXPORT_LOAD_PROFILE_ALL, File, NotYetAvailable},
-    {ID_FILE_EXPORT_OSCILLOGRAPHICS, File, NotYetAvailable},
-    {ID_FILE_EXPORT_PROGRAM_CURVES, File, NotYetAvailable},
-    {ID_FILE_IMPORT_PROGRAM_CURVES, File, NotYetAvailable},
-    {ID_FILE_OSC_ANALYSIS_TOOL, File, NotYetAvailable},
-    {ID_FILE_TIDELOOK, File, NotYetAvailable},
-    {ID_FILE_PLOTMERE, File, NotYetAvailable},
-    {ID_FILE_DARVEX, File, NotYetAvailable},
+    {ID_FILE_EXPORT_LOAD_PROFILE, File, LoadProfile, kWaitsForWindow},
+    {ID_FILE_EXPORT_LOAD_PROFILE_ALL, File, LoadProfile, kWaitsForWindow},
+    {ID_FILE_EXPORT_OSCILLOGRAPHICS, File, OscExport, kWaitsForWindow},
+    {ID_FILE_EXPORT_PROGRAM_CURVES, File, CurveTransfer, kWaitsForWindow},
+    {ID_FILE_IMPORT_PROGRAM_CURVES, File, CurveTransfer, kWaitsForWindow},
+    {ID_FILE_OSC_ANALYSIS_TOOL, File, Always, kWaitsForWindow},
+    {ID_FILE_TIDELOOK, File, Always, kWaitsForWindow},
+    {ID_FILE_PLOTMERE, File, Always, kWaitsForWindow},
+    {ID_FILE_DARVEX, File, Always, kWaitsForWindow},
     {ID_APP_EXIT, File, Always},
     // Edit.
-    {ID_EDIT_COPY, File, NotYetAvailable},
-    {ID_EDIT_PASTE, File, NotYetAvailable},
+    {ID_EDIT_COPY, File, GroupPage, kWaitsForWindow},
+    {ID_EDIT_PASTE, File, GroupPaste, kWaitsForWindow},
     // Monitoring.
-    {ID_MONITORING_LOAD, Monitor, NotYetAvailable},
-    {ID_MONITORING_DEMAND, Monitor, NotYetAvailable},
-    {ID_MONITORING_MAXMIN_DEMAND, Monitor, NotYetAvailable},
-    {ID_MONITORING_PHYSICAL_IO, Monitor, NotYetAvailable},
-    {ID_MONITORING_LOGICAL_INPUTS, Monitor, NotYetAvailable},
-    {ID_MONITORING_LOGICAL_OUTPUTS, Monitor, NotYetAvailable},
-    {ID_MONITORING_OSC_ACQUISITION, Monitor, NotYetAvailable},
+    {ID_MONITORING_LOAD, Monitor, Always, kWaitsForWindow},
+    {ID_MONITORING_DEMAND, Monitor, Always, kWaitsForWindow},
+    {ID_MONITORING_MAXMIN_DEMAND, Monitor, Always, kWaitsForWindow},
+    {ID_MONITORING_PHYSICAL_IO, Monitor, Always, kWaitsForWindow},
+    {ID_MONITORING_LOGICAL_INPUTS, Monitor, Always, kWaitsForWindow},
+    {ID_MONITORING_LOGICAL_OUTPUTS, Monitor, Always, kWaitsForWindow},
+    {ID_MONITORING_OSC_ACQUISITION, Monitor, OscAcquisition, kWaitsForWindow},
     // Settings, and the settings display choice that has no menu item.
-    {ID_SETTINGS_SETTINGS, Settings, NotYetAvailable},
-    {ID_SETTINGS_CLOCK, Settings, NotYetAvailable},
+    {ID_SETTINGS_SETTINGS, Settings, Always, kWaitsForWindow},
+    {ID_SETTINGS_CLOCK, Settings, OnLineOnly, kWaitsForWindow},
     {ID_VIEW_NORMAL, Settings, NormalViewCheck},
     {ID_VIEW_COMPARE, Settings, CompareViewCheck},
     // Control.
-    {ID_CONTROL_BREAKER_TRIP, Control, NotYetAvailable},
-    {ID_CONTROL_BREAKER_CLOSE, Control, NotYetAvailable},
-    {ID_CONTROL_FORCE_PHYSICAL_INPUTS, Control, NotYetAvailable},
-    {ID_CONTROL_FORCE_LOGICAL_INPUTS, Control, NotYetAvailable},
-    {ID_CONTROL_FORCE_PHYSICAL_OUTPUTS, Control, NotYetAvailable},
-    {ID_CONTROL_PULSE_OUTPUTS, Control, NotYetAvailable},
-    {ID_CONTROL_SET_CLEAR_ULOS, Control, NotYetAvailable},
-    {ID_CONTROL_RESET_TARGETS, Control, NotYetAvailable},
-    {ID_CONTROL_SEALED_IN_ALARMS, Control, NotYetAvailable},
-    {ID_CONTROL_RESET_MAXMIN_DEMAND, Control, NotYetAvailable},
-    {ID_CONTROL_OSC_START, Control, NotYetAvailable},
-    {ID_CONTROL_OSC_STOP, Control, NotYetAvailable},
+    {ID_CONTROL_BREAKER_TRIP, Control, OnLineOnly, kWaitsForWindow},
+    {ID_CONTROL_BREAKER_CLOSE, Control, OnLineOnly, kWaitsForWindow},
+    {ID_CONTROL_FORCE_PHYSICAL_INPUTS, Control, ForceInputs, kWaitsForWindow},
+    {ID_CONTROL_FORCE_LOGICAL_INPUTS, Control, ForceInputs, kWaitsForWindow},
+    {ID_CONTROL_FORCE_PHYSICAL_OUTPUTS, Control, ForceInputs, kWaitsForWindow},
+    {ID_CONTROL_PULSE_OUTPUTS, Control, Always, kWaitsForWindow},
+    {ID_CONTROL_SET_CLEAR_ULOS, Control, SetClearUlos, kWaitsForWindow},
+    {ID_CONTROL_RESET_TARGETS, Control, OnLineOnly, kWaitsForWindow},
+    {ID_CONTROL_SEALED_IN_ALARMS, Control, SealedInAlarms, kWaitsForWindow},
+    {ID_CONTROL_RESET_MAXMIN_DEMAND, Control, OnLineOnly, kWaitsForWindow},
+    {ID_CONTROL_OSC_START, Control, OscAcquisition, kWaitsForWindow},
+    {ID_CONTROL_OSC_STOP, Control, OscAcquisition, kWaitsForWindow},
     // History.
-    {ID_HISTORY_HISTORY, History, NotYetAvailable},
+    {ID_HISTORY_HISTORY, History, Always, kWaitsForWindow},
     // Comm.
     {ID_COMM_OFFLINE, Application, OnLineOnly},
     {ID_COMM_DIRECT, Application, OffLineOnly},
     {ID_COMM_REMOTE, Application, OffLineOnly},
     {ID_COMM_SET_PORT, Application, OffLineOnly},
     {ID_COMM_SET_UNIT_ADDRESS, Application, OnLineOnly},
-    {ID_COMM_TERMINAL, Control, NotYetAvailable},
+    {ID_COMM_TERMINAL, Control, OnLineOnly, kWaitsForWindow},
     // Help.
     {ID_HELP_FINDER, File, Always},
-    {ID_HELP_UNIT_INFORMATION, File, NotYetAvailable},
+    {ID_HELP_UNIT_INFORMATION, File, OnLineOnly, kWaitsForWindow},
     {ID_APP_ABOUT, Application, Always},
 
     // Menu 129 (VYR): File's export and import, the sibling programs, Edit, Monitoring, Settings, Control and
@@ -110,7 +111,7 @@ constexpr CMenuRuleRow kRows[] = {
     {ID_VYR_COMM_DIRECT, Application, OffLineOnly},
     {ID_VYR_COMM_REMOTE, Application, OffLineOnly},
     {ID_VYR_COMM_SET_PORT, Application, OffLineOnly},
-    {ID_VYR_COMM_TERMINAL, Control, NotYetAvailable},
+    {ID_VYR_COMM_TERMINAL, Control, OnLineOnly, kWaitsForWindow},
     {32858, File, NotYetForwarded},
 
     // Menu 130 (LMOX): its own commands go to the plug-in's mode object; it repeats the KZR file and edit items.
@@ -162,13 +163,28 @@ const CMenuRuleRow* FindMenuRule(int nID)
     return nullptr;
 }
 
+char CatalogOption(const CQuorelDoc& doc, size_t n)
+{
+    const std::string& catalog = doc.m_model.m_strCatalog;
+    return n < catalog.size() ? catalog[n] : '\0';
+}
+
 bool ApplyMenuRule(CCmdUI& cmdUI, const CMenuState& state)
 {
     const CMenuRuleRow* row = FindMenuRule(cmdUI.m_nID);
     if (!row)
         return false;
+    if (row->m_bBuilt)
+        ApplyRule(cmdUI, row->m_eRule, state);
+    else
+        cmdUI.Enable(false);
+    return true;
+}
+
+void ApplyRule(CCmdUI& cmdUI, EMenuRule eRule, const CMenuState& state)
+{
     const bool bOnLine = state.m_doc.m_model.m_bOnLine != 0;
-    switch (row->m_eRule)
+    switch (eRule)
     {
     case Always:
         cmdUI.Enable(true);
@@ -189,6 +205,35 @@ bool ApplyMenuRule(CCmdUI& cmdUI, const CMenuState& state)
     case CompareViewCheck:
         cmdUI.SetCheck(state.m_bNormalView == 0 ? 1 : 0);
         break;
+    case LoadProfile:
+        cmdUI.Enable(bOnLine && CatalogOption(state.m_doc, 12) != '0');
+        break;
+    case OscExport:
+        cmdUI.Enable(bOnLine && CatalogOption(state.m_doc, 10) != '0');
+        break;
+    case CurveTransfer:
+    {
+        const char c = CatalogOption(state.m_doc, 11);
+        cmdUI.Enable(bOnLine && c != '0' && c != '2');
+        break;
     }
-    return true;
+    case OscAcquisition:
+        cmdUI.Enable(bOnLine && CatalogOption(state.m_doc, 10) == '1');
+        break;
+    case ForceInputs:
+        cmdUI.Enable(OffersForceInputs(state.m_doc.m_model.m_nRelayType, state.m_doc.m_model.m_fFirmware));
+        break;
+    case SetClearUlos:
+        cmdUI.Enable(OffersSetClearUlos(state.m_doc.m_model.m_nRelayType, state.m_doc.m_model.m_fFirmware));
+        break;
+    case SealedInAlarms:
+        cmdUI.Enable(OffersSealedInAlarms(state.m_doc.m_model.m_nRelayType, state.m_doc.m_model.m_fFirmware));
+        break;
+    case GroupPage:
+        cmdUI.Enable(state.m_nActiveGroupPage >= 0);
+        break;
+    case GroupPaste:
+        cmdUI.Enable(state.m_nActiveGroupPage >= 0 && state.m_doc.m_bGroupCopied != 0);
+        break;
+    }
 }

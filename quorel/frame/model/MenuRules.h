@@ -19,6 +19,15 @@ enum class EMenuRule
     NotYetForwarded,  // disabled: a plug-in menu's command the view does not forward to the mode object yet
     NormalViewCheck,  // check mark while the settings are shown normally
     CompareViewCheck, // check mark while the settings are compared
+    LoadProfile,      // on line, and catalog option character 12 is not '0'
+    OscExport,        // on line, and catalog option character 10 is not '0'
+    CurveTransfer,    // on line, and catalog option character 11 is neither '0' nor '2'
+    OscAcquisition,   // on line, and catalog option character 10 is '1'
+    ForceInputs,      // OffersForceInputs (relay type and firmware; the on-line flag is not read)
+    SetClearUlos,     // OffersSetClearUlos
+    SealedInAlarms,   // OffersSealedInAlarms
+    GroupPage,        // a settings sheet is open with a group page active (Copy)
+    GroupPaste,       // as GroupPage, and a group has been copied (Paste)
 };
 
 // The command handler that binds a row's command: the application object, or the handler of a window area.
@@ -32,19 +41,30 @@ enum class EMenuArea
     History,     // CHistoryCommands
 };
 
+// Whether a row's command has its action in the program yet: a command that waits for its window keeps its rule
+// but stays disabled.
+inline constexpr bool kWaitsForWindow = false;
+
 struct CMenuRuleRow
 {
     int m_nID;
     EMenuArea m_eArea;
     EMenuRule m_eRule;
+    bool m_bBuilt = true;
 };
 
-// What the rules read: the document and the settings display choice (1 normal, 0 compare).
+// What the rules read: the document, the settings display choice (1 normal, 0 compare) and the group whose page is
+// active in the open settings sheet (0 primary, 1 alternate 1, 2 alternate 2; -1 without a sheet or with another
+// page active).
 struct CMenuState
 {
     const CQuorelDoc& m_doc;
     int m_bNormalView = 1;
+    int m_nActiveGroupPage = -1;
 };
+
+// The character at zero-based position n of the document's catalog text, '\0' past its end.
+char CatalogOption(const CQuorelDoc& doc, size_t n);
 
 // Every row, in menu order (128, then the ids of 129 and 130 that 128 lacks).
 std::span<const CMenuRuleRow> MenuRules();
@@ -52,5 +72,8 @@ std::span<const CMenuRuleRow> MenuRules();
 std::vector<int> MenuCommandsOf(EMenuArea eArea);
 // The row of command nID, or null.
 const CMenuRuleRow* FindMenuRule(int nID);
-// Gives the item of cmdUI the state its command's rule gives; false (the item untouched) without a row.
+// Gives cmdUI the state rule gives it.
+void ApplyRule(CCmdUI& cmdUI, EMenuRule eRule, const CMenuState& state);
+// Gives the item of cmdUI the state its command's rule gives (disabled while the command waits for its window);
+// false (the item untouched) without a row.
 bool ApplyMenuRule(CCmdUI& cmdUI, const CMenuState& state);

@@ -107,4 +107,109 @@ TEST(MenuRules, RulesReadTheDocumentAndTheSettingsDisplayChoice)
     EXPECT_FALSE(ApplyMenuRule(unknown, CMenuState{doc}));
     EXPECT_FALSE(unknown.m_bEnableChanged);
 }
+TEST(MenuRules, KzrCommandRulesReadRelayTypeFirmwareCatalogAndTheSheet)
+{
+    struct CRow
+    {
+        int m_nID;
+        int m_nRelayType;
+        float m_fFirmware;
+        const char* m_pszCatalog;
+        bool m_bOnLine;
+        int m_nActiveGroupPage;
+        int m_bCopied;
+        bool m_bEnabled;
+    };
+    // Catalog positions 10, 11 and 12 are the oscillography, curve and load-profile options.
+    const char* const kAll = "6100X00000111";
+    const char* const kOsc2 = "6100X00000211";
+    const CRow rows[] = {
+        // Relay type 1: no forcing of inputs, but the user logical outputs and sealed-in alarms.
+        {ID_CONTROL_FORCE_PHYSICAL_INPUTS, 1, 5.5f, kAll, true, -1, 0, false},
+        {ID_CONTROL_FORCE_PHYSICAL_OUTPUTS, 1, 5.5f, kAll, true, -1, 0, false},
+        {ID_CONTROL_SET_CLEAR_ULOS, 1, 1.0f, kAll, false, -1, 0, true},
+        {ID_CONTROL_SEALED_IN_ALARMS, 1, 1.0f, kAll, false, -1, 0, true},
+        // Types 2 to 5 from firmware 1.79, whether on line or not.
+        {ID_CONTROL_FORCE_PHYSICAL_INPUTS, 3, 1.78f, kAll, true, -1, 0, false},
+        {ID_CONTROL_FORCE_LOGICAL_INPUTS, 3, 1.78f, kAll, true, -1, 0, false},
+        {ID_CONTROL_SET_CLEAR_ULOS, 3, 1.78f, kAll, true, -1, 0, false},
+        {ID_CONTROL_SEALED_IN_ALARMS, 3, 1.78f, kAll, true, -1, 0, false},
+        {ID_CONTROL_FORCE_PHYSICAL_INPUTS, 3, 1.79f, kAll, false, -1, 0, true},
+        {ID_CONTROL_FORCE_LOGICAL_INPUTS, 3, 1.79f, kAll, false, -1, 0, true},
+        {ID_CONTROL_SET_CLEAR_ULOS, 3, 1.79f, kAll, false, -1, 0, true},
+        {ID_CONTROL_SEALED_IN_ALARMS, 3, 1.79f, kAll, false, -1, 0, true},
+        // Types 6 and above: forcing and sealed-in alarms at any firmware, never the user logical outputs.
+        {ID_CONTROL_FORCE_PHYSICAL_INPUTS, 6, 1.0f, kAll, false, -1, 0, true},
+        {ID_CONTROL_SET_CLEAR_ULOS, 8, 9.0f, kAll, true, -1, 0, false},
+        {ID_CONTROL_SEALED_IN_ALARMS, 7, 1.0f, kAll, false, -1, 0, true},
+        // Below type 1 every control command is offered.
+        {ID_CONTROL_FORCE_PHYSICAL_INPUTS, 0, 0.0f, kAll, false, -1, 0, true},
+        {ID_CONTROL_SET_CLEAR_ULOS, 0, 0.0f, kAll, false, -1, 0, true},
+        // Oscillography option '2': the export, but no acquisition, start or stop.
+        {ID_FILE_EXPORT_OSCILLOGRAPHICS, 3, 5.5f, kOsc2, true, -1, 0, true},
+        {ID_MONITORING_OSC_ACQUISITION, 3, 5.5f, kOsc2, true, -1, 0, false},
+        {ID_CONTROL_OSC_START, 3, 5.5f, kOsc2, true, -1, 0, false},
+        {ID_CONTROL_OSC_STOP, 3, 5.5f, kOsc2, true, -1, 0, false},
+        {ID_CONTROL_OSC_START, 3, 5.5f, kAll, true, -1, 0, true},
+        {ID_CONTROL_OSC_START, 3, 5.5f, kAll, false, -1, 0, false},
+        {ID_FILE_EXPORT_OSCILLOGRAPHICS, 3, 5.5f, "6100X00000011", true, -1, 0, false},
+        {ID_FILE_EXPORT_OSCILLOGRAPHICS, 3, 5.5f, kAll, false, -1, 0, false},
+        // Curves: option 11 neither '0' nor '2'; load profile: option 12 not '0'; a short catalog text has none.
+        {ID_FILE_EXPORT_PROGRAM_CURVES, 3, 5.5f, kAll, true, -1, 0, true},
+        {ID_FILE_IMPORT_PROGRAM_CURVES, 3, 5.5f, "6100X00000121", true, -1, 0, false},
+        {ID_FILE_IMPORT_PROGRAM_CURVES, 3, 5.5f, "6100X00000101", true, -1, 0, false},
+        {ID_FILE_EXPORT_LOAD_PROFILE, 3, 5.5f, kAll, true, -1, 0, true},
+        {ID_FILE_EXPORT_LOAD_PROFILE_ALL, 3, 5.5f, "6100X00000110", true, -1, 0, false},
+        {ID_FILE_EXPORT_LOAD_PROFILE, 3, 5.5f, "6100", true, -1, 0, true},
+        // Clock, Trip, Close and the resets need the relay on line.
+        {ID_SETTINGS_CLOCK, 3, 5.5f, kAll, false, -1, 0, false},
+        {ID_SETTINGS_CLOCK, 3, 5.5f, kAll, true, -1, 0, true},
+        {ID_CONTROL_BREAKER_TRIP, 3, 5.5f, kAll, false, -1, 0, false},
+        {ID_CONTROL_BREAKER_TRIP, 3, 5.5f, kAll, true, -1, 0, true},
+        {ID_CONTROL_BREAKER_CLOSE, 3, 5.5f, kAll, false, -1, 0, false},
+        {ID_CONTROL_BREAKER_CLOSE, 3, 5.5f, kAll, true, -1, 0, true},
+        {ID_CONTROL_RESET_TARGETS, 3, 5.5f, kAll, false, -1, 0, false},
+        // Copy needs a group page of an open sheet; Paste also a copied group.
+        {ID_EDIT_COPY, 3, 5.5f, kAll, false, -1, 1, false},
+        {ID_EDIT_COPY, 3, 5.5f, kAll, false, 2, 0, true},
+        {ID_EDIT_PASTE, 3, 5.5f, kAll, false, 0, 0, false},
+        {ID_EDIT_PASTE, 3, 5.5f, kAll, false, 0, 1, true},
+        {ID_EDIT_PASTE, 3, 5.5f, kAll, false, -1, 1, false},
+        // The sibling programs, the monitors, Settings and History are always offered.
+        {ID_FILE_DARVEX, 3, 5.5f, kAll, false, -1, 0, true},
+        {ID_MONITORING_PHYSICAL_IO, 6, 5.5f, kAll, false, -1, 0, true},
+        {ID_SETTINGS_SETTINGS, 3, 5.5f, kAll, false, -1, 0, true},
+        {ID_HISTORY_HISTORY, 3, 5.5f, kAll, false, -1, 0, true},
+    };
+    CQuorelDoc doc;
+    for (const CRow& row : rows)
+    {
+        doc.m_model.m_nRelayType = row.m_nRelayType;
+        doc.m_model.m_fFirmware = row.m_fFirmware;
+        doc.m_model.m_strCatalog = row.m_pszCatalog;
+        doc.m_model.m_bOnLine = row.m_bOnLine ? 1 : 0;
+        doc.m_bGroupCopied = row.m_bCopied;
+        const CMenuRuleRow* rule = FindMenuRule(row.m_nID);
+        ASSERT_NE(rule, nullptr) << row.m_nID;
+        CCmdUI cmdUI(row.m_nID);
+        ApplyRule(cmdUI, rule->m_eRule, CMenuState{doc, 1, row.m_nActiveGroupPage});
+        EXPECT_EQ(cmdUI.IsEnabled(), row.m_bEnabled)
+            << row.m_nID << " type " << row.m_nRelayType << " firmware " << row.m_fFirmware << " catalog "
+            << row.m_pszCatalog << " on line " << row.m_bOnLine;
+    }
+}
+
+TEST(MenuRules, ACommandWaitingForItsWindowStaysDisabled)
+{
+    CQuorelDoc doc;
+    doc.m_model.m_bOnLine = 1;
+    for (const CMenuRuleRow& row : MenuRules())
+    {
+        if (row.m_bBuilt)
+            continue;
+        CCmdUI cmdUI(row.m_nID);
+        ASSERT_TRUE(ApplyMenuRule(cmdUI, CMenuState{doc, 1, 0}));
+        EXPECT_FALSE(cmdUI.IsEnabled()) << row.m_nID;
+    }
+}
 } // namespace
