@@ -4,7 +4,8 @@
 
 // The commands of the File, Edit and Help menus of the three main menus that are not the application's: exports
 // and imports, the sibling programs, Copy and Paste, Unit Information, and the framework's Exit and Help Topics.
-// Each item takes its menu rule; the windows of these commands are not part of the program yet.
+// Each item takes its menu rule; the windows of these commands are not part of the program yet. The save key (Ctrl+S,
+// no menu item) saves the document, asking for a file name when it has none yet.
 class CFileCommands : public CAreaCommands
 {
 public:
@@ -12,4 +13,7 @@ public:
 
 protected:
     const CCommandMapBase* GetCommandMap() const override;
+
+private:
+    void OnFileSave();
 };

@@ -44,6 +44,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -459,6 +463,26 @@ TEST_F(QuorelAppTest, HistoryIsOfferedInASaveDialogThatTakesANewName)
     EXPECT_EQ(asked.m_strFilter, "Fault Summary Files (*.sum)|*.sum|All Files (*.*)|*.*||");
     EXPECT_EQ(asked.m_strFileName, "feeder");
     EXPECT_EQ(m_boxes.Texts(), Texts{"Do You want to save History Files?"});
+}
+
+TEST_F(QuorelAppTest, TheSaveKeySavesTheDocumentAskingANewSettingsSetForAName)
+{
+    // Mended: Ctrl+S reached no handler on the command route.
+    ChooseExit();
+    ASSERT_TRUE(m_app->InitInstance({}));
+    const std::string path = m_folder.filePath("new.qrl").toStdString();
+    m_chooser.Answer(path);
+    EXPECT_TRUE(Frame().ExecuteCommand(ID_FILE_SAVE));
+    ASSERT_EQ(m_chooser.Asked().size(), 1u);
+    EXPECT_FALSE(m_chooser.Asked()[0].m_bOpen);
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(path)).size() > 0);
+
+    // Saved again under its own name, without a question.
+    const auto backdated = std::filesystem::last_write_time(path) - std::chrono::hours(1);
+    std::filesystem::last_write_time(path, backdated);
+    EXPECT_TRUE(Frame().ExecuteCommand(ID_FILE_SAVE));
+    EXPECT_EQ(m_chooser.Asked().size(), 1u);
+    EXPECT_GT(std::filesystem::last_write_time(path), backdated);
 }
 
 TEST_F(QuorelAppTest, UcaAuthenticationComesFromTheProfileWhenConfigured)
