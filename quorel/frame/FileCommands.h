@@ -4,16 +4,22 @@
 
 // The commands of the File, Edit and Help menus of the three main menus that are not the application's: exports
 // and imports, the sibling programs, Copy and Paste, Unit Information, and the framework's Exit and Help Topics.
-// Each item takes its menu rule; the windows of these commands are not part of the program yet. The save key (Ctrl+S,
-// no menu item) saves the document, asking for a file name when it has none yet.
+// The sibling programs start from the installed programs folder. Each item takes its menu rule; the other windows of
+// these commands are not part of the program yet. The save key (Ctrl+S, no menu item) saves the document, asking for a
+// file name when it has none yet.
 class CFileCommands : public CAreaCommands
 {
 public:
     using CAreaCommands::CAreaCommands;
+
+    static constexpr const char* kProgramNotFoundText = "Could not open application.  File not found.";
 
 protected:
     const CCommandMapBase* GetCommandMap() const override;
 
 private:
     void OnFileSave();
+    // The sibling programs: the fault-point program gets the link settings in the profile first; a program missing
+    // from the installed programs folder is reported.
+    void OnLaunchSibling(int nID);
 };

@@ -23,4 +23,14 @@ inline constexpr const char* kRecentFileSection = "Recent File List";
 // The device each port name "COMn" opens: entries "COM1" to "COM256" of this section, each an absolute device
 // path ("COM1=/dev/ttyUSB0"); a port without an entry opens /dev/ttyS(n-1).
 inline constexpr const char* kPortDeviceSection = "Port Devices";
+
+// The installation's machine-wide values (system scope, company "Norvale", application "Norvale Applications"):
+// the programs folder is "New User Dir" joined with "Program Folder Name"; each value sits in a section of its
+// own name.
+inline constexpr const char* kInstallCompany = "Norvale";
+inline constexpr const char* kInstallApplication = "Norvale Applications";
+inline constexpr const char* kNewUserDir = "New User Dir";
+inline constexpr const char* kProgramFolderName = "Program Folder Name";
+// The link settings the fault-point program reads when it starts.
+inline constexpr const char* kSiblingSettingsSection = "Settings";
 } // namespace ProfileKeys

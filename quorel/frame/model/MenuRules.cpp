@@ -23,10 +23,10 @@ constexpr CMenuRuleRow kRows[] = {
     {ID_FILE_EXPORT_OSCILLOGRAPHICS, File, OscExport, kWaitsForWindow},
     {ID_FILE_EXPORT_PROGRAM_CURVES, File, CurveTransfer, kWaitsForWindow},
     {ID_FILE_IMPORT_PROGRAM_CURVES, File, CurveTransfer, kWaitsForWindow},
-    {ID_FILE_OSC_ANALYSIS_TOOL, File, Always, kWaitsForWindow},
-    {ID_FILE_TIDELOOK, File, Always, kWaitsForWindow},
-    {ID_FILE_PLOTMERE, File, Always, kWaitsForWindow},
-    {ID_FILE_DARVEX, File, Always, kWaitsForWindow},
+    {ID_FILE_OSC_ANALYSIS_TOOL, File, Always},
+    {ID_FILE_TIDELOOK, File, Always},
+    {ID_FILE_PLOTMERE, File, Always},
+    {ID_FILE_DARVEX, File, Always},
     {ID_APP_EXIT, File, Always},
     // Edit.
     {ID_EDIT_COPY, File, GroupPage, kWaitsForWindow},
@@ -78,9 +78,9 @@ constexpr CMenuRuleRow kRows[] = {
     {32820, File, NotYetForwarded},
     {32821, File, NotYetForwarded},
     {32822, File, NotYetForwarded},
-    {32823, File, NotYetForwarded},
-    {32824, File, NotYetForwarded},
-    {32825, File, NotYetForwarded},
+    {32823, File, Always}, // a sibling program, started here
+    {32824, File, Always}, // a sibling program, started here
+    {32825, File, Always}, // a sibling program, started here
     {32826, File, NotYetForwarded},
     {32827, File, NotYetForwarded},
     {32828, Monitor, NotYetForwarded},
