@@ -295,10 +295,12 @@ void CQuorelDoc::Serialize(CArchive& ar)
     ar >> nRelayType >> fFirmware;
     for (int32_t& nFlag : anFlags)
         ar >> nFlag;
-    // The count of embedded items ends the identity. This program holds no embedded items; those a file may
-    // carry after the count are left unread.
+    // The count of embedded objects ends the identity. This program holds none, so a file that carries some is not
+    // one it can read.
     int32_t nItems = 0;
     ar >> nItems;
+    if (nItems != 0)
+        throw CArchiveException(CArchiveException::badSchema, "archive: the document holds embedded objects");
 
     m_strConnection = std::move(texts[0]);
     m_model.m_strCatalog = std::move(texts[1]);

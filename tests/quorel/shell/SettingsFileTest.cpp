@@ -583,6 +583,20 @@ TEST_F(SettingsFileTest, WritingTheVersionIntoAnOlderFileLaysItsStreamsOutAnew)
     EXPECT_EQ(reader.m_config.m_alConfig[0], 321);
 }
 
+// The header with its closing count of embedded objects (its last four bytes) set to nItems.
+Bytes WithItemCount(Bytes header, uint8_t nItems)
+{
+    header[header.size() - 4] = nItems;
+    return header;
+}
+
+TEST_F(SettingsFileTest, TheHeaderEndsWithNoEmbeddedObjects)
+{
+    const Bytes header = HeaderOf(doc);
+    ASSERT_GE(header.size(), 4u);
+    EXPECT_EQ(Bytes(header.end() - 4, header.end()), (Bytes{0, 0, 0, 0}));
+}
+
 TEST_F(SettingsFileTest, BadFilesFailClearlyAndChangeNothing)
 {
     const Streams good = ReadStreams(SavedFile());
@@ -608,6 +622,7 @@ TEST_F(SettingsFileTest, BadFilesFailClearlyAndChangeNothing)
          {},
          with("Quorel Doc", Bytes(good.at("Quorel Doc").begin(), good.at("Quorel Doc").end() - 9))},
         {"damaged version", {}, with("Quorel Settings Version", {6, 0, 0})},
+        {"header with embedded objects", {}, with("Quorel Doc", WithItemCount(good.at("Quorel Doc"), 1))},
     };
     FillDocument(doc, 5.2f);
     doc.m_model.m_anTabState[kTabAlarms] = kDataEdited;
