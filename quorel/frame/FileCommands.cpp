@@ -6,6 +6,7 @@
 #include "quorel/shell/ProfileKeys.h"
 #include "quorel/shell/QuorelDoc.h"
 
+#include "platform/ResourceModule.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/Profile.h"
 #include "platform/ui/ProgramLauncher.h"
@@ -19,6 +20,7 @@ const CCommandMapBase* CFileCommands::GetCommandMap() const
             EMenuArea::File,
             {
                 Map::Command(ID_FILE_SAVE, &CFileCommands::OnFileSave),
+                Map::Command(ID_OLE_INSERT_NEW, &CFileCommands::OnInsertObject),
                 Map::CommandRange(ID_FILE_OSC_ANALYSIS_TOOL, ID_FILE_DARVEX, &CFileCommands::OnLaunchSibling),
                 Map::CommandRange(32823, 32825, &CFileCommands::OnLaunchSibling),
                 Map::CommandRange(ID_FILE_TIDELOOK, ID_FILE_TIDELOOK, &CFileCommands::OnLaunchSibling),
@@ -46,4 +48,9 @@ void CFileCommands::OnLaunchSibling(int nID)
                                           install.GetProfileString(kProgramFolderName, kProgramFolderName));
     if (LaunchProgram(folder, program->m_pszFile, program->m_args) == kLaunchFileNotFound)
         MessageBox(kProgramNotFoundText, {}, MB_OK);
+}
+
+void CFileCommands::OnInsertObject()
+{
+    MessageBox(LoadString(IDS_FAILED_TO_CREATE_OBJECT), {}, MB_OK);
 }

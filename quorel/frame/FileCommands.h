@@ -22,4 +22,7 @@ private:
     // The sibling programs: the fault-point program gets the link settings in the profile first; a program missing
     // from the installed programs folder is reported.
     void OnLaunchSibling(int nID);
+    // Objects of other programs cannot be embedded on this platform: inserting one always fails, with the message
+    // of a failed creation.
+    void OnInsertObject();
 };

@@ -5,8 +5,9 @@
 class CQuorelDoc;
 
 // The one view of the main window, its central widget: it hosts the KZR windows (the settings sheet and the
-// monitor windows, not part of the program yet) and draws nothing of its own. The commands of the menus are the
-// areas' command handlers'.
+// monitor windows, not part of the program yet) and draws nothing of its own: the document holds no embedded
+// objects, so there is nothing to draw and Esc (32768, 32769) has nothing to close. The commands of the menus are
+// the areas' command handlers'.
 class CQuorelView : public QWidget
 {
 public:

@@ -70,6 +70,9 @@ enum EViewCommand : int
     ID_SETTINGS_SETTINGS = 32785,
     ID_VIEW_NORMAL = 32786,
     ID_VIEW_COMPARE = 32787,
+    ID_OLE_INSERT_NEW = 57856,   // "Insert &New Object...": no object can be created
+    ID_CANCEL_EDIT_CNTR = 32768, // Esc while an embedded object is active in place: nothing is ever active
+    ID_CANCEL_EDIT_SRVR = 32769, // Esc while the program is active in place in another program: it never is
     ID_CONTROL_BREAKER_TRIP = 32788,
     ID_CONTROL_BREAKER_CLOSE = 32789,
     ID_CONTROL_FORCE_PHYSICAL_INPUTS = 32790,
@@ -95,6 +98,7 @@ enum EStringId : int
 {
     IDS_BUILD_NUMBER = 135,
     IDS_OLE_INIT_FAILED = 100,
+    IDS_FAILED_TO_CREATE_OBJECT = 102,
     IDS_VYR_FILE_EXTENSION = 172,
     IDS_VYR_FILE_FILTER = 174,
     IDS_RELAY_FILE_FILTER = 40000,

@@ -222,6 +222,36 @@ TEST_F(QuorelAppTest, EmbeddingStartShowsNothing)
     EXPECT_FALSE(Frame().isVisible());
 }
 
+TEST(OleStandIn, TheEmbeddingAndAutomationSwitchesAreRecognised)
+{
+    const COleStandIn ole;
+    for (const char* arg : {"-Embedding", "/Embedding", "-AUTOMATION", "/automation"})
+        EXPECT_TRUE(ole.IsEmbeddingRequest({"feeder.qrl", arg})) << arg;
+    for (const char* arg : {"Embedding", "-Embed", "--embedding", "-", "/z"})
+        EXPECT_FALSE(ole.IsEmbeddingRequest({arg})) << arg;
+}
+
+TEST_F(QuorelAppTest, AnAutomationStartEndsQuietly)
+{
+    ASSERT_TRUE(m_app->InitInstance({"/Automation"}));
+    EXPECT_TRUE(m_app->IsEmbedded()) << "main leaves without running the program";
+    EXPECT_TRUE(m_runner.Run().empty());
+    EXPECT_TRUE(m_boxes.Shown().empty());
+    EXPECT_FALSE(Frame().isVisible());
+}
+
+TEST_F(QuorelAppTest, NoObjectCanBeInsertedAndEscHasNothingToClose)
+{
+    ChooseExit();
+    ASSERT_TRUE(m_app->InitInstance({}));
+    EXPECT_TRUE(Frame().ExecuteCommand(ID_OLE_INSERT_NEW));
+    EXPECT_EQ(m_boxes.Texts(),
+              Texts{"Failed to create object.  Make sure the object is entered in the system registry."});
+    EXPECT_FALSE(Frame().ExecuteCommand(ID_CANCEL_EDIT_CNTR));
+    EXPECT_FALSE(Frame().ExecuteCommand(ID_CANCEL_EDIT_SRVR));
+    EXPECT_EQ(m_boxes.Shown().size(), 1u);
+}
+
 TEST_F(QuorelAppTest, EachOperatingModeLeadsToItsDialogAndACancelledOneAsksAgain)
 {
     // Off Line cancelled, Direct Access cancelled, then Remote Access connects.

@@ -1,4 +1,5 @@
 #include "quorel/frame/model/MenuRules.h"
+#include "quorel/frame/model/OleItems.h"
 #include "quorel/shell/QuorelDoc.h"
 #include "resources/quorel/QuorelResources.h"
 #include "resources/quorel/Resource.h"
@@ -197,6 +198,18 @@ TEST(MenuRules, KzrCommandRulesReadRelayTypeFirmwareCatalogAndTheSheet)
             << row.m_nID << " type " << row.m_nRelayType << " firmware " << row.m_fFirmware << " catalog "
             << row.m_pszCatalog << " on line " << row.m_bOnLine;
     }
+}
+
+TEST(OleItems, TheDocumentAnswersForItsContentOnly)
+{
+    const auto content = ServerItemExtent(kAspectContent);
+    ASSERT_TRUE(content.has_value());
+    EXPECT_EQ(content->m_cx, 3000);
+    EXPECT_EQ(content->m_cy, 3000);
+    for (int nAspect : {0, 2, 4, 8})
+        EXPECT_FALSE(ServerItemExtent(nAspect).has_value()) << nAspect;
+    static_assert(ItemRectInView().m_right - ItemRectInView().m_left == 200);
+    static_assert(ItemRectInServerDrawing().m_bottom == 1010);
 }
 
 TEST(MenuRules, ACommandWaitingForItsWindowStaysDisabled)
