@@ -2,6 +2,7 @@
 
 #include "resources/quorel/Resource.h"
 
+#include "QuorelView.h"
 #include "model/SiblingPrograms.h"
 #include "quorel/shell/ProfileKeys.h"
 #include "quorel/shell/QuorelDoc.h"
@@ -21,6 +22,8 @@ const CCommandMapBase* CFileCommands::GetCommandMap() const
             {
                 Map::Command(ID_FILE_SAVE, &CFileCommands::OnFileSave),
                 Map::Command(ID_OLE_INSERT_NEW, &CFileCommands::OnInsertObject),
+                Map::Command(ID_EDIT_COPY, &CFileCommands::OnEditCopy),
+                Map::Command(ID_EDIT_PASTE, &CFileCommands::OnEditPaste),
                 Map::CommandRange(ID_FILE_OSC_ANALYSIS_TOOL, ID_FILE_DARVEX, &CFileCommands::OnLaunchSibling),
                 Map::CommandRange(32823, 32825, &CFileCommands::OnLaunchSibling),
                 Map::CommandRange(ID_FILE_TIDELOOK, ID_FILE_TIDELOOK, &CFileCommands::OnLaunchSibling),
@@ -53,4 +56,16 @@ void CFileCommands::OnLaunchSibling(int nID)
 void CFileCommands::OnInsertObject()
 {
     MessageBox(LoadString(IDS_FAILED_TO_CREATE_OBJECT), {}, MB_OK);
+}
+
+void CFileCommands::OnEditCopy()
+{
+    if (GetView())
+        GetView()->CopyGroup();
+}
+
+void CFileCommands::OnEditPaste()
+{
+    if (GetView())
+        GetView()->PasteGroup();
 }

@@ -25,4 +25,7 @@ private:
     // Objects of other programs cannot be embedded on this platform: inserting one always fails, with the message
     // of a failed creation.
     void OnInsertObject();
+    // Copy and Paste of the settings group whose page is active in the view's settings sheet.
+    void OnEditCopy();
+    void OnEditPaste();
 };

@@ -18,6 +18,8 @@ protected:
 private:
     void OnNormalView() { m_bNormalView = 1; }
     void OnCompareView() { m_bNormalView = 0; }
+    // Settings: the view's settings sheet (one at a time).
+    void OnSettings();
 
     int& m_bNormalView;
 };

@@ -29,8 +29,8 @@ constexpr CMenuRuleRow kRows[] = {
     {ID_FILE_DARVEX, File, Always},
     {ID_APP_EXIT, File, Always},
     // Edit.
-    {ID_EDIT_COPY, File, GroupPage, kWaitsForWindow},
-    {ID_EDIT_PASTE, File, GroupPaste, kWaitsForWindow},
+    {ID_EDIT_COPY, File, GroupPage},
+    {ID_EDIT_PASTE, File, GroupPaste},
     // Monitoring.
     {ID_MONITORING_LOAD, Monitor, Always, kWaitsForWindow},
     {ID_MONITORING_DEMAND, Monitor, Always, kWaitsForWindow},
@@ -40,7 +40,7 @@ constexpr CMenuRuleRow kRows[] = {
     {ID_MONITORING_LOGICAL_OUTPUTS, Monitor, Always, kWaitsForWindow},
     {ID_MONITORING_OSC_ACQUISITION, Monitor, OscAcquisition, kWaitsForWindow},
     // Settings, and the settings display choice that has no menu item.
-    {ID_SETTINGS_SETTINGS, Settings, Always, kWaitsForWindow},
+    {ID_SETTINGS_SETTINGS, Settings, Always},
     {ID_SETTINGS_CLOCK, Settings, OnLineOnly, kWaitsForWindow},
     {ID_VIEW_NORMAL, Settings, NormalViewCheck},
     {ID_VIEW_COMPARE, Settings, CompareViewCheck},

@@ -12,6 +12,7 @@
 #include "quorel/link/RelayIdentification.h"
 #include "quorel/link/SerialLine.h"
 #include "quorel/link/UnitprobeBinding.h"
+#include "quorel/shell/DataState.h"
 #include "quorel/shell/ProfileKeys.h"
 #include "quorel/shell/QuorelDoc.h"
 #include "quorel/shell/RelayModeTable.h"
@@ -250,6 +251,64 @@ TEST_F(QuorelAppTest, NoObjectCanBeInsertedAndEscHasNothingToClose)
     EXPECT_FALSE(Frame().ExecuteCommand(ID_CANCEL_EDIT_CNTR));
     EXPECT_FALSE(Frame().ExecuteCommand(ID_CANCEL_EDIT_SRVR));
     EXPECT_EQ(m_boxes.Shown().size(), 1u);
+}
+
+TEST_F(QuorelAppTest, SettingsOpensOneSheetThatFillsTheViewAndFollowsItsSize)
+{
+    ChooseExit();
+    ASSERT_TRUE(m_app->InitInstance({}));
+    CQuorelView& view = *m_app->GetView();
+    view.resize(640, 480);
+    Doc().m_bGroupCopied = 1;
+    ASSERT_TRUE(Frame().ExecuteCommand(ID_SETTINGS_SETTINGS));
+    CHostedSheet* sheet = view.GetSettingsSheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->geometry(), QRect(0, 0, 640, 480));
+    EXPECT_EQ(sheet->GetActivePage(), 0);
+    EXPECT_EQ(Doc().m_bGroupCopied, 0) << "a new sheet forgets the copied group";
+
+    sheet->SetActivePage(4);
+    EXPECT_TRUE(Frame().ExecuteCommand(ID_SETTINGS_SETTINGS));
+    EXPECT_EQ(view.GetSettingsSheet(), sheet) << "a second Settings does nothing";
+    EXPECT_EQ(sheet->GetActivePage(), 4);
+    EXPECT_EQ(view.findChildren<CHostedSheet*>().size(), 1);
+
+    Doc().m_bGroupCopied = 1;
+    view.resize(700, 500);
+    ASSERT_TRUE(view.HasSettingsSheet());
+    EXPECT_EQ(view.GetSettingsSheet()->geometry(), QRect(0, 0, 700, 500));
+    EXPECT_EQ(view.findChildren<CHostedSheet*>().size(), 1) << "the old sheet is gone";
+    EXPECT_EQ(Doc().m_bGroupCopied, 1);
+
+    view.CloseSettingsSheet();
+    EXPECT_TRUE(Frame().ExecuteCommand(ID_SETTINGS_SETTINGS));
+    EXPECT_EQ(view.GetSettingsSheet()->GetActivePage(), 0);
+}
+
+TEST_F(QuorelAppTest, CopyAndPasteMoveTheGroupOfTheActivePage)
+{
+    ChooseExit();
+    ASSERT_TRUE(m_app->InitInstance({}));
+    CQuorelView& view = *m_app->GetView();
+    EXPECT_FALSE(CommandEnabled(ID_EDIT_COPY)) << "no sheet";
+    ASSERT_TRUE(Frame().ExecuteCommand(ID_SETTINGS_SETTINGS));
+    EXPECT_TRUE(CommandEnabled(ID_EDIT_COPY));
+    EXPECT_FALSE(CommandEnabled(ID_EDIT_PASTE)) << "nothing copied";
+
+    for (int v = 0; v < 4; ++v)
+        Doc().m_aGroups[2].m_alValue[v] = 3000 + v;
+    Doc().m_model.m_anTabState[kTabPrimary] = kDataFromFile;
+    view.GetSettingsSheet()->SetActivePage(2);
+    ASSERT_TRUE(Frame().ExecuteCommand(ID_EDIT_COPY));
+    view.GetSettingsSheet()->SetActivePage(0);
+    ASSERT_TRUE(Frame().ExecuteCommand(ID_EDIT_PASTE));
+    for (int v = 0; v < 4; ++v)
+        EXPECT_EQ(Doc().m_aGroups[0].m_alValue[v], 3000 + v) << v;
+    EXPECT_EQ(Doc().m_model.m_anTabState[kTabPrimary], kDataEdited);
+
+    view.GetSettingsSheet()->SetActivePage(5);
+    EXPECT_FALSE(CommandEnabled(ID_EDIT_COPY)) << "not a group page";
+    EXPECT_FALSE(Frame().ExecuteCommand(ID_EDIT_PASTE));
 }
 
 TEST_F(QuorelAppTest, EachOperatingModeLeadsToItsDialogAndACancelledOneAsksAgain)
