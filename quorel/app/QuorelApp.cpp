@@ -120,6 +120,7 @@ void CQuorelApp::CreateDocumentWindows()
     m_pHistoryCommands = std::make_unique<CHistoryCommands>(*m_pDoc);
     m_pFileCommands->AttachView(m_pView);
     m_pSettingsCommands->AttachView(m_pView);
+    m_pMonitorCommands->AttachView(m_pView);
     m_pFrame->SetCommandRoute({m_pFileCommands.get(), m_pSettingsCommands.get(), m_pMonitorCommands.get(),
                                m_pControlCommands.get(), m_pHistoryCommands.get()},
                               {this});

@@ -237,3 +237,26 @@ void ApplyRule(CCmdUI& cmdUI, EMenuRule eRule, const CMenuState& state)
         break;
     }
 }
+
+int MonitorDialogFor(int nID, int nRelayType)
+{
+    switch (nID)
+    {
+    case ID_MONITORING_LOAD:
+        return 249;
+    case ID_MONITORING_DEMAND:
+        return 250;
+    case ID_MONITORING_MAXMIN_DEMAND:
+        return 251;
+    case ID_MONITORING_PHYSICAL_IO:
+        return nRelayType >= kKzr4300X && nRelayType <= kKzr4300XSEV ? 288 : 252;
+    case ID_MONITORING_LOGICAL_INPUTS:
+        return 257;
+    case ID_MONITORING_LOGICAL_OUTPUTS:
+        return 264;
+    case ID_MONITORING_OSC_ACQUISITION:
+        return 267;
+    default:
+        return 0;
+    }
+}

@@ -77,3 +77,7 @@ void ApplyRule(CCmdUI& cmdUI, EMenuRule eRule, const CMenuState& state);
 // Gives the item of cmdUI the state its command's rule gives (disabled while the command waits for its window);
 // false (the item untouched) without a row.
 bool ApplyMenuRule(CCmdUI& cmdUI, const CMenuState& state);
+
+// The dialog id of the monitor window command nID opens (one window per dialog id): Physical I/O opens the small
+// form (288) on relay types 6 to 8 and the full one (252) on the others; 0 when nID opens no monitor.
+int MonitorDialogFor(int nID, int nRelayType);

@@ -311,6 +311,48 @@ TEST_F(QuorelAppTest, CopyAndPasteMoveTheGroupOfTheActivePage)
     EXPECT_FALSE(Frame().ExecuteCommand(ID_EDIT_PASTE));
 }
 
+TEST_F(QuorelAppTest, AMonitorCommandGivenTwiceOpensOneWindow)
+{
+    ChooseExit();
+    ASSERT_TRUE(m_app->InitInstance({}));
+    CQuorelView& view = *m_app->GetView();
+    std::vector<int> made;
+    view.SetMonitorFactory(
+        [&made](CQuorelView& parent, int nDialogId)
+        {
+            made.push_back(nDialogId);
+            return new QWidget(&parent, Qt::Window);
+        });
+    // The monitor windows are not part of the program yet: their items stay disabled, so the handler is reached
+    // directly.
+    auto monitor = [this](int nID) { return Frame().OnCmdMsg(nID, CN_COMMAND); };
+    struct CRow
+    {
+        int m_nRelayType;
+        int m_nID;
+        int m_nDialogId;
+    };
+    const CRow rows[] = {
+        {2, ID_MONITORING_LOAD, 249},
+        {2, ID_MONITORING_PHYSICAL_IO, 252},
+        {7, ID_MONITORING_PHYSICAL_IO, 288},
+        {6, ID_MONITORING_LOGICAL_OUTPUTS, 264},
+        {8, ID_MONITORING_OSC_ACQUISITION, 267},
+    };
+    for (const CRow& row : rows)
+    {
+        Doc().m_model.m_nRelayType = row.m_nRelayType;
+        made.clear();
+        ASSERT_TRUE(monitor(row.m_nID));
+        ASSERT_TRUE(monitor(row.m_nID));
+        EXPECT_EQ(made, std::vector<int>{row.m_nDialogId}) << row.m_nID << " type " << row.m_nRelayType;
+        EXPECT_NE(view.FindMonitor(row.m_nDialogId), nullptr);
+    }
+    EXPECT_EQ(view.GetMonitorCount(), 5);
+    view.CloseAllMonitors();
+    EXPECT_EQ(view.GetMonitorCount(), 0);
+}
+
 TEST_F(QuorelAppTest, EachOperatingModeLeadsToItsDialogAndACancelledOneAsksAgain)
 {
     // Off Line cancelled, Direct Access cancelled, then Remote Access connects.
