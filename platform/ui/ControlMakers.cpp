@@ -103,11 +103,11 @@ Qt::Alignment TextAlignment(unsigned nAlign)
 }
 
 // A static text or frame, or the frame of a picture.
-QLabel* MakeLabel(CMakeContext& context, const CControlSpec& spec, bool bText)
+QLabel* MakeLabel(CMakeContext& context, const CTemplateControl& control, bool bText)
 {
     CDialog& dlg = context.m_dlg;
-    const unsigned nStyle = spec.m_nStyle;
-    QLabel* label = (nStyle & SS_NOTIFY) ? new CNotifyLabel(dlg, spec.m_nID, &dlg) : new QLabel(&dlg);
+    const unsigned nStyle = control.m_nStyle;
+    QLabel* label = (nStyle & SS_NOTIFY) ? new CNotifyLabel(dlg, control.m_nID, &dlg) : new QLabel(&dlg);
     label->setTextFormat(Qt::PlainText);
     unsigned nType = nStyle & SS_TYPEMASK;
     if (nType == SS_BLACKFRAME || nType == SS_GRAYFRAME)
@@ -119,7 +119,7 @@ QLabel* MakeLabel(CMakeContext& context, const CControlSpec& spec, bool bText)
         label->setAlignment(TextAlignment(nType == SS_LEFTNOWORDWRAP ? 0 : nType) | Qt::AlignVCenter);
         if (nStyle & SS_NOPREFIX)
             SetControlNoPrefix(label);
-        SetControlText(label, spec.m_strText);
+        SetControlText(label, control.m_strText);
     }
     if (nStyle & SS_SUNKEN)
     {
@@ -130,16 +130,16 @@ QLabel* MakeLabel(CMakeContext& context, const CControlSpec& spec, bool bText)
     return label;
 }
 
-QWidget* MakeStatic(CMakeContext& context, const CControlSpec& spec)
+QWidget* MakeStatic(CMakeContext& context, const CTemplateControl& control)
 {
-    return MakeLabel(context, spec, true);
+    return MakeLabel(context, control, true);
 }
 
-QWidget* MakePicture(CMakeContext& context, const CControlSpec& spec)
+QWidget* MakePicture(CMakeContext& context, const CTemplateControl& control)
 {
-    QLabel* label = MakeLabel(context, spec, false);
-    label->setProperty("imageId", spec.m_nImage);
-    const QPixmap picture = LoadImage(spec.m_nImage);
+    QLabel* label = MakeLabel(context, control, false);
+    label->setProperty("imageId", control.m_nImage);
+    const QPixmap picture = LoadImage(control.m_nImage);
     if (picture.isNull())
         label->setMinimumSize(kEmptyPicture, kEmptyPicture);
     else
@@ -150,26 +150,26 @@ QWidget* MakePicture(CMakeContext& context, const CControlSpec& spec)
     return label;
 }
 
-QWidget* MakeMultiLineEdit(CMakeContext& context, const CControlSpec& spec)
+QWidget* MakeMultiLineEdit(CMakeContext& context, const CTemplateControl& control)
 {
     CDialog& dlg = context.m_dlg;
-    const int nID = spec.m_nID;
+    const int nID = control.m_nID;
     auto* edit = new QPlainTextEdit(&dlg);
-    edit->setReadOnly(spec.m_nStyle & ES_READONLY);
-    edit->setLineWrapMode((spec.m_nStyle & ES_AUTOHSCROLL) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+    edit->setReadOnly(control.m_nStyle & ES_READONLY);
+    edit->setLineWrapMode((control.m_nStyle & ES_AUTOHSCROLL) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
     edit->setTabChangesFocus(true);
     QObject::connect(edit, &QPlainTextEdit::textChanged, &dlg, [&dlg, nID] { dlg.SendCommand(nID, EN_CHANGE); });
     edit->installEventFilter(new CFocusNotifier(dlg, nID, EN_SETFOCUS, EN_KILLFOCUS));
     return edit;
 }
 
-QWidget* MakeEdit(CMakeContext& context, const CControlSpec& spec)
+QWidget* MakeEdit(CMakeContext& context, const CTemplateControl& control)
 {
-    const unsigned nStyle = spec.m_nStyle;
+    const unsigned nStyle = control.m_nStyle;
     if (nStyle & ES_MULTILINE)
-        return MakeMultiLineEdit(context, spec);
+        return MakeMultiLineEdit(context, control);
     CDialog& dlg = context.m_dlg;
-    const int nID = spec.m_nID;
+    const int nID = control.m_nID;
     auto* edit = new QLineEdit(&dlg);
     edit->setAlignment(TextAlignment(nStyle & 0x3) | Qt::AlignVCenter);
     edit->setReadOnly(nStyle & ES_READONLY);
@@ -197,13 +197,13 @@ QWidget* MakeEdit(CMakeContext& context, const CControlSpec& spec)
     return edit;
 }
 
-QWidget* MakeButton(CMakeContext& context, const CControlSpec& spec)
+QWidget* MakeButton(CMakeContext& context, const CTemplateControl& control)
 {
     CDialog& dlg = context.m_dlg;
-    const int nID = spec.m_nID;
-    auto* button = new QPushButton(Q(spec.m_strText), &dlg);
+    const int nID = control.m_nID;
+    auto* button = new QPushButton(Q(control.m_strText), &dlg);
     button->setAutoDefault(false);
-    if ((spec.m_nStyle & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+    if ((control.m_nStyle & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
     {
         button->setDefault(true);
         dlg.SetDefID(nID);
@@ -214,44 +214,44 @@ QWidget* MakeButton(CMakeContext& context, const CControlSpec& spec)
 }
 
 // A check box or radio button; drawn as a push button that stays down with BS_PUSHLIKE.
-QAbstractButton* MakeCheckable(CMakeContext& context, const CControlSpec& spec, bool bRadio)
+QAbstractButton* MakeCheckable(CMakeContext& context, const CTemplateControl& control, bool bRadio)
 {
     CDialog& dlg = context.m_dlg;
-    const int nID = spec.m_nID;
-    const unsigned nStyle = spec.m_nStyle;
+    const int nID = control.m_nID;
+    const unsigned nStyle = control.m_nStyle;
     QAbstractButton* button = nullptr;
     if (nStyle & BS_PUSHLIKE)
     {
-        auto* push = new QPushButton(Q(spec.m_strText), &dlg);
+        auto* push = new QPushButton(Q(control.m_strText), &dlg);
         push->setAutoDefault(false);
         push->setCheckable(true);
         button = push;
     }
     else if (!bRadio)
     {
-        auto* check = new QCheckBox(Q(spec.m_strText), &dlg);
+        auto* check = new QCheckBox(Q(control.m_strText), &dlg);
         unsigned nType = nStyle & BS_TYPEMASK;
         check->setTristate(nType == BS_3STATE || nType == BS_AUTO3STATE);
         button = check;
     }
     else
-        button = new QRadioButton(Q(spec.m_strText), &dlg);
+        button = new QRadioButton(Q(control.m_strText), &dlg);
     if (nStyle & BS_LEFTTEXT)
         button->setLayoutDirection(Qt::RightToLeft);
     QObject::connect(button, &QAbstractButton::clicked, &dlg, [&dlg, nID] { dlg.SendCommand(nID, BN_CLICKED); });
     return button;
 }
 
-QWidget* MakeCheck(CMakeContext& context, const CControlSpec& spec)
+QWidget* MakeCheck(CMakeContext& context, const CTemplateControl& control)
 {
-    return MakeCheckable(context, spec, false);
+    return MakeCheckable(context, control, false);
 }
 
-QWidget* MakeRadio(CMakeContext& context, const CControlSpec& spec)
+QWidget* MakeRadio(CMakeContext& context, const CTemplateControl& control)
 {
-    QAbstractButton* button = MakeCheckable(context, spec, true);
+    QAbstractButton* button = MakeCheckable(context, control, true);
     // Radio buttons from one that starts a group (or follows another kind of control) are exclusive.
-    if ((spec.m_nStyle & WS_GROUP) || !context.m_pRadioGroup)
+    if ((control.m_nStyle & WS_GROUP) || !context.m_pRadioGroup)
     {
         context.m_pRadioGroup = new QButtonGroup(&context.m_dlg);
         context.m_pRadioGroup->setExclusive(true);
@@ -260,16 +260,16 @@ QWidget* MakeRadio(CMakeContext& context, const CControlSpec& spec)
     return button;
 }
 
-QWidget* MakeCombo(CMakeContext& context, const CControlSpec& spec)
+QWidget* MakeCombo(CMakeContext& context, const CTemplateControl& control)
 {
     CDialog& dlg = context.m_dlg;
-    const int nID = spec.m_nID;
+    const int nID = control.m_nID;
     auto* combo = new QComboBox(&dlg);
-    bool bEditable = (spec.m_nStyle & CBS_TYPEMASK) != CBS_DROPDOWNLIST;
+    bool bEditable = (control.m_nStyle & CBS_TYPEMASK) != CBS_DROPDOWNLIST;
     combo->setEditable(bEditable);
     combo->setInsertPolicy(QComboBox::NoInsert);
-    std::vector<std::string> sorted = spec.m_items;
-    if (spec.m_nStyle & CBS_SORT)
+    std::vector<std::string> sorted = control.m_items;
+    if (control.m_nStyle & CBS_SORT)
         std::sort(sorted.begin(), sorted.end());
     for (const std::string& item : sorted)
         combo->addItem(Q(item));
@@ -281,11 +281,11 @@ QWidget* MakeCombo(CMakeContext& context, const CControlSpec& spec)
     return combo;
 }
 
-QWidget* MakeList(CMakeContext& context, const CControlSpec& spec)
+QWidget* MakeList(CMakeContext& context, const CTemplateControl& control)
 {
     CDialog& dlg = context.m_dlg;
-    const int nID = spec.m_nID;
-    const unsigned nStyle = spec.m_nStyle;
+    const int nID = control.m_nID;
+    const unsigned nStyle = control.m_nStyle;
     auto* list = new QListWidget(&dlg);
     list->setSortingEnabled(nStyle & LBS_SORT);
     if (nStyle & LBS_NOSEL)
@@ -306,12 +306,12 @@ QWidget* MakeList(CMakeContext& context, const CControlSpec& spec)
     return list;
 }
 
-QWidget* MakeSpin(CMakeContext& context, const CControlSpec& spec)
+QWidget* MakeSpin(CMakeContext& context, const CTemplateControl& control)
 {
     CDialog& dlg = context.m_dlg;
-    const int nID = spec.m_nID;
-    auto* spin = new CSpinButton(&dlg, spec.m_nStyle);
-    if ((spec.m_nStyle & UDS_AUTOBUDDY) && context.m_pPrevious)
+    const int nID = control.m_nID;
+    auto* spin = new CSpinButton(&dlg, control.m_nStyle);
+    if ((control.m_nStyle & UDS_AUTOBUDDY) && context.m_pPrevious)
         spin->SetBuddy(context.m_pPrevious);
     spin->SetDeltaHandler(
         [&dlg, nID](int nPos, int nDelta)
@@ -323,7 +323,7 @@ QWidget* MakeSpin(CMakeContext& context, const CControlSpec& spec)
     return spin;
 }
 
-QWidget* MakeProgress(CMakeContext& context, const CControlSpec&)
+QWidget* MakeProgress(CMakeContext& context, const CTemplateControl&)
 {
     auto* bar = new QProgressBar(&context.m_dlg);
     bar->setRange(0, 100);
@@ -332,14 +332,14 @@ QWidget* MakeProgress(CMakeContext& context, const CControlSpec&)
     return bar;
 }
 
-QWidget* MakeGroupBox(CMakeContext& context, const CControlSpec& spec)
+QWidget* MakeGroupBox(CMakeContext& context, const CTemplateControl& control)
 {
-    return new QGroupBox(Q(spec.m_strText), &context.m_dlg);
+    return new QGroupBox(Q(control.m_strText), &context.m_dlg);
 }
 
-QWidget* MakeCustom(CMakeContext& context, const CControlSpec& spec)
+QWidget* MakeCustom(CMakeContext& context, const CTemplateControl& control)
 {
-    return spec.m_factory ? spec.m_factory(&context.m_dlg) : new QWidget(&context.m_dlg);
+    return control.m_factory ? control.m_factory(&context.m_dlg) : new QWidget(&context.m_dlg);
 }
 
 std::map<std::string, CControlKind, std::less<>>& Kinds()

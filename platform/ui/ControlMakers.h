@@ -19,7 +19,7 @@ class QWidget;
 // templates then name it with CDialogTemplate::Control.
 
 // What a template gives one control.
-struct CControlSpec
+struct CTemplateControl
 {
     int m_nID;
     const std::string& m_strText;
@@ -43,7 +43,7 @@ struct QUOREL_EXPORT CMakeContext
 };
 
 // Makes the widget of a control as a child of the dialog, with its style and its notifications to the dialog.
-using CControlMaker = QWidget* (*)(CMakeContext& context, const CControlSpec& spec);
+using CControlMaker = QWidget* (*)(CMakeContext& context, const CTemplateControl& control);
 
 struct CControlKind
 {

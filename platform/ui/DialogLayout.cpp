@@ -168,8 +168,9 @@ private:
         const CControlKind* kind = FindControlKind(item.m_strControlKind);
         if (!kind || !kind->m_maker)
             return nullptr;
-        const CControlSpec spec{item.m_nID, item.m_strText, item.m_nStyle, item.m_items, item.m_nImage, item.m_factory};
-        QWidget* widget = kind->m_maker(m_build, spec);
+        const CTemplateControl control{item.m_nID,   item.m_strText, item.m_nStyle,
+                                       item.m_items, item.m_nImage,  item.m_factory};
+        QWidget* widget = kind->m_maker(m_build, control);
         if (!widget)
             return nullptr;
         widget->setProperty("controlKind", QString::fromStdString(item.m_strControlKind));

@@ -11,28 +11,28 @@ namespace
 {
 constexpr int kLineHeight = 10; // a sunken value field is at least one line high, in dialog units
 
-QWidget* MakeColorLabel(CMakeContext& context, const CControlSpec& spec)
+QWidget* MakeColorLabel(CMakeContext& context, const CTemplateControl& control)
 {
     CDialog& dlg = context.m_dlg;
     auto* label = new CColorLabel(&dlg);
-    const unsigned nType = spec.m_nStyle & SS_TYPEMASK;
+    const unsigned nType = control.m_nStyle & SS_TYPEMASK;
     const Qt::Alignment across = nType == SS_CENTER  ? Qt::AlignHCenter
                                  : nType == SS_RIGHT ? Qt::AlignRight
                                                      : Qt::AlignLeft;
     label->setAlignment(across | Qt::AlignVCenter);
-    label->SetText(spec.m_strText);
-    if (spec.m_nStyle & SS_SUNKEN)
+    label->SetText(control.m_strText);
+    if (control.m_nStyle & SS_SUNKEN)
     {
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setMargin(1);
         label->setMinimumHeight(context.Y(kLineHeight));
     }
-    if (spec.m_nStyle & SS_NOTIFY)
-        label->ReportClicksTo(&dlg, spec.m_nID);
+    if (control.m_nStyle & SS_NOTIFY)
+        label->ReportClicksTo(&dlg, control.m_nID);
     return label;
 }
 
-QWidget* MakeControlList(CMakeContext& context, const CControlSpec&)
+QWidget* MakeControlList(CMakeContext& context, const CTemplateControl&)
 {
     return new CControlListCtrl(&context.m_dlg);
 }

@@ -223,8 +223,8 @@ class SettingsFileTest : public testing::Test
 protected:
     SettingsFileTest()
     {
-        char pattern[] = "/tmp/quorel-settings-XXXXXX";
-        EXPECT_NE(::mkdtemp(pattern), nullptr);
+        std::string pattern = (fs::temp_directory_path() / "quorel-settings-XXXXXX").string();
+        EXPECT_NE(::mkdtemp(pattern.data()), nullptr);
         m_folder = pattern;
         doc.ResetToDefaults();
     }
