@@ -101,8 +101,7 @@ void CCommPortSetupDlg::OnConnect()
     CConnectSequence sequence(m_doc);
     if (!sequence.OpenCommPort(m_strPortName, m_strBaud, m_strFrame, m_nUnitAddress))
     {
-        MessageBeep(MB_ICONEXCLAMATION);
-        MessageBox(CConnectSequence::kOpenFailedText, {}, MB_ICONEXCLAMATION);
+        ReportOpenFailed();
         return;
     }
     if (m_bCos)
@@ -110,15 +109,7 @@ void CCommPortSetupDlg::OnConnect()
         ConnectThroughSwitch();
         return;
     }
-    const CConnectSequence::CResult result = sequence.Identify(true);
-    if (!result.m_strLoaderMessage.empty())
-        MessageBox(result.m_strLoaderMessage, {}, MB_ICONEXCLAMATION);
-    if (!result.m_strMessage.empty())
-    {
-        MessageBeep(MB_ICONEXCLAMATION);
-        MessageBox(result.m_strMessage, {}, MB_ICONEXCLAMATION);
-    }
-    if (result.m_eEnd == CConnectSequence::kCloseOk)
+    if (ReportConnectResult(sequence.Identify(true)))
         EndDialog(IDOK);
 }
 

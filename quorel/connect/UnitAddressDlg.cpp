@@ -83,6 +83,24 @@ bool CUnitAddressDlg::OnInitDialog()
     return false;
 }
 
+void ReportOpenFailed()
+{
+    MessageBeep(MB_ICONEXCLAMATION);
+    MessageBox(CConnectSequence::kOpenFailedText, {}, MB_ICONEXCLAMATION);
+}
+
+bool ReportConnectResult(const CConnectSequence::CResult& result)
+{
+    if (!result.m_strLoaderMessage.empty())
+        MessageBox(result.m_strLoaderMessage, {}, MB_ICONEXCLAMATION);
+    if (!result.m_strMessage.empty())
+    {
+        MessageBeep(MB_ICONEXCLAMATION);
+        MessageBox(result.m_strMessage, {}, MB_ICONEXCLAMATION);
+    }
+    return result.m_eEnd == CConnectSequence::kCloseOk;
+}
+
 bool CUnitAddressDlg::ValidateUnitAddress()
 {
     return ValidateUnitAddressEdit(*this, IDC_UNIT_ADDRESS, m_nUnitAddress);
@@ -103,18 +121,9 @@ void CUnitAddressDlg::OnConnect()
     CConnectSequence sequence(m_doc);
     if (!sequence.OpenAtUnitAddress(m_nUnitAddress))
     {
-        MessageBeep(MB_ICONEXCLAMATION);
-        MessageBox(CConnectSequence::kOpenFailedText, {}, MB_ICONEXCLAMATION);
+        ReportOpenFailed();
         return;
     }
-    const CConnectSequence::CResult result = sequence.Identify(false);
-    if (!result.m_strLoaderMessage.empty())
-        MessageBox(result.m_strLoaderMessage, {}, MB_ICONEXCLAMATION);
-    if (!result.m_strMessage.empty())
-    {
-        MessageBeep(MB_ICONEXCLAMATION);
-        MessageBox(result.m_strMessage, {}, MB_ICONEXCLAMATION);
-    }
-    if (result.m_eEnd == CConnectSequence::kCloseOk)
+    if (ReportConnectResult(sequence.Identify(false)))
         EndDialog(IDOK);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "quorel/connect/model/ConnectSequence.h"
+
 #include "platform/ui/Dialog.h"
 
 #include <string>
@@ -35,3 +37,8 @@ private:
 // The unit-address check both connect dialogs make on their edit: the messages of CUnitAddressInput with a
 // warning beep, the focus back to the edit (the bad character selected); the address when valid.
 bool ValidateUnitAddressEdit(CDialog& dlg, int nEditID, int& nUnitAddress);
+
+// What both Connect buttons tell the user: the port that would not open, then what identifying the relay gave (the
+// loader's text, then the sequence's message, each in a warning box). True when the dialog is to close with IDOK.
+void ReportOpenFailed();
+bool ReportConnectResult(const CConnectSequence::CResult& result);

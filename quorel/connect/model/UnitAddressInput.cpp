@@ -1,20 +1,8 @@
 #include "UnitAddressInput.h"
 
-#include <cstdio>
+#include "quorel/shell/HexDigits.h"
 
-namespace
-{
-int HexCharValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-} // namespace
+#include <cstdio>
 
 CUnitAddressInput CUnitAddressInput::Check(const std::string& text)
 {
