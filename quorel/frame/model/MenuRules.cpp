@@ -195,7 +195,6 @@ void ApplyRule(CCmdUI& cmdUI, EMenuRule eRule, const CMenuState& state)
     case OnLineOnly:
         cmdUI.Enable(bOnLine);
         break;
-    case NotYetAvailable:
     case NotYetForwarded:
         cmdUI.Enable(false);
         break;

@@ -15,7 +15,6 @@ enum class EMenuRule
     Always,           // enabled: a command of the application or the framework that needs no condition
     OffLineOnly,      // enabled while the document is off line (the connection commands)
     OnLineOnly,       // enabled while the document is on line
-    NotYetAvailable,  // disabled: the command's window is not part of the program yet
     NotYetForwarded,  // disabled: a plug-in menu's command the view does not forward to the mode object yet
     NormalViewCheck,  // check mark while the settings are shown normally
     CompareViewCheck, // check mark while the settings are compared

@@ -533,7 +533,7 @@ TEST_F(QuorelAppTest, KzrMenuCommandsWithoutTheirWindowsArePresentAndDisabled)
     ASSERT_TRUE(m_app->InitInstance({}));
     for (const CMenuRuleRow& row : MenuRules())
     {
-        if (row.m_eRule != EMenuRule::NotYetAvailable && row.m_bBuilt)
+        if (row.m_bBuilt)
             continue;
         EXPECT_FALSE(CommandEnabled(row.m_nID)) << row.m_nID;
         EXPECT_FALSE(Frame().ExecuteCommand(row.m_nID)) << row.m_nID;
