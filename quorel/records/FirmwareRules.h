@@ -2,6 +2,9 @@
 
 #include "quorel/records/RelayType.h"
 
+#include <cstddef>
+#include <iterator>
+
 // Which firmware has what. Firmware versions are the relay's 32-bit floats; every threshold is a
 // single-precision constant compared with them here and nowhere else (the one comparison made in double
 // precision is marked where it happens). The rules that take a relay type read type 1 as the KZR6100 and
@@ -386,3 +389,51 @@ constexpr bool OffersSealedInAlarms(int nRelayType, float fFirmware)
         return fFirmware >= kFirmwareControlCommands;
     return true;
 }
+
+// The settings sheet and the settings report hold a KZR relay's waveform settings as its digital fault recorder
+// from firmware 5.2 on the later models; the KZR6100 and the special firmware keep the waveform capture.
+constexpr bool UsesDigitalFaultRecorder(int nRelayType, float fFirmware, bool bSpecialFirmware)
+{
+    return ReachesFirmware52(fFirmware) && nRelayType > kKzr6100 && !bSpecialFirmware;
+}
+
+// How many entries of the logical-output name table the relay's firmware knows; an index at or above it has no
+// name. The KZR6100 and the special firmware know 110. On the later models the rules apply in the order of the
+// table, a later rule that matches overriding an earlier one: firmware above 4.13 up to 4.15 knows 166 names and
+// the later 4.x releases 123 again; 5.1 knows 153 only on relays with the OCI option.
+inline constexpr int kLogicalOutputNamesBase = 110;
+struct CLogicalOutputNameRule
+{
+    float m_fFrom;   // firmware at or above this
+    bool m_bAbove;   // firmware strictly above m_fFrom instead
+    float m_fTo;     // and at or below this; 0: no upper bound
+    bool m_bOciOnly; // only with the OCI option (catalog option 6)
+    int m_nNames;    // the number of names
+};
+inline constexpr CLogicalOutputNameRule kLogicalOutputNameRules[] = {
+    {4.1f, false, 0.0f, false, 123},  {4.13f, true, 4.15f, false, 166}, {5.0f, false, 0.0f, false, 136},
+    {5.1f, false, 0.0f, true, 153},   {5.2f, false, 0.0f, false, 166},  {5.29f, false, 0.0f, false, 167},
+    {5.39f, false, 0.0f, false, 178},
+};
+constexpr int LogicalOutputNameLimit(int nRelayType, float fFirmware, bool bSpecialFirmware, bool bOciOption)
+{
+    int nNames = kLogicalOutputNamesBase;
+    if (bSpecialFirmware || nRelayType <= kKzr6100)
+        return nNames;
+    for (const CLogicalOutputNameRule& rule : kLogicalOutputNameRules)
+    {
+        const bool bFrom = rule.m_bAbove ? fFirmware > rule.m_fFrom : fFirmware >= rule.m_fFrom;
+        const bool bTo = rule.m_fTo == 0.0f || fFirmware <= rule.m_fTo;
+        if (bFrom && bTo && (!rule.m_bOciOnly || bOciOption))
+            nNames = rule.m_nNames;
+    }
+    return nNames;
+}
+constexpr bool LogicalOutputNameRulesAscend()
+{
+    for (size_t n = 1; n < std::size(kLogicalOutputNameRules); ++n)
+        if (kLogicalOutputNameRules[n - 1].m_fFrom >= kLogicalOutputNameRules[n].m_fFrom)
+            return false;
+    return true;
+}
+static_assert(LogicalOutputNameRulesAscend(), "a later rule starts at a later firmware");
