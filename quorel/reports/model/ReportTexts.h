@@ -1,0 +1,94 @@
+#pragma once
+
+#include <string>
+
+// String numbers of the texts the reports print: labels, choice texts, section titles and the save dialog's
+// filter. The reports look a number up in the program's string table first and then in their own table of
+// texts (ReportTexts.cpp), so they build headless; a number neither holds gives an empty text.
+enum EReportString : unsigned
+{
+    IDS_RPT_PROGRAM_VERSION = 41000, // "4.35"
+    IDS_RPT_DISABLE = 40040,
+    IDS_RPT_STANDARD = 40041,
+    IDS_RPT_DEFINITE_TIME = 40032,
+    IDS_RPT_DISABLED = 45517,
+    IDS_RPT_ENABLED = 45518,
+    IDS_RPT_ON = 45257, // "On  ", two trailing blanks
+    IDS_RPT_OFF = 45573,
+    IDS_RPT_AND = 45281, // the gate type of a logical AND
+
+    // The report header's labels.
+    IDS_RPT_UNIT_NAME = 45241,
+    IDS_RPT_CATALOG_NUMBER = 59142,
+    IDS_RPT_SERIAL_NUMBER = 59148,
+    IDS_RPT_UNIT_NUMBER = 59149,
+    IDS_RPT_ACCESS_MODE = 59150,
+    IDS_RPT_PRINT_DATE = 50002,
+    IDS_RPT_PRINT_TIME = 50096,
+    IDS_RPT_CPU_VERSION = 50000,
+    IDS_RPT_QUOREL_VERSION = 41010,
+    IDS_RPT_DATA_LOADED_FROM = 50112,
+
+    // The save dialog's filter of the settings and metering reports.
+    IDS_RPT_SAVE_FILTER = 50476,
+
+    // User definable registers: "Register 1" to "Register 32", then the register's lines.
+    IDS_RPT_REGISTER_1 = 45580,
+    IDS_RPT_REGISTER_SCALE = 45613,
+    IDS_RPT_REGISTER_ADDRESS = 45614,
+    IDS_RPT_DESTINATION_TYPE = 45615,
+    IDS_RPT_SOURCE_SCALE_TYPE = 45616,
+    IDS_RPT_SOURCE_DATA_TYPE = 45617,
+    IDS_RPT_DESTINATION_SIZE = 45618,
+
+    // Counters.
+    IDS_RPT_KSI_SUM_A = 45500,
+    IDS_RPT_KSI_SUM_B = 45501,
+    IDS_RPT_KSI_SUM_C = 45502,
+    IDS_RPT_OVERCURRENT_TRIPS = 45503,
+    IDS_RPT_BREAKER_OPERATIONS = 45504,
+    IDS_RPT_RECLOSER_COUNTER_1 = 45507,
+    IDS_RPT_RECLOSER_COUNTER_2 = 45508,
+    IDS_RPT_RECLOSER_COUNTER_3 = 45509,
+    IDS_RPT_RECLOSER_COUNTER_4 = 45510,
+    IDS_RPT_OVERCURRENT_TRIPS_A = 45511,
+    IDS_RPT_OVERCURRENT_TRIPS_B = 45512,
+    IDS_RPT_OVERCURRENT_TRIPS_C = 45513,
+    IDS_RPT_OVERCURRENT_TRIPS_N = 45514,
+
+    // Alarm thresholds (45202 and 45203 also name the two 79 counters).
+    IDS_RPT_KSI_SUMMATION = 45200,
+    IDS_RPT_OVERCURRENT_TRIP_COUNTER = 45201,
+    IDS_RPT_79_COUNTER_1 = 45202,
+    IDS_RPT_79_COUNTER_2 = 45203,
+    IDS_RPT_PHASE_DEMAND = 45204,
+    IDS_RPT_NEUTRAL_DEMAND = 45205,
+    IDS_RPT_DEMAND_3P_KVAR = 45206,
+    IDS_RPT_LOW_PF = 45207,
+    IDS_RPT_HIGH_PF = 45208,
+    IDS_RPT_LOAD_CURRENT = 45209,
+    IDS_RPT_POSITIVE_KVAR = 45210,
+    IDS_RPT_NEGATIVE_KVAR = 45211,
+    IDS_RPT_POSITIVE_KWATT_1 = 45212,
+    IDS_RPT_POSITIVE_KWATT_2 = 45213,
+
+    // Breaker fail.
+    IDS_RPT_BREAKER_FAIL_UNIT = 50073,
+    IDS_RPT_EXTERNAL_INPUT = 50074,
+    IDS_RPT_PHASE_LEVEL_DETECT = 50075,
+    IDS_RPT_NEUTRAL_LEVEL_DETECT = 50076,
+    IDS_RPT_BFT_STARTERS = 50077,
+    IDS_RPT_RETRIP_STARTERS = 50078,
+    IDS_RPT_BFT_PICKUP = 45562,
+    IDS_RPT_RETRIP_PICKUP = 45563,
+    IDS_RPT_BFT_DROPOUT = 45564,
+    IDS_RPT_RETRIP_DROPOUT = 45565,
+    IDS_RPT_PHASE_LEVEL_PICKUP = 45566,
+    IDS_RPT_NEUTRAL_LEVEL_PICKUP = 45567,
+};
+
+// The text of string nID: the program's string table, else the reports' own table, else empty.
+std::string ReportText(unsigned nID);
+
+// The reports' own table, for checks: the text of nID there, or nullptr.
+const char* OwnReportText(unsigned nID);
