@@ -1,0 +1,58 @@
+#pragma once
+
+#include "ReportPageList.h"
+#include "ReportSelection.h"
+#include "SettingsSection.h"
+
+#include <memory>
+#include <string>
+
+class CQuorelDoc;
+
+// The text of a subtitle line: level 0 the label, 1 and 2 indented by as many blanks, -1 a rule of twenty dashes,
+// the label and dashes to column 39, any other level empty; bDisabled gives "%-42s%s" of the label and
+// strDisabled at any level.
+std::string SubTitleText(const std::string& strLabel, int nLevel, bool bDisabled, const std::string& strDisabled);
+
+// The KZR settings report: the document's settings as pages of text, one page per section, each with the common
+// report header. Construction builds the report for a selection; printing it or writing it to a file is the
+// caller's (SettingsReportOutput.h). bToFile marks a report meant for a file: its subtitles get blank lines
+// around them, which end their lines there.
+class CSettingsReport
+{
+public:
+    CSettingsReport(const CQuorelDoc& doc, const CReportSelection& selection, bool bToFile);
+
+    CReportPageList& GetPages() { return m_pages; }
+    bool IsToFile() const { return m_bToFile; }
+    // The number of logical-output names this relay's firmware knows; an index at or above it shows "----".
+    int GetLogicalOutputNameLimit() const { return m_nLogicalOutputNameLimit; }
+
+    // Writes the sections the selection asks for.
+    void Build(const CReportSelection& selection);
+    // Starts a section's page: a new current page with the report header of the title and the data state.
+    void AddSectionHeader(unsigned nTitle, int nDataState);
+    // One subtitle line of string nText (SubTitleText); in a report for a file with a blank line before and after.
+    void AddSubTitle(unsigned nText, int nLevel, bool bDisabled = false);
+
+    // The sections of user registers, counters, alarm thresholds and breaker fail.
+    void AddUserRegisters();
+    void AddCounters();
+    void AddAlarmThresholds();
+    void AddBreakerFail();
+
+private:
+    // Opens a top-level section's page, and appends it to the report.
+    void BeginSection(ESettingsSection eSection);
+    void EndSection();
+    void AddSection(ESettingsSection eSection);
+
+    const CQuorelDoc& m_doc;
+    std::string m_strTitle;               // the last section title loaded
+    std::unique_ptr<CReportPage> m_pPage; // the page of the section being written
+    CReportPage* m_pCurrentPage = nullptr;
+    std::string m_strDisabled; // "Disabled", which the sections share
+    CReportPageList m_pages;
+    bool m_bToFile;
+    int m_nLogicalOutputNameLimit;
+};

@@ -1,0 +1,295 @@
+#include "quorel/reports/model/SettingsReport.h"
+#include "quorel/reports/model/ReportTexts.h"
+
+#include "quorel/shell/QuorelDoc.h"
+#include "tests/support/FakeTimeService.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace
+{
+using Sections = std::vector<ESettingsSection>;
+
+struct LimitCase
+{
+    int m_nType;
+    float m_fFirmware;
+    int m_bSpecial;
+    int m_bOci;
+    int m_nLimit;
+};
+
+TEST(SettingsReport, LogicalOutputNameLimitFollowsTheFirmware)
+{
+    const LimitCase cases[] = {
+        {2, 4.0f, 0, 0, 110},  {2, 4.1f, 0, 0, 123},  {2, 4.13f, 0, 0, 123}, {2, 4.14f, 0, 0, 166},
+        {2, 4.15f, 0, 0, 166}, {2, 4.16f, 0, 0, 123}, {3, 5.0f, 0, 1, 136},  {3, 5.1f, 0, 0, 136},
+        {3, 5.1f, 0, 1, 153},  {3, 5.2f, 0, 1, 166},  {4, 5.29f, 0, 0, 167}, {4, 5.39f, 0, 0, 178},
+        {8, 5.41f, 0, 0, 178}, {1, 5.41f, 0, 1, 110}, {2, 5.41f, 1, 0, 110},
+    };
+    for (const LimitCase& c : cases)
+    {
+        CQuorelDoc doc;
+        doc.ResetToDefaults();
+        doc.m_model.m_nRelayType = c.m_nType;
+        doc.m_model.m_fFirmware = c.m_fFirmware;
+        doc.m_model.m_bSpecialFirmware = c.m_bSpecial;
+        doc.m_model.m_flags.m_bCatalogOption6 = c.m_bOci;
+        const CSettingsReport report(doc, CReportSelection{}, false);
+        EXPECT_EQ(report.GetLogicalOutputNameLimit(), c.m_nLimit)
+            << "type " << c.m_nType << " firmware " << c.m_fFirmware << " special " << c.m_bSpecial << " OCI "
+            << c.m_bOci;
+    }
+}
+
+struct ChoiceCase
+{
+    const char* m_pszName;
+    CReportSelection m_selection;
+    int m_nType;
+    float m_fFirmware;
+    int m_bUca;
+    Sections m_expected;
+};
+
+CReportSelection FirstPage(std::initializer_list<int> ticks)
+{
+    CReportSelection selection;
+    for (int nTick : ticks)
+        selection.Tick(nTick);
+    return selection;
+}
+
+CReportSelection OnPage(ESettingsReportPage ePage)
+{
+    CReportSelection selection;
+    selection.m_eActivePage = ePage;
+    // Ticks on the first page do not count on another page.
+    selection.Tick(kTickAlarm);
+    return selection;
+}
+
+TEST(SettingsReport, SectionsComeFromTheFirstPagesTicksOrTheActivePage)
+{
+    const ChoiceCase cases[] = {
+        {"nothing ticked", FirstPage({}), 3, 5.41f, 0, {}},
+        {"ticks in report order",
+         FirstPage({kTickBreakerFail, kTickAlarm, kTickCounters, kTickUserDefinableRegisters, kTickPrimary,
+                    kTickWaveformCapture, kTickPqm}),
+         1,
+         5.41f,
+         0,
+         {kSectionWaveformCapture, kSectionPrimary, kSectionUserDefinableRegisters, kSectionCounters,
+          kSectionAlarmThresholds, kSectionBreakerFail, kSectionPowerQuality}},
+        {"waveform capture of a recorder relay",
+         FirstPage({kTickWaveformCapture}),
+         3,
+         5.2f,
+         0,
+         {kSectionDigitalFaultRecord}},
+        {"waveform capture before 5.2", FirstPage({kTickWaveformCapture}), 3, 5.1f, 0, {kSectionWaveformCapture}},
+        {"UCA without the option",
+         FirstPage({kTickUcaCommunications, kTickCommunications}),
+         3,
+         5.41f,
+         0,
+         {kSectionCommunications}},
+        {"UCA with the option", FirstPage({kTickUcaCommunications}), 3, 5.41f, 1, {kSectionUcaCommunications}},
+        {"DNP ticked", FirstPage({kTickDnpParameters}), 3, 5.99f, 0, {}},
+        {"the counters page", OnPage(ESettingsReportPage::kCounters), 3, 5.41f, 0, {kSectionCounters}},
+        {"the UCA page without the option",
+         OnPage(ESettingsReportPage::kUcaCommunications),
+         3,
+         5.41f,
+         0,
+         {kSectionUcaCommunications}},
+        {"the DNP page", OnPage(ESettingsReportPage::kDnpParameters), 3, 5.99f, 0, {kSectionDnp}},
+        {"the recorder page",
+         OnPage(ESettingsReportPage::kDigitalFaultRecorder),
+         3,
+         5.41f,
+         0,
+         {kSectionDigitalFaultRecord}},
+    };
+    for (const ChoiceCase& c : cases)
+    {
+        CQuorelDoc doc;
+        doc.ResetToDefaults();
+        doc.m_model.m_nRelayType = c.m_nType;
+        doc.m_model.m_fFirmware = c.m_fFirmware;
+        doc.m_model.m_flags.m_bUcaOption = c.m_bUca;
+        EXPECT_EQ(ChooseSettingsSections(c.m_selection, doc), c.m_expected) << c.m_pszName;
+    }
+    // The waveform capture tick on the KZR6100 stays the waveform capture.
+    CQuorelDoc doc;
+    doc.ResetToDefaults();
+    doc.m_model.m_fFirmware = 5.2f;
+    EXPECT_EQ(ChooseSettingsSections(FirstPage({kTickWaveformCapture}), doc), Sections{kSectionWaveformCapture});
+}
+
+TEST(SettingsReport, SubTitleLevelsRulesAndDisabled)
+{
+    const std::string rule = std::string(20, '-') + "Voltage" + std::string(32, '-');
+    EXPECT_EQ(SubTitleText("Voltage", -1, false, "Disabled"), rule);
+    EXPECT_EQ(SubTitleText(std::string(40, 'x'), -1, false, "Disabled"), std::string(20, '-') + std::string(40, 'x'));
+    EXPECT_EQ(SubTitleText("Voltage", 0, false, "Disabled"), "Voltage");
+    EXPECT_EQ(SubTitleText("Voltage", 1, false, "Disabled"), " Voltage");
+    EXPECT_EQ(SubTitleText("Voltage", 2, false, "Disabled"), "  Voltage");
+    EXPECT_EQ(SubTitleText("Voltage", 3, false, "Disabled"), "");
+    EXPECT_EQ(SubTitleText("Voltage", -1, true, "Disabled"), "Voltage" + std::string(35, ' ') + "Disabled");
+}
+
+// A report's pages as a file holds them.
+std::string FileText(CSettingsReport& report)
+{
+    std::string text;
+    for (int p = 0; p < report.GetPages().GetPageCount(); ++p)
+    {
+        CReportPage& page = report.GetPages().GetPage(p);
+        for (int n = 0; n < page.GetLineCount(); ++n)
+        {
+            std::string line = page.GetLine(n);
+            BlankControlsForFile(line);
+            text += line;
+        }
+    }
+    return text;
+}
+
+// Subtitles have blank lines around them only in a report meant for a file.
+TEST(SettingsReport, SubTitlesOfAFileReportStandOnLinesOfTheirOwn)
+{
+    CQuorelDoc doc;
+    doc.ResetToDefaults();
+    const CReportSelection selection = OnPage(ESettingsReportPage::kUserDefinableRegisters);
+    CSettingsReport printed(doc, selection, false);
+    CSettingsReport written(doc, selection, true);
+    const std::string strPrinted = FileText(printed);
+    const std::string strWritten = FileText(written);
+    EXPECT_NE(strPrinted.find("\r\n\r\nRegister 1Scale "), std::string::npos);
+    EXPECT_NE(strWritten.find("\r\n\r\n\r\nRegister 1\r\nScale "), std::string::npos);
+}
+
+std::string ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct GoldenFixture : testing::Test
+{
+    GoldenFixture()
+    {
+        ::setenv("TZ", "UTC", 1);
+        ::tzset();
+        std::tm local{};
+        local.tm_year = 2026 - 1900;
+        local.tm_mon = 11;
+        local.tm_mday = 14;
+        local.tm_hour = 9;
+        local.tm_min = 30;
+        clock.SetWallClock(FromLocalTime(local));
+        doc.ResetToDefaults();
+        // The range rows, as a connected relay or an opened file gives them.
+        doc.m_userReg.SetIndex();
+        doc.m_counter.SetIndex();
+        doc.m_alarm.SetIndex();
+        doc.m_bftData.SetIndex();
+        doc.m_strSerial = "12345";
+        doc.m_strUnitAddress = "001";
+        doc.m_strUnitName = "FEEDER 7";
+    }
+
+    // The four sections as a file holds them, compared with the fixture; a differing text lands in the
+    // artifacts folder for a look.
+    void ExpectGolden(const char* pszFixture)
+    {
+        CSettingsReport report(
+            doc, FirstPage({kTickUserDefinableRegisters, kTickCounters, kTickAlarm, kTickBreakerFail}), true);
+        const std::string actual = FileText(report);
+        const std::string expected = ReadFile(std::filesystem::path(QUOREL_TEST_DATA) / pszFixture);
+        EXPECT_FALSE(expected.empty()) << pszFixture;
+        EXPECT_EQ(actual, expected) << pszFixture;
+        if (actual != expected)
+        {
+            std::filesystem::create_directories(QUOREL_TEST_ARTIFACTS);
+            std::ofstream(std::filesystem::path(QUOREL_TEST_ARTIFACTS) / pszFixture, std::ios::binary) << actual;
+        }
+    }
+
+    CFakeTimeService clock;
+    CQuorelDoc doc;
+};
+
+// A KZR6100 settings file: breaker fail starters with bits 0 and 2, alarms partly set.
+TEST_F(GoldenFixture, Kzr6100FromAFile)
+{
+    doc.m_model.m_nRelayType = kKzr6100;
+    doc.m_model.m_strCatalog = "737V0411-51110";
+    doc.m_model.m_fFirmware = 1.61f;
+    doc.m_fileDoc.m_astrText[kFileTextCatalog] = "737V0411-51110";
+    doc.m_fileDoc.m_astrText[kFileTextFirmware] = "V1.61";
+    for (int tab : {kTabUserRegisters, kTabCounters, kTabAlarms, kTabBreakerFailure})
+        doc.m_model.m_anTabState[static_cast<size_t>(tab)] = kDataFromFile;
+    doc.m_userReg.m_aalRegister[CUserReg::kRowScale][0] = 250;
+    doc.m_userReg.m_aalRegister[CUserReg::kRowSourceAddress][0] = 40123;
+    doc.m_userReg.m_aalRegister[CUserReg::kRowDestinationType][0] = 7;
+    doc.m_userReg.m_aalRegister[CUserReg::kRowDestinationSize][0] = 0;
+    doc.m_userReg.m_aalRegister[CUserReg::kRowSourceScaleType][0] = 5;
+    doc.m_userReg.m_aalRegister[CUserReg::kRowSourceDataType][0] = 0;
+    doc.m_counter.m_alCounter[CCounter::kKsiSumA] = 1234;
+    doc.m_counter.m_alCounter[CCounter::kBreakerOperations] = 17;
+    doc.m_alarm.m_alAlarm[CAlarm::kKsiSummation] = 9999;
+    doc.m_alarm.m_alAlarm[CAlarm::kLowPowerFactor] = 85;
+    doc.m_bftData.m_alBft[CBftData::kUnitEnabled] = 1;
+    doc.m_bftData.m_alBft[CBftData::kBftPickupDelay] = 15;
+    doc.m_bftData.m_alBft[CBftData::kBftDropoutDelay] = 300;
+    doc.m_bftData.m_alBft[CBftData::kBftStarters] = 0x5;
+    doc.m_bftData.m_alBft[CBftData::kRetripStarters] = 0x2;
+    ExpectGolden("Kzr6100FromFile.txt");
+}
+
+// A KZR6100XSEV on line with the recloser curves: 15 counters, thresholds at and above their maximum, kVAR
+// products, breaker fail enable value 2, a register choice outside its list.
+TEST_F(GoldenFixture, Kzr6100XsevFromTheRelay)
+{
+    doc.m_model.m_nRelayType = kKzr6100XSEV;
+    doc.m_model.m_strCatalog = "830E1432-61110";
+    doc.m_model.m_fFirmware = 5.41f;
+    doc.m_model.m_bOnLine = 1;
+    doc.m_model.m_flags.m_bCatalog11OptionB = 1;
+    for (int tab : {kTabUserRegisters, kTabCounters, kTabAlarms, kTabBreakerFailure})
+        doc.m_model.m_anTabState[static_cast<size_t>(tab)] = kDataFromRelay;
+    doc.m_userReg.m_aalRegister[CUserReg::kRowDestinationSize][30] = 4;
+    doc.m_userReg.m_aalRegister[CUserReg::kRowDestinationType][31] = 8;
+    doc.m_userReg.m_aalRegister[CUserReg::kRowSourceDataType][31] = -1;
+    for (int n = 0; n < CCounter::kCounters; ++n)
+        doc.m_counter.m_alCounter[n] = 100 + n;
+    doc.m_alarm.m_alAlarm[CAlarm::kPhaseDemand] = 9999;
+    doc.m_alarm.m_alAlarm[CAlarm::kNeutralDemand] = 10000;
+    doc.m_alarm.m_alAlarm[CAlarm::kDemand3PkVar] = 250;
+    doc.m_alarm.m_alAlarm[CAlarm::kPositivekVar] = 9999;
+    doc.m_alarm.m_alAlarm[CAlarm::kHighPowerFactor] = 100;
+    doc.m_bftData.m_alBft[CBftData::kUnitEnabled] = 2;
+    doc.m_bftData.m_alBft[CBftData::kRetripPickupDelay] = 1000;
+    doc.m_bftData.m_alBft[CBftData::kRetripStarters] = 0x7;
+    ExpectGolden("Kzr6100XsevFromRelay.txt");
+}
+
+// A KZR4300XSE with its defaults: no breaker fail page.
+TEST_F(GoldenFixture, Kzr4300XseDefaults)
+{
+    doc.m_model.m_nRelayType = kKzr4300XSE;
+    doc.m_model.m_strCatalog = "820E6312-51110";
+    doc.m_model.m_fFirmware = 5.41f;
+    ExpectGolden("Kzr4300XseDefaults.txt");
+}
+} // namespace
