@@ -28,11 +28,13 @@ public:
     // The number of logical-output names this relay's firmware knows; an index at or above it shows "----".
     int GetLogicalOutputNameLimit() const { return m_nLogicalOutputNameLimit; }
 
+private:
     // Writes the sections the selection asks for.
     void Build(const CReportSelection& selection);
-    // Starts a section's page: a new current page with the report header of the title and the data state.
+    // The report header of the title and the data state on the page of the section being written.
     void AddSectionHeader(unsigned nTitle, int nDataState);
-    // One subtitle line of string nText (SubTitleText); in a report for a file with a blank line before and after.
+    // One subtitle line of string nText (SubTitleText) on that page; in a report for a file with a blank line
+    // before and after.
     void AddSubTitle(unsigned nText, int nLevel, bool bDisabled = false);
 
     // The sections of user registers, counters, alarm thresholds and breaker fail.
@@ -41,7 +43,6 @@ public:
     void AddAlarmThresholds();
     void AddBreakerFail();
 
-private:
     // Opens a top-level section's page, and appends it to the report.
     void BeginSection(ESettingsSection eSection);
     void EndSection();
