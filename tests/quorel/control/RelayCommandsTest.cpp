@@ -1,6 +1,8 @@
 #include "quorel/control/RelayCommands.h"
 #include "quorel/connect/ConnectIds.h"
 #include "quorel/connect/PasswordDlg.h"
+#include "quorel/connect/Terminal.h"
+#include "quorel/connect/UnitAddressDlg.h"
 #include "quorel/connect/UnitInformationDlg.h"
 #include "quorel/control/BreakerConfirmDlg.h"
 #include "quorel/control/ControlIds.h"
@@ -25,6 +27,7 @@
 #include "tools/relaysim/WaveCaptureDataSets.h"
 
 #include <QDir>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -323,5 +326,26 @@ TEST_F(RelayCommandsTest, UnitInformationShowsAFreshRead)
     CRelayCommands(doc).UnitInformation();
     EXPECT_THAT(boxes.Texts(), ElementsAre("Invalid Unit Address."));
     EXPECT_EQ(boxes.Shown()[0].m_nBeepsBefore, 1u);
+}
+
+TEST_F(RelayCommandsTest, TerminalTalksOnTheOpenedPortThenAsksForTheUnitAddress)
+{
+    AnswerModal<CTerminal>(runner, IDCANCEL,
+                           [this](CTerminal& t)
+                           {
+                               EXPECT_FALSE(PortClosed()) << "the terminal needs the port open";
+                               auto* edit = t.GetDlgItemAs<QPlainTextEdit>(IDC_TERMINAL_EDIT);
+                               QTest::keyClicks(edit, "AT");
+                               QTest::keyClick(edit, Qt::Key_Return);
+                               EXPECT_TRUE(m_sim->WaitForText(3, 2000));
+                               Click(t, IDCANCEL);
+                           });
+    AnswerModal<CUnitAddressDlg>(runner, IDCANCEL,
+                                 [](CUnitAddressDlg& d) { EXPECT_EQ(d.GetDlgItemText(IDC_UNIT_ADDRESS), "001"); });
+    CRelayCommands(doc).Terminal();
+    EXPECT_EQ(m_sim->TextReceived(), (CRelaySim::Bytes{'A', 'T', '\r'}));
+    EXPECT_EQ(runner.Run().size(), 2u);
+    EXPECT_EQ(doc.m_commPort.m_nUnitAddress, 1);
+    EXPECT_TRUE(PortClosed());
 }
 } // namespace
