@@ -121,11 +121,13 @@ void CQuorelApp::CreateDocumentWindows()
     m_pFileCommands->AttachView(m_pView);
     m_pSettingsCommands->AttachView(m_pView);
     m_pMonitorCommands->AttachView(m_pView);
+    m_pControlCommands->AttachView(m_pView);
     m_pFrame->SetCommandRoute({m_pFileCommands.get(), m_pSettingsCommands.get(), m_pMonitorCommands.get(),
                                m_pControlCommands.get(), m_pHistoryCommands.get()},
                               {this});
     SetMainWindow(m_pFrame.get());
     SetMainMenu(IDR_MAINFRAME);
+    m_pView->OnInitialUpdate();
 }
 
 void CQuorelApp::ExitInstance()

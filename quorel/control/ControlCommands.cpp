@@ -1,8 +1,65 @@
 #include "ControlCommands.h"
 
+#include "quorel/control/RelayCommands.h"
+#include "quorel/frame/QuorelView.h"
+#include "resources/quorel/Resource.h"
+
 const CCommandMapBase* CControlCommands::GetCommandMap() const
 {
     using Map = CCommandMap<CControlCommands>;
-    static const Map map(CCmdTarget::GetCommandMap(), RuleEntries<CControlCommands>(EMenuArea::Control));
+    static const Map map(CCmdTarget::GetCommandMap(),
+                         RuleEntries<CControlCommands>(
+                             EMenuArea::Control,
+                             {
+                                 Map::Command(ID_HELP_UNIT_INFORMATION, &CControlCommands::OnUnitInformation),
+                                 Map::Command(ID_COMM_TERMINAL, &CControlCommands::OnTerminal),
+                                 Map::Command(ID_VYR_COMM_TERMINAL, &CControlCommands::OnTerminal),
+                                 Map::Command(ID_CONTROL_BREAKER_TRIP, &CControlCommands::OnBreakerTrip),
+                                 Map::Command(ID_CONTROL_BREAKER_CLOSE, &CControlCommands::OnBreakerClose),
+                                 Map::Command(ID_CONTROL_RESET_TARGETS, &CControlCommands::OnResetTargets),
+                                 Map::Command(ID_CONTROL_RESET_MAXMIN_DEMAND, &CControlCommands::OnResetMaxMinDemand),
+                                 Map::Command(ID_CONTROL_OSC_START, &CControlCommands::OnStartAcquisition),
+                                 Map::Command(ID_CONTROL_OSC_STOP, &CControlCommands::OnStopAcquisition),
+                             }));
     return &map;
+}
+
+void CControlCommands::OnUnitInformation()
+{
+    CRelayCommands(GetDocument(), GetView()).UnitInformation();
+}
+
+void CControlCommands::OnTerminal()
+{
+    CRelayCommands(GetDocument(), GetView()).Terminal();
+}
+
+void CControlCommands::OnBreakerTrip()
+{
+    CRelayCommands(GetDocument(), GetView()).Breaker(kBreakerTrip);
+}
+
+void CControlCommands::OnBreakerClose()
+{
+    CRelayCommands(GetDocument(), GetView()).Breaker(kBreakerClose);
+}
+
+void CControlCommands::OnResetTargets()
+{
+    CRelayCommands(GetDocument(), GetView()).ResetTargets();
+}
+
+void CControlCommands::OnResetMaxMinDemand()
+{
+    CRelayCommands(GetDocument(), GetView()).ResetMaxMinDemand();
+}
+
+void CControlCommands::OnStartAcquisition()
+{
+    CRelayCommands(GetDocument(), GetView()).Capture(true);
+}
+
+void CControlCommands::OnStopAcquisition()
+{
+    CRelayCommands(GetDocument(), GetView()).Capture(false);
 }

@@ -2,8 +2,8 @@
 
 #include "quorel/frame/AreaCommands.h"
 
-// The commands of the Control and the relay's Comm menus of the three main menus. Each item takes its menu rule; the
-// windows of these commands are not part of the program yet.
+// The commands of the Control and the relay's Comm menus of the three main menus, and Help's Unit Information.
+// Each item takes its menu rule; the commands that talk to the relay themselves run through CRelayCommands.
 class CControlCommands : public CAreaCommands
 {
 public:
@@ -11,4 +11,15 @@ public:
 
 protected:
     const CCommandMapBase* GetCommandMap() const override;
+
+private:
+    // The relay commands of the view.
+    void OnUnitInformation();
+    void OnTerminal();
+    void OnBreakerTrip();
+    void OnBreakerClose();
+    void OnResetTargets();
+    void OnResetMaxMinDemand();
+    void OnStartAcquisition();
+    void OnStopAcquisition();
 };

@@ -1,12 +1,104 @@
 #include "QuorelView.h"
 
+#include "model/MonitorWindow.h"
+
 #include "quorel/shell/QuorelDoc.h"
 
-#include <QResizeEvent>
+#include "platform/ui/MessageBoxService.h"
 
-CQuorelView::CQuorelView(CQuorelDoc& doc, QWidget* parent) : QWidget(parent), m_doc(doc)
+#include <QPointer>
+#include <QResizeEvent>
+#include <QTimer>
+
+// A registered monitor window: the poll's refresh reaches the window when it implements IMonitorWindow.
+class CQuorelView::CHostedMonitor : public IMonitorWindow
+{
+public:
+    explicit CHostedMonitor(QWidget* pWnd) : m_pWnd(pWnd) {}
+
+    void Refresh() override
+    {
+        if (auto* pMonitor = dynamic_cast<IMonitorWindow*>(m_pWnd.data()))
+            pMonitor->Refresh();
+    }
+
+    QPointer<QWidget> m_pWnd;
+};
+
+CQuorelView::CQuorelView(CQuorelDoc& doc, QWidget* parent)
+    : QWidget(parent), m_doc(doc), m_relayLink(doc), m_poll(doc, *this, *this, *this)
 {
     setObjectName("QuorelView");
+}
+
+CQuorelView::~CQuorelView()
+{
+    // The windows go first, while the list they take themselves out of still exists.
+    for (const std::unique_ptr<CHostedMonitor>& hosted : m_hosted)
+        if (hosted->m_pWnd)
+            QObject::disconnect(hosted->m_pWnd, nullptr, this, nullptr);
+}
+
+void CQuorelView::OnInitialUpdate()
+{
+    m_poll.StartPollTimer();
+}
+
+unsigned CQuorelView::SetTimer(unsigned nTimerId, unsigned nPeriodMs)
+{
+    if (!m_pTimer)
+    {
+        m_pTimer = new QTimer(this);
+        connect(m_pTimer, &QTimer::timeout, this, [this] { m_poll.OnTimer(CMonitorPoll::kTimerId); });
+    }
+    m_pTimer->start(static_cast<int>(nPeriodMs));
+    return nTimerId;
+}
+
+void CQuorelView::KillTimer(unsigned)
+{
+    if (m_pTimer)
+        m_pTimer->stop();
+}
+
+void CQuorelView::ShowMessage(const std::string& text)
+{
+    MessageBox(text, {}, MB_OK);
+}
+
+bool CQuorelView::AskRetry(const std::string& text)
+{
+    return MessageBox(text, {}, MB_RETRYCANCEL) == IDRETRY;
+}
+
+void CQuorelView::DestroyMonitor(IMonitorWindow* pWnd)
+{
+    std::unique_ptr<CHostedMonitor> hosted = TakeHosted(pWnd);
+    if (hosted && hosted->m_pWnd)
+    {
+        QObject::disconnect(hosted->m_pWnd, nullptr, this, nullptr);
+        delete hosted->m_pWnd.data();
+    }
+}
+
+CQuorelView::CHostedMonitor* CQuorelView::FindHosted(const QWidget* pWnd) const
+{
+    for (const std::unique_ptr<CHostedMonitor>& hosted : m_hosted)
+        if (hosted->m_pWnd == pWnd)
+            return hosted.get();
+    return nullptr;
+}
+
+std::unique_ptr<CQuorelView::CHostedMonitor> CQuorelView::TakeHosted(const IMonitorWindow* pWnd)
+{
+    for (auto it = m_hosted.begin(); it != m_hosted.end(); ++it)
+        if (it->get() == pWnd)
+        {
+            std::unique_ptr<CHostedMonitor> hosted = std::move(*it);
+            m_hosted.erase(it);
+            return hosted;
+        }
+    return nullptr;
 }
 
 CHostedSheet* CQuorelView::MakeSheet()
@@ -59,10 +151,8 @@ void CQuorelView::PasteGroup()
 
 QWidget* CQuorelView::FindMonitor(int nDialogId) const
 {
-    for (const CMonitor& monitor : m_monitors)
-        if (monitor.m_pWnd && monitor.m_nDialogId == nDialogId)
-            return monitor.m_pWnd;
-    return nullptr;
+    auto* hosted = static_cast<CHostedMonitor*>(m_poll.FindMonitor(nDialogId));
+    return hosted ? hosted->m_pWnd.data() : nullptr;
 }
 
 void CQuorelView::OpenMonitor(int nDialogId)
@@ -79,20 +169,35 @@ void CQuorelView::OpenMonitor(int nDialogId)
     if (!wnd)
         return;
     wnd->show();
-    m_monitors.push_back({wnd, nDialogId});
+    auto hosted = std::make_unique<CHostedMonitor>(wnd);
+    if (!m_poll.AddMonitor(hosted.get(), nDialogId))
+        return; // the window stays open and is never refreshed
+    // A window destroyed without taking itself out leaves no stale entry behind.
+    connect(wnd, &QObject::destroyed, this,
+            [this, pHosted = hosted.get()]
+            {
+                m_poll.ForgetMonitor(pHosted);
+                TakeHosted(pHosted);
+            });
+    m_hosted.push_back(std::move(hosted));
 }
 
 int CQuorelView::GetMonitorCount() const
 {
-    int nCount = 0;
-    for (const CMonitor& monitor : m_monitors)
-        nCount += monitor.m_pWnd ? 1 : 0;
-    return nCount;
+    return m_poll.GetList().GetCount();
+}
+
+void CQuorelView::RemoveMonitor(QWidget* pWnd)
+{
+    CHostedMonitor* hosted = FindHosted(pWnd);
+    if (!m_poll.RemoveMonitor(hosted))
+        return;
+    std::unique_ptr<CHostedMonitor> taken = TakeHosted(hosted);
+    if (taken && taken->m_pWnd)
+        QObject::disconnect(taken->m_pWnd, nullptr, this, nullptr);
 }
 
 void CQuorelView::CloseAllMonitors()
 {
-    for (CMonitor& monitor : m_monitors)
-        delete monitor.m_pWnd.data();
-    m_monitors.clear();
+    m_poll.CloseAllMonitors();
 }

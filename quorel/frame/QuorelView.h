@@ -1,12 +1,16 @@
 #pragma once
 
-#include <QPointer>
+#include "model/MonitorPoll.h"
+#include "model/RelayPollLink.h"
+
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class CQuorelDoc;
+class QTimer;
 
 // The settings sheet as the view hosts it: a child window that fills the view, and the group whose page is active
 // (0 primary, 1 alternate 1, 2 alternate 2, -1 another page).
@@ -29,7 +33,7 @@ private:
 // The one view of the main window, its central widget: it hosts the KZR windows (the settings sheet and the
 // monitor windows) and draws nothing of its own: the document holds no embedded objects, so there is nothing to
 // draw and Esc (32768, 32769) has nothing to close. The commands of the menus are the areas' command handlers'.
-class CQuorelView : public QWidget
+class CQuorelView : public QWidget, private IPollTimer, private IPollLink, private IPollUser
 {
 public:
     // Makes the settings sheet as a child of the view; the settings sheet installs its own.
@@ -38,6 +42,10 @@ public:
     using CMonitorFactory = std::function<QWidget*(CQuorelView&, int nDialogId)>;
 
     explicit CQuorelView(CQuorelDoc& doc, QWidget* parent = nullptr);
+    ~CQuorelView() override;
+
+    // The view is ready: the poll timer starts (CMonitorPoll).
+    void OnInitialUpdate();
 
     CQuorelDoc& GetDocument() const { return m_doc; }
 
@@ -53,11 +61,21 @@ public:
     void CopyGroup();
     void PasteGroup();
 
-    // A monitor window per dialog id: a second request brings the open one to the top.
+    // A monitor window per dialog id: a second request brings the open one to the top. A window that implements
+    // IMonitorWindow is refreshed by the poll.
     void OpenMonitor(int nDialogId);
     QWidget* FindMonitor(int nDialogId) const;
     int GetMonitorCount() const;
+    // A monitor window closing takes itself out of the list; a window not in the list is reported.
+    void RemoveMonitor(QWidget* pWnd);
     void CloseAllMonitors();
+
+    // The poll timer: the Force Logical Input transfer stops and starts it again around its relay transfer.
+    void StartPollTimer() { m_poll.StartPollTimer(); }
+    void StopPollTimer() { m_poll.StopPollTimer(); }
+    CMonitorPoll& GetMonitorPoll() { return m_poll; }
+    // The link the poll tests (the document's port record unless a test gives another); null restores it.
+    void SetPollLink(IPollLink* pLink) { m_pPollLink = pLink ? pLink : &m_relayLink; }
 
     void SetSheetFactory(CSheetFactory factory) { m_fnSheet = std::move(factory); }
     void SetMonitorFactory(CMonitorFactory factory) { m_fnMonitor = std::move(factory); }
@@ -72,14 +90,29 @@ protected:
 private:
     CHostedSheet* MakeSheet();
 
+    // IPollTimer: the timer runs on the view.
+    unsigned SetTimer(unsigned nTimerId, unsigned nPeriodMs) override;
+    void KillTimer(unsigned nTimerId) override;
+    // IPollLink: forwarded to the link in use.
+    void Open() override { m_pPollLink->Open(); }
+    int Test() override { return m_pPollLink->Test(); }
+    void Close() override { m_pPollLink->Close(); }
+    // IPollUser: message boxes, and the end of a window.
+    void ShowMessage(const std::string& text) override;
+    bool AskRetry(const std::string& text) override;
+    void DestroyMonitor(IMonitorWindow* pWnd) override;
+
+    class CHostedMonitor;
+    CHostedMonitor* FindHosted(const QWidget* pWnd) const;
+    std::unique_ptr<CHostedMonitor> TakeHosted(const IMonitorWindow* pWnd);
+
     CQuorelDoc& m_doc;
     CHostedSheet* m_pSheet = nullptr;
     CSheetFactory m_fnSheet;
     CMonitorFactory m_fnMonitor;
-    struct CMonitor
-    {
-        QPointer<QWidget> m_pWnd;
-        int m_nDialogId;
-    };
-    std::vector<CMonitor> m_monitors;
+    std::vector<std::unique_ptr<CHostedMonitor>> m_hosted;
+    CRelayPollLink m_relayLink;
+    IPollLink* m_pPollLink = &m_relayLink;
+    QTimer* m_pTimer = nullptr;
+    CMonitorPoll m_poll;
 };

@@ -347,6 +347,13 @@ constexpr bool MenuNamesFaultRecorder(float fFirmware)
     return ReachesFirmware52(fFirmware) && fFirmware < kFirmwareSpecialNumbers;
 }
 
+// From firmware 5.2 the Control menu's capture Start and Stop drive the digital fault recorder (with the relay
+// password) on relay types above 1; the KZR6100 and the special firmware start and stop the waveform capture.
+constexpr bool CaptureCommandsUseFaultRecorder(int nRelayType, float fFirmware, bool bSpecialFirmware)
+{
+    return ReachesFirmware52(fFirmware) && nRelayType > 1 && !bSpecialFirmware;
+}
+
 // Fault records of relay type 4 (KZR6100XSEV) with the special firmware carry zero-sequence values the record read
 // fetches from relay memory.
 constexpr bool FaultRecordHasZeroSequenceValues(int nRelayType, float fFirmware)

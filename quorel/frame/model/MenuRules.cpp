@@ -45,18 +45,18 @@ constexpr CMenuRuleRow kRows[] = {
     {ID_VIEW_NORMAL, Settings, NormalViewCheck},
     {ID_VIEW_COMPARE, Settings, CompareViewCheck},
     // Control.
-    {ID_CONTROL_BREAKER_TRIP, Control, OnLineOnly, kWaitsForWindow},
-    {ID_CONTROL_BREAKER_CLOSE, Control, OnLineOnly, kWaitsForWindow},
+    {ID_CONTROL_BREAKER_TRIP, Control, OnLineOnly},
+    {ID_CONTROL_BREAKER_CLOSE, Control, OnLineOnly},
     {ID_CONTROL_FORCE_PHYSICAL_INPUTS, Control, ForceInputs, kWaitsForWindow},
     {ID_CONTROL_FORCE_LOGICAL_INPUTS, Control, ForceInputs, kWaitsForWindow},
     {ID_CONTROL_FORCE_PHYSICAL_OUTPUTS, Control, ForceInputs, kWaitsForWindow},
     {ID_CONTROL_PULSE_OUTPUTS, Control, Always, kWaitsForWindow},
     {ID_CONTROL_SET_CLEAR_ULOS, Control, SetClearUlos, kWaitsForWindow},
-    {ID_CONTROL_RESET_TARGETS, Control, OnLineOnly, kWaitsForWindow},
+    {ID_CONTROL_RESET_TARGETS, Control, OnLineOnly},
     {ID_CONTROL_SEALED_IN_ALARMS, Control, SealedInAlarms, kWaitsForWindow},
-    {ID_CONTROL_RESET_MAXMIN_DEMAND, Control, OnLineOnly, kWaitsForWindow},
-    {ID_CONTROL_OSC_START, Control, OscAcquisition, kWaitsForWindow},
-    {ID_CONTROL_OSC_STOP, Control, OscAcquisition, kWaitsForWindow},
+    {ID_CONTROL_RESET_MAXMIN_DEMAND, Control, OnLineOnly},
+    {ID_CONTROL_OSC_START, Control, OscAcquisition},
+    {ID_CONTROL_OSC_STOP, Control, OscAcquisition},
     // History.
     {ID_HISTORY_HISTORY, History, Always, kWaitsForWindow},
     // Comm.
@@ -65,10 +65,10 @@ constexpr CMenuRuleRow kRows[] = {
     {ID_COMM_REMOTE, Application, OffLineOnly},
     {ID_COMM_SET_PORT, Application, OffLineOnly},
     {ID_COMM_SET_UNIT_ADDRESS, Application, OnLineOnly},
-    {ID_COMM_TERMINAL, Control, OnLineOnly, kWaitsForWindow},
+    {ID_COMM_TERMINAL, Control, OnLineOnly},
     // Help.
     {ID_HELP_FINDER, File, Always},
-    {ID_HELP_UNIT_INFORMATION, File, OnLineOnly, kWaitsForWindow},
+    {ID_HELP_UNIT_INFORMATION, Control, OnLineOnly},
     {ID_APP_ABOUT, Application, Always},
 
     // Menu 129 (VYR): File's export and import, the sibling programs, Edit, Monitoring, Settings, Control and
@@ -111,7 +111,7 @@ constexpr CMenuRuleRow kRows[] = {
     {ID_VYR_COMM_DIRECT, Application, OffLineOnly},
     {ID_VYR_COMM_REMOTE, Application, OffLineOnly},
     {ID_VYR_COMM_SET_PORT, Application, OffLineOnly},
-    {ID_VYR_COMM_TERMINAL, Control, OnLineOnly, kWaitsForWindow},
+    {ID_VYR_COMM_TERMINAL, Control, OnLineOnly},
     {32858, File, NotYetForwarded},
 
     // Menu 130 (LMOX): its own commands go to the plug-in's mode object; it repeats the KZR file and edit items.

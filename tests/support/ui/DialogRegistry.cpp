@@ -7,6 +7,8 @@
 #include "quorel/connect/Terminal.h"
 #include "quorel/connect/UnitAddressDlg.h"
 #include "quorel/connect/UnitInformationDlg.h"
+#include "quorel/control/BreakerConfirmDlg.h"
+#include "quorel/control/ControlIds.h"
 #include "quorel/frame/AboutDlg.h"
 #include "quorel/frame/FrameIds.h"
 #include "quorel/progress/ProgressWnd.h"
@@ -171,6 +173,8 @@ std::vector<CDialogRow> MakeRows()
              })},
         {IDD_TERMINAL, "Terminal", true, true,
          Factory<CTerminal>([](CQuorelDoc& doc) { return std::make_unique<CTerminal>(doc); })},
+        {IDD_BREAKER_CONFIRM, "Breaker confirmation", true, true,
+         Factory<CBreakerConfirmDlg>([](CQuorelDoc&) { return std::make_unique<CBreakerConfirmDlg>(); })},
         // Esc cancels the progress window only while a transfer pumps its events with Esc cancelling.
         {0, "Progress", true, false, [] { return std::make_unique<CProgressUnderTest>(); }},
     };

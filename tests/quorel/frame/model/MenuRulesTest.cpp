@@ -84,9 +84,10 @@ TEST(MenuRules, RulesReadTheDocumentAndTheSettingsDisplayChoice)
         {ID_COMM_SET_UNIT_ADDRESS, true, 1, true, -1},
         {ID_LMOX_COMM_OFFLINE, false, 1, false, -1},
         {ID_SETTINGS_SETTINGS, true, 1, true, -1}, // its sheet is hosted by the view: always offered
-        {ID_CONTROL_BREAKER_TRIP, true, 1, false, -1},
-        {ID_VYR_COMM_TERMINAL, true, 1, false, -1},
-        {32837, true, 1, false, -1}, // VYR Trip: not forwarded yet
+        {ID_CONTROL_BREAKER_TRIP, true, 1, true, -1},
+        {ID_VYR_COMM_TERMINAL, true, 1, true, -1},
+        {ID_HISTORY_HISTORY, true, 1, false, -1}, // waits for its window
+        {32837, true, 1, false, -1},              // VYR Trip: not forwarded yet
         {32879, true, 1, false, -1},
         {ID_FILE_NEW_SESSION, true, 1, true, -1},
         {ID_APP_ABOUT, false, 1, true, -1},

@@ -1,0 +1,89 @@
+#include "quorel/frame/QuorelView.h"
+#include "quorel/frame/model/MonitorWindow.h"
+#include "quorel/shell/QuorelDoc.h"
+
+#include "platform/ui/UiCodes.h"
+#include "tests/support/ui/ScriptedMessageBoxes.h"
+
+#include <QPointer>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace
+{
+using testing::ElementsAre;
+
+// A monitor window as the view opens it: a top-level widget that counts its refreshes.
+class CCountingMonitor : public QWidget, public IMonitorWindow
+{
+public:
+    explicit CCountingMonitor(QWidget* parent) : QWidget(parent, Qt::Window) {}
+    void Refresh() override { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
+};
+
+class CFailingLink : public IPollLink
+{
+public:
+    void Open() override {}
+    int Test() override { return m_nAnswer; }
+    void Close() override {}
+    int m_nAnswer = 0;
+};
+
+class QuorelViewTest : public testing::Test
+{
+protected:
+    QuorelViewTest()
+    {
+        m_doc.m_model.m_bOnLine = 1;
+        m_view.SetPollLink(&m_link);
+        m_view.SetMonitorFactory([](CQuorelView& parent, int) { return new CCountingMonitor(&parent); });
+        m_view.OnInitialUpdate();
+    }
+    CCountingMonitor* Monitor(int nDialogId) { return dynamic_cast<CCountingMonitor*>(m_view.FindMonitor(nDialogId)); }
+
+    CScriptedMessageBoxes m_boxes;
+    CFailingLink m_link;
+    CQuorelDoc m_doc;
+    CQuorelView m_view{m_doc};
+};
+
+TEST_F(QuorelViewTest, TheTickReachesTheOpenWindowsAndCancelClosesThem)
+{
+    m_view.OpenMonitor(249);
+    m_view.OpenMonitor(250);
+    QPointer<QWidget> load = m_view.FindMonitor(249);
+    m_link.m_nAnswer = 1;
+    m_view.GetMonitorPoll().OnTimer(500);
+    m_view.GetMonitorPoll().OnTimer(500);
+    m_view.GetMonitorPoll().OnTimer(500);
+    EXPECT_EQ(Monitor(249)->m_nRefreshes, 2);
+    EXPECT_EQ(Monitor(250)->m_nRefreshes, 1);
+
+    m_link.m_nAnswer = 0;
+    m_boxes.Answer(IDCANCEL);
+    m_view.GetMonitorPoll().OnTimer(500);
+    EXPECT_THAT(m_boxes.Texts(), ElementsAre("Monitoring communications failure. Check connection."));
+    EXPECT_EQ(m_boxes.Shown()[0].m_nType & 0xF, unsigned(MB_RETRYCANCEL));
+    EXPECT_EQ(m_view.GetMonitorCount(), 0);
+    EXPECT_TRUE(load.isNull()) << "the window is destroyed";
+}
+
+TEST_F(QuorelViewTest, AWindowClosingTakesItselfOutAndAStrangerIsReported)
+{
+    m_view.OpenMonitor(257);
+    QWidget* wnd = m_view.FindMonitor(257);
+    m_view.RemoveMonitor(wnd);
+    EXPECT_EQ(m_view.GetMonitorCount(), 0);
+    m_view.RemoveMonitor(wnd);
+    EXPECT_THAT(m_boxes.Texts(), ElementsAre("RemoveMonitor: Window not found !"));
+    delete wnd;
+
+    // A window destroyed without a word leaves no entry behind.
+    m_view.OpenMonitor(264);
+    delete m_view.FindMonitor(264);
+    EXPECT_EQ(m_view.GetMonitorCount(), 0);
+}
+} // namespace
