@@ -37,7 +37,11 @@ void CVyr6100XCatalog::UpdateOtherControls()
 
 void CVyr6100XCatalog::OnEnterInCatalogNumber()
 {
-    // Enter in the edit box moves on to the configuration: leaving the edit box checks the number.
+    // Enter in the edit box moves on to the configuration, and the number is checked as leaving the edit box
+    // checks it: once, whether or not the window system reports the focus change at once.
+    m_bValidating = true;
     GotoDlgCtrl(IDC_VYR6100X_CONFIGURATION);
+    m_bValidating = false;
+    CheckCatalogNumber();
 }
 } // namespace vyr

@@ -338,4 +338,29 @@ TEST_F(VyrScreensDlgTest, EnterInTheVyr6100EditChecksTheNumberAndStays)
     EXPECT_EQ(shown, "731V0405-61110");
     EXPECT_THAT(boxes.Texts(), IsEmpty());
 }
+
+TEST_F(VyrScreensDlgTest, EnterInTheVyr6100XEditMovesToTheConfigurationAndASecondEnterCloses)
+{
+    CVyr6100XCatalog dlg;
+    dlg.SetCatalogNumber(LoadVyrString(IDS_VYR6100X_CATALOG));
+    bool bOpen = false;
+    std::string shown;
+    runner.Answer(IDCANCEL,
+                  [&](QDialog&)
+                  {
+                      auto* edit = dlg.GetDlgItemAs<QLineEdit>(IDC_VYR6100X_CATALOG);
+                      edit->setFocus();
+                      edit->setText("831R040261110");
+                      QTest::keyClick(edit, Qt::Key_Return);
+                      bOpen = dlg.isVisible();
+                      shown = edit->text().toStdString();
+                      EXPECT_EQ(dlg.focusWidget(), dlg.GetDlgItem(IDC_VYR6100X_CONFIGURATION));
+                      QTest::keyClick(dlg.focusWidget(), Qt::Key_Return);
+                  });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_TRUE(bOpen);
+    EXPECT_EQ(shown, "831R0402-61110");
+    EXPECT_EQ(dlg.GetCatalogNumber(), "831R0402-61110");
+    EXPECT_THAT(boxes.Texts(), IsEmpty());
+}
 } // namespace
