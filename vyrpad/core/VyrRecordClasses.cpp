@@ -10,6 +10,8 @@
 #include "VyrCounter.h"
 #include "VyrEnergizeOutputContacts.h"
 #include "VyrFaultRecord.h"
+#include "VyrFileDoc.h"
+#include "VyrFileVersion.h"
 #include "VyrFli.h"
 #include "VyrInNames.h"
 #include "VyrInputContacts.h"
@@ -47,6 +49,8 @@ const CRuntimeClass* const kRecordClasses[] = {
     &CVyrCounter::classCVyrCounter,
     &CVyrEnergizeOutputContacts::classCVyrEnergizeOutputContacts,
     &CVyrFaultRecord::classCVyrFaultRecord,
+    &CVyrFileDoc::classCVyrFileDoc,
+    &CVyrFileVersion::classCVyrFileVersion,
     &CVyrFli::classCVyrFli,
     &CVyrInNames::classCVyrInNames,
     &CVyrInputContacts::classCVyrInputContacts,

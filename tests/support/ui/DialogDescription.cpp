@@ -217,6 +217,7 @@ CDialogDescription DescribeDialog(const CDialogRow& row, CDialogUnderTest& under
     CDialogDescription d;
     d.m_nTemplate = row.m_nTemplate;
     d.m_strName = row.m_strName;
+    d.m_strModule = row.m_strModule;
     d.m_bCaptionExpected = row.m_bCaption;
     const std::vector<CDialog::CControl> controls = under.Controls();
     QWidget* window = under.Window();
@@ -273,8 +274,9 @@ CDialogDescription DescribeDialog(const CDialogRow& row, CDialogUnderTest& under
 std::string DialogJsonLines(const CDialogDescription& d)
 {
     std::string out = "{\"template\":" + std::to_string(d.m_nTemplate) + ",\"name\":" + Json(d.m_strName) +
-                      ",\"caption\":" + Json(d.m_strCaption) + ",\"cx\":" + std::to_string(d.m_cx) +
-                      ",\"cy\":" + std::to_string(d.m_cy) + ",\"font\":" + Json(d.m_strFont) + "}\n";
+                      ",\"module\":" + Json(d.m_strModule) + ",\"caption\":" + Json(d.m_strCaption) +
+                      ",\"cx\":" + std::to_string(d.m_cx) + ",\"cy\":" + std::to_string(d.m_cy) +
+                      ",\"font\":" + Json(d.m_strFont) + "}\n";
     for (const CControlDescription& c : d.m_controls)
     {
         std::string flags;

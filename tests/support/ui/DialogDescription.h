@@ -36,6 +36,7 @@ struct CDialogDescription
 {
     int m_nTemplate = 0;
     std::string m_strName;
+    std::string m_strModule; // whose template: the program or a plug-in
     std::string m_strCaption;
     bool m_bCaptionExpected = true;
     int m_cx = 0, m_cy = 0; // dialog units

@@ -22,6 +22,15 @@
 #include "quorel/start/StartIds.h"
 #include "resources/quorel/QuorelResources.h"
 #include "resources/quorel/Resource.h"
+#include "resources/vyrpad/Resource.h"
+#include "resources/vyrpad/VyrpadResources.h"
+#include "vyrpad/screens/ScreensIds.h"
+#include "vyrpad/screens/Vyr6100Catalog.h"
+#include "vyrpad/screens/Vyr6100XCatalog.h"
+#include "vyrpad/screens/VyrEnterStringDlg.h"
+#include "vyrpad/screens/VyrFirmwareVersionDlg.h"
+#include "vyrpad/screens/VyrPasswordDlg.h"
+#include "vyrpad/screens/model/VyrPasswordMemory.h"
 
 #include "platform/ResourceModule.h"
 #include "platform/ui/ControlId.h"
@@ -59,6 +68,31 @@ template <class T, class Make> std::function<std::unique_ptr<CDialogUnderTest>()
 {
     return [make] { return std::make_unique<CTemplateDialog<T>>(make); };
 }
+
+// A VYR plug-in dialog with what the mode object gives it (its password memory).
+template <class T> class CVyrDialog : public CDialogUnderTest
+{
+public:
+    template <class Make> explicit CVyrDialog(Make make) { m_pDlg = make(m_memory); }
+    QWidget* Window() override { return m_pDlg.get(); }
+    CDialog* Dialog() override { return m_pDlg.get(); }
+    std::vector<CDialog::CControl> Controls() override
+    {
+        m_pDlg->CreateControls();
+        return m_pDlg->GetControls();
+    }
+
+private:
+    vyr::CVyrPasswordMemory m_memory;
+    std::unique_ptr<T> m_pDlg;
+};
+
+template <class T, class Make> std::function<std::unique_ptr<CDialogUnderTest>()> VyrFactory(Make make)
+{
+    return [make] { return std::make_unique<CVyrDialog<T>>(make); };
+}
+
+constexpr const char* kVyrpad = "Vyrpad";
 
 // The progress window: three children by id, built in code.
 class CProgressUnderTest : public CDialogUnderTest
@@ -177,6 +211,56 @@ std::vector<CDialogRow> MakeRows()
          Factory<CBreakerConfirmDlg>([](CQuorelDoc&) { return std::make_unique<CBreakerConfirmDlg>(); })},
         // Esc cancels the progress window only while a transfer pumps its events with Esc cancelling.
         {0, "Progress", true, false, [] { return std::make_unique<CProgressUnderTest>(); }},
+        {vyr::IDD_VYR6100X_CATALOG, "VYR6100X catalog builder", true, true,
+         VyrFactory<vyr::CVyr6100XCatalog>(
+             [](vyr::CVyrPasswordMemory&)
+             {
+                 auto dlg = std::make_unique<vyr::CVyr6100XCatalog>();
+                 dlg->SetCatalogNumber(vyr::LoadVyrString(vyr::IDS_VYR6100X_CATALOG));
+                 return dlg;
+             }),
+         kVyrpad},
+        {vyr::IDD_VYR6100_CATALOG, "VYR6100 catalog builder", true, true,
+         VyrFactory<vyr::CVyr6100Catalog>(
+             [](vyr::CVyrPasswordMemory&)
+             {
+                 auto dlg = std::make_unique<vyr::CVyr6100Catalog>();
+                 dlg->SetCatalogNumber(vyr::LoadVyrString(vyr::IDS_VYR6100_CATALOG));
+                 return dlg;
+             }),
+         kVyrpad},
+        {vyr::IDD_VYR_FIRMWARE_VERSION, "VYR Version", true, true,
+         VyrFactory<vyr::CVyrFirmwareVersionDlg>(
+             [](vyr::CVyrPasswordMemory&)
+             {
+                 auto dlg = std::make_unique<vyr::CVyrFirmwareVersionDlg>();
+                 dlg->m_choice.m_strCatalog = vyr::LoadVyrString(vyr::IDS_VYR6100X_CATALOG);
+                 return dlg;
+             }),
+         kVyrpad},
+        {vyr::IDD_VYR_PASSWORD, "VYR Password", true, true,
+         VyrFactory<vyr::CVyrPasswordDlg>(
+             [](vyr::CVyrPasswordMemory& memory)
+             {
+                 auto dlg = std::make_unique<vyr::CVyrPasswordDlg>(memory);
+                 dlg->m_bAllowChange = 1;
+                 return dlg;
+             }),
+         kVyrpad},
+        {vyr::IDD_VYR_ENTER_STRING, "VYR Enter String", true, true,
+         VyrFactory<vyr::CVyrEnterStringDlg>(
+             [](vyr::CVyrPasswordMemory&)
+             {
+                 auto dlg = std::make_unique<vyr::CVyrEnterStringDlg>();
+                 dlg->m_strCaption = vyr::LoadVyrString(vyr::IDS_CHANGE_PASSWORD);
+                 dlg->m_bShowFirst = 1;
+                 dlg->m_bShowSecond = 1;
+                 dlg->m_strLabel3 = vyr::LoadVyrString(vyr::IDS_RELAY_PASSWORD_CHANGE);
+                 dlg->m_strLabel1 = vyr::LoadVyrString(vyr::IDS_NEW_PASSWORD_LABEL);
+                 dlg->m_strLabel2 = vyr::LoadVyrString(vyr::IDS_REENTER_PASSWORD_LABEL);
+                 return dlg;
+             }),
+         kVyrpad},
     };
     return rows;
 }
@@ -189,10 +273,10 @@ const std::vector<CDialogRow>& DialogRegistry()
     return rows;
 }
 
-const CDialogRow* FindDialogRow(int nTemplate)
+const CDialogRow* FindDialogRow(int nTemplate, const std::string& module)
 {
     for (const CDialogRow& row : DialogRegistry())
-        if (row.m_nTemplate == nTemplate)
+        if (row.m_nTemplate == nTemplate && row.m_strModule == module)
             return &row;
     return nullptr;
 }

@@ -22,7 +22,8 @@ public:
 };
 
 // A row of the registry of every dialog template: its id (0 for a window built without a template), a name and
-// a factory that builds the real window with a small document. A new window joins with one row.
+// a factory that builds the real window with a small document, and the module whose template it is (the program
+// "Quorel" or a plug-in, "Vyrpad": a plug-in numbers its templates on its own). A new window joins with one row.
 struct CDialogRow
 {
     int m_nTemplate;
@@ -30,9 +31,12 @@ struct CDialogRow
     bool m_bCaption = true;    // false: the template has no caption
     bool m_bEscCancels = true; // Esc ends the window with IDCANCEL
     std::function<std::unique_ptr<CDialogUnderTest>()> m_factory;
+    std::string m_strModule = kProgramModule;
+
+    static constexpr const char* kProgramModule = "Quorel";
 };
 
 // Every row, in template order. The program's resources are registered first.
 const std::vector<CDialogRow>& DialogRegistry();
-// The row of a template id; nullptr when there is none.
-const CDialogRow* FindDialogRow(int nTemplate);
+// The row of a module's template id; nullptr when there is none.
+const CDialogRow* FindDialogRow(int nTemplate, const std::string& module = CDialogRow::kProgramModule);

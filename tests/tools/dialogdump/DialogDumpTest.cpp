@@ -42,11 +42,12 @@ CRun RunDump(const QStringList& arguments)
     return run;
 }
 
-std::vector<int> Dialogs(const CRun& run)
+// The dialogs of one module (the program's, or a plug-in's), in the order printed.
+std::vector<int> Dialogs(const CRun& run, const QString& module = "Quorel")
 {
     std::vector<int> templates;
     for (const QJsonObject& line : run.m_lines)
-        if (!line.contains("id"))
+        if (!line.contains("id") && line["module"].toString() == module)
             templates.push_back(line["template"].toInt());
     return templates;
 }
@@ -76,6 +77,20 @@ TEST(DialogDump, PrintsEveryDialogOrOne)
             EXPECT_GT(control["cx"].toInt(), 0);
         }
     EXPECT_TRUE(bCancelSeen);
+}
+
+// The VYR plug-in numbers its templates on its own: a module name before the id picks its dialog.
+TEST(DialogDump, PlugInDialogsAreNamedByTheirModule)
+{
+    const CRun all = RunDump({});
+    ASSERT_EQ(all.m_nExit, 0) << all.m_strErrors;
+    EXPECT_EQ(Dialogs(all, "Vyrpad"), (std::vector<int>{146, 147, 150, 168, 170}));
+
+    const CRun one = RunDump({"Vyrpad:146"});
+    ASSERT_EQ(one.m_nExit, 0) << one.m_strErrors;
+    ASSERT_EQ(Dialogs(one, "Vyrpad"), std::vector<int>{146});
+    EXPECT_EQ(one.m_lines.front()["caption"].toString(), "Create VYR6100X Catalog Number");
+    EXPECT_EQ(RunDump({"Vyrpad:145"}).m_nExit, 2);
 }
 
 TEST(DialogDump, UnknownTemplateIsAnError)

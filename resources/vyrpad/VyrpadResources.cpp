@@ -1,0 +1,30 @@
+#include "VyrpadResources.h"
+
+#include "platform/ResourceModule.h"
+
+#include <cstdio>
+
+namespace vyr
+{
+CResourceModule& VyrpadResources()
+{
+    static CResourceModule module("Vyrpad");
+    static bool bLoaded = [&]
+    {
+        std::string error;
+        // The data is part of the plug-in: a fault in it is a fault of the build, which the resource tests catch.
+        if (!module.Load(VyrpadStringsText(), {}, &error))
+            std::fprintf(stderr, "%s\n", error.c_str());
+        CResourceModule::Register(&module);
+        return true;
+    }();
+    (void)bLoaded;
+    return module;
+}
+
+std::string LoadVyrString(unsigned nID)
+{
+    CResourceScope scope(&VyrpadResources());
+    return LoadString(nID);
+}
+} // namespace vyr

@@ -1,0 +1,42 @@
+#pragma once
+
+// The dialog templates of the VYR relay utility dialogs and their control ids, as the plug-in numbers them. The
+// numbers may be the program's for other dialogs: the plug-in's templates are its own.
+
+namespace vyr
+{
+// "Password": the relay password before a relay write.
+enum EVyrPasswordDlg : int
+{
+    IDD_VYR_PASSWORD = 168,
+    IDC_VYR_PASSWORD = 1346,
+    IDC_VYR_PASSWORD_CHANGE = 2776,
+    IDC_VYR_PASSWORD_REMEMBER = 4142,
+};
+
+// "Enter String": one or two texts with labels.
+enum EVyrEnterStringDlg : int
+{
+    IDD_VYR_ENTER_STRING = 170,
+    IDC_VYR_ENTER_LABEL1 = 2754,
+    IDC_VYR_ENTER_LABEL2 = 2756,
+    IDC_VYR_ENTER_LABEL3 = 2757,
+    IDC_VYR_ENTER_FIRST = 2758,
+    IDC_VYR_ENTER_SECOND = 2759,
+};
+
+// The catalog-number builders of a new off-line settings file and their firmware "Version" dialog.
+enum EVyrCatalogBuilderDlg : int
+{
+    IDD_VYR6100X_CATALOG = 146,
+    IDC_VYR6100X_CATALOG = 1002,
+    IDC_VYR6100X_ADVANCED = 1024,
+    IDC_VYR6100X_CONFIGURATION = 1020,
+    IDD_VYR6100_CATALOG = 147,
+    IDC_VYR6100_CATALOG = 1034,
+    IDC_VYR6100_ADVANCED = 1046,
+    IDC_VYR6100_MOUNTING = 1036,
+    IDD_VYR_FIRMWARE_VERSION = 150,
+    IDC_VYR_FIRMWARE_VERSION_LIST = 1026,
+};
+} // namespace vyr
