@@ -3,6 +3,7 @@
 //
 //     dialogdump          every dialog
 //     dialogdump 145      the dialog of template 145
+//     dialogdump Vyrpad:151   the plug-in's dialog of template 151 (a deliverable's own ids)
 //
 // Exits 0, or 2 with a message when a template id is not a number or not in the registry. Without a display the
 // windows are laid out on the offscreen platform.
@@ -13,6 +14,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -52,9 +54,16 @@ int main(int argc, char** argv)
     }
     if (argc == 2)
     {
+        std::string module = kProgramModule;
+        const char* id = argv[1];
+        if (const char* colon = std::strchr(argv[1], ':'))
+        {
+            module.assign(argv[1], static_cast<size_t>(colon - argv[1]));
+            id = colon + 1;
+        }
         char* end = nullptr;
-        const long nTemplate = std::strtol(argv[1], &end, 10);
-        const CDialogRow* row = (end && *end == '\0' && end != argv[1]) ? FindDialogRow(int(nTemplate)) : nullptr;
+        const long nTemplate = std::strtol(id, &end, 10);
+        const CDialogRow* row = (end && *end == '\0' && end != id) ? FindDialogRow(int(nTemplate), module) : nullptr;
         if (!row)
         {
             std::fprintf(stderr, "dialogdump: no dialog with template id %s\n", argv[1]);

@@ -32,7 +32,10 @@ TEST(DialogSweep, EveryDialogIsLaidOutAsItsTemplateSays)
         const CDialogDescription description = DescribeDialog(row, *window);
         EXPECT_FALSE(description.m_controls.empty());
         EXPECT_THAT(CheckDialogLayout(description), IsEmpty());
-        const QString shot = QString(QUOREL_TEST_ARTIFACTS) + "/dialog-" + QString::number(row.m_nTemplate) + ".png";
+        const QString module =
+            row.m_strModule == kProgramModule ? QString() : QString::fromStdString(row.m_strModule) + "-";
+        const QString shot =
+            QString(QUOREL_TEST_ARTIFACTS) + "/dialog-" + module + QString::number(row.m_nTemplate) + ".png";
         EXPECT_TRUE(window->Window()->grab().save(shot));
     }
     EXPECT_THAT(boxes.Texts(), IsEmpty());

@@ -216,6 +216,7 @@ CDialogDescription DescribeDialog(const CDialogRow& row, CDialogUnderTest& under
 {
     CDialogDescription d;
     d.m_nTemplate = row.m_nTemplate;
+    d.m_strModule = row.m_strModule;
     d.m_strName = row.m_strName;
     d.m_bCaptionExpected = row.m_bCaption;
     const std::vector<CDialog::CControl> controls = under.Controls();
@@ -272,9 +273,10 @@ CDialogDescription DescribeDialog(const CDialogRow& row, CDialogUnderTest& under
 
 std::string DialogJsonLines(const CDialogDescription& d)
 {
-    std::string out = "{\"template\":" + std::to_string(d.m_nTemplate) + ",\"name\":" + Json(d.m_strName) +
-                      ",\"caption\":" + Json(d.m_strCaption) + ",\"cx\":" + std::to_string(d.m_cx) +
-                      ",\"cy\":" + std::to_string(d.m_cy) + ",\"font\":" + Json(d.m_strFont) + "}\n";
+    const std::string key = "{\"template\":" + std::to_string(d.m_nTemplate) + ",\"module\":" + Json(d.m_strModule);
+    std::string out = key + ",\"name\":" + Json(d.m_strName) + ",\"caption\":" + Json(d.m_strCaption) +
+                      ",\"cx\":" + std::to_string(d.m_cx) + ",\"cy\":" + std::to_string(d.m_cy) +
+                      ",\"font\":" + Json(d.m_strFont) + "}\n";
     for (const CControlDescription& c : d.m_controls)
     {
         std::string flags;
@@ -286,8 +288,8 @@ std::string DialogJsonLines(const CDialogDescription& d)
         for (const auto& [bSet, pszName] : named)
             if (bSet)
                 flags += std::string(flags.empty() ? "" : ",") + Json(pszName);
-        out += "{\"template\":" + std::to_string(d.m_nTemplate) + ",\"id\":" + std::to_string(c.m_nID) +
-               ",\"kind\":" + Json(c.m_strKind) + ",\"text\":" + Json(c.m_strText) + ",\"x\":" + std::to_string(c.m_x) +
+        out += key + ",\"id\":" + std::to_string(c.m_nID) + ",\"kind\":" + Json(c.m_strKind) +
+               ",\"text\":" + Json(c.m_strText) + ",\"x\":" + std::to_string(c.m_x) +
                ",\"y\":" + std::to_string(c.m_y) + ",\"cx\":" + std::to_string(c.m_cx) +
                ",\"cy\":" + std::to_string(c.m_cy) + ",\"style\":[" + flags + "]}\n";
     }

@@ -35,6 +35,7 @@ struct CControlDescription
 struct CDialogDescription
 {
     int m_nTemplate = 0;
+    std::string m_strModule; // the deliverable whose template it is
     std::string m_strName;
     std::string m_strCaption;
     bool m_bCaptionExpected = true;

@@ -42,11 +42,12 @@ CRun RunDump(const QStringList& arguments)
     return run;
 }
 
-std::vector<int> Dialogs(const CRun& run)
+// The templates of one deliverable's dialogs, in the order printed.
+std::vector<int> Dialogs(const CRun& run, const QString& module = "Quorel")
 {
     std::vector<int> templates;
     for (const QJsonObject& line : run.m_lines)
-        if (!line.contains("id"))
+        if (!line.contains("id") && line["module"].toString() == module)
             templates.push_back(line["template"].toInt());
     return templates;
 }
@@ -56,6 +57,13 @@ TEST(DialogDump, PrintsEveryDialogOrOne)
     const CRun all = RunDump({});
     ASSERT_EQ(all.m_nExit, 0) << all.m_strErrors;
     EXPECT_EQ(Dialogs(all), (std::vector<int>{100, 143, 145, 146, 147, 148, 149, 150, 151, 152, 168, 170, 227, 0}));
+    EXPECT_EQ(Dialogs(all, "Vyrpad"), (std::vector<int>{136, 151, 195, 196, 197, 218}));
+
+    // The plug-in's ids are its own: 151 is the program's Unit Address and the plug-in's Unit Information.
+    const CRun plugin = RunDump({"Vyrpad:151"});
+    ASSERT_EQ(plugin.m_nExit, 0) << plugin.m_strErrors;
+    ASSERT_EQ(Dialogs(plugin, "Vyrpad"), std::vector<int>{151});
+    EXPECT_EQ(plugin.m_lines.front()["caption"].toString(), "Unit Information");
 
     const CRun one = RunDump({"145"});
     ASSERT_EQ(one.m_nExit, 0) << one.m_strErrors;
@@ -79,7 +87,7 @@ TEST(DialogDump, PrintsEveryDialogOrOne)
 
 TEST(DialogDump, UnknownTemplateIsAnError)
 {
-    for (const char* argument : {"999", "about"})
+    for (const char* argument : {"999", "about", "Vyrpad:145", "Vyrpad:"})
     {
         const CRun run = RunDump({argument});
         EXPECT_EQ(run.m_nExit, 2) << argument;
