@@ -5,6 +5,7 @@
 
 #include "platform/ResourceModule.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/MessageBoxService.h"
 #include "platform/ui/UiCodes.h"
 
 #include <QMouseEvent>
@@ -13,7 +14,10 @@
 
 namespace vyr
 {
-CSettingValueCell::CSettingValueCell(const CSettingRangeTable* pTable) : m_rules(pTable ? *pTable : m_ownTable) {}
+CSettingValueCell::CSettingValueCell(const CSettingRangeTable* pTable)
+    : m_ownTable([](const std::string& text) { MessageBox(text, {}, MB_OK); }), m_rules(pTable ? *pTable : m_ownTable)
+{
+}
 
 bool CSettingValueCell::SubclassDlgItem(int nID, CDialog& host)
 {

@@ -23,7 +23,8 @@ namespace vyr
 class CSettingValueCell : public QObject
 {
 public:
-    // pTable: the mode object's scale table (the rows are the same in every table); nullptr uses one of its own.
+    // pTable: the mode object's scale table (the rows are the same in every table); nullptr uses one of its own,
+    // which reports a row outside the table ("Code is out of range") in a message box.
     explicit CSettingValueCell(const CSettingRangeTable* pTable = nullptr);
 
     void SetSetting(SettingDescriptor* pDescriptor) { m_rules.SetSetting(pDescriptor); }

@@ -149,6 +149,13 @@ TEST_F(ValueCellTest, OutOfRangeIsRefusedOnSpinAndOnOK)
     EXPECT_EQ(value, 150);
 }
 
+TEST_F(ValueCellTest, RowOutsideTheTableIsReportedAndShowsNoNumber)
+{
+    descriptor.m_nRow = 75;
+    EXPECT_EQ(cell.GetValueText(), " 0");
+    EXPECT_THAT(boxes.Texts(), ElementsAre("Code is out of range"));
+}
+
 TEST_F(ValueCellTest, ChoiceDialogOffersTheTextsWithTheCurrentOneChosen)
 {
     const std::string enables[] = {"Disable  ", "Enable  "};
