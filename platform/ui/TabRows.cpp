@@ -19,6 +19,11 @@ bool CTabRows::IHook::OnKey(CTabRows&, int)
     return false;
 }
 
+bool CTabRows::IHook::DrawItem(CTabRows&, QPainter&, int, const QRect&)
+{
+    return false;
+}
+
 CTabRows::CTabRows(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
@@ -266,6 +271,8 @@ void CTabRows::paintEvent(QPaintEvent*)
     for (int i = 0; i < GetItemCount(); ++i)
     {
         const CTab& tab = m_tabs[i];
+        if (m_pHook && m_pHook->DrawItem(*this, painter, i, tab.m_rect))
+            continue;
         QStyleOptionTab option;
         option.initFrom(this);
         option.rect = tab.m_rect;

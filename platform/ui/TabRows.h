@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class QPainter;
+
 // The tab control of a property sheet: one tab per page, wrapped into as many rows as the width needs (the
 // rows filled out to the full width), each tab with an optional image before its text. A tab can be disabled:
 // it is drawn greyed and cannot be chosen by mouse, keyboard or program. The control only shows the tabs and
@@ -26,6 +28,8 @@ public:
         virtual int FilterSetCurSel(CTabRows& tabs, int nIndex);
         // A key pressed on the tabs; true when the hook handled it.
         virtual bool OnKey(CTabRows& tabs, int nKey);
+        // Draws tab nIndex within rect itself; false leaves it to the tab control. Default: false.
+        virtual bool DrawItem(CTabRows& tabs, QPainter& painter, int nIndex, const QRect& rect);
     };
 
     explicit CTabRows(QWidget* parent = nullptr);
@@ -40,6 +44,7 @@ public:
     bool SetItemImage(int nIndex, int nImage);
     // The images that tabs refer to by index.
     void SetImageList(std::vector<QIcon> images);
+    const std::vector<QIcon>& GetImageList() const { return m_images; }
 
     // The selected tab, -1 when none.
     int GetCurSel() const { return m_nCurSel; }

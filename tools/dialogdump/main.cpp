@@ -3,7 +3,7 @@
 //
 //     dialogdump          every dialog
 //     dialogdump 145      the dialog of template 145
-//     dialogdump Vyrpad:146   the dialog of template 146 of the VYR plug-in (a plug-in numbers its own templates)
+//     dialogdump Vyrpad:151   the plug-in's dialog of template 151 (a deliverable's own ids)
 //
 // Exits 0, or 2 with a message when a template id is not a number or not in the registry. Without a display the
 // windows are laid out on the offscreen platform.
@@ -49,22 +49,21 @@ int main(int argc, char** argv)
     std::vector<const CDialogRow*> rows;
     if (argc > 2)
     {
-        std::fprintf(stderr, "usage: dialogdump [[module:]template id]\n");
+        std::fprintf(stderr, "usage: dialogdump [template id]\n");
         return 2;
     }
     if (argc == 2)
     {
-        std::string module = CDialogRow::kProgramModule;
-        const char* number = argv[1];
+        std::string module = kProgramModule;
+        const char* id = argv[1];
         if (const char* colon = std::strchr(argv[1], ':'))
         {
-            module.assign(argv[1], size_t(colon - argv[1]));
-            number = colon + 1;
+            module.assign(argv[1], static_cast<size_t>(colon - argv[1]));
+            id = colon + 1;
         }
         char* end = nullptr;
-        const long nTemplate = std::strtol(number, &end, 10);
-        const CDialogRow* row =
-            (end && *end == '\0' && end != number) ? FindDialogRow(int(nTemplate), module) : nullptr;
+        const long nTemplate = std::strtol(id, &end, 10);
+        const CDialogRow* row = (end && *end == '\0' && end != id) ? FindDialogRow(int(nTemplate), module) : nullptr;
         if (!row)
         {
             std::fprintf(stderr, "dialogdump: no dialog with template id %s\n", argv[1]);

@@ -32,9 +32,8 @@ TEST(DialogSweep, EveryDialogIsLaidOutAsItsTemplateSays)
         const CDialogDescription description = DescribeDialog(row, *window);
         EXPECT_FALSE(description.m_controls.empty());
         EXPECT_THAT(CheckDialogLayout(description), IsEmpty());
-        // A plug-in's templates are numbered on their own: its pictures carry its name.
         const QString module =
-            row.m_strModule == CDialogRow::kProgramModule ? QString() : QString::fromStdString(row.m_strModule) + "-";
+            row.m_strModule == kProgramModule ? QString() : QString::fromStdString(row.m_strModule) + "-";
         const QString shot =
             QString(QUOREL_TEST_ARTIFACTS) + "/dialog-" + module + QString::number(row.m_nTemplate) + ".png";
         EXPECT_TRUE(window->Window()->grab().save(shot));

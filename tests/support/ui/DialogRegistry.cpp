@@ -12,6 +12,8 @@
 #include "quorel/frame/AboutDlg.h"
 #include "quorel/frame/FrameIds.h"
 #include "quorel/progress/ProgressWnd.h"
+#include "quorel/records/UnitInfo.h"
+#include "quorel/records/UserReg.h"
 #include "quorel/shell/QuorelDoc.h"
 #include "quorel/start/FirmwareVersionDlg.h"
 #include "quorel/start/Kzr4300XCatalog.h"
@@ -31,6 +33,15 @@
 #include "vyrpad/screens/VyrFirmwareVersionDlg.h"
 #include "vyrpad/screens/VyrPasswordDlg.h"
 #include "vyrpad/screens/model/VyrPasswordMemory.h"
+#include "vyrpad/controls/SettingChoiceDlg.h"
+#include "vyrpad/controls/SettingNumberDlg.h"
+#include "vyrpad/controls/SettingValueCell.h"
+#include "vyrpad/controls/UnitInfoDlg.h"
+#include "vyrpad/controls/VyrBaudFrameDlg.h"
+#include "vyrpad/controls/VyrControlsIds.h"
+#include "vyrpad/controls/VyrRegisterConfigDlg.h"
+#include "vyrpad/controls/VyrSettingValueDlg.h"
+#include "vyrpad/core/CommonRecordRows.h"
 
 #include "platform/ResourceModule.h"
 #include "platform/ui/ControlId.h"
@@ -38,6 +49,8 @@
 #include "platform/ui/UiCodes.h"
 
 #include <QWidget>
+
+#include <cstdio>
 
 namespace
 {
@@ -92,7 +105,6 @@ template <class T, class Make> std::function<std::unique_ptr<CDialogUnderTest>()
     return [make] { return std::make_unique<CVyrDialog<T>>(make); };
 }
 
-constexpr const char* kVyrpad = "Vyrpad";
 
 // The progress window: three children by id, built in code.
 class CProgressUnderTest : public CDialogUnderTest
@@ -115,6 +127,80 @@ public:
 
 private:
     CProgressWnd m_wnd;
+};
+
+// A plug-in dialog with what it is built on (a record, a value cell), which lives as long as the dialog.
+template <class T, class State> class CPluginDialog : public CDialogUnderTest
+{
+public:
+    template <class Make> explicit CPluginDialog(Make make) : m_pState(std::make_unique<State>())
+    {
+        m_pDlg = make(*m_pState);
+    }
+    QWidget* Window() override { return m_pDlg.get(); }
+    CDialog* Dialog() override { return m_pDlg.get(); }
+    std::vector<CDialog::CControl> Controls() override
+    {
+        m_pDlg->CreateControls();
+        return m_pDlg->GetControls();
+    }
+
+private:
+    std::unique_ptr<State> m_pState; // made first, gone last
+    std::unique_ptr<T> m_pDlg;
+};
+
+template <class T, class State, class Make> std::function<std::unique_ptr<CDialogUnderTest>()> PluginFactory(Make make)
+{
+    return [make] { return std::make_unique<CPluginDialog<T, State>>(make); };
+}
+
+// A value cell over one setting of a small record: a choice of two or a number of scale row 1.
+struct CCellState
+{
+    vyr::SettingDescriptor m_descriptor;
+    int32_t m_lValue = 150;
+    std::string m_choices[2] = {"Disable  ", "Enable  "};
+    vyr::CSettingValueCell m_cell;
+
+    explicit CCellState(bool bNumeric)
+    {
+        m_descriptor.m_plValue = &m_lValue;
+        m_descriptor.m_bNumeric = bNumeric;
+        m_descriptor.m_nRow = 1;
+        m_descriptor.m_strCaption = bNumeric ? "Select Pickup" : "Select Curve";
+        m_descriptor.m_strLabel = bNumeric ? "51P Pickup" : "150P Enable";
+        if (!bNumeric)
+        {
+            m_lValue = 1;
+            m_descriptor.m_nChoiceCount = 2;
+            m_descriptor.m_pChoiceTexts = m_choices;
+        }
+        m_cell.SetSetting(&m_descriptor);
+    }
+};
+struct CChoiceCellState : CCellState
+{
+    CChoiceCellState() : CCellState(false) {}
+};
+struct CNumberCellState : CCellState
+{
+    CNumberCellState() : CCellState(true) {}
+};
+
+struct CRegisterState
+{
+    CUserReg m_record;
+    vyr::CSettingRangeTable m_table;
+    CRegisterState()
+    {
+        m_record.Initialize();
+        vyr::SetVyrIndex(m_record);
+    }
+};
+
+struct CNoState
+{
 };
 
 std::vector<CDialogRow> MakeRows()
@@ -219,7 +305,7 @@ std::vector<CDialogRow> MakeRows()
                  dlg->SetCatalogNumber(vyr::LoadVyrString(vyr::IDS_VYR6100X_CATALOG));
                  return dlg;
              }),
-         kVyrpad},
+         kPluginModule},
         {vyr::IDD_VYR6100_CATALOG, "VYR6100 catalog builder", true, true,
          VyrFactory<vyr::CVyr6100Catalog>(
              [](vyr::CVyrPasswordMemory&)
@@ -228,7 +314,7 @@ std::vector<CDialogRow> MakeRows()
                  dlg->SetCatalogNumber(vyr::LoadVyrString(vyr::IDS_VYR6100_CATALOG));
                  return dlg;
              }),
-         kVyrpad},
+         kPluginModule},
         {vyr::IDD_VYR_FIRMWARE_VERSION, "VYR Version", true, true,
          VyrFactory<vyr::CVyrFirmwareVersionDlg>(
              [](vyr::CVyrPasswordMemory&)
@@ -237,7 +323,7 @@ std::vector<CDialogRow> MakeRows()
                  dlg->m_choice.m_strCatalog = vyr::LoadVyrString(vyr::IDS_VYR6100X_CATALOG);
                  return dlg;
              }),
-         kVyrpad},
+         kPluginModule},
         {vyr::IDD_VYR_PASSWORD, "VYR Password", true, true,
          VyrFactory<vyr::CVyrPasswordDlg>(
              [](vyr::CVyrPasswordMemory& memory)
@@ -246,7 +332,7 @@ std::vector<CDialogRow> MakeRows()
                  dlg->m_bAllowChange = 1;
                  return dlg;
              }),
-         kVyrpad},
+         kPluginModule},
         {vyr::IDD_VYR_ENTER_STRING, "VYR Enter String", true, true,
          VyrFactory<vyr::CVyrEnterStringDlg>(
              [](vyr::CVyrPasswordMemory&)
@@ -260,7 +346,67 @@ std::vector<CDialogRow> MakeRows()
                  dlg->m_strLabel2 = vyr::LoadVyrString(vyr::IDS_REENTER_PASSWORD_LABEL);
                  return dlg;
              }),
-         kVyrpad},
+         kPluginModule},
+        {vyr::IDD_VYR_SETTING_VALUE, "VYR value entry", true, true,
+         PluginFactory<vyr::CVyrSettingValueDlg, CNoState>(
+             [](CNoState&)
+             {
+                 auto dlg = std::make_unique<vyr::CVyrSettingValueDlg>();
+                 dlg->m_strCaption = "Enter";
+                 dlg->m_strLabel = "Trip Failure Time";
+                 vyr::CSettingRangeTable().GetSettingRange(dlg->m_entry.m_row, 24);
+                 dlg->m_entry.m_lValue = 26;
+                 return dlg;
+             }),
+         kPluginModule},
+        {vyr::IDD_VYR_UNIT_INFO, "VYR Unit Information", true, true,
+         PluginFactory<vyr::CUnitInfoDlg, CNoState>(
+             [](CNoState&)
+             {
+                 CUnitInfo info;
+                 std::snprintf(info.m_szProduct, sizeof info.m_szProduct, "VYR6100X");
+                 std::snprintf(info.m_szCatalog, sizeof info.m_szCatalog, "5210SP01-1100");
+                 info.m_fCpuVersion = 2.4f;
+                 info.m_fDspVersion = 1.05f;
+                 info.m_fFrontPanelVersion = 1.1f;
+                 info.m_fRearCommVersion = 25.5f;
+                 info.m_dwSerialNumber = 123456;
+                 auto dlg = std::make_unique<vyr::CUnitInfoDlg>();
+                 dlg->SetInfo(info);
+                 return dlg;
+             }),
+         kPluginModule},
+        {vyr::IDD_SETTING_CHOICE, "VYR value cell choice", true, true,
+         PluginFactory<vyr::CSettingChoiceDlg, CChoiceCellState>(
+             [](CChoiceCellState& state) { return std::make_unique<vyr::CSettingChoiceDlg>(&state.m_cell); }),
+         kPluginModule},
+        {vyr::IDD_SETTING_NUMBER, "VYR value cell number", true, true,
+         PluginFactory<vyr::CSettingNumberDlg, CNumberCellState>(
+             [](CNumberCellState& state) { return std::make_unique<vyr::CSettingNumberDlg>(&state.m_cell); }),
+         kPluginModule},
+        {vyr::IDD_VYR_BAUD_FRAME, "VYR Communications Port Setup", true, true,
+         PluginFactory<vyr::CVyrBaudFrameDlg, CNoState>(
+             [](CNoState&)
+             {
+                 auto dlg = std::make_unique<vyr::CVyrBaudFrameDlg>();
+                 dlg->m_strPortTitle = "Front Port RS232 (or COM1)";
+                 dlg->m_strCaption = "Communications Port Setup";
+                 dlg->m_choice.m_bTwoChoice = true;
+                 dlg->m_nBaud = 4;
+                 dlg->m_nFrame = 6;
+                 return dlg;
+             }),
+         kPluginModule},
+        {vyr::IDD_VYR_REGISTER, "VYR User Definable Register", true, true,
+         PluginFactory<vyr::CVyrRegisterConfigDlg, CRegisterState>(
+             [](CRegisterState& state)
+             {
+                 auto dlg = std::make_unique<vyr::CVyrRegisterConfigDlg>(state.m_record, state.m_table);
+                 dlg->m_strTitle = "Register 1";
+                 dlg->m_strCaption = "Register Configuration";
+                 return dlg;
+             }),
+         kPluginModule},
     };
     return rows;
 }

@@ -9,6 +9,10 @@
 
 class QWidget;
 
+// The deliverables whose dialogs the registry holds.
+inline constexpr const char* kProgramModule = "Quorel";
+inline constexpr const char* kPluginModule = "Vyrpad";
+
 // One window built for a test: the window, its controls in their order and, for a window built from a dialog
 // template, the dialog. It owns whatever the window needs (a document) for its life.
 class CDialogUnderTest
@@ -22,8 +26,8 @@ public:
 };
 
 // A row of the registry of every dialog template: its id (0 for a window built without a template), a name and
-// a factory that builds the real window with a small document, and the module whose template it is (the program
-// "Quorel" or a plug-in, "Vyrpad": a plug-in numbers its templates on its own). A new window joins with one row.
+// a factory that builds the real window with a small document, and the deliverable whose template it is (the
+// plug-in's template ids may be the program's numbers for other dialogs). A new window joins with one row.
 struct CDialogRow
 {
     int m_nTemplate;
@@ -32,11 +36,9 @@ struct CDialogRow
     bool m_bEscCancels = true; // Esc ends the window with IDCANCEL
     std::function<std::unique_ptr<CDialogUnderTest>()> m_factory;
     std::string m_strModule = kProgramModule;
-
-    static constexpr const char* kProgramModule = "Quorel";
 };
 
-// Every row, in template order. The program's resources are registered first.
+// Every row: the program's in template order, then the plug-in's. The program's resources are registered first.
 const std::vector<CDialogRow>& DialogRegistry();
-// The row of a module's template id; nullptr when there is none.
-const CDialogRow* FindDialogRow(int nTemplate, const std::string& module = CDialogRow::kProgramModule);
+// The row of a template id of a deliverable; nullptr when there is none.
+const CDialogRow* FindDialogRow(int nTemplate, const std::string& module = kProgramModule);

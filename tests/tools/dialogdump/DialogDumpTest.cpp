@@ -56,8 +56,14 @@ TEST(DialogDump, PrintsEveryDialogOrOne)
 {
     const CRun all = RunDump({});
     ASSERT_EQ(all.m_nExit, 0) << all.m_strErrors;
-    EXPECT_EQ(Dialogs(all),
-              (std::vector<int>{100, 143, 145, 146, 147, 148, 149, 150, 151, 152, 168, 170, 227, 266, 0}));
+    EXPECT_EQ(Dialogs(all), (std::vector<int>{100, 143, 145, 146, 147, 148, 149, 150, 151, 152, 168, 170, 227, 266, 0}));
+    EXPECT_EQ(Dialogs(all, "Vyrpad"), (std::vector<int>{146, 147, 150, 168, 170, 136, 151, 195, 196, 197, 218}));
+
+    // The plug-in's ids are its own: 151 is the program's Unit Address and the plug-in's Unit Information.
+    const CRun plugin = RunDump({"Vyrpad:151"});
+    ASSERT_EQ(plugin.m_nExit, 0) << plugin.m_strErrors;
+    ASSERT_EQ(Dialogs(plugin, "Vyrpad"), std::vector<int>{151});
+    EXPECT_EQ(plugin.m_lines.front()["caption"].toString(), "Unit Information");
 
     const CRun one = RunDump({"145"});
     ASSERT_EQ(one.m_nExit, 0) << one.m_strErrors;
@@ -84,7 +90,7 @@ TEST(DialogDump, PlugInDialogsAreNamedByTheirModule)
 {
     const CRun all = RunDump({});
     ASSERT_EQ(all.m_nExit, 0) << all.m_strErrors;
-    EXPECT_EQ(Dialogs(all, "Vyrpad"), (std::vector<int>{146, 147, 150, 168, 170}));
+    EXPECT_EQ(Dialogs(all, "Vyrpad"), (std::vector<int>{146, 147, 150, 168, 170, 136, 151, 195, 196, 197, 218}));
 
     const CRun one = RunDump({"Vyrpad:146"});
     ASSERT_EQ(one.m_nExit, 0) << one.m_strErrors;
@@ -95,7 +101,7 @@ TEST(DialogDump, PlugInDialogsAreNamedByTheirModule)
 
 TEST(DialogDump, UnknownTemplateIsAnError)
 {
-    for (const char* argument : {"999", "about"})
+    for (const char* argument : {"999", "about", "Vyrpad:145", "Vyrpad:"})
     {
         const CRun run = RunDump({argument});
         EXPECT_EQ(run.m_nExit, 2) << argument;
