@@ -4,6 +4,7 @@
 
 #include "QuorelView.h"
 #include "model/SiblingPrograms.h"
+#include "quorel/reports/PrintSurface.h"
 #include "quorel/shell/ProfileKeys.h"
 #include "quorel/shell/QuorelDoc.h"
 
@@ -21,6 +22,9 @@ const CCommandMapBase* CFileCommands::GetCommandMap() const
             EMenuArea::File,
             {
                 Map::Command(ID_FILE_SAVE, &CFileCommands::OnFileSave),
+                Map::Command(ID_FILE_PRINT, &CFileCommands::OnFilePrint),
+                Map::Command(ID_FILE_PRINT_DIRECT, &CFileCommands::OnFilePrint),
+                Map::Command(ID_FILE_PRINT_PREVIEW, &CFileCommands::OnFilePrintPreview),
                 Map::Command(ID_OLE_INSERT_NEW, &CFileCommands::OnInsertObject),
                 Map::Command(ID_EDIT_COPY, &CFileCommands::OnEditCopy),
                 Map::Command(ID_EDIT_PASTE, &CFileCommands::OnEditPaste),
@@ -34,6 +38,21 @@ const CCommandMapBase* CFileCommands::GetCommandMap() const
 void CFileCommands::OnFileSave()
 {
     GetDocument().DoFileSave();
+}
+
+void CFileCommands::OnFilePrint()
+{
+    std::unique_ptr<IPrintSurface> surface = CPrintService::Instance().ChoosePrinter(GetView());
+    if (!surface || !surface->StartDoc(GetDocument().GetTitle()))
+        return;
+    if (surface->StartSheet())
+        surface->EndSheet();
+    surface->EndDoc();
+}
+
+void CFileCommands::OnFilePrintPreview()
+{
+    CPrintService::Instance().PreviewEmptySheet(GetView());
 }
 
 void CFileCommands::OnLaunchSibling(int nID)

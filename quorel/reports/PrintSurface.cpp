@@ -2,7 +2,9 @@
 
 #include "QtPrintSurface.h"
 
+#include <QPainter>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 
 namespace
 {
@@ -24,6 +26,15 @@ std::unique_ptr<IPrintSurface> CPrintService::ChoosePrinter(QWidget* parent)
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
     return std::make_unique<CQtPrintSurface>(std::move(printer));
+}
+
+void CPrintService::PreviewEmptySheet(QWidget* parent)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog dialog(&printer, parent);
+    // A painter begun and ended on the printer makes the document's one sheet, left empty.
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [](QPrinter* sheet) { QPainter(sheet).end(); });
+    dialog.exec();
 }
 
 CPrintService& CPrintService::Instance()

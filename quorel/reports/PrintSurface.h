@@ -41,6 +41,9 @@ public:
     // The standard print dialog (all pages; no selection, no page range, no print-to-file box); the chosen
     // printer's surface, or nullptr when the user closed the dialog other than with OK.
     virtual std::unique_ptr<IPrintSurface> ChoosePrinter(QWidget* parent);
+    // The standard print preview of a document of one empty sheet (a window that draws nothing), with its own
+    // Print button; modal.
+    virtual void PreviewEmptySheet(QWidget* parent);
     // The service in force: the Qt one unless a test installed another.
     static CPrintService& Instance();
     // Installs a service (not owned); nullptr puts the Qt one back.

@@ -29,6 +29,7 @@
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/MenuBar.h"
 #include "platform/ui/StatusBar.h"
+#include "tests/quorel/reports/RecordingPrintSurface.h"
 #include "tests/support/FakeTimeService.h"
 #include "tests/support/PtyFixture.h"
 #include "tests/support/ui/DialogDriver.h"
@@ -614,6 +615,35 @@ TEST_F(QuorelAppTest, TheSaveKeySavesTheDocumentAskingANewSettingsSetForAName)
     EXPECT_TRUE(Frame().ExecuteCommand(ID_FILE_SAVE));
     EXPECT_EQ(m_chooser.Asked().size(), 1u);
     EXPECT_GT(std::filesystem::last_write_time(path), backdated);
+}
+
+TEST_F(QuorelAppTest, TheViewPrintsAsOneEmptySheet)
+{
+    // The view draws nothing of its own: Print and Print Direct print the document as one empty sheet on the
+    // printer the user picks, nothing after a cancelled choice; Print Preview shows that sheet.
+    ChooseExit();
+    ASSERT_TRUE(m_app->InitInstance({}));
+    Doc().SetTitle("feeder");
+    CScriptedPrintService printers;
+    for (int nID : {ID_FILE_PRINT, ID_FILE_PRINT_DIRECT})
+    {
+        printers.m_log = {};
+        EXPECT_TRUE(Frame().ExecuteCommand(nID)) << nID;
+        EXPECT_EQ(printers.m_log.m_strDocName, "feeder") << nID;
+        ASSERT_EQ(printers.m_log.m_sheets.size(), 1u) << nID;
+        EXPECT_TRUE(printers.m_log.m_sheets[0].empty()) << nID;
+        EXPECT_EQ(printers.m_log.m_nSheetsEnded, 1) << nID;
+        EXPECT_TRUE(printers.m_log.m_bDocEnded) << nID;
+    }
+    printers.m_log = {};
+    printers.m_bCancel = true;
+    EXPECT_TRUE(Frame().ExecuteCommand(ID_FILE_PRINT));
+    EXPECT_TRUE(printers.m_log.m_sheets.empty());
+    EXPECT_FALSE(printers.m_log.m_bDocEnded);
+    EXPECT_EQ(printers.m_nAsked, 3);
+
+    EXPECT_TRUE(Frame().ExecuteCommand(ID_FILE_PRINT_PREVIEW));
+    EXPECT_EQ(printers.m_nPreviews, 1);
 }
 
 TEST_F(QuorelAppTest, UcaAuthenticationComesFromTheProfileWhenConfigured)

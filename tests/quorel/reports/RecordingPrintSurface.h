@@ -79,6 +79,7 @@ public:
         surface->m_bFailEndDoc = m_bFailEndDoc;
         return surface;
     }
+    void PreviewEmptySheet(QWidget*) override { ++m_nPreviews; }
 
     CRecordingPrintSurface::CLog m_log;
     // 600 dpi, a printable height of 6600 and rows 100 high: 64 rows a sheet.
@@ -88,4 +89,5 @@ public:
     bool m_bFailEndSheet = false;
     bool m_bFailEndDoc = false;
     int m_nAsked = 0;
+    int m_nPreviews = 0; // print previews shown
 };
