@@ -6,28 +6,28 @@
 namespace
 {
 constexpr std::array<CSettingsPageRow, kSettingsPageCount> kPages = {{
-    {kPageInitSettings, "Settings", 156, 0, -1},
-    {kPagePrimary, "Primary", 157, 1097, kTabPrimary},
-    {kPageAlternate1, "Alternate 1", 183, 1086, kTabAlternate1},
-    {kPageAlternate2, "Alternate 2", 184, 1087, kTabAlternate2},
-    {kPageConfiguration, "Configuration", 169, 1098, kTabConfiguration},
-    {kPageCounters, "Counters", 199, 1095, kTabCounters},
-    {kPageProgrammableIO, "Programmable I/O", 174, 1099, kTabPgmInputsOutputs},
-    {kPageFliIndexNames, "FLI Index && User Names", 212, 1085, kTabFliNames},
-    {kPageUloNames, "ULO Names", 202, 1089, kTabUserLogicalIoNames},
-    {kPageUliUloConfig, "ULI/ULO Configuration", 207, 1088, kTabUserLogicalIoConfig},
-    {kPageMasterTrip, "Master Trip Output", 198, 1093, kTabMasterTrip},
-    {kPageBreakerFail, "Breaker Fail", 106, 1084, kTabBreakerFailure},
-    {kPageGlobalRegisters, "Global Register Mapping", 209, 1090, kTabGlobalRegisterMap},
-    {kPageMiscellaneous, "Miscellaneous", 213, 1096, kTabUserDisplayMessages},
-    {kPageAlarm, "Alarm Thresholds", 167, 1082, kTabAlarms},
-    {kPageCommunication, "Communications", 196, 1091, kTabCommunication},
-    {kPageUcaCommunication, "UCA Communications", 309, 3914, kTabUcaCommunication},
-    {kPageDfrCapture, "Digital Fault Recorder", 313, 1092, kTabDfrWaveCapture},
-    {kPageWaveformCapture, "Waveform Capture", 200, 1092, kTabWaveCapture},
-    {kPageUserDefRegs, "User Definable Registers", 217, 1083, kTabUserRegisters},
-    {kPagePqm, "PQM", 287, 3756, kTabPowerQuality},
-    {kPageDnpParameters, "DNP Level-2 Parameters", 310, 3933, kTabDnpParameters},
+    {kPageInitSettings, "Settings", 156, 0, -1, 0},
+    {kPagePrimary, "Primary", 157, 1097, kTabPrimary, 1},
+    {kPageAlternate1, "Alternate 1", 183, 1086, kTabAlternate1, 2},
+    {kPageAlternate2, "Alternate 2", 184, 1087, kTabAlternate2, 3},
+    {kPageConfiguration, "Configuration", 169, 1098, kTabConfiguration, 4},
+    {kPageCounters, "Counters", 199, 1095, kTabCounters, 5},
+    {kPageProgrammableIO, "Programmable I/O", 174, 1099, kTabPgmInputsOutputs, 6},
+    {kPageFliIndexNames, "FLI Index && User Names", 212, 1085, kTabFliNames, 7},
+    {kPageUloNames, "ULO Names", 202, 1089, kTabUserLogicalIoNames, 8},
+    {kPageUliUloConfig, "ULI/ULO Configuration", 207, 1088, kTabUserLogicalIoConfig, 9},
+    {kPageMasterTrip, "Master Trip Output", 198, 1093, kTabMasterTrip, 10},
+    {kPageBreakerFail, "Breaker Fail", 106, 1084, kTabBreakerFailure, 11},
+    {kPageGlobalRegisters, "Global Register Mapping", 209, 1090, kTabGlobalRegisterMap, 12},
+    {kPageMiscellaneous, "Miscellaneous", 213, 1096, kTabUserDisplayMessages, 13},
+    {kPageAlarm, "Alarm Thresholds", 167, 1082, kTabAlarms, 14},
+    {kPageCommunication, "Communications", 196, 1091, kTabCommunication, 15},
+    {kPageUcaCommunication, "UCA Communications", 309, 3914, kTabUcaCommunication, 15},
+    {kPageDfrCapture, "Digital Fault Recorder", 313, 1092, kTabDfrWaveCapture, 16},
+    {kPageWaveformCapture, "Waveform Capture", 200, 1092, kTabWaveCapture, 16},
+    {kPageUserDefRegs, "User Definable Registers", 217, 1083, kTabUserRegisters, 17},
+    {kPagePqm, "PQM", 287, 3756, kTabPowerQuality, 18},
+    {kPageDnpParameters, "DNP Level-2 Parameters", 310, 3933, kTabDnpParameters, 19},
 }};
 
 constexpr bool RowsFollowThePages()
@@ -52,6 +52,15 @@ constexpr bool EveryGroupHasItsOwnState()
     return true;
 }
 static_assert(EveryGroupHasItsOwnState(), "each group has one page state of its own; state 11 is unused");
+
+constexpr bool FileSlotsFitTheDocument()
+{
+    for (const CSettingsPageRow& row : kPages)
+        if (row.m_nFileSlot < 0 || row.m_nFileSlot >= CQuorelDoc::kFilePaths)
+            return false;
+    return true;
+}
+static_assert(FileSlotsFitTheDocument(), "every page's file-name text is one of the document's");
 
 bool IsKzr4300X(int nRelayType)
 {

@@ -44,6 +44,10 @@ struct CSettingsPageRow
     int m_nTemplate;
     int m_nSelectionBox;
     int m_nState; // ESettingsTab
+    // The document's file-name text (CQuorelDoc::m_astrPath) naming the file the group was read from; the first
+    // page's is the settings file opened or saved last. Communications and UCA share one, so do the two
+    // capture pages.
+    int m_nFileSlot;
 };
 
 // Every page, in ESettingsPage order: the one table of group -> page state.
