@@ -60,7 +60,9 @@ void CInitSettingsPage::BuildTemplate(CDialogTemplate& t)
     t.GroupBox(IDC_TAB_SELECT_GROUP, "Tab Select").At(13, 36, 407, 121);
     for (const CBoxPlace& box : kBoxes)
     {
-        t.Check(box.m_nID, box.m_szText, BS_AUTOCHECKBOX | WS_TABSTOP).At(box.x, box.y, box.x >= 336 ? 78 : 100, 10);
+        // Each box reaches to the next column.
+        const int cx = box.x < 129 ? 104 : box.x < 226 ? 95 : box.x < 336 ? 107 : 78;
+        t.Check(box.m_nID, box.m_szText, BS_AUTOCHECKBOX | WS_TABSTOP).At(box.x, box.y, cx, 10);
         if (box.m_nID == CInitSettingsSelection::kPqmBox)
             t.Hidden();
     }
