@@ -301,6 +301,8 @@ void CTabRows::paintEvent(QPaintEvent*)
         option.state &= ~(QStyle::State_Enabled | QStyle::State_Selected | QStyle::State_HasFocus);
         if (tab.m_bEnabled && isEnabled())
             option.state |= QStyle::State_Enabled;
+        else
+            option.palette.setCurrentColorGroup(QPalette::Disabled); // the label in the greyed text colour
         if (i == m_nCurSel)
         {
             option.state |= QStyle::State_Selected;

@@ -153,6 +153,8 @@ TEST_F(SettingsSheetTest, IconsFollowThePageStatesAndAGroupTheRelayLacksIsDisabl
     EXPECT_FALSE(Enabled(sheet.GetInitPage(), IDC_SELECT_CAPTURE));
     EXPECT_EQ(sheet.GetInitPage().GetDlgItemText(IDC_SELECT_CAPTURE), "DFR Capture");
     EXPECT_EQ(m_doc.m_model.m_anTabState[kTabDfrWaveCapture], kDataNotAvailable);
+    ASSERT_TRUE(QDir().mkpath(QUOREL_TEST_ARTIFACTS));
+    Tabs().grab().save(QString(QUOREL_TEST_ARTIFACTS) + "/settings-sheet-tab-icons.png");
 
     m_doc.m_model.m_anTabState[kTabAlarms] = kDataFromRelay;
     m_doc.m_nActiveGroup = CQuorelDoc::kActiveAlternate1;
