@@ -294,6 +294,8 @@ void CQuorelApp::OnOffline()
     if (m_pDoc->m_bRemote)
         ::HangUpModem();
     m_pDoc->GoOffline();
+    if (m_pView && m_pView->HasSettingsSheet())
+        m_pView->GetSettingsSheet()->UpdateDisplay();
 }
 
 void CQuorelApp::OnLmoxOffline()

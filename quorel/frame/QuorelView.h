@@ -21,6 +21,8 @@ public:
     virtual int GetActiveGroupPage() const { return m_nActivePage >= 0 && m_nActivePage <= 2 ? m_nActivePage : -1; }
     // Refreshes the tab titles and icons after a group changed.
     virtual void UpdateTabStates(int /*bRedraw*/) {}
+    // Shows the document again after the program went on line or off line (the transfer buttons follow).
+    virtual void UpdateDisplay() {}
 
 private:
     int m_nActivePage = 0;

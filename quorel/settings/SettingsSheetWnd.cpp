@@ -1,5 +1,6 @@
 #include "SettingsSheetWnd.h"
 
+#include "InitSettingsPage.h"
 #include "SettingsSheet.h"
 
 #include <QPointer>
@@ -52,6 +53,12 @@ int CSettingsSheetWnd::GetActiveGroupPage() const
 void CSettingsSheetWnd::UpdateTabStates(int bEnable)
 {
     m_pSheet->UpdateTabStates(bEnable);
+}
+
+void CSettingsSheetWnd::UpdateDisplay()
+{
+    m_pSheet->UpdateDisplay();
+    m_pSheet->GetInitPage().UpdateSheetButtons(0);
 }
 
 CHostedSheet* MakeSettingsSheet(CQuorelView& view)

@@ -18,6 +18,7 @@ public:
     int GetActivePage() const override;
     int GetActiveGroupPage() const override;
     void UpdateTabStates(int bEnable) override;
+    void UpdateDisplay() override;
 
 private:
     CSettingsSheet* m_pSheet;

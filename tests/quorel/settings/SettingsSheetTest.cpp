@@ -190,6 +190,11 @@ TEST_F(SettingsSheetTest, TheFirstPageTicksEnableTheButtonsTogetherWithTheOnLine
     EXPECT_EQ(ButtonStates(), std::vector<bool>(5, true)) << "another page moves its own group";
     sheet.SetActivePage(0);
     EXPECT_EQ(ButtonStates(), none);
+
+    sheet.SetActivePage(sheet.TabOf(kPageAlarm));
+    m_doc.m_model.m_bOnLine = 0;
+    m_view.GetSettingsSheet()->UpdateDisplay(); // as the program does after going off line
+    EXPECT_EQ(ButtonStates(), (std::vector<bool>{false, false, true, true, true}));
 }
 
 TEST_F(SettingsSheetTest, AButtonWithoutItsOperationStaysDisabledAndAConnectedOneRunsBusy)
