@@ -200,8 +200,25 @@ int CTabRows::TabHeight() const
     return std::max(fontMetrics().height(), nIcon) + 8;
 }
 
+void CTabRows::SetFixedTabsPerRow(int nPerRow)
+{
+    m_nFixedPerRow = std::max(0, nPerRow);
+    Relayout();
+}
+
 std::vector<std::vector<int>> CTabRows::Rows(int nWidth) const
 {
+    if (m_nFixedPerRow > 0)
+    {
+        std::vector<std::vector<int>> rows;
+        for (int i = 0; i < GetItemCount(); ++i)
+        {
+            if (i % m_nFixedPerRow == 0)
+                rows.emplace_back();
+            rows.back().push_back(i);
+        }
+        return rows;
+    }
     std::vector<int> widths;
     for (const CTab& tab : m_tabs)
         widths.push_back(TabWidth(tab));
@@ -237,7 +254,9 @@ void CTabRows::EnsureLayout() const
         {
             CTab& tab = m_tabs[rows[r][i]];
             int nTab = TabWidth(tab) + nSpare / nCount + (i < nSpare % nCount ? 1 : 0);
-            if (i == nCount - 1)
+            if (m_nFixedPerRow > 0)
+                nTab = nWidth / m_nFixedPerRow;
+            else if (i == nCount - 1)
                 nTab = nWidth - x;
             tab.m_rect = QRect(x, static_cast<int>(r) * nHeight, nTab, nHeight);
             tab.m_nRow = static_cast<int>(r);
@@ -276,7 +295,8 @@ void CTabRows::paintEvent(QPaintEvent*)
         QStyleOptionTab option;
         option.initFrom(this);
         option.rect = tab.m_rect;
-        option.text = QString::fromStdString(StripMnemonics(tab.m_strText));
+        // The style reads '&' as a mnemonic mark again: an '&' the text shows is given to it doubled.
+        option.text = QString::fromStdString(StripMnemonics(tab.m_strText)).replace('&', "&&");
         option.shape = QTabBar::RoundedNorth;
         option.position = QStyleOptionTab::Middle;
         if (tab.m_nImage >= 0 && tab.m_nImage < static_cast<int>(m_images.size()))
@@ -288,6 +308,8 @@ void CTabRows::paintEvent(QPaintEvent*)
         option.state &= ~(QStyle::State_Enabled | QStyle::State_Selected | QStyle::State_HasFocus);
         if (tab.m_bEnabled && isEnabled())
             option.state |= QStyle::State_Enabled;
+        else
+            option.palette.setCurrentColorGroup(QPalette::Disabled); // the label in the greyed text colour
         if (i == m_nCurSel)
         {
             option.state |= QStyle::State_Selected;

@@ -64,6 +64,11 @@ public:
 
     // Called when the user asks for tab nIndex (click or arrow key); the owner selects it or not. Without one,
     // the tab is selected.
+    // Tabs of one width, nPerRow to a row (each a row's width divided by nPerRow); 0 (the default) sizes each
+    // tab to its text and fills the rows out to the full width.
+    void SetFixedTabsPerRow(int nPerRow);
+    int GetFixedTabsPerRow() const { return m_nFixedPerRow; }
+
     void SetSelectRequestHandler(std::function<void(int nIndex)> handler) { m_onSelectRequest = std::move(handler); }
     void SetHook(IHook* hook) { m_pHook = hook; }
 
@@ -106,5 +111,6 @@ private:
     int m_nCurSel = -1;
     mutable int m_nRows = 0;
     IHook* m_pHook = nullptr;
+    int m_nFixedPerRow = 0;
     std::function<void(int)> m_onSelectRequest;
 };

@@ -113,6 +113,8 @@ void CQuorelApp::CreateDocumentWindows()
         std::fprintf(stderr, "the main window's status bar could not be made\n");
     m_pView = new CQuorelView(*m_pDoc, m_pFrame.get());
     m_pFrame->setCentralWidget(m_pView);
+    if (m_fnSettingsSheet)
+        m_pView->SetSheetFactory(m_fnSettingsSheet);
     m_pFileCommands = std::make_unique<CFileCommands>(*m_pDoc);
     m_pSettingsCommands = std::make_unique<CSettingsCommands>(*m_pDoc, m_pView->m_bNormalView);
     m_pMonitorCommands = std::make_unique<CMonitorCommands>(*m_pDoc);
@@ -294,6 +296,8 @@ void CQuorelApp::OnOffline()
     if (m_pDoc->m_bRemote)
         ::HangUpModem();
     m_pDoc->GoOffline();
+    if (m_pView && m_pView->HasSettingsSheet())
+        m_pView->GetSettingsSheet()->UpdateDisplay();
 }
 
 void CQuorelApp::OnLmoxOffline()

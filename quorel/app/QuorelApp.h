@@ -1,6 +1,7 @@
 #pragma once
 
 #include "quorel/frame/FrameApplication.h"
+#include "quorel/frame/QuorelView.h"
 
 #include "platform/CmdTarget.h"
 
@@ -69,6 +70,9 @@ public:
     void SetCurrentDocument(CQuorelDoc* pDoc) { m_pCurrentDoc = pDoc; }
     CMainFrame* GetMainFrame() const { return m_pFrame.get(); }
     CQuorelView* GetView() const { return m_pView; }
+    // The settings sheet the view hosts (main installs the KZR settings sheet); without one the view hosts a
+    // plain sheet. Set before InitInstance.
+    void SetSettingsSheetFactory(CQuorelView::CSheetFactory factory) { m_fnSettingsSheet = std::move(factory); }
     CRecentFileList& GetRecentFiles() const { return *m_pRecentFiles; }
     bool IsEmbedded() const { return m_bEmbedded; }
 
@@ -96,6 +100,7 @@ private:
     std::unique_ptr<CQuorelDoc> m_pDoc;
     std::unique_ptr<CMainFrame> m_pFrame;
     CQuorelView* m_pView = nullptr; // owned by the frame
+    CQuorelView::CSheetFactory m_fnSettingsSheet;
     // The areas' command handlers on the frame's command route.
     std::unique_ptr<CFileCommands> m_pFileCommands;
     std::unique_ptr<CSettingsCommands> m_pSettingsCommands;

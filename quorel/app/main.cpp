@@ -2,6 +2,7 @@
 #include "ProfilePortDevices.h"
 #include "QuorelApp.h"
 #include "quorel/connect/DirectConnectionDialogs.h"
+#include "quorel/settings/SettingsSheetWnd.h"
 
 #include "resources/quorel/QuorelResources.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char* argv[])
     COleStandIn ole;
     CDirectConnectionDialogs connections;
     CQuorelApp app(ole, connections);
+    app.SetSettingsSheetFactory(MakeSettingsSheet);
 
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     int nResult = 0;

@@ -125,6 +125,13 @@ void CQuorelView::CloseSettingsSheet()
     m_pSheet = nullptr;
 }
 
+CHostedSheet* CQuorelView::ReleaseSettingsSheet()
+{
+    CHostedSheet* sheet = m_pSheet;
+    m_pSheet = nullptr;
+    return sheet;
+}
+
 void CQuorelView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);

@@ -20,11 +20,13 @@ public:
     explicit CHostedSheet(QWidget* parent) : QWidget(parent) { setObjectName("SettingsSheet"); }
 
     virtual void SetActivePage(int nPage) { m_nActivePage = nPage; }
-    int GetActivePage() const { return m_nActivePage; }
+    virtual int GetActivePage() const { return m_nActivePage; }
     // The settings sheet's own pages come with the sheet; until then the first three pages are the groups'.
     virtual int GetActiveGroupPage() const { return m_nActivePage >= 0 && m_nActivePage <= 2 ? m_nActivePage : -1; }
     // Refreshes the tab titles and icons after a group changed.
     virtual void UpdateTabStates(int /*bRedraw*/) {}
+    // Shows the document again after the program went on line or off line (the transfer buttons follow).
+    virtual void UpdateDisplay() {}
 
 private:
     int m_nActivePage = 0;
@@ -36,7 +38,8 @@ private:
 class CQuorelView : public QWidget, private IPollTimer, private IPollLink, private IPollUser
 {
 public:
-    // Makes the settings sheet as a child of the view; the settings sheet installs its own.
+    // Makes the settings sheet as a child of the view; the program installs the KZR settings sheet's
+    // (quorel/settings), without one the view hosts a plain sheet.
     using CSheetFactory = std::function<CHostedSheet*(CQuorelView&)>;
     // Makes a monitor window from its dialog id, with the view as parent.
     using CMonitorFactory = std::function<QWidget*(CQuorelView&, int nDialogId)>;
@@ -55,6 +58,8 @@ public:
     bool HasSettingsSheet() const { return m_pSheet != nullptr; }
     CHostedSheet* GetSettingsSheet() const { return m_pSheet; }
     void CloseSettingsSheet();
+    // Forgets the sheet without deleting it (the sheet's own Close deletes it once its click has returned).
+    CHostedSheet* ReleaseSettingsSheet();
     // The group page active in the open sheet, -1 without a sheet.
     int ActiveGroupPage() const { return m_pSheet ? m_pSheet->GetActiveGroupPage() : -1; }
     // Copy and Paste of the group whose page is active; nothing with another page or no sheet.

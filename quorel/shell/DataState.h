@@ -21,8 +21,8 @@ enum ESettingsTab : int
     kTabGlobalRegisterMap = 5,
     kTabUserDisplayMessages = 6,
     kTabBreakerFailure = 7,
-    kTabUserLogicalIoConfig = 8,
-    kTabUserLogicalIoNames = 9,
+    kTabUserLogicalIoNames = 8,  // ULO names
+    kTabUserLogicalIoConfig = 9, // ULI/ULO configuration
     kTabConfiguration = 10,
     kTabUnused = 11, // kept by every reset
     kTabPgmInputsOutputs = 12,

@@ -101,6 +101,7 @@ void QuorelPictures()
         RegisterImage(IDB_SPLASH, Splash);
         RegisterImage(IDB_LAMPS, Lamps);
         RegisterImage(IDR_MAINFRAME, ProgramIcon);
+        SettingsPictures();
         return true;
     }();
     (void)bRegistered;

@@ -4,3 +4,7 @@
 // lamps of the status lists) and the program's icon (IDR_MAINFRAME, the About box). The first call registers
 // them as the program's images.
 void QuorelPictures();
+
+// The settings sheet's pictures: bitmap 278 (the tab state images) and the legend's icons 239, 240, 241 and 243.
+// Registered by QuorelPictures.
+void SettingsPictures();

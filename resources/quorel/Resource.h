@@ -126,6 +126,13 @@ enum EStringId : int
     IDS_CATALOG_NOT_COMPLETED = 40004,
     IDS_CATALOG_NOT_VALID = 40005,
     IDS_CATALOG_CORRECTED = 40006,
+    IDS_DISABLE = 40040,            // a setting switched off
+    IDS_LOCKOUT = 40046,            // a reclose shot switched off
+    IDS_VALUE_OUT_OF_RANGE = 41001, // the value editor's messages and range line
+    IDS_VALUE_OFF_STEP = 41002,
+    IDS_VALUE_RANGE_LINE = 41003,
+    IDS_SELECT_CAPTION = 45004, // the value editor's captions: a choice, a number
+    IDS_ENTER_CAPTION = 45272,
     AFX_IDS_APP_TITLE = 57344,
 };
 
@@ -145,6 +152,18 @@ enum EBitmapResource : int
 {
     IDB_SPLASH = 133, // the picture of the operating-mode and off-line start dialogs
     IDB_LAMPS = 259,  // the lamps of the input and output status lists, 12 pixels a lamp, blue is transparent
+};
+
+// The settings sheet's pictures: the tabs' state images (six of 13 x 13 pixels, white is transparent) and the
+// icons of its legend (data uploaded from the relay, read from a file, modified by the user, the relay's active
+// settings group).
+enum ESettingsPicture : int
+{
+    IDB_TAB_STATES = 278,
+    IDI_LEGEND_RELAY = 239,
+    IDI_LEGEND_FILE = 240,
+    IDI_LEGEND_EDITED = 241,
+    IDI_LEGEND_ACTIVE = 243,
 };
 
 // Dialog templates and their control ids are in one header per window area (quorel/<area>/<Area>Ids.h).

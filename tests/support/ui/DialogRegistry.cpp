@@ -14,6 +14,10 @@
 #include "quorel/progress/ProgressWnd.h"
 #include "quorel/records/UnitInfo.h"
 #include "quorel/records/UserReg.h"
+#include "quorel/settings/InitSettingsPage.h"
+#include "quorel/settings/SettingValueDlg.h"
+#include "quorel/settings/SettingsIds.h"
+#include "quorel/settings/TabLegendDlg.h"
 #include "quorel/shell/QuorelDoc.h"
 #include "quorel/start/FirmwareVersionDlg.h"
 #include "quorel/start/Kzr4300XCatalog.h"
@@ -295,6 +299,23 @@ std::vector<CDialogRow> MakeRows()
          Factory<CTerminal>([](CQuorelDoc& doc) { return std::make_unique<CTerminal>(doc); })},
         {IDD_BREAKER_CONFIRM, "Breaker confirmation", true, true,
          Factory<CBreakerConfirmDlg>([](CQuorelDoc&) { return std::make_unique<CBreakerConfirmDlg>(); })},
+        // A page ends with its sheet, not on Esc.
+        {IDD_INIT_SETTINGS, "Settings sheet's first page", true, false,
+         Factory<CInitSettingsPage>([](CQuorelDoc& doc) { return std::make_unique<CInitSettingsPage>(doc); })},
+        {IDD_SETTING_VALUE, "Setting value", true, true,
+         Factory<CSettingValueDlg>(
+             [](CQuorelDoc& doc)
+             {
+                 auto dlg = std::make_unique<CSettingValueDlg>();
+                 dlg->m_strCaption = LoadString(IDS_ENTER_CAPTION);
+                 dlg->m_strLabel = "Low Power Factor";
+                 dlg->m_Range = doc.GetRangeTable().GetSettingRange(10);
+                 dlg->m_nKind = CSettingValueEditor::kKindDisable;
+                 dlg->m_nValue = 90;
+                 return dlg;
+             })},
+        {IDD_TAB_LEGEND, "Tab icon legend", false, true,
+         Factory<CTabLegendDlg>([](CQuorelDoc&) { return std::make_unique<CTabLegendDlg>(); })},
         // Esc cancels the progress window only while a transfer pumps its events with Esc cancelling.
         {0, "Progress", true, false, [] { return std::make_unique<CProgressUnderTest>(); }},
         {vyr::IDD_VYR6100X_CATALOG, "VYR6100X catalog builder", true, true,

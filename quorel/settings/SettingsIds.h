@@ -1,0 +1,45 @@
+#pragma once
+
+// The dialog templates of the settings windows and their control ids, as the system numbers them.
+
+// The settings sheet: its buttons, its tab bar and the legend of the tab icons.
+enum ESettingsSheet : int
+{
+    IDC_SHEET_DOWNLOAD = 1100,
+    IDC_SHEET_UPLOAD = 1101,
+    IDC_SHEET_PRINT = 1102,
+    IDC_SHEET_SAVE = 1103,
+    IDC_SHEET_READ = 1104,
+    IDC_SHEET_CLOSE = 1105,
+    IDC_SHEET_TABS = 12320,
+    IDD_TAB_LEGEND = 290,
+};
+
+// What every settings page shows while its group was read from a file.
+enum ESettingsPageIds : int
+{
+    IDC_PAGE_FILE_LABEL = 3804,
+    IDC_PAGE_FILE_NAME = 3803,
+};
+
+// The first page, "Settings": the selection boxes carry the ids of the groups' rows (SettingsTabs.h).
+enum EInitSettingsPage : int
+{
+    IDD_INIT_SETTINGS = 156,
+    IDC_REMOVE_ALL = 1080,
+    IDC_SELECT_ALL = 1081,
+    IDC_TAB_SELECT_GROUP = 1079,
+    IDC_SELECT_CAPTURE = 1092,
+};
+
+// The setting value editor.
+enum ESettingValueDlg : int
+{
+    IDD_SETTING_VALUE = 159,
+    IDC_VALUE_SPIN = 1170,
+    IDC_VALUE_LABEL = 1171,
+    IDC_VALUE_EDIT = 1172,
+    IDC_VALUE_LIST = 1173,
+    IDC_VALUE_RANGE = 1327,
+    IDC_VALUE_SPARE_LABEL = 3917,
+};

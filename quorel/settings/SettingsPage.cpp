@@ -1,0 +1,73 @@
+#include "SettingsPage.h"
+
+#include "SettingsIds.h"
+#include "SettingsSheet.h"
+
+#include "quorel/shell/QuorelDoc.h"
+
+#include "platform/ui/DialogTemplate.h"
+
+CSettingsPage::CSettingsPage(CQuorelDoc& doc, ESettingsPage nPage)
+    : CPropertyPage(SettingsPageRow(nPage).m_nTemplate), m_doc(doc), m_nPage(nPage)
+{
+}
+
+CSettingsSheet* CSettingsPage::GetSettingsSheet() const
+{
+    return dynamic_cast<CSettingsSheet*>(GetSheet());
+}
+
+void CSettingsPage::BuildTemplate(CDialogTemplate& t)
+{
+    t.Caption(GetRow().m_szTitle).DialogSize(491, 221);
+    t.Row().Stretch();
+    AddFileSourceRow(t);
+}
+
+void CSettingsPage::AddFileSourceRow(CDialogTemplate& t)
+{
+    t.Row()
+        .Text(IDC_PAGE_FILE_LABEL, "Data from a File: ")
+        .Text(IDC_PAGE_FILE_NAME, "", SS_LEFT)
+        .Size(256, 21)
+        .Stretch();
+}
+
+void CSettingsPage::ShowFileSource()
+{
+    const int nState = GetRow().m_nState;
+    const bool bFromFile = nState >= 0 && m_doc.m_model.m_anTabState[static_cast<size_t>(nState)] == kDataFromFile;
+    std::string& fileName = m_doc.m_astrPath[static_cast<size_t>(GetRow().m_nFileSlot)];
+    // A document opened from a settings file at start-up names that file until a read names another.
+    if (bFromFile && fileName.empty() && m_doc.m_bOpenedFromFile)
+        fileName = m_doc.m_astrPath[0];
+    ShowDlgItem(IDC_PAGE_FILE_LABEL, bFromFile);
+    ShowDlgItem(IDC_PAGE_FILE_NAME, bFromFile);
+    SetDlgItemText(IDC_PAGE_FILE_NAME, bFromFile ? fileName : std::string());
+}
+
+void CSettingsPage::UpdateDisplay()
+{
+    ShowFileSource();
+}
+
+void CSettingsPage::MarkModified()
+{
+    const int nState = GetRow().m_nState;
+    if (nState >= 0)
+        m_doc.m_model.m_anTabState[static_cast<size_t>(nState)] = kDataEdited;
+    m_doc.SetModifiedFlag(true);
+    if (CSettingsSheet* sheet = GetSettingsSheet())
+        sheet->UpdateTabStates(1);
+}
+
+bool CSettingsPage::OnSetActive()
+{
+    UpdateDisplay();
+    return CPropertyPage::OnSetActive();
+}
+
+bool CSettingsPage::OnKillActive()
+{
+    return CPropertyPage::OnKillActive() && CommitEdits();
+}

@@ -1,0 +1,29 @@
+#include "SettingsPages.h"
+
+#include "InitSettingsPage.h"
+
+#include <array>
+#include <functional>
+
+namespace
+{
+using CPageMaker = std::unique_ptr<CSettingsPage> (*)(CQuorelDoc& doc);
+
+template <class TPage> std::unique_ptr<CSettingsPage> Make(CQuorelDoc& doc)
+{
+    return std::make_unique<TPage>(doc);
+}
+
+// The pages that are built; every other group's page is a plain page under its title.
+constexpr std::pair<ESettingsPage, CPageMaker> kBuiltPages[] = {
+    {kPageInitSettings, Make<CInitSettingsPage>},
+};
+} // namespace
+
+std::unique_ptr<CSettingsPage> MakeSettingsPage(ESettingsPage nPage, CQuorelDoc& doc)
+{
+    for (const auto& [nBuilt, make] : kBuiltPages)
+        if (nBuilt == nPage)
+            return make(doc);
+    return std::make_unique<CSettingsPage>(doc, nPage);
+}
