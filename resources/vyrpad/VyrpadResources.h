@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+class CResourceModule;
+
+// The data file of the VYR plug-in as compiled in: its string table.
+std::string_view VyrpadStringsText();
+
+namespace vyr
+{
+// The name the plug-in's resources are registered under.
+inline constexpr const char* kVyrpadModuleName = "Vyrpad";
+
+// The plug-in's resources (its string table), compiled in from this folder's data file. The first call reads them
+// and registers them under kVyrpadModuleName, beside the program's; they are unregistered when the plug-in is
+// unloaded. The plug-in's windows make them current (CResourceSwitch) while they load texts.
+CResourceModule& VyrpadResources();
+} // namespace vyr
