@@ -86,7 +86,7 @@ TEST(MenuRules, RulesReadTheDocumentAndTheSettingsDisplayChoice)
         {ID_SETTINGS_SETTINGS, true, 1, true, -1}, // its sheet is hosted by the view: always offered
         {ID_CONTROL_BREAKER_TRIP, true, 1, false, -1},
         {ID_VYR_COMM_TERMINAL, true, 1, false, -1},
-        {32837, true, 1, false, -1}, // VYR Trip: not forwarded yet
+        {32837, true, 1, false, -1}, // VYR Trip: no mode object to ask
         {32879, true, 1, false, -1},
         {ID_FILE_NEW_SESSION, true, 1, true, -1},
         {ID_APP_ABOUT, false, 1, true, -1},
