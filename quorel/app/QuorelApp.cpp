@@ -12,6 +12,7 @@
 #include "quorel/frame/AboutDlg.h"
 #include "quorel/frame/FileCommands.h"
 #include "quorel/frame/MainFrame.h"
+#include "quorel/frame/PlugInCommands.h"
 #include "quorel/frame/model/MenuRules.h"
 #include "quorel/history/HistoryCommands.h"
 #include "quorel/link/LinkSlots.h"
@@ -124,8 +125,10 @@ void CQuorelApp::CreateDocumentWindows()
     m_pSettingsCommands->AttachView(m_pView);
     m_pMonitorCommands->AttachView(m_pView);
     m_pControlCommands->AttachView(m_pView);
+    m_pPlugInCommands = std::make_unique<CPlugInCommands>(*m_pDoc);
+    m_pPlugInCommands->AttachView(m_pView);
     m_pFrame->SetCommandRoute({m_pFileCommands.get(), m_pSettingsCommands.get(), m_pMonitorCommands.get(),
-                               m_pControlCommands.get(), m_pHistoryCommands.get()},
+                               m_pControlCommands.get(), m_pHistoryCommands.get(), m_pPlugInCommands.get()},
                               {this});
     SetMainWindow(m_pFrame.get());
     SetMainMenu(IDR_MAINFRAME);

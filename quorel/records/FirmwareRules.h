@@ -160,6 +160,25 @@ constexpr bool VyrHasWideVtRow(float firmware, int relayType)
 {
     return firmware >= (relayType == 3 ? kVyrFirmwareWideVtRowThreeWindings : kVyrFirmwareWideVtRow);
 }
+// The VYR control commands (forcing of physical and logical inputs and outputs, set/clear of the user logical
+// outputs) from firmware 1.02; the model code 10 from 2.09. Compared in single precision, so that a relay
+// reporting 1.02 is offered them.
+inline constexpr float kVyrFirmwareControlCommands = 1.02f;
+inline constexpr float kVyrFirmwareControlCommandsModel10 = 2.09f;
+inline constexpr int kVyrModelCode10 = 10;
+constexpr bool VyrOffersControlCommands(int modelCode, float firmware)
+{
+    return modelCode == kVyrModelCode10 ? firmware >= kVyrFirmwareControlCommandsModel10
+                                        : firmware >= kVyrFirmwareControlCommands;
+}
+
+// LMOX relays: Resets, All Seal-Ins from firmware 1.7.
+inline constexpr float kLmoxFirmwareAllSealIns = 1.7f;
+constexpr bool LmoxOffersAllSealIns(float firmware)
+{
+    return firmware >= kLmoxFirmwareAllSealIns;
+}
+
 // From 5.2 the master trip output also follows logical output bit 0x00400000 by default.
 constexpr bool MasterTripHasBit22(float fFirmware, bool bSpecialFirmware)
 {

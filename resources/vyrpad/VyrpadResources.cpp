@@ -8,7 +8,7 @@ namespace vyr
 {
 CResourceModule& VyrpadResources()
 {
-    static CResourceModule module("Vyrpad");
+    static CResourceModule module(kVyrpadModuleName);
     static bool bLoaded = [&]
     {
         std::string error;

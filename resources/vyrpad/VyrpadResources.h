@@ -5,13 +5,17 @@
 
 class CResourceModule;
 
-// The VYR plug-in's string table as compiled in.
+// The data file of the VYR plug-in as compiled in: its string table.
 std::string_view VyrpadStringsText();
 
 namespace vyr
 {
-// The plug-in's resources, compiled in from this folder's data files. The first call reads them and registers
-// them as the resource module "Vyrpad" (not the program's).
+// The name the plug-in's resources are registered under.
+inline constexpr const char* kVyrpadModuleName = "Vyrpad";
+
+// The plug-in's resources (its string table), compiled in from this folder's data file. The first call reads them
+// and registers them under kVyrpadModuleName, beside the program's; they are unregistered when the plug-in is
+// unloaded. The plug-in's windows make them current (CResourceSwitch) while they load texts.
 CResourceModule& VyrpadResources();
 // A text of the plug-in's string table (empty when it has none), looked up with the plug-in's module current.
 std::string LoadVyrString(unsigned nID);

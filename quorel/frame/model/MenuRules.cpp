@@ -3,18 +3,20 @@
 #include "resources/quorel/Resource.h"
 
 #include "quorel/records/FirmwareRules.h"
+#include "quorel/records/RelayMode.h"
 #include "quorel/shell/QuorelDoc.h"
 
 #include "platform/CmdTarget.h"
 #include "platform/CmdUI.h"
+#include "platform/MenuControl.h"
 
 namespace
 {
 using enum EMenuRule;
 using enum EMenuArea;
 
-// The plug-ins' forwarded commands of menus 129 and 130 are written by number: nothing else in the program names
-// them.
+// The plug-ins' forwarded commands of menus 129 and 130 are written by number, here and in the table of the
+// operations they call (ModeForwarding.cpp): nothing else in the program names them.
 constexpr CMenuRuleRow kRows[] = {
     // Menu 128, File.
     {ID_FILE_NEW_SESSION, Application, Always},
@@ -71,74 +73,149 @@ constexpr CMenuRuleRow kRows[] = {
     {ID_HELP_UNIT_INFORMATION, Control, OnLineOnly},
     {ID_APP_ABOUT, Application, Always},
 
-    // Menu 129 (VYR): File's export and import, the sibling programs, Edit, Monitoring, Settings, Control and
-    // History go to the plug-in's mode object.
-    {32818, File, NotYetForwarded},
-    {32819, File, NotYetForwarded},
-    {32820, File, NotYetForwarded},
-    {32821, File, NotYetForwarded},
-    {32822, File, NotYetForwarded},
+    // Menu 129 (VYR): File's export and import, Edit, Monitoring, Settings, Control, History and Unit Information
+    // go to the plug-in's mode object (model/ModeForwarding.h).
+    {32818, PlugIn, LoadProfile},
+    {32819, PlugIn, LoadProfile},
+    {32820, PlugIn, OscExport},
+    {32821, PlugIn, CurveTransfer},
+    {32822, PlugIn, CurveTransfer},
     {32823, File, Always}, // a sibling program, started here
     {32824, File, Always}, // a sibling program, started here
     {32825, File, Always}, // a sibling program, started here
-    {32826, File, NotYetForwarded},
-    {32827, File, NotYetForwarded},
-    {32828, Monitor, NotYetForwarded},
-    {32829, Monitor, NotYetForwarded},
-    {32830, Monitor, NotYetForwarded},
-    {32831, Monitor, NotYetForwarded},
-    {32832, Monitor, NotYetForwarded},
-    {32833, Monitor, NotYetForwarded},
-    {32834, Monitor, NotYetForwarded},
-    {32835, Monitor, NotYetForwarded},
-    {32816, Settings, NotYetForwarded},
-    {32836, Settings, NotYetForwarded},
-    {32861, Settings, NotYetForwarded},
-    {32837, Control, NotYetForwarded},
-    {32838, Control, NotYetForwarded},
-    {32839, Control, NotYetForwarded},
-    {32840, Control, NotYetForwarded},
-    {32841, Control, NotYetForwarded},
-    {32842, Control, NotYetForwarded},
-    {32843, Control, NotYetForwarded},
-    {32844, Control, NotYetForwarded},
-    {32845, Control, NotYetForwarded},
-    {32846, Control, NotYetForwarded},
-    {32847, Control, NotYetForwarded},
-    {32848, Control, NotYetForwarded},
-    {32849, History, NotYetForwarded},
+    {32826, PlugIn, ModeCopy},
+    {32827, PlugIn, ModePaste},
+    {32828, PlugIn, Always},
+    {32829, PlugIn, Always},
+    {32830, PlugIn, Always},
+    {32831, PlugIn, Always},
+    {32832, PlugIn, Always},
+    {32833, PlugIn, Always},
+    {32834, PlugIn, Always},
+    {32835, PlugIn, Always},
+    {32816, PlugIn, Always},
+    {32836, PlugIn, ModeConnected},
+    {32861, PlugIn, Always},
+    {32837, PlugIn, ModeConnected},
+    {32838, PlugIn, Never}, // Close: the VYR relay has no close command here
+    {32839, PlugIn, ModeForcePhysicalInputs},
+    {32840, PlugIn, ModeForceLogicalInputs},
+    {32841, PlugIn, ModeForcePhysicalOutputs},
+    {32842, PlugIn, Always},
+    {32843, PlugIn, ModeSetClearUlos},
+    {32844, PlugIn, ModeResetTargetsAlarms},
+    {32845, PlugIn, Always},
+    {32846, PlugIn, ModeResetMaxMinDemand},
+    {32847, PlugIn, ModeStartWaveCapture},
+    {32848, PlugIn, ModeStopWaveCapture},
+    {32849, PlugIn, Always},
     {ID_VYR_COMM_OFFLINE, Application, OnLineOnly},
     {ID_VYR_COMM_DIRECT, Application, OffLineOnly},
     {ID_VYR_COMM_REMOTE, Application, OffLineOnly},
     {ID_VYR_COMM_SET_PORT, Application, OffLineOnly},
     {ID_VYR_COMM_TERMINAL, Control, OnLineOnly},
-    {32858, File, NotYetForwarded},
+    {32858, PlugIn, ModeConnected},
 
     // Menu 130 (LMOX): its own commands go to the plug-in's mode object; it repeats the KZR file and edit items.
     {ID_LMOX_FILE_NEW_SESSION, Application, Always},
-    {32863, Monitor, NotYetForwarded},
-    {32864, Monitor, NotYetForwarded},
-    {32865, Monitor, NotYetForwarded},
-    {32866, Monitor, NotYetForwarded},
-    {32867, Monitor, NotYetForwarded},
-    {32880, Settings, NotYetForwarded},
-    {32868, Settings, NotYetForwarded},
-    {32869, Control, NotYetForwarded},
-    {32870, Control, NotYetForwarded},
-    {32875, Control, NotYetForwarded},
-    {32872, Control, NotYetForwarded},
-    {32873, Control, NotYetForwarded},
-    {32874, Control, NotYetForwarded},
-    {32876, Control, NotYetForwarded},
-    {32877, Control, NotYetForwarded},
-    {32878, Control, NotYetForwarded},
-    {32879, Control, NotYetForwarded},
-    {32871, History, NotYetForwarded},
+    {32863, PlugIn, Always},
+    {32864, PlugIn, Always},
+    {32865, PlugIn, Always},
+    {32866, PlugIn, Always},
+    {32867, PlugIn, Always},
+    {32880, PlugIn, Always},
+    {32868, PlugIn, ModeConnected},
+    {32869, PlugIn, ModeConnected},
+    {32870, PlugIn, ModeConnected},
+    {32875, PlugIn, ModeConnected},
+    {32872, PlugIn, ModeConnected},
+    {32873, PlugIn, ModeConnected},
+    {32874, PlugIn, LmoxAllSealIns},
+    {32876, PlugIn, Always},
+    {32877, PlugIn, LmoxReclosing},
+    {32878, PlugIn, Never}, // Supervisory
+    {32879, PlugIn, LmoxGroundTrip},
+    {32871, PlugIn, Always},
     {ID_LMOX_COMM_OFFLINE, Application, OnLineOnly},
     {ID_LMOX_COMM_DIRECT, Application, OffLineOnly},
-    {41010, Control, NotYetForwarded},
-    {32883, File, NotYetForwarded},
+    {41010, PlugIn, ModeConnected},
+    {32883, PlugIn, ModeConnected},
 };
+} // namespace
+
+namespace
+{
+// The rules that ask the plug-in's mode object.
+void ApplyModeRule(CCmdUI& cmdUI, EMenuRule eRule, const CQuorelDoc& doc)
+{
+    CRelayMode* pMode = doc.GetModeObject();
+    if (!pMode)
+    {
+        cmdUI.Enable(false);
+        return;
+    }
+    switch (eRule)
+    {
+    case ModeConnected:
+        cmdUI.Enable(pMode->IsConnected() != 0);
+        break;
+    case ModeForcePhysicalInputs:
+        cmdUI.Enable(pMode->CanForcePhysicalInputs() != 0);
+        break;
+    case ModeForceLogicalInputs:
+        cmdUI.Enable(pMode->CanForceLogicalInputs() != 0);
+        break;
+    case ModeForcePhysicalOutputs:
+        cmdUI.Enable(pMode->CanForcePhysicalOutputs() != 0);
+        break;
+    case ModeSetClearUlos:
+        cmdUI.Enable(pMode->CanSetClearUlos() != 0);
+        break;
+    case ModeResetTargetsAlarms:
+        cmdUI.Enable(pMode->CanResetTargetsAlarms() != 0);
+        break;
+    case ModeResetMaxMinDemand:
+        cmdUI.Enable(pMode->CanResetMaxMinDemand() != 0);
+        break;
+    case ModeStartWaveCapture:
+        cmdUI.Enable(pMode->CanStartWaveCapture() != 0);
+        break;
+    case ModeStopWaveCapture:
+        cmdUI.Enable(pMode->CanStopWaveCapture() != 0);
+        break;
+    case ModeCopy:
+        cmdUI.Enable(pMode->CanCopy() != 0);
+        break;
+    case ModePaste:
+        cmdUI.Enable(pMode->CanPaste() != 0);
+        break;
+    case LmoxAllSealIns:
+        cmdUI.Enable(pMode->IsConnected() != 0 && LmoxOffersAllSealIns(pMode->GetFirmwareVersion()));
+        break;
+    case LmoxGroundTrip:
+        cmdUI.Enable(pMode->IsConnected() != 0);
+        if (pMode->IsConnected() != 0 && cmdUI.m_pMenu)
+            cmdUI.SetCheck(pMode->GetGroundTripState() != 0 ? 1 : 0);
+        break;
+    case LmoxReclosing:
+        if (pMode->IsConnected() == 0)
+        {
+            cmdUI.Enable(false);
+            break;
+        }
+        cmdUI.Enable(true);
+        if (!cmdUI.m_pMenu)
+            break;
+        // Without the reclosing option the item is grayed in its menu, after the rule enabled it.
+        if (CatalogOption(doc, 11) != '1')
+            cmdUI.m_pMenu->EnableMenuItem(cmdUI.m_nID, false);
+        else
+            cmdUI.SetCheck(pMode->GetReclosingState() != 0 ? 1 : 0);
+        break;
+    default:
+        break;
+    }
+}
 } // namespace
 
 std::span<const CMenuRuleRow> MenuRules()
@@ -195,9 +272,6 @@ void ApplyRule(CCmdUI& cmdUI, EMenuRule eRule, const CMenuState& state)
     case OnLineOnly:
         cmdUI.Enable(bOnLine);
         break;
-    case NotYetForwarded:
-        cmdUI.Enable(false);
-        break;
     case NormalViewCheck:
         cmdUI.SetCheck(state.m_bNormalView == 1 ? 1 : 0);
         break;
@@ -233,6 +307,12 @@ void ApplyRule(CCmdUI& cmdUI, EMenuRule eRule, const CMenuState& state)
         break;
     case GroupPaste:
         cmdUI.Enable(state.m_nActiveGroupPage >= 0 && state.m_doc.m_bGroupCopied != 0);
+        break;
+    case Never:
+        cmdUI.Enable(false);
+        break;
+    default:
+        ApplyModeRule(cmdUI, eRule, state.m_doc);
         break;
     }
 }

@@ -15,7 +15,6 @@ enum class EMenuRule
     Always,           // enabled: a command of the application or the framework that needs no condition
     OffLineOnly,      // enabled while the document is off line (the connection commands)
     OnLineOnly,       // enabled while the document is on line
-    NotYetForwarded,  // disabled: a plug-in menu's command the view does not forward to the mode object yet
     NormalViewCheck,  // check mark while the settings are shown normally
     CompareViewCheck, // check mark while the settings are compared
     LoadProfile,      // on line, and catalog option character 12 is not '0'
@@ -27,6 +26,23 @@ enum class EMenuRule
     SealedInAlarms,   // OffersSealedInAlarms
     GroupPage,        // a settings sheet is open with a group page active (Copy)
     GroupPaste,       // as GroupPage, and a group has been copied (Paste)
+    Never,            // disabled: a command without an action
+    // The plug-in menus' rules ask the document's mode object; without one the item is disabled.
+    ModeConnected,            // IsConnected
+    ModeForcePhysicalInputs,  // CanForcePhysicalInputs
+    ModeForceLogicalInputs,   // CanForceLogicalInputs
+    ModeForcePhysicalOutputs, // CanForcePhysicalOutputs
+    ModeSetClearUlos,         // CanSetClearUlos
+    ModeResetTargetsAlarms,   // CanResetTargetsAlarms
+    ModeResetMaxMinDemand,    // CanResetMaxMinDemand
+    ModeStartWaveCapture,     // CanStartWaveCapture
+    ModeStopWaveCapture,      // CanStopWaveCapture
+    ModeCopy,                 // CanCopy
+    ModePaste,                // CanPaste
+    LmoxAllSealIns,           // IsConnected, and the firmware has the All Seal-Ins reset (LmoxOffersAllSealIns)
+    LmoxGroundTrip,           // IsConnected; a menu item's check mark follows GetGroundTripState
+    LmoxReclosing,            // IsConnected; a menu item is grayed in its menu unless catalog option character 11
+                              // is '1', when its check mark follows GetReclosingState
 };
 
 // The command handler that binds a row's command: the application object, or the handler of a window area.
@@ -38,6 +54,7 @@ enum class EMenuArea
     Monitor,     // CMonitorCommands
     Control,     // Control and the relay's Comm items (CControlCommands)
     History,     // CHistoryCommands
+    PlugIn,      // the plug-in menus' commands forwarded to the mode object (CPlugInCommands)
 };
 
 // Whether a row's command has its action in the program yet: a command that waits for its window keeps its rule

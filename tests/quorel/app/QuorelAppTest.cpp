@@ -13,6 +13,7 @@
 #include "quorel/link/SerialLine.h"
 #include "quorel/link/UnitprobeBinding.h"
 #include "quorel/shell/DataState.h"
+#include "quorel/shell/PlugInLibraries.h"
 #include "quorel/shell/ProfileKeys.h"
 #include "quorel/shell/QuorelDoc.h"
 #include "quorel/shell/RelayModeTable.h"
@@ -442,6 +443,12 @@ TEST_F(QuorelAppTest, NewFilesFromTheCatalogNumberBuildersAndAMissingPlugIn)
 {
     // The VYR plug-in is not installed beside the tests: it is reported missing by name, the document stays a KZR
     // one and the off-line start stays open; the KZR6100 builder then makes the new file's number.
+    struct CVyrpadNotInstalled
+    {
+        // A file no build makes, named after the plug-in.
+        CVyrpadNotInstalled() { PlugInLibraries().SetLibraryName("Vyrpad.dll", "Vyrpad.so.uninstalled"); }
+        ~CVyrpadNotInstalled() { PlugInLibraries().SetLibraryName("Vyrpad.dll", "Vyrpad"); }
+    } notInstalled;
     ChooseMode(IDC_MODE_OFFLINE);
     Answer(
         [](CDialog& dlg)

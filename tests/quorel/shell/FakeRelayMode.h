@@ -4,6 +4,7 @@
 #include "quorel/records/RelayMode.h"
 #include "quorel/records/UnitInfo.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,15 +20,17 @@ struct CFakePlugInState
     int m_nCatalogResult = CRelayMode::kDialogOk;    // CreateCatalogNumber
     std::string m_strBuiltCatalog;                   // the number CreateCatalogNumber builds
     bool m_bCreateNull = false;                      // the creation export answers null
+    std::map<std::string, int> m_answers;            // answers of the int operations by name; 1 when not listed
     // Shared by the fake plug-ins of a test, to show the order of their calls: "<name> <call>".
     std::vector<std::string>* m_pSequence = nullptr;
     std::string m_strName;
 
     // What happened.
     std::vector<std::string> m_calls;
-    std::string m_strCatalog; // the mode object's catalog number
-    int m_nCreated = 0;       // mode objects created
-    int m_nAlive = 0;         // mode objects alive
+    std::string m_strCatalog;     // the mode object's catalog number
+    int m_nCreated = 0;           // mode objects created
+    int m_nAlive = 0;             // mode objects alive
+    QWidget* m_pParent = nullptr; // the parent window ShowSettings or ShowHistory got last
 };
 
 // The exported accessor of a fake plug-in library's state.
@@ -124,9 +127,9 @@ public:
     int ShowLogicalOutputsMonitor() override { return Command("ShowLogicalOutputsMonitor"); }
     int ShowAcquisitionStatus() override { return Command("ShowAcquisitionStatus"); }
     int PollMonitors() override { return Command("PollMonitors"); }
-    int ShowSettings(QWidget*) override { return Command("ShowSettings"); }
+    int ShowSettings(QWidget* pParent) override { return m_state.m_pParent = pParent, Command("ShowSettings"); }
     void OpenSettingsFile(QWidget*, std::string path) override { Log("OpenSettingsFile " + path); }
-    int ShowHistory(QWidget*) override { return Command("ShowHistory"); }
+    int ShowHistory(QWidget* pParent) override { return m_state.m_pParent = pParent, Command("ShowHistory"); }
     void OnCopy() override { Log("OnCopy"); }
     int CanCopy() override { return Command("CanCopy"); }
     void OnPaste() override { Log("OnPaste"); }
@@ -154,7 +157,8 @@ private:
     int Command(const char* name)
     {
         Log(name);
-        return 1;
+        const auto it = m_state.m_answers.find(name);
+        return it == m_state.m_answers.end() ? 1 : it->second;
     }
 
     CFakePlugInState& m_state;

@@ -87,7 +87,7 @@ TEST(MenuRules, RulesReadTheDocumentAndTheSettingsDisplayChoice)
         {ID_CONTROL_BREAKER_TRIP, true, 1, true, -1},
         {ID_VYR_COMM_TERMINAL, true, 1, true, -1},
         {ID_HISTORY_HISTORY, true, 1, false, -1}, // waits for its window
-        {32837, true, 1, false, -1},              // VYR Trip: not forwarded yet
+        {32837, true, 1, false, -1},              // VYR Trip: no mode object to ask
         {32879, true, 1, false, -1},
         {ID_FILE_NEW_SESSION, true, 1, true, -1},
         {ID_APP_ABOUT, false, 1, true, -1},

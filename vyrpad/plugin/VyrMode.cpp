@@ -1,0 +1,317 @@
+#include "VyrMode.h"
+
+#include "ResourceSwitch.h"
+#include "VyrModelRules.h"
+#include "VyrProtocolProxy.h"
+
+#include "vyrpad/core/SettingRangeTable.h"
+#include "vyrpad/core/VyrConfig.h"
+
+#include "quorel/records/CommPortInfo.h"
+#include "quorel/records/FirmwareRules.h"
+#include "quorel/records/UnitInfo.h"
+
+#include "platform/ResourceModule.h"
+#include "platform/ui/MessageBoxService.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace vyr
+{
+namespace
+{
+CVyrMode* g_pMode = nullptr;
+
+// A text of a fixed-width field, up to its first terminator.
+template <size_t N> std::string FieldText(const char (&field)[N])
+{
+    return std::string(field, strnlen(field, N));
+}
+} // namespace
+
+CVyrMode* GetVyrMode()
+{
+    if (!g_pMode)
+    {
+        g_pMode = new CVyrMode;
+        // The programmable outputs' defaults depend on the model code, which they read from the mode object.
+        g_pMode->InitializePgmOutputs();
+    }
+    return g_pMode;
+}
+
+CVyrMode::CVyrMode()
+    : m_nActiveGroup(kGroupPrimary), m_pProxy(std::make_unique<CVyrProtocolProxy>()),
+      m_pRangeTable(std::make_unique<CSettingRangeTable>([](const std::string& text) { MessageBox(text, {}, MB_OK); }))
+{
+    m_pProxy->SetRecordContext(&m_recordContext);
+}
+
+CVyrMode::~CVyrMode()
+{
+    m_pSettingsSheet.reset();
+    m_pHistorySheet.reset();
+    m_pProxy.reset();
+    m_pRangeTable.reset();
+}
+
+void CVyrMode::InitializePgmOutputs()
+{
+    m_pgmOutputs.Initialize(m_recordContext);
+    m_pgmOutputs.SetIndex(m_recordContext);
+}
+
+void CVyrMode::SetModelCode(int nModelCode)
+{
+    if (nModelCode == m_nModelCode)
+        return;
+    m_nModelCode = nModelCode;
+    // The outputs were set up for the model known before (at first none): the new model has other defaults and rows.
+    InitializePgmOutputs();
+}
+
+bool CVyrMode::Is6100X() const
+{
+    return vyr::Is6100X(m_nModelCode);
+}
+
+bool CVyrMode::HasVoltageInputs() const
+{
+    return vyr::HasVoltageInputs(m_nModelCode);
+}
+
+bool CVyrMode::HasThreeWindings() const
+{
+    return vyr::HasThreeWindings(m_nModelCode);
+}
+
+void CVyrMode::SetActiveGroup(int flags)
+{
+    m_nActiveGroup = ActiveGroupFromStatus(flags);
+}
+
+void CVyrMode::SetFirmwareVersion(float fFirmware)
+{
+    m_fFirmware = fFirmware;
+    char text[32];
+    std::snprintf(text, sizeof text, "V%.2f", static_cast<double>(fFirmware));
+    m_strFirmware = text;
+}
+
+int CVyrMode::OffersControlCommands() const
+{
+    return VyrOffersControlCommands(m_nModelCode, m_fFirmware) ? 1 : 0;
+}
+
+void CVyrMode::SetProtocolVariant(CCommPortInfo*, int) {}
+
+void CVyrMode::SetFilePath(std::string path)
+{
+    m_strFilePath = std::move(path);
+    m_bFileLoaded = 1;
+}
+
+int CVyrMode::SetConnection(int nMode, CCommPortInfo* pPort, CUnitInfo* pUnit)
+{
+    if ((nMode == kConnectionDirect || nMode == kConnectionRemote) && pPort && pUnit)
+    {
+        m_bConnected = 1;
+        m_bRemote = nMode == kConnectionRemote ? 1 : 0;
+        m_strCatalog = FieldText(pUnit->m_szCatalog);
+        SetFirmwareVersion(pUnit->m_fCpuVersion);
+        // The serial number as the relay's 32-bit signed number, the unit address as three hexadecimal digits.
+        char text[32];
+        std::snprintf(text, sizeof text, "%ld", static_cast<long>(static_cast<int32_t>(pUnit->m_dwSerialNumber)));
+        m_strSerialNumber = text;
+        std::snprintf(text, sizeof text, "%03X", static_cast<unsigned>(pPort->m_nUnitAddress));
+        m_strUnitAddress = text;
+    }
+    else
+    {
+        m_bConnected = 0;
+        m_bRemote = 0;
+    }
+    return m_pProxy->SetConnection(pPort, nMode);
+}
+
+void CVyrMode::Unload()
+{
+    // The sheets' save questions come with the sheets (vyrpad/settings, vyrpad/history).
+    if (g_pMode == this)
+        g_pMode = nullptr;
+    delete this;
+}
+
+int CVyrMode::CreateCatalogNumber(int nModel)
+{
+    CResourceSwitch resources;
+    unsigned nPreset = 0;
+    if (nModel == kBuilderVyr6100)
+        nPreset = kVyr6100CatalogPreset;
+    else if (nModel == kBuilderVyr6100X)
+        nPreset = kVyr6100XCatalogPreset;
+    else
+        return kDialogCancel;
+    std::string catalog = LoadString(nPreset);
+    const int nResult = RunCatalogBuilder(nModel, catalog);
+    m_strCatalog = catalog;
+    return nResult;
+}
+
+int CVyrMode::RunCatalogBuilder(int, std::string&)
+{
+    // The catalog-number builders come with the plug-in's relay dialogs: until then the builder is cancelled.
+    return kDialogCancel;
+}
+
+std::string CVyrMode::ReadUnitName(int)
+{
+    if (!m_bConnected)
+        return m_strUnitName;
+    CVyrConfig config;
+    config.Initialize();
+    // The library reads the model code and firmware from the record to choose the blocks it moves.
+    config.m_nRelayType = m_nModelCode;
+    config.m_fFirmwareVersion = m_fFirmware;
+    if (m_pProxy->GetVyrConfig(&config))
+        m_strUnitName = FieldText(config.m_szUnitName);
+    return m_strUnitName;
+}
+
+int CVyrMode::GetRelayType()
+{
+    if (m_strCatalog.empty())
+        return kModelUnknown;
+    SetModelCode(VyrModelCode(m_strCatalog));
+    return m_nModelCode;
+}
+
+void CVyrMode::CloseSettings()
+{
+    m_pSettingsSheet.reset();
+}
+
+void CVyrMode::GoOffline()
+{
+    m_bConnected = 0;
+    m_bRemote = 0;
+    // The sheets' transfer buttons follow the connection once the sheets exist (vyrpad/settings, vyrpad/history).
+}
+
+// The operations below open windows that join the plug-in area by area: the control commands and dialogs, the
+// monitor windows (vyrpad/screens), the settings and history sheets (vyrpad/settings, vyrpad/history), the clock,
+// unit information, exports and the tap calculator. Until their window exists they do nothing.
+
+int CVyrMode::OnBreakerTrip()
+{
+    return kDone;
+}
+int CVyrMode::OnForcePhysicalInputs()
+{
+    return kDone;
+}
+int CVyrMode::OnForceLogicalInputs()
+{
+    return kDone;
+}
+int CVyrMode::OnForcePhysicalOutputs()
+{
+    return kDone;
+}
+int CVyrMode::OnPulsePhysicalOutputs()
+{
+    return kDone;
+}
+int CVyrMode::OnSetClearUlos()
+{
+    return kDone;
+}
+int CVyrMode::OnResetTargetsAlarms()
+{
+    return kDone;
+}
+int CVyrMode::OnResetMaxMinDemand()
+{
+    return kDone;
+}
+int CVyrMode::OnStartWaveCapture()
+{
+    return kDone;
+}
+int CVyrMode::OnStopWaveCapture()
+{
+    return kDone;
+}
+int CVyrMode::OnResetSealedInAlarms()
+{
+    return kDone;
+}
+int CVyrMode::ShowLoadMonitor()
+{
+    return kDone;
+}
+int CVyrMode::ShowDifferentialMonitor()
+{
+    return kDone;
+}
+int CVyrMode::ShowDemandMonitor()
+{
+    return kDone;
+}
+int CVyrMode::ShowMaxMinDemandMonitor()
+{
+    return kDone;
+}
+int CVyrMode::ShowPhysicalIOMonitor()
+{
+    return kDone;
+}
+int CVyrMode::ShowLogicalInputsMonitor()
+{
+    return kDone;
+}
+int CVyrMode::ShowLogicalOutputsMonitor()
+{
+    return kDone;
+}
+int CVyrMode::ShowAcquisitionStatus()
+{
+    return kDone;
+}
+int CVyrMode::PollMonitors()
+{
+    return kDone;
+}
+int CVyrMode::ShowSettings(QWidget*)
+{
+    if (m_pSettingsSheet)
+        m_pSettingsSheet->Show();
+    return kDone;
+}
+void CVyrMode::OpenSettingsFile(QWidget*, std::string) {}
+int CVyrMode::ShowHistory(QWidget*)
+{
+    if (m_pHistorySheet)
+        m_pHistorySheet->Show();
+    return kDone;
+}
+void CVyrMode::OnCopy() {}
+int CVyrMode::CanCopy()
+{
+    return 0;
+}
+void CVyrMode::OnPaste() {}
+int CVyrMode::CanPaste()
+{
+    return 0;
+}
+void CVyrMode::ShowClock() {}
+void CVyrMode::ExportWaveCapture() {}
+void CVyrMode::ExportLoadProfile() {}
+void CVyrMode::ExportLoadProfileAll() {}
+void CVyrMode::ExportProgramCurves() {}
+void CVyrMode::ImportProgramCurves() {}
+void CVyrMode::ShowUnitInformation() {}
+void CVyrMode::ShowTapCalculator() {}
+} // namespace vyr
