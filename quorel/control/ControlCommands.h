@@ -2,8 +2,8 @@
 
 #include "quorel/frame/AreaCommands.h"
 
-// The commands of the Control and the relay's Comm menus of the three main menus. Each item takes its menu rule; the
-// windows of these commands are not part of the program yet.
+// The commands of the Control and the relay's Comm menus of the three main menus, and the Settings menu's Clock.
+// Each item takes its menu rule; the items whose windows are not part of the program yet stay disabled.
 class CControlCommands : public CAreaCommands
 {
 public:
@@ -11,4 +11,11 @@ public:
 
 protected:
     const CCommandMapBase* GetCommandMap() const override;
+
+private:
+    // Clock, Force Physical (inputs and outputs) and Pulse Physical: each runs its dialog modally.
+    void OnClock();
+    void OnForcePhysicalInputs();
+    void OnForcePhysicalOutputs();
+    void OnPulsePhysicalOutputs();
 };

@@ -7,6 +7,10 @@
 #include "quorel/connect/Terminal.h"
 #include "quorel/connect/UnitAddressDlg.h"
 #include "quorel/connect/UnitInformationDlg.h"
+#include "quorel/control/ClockDlg.h"
+#include "quorel/control/ControlIds.h"
+#include "quorel/control/ForcePhysicalInputsDlg.h"
+#include "quorel/control/PulseOutputsDlg.h"
 #include "quorel/frame/AboutDlg.h"
 #include "quorel/frame/FrameIds.h"
 #include "quorel/progress/ProgressWnd.h"
@@ -171,6 +175,13 @@ std::vector<CDialogRow> MakeRows()
              })},
         {IDD_TERMINAL, "Terminal", true, true,
          Factory<CTerminal>([](CQuorelDoc& doc) { return std::make_unique<CTerminal>(doc); })},
+        {IDD_CLOCK, "Clock", true, true,
+         Factory<CClockDlg>([](CQuorelDoc& doc) { return std::make_unique<CClockDlg>(doc, CClockPictures{}); })},
+        {IDD_FORCE_PHYSICAL, "Force Physical Inputs", true, true,
+         Factory<CForcePhysicalInputsDlg>([](CQuorelDoc& doc)
+                                          { return std::make_unique<CForcePhysicalInputsDlg>(doc); })},
+        {IDD_PULSE_OUTPUTS, "Pulse Physical Outputs", true, true,
+         Factory<CPulseOutputsDlg>([](CQuorelDoc& doc) { return std::make_unique<CPulseOutputsDlg>(doc); })},
         // Esc cancels the progress window only while a transfer pumps its events with Esc cancelling.
         {0, "Progress", true, false, [] { return std::make_unique<CProgressUnderTest>(); }},
     };
