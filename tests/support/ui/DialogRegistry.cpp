@@ -173,10 +173,10 @@ std::vector<CDialogRow> MakeRows()
                  dlg->m_strLabel3 = "Relay Password:  ";
                  return dlg;
              })},
-        {IDD_TERMINAL, "Terminal", true, true,
-         Factory<CTerminal>([](CQuorelDoc& doc) { return std::make_unique<CTerminal>(doc); })},
         {IDD_CLOCK, "Clock", true, true,
          Factory<CClockDlg>([](CQuorelDoc& doc) { return std::make_unique<CClockDlg>(doc, CClockPictures{}); })},
+        {IDD_TERMINAL, "Terminal", true, true,
+         Factory<CTerminal>([](CQuorelDoc& doc) { return std::make_unique<CTerminal>(doc); })},
         {IDD_FORCE_PHYSICAL, "Force Physical Inputs", true, true,
          Factory<CForcePhysicalInputsDlg>([](CQuorelDoc& doc)
                                           { return std::make_unique<CForcePhysicalInputsDlg>(doc); })},

@@ -55,7 +55,8 @@ TEST(DialogDump, PrintsEveryDialogOrOne)
 {
     const CRun all = RunDump({});
     ASSERT_EQ(all.m_nExit, 0) << all.m_strErrors;
-    EXPECT_EQ(Dialogs(all), (std::vector<int>{100, 143, 145, 146, 147, 148, 149, 150, 151, 152, 168, 170, 227, 0}));
+    EXPECT_EQ(Dialogs(all),
+              (std::vector<int>{100, 143, 145, 146, 147, 148, 149, 150, 151, 152, 168, 170, 171, 227, 260, 263, 0}));
 
     const CRun one = RunDump({"145"});
     ASSERT_EQ(one.m_nExit, 0) << one.m_strErrors;
