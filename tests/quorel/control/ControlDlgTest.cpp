@@ -1,6 +1,7 @@
 #include "quorel/connect/ConnectIds.h"
 #include "quorel/connect/PasswordDlg.h"
 #include "quorel/control/ClockDlg.h"
+#include "quorel/control/ControlCommands.h"
 #include "quorel/control/ControlIds.h"
 #include "quorel/control/ForcePhysicalInputsDlg.h"
 #include "quorel/control/PulseOutputsDlg.h"
@@ -11,7 +12,9 @@
 #include "quorel/link/SerialLine.h"
 #include "quorel/shell/QuorelDoc.h"
 #include "resources/quorel/QuorelResources.h"
+#include "resources/quorel/Resource.h"
 
+#include "platform/CmdTarget.h"
 #include "platform/TimeService.h"
 #include "platform/ui/ControlStyles.h"
 #include "tests/support/FakeTimeService.h"
@@ -193,6 +196,27 @@ TEST_F(ControlDlgTest, ClockShowsBothClocksAndSendsTheTypedRelayTime)
     EXPECT_EQ(m_unit->Clock(), (CUnitDataSets::CClock{0, 14, 5, 9, 31, 12, 3}));
     EXPECT_EQ(doc.m_nClockState, kDataFromRelay);
     EXPECT_EQ(AppLinkSlots().m_hCommPort, kInvalidPortHandle);
+}
+
+TEST_F(ControlDlgTest, ClockUploadShowsTheRelayClockAgainAndARefusedSendIsTold)
+{
+    m_unit->SetClock({0, 8, 30, 0, 15, 6, 3});
+    CClockDlg dlg(doc, kDayMonthYear);
+    RunModal(runner, dlg,
+             [&](CClockDlg& d)
+             {
+                 EnterText(d, IDC_CLOCK_RELAY_TIME, "09:00:00");
+                 m_unit->SetClock({0, 23, 59, 58, 28, 2, 79});
+                 Click(d, IDC_CLOCK_UPLOAD);
+                 EXPECT_EQ(d.GetDlgItemText(IDC_CLOCK_RELAY_DATE), "28-Feb-2079");
+                 EXPECT_EQ(d.GetDlgItemText(IDC_CLOCK_RELAY_TIME), "23:59:58");
+                 // A password the relay refuses.
+                 doc.m_strPassword = "9999";
+                 doc.m_bRememberPassword = 1;
+                 Click(d, IDC_CLOCK_DOWNLOAD);
+             });
+    EXPECT_THAT(boxes.Texts(), ElementsAre("Upload from the relay was successful.", "Failed to Send Date & Time!"));
+    EXPECT_TRUE(doc.IsModified());
 }
 
 TEST_F(ControlDlgTest, ClockFieldsTakenFromTheComputerSendItsTimeAtEachDownload)
@@ -426,5 +450,26 @@ TEST_F(ControlDlgTest, PulseReadsTheNamesWithoutTouchingTheDocument)
                  EXPECT_EQ(d.GetDlgItemText(IDC_PULSE_OUT_NAME_FIRST), "EDITED");
                  EXPECT_FALSE(Enabled(d, IDC_PULSE_DOWNLOAD));
              });
+}
+
+TEST_F(ControlDlgTest, MenuCommandsOpenTheirDialogs)
+{
+    CControlCommands commands(doc);
+    struct CCase
+    {
+        int m_nID;
+        const char* m_pszCaption;
+    };
+    for (const CCase& c :
+         {CCase{ID_SETTINGS_CLOCK, "Clock"}, CCase{ID_CONTROL_FORCE_PHYSICAL_INPUTS, "Force Physical Inputs"},
+          CCase{ID_CONTROL_FORCE_PHYSICAL_OUTPUTS, "Force Physical Outputs"},
+          CCase{ID_CONTROL_PULSE_OUTPUTS, "Pulse Physical Outputs"}})
+    {
+        std::string caption;
+        runner.Answer(IDCANCEL, [&](QDialog& d) { caption = d.windowTitle().toStdString(); });
+        EXPECT_TRUE(ExecuteCommand(commands, c.m_nID)) << c.m_nID;
+        EXPECT_EQ(caption, c.m_pszCaption);
+    }
+    EXPECT_THAT(boxes.Texts(), IsEmpty());
 }
 } // namespace
