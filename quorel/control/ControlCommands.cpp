@@ -1,5 +1,8 @@
 #include "ControlCommands.h"
 
+#include "quorel/control/ClockDlg.h"
+#include "quorel/control/ForcePhysicalInputsDlg.h"
+#include "quorel/control/PulseOutputsDlg.h"
 #include "quorel/control/RelayCommands.h"
 #include "quorel/frame/QuorelView.h"
 #include "resources/quorel/Resource.h"
@@ -7,20 +10,25 @@
 const CCommandMapBase* CControlCommands::GetCommandMap() const
 {
     using Map = CCommandMap<CControlCommands>;
-    static const Map map(CCmdTarget::GetCommandMap(),
-                         RuleEntries<CControlCommands>(
-                             EMenuArea::Control,
-                             {
-                                 Map::Command(ID_HELP_UNIT_INFORMATION, &CControlCommands::OnUnitInformation),
-                                 Map::Command(ID_COMM_TERMINAL, &CControlCommands::OnTerminal),
-                                 Map::Command(ID_VYR_COMM_TERMINAL, &CControlCommands::OnTerminal),
-                                 Map::Command(ID_CONTROL_BREAKER_TRIP, &CControlCommands::OnBreakerTrip),
-                                 Map::Command(ID_CONTROL_BREAKER_CLOSE, &CControlCommands::OnBreakerClose),
-                                 Map::Command(ID_CONTROL_RESET_TARGETS, &CControlCommands::OnResetTargets),
-                                 Map::Command(ID_CONTROL_RESET_MAXMIN_DEMAND, &CControlCommands::OnResetMaxMinDemand),
-                                 Map::Command(ID_CONTROL_OSC_START, &CControlCommands::OnStartAcquisition),
-                                 Map::Command(ID_CONTROL_OSC_STOP, &CControlCommands::OnStopAcquisition),
-                             }));
+    static const Map map(
+        CCmdTarget::GetCommandMap(),
+        RuleEntries<CControlCommands>(
+            EMenuArea::Control,
+            {
+                Map::Command(ID_HELP_UNIT_INFORMATION, &CControlCommands::OnUnitInformation),
+                Map::Command(ID_COMM_TERMINAL, &CControlCommands::OnTerminal),
+                Map::Command(ID_VYR_COMM_TERMINAL, &CControlCommands::OnTerminal),
+                Map::Command(ID_CONTROL_BREAKER_TRIP, &CControlCommands::OnBreakerTrip),
+                Map::Command(ID_CONTROL_BREAKER_CLOSE, &CControlCommands::OnBreakerClose),
+                Map::Command(ID_CONTROL_RESET_TARGETS, &CControlCommands::OnResetTargets),
+                Map::Command(ID_CONTROL_RESET_MAXMIN_DEMAND, &CControlCommands::OnResetMaxMinDemand),
+                Map::Command(ID_CONTROL_OSC_START, &CControlCommands::OnStartAcquisition),
+                Map::Command(ID_CONTROL_OSC_STOP, &CControlCommands::OnStopAcquisition),
+                Map::Command(ID_SETTINGS_CLOCK, &CControlCommands::OnClock),
+                Map::Command(ID_CONTROL_FORCE_PHYSICAL_INPUTS, &CControlCommands::OnForcePhysicalInputs),
+                Map::Command(ID_CONTROL_FORCE_PHYSICAL_OUTPUTS, &CControlCommands::OnForcePhysicalOutputs),
+                Map::Command(ID_CONTROL_PULSE_OUTPUTS, &CControlCommands::OnPulsePhysicalOutputs),
+            }));
     return &map;
 }
 
@@ -62,4 +70,30 @@ void CControlCommands::OnStartAcquisition()
 void CControlCommands::OnStopAcquisition()
 {
     CRelayCommands(GetDocument(), GetView()).Capture(false);
+}
+
+void CControlCommands::OnClock()
+{
+    CClockDlg dlg(GetDocument());
+    dlg.DoModal();
+}
+
+void CControlCommands::OnForcePhysicalInputs()
+{
+    CForcePhysicalInputsDlg dlg(GetDocument());
+    dlg.m_bOutputMode = 0;
+    dlg.DoModal();
+}
+
+void CControlCommands::OnForcePhysicalOutputs()
+{
+    CForcePhysicalInputsDlg dlg(GetDocument());
+    dlg.m_bOutputMode = 1;
+    dlg.DoModal();
+}
+
+void CControlCommands::OnPulsePhysicalOutputs()
+{
+    CPulseOutputsDlg dlg(GetDocument());
+    dlg.DoModal();
 }

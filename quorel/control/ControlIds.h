@@ -9,3 +9,42 @@ enum EBreakerConfirmDlg : int
     IDC_BREAKER_STATE = 3540,
     IDC_BREAKER_PROMPT = 3542,
 };
+
+// "Clock": the computer's date and time beside the relay's, sent to or read from the relay.
+enum EClockDlg : int
+{
+    IDD_CLOCK = 171,
+    IDC_CLOCK_DOWNLOAD = 1458,
+    IDC_CLOCK_UPLOAD = 1459,
+    IDC_CLOCK_COMPUTER_DATE = 1460,
+    IDC_CLOCK_COMPUTER_TIME = 1461,
+    IDC_CLOCK_RELAY_DATE = 1462,
+    IDC_CLOCK_RELAY_TIME = 1463,
+    IDC_CLOCK_TAKE_DATE = 1464,
+    IDC_CLOCK_TAKE_TIME = 1465,
+};
+
+// "Force Physical Inputs" / "Force Physical Outputs": one label and one drop-down list per contact.
+enum EForcePhysicalInputsDlg : int
+{
+    IDD_FORCE_PHYSICAL = 260,
+    IDC_FORCE_LABEL_FIRST = 2492, // 2492 to 2499
+    IDC_FORCE_COMBO_FIRST = 2500, // 2500 to 2507
+    IDC_FORCE_GROUP = 3538,
+};
+
+// "Pulse Physical Outputs": a check box per output contact, the names of OUT1 to OUT8.
+enum EPulseOutputsDlg : int
+{
+    IDD_PULSE_OUTPUTS = 263,
+    IDC_PULSE_DOWNLOAD = 3491,
+    IDC_PULSE_SELECT_ALL = 3493,
+    IDC_PULSE_REMOVE_ALL = 3494,
+    IDC_PULSE_OUT_NAME_FIRST = 3500, // 3500 to 3507: names of OUT1 to OUT8
+    IDC_PULSE_TRIP = 3508,
+    IDC_PULSE_OUT_FIRST = 3509, // 3509 to 3516: OUT1 to OUT8
+    IDC_PULSE_OUT7_LABEL = 3517,
+    IDC_PULSE_OUT8_LABEL = 3518,
+    IDC_PULSE_CLOSE = 3525,
+    IDC_PULSE_CLOSE_LABEL = 3526,
+};

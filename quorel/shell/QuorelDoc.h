@@ -335,6 +335,7 @@ public:
     int m_bGroupCopied = 0;                   // a group has been copied since the settings sheet opened
     int m_nCopyState = 0;                     // the data state a pasted group takes
     int m_bTransferBusy = 0;                  // a settings transfer runs: the main window refuses to close
+    int m_nClockState = kDataDefault;         // EDataState of the relay clock: 23 once read or set
     CHistorySheet* m_pHistorySheet = nullptr; // the modeless history window, or null
     // The last values of the monitor windows (maximum and minimum demand, demand, power-quality counters) for
     // the metering report; each window owns its records.

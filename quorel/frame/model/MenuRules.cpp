@@ -43,16 +43,16 @@ constexpr CMenuRuleRow kRows[] = {
     {ID_MONITORING_OSC_ACQUISITION, Monitor, OscAcquisition, kWaitsForWindow},
     // Settings, and the settings display choice that has no menu item.
     {ID_SETTINGS_SETTINGS, Settings, Always},
-    {ID_SETTINGS_CLOCK, Settings, OnLineOnly, kWaitsForWindow},
+    {ID_SETTINGS_CLOCK, Control, OnLineOnly}, // the clock is a control window
     {ID_VIEW_NORMAL, Settings, NormalViewCheck},
     {ID_VIEW_COMPARE, Settings, CompareViewCheck},
     // Control.
     {ID_CONTROL_BREAKER_TRIP, Control, OnLineOnly},
     {ID_CONTROL_BREAKER_CLOSE, Control, OnLineOnly},
-    {ID_CONTROL_FORCE_PHYSICAL_INPUTS, Control, ForceInputs, kWaitsForWindow},
+    {ID_CONTROL_FORCE_PHYSICAL_INPUTS, Control, ForceInputs},
     {ID_CONTROL_FORCE_LOGICAL_INPUTS, Control, ForceInputs, kWaitsForWindow},
-    {ID_CONTROL_FORCE_PHYSICAL_OUTPUTS, Control, ForceInputs, kWaitsForWindow},
-    {ID_CONTROL_PULSE_OUTPUTS, Control, Always, kWaitsForWindow},
+    {ID_CONTROL_FORCE_PHYSICAL_OUTPUTS, Control, ForceInputs},
+    {ID_CONTROL_PULSE_OUTPUTS, Control, Always},
     {ID_CONTROL_SET_CLEAR_ULOS, Control, SetClearUlos, kWaitsForWindow},
     {ID_CONTROL_RESET_TARGETS, Control, OnLineOnly},
     {ID_CONTROL_SEALED_IN_ALARMS, Control, SealedInAlarms, kWaitsForWindow},

@@ -8,7 +8,10 @@
 #include "quorel/connect/UnitAddressDlg.h"
 #include "quorel/connect/UnitInformationDlg.h"
 #include "quorel/control/BreakerConfirmDlg.h"
+#include "quorel/control/ClockDlg.h"
 #include "quorel/control/ControlIds.h"
+#include "quorel/control/ForcePhysicalInputsDlg.h"
+#include "quorel/control/PulseOutputsDlg.h"
 #include "quorel/frame/AboutDlg.h"
 #include "quorel/frame/FrameIds.h"
 #include "quorel/progress/ProgressWnd.h"
@@ -30,13 +33,6 @@
 #include "resources/quorel/Resource.h"
 #include "resources/vyrpad/Resource.h"
 #include "resources/vyrpad/VyrpadResources.h"
-#include "vyrpad/screens/ScreensIds.h"
-#include "vyrpad/screens/Vyr6100Catalog.h"
-#include "vyrpad/screens/Vyr6100XCatalog.h"
-#include "vyrpad/screens/VyrEnterStringDlg.h"
-#include "vyrpad/screens/VyrFirmwareVersionDlg.h"
-#include "vyrpad/screens/VyrPasswordDlg.h"
-#include "vyrpad/screens/model/VyrPasswordMemory.h"
 #include "vyrpad/controls/SettingChoiceDlg.h"
 #include "vyrpad/controls/SettingNumberDlg.h"
 #include "vyrpad/controls/SettingValueCell.h"
@@ -46,6 +42,13 @@
 #include "vyrpad/controls/VyrRegisterConfigDlg.h"
 #include "vyrpad/controls/VyrSettingValueDlg.h"
 #include "vyrpad/core/CommonRecordRows.h"
+#include "vyrpad/screens/ScreensIds.h"
+#include "vyrpad/screens/Vyr6100Catalog.h"
+#include "vyrpad/screens/Vyr6100XCatalog.h"
+#include "vyrpad/screens/VyrEnterStringDlg.h"
+#include "vyrpad/screens/VyrFirmwareVersionDlg.h"
+#include "vyrpad/screens/VyrPasswordDlg.h"
+#include "vyrpad/screens/model/VyrPasswordMemory.h"
 
 #include "platform/ResourceModule.h"
 #include "platform/ui/ControlId.h"
@@ -54,7 +57,9 @@
 
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
+#include <tuple>
 
 namespace
 {
@@ -108,7 +113,6 @@ template <class T, class Make> std::function<std::unique_ptr<CDialogUnderTest>()
 {
     return [make] { return std::make_unique<CVyrDialog<T>>(make); };
 }
-
 
 // The progress window: three children by id, built in code.
 class CProgressUnderTest : public CDialogUnderTest
@@ -295,6 +299,8 @@ std::vector<CDialogRow> MakeRows()
                  dlg->m_strLabel3 = "Relay Password:  ";
                  return dlg;
              })},
+        {IDD_CLOCK, "Clock", true, true,
+         Factory<CClockDlg>([](CQuorelDoc& doc) { return std::make_unique<CClockDlg>(doc, CClockPictures{}); })},
         {IDD_TERMINAL, "Terminal", true, true,
          Factory<CTerminal>([](CQuorelDoc& doc) { return std::make_unique<CTerminal>(doc); })},
         {IDD_BREAKER_CONFIRM, "Breaker confirmation", true, true,
@@ -316,6 +322,11 @@ std::vector<CDialogRow> MakeRows()
              })},
         {IDD_TAB_LEGEND, "Tab icon legend", false, true,
          Factory<CTabLegendDlg>([](CQuorelDoc&) { return std::make_unique<CTabLegendDlg>(); })},
+        {IDD_FORCE_PHYSICAL, "Force Physical Inputs", true, true,
+         Factory<CForcePhysicalInputsDlg>([](CQuorelDoc& doc)
+                                          { return std::make_unique<CForcePhysicalInputsDlg>(doc); })},
+        {IDD_PULSE_OUTPUTS, "Pulse Physical Outputs", true, true,
+         Factory<CPulseOutputsDlg>([](CQuorelDoc& doc) { return std::make_unique<CPulseOutputsDlg>(doc); })},
         // Esc cancels the progress window only while a transfer pumps its events with Esc cancelling.
         {0, "Progress", true, false, [] { return std::make_unique<CProgressUnderTest>(); }},
         {vyr::IDD_VYR6100X_CATALOG, "VYR6100X catalog builder", true, true,
@@ -436,7 +447,20 @@ std::vector<CDialogRow> MakeRows()
 const std::vector<CDialogRow>& DialogRegistry()
 {
     QuorelResources();
-    static const std::vector<CDialogRow> rows = MakeRows();
+    // Rows are written where their windows' work added them; the dump and the sweep list them in a fixed order:
+    // the program's, then each plug-in's, each in template order with windows without a template last.
+    static const std::vector<CDialogRow> rows = []
+    {
+        std::vector<CDialogRow> made = MakeRows();
+        std::stable_sort(made.begin(), made.end(),
+                         [](const CDialogRow& a, const CDialogRow& b)
+                         {
+                             auto key = [](const CDialogRow& r)
+                             { return std::tuple(r.m_strModule != kProgramModule, r.m_nTemplate == 0, r.m_nTemplate); };
+                             return key(a) < key(b);
+                         });
+        return made;
+    }();
     return rows;
 }
 

@@ -38,7 +38,8 @@ struct CDialogRow
     std::string m_strModule = kProgramModule;
 };
 
-// Every row: the program's in template order, then the plug-in's. The program's resources are registered first.
+// Every row: the program's, then the plug-in's, each in template order with windows without a template last. The
+// program's resources are registered first.
 const std::vector<CDialogRow>& DialogRegistry();
 // The row of a template id of a deliverable; nullptr when there is none.
 const CDialogRow* FindDialogRow(int nTemplate, const std::string& module = kProgramModule);
