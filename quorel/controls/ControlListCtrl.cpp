@@ -1,7 +1,7 @@
 #include "ControlListCtrl.h"
 
-#include "FixedHeaderCtrl.h"
 #include "InPlaceComboBox.h"
+#include "platform/ui/FixedHeaderCtrl.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>

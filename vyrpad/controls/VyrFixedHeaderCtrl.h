@@ -1,19 +1,13 @@
 #pragma once
 
-#include <QHeaderView>
+#include "platform/ui/FixedHeaderCtrl.h"
 
 namespace vyr
 {
-// The column header of the plug-in's control lists: a click on it does nothing and no column can be resized.
-class CVyrFixedHeaderCtrl : public QHeaderView
+// The column header of the plug-in's control lists: the lists' shared header, inert to the mouse.
+class CVyrFixedHeaderCtrl : public ::CFixedHeaderCtrl
 {
 public:
-    explicit CVyrFixedHeaderCtrl(QWidget* pParent = nullptr);
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    using ::CFixedHeaderCtrl::CFixedHeaderCtrl;
 };
 } // namespace vyr

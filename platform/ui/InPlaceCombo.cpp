@@ -1,17 +1,15 @@
-#include "InPlaceComboBox.h"
+#include "InPlaceCombo.h"
 
-#include "ControlsIds.h"
-
-#include "platform/ui/ControlId.h"
+#include "ControlId.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
 
-CInPlaceComboBox::CInPlaceComboBox(int nRow, int nColumn, const std::vector<std::string>& choices, int nSelection,
-                                   CEndHandler onEnd, QWidget* pList, QWidget* pParent)
+CInPlaceCombo::CInPlaceCombo(int nControlId, int nRow, int nColumn, const std::vector<std::string>& choices,
+                             int nSelection, CEndReport onEnd, QWidget* pList, QWidget* pParent)
     : QComboBox(pParent), m_nRow(nRow), m_nColumn(nColumn), m_onEnd(std::move(onEnd)), m_pList(pList)
 {
-    SetControlId(this, IDC_INPLACE_COMBO);
+    SetControlId(this, nControlId);
     setEditable(false);
     setFont(pList->font());
     for (const std::string& choice : choices)
@@ -21,7 +19,7 @@ CInPlaceComboBox::CInPlaceComboBox(int nRow, int nColumn, const std::vector<std:
     connect(this, &QComboBox::activated, this, [this](int) { EndEdit(); });
 }
 
-void CInPlaceComboBox::keyPressEvent(QKeyEvent* event)
+void CInPlaceCombo::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key())
     {
@@ -38,7 +36,7 @@ void CInPlaceComboBox::keyPressEvent(QKeyEvent* event)
     }
 }
 
-void CInPlaceComboBox::focusOutEvent(QFocusEvent* event)
+void CInPlaceCombo::focusOutEvent(QFocusEvent* event)
 {
     QComboBox::focusOutEvent(event);
     // The drop-down's own popup takes the focus while it is open, and a window that is no longer the active one
@@ -48,25 +46,25 @@ void CInPlaceComboBox::focusOutEvent(QFocusEvent* event)
     EndEdit();
 }
 
-void CInPlaceComboBox::Abandon()
+void CInPlaceCombo::Abandon()
 {
     m_bEnded = true;
     hide();
     deleteLater();
 }
 
-void CInPlaceComboBox::EndEdit()
+void CInPlaceCombo::EndEdit()
 {
     if (m_bEnded)
         return;
     m_bEnded = true;
-    CListEditEnd end{m_nRow, m_nColumn, std::nullopt};
+    std::optional<std::string> text;
     if (!m_bEscape && currentIndex() >= 0)
-        end.m_text = currentText().toStdString();
+        text = currentText().toStdString();
     hide();
     m_pList->setFocus(Qt::OtherFocusReason);
     if (m_onEnd)
-        m_onEnd(end);
+        m_onEnd(m_nRow, m_nColumn, text);
     // Deleted once the events of the moment are done, not inside the focus change that ended the edit.
     deleteLater();
 }

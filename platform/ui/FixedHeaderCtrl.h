@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/Export.h"
+
 #include <QHeaderView>
 
-// The column header of the program's lists: inert to the mouse, so a column can be neither clicked, dragged nor
+// The column header of the lists of both families: inert to the mouse, so a column can be neither clicked, dragged nor
 // resized, and the columns keep the widths their window gave them.
-class CFixedHeaderCtrl : public QHeaderView
+class QUOREL_EXPORT CFixedHeaderCtrl : public QHeaderView
 {
 public:
     explicit CFixedHeaderCtrl(QWidget* pParent = nullptr);
