@@ -18,6 +18,7 @@
 #include "quorel/link/ProtocolBinding.h"
 #include "quorel/link/SerialLine.h"
 #include "quorel/link/UnitprobeBinding.h"
+#include "quorel/monitor/MeteringWindows.h"
 #include "quorel/monitor/MonitorCommands.h"
 #include "quorel/records/Config.h"
 #include "quorel/settings/SettingsCommands.h"
@@ -113,6 +114,7 @@ void CQuorelApp::CreateDocumentWindows()
         std::fprintf(stderr, "the main window's status bar could not be made\n");
     m_pView = new CQuorelView(*m_pDoc, m_pFrame.get());
     m_pFrame->setCentralWidget(m_pView);
+    m_pView->SetMonitorFactory(&CreateMeteringMonitor);
     m_pFileCommands = std::make_unique<CFileCommands>(*m_pDoc);
     m_pSettingsCommands = std::make_unique<CSettingsCommands>(*m_pDoc, m_pView->m_bNormalView);
     m_pMonitorCommands = std::make_unique<CMonitorCommands>(*m_pDoc);
