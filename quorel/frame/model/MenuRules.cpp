@@ -35,6 +35,7 @@ constexpr CMenuRuleRow kRows[] = {
     {ID_MONITORING_LOAD, Monitor, Always},
     {ID_MONITORING_DEMAND, Monitor, Always},
     {ID_MONITORING_MAXMIN_DEMAND, Monitor, Always},
+    {ID_MONITORING_PQM, Monitor, Always},
     {ID_MONITORING_PHYSICAL_IO, Monitor, Always, kWaitsForWindow},
     {ID_MONITORING_LOGICAL_INPUTS, Monitor, Always, kWaitsForWindow},
     {ID_MONITORING_LOGICAL_OUTPUTS, Monitor, Always, kWaitsForWindow},
