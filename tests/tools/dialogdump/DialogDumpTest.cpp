@@ -56,7 +56,8 @@ TEST(DialogDump, PrintsEveryDialogOrOne)
 {
     const CRun all = RunDump({});
     ASSERT_EQ(all.m_nExit, 0) << all.m_strErrors;
-    EXPECT_EQ(Dialogs(all), (std::vector<int>{100, 143, 145, 146, 147, 148, 149, 150, 151, 152, 168, 170, 227, 266, 0}));
+    EXPECT_EQ(Dialogs(all), (std::vector<int>{100, 143, 145, 146, 147, 148, 149, 150, 151, 152, 168, 170, 227, 266, 249,
+                                              250, 251, 304, 0}));
     EXPECT_EQ(Dialogs(all, "Vyrpad"), (std::vector<int>{146, 147, 150, 168, 170, 136, 151, 195, 196, 197, 218}));
 
     // The plug-in's ids are its own: 151 is the program's Unit Address and the plug-in's Unit Information.
