@@ -251,7 +251,8 @@ int32_t PqmYear(int32_t relayYear)
 void FormatPqmDate(int32_t day, int32_t month, int32_t year, char date[11])
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%02d-%3s-%04d", day, kMonthNames[month & 0x0F], year);
+    std::snprintf(text, sizeof text, "%02d-%3s-%04d", day, month >= 1 && month <= 12 ? kMonthNames[month] : "err",
+                  year);
     std::memcpy(date, text, 11);
 }
 

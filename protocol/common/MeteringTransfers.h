@@ -157,7 +157,7 @@ struct CPqmMonitorReadings
 };
 
 // "DD-Mon-YYYY" in exactly 11 characters (no terminator; a longer text is cut) and "HH:MM:SS" with its
-// terminator in 9 bytes. The month name comes from the month's low four bits ("err" outside 1 to 12); years
+// terminator in 9 bytes. The month name is "Jan" to "Dec" for months 1 to 12 and "err" for any other value; years
 // below 80 count from 2000, others from 1900.
 void FormatPqmDate(int32_t day, int32_t month, int32_t year, char date[11]);
 void FormatPqmTime(int32_t hour, int32_t minute, int32_t second, char time[9]);

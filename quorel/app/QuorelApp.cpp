@@ -19,6 +19,7 @@
 #include "quorel/link/ProtocolBinding.h"
 #include "quorel/link/SerialLine.h"
 #include "quorel/link/UnitprobeBinding.h"
+#include "quorel/monitor/MeteringWindows.h"
 #include "quorel/monitor/MonitorCommands.h"
 #include "quorel/records/Config.h"
 #include "quorel/settings/SettingsCommands.h"
@@ -116,6 +117,7 @@ void CQuorelApp::CreateDocumentWindows()
     m_pFrame->setCentralWidget(m_pView);
     if (m_fnSettingsSheet)
         m_pView->SetSheetFactory(m_fnSettingsSheet);
+    m_pView->SetMonitorFactory(&CreateMeteringMonitor);
     m_pFileCommands = std::make_unique<CFileCommands>(*m_pDoc);
     m_pSettingsCommands = std::make_unique<CSettingsCommands>(*m_pDoc, m_pView->m_bNormalView);
     m_pMonitorCommands = std::make_unique<CMonitorCommands>(*m_pDoc);

@@ -8,13 +8,14 @@
 const CCommandMapBase* CMonitorCommands::GetCommandMap() const
 {
     using Map = CCommandMap<CMonitorCommands>;
-    static const Map map(
-        CCmdTarget::GetCommandMap(),
-        RuleEntries<CMonitorCommands>(
-            EMenuArea::Monitor, {
-                                    Map::CommandRange(ID_MONITORING_OSC_ACQUISITION, ID_MONITORING_LOGICAL_OUTPUTS,
-                                                      &CMonitorCommands::OnMonitor),
-                                }));
+    static const Map map(CCmdTarget::GetCommandMap(),
+                         RuleEntries<CMonitorCommands>(
+                             EMenuArea::Monitor,
+                             {
+                                 Map::CommandRange(ID_MONITORING_OSC_ACQUISITION, ID_MONITORING_LOGICAL_OUTPUTS,
+                                                   &CMonitorCommands::OnMonitor),
+                                 Map::CommandRange(ID_MONITORING_PQM, ID_MONITORING_PQM, &CMonitorCommands::OnMonitor),
+                             }));
     return &map;
 }
 

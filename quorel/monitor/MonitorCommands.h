@@ -2,8 +2,8 @@
 
 #include "quorel/frame/AreaCommands.h"
 
-// The commands of the Monitoring menus of the three main menus. Each item takes its menu rule; the monitor windows
-// themselves are not part of the program yet, so their items stay disabled.
+// The commands of the Monitoring menus of the three main menus, and the power-quality monitor's command 304. Each
+// item takes its menu rule; the items of monitor windows that are not part of the program yet stay disabled.
 class CMonitorCommands : public CAreaCommands
 {
 public:

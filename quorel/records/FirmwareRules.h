@@ -463,3 +463,15 @@ constexpr bool LogicalOutputNameRulesAscend()
     return true;
 }
 static_assert(LogicalOutputNameRulesAscend(), "a later rule starts at a later firmware");
+
+// The Load Values window's zero-sequence and bus rows follow the newer metering layout from firmware 4.1 unless
+// the relay runs special firmware.
+constexpr bool LoadWindowHasCurrentLayout(float fFirmware, bool bSpecialFirmware)
+{
+    return fFirmware >= kFirmwareMeteringNewerReads && !bSpecialFirmware;
+}
+// The metering report's voltage block: the newer forms from firmware 4.1 on.
+constexpr bool MeteringReportHasCurrentVoltages(float fFirmware)
+{
+    return fFirmware >= kFirmwareMeteringNewerReads;
+}

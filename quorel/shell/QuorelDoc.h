@@ -59,6 +59,15 @@ public:
     static constexpr int kPaneTextSize = 512;
     static constexpr int kFilePaths = 20;
     static constexpr int kMonitorRecords = 4;
+    // The slots of m_apMonitorData: the report copies of the Max/Min Demand (maximum, minimum), Demand and
+    // Monitoring PQM windows.
+    enum EMonitorRecord
+    {
+        kMaxPeakCopy,
+        kMinPeakCopy,
+        kDemandCopy,
+        kPQMCopy
+    };
     static constexpr int kOperationRecords = 256;
     static constexpr int kFaultRecords = 35;
     static constexpr int kFaultRecordsReset = 32; // a reset gives the first 32 of each array their defaults

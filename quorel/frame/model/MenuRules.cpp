@@ -34,9 +34,10 @@ constexpr CMenuRuleRow kRows[] = {
     {ID_EDIT_COPY, File, GroupPage},
     {ID_EDIT_PASTE, File, GroupPaste},
     // Monitoring.
-    {ID_MONITORING_LOAD, Monitor, Always, kWaitsForWindow},
-    {ID_MONITORING_DEMAND, Monitor, Always, kWaitsForWindow},
-    {ID_MONITORING_MAXMIN_DEMAND, Monitor, Always, kWaitsForWindow},
+    {ID_MONITORING_LOAD, Monitor, Always},
+    {ID_MONITORING_DEMAND, Monitor, Always},
+    {ID_MONITORING_MAXMIN_DEMAND, Monitor, Always},
+    {ID_MONITORING_PQM, Monitor, Always},
     {ID_MONITORING_PHYSICAL_IO, Monitor, Always, kWaitsForWindow},
     {ID_MONITORING_LOGICAL_INPUTS, Monitor, Always, kWaitsForWindow},
     {ID_MONITORING_LOGICAL_OUTPUTS, Monitor, Always, kWaitsForWindow},
@@ -335,6 +336,8 @@ int MonitorDialogFor(int nID, int nRelayType)
         return 264;
     case ID_MONITORING_OSC_ACQUISITION:
         return 267;
+    case ID_MONITORING_PQM:
+        return 304;
     default:
         return 0;
     }

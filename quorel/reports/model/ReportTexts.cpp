@@ -16,6 +16,10 @@ struct CReportTextRow
 
 // Ordered by string number: the lookup is a binary search, and the order is checked below.
 constexpr CReportTextRow kTexts[] = {
+    {101, "Load Values"},
+    {104, "Load Min/Max Demand Values"},
+    {105, "Demand Values"},
+    {193, "Power Quality Metering"},
     {236, "UCA Communications"},
     {247, "Digital Fault Record"},
     {3953, "DNP Communication Settings:"},

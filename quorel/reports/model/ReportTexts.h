@@ -29,6 +29,12 @@ enum EReportString : unsigned
     IDS_RPT_QUOREL_VERSION = 41010,
     IDS_RPT_DATA_LOADED_FROM = 50112,
 
+    // The titles of the metering report's sections.
+    IDS_RPT_LOAD_VALUES = 101,
+    IDS_RPT_MAXMIN_DEMAND_VALUES = 104,
+    IDS_RPT_DEMAND_VALUES = 105,
+    IDS_RPT_POWER_QUALITY_METERING = 193,
+
     // The save dialog's filter of the settings and metering reports.
     IDS_RPT_SAVE_FILTER = 50476,
 

@@ -331,7 +331,8 @@ TEST(PqmTextTest, DatesAreElevenCharactersAndNeverRunPastTheirField)
     } rows[] = {{5, 3, 2003, "05-Mar-2003"},
                 {1, 0, 2000, "01-err-2000"},
                 {1, 13, 2000, "01-err-2000"},
-                {1, 0x1C, 2000, "01-Dec-2000"},
+                {1, 0x1C, 2000, "01-err-2000"},
+                {1, 17, 2000, "01-err-2000"},
                 {65535, 1, 67435, "65535-Jan-6"}};
     for (const auto& row : rows)
     {

@@ -14,6 +14,11 @@
 #include "quorel/control/PulseOutputsDlg.h"
 #include "quorel/frame/AboutDlg.h"
 #include "quorel/frame/FrameIds.h"
+#include "quorel/monitor/DemandValuesDlg.h"
+#include "quorel/monitor/LoadValuesDlg.h"
+#include "quorel/monitor/MaxMinDemandDlg.h"
+#include "quorel/monitor/MonitorPQMDlg.h"
+#include "quorel/monitor/model/MonitorIds.h"
 #include "quorel/progress/ProgressWnd.h"
 #include "quorel/records/UnitInfo.h"
 #include "quorel/records/UserReg.h"
@@ -327,6 +332,15 @@ std::vector<CDialogRow> MakeRows()
                                           { return std::make_unique<CForcePhysicalInputsDlg>(doc); })},
         {IDD_PULSE_OUTPUTS, "Pulse Physical Outputs", true, true,
          Factory<CPulseOutputsDlg>([](CQuorelDoc& doc) { return std::make_unique<CPulseOutputsDlg>(doc); })},
+        // The metering monitor windows stay open on Enter and Esc.
+        {IDD_LOAD_VALUES, "Load Values", true, false,
+         Factory<CLoadValuesDlg>([](CQuorelDoc& doc) { return std::make_unique<CLoadValuesDlg>(doc); })},
+        {IDD_DEMAND_VALUES, "Demand Values", true, false,
+         Factory<CDemandValuesDlg>([](CQuorelDoc& doc) { return std::make_unique<CDemandValuesDlg>(doc); })},
+        {IDD_MAXMIN_DEMAND, "Max/Min Demand Values", true, false,
+         Factory<CMaxMinDemandDlg>([](CQuorelDoc& doc) { return std::make_unique<CMaxMinDemandDlg>(doc); })},
+        {IDD_MONITOR_PQM, "Monitoring PQM", true, false,
+         Factory<CMonitorPQMDlg>([](CQuorelDoc& doc) { return std::make_unique<CMonitorPQMDlg>(doc); })},
         // Esc cancels the progress window only while a transfer pumps its events with Esc cancelling.
         {0, "Progress", true, false, [] { return std::make_unique<CProgressUnderTest>(); }},
         {vyr::IDD_VYR6100X_CATALOG, "VYR6100X catalog builder", true, true,
