@@ -3,6 +3,11 @@
 #include "ResourceSwitch.h"
 #include "VyrModelRules.h"
 #include "VyrProtocolProxy.h"
+#include "VyrProxyClockRelay.h"
+
+#include "vyrpad/screens/Vyr6100Catalog.h"
+#include "vyrpad/screens/Vyr6100XCatalog.h"
+#include "vyrpad/screens/VyrClockDlg.h"
 
 #include "vyrpad/core/SettingRangeTable.h"
 #include "vyrpad/core/VyrConfig.h"
@@ -138,6 +143,7 @@ int CVyrMode::SetConnection(int nMode, CCommPortInfo* pPort, CUnitInfo* pUnit)
 void CVyrMode::Unload()
 {
     // The sheets' save questions come with the sheets (vyrpad/settings, vyrpad/history).
+    m_passwordMemory.Forget();
     if (g_pMode == this)
         g_pMode = nullptr;
     delete this;
@@ -159,10 +165,19 @@ int CVyrMode::CreateCatalogNumber(int nModel)
     return nResult;
 }
 
-int CVyrMode::RunCatalogBuilder(int, std::string&)
+int CVyrMode::RunCatalogBuilder(int nModel, std::string& catalog)
 {
-    // The catalog-number builders come with the plug-in's relay dialogs: until then the builder is cancelled.
-    return kDialogCancel;
+    std::unique_ptr<CVyrCatalogBuilderDlg> pBuilder;
+    if (nModel == kBuilderVyr6100)
+        pBuilder = std::make_unique<CVyr6100Catalog>();
+    else
+        pBuilder = std::make_unique<CVyr6100XCatalog>();
+    pBuilder->SetCatalogNumber(catalog);
+    // OK hands over the firmware version chosen behind Advanced; Cancel leaves the mode object's as it was.
+    pBuilder->m_fnSetFirmware = [this](float fVersion, const std::string&) { SetFirmwareVersion(fVersion); };
+    const int nResult = pBuilder->DoModal();
+    catalog = pBuilder->GetCatalogNumber();
+    return nResult == kDialogOk ? kDialogOk : kDialogCancel;
 }
 
 std::string CVyrMode::ReadUnitName(int)
@@ -196,6 +211,7 @@ void CVyrMode::GoOffline()
 {
     m_bConnected = 0;
     m_bRemote = 0;
+    m_passwordMemory.Forget();
     // The sheets' transfer buttons follow the connection once the sheets exist (vyrpad/settings, vyrpad/history).
 }
 
@@ -306,7 +322,13 @@ int CVyrMode::CanPaste()
 {
     return 0;
 }
-void CVyrMode::ShowClock() {}
+void CVyrMode::ShowClock()
+{
+    CResourceSwitch resources;
+    CVyrProxyClockRelay relay(*m_pProxy);
+    CVyrClockDlg dlg(m_passwordMemory, relay);
+    dlg.DoModal();
+}
 void CVyrMode::ExportWaveCapture() {}
 void CVyrMode::ExportLoadProfile() {}
 void CVyrMode::ExportLoadProfileAll() {}

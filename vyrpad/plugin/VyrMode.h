@@ -6,6 +6,7 @@
 #include "vyrpad/core/VyrModel.h"
 #include "vyrpad/core/VyrPgmOutputs.h"
 #include "vyrpad/core/VyrRecordContext.h"
+#include "vyrpad/screens/model/VyrPasswordMemory.h"
 
 #include "quorel/records/RelayMode.h"
 
@@ -28,9 +29,9 @@ CVyrMode* GetVyrMode();
 // outputs shared by the settings sheet and the pulse command. It owns the protocol proxy, the setting range table
 // and the two property sheets. User-interface thread only.
 //
-// The windows of the family (settings and history sheets, monitors, control dialogs, clock, catalog builders, unit
-// information, exports, tap calculator) join the plug-in area by area; until an operation's window exists the
-// operation does nothing (CreateCatalogNumber: the builder is cancelled with its preset number).
+// The windows of the family (settings and history sheets, monitors, control dialogs, unit information, exports, tap
+// calculator) join the plug-in area by area; until an operation's window exists the operation does nothing. The
+// clock, the password and the catalog-number builders with their Version dialog are there.
 class CVyrMode : public CRelayMode
 {
 public:
@@ -89,7 +90,8 @@ public:
     // unit address from the port record; off line (2) or any other mode: off line, the texts kept. The protocol
     // proxy's set-up result: 1 for modes 0 to 2, 0 otherwise.
     int SetConnection(int nMode, CCommPortInfo* pPort, CUnitInfo* pUnit) override;
-    // Offers to save the open sheets, then ends the mode object: the next GetVyrMode builds a new one.
+    // Offers to save the open sheets, forgets the remembered password, then ends the mode object: the next
+    // GetVyrMode builds a new one.
     void Unload() override;
     // Model 0 runs the VYR6100 builder preset to string 45000, model 10 the VYR6100X builder preset to 45001; the
     // catalog number becomes the builder's number whichever way it closed. Any other model: kDialogCancel at once.
@@ -102,7 +104,8 @@ public:
     // The model code of the catalog number (VyrModelCode), kept; an empty catalog number gives -1 and keeps the code.
     int GetRelayType() override;
     void CloseSettings() override;
-    // Off line; the open sheets refresh their transfer buttons.
+    // Off line; the open sheets refresh their transfer buttons. The remembered password is forgotten: it belongs
+    // to the relay just left.
     void GoOffline() override;
     int IsConnected() override { return m_bConnected; }
     int OnBreakerTrip() override;
@@ -145,6 +148,7 @@ public:
     int CanCopy() override;
     void OnPaste() override;
     int CanPaste() override;
+    // The relay clock beside the computer's (CVyrClockDlg), read and set through the protocol proxy.
     void ShowClock() override;
     void ExportWaveCapture() override;
     void ExportLoadProfile() override;
@@ -184,9 +188,8 @@ public:
     std::string m_strFileCatalog;
     std::string m_strFileSerial;
     std::string m_strFileUnitAddress;
-    // The password the user chose to remember (held in memory only).
-    int32_t m_bRememberPassword = 0;
-    std::string m_strRememberedPassword;
+    // The password the user chose to remember (held in memory only, until off line or unloaded).
+    CVyrPasswordMemory m_passwordMemory;
     std::string m_strLastFileRead;
     std::string m_astrPageFile[kPageFileCount];
 

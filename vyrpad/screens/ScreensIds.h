@@ -39,4 +39,18 @@ enum EVyrCatalogBuilderDlg : int
     IDD_VYR_FIRMWARE_VERSION = 150,
     IDC_VYR_FIRMWARE_VERSION_LIST = 1026,
 };
+
+// "Clock": the computer's date and time beside the relay's, sent to or read from the relay.
+enum EVyrClockDlg : int
+{
+    IDD_VYR_CLOCK = 171,
+    IDC_VYR_CLOCK_DOWNLOAD = 1458,
+    IDC_VYR_CLOCK_UPLOAD = 1459,
+    IDC_VYR_CLOCK_COMPUTER_DATE = 1460,
+    IDC_VYR_CLOCK_COMPUTER_TIME = 1461,
+    IDC_VYR_CLOCK_RELAY_DATE = 1462,
+    IDC_VYR_CLOCK_RELAY_TIME = 1463,
+    IDC_VYR_CLOCK_TAKE_DATE = 1464,
+    IDC_VYR_CLOCK_TAKE_TIME = 1465,
+};
 } // namespace vyr

@@ -21,6 +21,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -65,6 +66,15 @@ QString Shown(const QString& text)
     return shown;
 }
 
+// The width of a text's widest line: a multi-line button breaks its text at each line end.
+int WidestLine(const QFontMetrics& metrics, const QString& text)
+{
+    int nWidest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        nWidest = std::max(nWidest, metrics.horizontalAdvance(line));
+    return nWidest;
+}
+
 // The control's text, what it needs and the room it has.
 void MeasureText(const QWidget* w, CControlDescription& c)
 {
@@ -95,7 +105,7 @@ void MeasureText(const QWidget* w, CControlDescription& c)
         c.m_strText = button->text().toStdString();
         if (button->text().isEmpty())
             return;
-        c.m_nTextNeeded = metrics.horizontalAdvance(Shown(button->text()));
+        c.m_nTextNeeded = WidestLine(metrics, Shown(button->text()));
         if (qobject_cast<const QCheckBox*>(w))
             c.m_nTextRoom = w->width() - style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w) -
                             style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w);

@@ -50,10 +50,13 @@
 #include "vyrpad/screens/ScreensIds.h"
 #include "vyrpad/screens/Vyr6100Catalog.h"
 #include "vyrpad/screens/Vyr6100XCatalog.h"
+#include "vyrpad/screens/VyrClockDlg.h"
 #include "vyrpad/screens/VyrEnterStringDlg.h"
 #include "vyrpad/screens/VyrFirmwareVersionDlg.h"
 #include "vyrpad/screens/VyrPasswordDlg.h"
 #include "vyrpad/screens/model/VyrPasswordMemory.h"
+
+#include "tests/support/FakeVyrClockRelay.h"
 
 #include "platform/ResourceModule.h"
 #include "platform/ui/ControlId.h"
@@ -199,6 +202,13 @@ struct CChoiceCellState : CCellState
 struct CNumberCellState : CCellState
 {
     CNumberCellState() : CCellState(true) {}
+};
+
+// The VYR clock over a relay clock of the test's, with the mode object's password memory.
+struct CVyrClockState
+{
+    vyr::CVyrPasswordMemory m_memory;
+    CFakeVyrClockRelay m_relay;
 };
 
 struct CRegisterState
@@ -442,6 +452,11 @@ std::vector<CDialogRow> MakeRows()
                  dlg->m_nFrame = 6;
                  return dlg;
              }),
+         kPluginModule},
+        {vyr::IDD_VYR_CLOCK, "VYR Clock", true, true,
+         PluginFactory<vyr::CVyrClockDlg, CVyrClockState>(
+             [](CVyrClockState& state)
+             { return std::make_unique<vyr::CVyrClockDlg>(state.m_memory, state.m_relay, CClockPictures{}); }),
          kPluginModule},
         {vyr::IDD_VYR_REGISTER, "VYR User Definable Register", true, true,
          PluginFactory<vyr::CVyrRegisterConfigDlg, CRegisterState>(

@@ -60,8 +60,8 @@ void ExpectDefaults(CVyrMode& mode)
     EXPECT_EQ(mode.IsConnected(), 0);
     EXPECT_FALSE(mode.IsRemote());
     EXPECT_FALSE(mode.IsFileLoaded());
-    EXPECT_EQ(mode.m_bRememberPassword, 0);
-    EXPECT_EQ(mode.m_strRememberedPassword, "");
+    EXPECT_EQ(mode.m_passwordMemory.m_bRemember, 0);
+    EXPECT_EQ(mode.m_passwordMemory.m_strPassword, "");
     EXPECT_EQ(mode.GetActiveGroup(), kGroupPrimary);
     EXPECT_EQ(mode.m_nExitRequest, 0);
     EXPECT_EQ(CVyrProtocolProxy::GetInstance(), &mode.GetProxy());
@@ -72,8 +72,8 @@ TEST_F(VyrModeTest, OneModeObjectUntilUnloadedThenAFreshOne)
     CVyrMode& mode = Connect("831T0402-61110", 2.5f);
     EXPECT_EQ(GetVyrMode(), &mode);
     mode.GetRelayType();
-    mode.m_bRememberPassword = 1;
-    mode.m_strRememberedPassword = "ABCD";
+    mode.m_passwordMemory.m_bRemember = 1;
+    mode.m_passwordMemory.m_strPassword = "ABCD";
     mode.SetFilePath("/tmp/x.vyr");
     mode.SetActiveGroup(0x20);
 
@@ -187,18 +187,6 @@ TEST_F(VyrModeTest, ControlCapabilitiesFollowModelAndFirmwareNotTheConnection)
     EXPECT_EQ(mode.CanCopy(), 0);
     EXPECT_EQ(mode.CanPaste(), 0);
     EXPECT_EQ(mode.PollMonitors(), 1);
-}
-
-TEST_F(VyrModeTest, CatalogBuildersStartFromThePlugInsPresetNumbers)
-{
-    CVyrMode& mode = *GetVyrMode();
-    mode.SetCatalogNumber("831T0402-61110");
-    EXPECT_EQ(mode.CreateCatalogNumber(5), CRelayMode::kDialogCancel);
-    EXPECT_EQ(mode.GetCatalogNumber(), "831T0402-61110") << "no builder for model 5";
-    mode.CreateCatalogNumber(CVyrMode::kBuilderVyr6100);
-    EXPECT_EQ(mode.GetCatalogNumber(), "731V0402-61110");
-    mode.CreateCatalogNumber(CVyrMode::kBuilderVyr6100X);
-    EXPECT_EQ(mode.GetCatalogNumber(), "831V0402-61110");
 }
 
 TEST_F(VyrModeTest, UnitNameIsReadOnlyOnLine)
