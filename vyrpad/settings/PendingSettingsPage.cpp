@@ -4,8 +4,7 @@
 
 namespace vyr
 {
-int CPendingSettingsPage::DownloadToRelay(const std::string& password, const std::string& newPassword,
-                                          bool bSinglePage)
+int CPendingSettingsPage::DownloadToRelay(const std::string& password, const std::string& newPassword, bool bSinglePage)
 {
     return m_manager.RecordTransfers().DownloadToRelay(GetTab(), password, newPassword, bSinglePage) ? 1 : 0;
 }

@@ -58,8 +58,8 @@ constexpr bool BoxesMatchPageTable()
 static_assert(BoxesMatchPageTable(), "every box names a page");
 
 // The pages Select All and Remove All tick or clear only while their box is enabled: those a relay may lack.
-constexpr int kOptionalTabs[] = {kTabFli,          kTabGlobalRegisters, kTabMiscellaneous, kTabUserRegisters,
-                                 kTabUlioConfig,   kTabUloNames,        kTabWaveCapture};
+constexpr int kOptionalTabs[] = {kTabFli,        kTabGlobalRegisters, kTabMiscellaneous, kTabUserRegisters,
+                                 kTabUlioConfig, kTabUloNames,        kTabWaveCapture};
 
 bool IsOptional(int nTab)
 {
@@ -90,8 +90,8 @@ void CPrimaryInitial::BuildTemplate(CDialogTemplate& t)
         t.Check(box.m_nID, box.m_szText, BS_AUTOCHECKBOX | WS_TABSTOP).At(box.x, box.y, box.cx, 10);
     t.Check(IDC_VYR_MASTER_TRIP, "Master Trip Output", BS_AUTOCHECKBOX | WS_TABSTOP).At(23, 140, 100, 10);
     t.Hidden().Disabled();
-    t.Text(IDC_VYR_PAGE_FILE_LABEL, "Data from a File: ").At(18, 167, 56, 8);
-    t.Text(IDC_VYR_PAGE_FILE_PATH, "").At(74, 165, 256, 21);
+    t.Text(IDC_VYR_PAGE_FILE_LABEL, "Data from a File: ").At(18, 167, 64, 8);
+    t.Text(IDC_VYR_PAGE_FILE_PATH, "").At(84, 167, 256, 21);
 }
 
 void CPrimaryInitial::DoDataExchange(CDataExchange* pDX)

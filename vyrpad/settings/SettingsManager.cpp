@@ -93,6 +93,7 @@ void CSettingsManager::SetPageState(int nTab, int nState, bool bEnableButtons)
 
 void CSettingsManager::SetPageStateByIndex(int nTab, int nState)
 {
+    m_model.SetActiveGroup(m_mode.GetActiveGroup());
     m_model.SetPageStateByIndex(nTab, nState);
     RefreshTabs();
 }

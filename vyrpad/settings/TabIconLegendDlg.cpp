@@ -23,6 +23,7 @@ CDialogTemplate::CFactory Icon(int nImage)
     {
         auto* label = new QLabel(parent);
         label->setPixmap(VyrLegendIcon(nImage));
+        label->setFixedSize(16, 16);
         return label;
     };
 }
@@ -35,7 +36,10 @@ void CTabIconLegendDlg::BuildTemplate(CDialogTemplate& t)
     t.DialogSize(148, 78);
     t.Row().Stretch().Text(IDC_STATIC, "TAB ICON LEGEND").Stretch();
     t.BeginGroup(IDC_STATIC, "");
-    t.Row().Custom(IDC_VYR_LEGEND_RELAY, Icon(kImageFromRelay)).Size(10, 10).Text(IDC_STATIC, "Data Uploaded From System");
+    t.Row()
+        .Custom(IDC_VYR_LEGEND_RELAY, Icon(kImageFromRelay))
+        .Size(10, 10)
+        .Text(IDC_STATIC, "Data Uploaded From System");
     t.Row().Custom(IDC_VYR_LEGEND_FILE, Icon(kImageFromFile)).Size(10, 10).Text(IDC_STATIC, "Data Read From File");
     t.Row().Custom(IDC_VYR_LEGEND_EDITED, Icon(kImageModified)).Size(10, 10).Text(IDC_STATIC, "Data Modified By User");
     t.Row().Custom(IDC_STATIC, Icon(kImageActive)).Size(10, 10).Text(IDC_STATIC, "Active Settings (Prim,ALt1,Alt2)");

@@ -8,9 +8,9 @@ namespace
 {
 // The sheet's tab of each page a file names, in the order of EVyrSettingsPage.
 constexpr int kTabOfFilePage[] = {
-    kTabPrimary,        kTabConfiguration, kTabProgrammableIO, kTabWaveCapture,     kTabAlternate1,
-    kTabCounters,       kTabAlarmThresholds, kTabFli,          kTabAlternate2,      kTabUlioConfig,
-    kTabUloNames,       kTabCommunications, kTabGlobalRegisters, kTabUserRegisters, kTabMiscellaneous,
+    kTabPrimary,         kTabConfiguration, kTabProgrammableIO, kTabWaveCapture, kTabAlternate1, kTabCounters,
+    kTabAlarmThresholds, kTabFli,           kTabAlternate2,     kTabUlioConfig,  kTabUloNames,   kTabCommunications,
+    kTabGlobalRegisters, kTabUserRegisters, kTabMiscellaneous,
 };
 static_assert(std::size(kTabOfFilePage) == kPageMiscellaneous + 1, "one tab a file page");
 } // namespace

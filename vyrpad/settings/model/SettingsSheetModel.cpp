@@ -129,8 +129,7 @@ bool CSettingsSheetModel::PasteSettingsGroup(int nActivePage)
 {
     if (!m_bCopied)
         return false;
-    const int nTarget =
-        nActivePage == kTabPrimary || nActivePage == kTabAlternate1 ? nActivePage : kTabAlternate2;
+    const int nTarget = nActivePage == kTabPrimary || nActivePage == kTabAlternate1 ? nActivePage : kTabAlternate2;
     m_records.Group(nTarget).CopySettings(m_records.Group(m_nCopySource));
     SetPageState(nTarget, kStateModified);
     return true;

@@ -136,13 +136,15 @@ bool CSettingsRecordTransfers::UploadFromRelay(int nPage, bool)
     case kTabAlarmThresholds:
         return ReadInto(r.m_alarm, [&l](CVyrAlarm* p) { return l.GetVyrAlarm(p); });
     case kTabFli:
-        return ReadInto(r.m_fli, [&l](CVyrFli* p) { return l.GetVyrFliIndices(p); },
-                        [&l](CVyrFli* p) { return l.GetVyrFliUsrNames(p); });
+        return ReadInto(
+            r.m_fli, [&l](CVyrFli* p) { return l.GetVyrFliIndices(p); },
+            [&l](CVyrFli* p) { return l.GetVyrFliUsrNames(p); });
     case kTabCommunications:
         return ReadInto(r.m_communication, [&l](CCommunication* p) { return l.GetComm(p); });
     case kTabUlioConfig:
-        return ReadInto(r.m_userLogicalIO, [&l](CUserLogicalIO* p) { return l.GetUlOutputNames(p); },
-                        [&l](CUserLogicalIO* p) { return l.GetUlInputNames(p); });
+        return ReadInto(
+            r.m_userLogicalIO, [&l](CUserLogicalIO* p) { return l.GetUlOutputNames(p); },
+            [&l](CUserLogicalIO* p) { return l.GetUlInputNames(p); });
     case kTabUloNames:
         return ReadInto(r.m_userLogicalIO, [&l](CUserLogicalIO* p) { return l.GetUlOutputNames(p); });
     case kTabGlobalRegisters:
@@ -167,9 +169,8 @@ void RunBatchDownload(CSettingsSheetModel& model, ISettingsPageTransfers& pages,
     std::string pendingNewPassword = newPassword;
     auto send = [&](int nPage)
     {
-        const bool bSent = pages.DownloadToRelay(nPage, currentPassword,
-                                                 nPage == kTabConfiguration ? pendingNewPassword : std::string(),
-                                                 false);
+        const bool bSent = pages.DownloadToRelay(
+            nPage, currentPassword, nPage == kTabConfiguration ? pendingNewPassword : std::string(), false);
         CopySecurityMask(model.Records(), nPage);
         if (bSent)
         {

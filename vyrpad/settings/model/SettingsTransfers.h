@@ -29,9 +29,7 @@ public:
 class CSettingsRecordTransfers : public ISettingsPageTransfers
 {
 public:
-    CSettingsRecordTransfers(CVyrSettingsRecords& records, IVyrSettingsLink& link) : m_records(records), m_link(link)
-    {
-    }
+    CSettingsRecordTransfers(CVyrSettingsRecords& records, IVyrSettingsLink& link) : m_records(records), m_link(link) {}
 
     bool DownloadToRelay(int nPage, const std::string& password, const std::string& newPassword,
                          bool bSinglePage) override;

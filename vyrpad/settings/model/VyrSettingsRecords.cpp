@@ -10,10 +10,9 @@ CVyrSettingsRecords::CVyrSettingsRecords(const IVyrRecordContext& context, CVyrP
     : m_pgmOutputs(pgmOutputs)
 {
     m_fileVersion.Initialize();
-    const std::pair<CVyrSettings*, int> groups[] = {
-        {&m_primary, CVyrSettings::kGroupPrimary},
-        {&m_alternate1, CVyrSettings::kGroupAlternate1},
-        {&m_alternate2, CVyrSettings::kGroupAlternate2}};
+    const std::pair<CVyrSettings*, int> groups[] = {{&m_primary, CVyrSettings::kGroupPrimary},
+                                                    {&m_alternate1, CVyrSettings::kGroupAlternate1},
+                                                    {&m_alternate2, CVyrSettings::kGroupAlternate2}};
     for (auto [pGroup, nGroup] : groups)
     {
         pGroup->Initialize(nGroup);
