@@ -27,6 +27,7 @@ namespace vyr
 namespace
 {
 CVyrMode* g_pMode = nullptr;
+CVyrSettingsSheetMaker g_settingsSheetMaker;
 
 // A text of a fixed-width field, up to its first terminator.
 template <size_t N> std::string FieldText(const char (&field)[N])
@@ -34,6 +35,11 @@ template <size_t N> std::string FieldText(const char (&field)[N])
     return std::string(field, strnlen(field, N));
 }
 } // namespace
+
+void SetVyrSettingsSheetMaker(CVyrSettingsSheetMaker maker)
+{
+    g_settingsSheetMaker = std::move(maker);
+}
 
 CVyrMode* GetVyrMode()
 {
@@ -137,7 +143,11 @@ int CVyrMode::SetConnection(int nMode, CCommPortInfo* pPort, CUnitInfo* pUnit)
         m_bConnected = 0;
         m_bRemote = 0;
     }
-    return m_pProxy->SetConnection(pPort, nMode);
+    const int nResult = m_pProxy->SetConnection(pPort, nMode);
+    // The relay's model and firmware decide which settings pages there are.
+    if (m_pSettingsSheet)
+        m_pSettingsSheet->UpdateButtonStates();
+    return nResult;
 }
 
 void CVyrMode::Unload()
@@ -213,6 +223,8 @@ void CVyrMode::GoOffline()
     m_bRemote = 0;
     m_passwordMemory.Forget();
     // The sheets' transfer buttons follow the connection once the sheets exist (vyrpad/settings, vyrpad/history).
+    if (m_pSettingsSheet)
+        m_pSettingsSheet->UpdateButtonStates();
 }
 
 // The operations below open windows that join the plug-in area by area: the control commands and dialogs, the
@@ -299,8 +311,12 @@ int CVyrMode::PollMonitors()
 {
     return kDone;
 }
-int CVyrMode::ShowSettings(QWidget*)
+int CVyrMode::ShowSettings(QWidget* pParent)
 {
+    if (!m_pSettingsSheet && g_settingsSheetMaker)
+        m_pSettingsSheet = g_settingsSheetMaker(*this, pParent);
+    if (m_pSettingsSheet)
+        m_pSettingsSheet->SetParentWindow(pParent);
     if (m_pSettingsSheet)
         m_pSettingsSheet->Show();
     return kDone;
@@ -312,15 +328,23 @@ int CVyrMode::ShowHistory(QWidget*)
         m_pHistorySheet->Show();
     return kDone;
 }
-void CVyrMode::OnCopy() {}
+void CVyrMode::OnCopy()
+{
+    if (m_pSettingsSheet)
+        m_pSettingsSheet->CopySettingsGroup();
+}
 int CVyrMode::CanCopy()
 {
-    return 0;
+    return m_pSettingsSheet && m_pSettingsSheet->IsSettingsGroupPageActive() ? 1 : 0;
 }
-void CVyrMode::OnPaste() {}
+void CVyrMode::OnPaste()
+{
+    if (m_pSettingsSheet)
+        m_pSettingsSheet->PasteSettingsGroup();
+}
 int CVyrMode::CanPaste()
 {
-    return 0;
+    return m_pSettingsSheet && m_pSettingsSheet->CanPasteSettingsGroup() ? 1 : 0;
 }
 void CVyrMode::ShowClock()
 {
@@ -334,6 +358,13 @@ void CVyrMode::ExportLoadProfile() {}
 void CVyrMode::ExportLoadProfileAll() {}
 void CVyrMode::ExportProgramCurves() {}
 void CVyrMode::ImportProgramCurves() {}
-void CVyrMode::ShowUnitInformation() {}
+void CVyrMode::ShowUnitInformation()
+{
+    // The unit information comes from the settings sheet, made (without its window) when it is not there yet.
+    if (!m_pSettingsSheet && g_settingsSheetMaker)
+        m_pSettingsSheet = g_settingsSheetMaker(*this, nullptr);
+    if (m_pSettingsSheet)
+        m_pSettingsSheet->ShowUnitInformation();
+}
 void CVyrMode::ShowTapCalculator() {}
 } // namespace vyr

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChildSheet.h"
+#include "VyrSettingsSheet.h"
 
 #include "vyrpad/core/VyrEnergizeOutputContacts.h"
 #include "vyrpad/core/VyrModel.h"
@@ -176,6 +177,8 @@ public:
     bool IsFileLoaded() const { return m_bFileLoaded != 0; }
     const std::string& GetFilePath() const { return m_strFilePath; }
     const std::string& GetFirmwareText() const { return m_strFirmware; }
+    // The settings sheet, or null before the first Settings command.
+    CVyrSettingsSheet* GetSettingsSheet() const { return m_pSettingsSheet.get(); }
 
     // What the records read of the mode object (model code, firmware, catalog number).
     const IVyrRecordContext& RecordContext() const { return m_recordContext; }
@@ -230,7 +233,7 @@ private:
     CRecordContext m_recordContext{*this};
     CVyrPgmOutputs m_pgmOutputs;
     int32_t m_nActiveGroup;
-    std::unique_ptr<CChildSheet> m_pSettingsSheet;
+    std::unique_ptr<CVyrSettingsSheet> m_pSettingsSheet;
     std::unique_ptr<CChildSheet> m_pHistorySheet;
     CVyrEnergizeOutputContacts m_tripRecord;
     std::unique_ptr<CVyrProtocolProxy> m_pProxy;

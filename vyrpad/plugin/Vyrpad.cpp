@@ -2,6 +2,8 @@
 
 #include "VyrMode.h"
 
+#include "vyrpad/settings/SettingsManager.h"
+
 #include "quorel/link/PortDevice.h"
 #include "quorel/shell/ProfileKeys.h"
 
@@ -24,6 +26,7 @@ CRelayMode* CreateVYRMode()
 {
     static const CProfilePortDevices portDevices;
     InstallPortDeviceMap(&portDevices);
+    vyr::SetVyrSettingsSheetMaker(vyr::MakeVyrSettingsSheet);
     return vyr::GetVyrMode();
 }
 

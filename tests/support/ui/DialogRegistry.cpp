@@ -47,6 +47,7 @@
 #include "vyrpad/controls/VyrRegisterConfigDlg.h"
 #include "vyrpad/controls/VyrSettingValueDlg.h"
 #include "vyrpad/core/CommonRecordRows.h"
+#include "vyrpad/plugin/VyrMode.h"
 #include "vyrpad/screens/ScreensIds.h"
 #include "vyrpad/screens/Vyr6100Catalog.h"
 #include "vyrpad/screens/Vyr6100XCatalog.h"
@@ -55,6 +56,10 @@
 #include "vyrpad/screens/VyrFirmwareVersionDlg.h"
 #include "vyrpad/screens/VyrPasswordDlg.h"
 #include "vyrpad/screens/model/VyrPasswordMemory.h"
+#include "vyrpad/settings/PrimaryInitial.h"
+#include "vyrpad/settings/SettingsManager.h"
+#include "vyrpad/settings/TabIconLegendDlg.h"
+#include "vyrpad/settings/VyrSettingsIds.h"
 
 #include "tests/support/FakeVyrClockRelay.h"
 
@@ -224,6 +229,12 @@ struct CRegisterState
 
 struct CNoState
 {
+};
+
+// The VYR settings sheet (without its window) that its first page works for.
+struct CVyrSheetState
+{
+    vyr::CSettingsManager m_manager{*vyr::GetVyrMode(), nullptr};
 };
 
 std::vector<CDialogRow> MakeRows()
@@ -467,6 +478,16 @@ std::vector<CDialogRow> MakeRows()
                  dlg->m_strCaption = "Register Configuration";
                  return dlg;
              }),
+         kPluginModule},
+        // A page ends with its sheet, not on Esc.
+        {vyr::IDD_VYR_PAGE_SELECTION, "VYR settings sheet's first page", true, false,
+         PluginFactory<vyr::CPrimaryInitial, CVyrSheetState>(
+             [](CVyrSheetState& state)
+             { return std::make_unique<vyr::CPrimaryInitial>(state.m_manager, state.m_manager.Model().m_anSelected); }),
+         kPluginModule},
+        {vyr::IDD_VYR_TAB_LEGEND, "VYR tab icon legend", false, true,
+         PluginFactory<vyr::CTabIconLegendDlg, CNoState>([](CNoState&)
+                                                         { return std::make_unique<vyr::CTabIconLegendDlg>(); }),
          kPluginModule},
     };
     return rows;

@@ -1,0 +1,232 @@
+#include "vyrpad/settings/SettingsManager.h"
+#include "vyrpad/settings/PrimaryInitial.h"
+#include "vyrpad/settings/SettingsManagerWnd.h"
+#include "vyrpad/settings/VyrSettingsIds.h"
+
+#include "vyrpad/plugin/VyrMode.h"
+#include "vyrpad/plugin/VyrProtocolProxy.h"
+
+#include "quorel/records/CommPortInfo.h"
+#include "quorel/records/UnitInfo.h"
+
+#include "platform/ui/TabRows.h"
+#include "platform/ui/UiCodes.h"
+#include "tests/support/ui/DialogDriver.h"
+#include "tests/support/ui/ScriptedMessageBoxes.h"
+#include "tests/vyrpad/settings/ScriptedSettingsLink.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+// The VYR settings sheet in a stand-in for the program's view, over the plug-in's mode object and a scripted relay.
+
+namespace
+{
+using namespace vyr;
+using namespace DialogDriver;
+using testing::ElementsAre;
+
+constexpr int kCountersBox = 1095;
+constexpr int kFliBox = 1085;
+
+class SettingsManagerTest : public testing::Test
+{
+protected:
+    SettingsManagerTest() : m_mode(*GetVyrMode())
+    {
+        m_view.resize(1000, 700);
+        m_view.show();
+        Connect("831Q0407-61110", 3.0f);
+    }
+    ~SettingsManagerTest() override
+    {
+        m_pSheet.reset();
+        m_mode.SetConnection(CVyrProtocolProxy::kModeOffline, nullptr, nullptr);
+        m_mode.m_passwordMemory.Forget();
+    }
+
+    // On line with a relay of this catalog number and firmware (the port is configured, never opened).
+    void Connect(const char* szCatalog, float fFirmware)
+    {
+        CCommPortInfo port;
+        port.m_strPortName = "/dev/null";
+        CUnitInfo unit;
+        std::strncpy(unit.m_szCatalog, szCatalog, sizeof unit.m_szCatalog - 1);
+        unit.m_fCpuVersion = fFirmware;
+        m_mode.SetConnection(CVyrProtocolProxy::kModeDirect, &port, &unit);
+    }
+
+    CSettingsManagerWnd& Window() { return *m_pSheet->GetWindow(); }
+    CTabRows& Tabs() { return *Window().GetTabControl(); }
+    CPrimaryInitial& FirstPage() { return Window().FirstPage(); }
+    std::vector<int> TabImages()
+    {
+        std::vector<int> images;
+        for (int i = 0; i < Tabs().GetItemCount(); ++i)
+            images.push_back(Tabs().GetItemImage(i));
+        return images;
+    }
+    void Close()
+    {
+        Click(Window(), IDC_VYR_SHEET_CLOSE);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    CVyrMode& m_mode;
+    QWidget m_view;
+    CScriptedSettingsLink m_link;
+    std::unique_ptr<CSettingsManager> m_pSheet = std::make_unique<CSettingsManager>(m_mode, &m_view, &m_link);
+};
+
+TEST_F(SettingsManagerTest, TheSheetFillsTheViewWithSixteenTabsAndTheirStateImages)
+{
+    m_pSheet->Model().SetPageStateByIndex(kTabPrimary, kStateFromFile);
+    m_pSheet->Model().SetPageStateByIndex(kTabCounters, kStateFromRelay);
+    m_pSheet->Show();
+    ASSERT_NE(m_pSheet->GetWindow(), nullptr);
+    EXPECT_EQ(Window().geometry(), m_view.rect());
+    ASSERT_EQ(Tabs().GetItemCount(), 16);
+    EXPECT_EQ(Tabs().GetItemText(0), "Settings");
+    EXPECT_EQ(Tabs().GetItemText(8), "FLI Index && User Names");
+    EXPECT_EQ(Tabs().GetItemText(15), "Miscellaneous");
+    EXPECT_THAT(TabImages(), ElementsAre(5, 0, 5, 5, 5, 5, 2, 5, 5, 5, 5, 5, 5, 5, 5, 5));
+    EXPECT_EQ(Window().GetActiveIndex(), kTabSelection);
+    EXPECT_EQ(m_pSheet->Model().m_bChanged, 1) << "data read before the window opened is unsaved";
+
+    m_view.resize(900, 640);
+    EXPECT_EQ(Window().geometry(), m_view.rect()) << "it follows the view";
+
+    ASSERT_TRUE(QDir().mkpath(QUOREL_TEST_ARTIFACTS));
+    m_view.grab().save(QString(QUOREL_TEST_ARTIFACTS) + "/vyr-settings-sheet.png");
+}
+
+TEST_F(SettingsManagerTest, PagesTheRelayLacksAreDecidedWhenTheWindowOpensAndWhenTheConnectionChanges)
+{
+    Connect("731V0406-61110", 1.02f);
+    m_pSheet->Show();
+    EXPECT_FALSE(Window().IconTabs().IsTabEnabled(kTabFli));
+    EXPECT_FALSE(Enabled(FirstPage(), kFliBox));
+    EXPECT_TRUE(Enabled(FirstPage(), kCountersBox));
+
+    // A relay with the newer firmware: the same window now offers the pages.
+    Connect("731V0406-61110", 1.03f);
+    m_pSheet->UpdateButtonStates();
+    EXPECT_TRUE(Window().IconTabs().IsTabEnabled(kTabFli));
+    EXPECT_TRUE(Enabled(FirstPage(), kFliBox));
+}
+
+TEST_F(SettingsManagerTest, CloseThenShowKeepsTheStatesAndTheSelection)
+{
+    m_pSheet->Show();
+    Click(FirstPage(), kCountersBox);
+    m_pSheet->SetPageState(kTabAlarmThresholds, kStateModified, true);
+    Close();
+    EXPECT_EQ(m_pSheet->GetWindow(), nullptr);
+    m_pSheet->Show();
+    EXPECT_EQ(Tabs().GetItemImage(kTabAlarmThresholds), kImageModified);
+    EXPECT_EQ(FirstPage().IsDlgButtonChecked(kCountersBox), 1);
+    EXPECT_TRUE(Enabled(Window(), IDC_VYR_SHEET_DOWNLOAD));
+}
+
+TEST_F(SettingsManagerTest, TickingOnlyCountersEnablesDownloadAndUpload)
+{
+    m_pSheet->Show();
+    Click(FirstPage(), IDC_VYR_REMOVE_ALL);
+    EXPECT_FALSE(Enabled(Window(), IDC_VYR_SHEET_DOWNLOAD));
+    EXPECT_FALSE(Enabled(Window(), IDC_VYR_SHEET_UPLOAD));
+    Click(FirstPage(), kCountersBox);
+    EXPECT_TRUE(Enabled(Window(), IDC_VYR_SHEET_DOWNLOAD));
+    EXPECT_TRUE(Enabled(Window(), IDC_VYR_SHEET_UPLOAD));
+    Click(FirstPage(), kCountersBox);
+    EXPECT_FALSE(Enabled(Window(), IDC_VYR_SHEET_DOWNLOAD));
+}
+
+TEST_F(SettingsManagerTest, SelectAllLeavesTheBoxesOfMissingPagesButSetsEveryEntry)
+{
+    Connect("731V0406-61110", 1.02f);
+    m_pSheet->Show();
+    Click(FirstPage(), IDC_VYR_SELECT_ALL);
+    EXPECT_EQ(FirstPage().IsDlgButtonChecked(kFliBox), 0);
+    EXPECT_EQ(FirstPage().IsDlgButtonChecked(kCountersBox), 1);
+    for (int nTab = 0; nTab < kSheetTabCount; ++nTab)
+        EXPECT_EQ(m_pSheet->Model().m_anSelected[nTab], 1) << nTab;
+}
+
+TEST_F(SettingsManagerTest, DownloadFromTheFirstPageShowsEachMessageAndTheSummary)
+{
+    m_mode.m_passwordMemory.Store("ABCD", true);
+    m_pSheet->Show();
+    for (int nBox : {1097, 1099, kCountersBox})
+        Click(FirstPage(), nBox);
+    m_link.m_failing = {"SendVyrPgmInputs"};
+    CScriptedMessageBoxes boxes;
+    boxes.Answer(IDOK);
+    boxes.Answer(IDNO);
+    Click(Window(), IDC_VYR_SHEET_DOWNLOAD);
+    EXPECT_THAT(boxes.Texts(), ElementsAre("Failed to Download the Programmable Inputs/Outputs Settings!",
+                                           "Check Password or Communication ERROR.\nWant to Continue?",
+                                           "Download to the Relay partially complete."));
+    EXPECT_EQ(Tabs().GetItemImage(kTabPrimary), kImageFromRelay);
+    EXPECT_EQ(Tabs().GetItemImage(kTabCounters), kImageBlank);
+}
+
+TEST_F(SettingsManagerTest, AnUploadOfAGroupStarsTheRelaysActiveGroup)
+{
+    m_pSheet->Show();
+    // The relay reports Alternate 1 active.
+    m_link.m_fnOnRead = [](const std::string&, void* pRecord)
+    { static_cast<CVyrSettings*>(pRecord)->m_nRelayStatus = 0x10; };
+    Window().SetActivePage(kTabAlternate1);
+    CScriptedMessageBoxes boxes;
+    Click(Window(), IDC_VYR_SHEET_UPLOAD);
+    EXPECT_THAT(boxes.Texts(), ElementsAre("Upload from the relay was successful."));
+    EXPECT_EQ(Tabs().GetItemText(kTabPrimary), "Primary");
+    EXPECT_EQ(Tabs().GetItemText(kTabAlternate1), "Alternate1 *");
+    EXPECT_EQ(Tabs().GetItemText(kTabAlternate2), "Alternate2");
+}
+
+// Settings, Copy, Paste and going off line as the program's menus reach them: through the mode object.
+TEST_F(SettingsManagerTest, TheModeObjectOpensTheSheetInTheViewAndForwardsCopyPasteAndOffLine)
+{
+    m_pSheet.reset();
+    SetVyrSettingsSheetMaker([this](CVyrMode& mode, QWidget* pParent)
+                             { return std::make_unique<CSettingsManager>(mode, pParent, &m_link); });
+    EXPECT_EQ(m_mode.CanCopy(), 0) << "no sheet yet";
+    m_mode.ShowSettings(&m_view);
+    auto* sheet = dynamic_cast<CSettingsManager*>(m_mode.GetSettingsSheet());
+    ASSERT_TRUE(sheet && sheet->GetWindow());
+    CSettingsManagerWnd& wnd = *sheet->GetWindow();
+    EXPECT_EQ(wnd.parentWidget(), &m_view);
+
+    wnd.SetActivePage(kTabAlternate1);
+    EXPECT_EQ(m_mode.CanCopy(), 1);
+    EXPECT_EQ(m_mode.CanPaste(), 0);
+    sheet->Model().Records().m_alternate1.m_l87HIOperate = 999;
+    m_mode.OnCopy();
+    wnd.SetActivePage(kTabAlternate2);
+    ASSERT_EQ(m_mode.CanPaste(), 1);
+    m_mode.OnPaste();
+    EXPECT_EQ(sheet->Model().Records().m_alternate2.m_l87HIOperate, 999);
+    EXPECT_EQ(wnd.GetTabControl()->GetItemImage(kTabAlternate2), kImageModified);
+    wnd.SetActivePage(kTabCounters);
+    EXPECT_EQ(m_mode.CanCopy(), 0);
+
+    // Off line the relay buttons are disabled whatever is ticked.
+    EXPECT_TRUE(Enabled(wnd, IDC_VYR_SHEET_DOWNLOAD));
+    m_mode.GoOffline();
+    EXPECT_FALSE(Enabled(wnd, IDC_VYR_SHEET_DOWNLOAD));
+    EXPECT_FALSE(Enabled(wnd, IDC_VYR_SHEET_UPLOAD));
+    EXPECT_TRUE(Enabled(wnd, IDC_VYR_SHEET_CLOSE));
+
+    m_mode.CloseSettings();
+    SetVyrSettingsSheetMaker(nullptr);
+}
+} // namespace

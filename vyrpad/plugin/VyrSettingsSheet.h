@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ChildSheet.h"
+
+#include <functional>
+#include <memory>
+
+namespace vyr
+{
+class CVyrMode;
+
+// What the mode object asks of the VYR settings sheet beyond showing it: the transfer buttons after a change of
+// the connection (which also decides again which pages the relay has), Copy and Paste of the active settings
+// group, and the unit information of the connected relay.
+class CVyrSettingsSheet : public CChildSheet
+{
+public:
+    using CChildSheet::CChildSheet;
+
+    // The window the sheet is shown in from now on (null keeps the one it has).
+    void SetParentWindow(QWidget* pParent)
+    {
+        if (pParent)
+            m_pParent = pParent;
+    }
+
+    // The connection changed: the pages the relay lacks are decided again and the buttons follow.
+    virtual void UpdateButtonStates() = 0;
+    virtual void CopySettingsGroup() = 0;
+    virtual void PasteSettingsGroup() = 0;
+    virtual bool IsSettingsGroupPageActive() const = 0;
+    virtual bool CanPasteSettingsGroup() const = 0;
+    virtual void ShowUnitInformation() = 0;
+};
+
+// Makes the settings sheet of the mode object over a parent window (the program's view). The plug-in's deliverable
+// installs it; without one the mode object has no settings sheet.
+using CVyrSettingsSheetMaker = std::function<std::unique_ptr<CVyrSettingsSheet>(CVyrMode& mode, QWidget* pParent)>;
+void SetVyrSettingsSheetMaker(CVyrSettingsSheetMaker maker);
+} // namespace vyr

@@ -1,0 +1,253 @@
+#include "SettingsManager.h"
+
+#include "BasePropertyPage.h"
+#include "PrimaryInitial.h"
+#include "ProxySettingsLink.h"
+#include "SettingsManagerWnd.h"
+#include "VyrSettingsIds.h"
+
+#include "vyrpad/controls/UnitInfoDlg.h"
+#include "vyrpad/core/VYRDocument.h"
+#include "vyrpad/plugin/ResourceSwitch.h"
+#include "vyrpad/plugin/VyrMode.h"
+#include "vyrpad/plugin/VyrProtocolProxy.h"
+#include "vyrpad/screens/VyrPasswordDlg.h"
+#include "vyrpad/screens/model/VyrPasswordMemory.h"
+
+#include "quorel/records/UnitInfo.h"
+
+#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/TabRows.h"
+#include "platform/ui/UiCodes.h"
+#include "platform/ui/WaitCursor.h"
+
+namespace vyr
+{
+namespace
+{
+CVyrFileIdentity IdentityOf(CVyrMode& mode)
+{
+    return {mode.GetCatalogNumber(), mode.GetSerialNumberText(), mode.GetUnitAddressText(),
+            mode.GetFirmwareText(),  mode.GetModelCode(),        mode.GetFirmwareVersion()};
+}
+} // namespace
+
+CSettingsManager::CSettingsManager(CVyrMode& mode, QWidget* pParent, IVyrSettingsLink* pLink)
+    : CVyrSettingsSheet(pParent), m_mode(mode), m_model(mode.RecordContext(), mode.GetPgmOutputs()),
+      m_pOwnLink(pLink ? nullptr : std::make_unique<CProxySettingsLink>(mode.GetProxy())),
+      m_link(pLink ? *pLink : *m_pOwnLink), m_transfers(m_model.Records(), m_link),
+      m_fileOwner(
+          m_model, [&mode] { return IdentityOf(mode); },
+          [&mode](const CVyrFileIdentity& identity)
+          {
+              mode.m_strFileCatalog = identity.m_strCatalog;
+              mode.m_strFileSerial = identity.m_strSerial;
+              mode.m_strFileUnitAddress = identity.m_strUnitAddress;
+          }),
+      m_pDocument(std::make_unique<CVYRDocument>())
+{
+    m_pDocument->SetManager(&m_fileOwner);
+}
+
+CSettingsManager::~CSettingsManager()
+{
+    delete m_pWnd.data();
+}
+
+void CSettingsManager::Show()
+{
+    if (m_pWnd)
+    {
+        m_pWnd->raise();
+        return;
+    }
+    CResourceSwitch resources;
+    m_pWnd = new CSettingsManagerWnd(*this, m_pParent);
+    m_pWnd->CreateChild(m_pParent);
+    if (m_pParent)
+        m_pWnd->setGeometry(0, 0, m_pParent->width(), m_pParent->height());
+    m_pWnd->show();
+}
+
+int CSettingsManager::GetActiveTab() const
+{
+    return m_pWnd ? std::max(0, m_pWnd->GetActiveIndex()) : kTabSelection;
+}
+
+void CSettingsManager::UpdateButtonStates()
+{
+    if (!m_pWnd)
+        return;
+    DisableUnavailablePages();
+    EnableTransferButtons(m_model.TransferButtonsUsable(GetActiveTab() == kTabSelection));
+}
+
+void CSettingsManager::SetPageState(int nTab, int nState, bool bEnableButtons)
+{
+    if (!m_pWnd)
+        return;
+    if (m_model.SetPageState(nTab, nState))
+        RefreshTabs();
+    EnableTransferButtons(bEnableButtons);
+}
+
+void CSettingsManager::SetPageStateByIndex(int nTab, int nState)
+{
+    m_model.SetActiveGroup(m_mode.GetActiveGroup());
+    m_model.SetPageStateByIndex(nTab, nState);
+    RefreshTabs();
+}
+
+void CSettingsManager::RefreshTabs()
+{
+    if (!m_pWnd)
+        return;
+    for (int nTab = 1; nTab < kSheetTabCount; ++nTab)
+        m_pWnd->ShowTab(nTab, m_model.GetTabImage(nTab), m_model.GetTabTitle(nTab));
+}
+
+void CSettingsManager::EnableTransferButtons(bool bEnable)
+{
+    if (!m_pWnd)
+        return;
+    const bool bOnLine = bEnable && m_mode.IsConnected();
+    m_pWnd->EnableDlgItem(IDC_VYR_SHEET_DOWNLOAD, bOnLine);
+    m_pWnd->EnableDlgItem(IDC_VYR_SHEET_UPLOAD, bOnLine);
+    // Print, Save File and Read File wait for their operations.
+    for (int nButton : {IDC_VYR_SHEET_PRINT, IDC_VYR_SHEET_SAVE, IDC_VYR_SHEET_READ})
+        m_pWnd->EnableDlgItem(nButton, false);
+    m_pWnd->EnableDlgItem(IDC_VYR_SHEET_CLOSE, true);
+}
+
+void CSettingsManager::DisableUnavailablePages()
+{
+    m_model.MarkUnavailablePages(m_mode.GetRelayType(), m_mode.GetFirmwareVersion(), m_mode.GetCatalogNumber());
+    if (!m_pWnd)
+        return;
+    for (int nTab = 1; nTab < kSheetTabCount; ++nTab)
+    {
+        const bool bAvailable = m_model.IsAvailable(nTab);
+        m_pWnd->IconTabs().EnableTab(nTab, bAvailable);
+        m_pWnd->FirstPage().EnableSelectionBox(nTab, bAvailable);
+    }
+    RefreshTabs();
+}
+
+void CSettingsManager::OnPageUploaded(int nTab)
+{
+    CVyrSettingsRecords& records = m_model.Records();
+    int nStatus = -1;
+    if (CSettingsSheetModel::IsSettingsGroupPage(nTab))
+        nStatus = records.Group(nTab).m_nRelayStatus;
+    else if (nTab == kTabConfiguration)
+        nStatus = records.m_config.m_nRelayStatus;
+    if (nStatus < 0)
+        return;
+    m_mode.SetActiveGroup(nStatus);
+    m_model.UpdateGroupTabTexts(m_mode.GetActiveGroup());
+    RefreshTabs();
+}
+
+CTransferPrompts CSettingsManager::Prompts() const
+{
+    QWidget* pOwner = m_pWnd.data();
+    return {[pOwner](const std::string& text) { MessageBox(text, {}, MB_OK, pOwner); },
+            [pOwner](const std::string& text) { return MessageBox(text, {}, MB_YESNO, pOwner) == IDYES; }};
+}
+
+bool CSettingsManager::DownloadToRelay(int nTab, const std::string& password, const std::string& newPassword,
+                                       bool bSinglePage)
+{
+    CBasePropertyPage* page = m_pWnd ? m_pWnd->Page(nTab) : nullptr;
+    return page && page->DownloadToRelay(password, newPassword, bSinglePage) != 0;
+}
+
+bool CSettingsManager::UploadFromRelay(int nTab, bool bSinglePage)
+{
+    CBasePropertyPage* page = m_pWnd ? m_pWnd->Page(nTab) : nullptr;
+    return page && page->UploadFromRelay(bSinglePage) != 0;
+}
+
+void CSettingsManager::OnDownloadToRelay()
+{
+    CResourceSwitch resources;
+    const int nActive = GetActiveTab();
+    const bool bAllowChange = nActive == kTabConfiguration || (nActive == kTabSelection && m_model.m_anSelected[0]);
+    std::string password;
+    std::string newPassword;
+    const bool bAsked =
+        CVyrPasswordDlg::AskRelayPassword(m_mode.m_passwordMemory, bAllowChange, password, newPassword, m_pWnd.data());
+    if (!bAsked)
+    {
+        if (m_pWnd)
+            m_pWnd->GotoDlgCtrl(IDC_VYR_SHEET_DOWNLOAD);
+        return;
+    }
+    CWaitCursor wait;
+    if (nActive == kTabSelection)
+        RunBatchDownload(m_model, *this, m_link, Prompts(), password, newPassword);
+    else
+        RunSingleDownload(m_model, *this, Prompts(), nActive, password, newPassword);
+    RefreshTabs();
+}
+
+void CSettingsManager::OnUploadFromRelay()
+{
+    CResourceSwitch resources;
+    CWaitCursor wait;
+    const int nActive = GetActiveTab();
+    if (nActive == kTabSelection)
+        RunBatchUpload(m_model, *this, m_link, Prompts());
+    else
+        RunSingleUpload(m_model, *this, Prompts(), nActive);
+    RefreshTabs();
+}
+
+void CSettingsManager::OnCloseSheet()
+{
+    if (!m_pWnd)
+        return;
+    // The Close click is still running in the window: it goes once the click has returned.
+    m_pWnd->hide();
+    m_pWnd->deleteLater();
+    m_pWnd = nullptr;
+}
+
+void CSettingsManager::CopySettingsGroup()
+{
+    m_model.CopySettingsGroup(GetActiveTab());
+}
+
+void CSettingsManager::PasteSettingsGroup()
+{
+    const int nActive = GetActiveTab();
+    if (!CanPasteSettingsGroup())
+        return;
+    m_model.PasteSettingsGroup(nActive);
+    RefreshTabs();
+    EnableTransferButtons(true);
+}
+
+bool CSettingsManager::IsSettingsGroupPageActive() const
+{
+    return CSettingsSheetModel::IsSettingsGroupPage(GetActiveTab());
+}
+
+bool CSettingsManager::CanPasteSettingsGroup() const
+{
+    return m_model.CanPasteSettingsGroup(GetActiveTab());
+}
+
+void CSettingsManager::ShowUnitInformation()
+{
+    CResourceSwitch resources;
+    CUnitInfoDlg dlg(m_pWnd ? static_cast<QWidget*>(m_pWnd.data()) : m_pParent);
+    CVyrProtocolProxy& proxy = m_mode.GetProxy();
+    dlg.ReadAndShow([&proxy](CUnitInfo& info) { return proxy.GetUnitInfo(&info) != 0; });
+}
+
+std::unique_ptr<CVyrSettingsSheet> MakeVyrSettingsSheet(CVyrMode& mode, QWidget* pParent)
+{
+    return std::make_unique<CSettingsManager>(mode, pParent);
+}
+} // namespace vyr

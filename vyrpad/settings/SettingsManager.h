@@ -1,0 +1,90 @@
+#pragma once
+
+#include "SettingsManagerWnd.h"
+
+#include "vyrpad/plugin/VyrSettingsSheet.h"
+#include "vyrpad/settings/model/SettingsFileOwner.h"
+#include "vyrpad/settings/model/SettingsSheetModel.h"
+#include "vyrpad/settings/model/SettingsTransfers.h"
+
+#include <QPointer>
+
+#include <memory>
+#include <string>
+
+namespace vyr
+{
+class CVYRDocument;
+class CVyrMode;
+class IVyrSettingsLink;
+
+// The VYR settings sheet: the one editor of every settings record of a VYR relay, shown as a child window that
+// fills the program's view. It owns the records, their page states and the first page's selection, and outlives
+// its window: Close destroys only the window, the next Show makes a new one over the same data (the pages the
+// relay lacks are decided again then, and whenever the connection changes). Download and Upload move the active
+// page, or from the first page every selected page in one batch; Copy and Paste move a settings group.
+class CSettingsManager : public CVyrSettingsSheet, private ISettingsPageTransfers
+{
+public:
+    // pLink: the relay calls (null: the mode object's protocol proxy).
+    CSettingsManager(CVyrMode& mode, QWidget* pParent, IVyrSettingsLink* pLink = nullptr);
+    ~CSettingsManager() override;
+
+    // Brings the window to the top, or creates it as a child of the parent window filling its client area.
+    void Show() override;
+    void UpdateButtonStates() override;
+    void CopySettingsGroup() override;
+    void PasteSettingsGroup() override;
+    bool IsSettingsGroupPageActive() const override;
+    bool CanPasteSettingsGroup() const override;
+    // Reads the unit's identity and shows it (dialog 151), or warns "Invalid Unit Address.".
+    void ShowUnitInformation() override;
+
+    CSettingsSheetModel& Model() { return m_model; }
+    CVyrMode& Mode() { return m_mode; }
+    CVYRDocument& Document() { return *m_pDocument; }
+    // The records to and from the relay page by page, as the pages not built yet move them.
+    ISettingsPageTransfers& RecordTransfers() { return m_transfers; }
+    // The window, or null while the sheet is closed.
+    CSettingsManagerWnd* GetWindow() const { return m_pWnd.data(); }
+    // The active tab (the first page while there is no window).
+    int GetActiveTab() const;
+
+    // A page's edit report: a real change of a page 1 to 15 sets the changed flag and the tab's image; in every
+    // case the buttons follow bEnableButtons. Nothing before the window's buttons exist.
+    void SetPageState(int nTab, int nState, bool bEnableButtons);
+    void SetPageStateByIndex(int nTab, int nState);
+    // Download and Upload only with the argument and a connected relay; Print, Save File and Read File with the
+    // argument; Close always.
+    void EnableTransferButtons(bool bEnable);
+    // A group page or the configuration read from the relay: the relay's status names the active group.
+    void OnPageUploaded(int nTab);
+    // Decides again which pages the relay lacks and shows it on the tabs and the first page's boxes.
+    void DisableUnavailablePages();
+
+    void OnDownloadToRelay();
+    void OnUploadFromRelay();
+    void OnCloseSheet();
+
+private:
+    // The pages' transfers, through the window's page objects.
+    bool DownloadToRelay(int nTab, const std::string& password, const std::string& newPassword,
+                         bool bSinglePage) override;
+    bool UploadFromRelay(int nTab, bool bSinglePage) override;
+    CTransferPrompts Prompts() const;
+    // Every tab's image and title from the model.
+    void RefreshTabs();
+
+    CVyrMode& m_mode;
+    CSettingsSheetModel m_model;
+    std::unique_ptr<IVyrSettingsLink> m_pOwnLink;
+    IVyrSettingsLink& m_link;
+    CSettingsRecordTransfers m_transfers;
+    CSettingsFileOwner m_fileOwner;
+    std::unique_ptr<CVYRDocument> m_pDocument;
+    QPointer<CSettingsManagerWnd> m_pWnd;
+};
+
+// The mode object's settings sheet over the program's view.
+std::unique_ptr<CVyrSettingsSheet> MakeVyrSettingsSheet(CVyrMode& mode, QWidget* pParent);
+} // namespace vyr

@@ -1,0 +1,147 @@
+#include "SettingsManagerWnd.h"
+
+#include "PendingSettingsPage.h"
+#include "PrimaryInitial.h"
+#include "SettingsManager.h"
+#include "TabIconLegendDlg.h"
+#include "VyrSettingsIds.h"
+#include "VyrTabImages.h"
+
+#include "vyrpad/settings/model/SettingsSheetPages.h"
+
+#include "platform/CommandMap.h"
+#include "platform/ui/ControlStyles.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/HelpService.h"
+#include "platform/ui/TabRows.h"
+
+#include <QEvent>
+#include <QShortcut>
+
+namespace vyr
+{
+CSettingsManagerWnd::CSettingsManagerWnd(CSettingsManager& manager, QWidget* pParentWnd)
+    : CPropertySheet("Settings", pParentWnd, 0), m_manager(manager)
+{
+    m_pages.push_back(std::make_unique<CPrimaryInitial>(manager, manager.Model().m_anSelected));
+    for (int nTab = 1; nTab < kSheetTabCount; ++nTab)
+        m_pages.push_back(std::make_unique<CPendingSettingsPage>(manager, nTab));
+    for (auto& page : m_pages)
+        AddPage(page.get());
+    if (pParentWnd)
+        pParentWnd->installEventFilter(this);
+}
+
+CSettingsManagerWnd::~CSettingsManagerWnd() = default;
+
+CBasePropertyPage* CSettingsManagerWnd::Page(int nTab) const
+{
+    return nTab >= 0 && nTab < static_cast<int>(m_pages.size()) ? m_pages[static_cast<size_t>(nTab)].get() : nullptr;
+}
+
+CPrimaryInitial& CSettingsManagerWnd::FirstPage() const
+{
+    return static_cast<CPrimaryInitial&>(*m_pages.front());
+}
+
+void CSettingsManagerWnd::ShowTab(int nTab, int nImage, const std::string& title)
+{
+    if (CTabRows* tabs = GetTabControl())
+    {
+        tabs->SetItemText(nTab, title);
+        tabs->SetItemImage(nTab, nImage);
+    }
+}
+
+void CSettingsManagerWnd::BuildTemplate(CDialogTemplate& t)
+{
+    CPropertySheet::BuildTemplate(t);
+    // The buttons in two rows of three, the legend of the tab icons beside them.
+    t.BeginFrame();
+    t.Row()
+        .Button(IDC_VYR_SHEET_DOWNLOAD, "Download\r\nTo Relay", BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP)
+        .Size(52, 22)
+        .Button(IDC_VYR_SHEET_UPLOAD, "    Upload\r\nFrom Relay", BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP)
+        .Size(52, 22)
+        .Button(IDC_VYR_SHEET_PRINT, "Print", BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP)
+        .Size(52, 22);
+    t.Row()
+        .Button(IDC_VYR_SHEET_SAVE, "Save\r\n  File", BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP)
+        .Size(52, 22)
+        .Button(IDC_VYR_SHEET_READ, "Read\r\n  File", BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP)
+        .Size(52, 22)
+        .Button(IDC_VYR_SHEET_CLOSE, "Close", BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP)
+        .Size(52, 22);
+    t.EndFrame();
+    t.BeginFrame();
+    t.Row().Custom(IDD_VYR_TAB_LEGEND,
+                   [this](QWidget* parent)
+                   {
+                       m_pLegend = new CTabIconLegendDlg(parent);
+                       m_pLegend->setWindowFlags(Qt::Widget);
+                       m_pLegend->CreateControls();
+                       return m_pLegend;
+                   });
+    t.EndFrame();
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(help, &QShortcut::activated, this, [this] { CHelpService::Instance().ShowHelpContents(this); });
+}
+
+const CCommandMapBase* CSettingsManagerWnd::GetCommandMap() const
+{
+    using Map = CCommandMap<CSettingsManagerWnd>;
+    static const Map map(CPropertySheet::GetCommandMap(),
+                         {
+                             Map::Command(IDC_VYR_SHEET_DOWNLOAD, &CSettingsManagerWnd::OnDownloadToRelay),
+                             Map::Command(IDC_VYR_SHEET_UPLOAD, &CSettingsManagerWnd::OnUploadFromRelay),
+                             Map::Command(IDC_VYR_SHEET_PRINT, &CSettingsManagerWnd::OnPrint),
+                             Map::Command(IDC_VYR_SHEET_SAVE, &CSettingsManagerWnd::OnSaveFile),
+                             Map::Command(IDC_VYR_SHEET_READ, &CSettingsManagerWnd::OnReadFile),
+                             Map::Command(IDC_VYR_SHEET_CLOSE, &CSettingsManagerWnd::OnCloseSheet),
+                         });
+    return &map;
+}
+
+bool CSettingsManagerWnd::OnInitDialog()
+{
+    const bool bResult = CPropertySheet::OnInitDialog();
+    m_tabCtrl.AttachToSheet(*this);
+    CTabRows* tabs = GetTabControl();
+    tabs->SetImageList(VyrTabImages());
+    tabs->SetFixedTabsPerRow(5);
+    tabs->SetItemImage(0, kImageBlank);
+    m_manager.EnableTransferButtons(true);
+    m_manager.DisableUnavailablePages();
+    // The two alternate pages' windows are made before the user sees the sheet.
+    for (int nTab : {kTabAlternate2, kTabAlternate1, kTabSelection})
+        SetActivePage(nTab);
+    m_manager.Model().m_bChanged = 0;
+    for (int nTab = 1; nTab < kSheetTabCount; ++nTab)
+        m_manager.SetPageStateByIndex(nTab, m_manager.Model().GetPageState(nTab));
+    return bResult;
+}
+
+bool CSettingsManagerWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    // The sheet always fills the view.
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        setGeometry(0, 0, parentWidget()->width(), parentWidget()->height());
+    return CPropertySheet::eventFilter(watched, event);
+}
+
+void CSettingsManagerWnd::OnDownloadToRelay()
+{
+    m_manager.OnDownloadToRelay();
+}
+
+void CSettingsManagerWnd::OnUploadFromRelay()
+{
+    m_manager.OnUploadFromRelay();
+}
+
+void CSettingsManagerWnd::OnCloseSheet()
+{
+    m_manager.OnCloseSheet();
+}
+} // namespace vyr
