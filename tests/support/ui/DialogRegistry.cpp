@@ -33,6 +33,7 @@
 #include "resources/quorel/Resource.h"
 #include "resources/vyrpad/Resource.h"
 #include "resources/vyrpad/VyrpadResources.h"
+#include "tests/support/FakeVyrMonitorRelay.h"
 #include "vyrpad/controls/SettingChoiceDlg.h"
 #include "vyrpad/controls/SettingNumberDlg.h"
 #include "vyrpad/controls/SettingValueCell.h"
@@ -45,9 +46,15 @@
 #include "vyrpad/screens/ScreensIds.h"
 #include "vyrpad/screens/Vyr6100Catalog.h"
 #include "vyrpad/screens/Vyr6100XCatalog.h"
+#include "vyrpad/screens/VyrAcquisitionStatusDlg.h"
+#include "vyrpad/screens/VyrDemandValuesDlg.h"
+#include "vyrpad/screens/VyrDifferentialValuesDlg.h"
 #include "vyrpad/screens/VyrEnterStringDlg.h"
 #include "vyrpad/screens/VyrFirmwareVersionDlg.h"
+#include "vyrpad/screens/VyrLoadValuesDlg.h"
+#include "vyrpad/screens/VyrMaxMinDemandDlg.h"
 #include "vyrpad/screens/VyrPasswordDlg.h"
+#include "vyrpad/screens/model/MonitorIds.h"
 #include "vyrpad/screens/model/VyrPasswordMemory.h"
 
 #include "platform/ResourceModule.h"
@@ -210,6 +217,19 @@ struct CRegisterState
 struct CNoState
 {
 };
+
+// A monitor window's relay: on line, a three-winding relay with voltage inputs, every value zero.
+struct CMonitorState
+{
+    CFakeVyrMonitorRelay m_relay;
+    CMonitorState() { m_relay.m_nRelayType = 5; }
+};
+
+template <class T> std::function<std::unique_ptr<CDialogUnderTest>()> MonitorFactory()
+{
+    return PluginFactory<T, CMonitorState>([](CMonitorState& state)
+                                           { return std::make_unique<T>(nullptr, state.m_relay); });
+}
 
 std::vector<CDialogRow> MakeRows()
 {
@@ -439,6 +459,17 @@ std::vector<CDialogRow> MakeRows()
                  return dlg;
              }),
          kPluginModule},
+        // A monitor window closes only through its close box: Esc leaves it open.
+        {vyr::IDD_VYR_DIFFERENTIAL_VALUES, "VYR Differential Values", true, false,
+         MonitorFactory<vyr::CVyrDifferentialValuesDlg>(), kPluginModule},
+        {vyr::IDD_VYR_LOAD_VALUES, "VYR Load Values", true, false, MonitorFactory<vyr::CVyrLoadValuesDlg>(),
+         kPluginModule},
+        {vyr::IDD_VYR_DEMAND_VALUES, "VYR Demand Values", true, false, MonitorFactory<vyr::CVyrDemandValuesDlg>(),
+         kPluginModule},
+        {vyr::IDD_VYR_MAXMIN_DEMAND, "VYR Max/Min Demand Values", true, false,
+         MonitorFactory<vyr::CVyrMaxMinDemandDlg>(), kPluginModule},
+        {vyr::IDD_VYR_ACQUISITION_STATUS, "VYR Acquisition Status", true, false,
+         MonitorFactory<vyr::CVyrAcquisitionStatusDlg>(), kPluginModule},
     };
     return rows;
 }
