@@ -8,9 +8,11 @@
 #include "vyrpad/screens/Vyr6100Catalog.h"
 #include "vyrpad/screens/Vyr6100XCatalog.h"
 #include "vyrpad/screens/VyrClockDlg.h"
+#include "VyrScreensRelay.h"
 
 #include "vyrpad/core/SettingRangeTable.h"
 #include "vyrpad/core/VyrConfig.h"
+#include "vyrpad/screens/MonitorManager.h"
 
 #include "quorel/records/CommPortInfo.h"
 #include "quorel/records/FirmwareRules.h"
@@ -57,10 +59,12 @@ CVyrMode::CVyrMode()
       m_pRangeTable(std::make_unique<CSettingRangeTable>([](const std::string& text) { MessageBox(text, {}, MB_OK); }))
 {
     m_pProxy->SetRecordContext(&m_recordContext);
+    MakeMonitorManager();
 }
 
 CVyrMode::~CVyrMode()
 {
+    DestroyMonitorManager();
     m_pSettingsSheet.reset();
     m_pHistorySheet.reset();
     m_pProxy.reset();
@@ -231,10 +235,6 @@ void CVyrMode::GoOffline()
 // monitor windows (vyrpad/screens), the settings and history sheets (vyrpad/settings, vyrpad/history), the clock,
 // unit information, exports and the tap calculator. Until their window exists they do nothing.
 
-int CVyrMode::OnBreakerTrip()
-{
-    return kDone;
-}
 int CVyrMode::OnForcePhysicalInputs()
 {
     return kDone;
@@ -255,39 +255,7 @@ int CVyrMode::OnSetClearUlos()
 {
     return kDone;
 }
-int CVyrMode::OnResetTargetsAlarms()
-{
-    return kDone;
-}
-int CVyrMode::OnResetMaxMinDemand()
-{
-    return kDone;
-}
-int CVyrMode::OnStartWaveCapture()
-{
-    return kDone;
-}
-int CVyrMode::OnStopWaveCapture()
-{
-    return kDone;
-}
 int CVyrMode::OnResetSealedInAlarms()
-{
-    return kDone;
-}
-int CVyrMode::ShowLoadMonitor()
-{
-    return kDone;
-}
-int CVyrMode::ShowDifferentialMonitor()
-{
-    return kDone;
-}
-int CVyrMode::ShowDemandMonitor()
-{
-    return kDone;
-}
-int CVyrMode::ShowMaxMinDemandMonitor()
 {
     return kDone;
 }
@@ -300,14 +268,6 @@ int CVyrMode::ShowLogicalInputsMonitor()
     return kDone;
 }
 int CVyrMode::ShowLogicalOutputsMonitor()
-{
-    return kDone;
-}
-int CVyrMode::ShowAcquisitionStatus()
-{
-    return kDone;
-}
-int CVyrMode::PollMonitors()
 {
     return kDone;
 }

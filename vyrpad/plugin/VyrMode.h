@@ -17,7 +17,9 @@
 
 namespace vyr
 {
+class CMonitorManager;
 class CSettingRangeTable;
+class CVyrScreensRelay;
 class CVyrProtocolProxy;
 class CVyrMode;
 
@@ -139,7 +141,8 @@ public:
     int ShowLogicalInputsMonitor() override;
     int ShowLogicalOutputsMonitor() override;
     int ShowAcquisitionStatus() override;
-    // 1: no monitor window is open to refresh.
+    // Refreshes the next monitor window, unless a relay command or window holds the link; 0 after the logical output
+    // status window's last read failed, else 1.
     int PollMonitors() override;
     int ShowSettings(QWidget* pParent) override;
     void OpenSettingsFile(QWidget* pParent, std::string path) override;
@@ -186,6 +189,8 @@ public:
     CSettingRangeTable& GetRangeTable() const { return *m_pRangeTable; }
     CVyrPgmOutputs& GetPgmOutputs() { return m_pgmOutputs; }
     CVyrEnergizeOutputContacts& GetTripRecord() { return m_tripRecord; }
+    // The monitor windows of the plug-in, made and destroyed with the mode object.
+    CMonitorManager& GetMonitorManager() { return *m_pMonitors; }
 
     // Texts of the settings file last read, written by the settings sheet.
     std::string m_strFileCatalog;
@@ -238,5 +243,9 @@ private:
     CVyrEnergizeOutputContacts m_tripRecord;
     std::unique_ptr<CVyrProtocolProxy> m_pProxy;
     std::unique_ptr<CSettingRangeTable> m_pRangeTable;
+    void MakeMonitorManager();
+    void DestroyMonitorManager();
+    std::unique_ptr<CVyrScreensRelay> m_pScreensRelay;
+    std::unique_ptr<CMonitorManager> m_pMonitors;
 };
 } // namespace vyr

@@ -231,13 +231,13 @@ void CVyrClockDlg::OnDownload()
     const bool bSent = m_relay.SendDateTime(&m_dateTime) != 0;
     // The password travels with this write only.
     m_dateTime.m_strPassword.clear();
-    MessageBox(LoadVyrString(bSent ? IDS_CLOCK_DOWNLOADED : IDS_CLOCK_SEND_FAILED), {}, MB_OK, this);
+    MessageBox(LoadVyrString(bSent ? IDS_DOWNLOAD_SUCCESSFUL : IDS_CLOCK_SEND_FAILED), {}, MB_OK, this);
 }
 
 void CVyrClockDlg::OnUpload()
 {
     const IVyrClockRelay::CLinkHold hold = m_relay.HoldLink();
     if (ReadRelayClock())
-        MessageBox(LoadVyrString(IDS_CLOCK_UPLOADED), {}, MB_OK, this);
+        MessageBox(LoadVyrString(IDS_UPLOAD_SUCCESSFUL), {}, MB_OK, this);
 }
 } // namespace vyr

@@ -38,6 +38,7 @@
 #include "resources/quorel/Resource.h"
 #include "resources/vyrpad/Resource.h"
 #include "resources/vyrpad/VyrpadResources.h"
+#include "tests/support/FakeVyrMonitorRelay.h"
 #include "vyrpad/controls/SettingChoiceDlg.h"
 #include "vyrpad/controls/SettingNumberDlg.h"
 #include "vyrpad/controls/SettingValueCell.h"
@@ -52,9 +53,15 @@
 #include "vyrpad/screens/Vyr6100Catalog.h"
 #include "vyrpad/screens/Vyr6100XCatalog.h"
 #include "vyrpad/screens/VyrClockDlg.h"
+#include "vyrpad/screens/VyrAcquisitionStatusDlg.h"
+#include "vyrpad/screens/VyrDemandValuesDlg.h"
+#include "vyrpad/screens/VyrDifferentialValuesDlg.h"
 #include "vyrpad/screens/VyrEnterStringDlg.h"
 #include "vyrpad/screens/VyrFirmwareVersionDlg.h"
+#include "vyrpad/screens/VyrLoadValuesDlg.h"
+#include "vyrpad/screens/VyrMaxMinDemandDlg.h"
 #include "vyrpad/screens/VyrPasswordDlg.h"
+#include "vyrpad/screens/model/MonitorIds.h"
 #include "vyrpad/screens/model/VyrPasswordMemory.h"
 #include "vyrpad/settings/PrimaryInitial.h"
 #include "vyrpad/settings/SettingsManager.h"
@@ -236,6 +243,19 @@ struct CVyrSheetState
 {
     vyr::CSettingsManager m_manager{*vyr::GetVyrMode(), nullptr};
 };
+
+// A monitor window's relay: on line, a three-winding relay with voltage inputs, every value zero.
+struct CMonitorState
+{
+    CFakeVyrMonitorRelay m_relay;
+    CMonitorState() { m_relay.m_nRelayType = 5; }
+};
+
+template <class T> std::function<std::unique_ptr<CDialogUnderTest>()> MonitorFactory()
+{
+    return PluginFactory<T, CMonitorState>([](CMonitorState& state)
+                                           { return std::make_unique<T>(nullptr, state.m_relay); });
+}
 
 std::vector<CDialogRow> MakeRows()
 {
@@ -489,6 +509,17 @@ std::vector<CDialogRow> MakeRows()
          PluginFactory<vyr::CTabIconLegendDlg, CNoState>([](CNoState&)
                                                          { return std::make_unique<vyr::CTabIconLegendDlg>(); }),
          kPluginModule},
+        // A monitor window closes only through its close box: Esc leaves it open.
+        {vyr::IDD_VYR_DIFFERENTIAL_VALUES, "VYR Differential Values", true, false,
+         MonitorFactory<vyr::CVyrDifferentialValuesDlg>(), kPluginModule},
+        {vyr::IDD_VYR_LOAD_VALUES, "VYR Load Values", true, false, MonitorFactory<vyr::CVyrLoadValuesDlg>(),
+         kPluginModule},
+        {vyr::IDD_VYR_DEMAND_VALUES, "VYR Demand Values", true, false, MonitorFactory<vyr::CVyrDemandValuesDlg>(),
+         kPluginModule},
+        {vyr::IDD_VYR_MAXMIN_DEMAND, "VYR Max/Min Demand Values", true, false,
+         MonitorFactory<vyr::CVyrMaxMinDemandDlg>(), kPluginModule},
+        {vyr::IDD_VYR_ACQUISITION_STATUS, "VYR Acquisition Status", true, false,
+         MonitorFactory<vyr::CVyrAcquisitionStatusDlg>(), kPluginModule},
     };
     return rows;
 }

@@ -1,0 +1,200 @@
+#include "vyrpad/plugin/VyrLinkInUse.h"
+#include "vyrpad/plugin/VyrMode.h"
+
+#include "vyrpad/screens/MonitorManager.h"
+#include "vyrpad/screens/ScreensIds.h"
+#include "vyrpad/screens/VyrMonitorDlg.h"
+#include "vyrpad/screens/VyrPasswordDlg.h"
+#include "vyrpad/screens/model/MonitorIds.h"
+
+#include "quorel/records/CommPortInfo.h"
+#include "quorel/records/UnitInfo.h"
+
+#include "tests/support/FakeTimeService.h"
+#include "tests/support/FrameText.h"
+#include "tests/support/PtyFixture.h"
+#include "tests/support/ui/DialogDriver.h"
+#include "tests/support/ui/ScriptedMessageBoxes.h"
+#include "tests/support/ui/ScriptedModalRunner.h"
+#include "tools/relaysim/UnitDataSets.h"
+#include "tools/relaysim/VyrMeteringDataSets.h"
+#include "tools/relaysim/VyrWaveDataSets.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+// The mode object's monitor slots and control commands with the real protocol library, on a pseudo-terminal to the
+// simulated VYR relay, the windows offscreen.
+
+namespace
+{
+using namespace vyr;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class VyrModeMonitorsTest : public CPtyFixture
+{
+protected:
+    VyrModeMonitorsTest() : CPtyFixture(ELinkFamily::Vyr) {}
+
+    void SetUp() override
+    {
+        CPtyFixture::SetUp();
+        m_unit = CUnitDataSets::Install(*m_sim);
+        m_metering = CVyrMeteringDataSets::Install(*m_sim);
+        m_wave = CVyrWaveDataSets::Install(*m_sim);
+        m_sim->SetPassword("AB12");
+        // The relay on the line the test opened, handed over as the program hands over a modem link.
+        m_port.m_hCommPort = m_hPort;
+        m_port.m_nUnitAddress = 1;
+        CUnitInfo unit;
+        std::strncpy(unit.m_szCatalog, "831T0402-61110", sizeof unit.m_szCatalog - 1);
+        unit.m_fCpuVersion = 2.4f;
+        m_mode = GetVyrMode();
+        ASSERT_EQ(m_mode->SetConnection(CRelayMode::kConnectionRemote, &m_port, &unit), 1);
+        m_mode->GetRelayType();
+        m_sim->ClearLog();
+    }
+    void TearDown() override
+    {
+        m_mode->Unload();
+        CPtyFixture::TearDown();
+    }
+
+    std::vector<std::string> Commands() const
+    {
+        std::vector<std::string> commands;
+        for (const CHostExchange& x : HostExchanges(*m_sim))
+            commands.push_back(x.m_strCommand);
+        return commands;
+    }
+    static std::string Command(CRelayCommand command) { return CommandFrame(command, 1, ELinkFamily::Vyr); }
+    std::string Shown(CMonitorManager::EKind kind, int nID)
+    {
+        return m_mode->GetMonitorManager().GetWindow(kind)->GetDlgItemText(nID);
+    }
+    void SetCapture(uint8_t nMode, bool bRunning)
+    {
+        CVyrWaveDataSets::CSettings settings = m_wave->Settings();
+        settings.m_nModeWord = nMode;
+        m_wave->SetSettings(settings);
+        m_wave->SetRunning(bRunning);
+    }
+
+    CFakeTimeService m_time;
+    CScriptedModalRunner m_runner;
+    CScriptedMessageBoxes m_boxes;
+    std::shared_ptr<CUnitDataSets> m_unit;
+    std::shared_ptr<CVyrMeteringDataSets> m_metering;
+    std::shared_ptr<CVyrWaveDataSets> m_wave;
+    CCommPortInfo m_port;
+    CVyrMode* m_mode = nullptr;
+};
+
+TEST_F(VyrModeMonitorsTest, MonitorSlotsOpenTheirWindowsAndEachPollTickRefreshesOneFromTheRelay)
+{
+    SetCapture(0x43, true);
+    EXPECT_EQ(m_mode->ShowAcquisitionStatus(), 1);
+    EXPECT_EQ(Shown(CMonitorManager::kAcquisitionStatus, IDC_ACQ_RECORD_TYPE),
+              "Record Type:                    1/64 Cycle");
+    EXPECT_EQ(Shown(CMonitorManager::kAcquisitionStatus, IDC_ACQ_SINGLE_SHOT), "Single Shot Mode:             On");
+    EXPECT_EQ(Shown(CMonitorManager::kAcquisitionStatus, IDC_ACQ_STATUS), "WFC Status:                      Running");
+
+    // A three-winding relay: its load values come with the three-winding read.
+    EXPECT_EQ(m_mode->ShowLoadMonitor(), 1);
+    EXPECT_EQ(m_mode->ShowDemandMonitor(), 1);
+    EXPECT_EQ(m_mode->ShowMaxMinDemandMonitor(), 1);
+    EXPECT_EQ(m_mode->ShowDifferentialMonitor(), 1);
+    const CMonitorPollList& list = m_mode->GetMonitorManager().PollList();
+    ASSERT_EQ(list.GetCount(), 5);
+    EXPECT_EQ(list.GetId(4), IDD_VYR_DIFFERENTIAL_VALUES);
+    EXPECT_EQ(Shown(CMonitorManager::kDemandValues, 3998), "WINDING 1, WYE CONNECT VT");
+
+    m_sim->ClearLog();
+    SetCapture(0x80, false);
+    EXPECT_EQ(m_mode->PollMonitors(), 1);
+    EXPECT_EQ(Shown(CMonitorManager::kAcquisitionStatus, IDC_ACQ_STATUS), "WFC Status:                      Stopped");
+    EXPECT_EQ(Shown(CMonitorManager::kAcquisitionStatus, IDC_ACQ_APPEND), "Append Rec Mode:           On");
+    EXPECT_THAT(Commands(), ElementsAre(Command({14, 11}))) << "one window a tick";
+
+    m_sim->ClearLog();
+    SetCapture(0x43, true);
+    EXPECT_EQ(m_mode->PollMonitors(), 1);
+    EXPECT_EQ(Shown(CMonitorManager::kAcquisitionStatus, IDC_ACQ_STATUS), "WFC Status:                      Stopped")
+        << "the second tick is the load window's";
+    EXPECT_THAT(Commands(), testing::Not(testing::Contains(Command({14, 11}))));
+    EXPECT_FALSE(Commands().empty());
+
+    // While a relay command holds the link the tick leaves the port alone.
+    m_sim->ClearLog();
+    {
+        CVyrLinkInUse hold;
+        EXPECT_EQ(m_mode->PollMonitors(), 1);
+    }
+    EXPECT_THAT(Commands(), IsEmpty());
+    EXPECT_THAT(m_boxes.Texts(), IsEmpty());
+}
+
+TEST_F(VyrModeMonitorsTest, TripWithARememberedPasswordSendsTheTripAtOnce)
+{
+    m_mode->m_passwordMemory.Store("AB12", true);
+    EXPECT_EQ(m_mode->OnBreakerTrip(), 1);
+    EXPECT_THAT(m_runner.Run(), IsEmpty()) << "no password dialog";
+    EXPECT_EQ(m_unit->Control().m_nTrips, 1);
+    const std::vector<CHostExchange> exchanges = HostExchanges(*m_sim);
+    ASSERT_EQ(exchanges.size(), 1u);
+    EXPECT_EQ(exchanges[0].m_strCommand, Command({9, 0}));
+    EXPECT_EQ(std::string(exchanges[0].m_units.begin(), exchanges[0].m_units.begin() + 4), "AB12");
+    EXPECT_THAT(m_boxes.Texts(), ElementsAre("Download to the relay was successful."));
+    EXPECT_FALSE(CVyrLinkInUse::IsHeld());
+}
+
+TEST_F(VyrModeMonitorsTest, TripAsksThePasswordAndCancelSendsNothing)
+{
+    DialogDriver::AnswerModal<CVyrPasswordDlg>(m_runner, IDCANCEL);
+    EXPECT_EQ(m_mode->OnBreakerTrip(), 1);
+    EXPECT_THAT(Commands(), IsEmpty());
+    EXPECT_THAT(m_boxes.Texts(), IsEmpty());
+
+    // A wrong password reaches the relay, which refuses it.
+    DialogDriver::AnswerModal<CVyrPasswordDlg>(m_runner, IDOK,
+                                               [](CVyrPasswordDlg& d) { d.SetDlgItemText(IDC_VYR_PASSWORD, "ZZ99"); });
+    EXPECT_EQ(m_mode->OnBreakerTrip(), 1);
+    EXPECT_EQ(m_unit->Control().m_nTrips, 0);
+    EXPECT_THAT(m_boxes.Texts(), ElementsAre("Send trip command failed"));
+    EXPECT_EQ(m_mode->m_passwordMemory.m_bRemember, 0);
+}
+
+TEST_F(VyrModeMonitorsTest, ResetsAndCaptureCommandsSayHowTheyWent)
+{
+    EXPECT_EQ(m_mode->OnResetTargetsAlarms(), 1);
+    EXPECT_EQ(m_mode->OnResetMaxMinDemand(), 1);
+    EXPECT_EQ(m_mode->OnStartWaveCapture(), 1);
+    EXPECT_TRUE(m_wave->Running());
+    EXPECT_EQ(m_mode->OnStopWaveCapture(), 1);
+    EXPECT_FALSE(m_wave->Running());
+    EXPECT_EQ(m_unit->Control().m_nTargetResets, 1);
+    EXPECT_EQ(m_unit->Control().m_nPeakDemandResets, 1);
+    EXPECT_THAT(m_boxes.Texts(),
+                ElementsAre("Download to the relay was successful.", "Download to the relay was successful.",
+                            "Waveform Capture Started.", "Waveform Capture Stopped."));
+    EXPECT_THAT(m_runner.Run(), IsEmpty()) << "no password asked";
+
+    // A relay that does not answer.
+    CRelaySim::CFault silence{CRelaySim::EFault::Silence};
+    silence.m_nCount = 1000;
+    m_sim->AddFault(silence);
+    EXPECT_EQ(m_mode->OnStartWaveCapture(), 1);
+    EXPECT_EQ(m_mode->OnStopWaveCapture(), 1);
+    EXPECT_EQ(m_mode->OnResetTargetsAlarms(), 1);
+    EXPECT_EQ(m_mode->OnResetMaxMinDemand(), 1);
+    const std::vector<std::string> texts = m_boxes.Texts();
+    ASSERT_EQ(texts.size(), 8u);
+    EXPECT_THAT(std::vector<std::string>(texts.begin() + 4, texts.end()),
+                ElementsAre("WcapStartStop(START) Failed !", "WcapStartStop(STOP) Failed !",
+                            "ResetTargets/Sealed In Alarm Failed!", "Reset Max/Min Demand Failed!"));
+}
+} // namespace

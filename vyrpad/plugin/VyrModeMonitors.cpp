@@ -1,0 +1,148 @@
+// The mode object's monitor windows (slots 48 to 56) and the control commands that send one command to the relay.
+
+#include "ResourceSwitch.h"
+#include "VyrLinkInUse.h"
+#include "VyrMode.h"
+#include "VyrScreensRelay.h"
+
+#include "vyrpad/screens/MonitorManager.h"
+#include "vyrpad/screens/VyrPasswordDlg.h"
+#include "vyrpad/screens/model/VyrControlCommands.h"
+#include "vyrpad/screens/model/VyrPasswordMemory.h"
+
+#include "resources/vyrpad/VyrpadResources.h"
+
+#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/WaitCursor.h"
+
+namespace vyr
+{
+namespace
+{
+// The relay password step over the mode object's remembered password.
+bool AskPassword(CVyrMode& mode, std::string& strPassword)
+{
+    std::string strNewPassword;
+    const bool bTaken = CVyrPasswordDlg::AskRelayPassword(mode.m_passwordMemory, false, strPassword, strNewPassword);
+    return bTaken;
+}
+} // namespace
+
+void CVyrMode::MakeMonitorManager()
+{
+    m_pScreensRelay = std::make_unique<CVyrScreensRelay>(*this);
+    m_pMonitors = std::make_unique<CMonitorManager>(*m_pScreensRelay);
+}
+
+void CVyrMode::DestroyMonitorManager()
+{
+    m_pMonitors.reset();
+    m_pScreensRelay.reset();
+}
+
+int CVyrMode::ShowLoadMonitor()
+{
+    CResourceSwitch resources;
+    m_pMonitors->ShowLoadValues();
+    return kDone;
+}
+
+int CVyrMode::ShowDifferentialMonitor()
+{
+    CResourceSwitch resources;
+    m_pMonitors->ShowDifferentialValues();
+    return kDone;
+}
+
+int CVyrMode::ShowDemandMonitor()
+{
+    CResourceSwitch resources;
+    m_pMonitors->ShowDemandValues();
+    return kDone;
+}
+
+int CVyrMode::ShowMaxMinDemandMonitor()
+{
+    CResourceSwitch resources;
+    m_pMonitors->ShowMaxMinDemand();
+    return kDone;
+}
+
+int CVyrMode::ShowAcquisitionStatus()
+{
+    CResourceSwitch resources;
+    m_pMonitors->ShowAcquisitionStatus();
+    return kDone;
+}
+
+int CVyrMode::PollMonitors()
+{
+    // A relay command or window holds the link: this tick leaves the port to it.
+    if (!CVyrLinkInUse::IsHeld())
+    {
+        CResourceSwitch resources;
+        m_pMonitors->PollNextMonitor();
+    }
+    return m_pMonitors->GetFailure() ? 0 : 1;
+}
+
+int CVyrMode::OnBreakerTrip()
+{
+    CResourceSwitch resources;
+    // The link is held from the password question to the end of the result's message.
+    CVyrLinkInUse hold;
+    std::string strPassword;
+    if (!AskPassword(*this, strPassword))
+        return kDone;
+    CVyrControlCommands commands(*m_pScreensRelay, &LoadVyrString);
+    std::optional<std::string> message;
+    {
+        CWaitCursor wait;
+        message = commands.IssueTripCommand(m_tripRecord,
+                                            [&strPassword](std::string& strOut)
+                                            {
+                                                strOut = strPassword;
+                                                return true;
+                                            });
+    }
+    if (message)
+        MessageBox(*message, {}, MB_OK);
+    return kDone;
+}
+
+namespace
+{
+// One control command without a password: the call, then its message, with the link held throughout.
+template <class TCommand> void RunControlCommand(IVyrMonitorRelay& relay, TCommand command)
+{
+    CResourceSwitch resources;
+    CVyrLinkInUse hold;
+    CVyrControlCommands commands(relay, &LoadVyrString);
+    MessageBox(command(commands), {}, MB_OK);
+}
+} // namespace
+
+int CVyrMode::OnResetTargetsAlarms()
+{
+    RunControlCommand(*m_pScreensRelay, [](CVyrControlCommands& c) { return c.ResetTargetsAndAlarms(); });
+    return kDone;
+}
+
+int CVyrMode::OnResetMaxMinDemand()
+{
+    RunControlCommand(*m_pScreensRelay, [](CVyrControlCommands& c) { return c.ResetMaxMinDemand(); });
+    return kDone;
+}
+
+int CVyrMode::OnStartWaveCapture()
+{
+    RunControlCommand(*m_pScreensRelay, [](CVyrControlCommands& c) { return c.StartWaveformCapture(); });
+    return kDone;
+}
+
+int CVyrMode::OnStopWaveCapture()
+{
+    RunControlCommand(*m_pScreensRelay, [](CVyrControlCommands& c) { return c.StopWaveformCapture(); });
+    return kDone;
+}
+} // namespace vyr

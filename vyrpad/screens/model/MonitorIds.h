@@ -1,0 +1,34 @@
+#pragma once
+
+// The monitor windows of the VYR plug-in: their templates and the controls their rules write, as the plug-in
+// numbers them. The refresh command and the two report buttons are the same in every metering window.
+
+namespace vyr
+{
+enum EVyrMonitorDlg : int
+{
+    IDD_VYR_DIFFERENTIAL_VALUES = 206,
+    IDD_VYR_LOAD_VALUES = 248,
+    IDD_VYR_DEMAND_VALUES = 249,
+    IDD_VYR_MAXMIN_DEMAND = 250,
+    IDD_VYR_PHYSICAL_IO = 251,
+    IDD_VYR_LOGICAL_INPUTS = 252,
+    IDD_VYR_LOGICAL_OUTPUTS = 253,
+    IDD_VYR_ACQUISITION_STATUS = 267,
+
+    // The command the poll sends a monitor window.
+    ID_VYR_MONITOR_REFRESH = 2000,
+    IDC_VYR_PRINT_SCREEN = 3691,
+    IDC_VYR_SAVE_TO_FILE = 3692,
+};
+
+// "Acquisition Status".
+enum EVyrAcquisitionStatusDlg : int
+{
+    IDC_ACQ_RECORD_TYPE = 3554,
+    IDC_ACQ_STATUS = 3555,
+    IDC_ACQ_REMAINING = 3556,
+    IDC_ACQ_SINGLE_SHOT = 3557,
+    IDC_ACQ_APPEND = 3558,
+};
+} // namespace vyr

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+
+namespace vyr
+{
+class CVyrEnergizeOutputContacts;
+class CVyrMeteringDemand;
+class CVyrMeteringDiff;
+class CVyrMeteringDiff3;
+class CVyrMeteringLoad;
+class CVyrMeteringLoad3;
+class CVyrPeakData;
+class CVyrWaveCapture;
+
+// What the monitor windows and the control commands know of the relay: the mode object's facts and the protocol
+// proxy's calls (1 success, 0 failure), and the plug-in's link-in-use count, which a window holds over a refresh and
+// its message boxes so that no poll tick runs under it. The plug-in implements it over its mode object; tests fake it.
+class IVyrMonitorRelay
+{
+public:
+    virtual ~IVyrMonitorRelay() = default;
+
+    virtual bool IsConnected() const = 0;
+    // The model code (0 VYR6100, 2 to 5 VYR6100X, -1 unknown).
+    virtual int GetRelayType() const = 0;
+    virtual bool HasThreeWindings() const = 0;
+    virtual bool HasVoltageInputs() const = 0;
+    virtual std::string GetCatalogNumber() const = 0;
+
+    // Holds (true) or releases (false) the link; holds nest.
+    virtual void HoldLink(bool bHold) = 0;
+
+    virtual int GetVyrLoadMeterVals(CVyrMeteringLoad* pRecord) = 0;
+    virtual int GetVyrLoadMeterVolts(CVyrMeteringLoad* pRecord) = 0;
+    virtual int GetVyrLoadMeterVals3(CVyrMeteringLoad3* pRecord) = 0;
+    virtual int GetVyrDemandVals(CVyrMeteringDemand* pRecord) = 0;
+    virtual int GetVyrPeakVals(CVyrPeakData* pRecord) = 0;
+    virtual int GetVyrDiffMeterVals(CVyrMeteringDiff* pRecord) = 0;
+    virtual int GetVyrDiffMeterVals3(CVyrMeteringDiff3* pRecord) = 0;
+    virtual int GetVyrWcapStat(CVyrWaveCapture* pRecord) = 0;
+
+    virtual int SendVyrTripCmd(CVyrEnergizeOutputContacts* pRecord) = 0;
+    virtual int ResetTargAlm() = 0;
+    virtual int ResetPeakDemand() = 0;
+    virtual int VyrWcapStartStop(int nStart) = 0;
+};
+
+// Holds the link of a relay for a scope.
+class CMonitorLinkHold
+{
+public:
+    explicit CMonitorLinkHold(IVyrMonitorRelay& relay) : m_relay(relay) { m_relay.HoldLink(true); }
+    ~CMonitorLinkHold() { m_relay.HoldLink(false); }
+    CMonitorLinkHold(const CMonitorLinkHold&) = delete;
+    CMonitorLinkHold& operator=(const CMonitorLinkHold&) = delete;
+
+private:
+    IVyrMonitorRelay& m_relay;
+};
+} // namespace vyr
