@@ -2,6 +2,8 @@
 #include "ProfilePortDevices.h"
 #include "QuorelApp.h"
 #include "quorel/connect/DirectConnectionDialogs.h"
+#include "quorel/settings/SettingsFileOperations.h"
+#include "quorel/settings/SettingsSheetOperations.h"
 #include "quorel/settings/SettingsSheetWnd.h"
 
 #include "resources/quorel/QuorelResources.h"
@@ -25,6 +27,9 @@ int main(int argc, char* argv[])
     CDirectConnectionDialogs connections;
     CQuorelApp app(ole, connections);
     app.SetSettingsSheetFactory(MakeSettingsSheet);
+    SetSheetOperation(kSheetPrint, PrintSettingsSheet);
+    SetSheetOperation(kSheetSaveFile, SaveSettingsFile);
+    SetSheetOperation(kSheetReadFile, ReadSettingsFile);
 
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     int nResult = 0;

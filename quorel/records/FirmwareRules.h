@@ -475,3 +475,32 @@ constexpr bool MeteringReportHasCurrentVoltages(float fFirmware)
 {
     return fFirmware >= kFirmwareMeteringNewerReads;
 }
+// Settings files against the relay: the checks compare firmware versions as the user sees them, rounded to two
+// decimals ("V1.91"), so each bound below is in hundredths and inclusive.
+constexpr long FirmwareHundredths(float fFirmware)
+{
+    const double hundredths = static_cast<double>(fFirmware) * 100.0;
+    return hundredths < 0 ? -static_cast<long>(-hundredths + 0.5) : static_cast<long>(hundredths + 0.5);
+}
+// Relays at 1.91-1.93, 1.95-1.98 and 3.07-3.12 cannot take the programmable I/O of files made by 1.99-2.00 or
+// 3.20-3.30.
+constexpr bool RelayRefusesNewerProgrammableIO(float fRelay)
+{
+    const long n = FirmwareHundredths(fRelay);
+    return (n >= 191 && n <= 193) || (n >= 195 && n <= 198) || (n >= 307 && n <= 312);
+}
+constexpr bool FileHasNewerProgrammableIO(float fFile)
+{
+    const long n = FirmwareHundredths(fFile);
+    return (n >= 199 && n <= 200) || (n >= 320 && n <= 330);
+}
+// The special firmware numbers 101.92 to 103.03 share no settings with other firmware; 101.91 is not one of them.
+constexpr bool IsSpecialSettingsFirmware(float fFirmware)
+{
+    const long n = FirmwareHundredths(fFirmware);
+    return n > 10191 && n < 10304;
+}
+constexpr bool BelowSpecialSettingsFirmware(float fFirmware)
+{
+    return FirmwareHundredths(fFirmware) < 10191;
+}

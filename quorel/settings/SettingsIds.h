@@ -43,3 +43,13 @@ enum ESettingValueDlg : int
     IDC_VALUE_RANGE = 1327,
     IDC_VALUE_SPARE_LABEL = 3917,
 };
+
+// The incompatible-file dialog of a settings file read: the file's catalog number and firmware, and what the
+// rule that found the difference says.
+enum EIncompatibleFileDlg : int
+{
+    IDD_INCOMPATIBLE_FILE = 232,
+    IDC_INCOMPATIBLE_WARNING = 2961,
+    IDC_INCOMPATIBLE_CATALOG = 2963,
+    IDC_INCOMPATIBLE_FIRMWARE = 2965,
+};

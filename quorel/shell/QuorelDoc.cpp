@@ -354,6 +354,11 @@ int CQuorelDoc::WriteSettingsVersion()
     return CSettingsFile(*this).WriteSettingsVersion();
 }
 
+int CQuorelDoc::SaveStreamsToFile(const std::string& path, const std::vector<std::string>& names, bool bReplace)
+{
+    return CSettingsFile(*this).SaveStreamsToFile(path, names, bReplace);
+}
+
 int CQuorelDoc::OpenVyrFile(const std::string& path)
 {
     return CSettingsFile(*this).OpenVyrFile(path);

@@ -42,6 +42,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class CArchive;
 class CObject;
@@ -246,6 +247,13 @@ public:
     // The version record's defaults (major 6) and file version 6, saved as "Quorel Settings Version"; the
     // streams of an existing file of another version are laid out anew in the same save.
     int WriteSettingsVersion();
+    // The settings sheet's Save File: the version stream (major 6) and the named streams of the document's
+    // records, saved into path at once. A file that does not exist yet, or one replaced (bReplace: its old
+    // streams go), starts with the document's header. In an existing file the streams are laid out for the relay
+    // its header names, and an older file's other streams are laid out anew for version 6, so the file never
+    // holds streams its header and version do not describe. The file on disk changes only once all of it was
+    // written; a failure is reported through the shell. 1 on success.
+    int SaveStreamsToFile(const std::string& path, const std::vector<std::string>& names, bool bReplace);
     // Reads the header of a VYR or LMOX settings file, takes its identity, selects the family's mode and hands
     // the file to its mode object; 1 when the header was read and the plug-in took the file, 0 when the file is
     // no such settings file or the plug-in could not be loaded.

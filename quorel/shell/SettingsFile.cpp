@@ -443,3 +443,78 @@ bool CSettingsFile::ReLayoutStreams(CCompoundFile& file, uint16_t wFrom, uint16_
     }
     return true;
 }
+
+int CSettingsFile::SaveStreamsToFile(const std::string& path, const std::vector<std::string>& names, bool bReplace)
+{
+    CWaitCursor wait(m_doc.Shell());
+    if (WriteSheetStreams(path, names, bReplace))
+        return 1;
+    m_doc.Shell().ShowFileError(std::string(kSaveFailed) + "\n" + m_strError);
+    return 0;
+}
+
+bool CSettingsFile::WriteSheetStreams(const std::string& path, const std::vector<std::string>& names, bool bReplace)
+{
+    // A replaced file is built anew beside the old one and renamed over it once complete, like a new file.
+    const bool bExisting = !bReplace && FileExists(path);
+    CCompoundFile file;
+    file.SetWriteFunction(m_doc.GetFileWriteFunction());
+    if (const CCompoundResult opened =
+            bExisting ? file.Open(path, CCompoundFile::EOpenMode::ReadWrite) : file.Create(path);
+        !opened)
+    {
+        m_strError = opened.m_strMessage;
+        return false;
+    }
+    const std::optional<uint16_t> wFileVersion = bExisting ? ReadFileVersion(file) : std::optional<uint16_t>(0);
+    if (!wFileVersion)
+        return false;
+
+    CKzrFileVersion newVersion;
+    newVersion.Initialize();
+    std::vector<CStreamWrite> writes;
+    if (!bExisting)
+        writes.emplace_back(kHeaderStreamName, nullptr);
+    writes.emplace_back(kVersionStreamName, &newVersion);
+    for (const std::string& name : names)
+    {
+        const CSettingsStream* stream = FindSettingsStream(name);
+        if (stream == nullptr)
+        {
+            m_strError = Quoted(name) + " is not a settings stream.";
+            return false;
+        }
+        writes.emplace_back(stream->m_pszName, &stream->m_pfnRecord(m_doc));
+    }
+
+    // The streams written into an existing file take the layout of the firmware its header names, which is the
+    // layout the file's streams are read with; an older file's other streams are brought to this version.
+    CFileRecordContext context(m_doc, kCurrentVersion);
+    if (bExisting)
+    {
+        CFileDoc header;
+        if (ReadStream(file, kHeaderStreamName, &header, CFileRecordContext(m_doc, 0)) == CStreamTableFile::kRead)
+            context.WithRelay(m_doc.GetRelayType(), header.m_fFirmware, m_doc.IsSpecialFirmware());
+        context.WithFileFirmwareText({});
+        if (*wFileVersion != kCurrentVersion && !ReLayoutStreams(file, *wFileVersion, kCurrentVersion, writes))
+            return false;
+    }
+
+    std::vector<CStreamTableFile::CStreamWrite> streams;
+    for (const auto& [streamName, pStreamRecord] : writes)
+    {
+        CObject* pStore = pStreamRecord;
+        streams.push_back({streamName, [this, pStore](CArchive& ar)
+                           {
+                               if (pStore == nullptr)
+                                   m_doc.Serialize(ar);
+                               else
+                                   pStore->Serialize(ar);
+                           }});
+    }
+    if (!CStreamTableFile::WriteStreams(file, streams, &context, kCurrentVersion, m_strError))
+        return false;
+    m_doc.m_fileVersion = newVersion;
+    m_doc.m_wFileVersion = kCurrentVersion;
+    return true;
+}

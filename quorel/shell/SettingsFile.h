@@ -37,6 +37,7 @@ public:
     int OpenStorageForWrite(const std::string& path, bool bReplace, const std::string& name, CObject* pRecord);
     int ReadSettingsVersion(const std::string& path);
     int WriteSettingsVersion();
+    int SaveStreamsToFile(const std::string& path, const std::vector<std::string>& names, bool bReplace);
     int OpenVyrFile(const std::string& path);
     int OpenLmoxFile(const std::string& path);
 
@@ -59,6 +60,8 @@ private:
     void ReadFileRelay(const CCompoundFile& file, CFileRecordContext& context);
     bool WriteStreams(const std::string& path, const std::string& name, CObject* pRecord);
     bool ReLayoutStreams(CCompoundFile& file, uint16_t wFrom, uint16_t wTo, const std::vector<CStreamWrite>& writes);
+    // The settings sheet's save of several streams in one commit (CQuorelDoc::SaveStreamsToFile).
+    bool WriteSheetStreams(const std::string& path, const std::vector<std::string>& names, bool bReplace);
     // The identity of another family's file header (catalog, serial, unit address and firmware texts, relay
     // type, firmware version) becomes the document's.
     template <class THeader> void TakePlugInIdentity(const THeader& header);

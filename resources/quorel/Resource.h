@@ -155,6 +155,16 @@ enum EStringId : int
     IDS_FORCE_ENERGIZE = 45772,
     IDS_FORCE_DE_ENERGIZE = 45773,
     IDS_PULSE_OUTPUTS_FAILED = 45774,
+    // The settings sheet's file read and save: the lines of the compatibility questions, the read dialog's
+    // closing sentence and the replace questions (the rules' own messages are rows of FileCompatibility.cpp).
+    IDS_FILE_READ_CONTINUE = 45679,
+    IDS_FILE_CATALOG_LINE = 45682,
+    IDS_FILE_FIRMWARE_LINE = 45683,
+    IDS_SAVE_NOT_SETTINGS_FILE = 45801,
+    IDS_SAVE_REPLACE_CATALOG = 45802,
+    IDS_SAVE_REPLACE_FIRMWARE = 45833,
+    IDS_RELAY_CATALOG_LINE = 45834,
+    IDS_RELAY_FIRMWARE_LINE = 45835,
     AFX_IDS_APP_TITLE = 57344,
 };
 

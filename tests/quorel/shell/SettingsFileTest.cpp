@@ -932,3 +932,52 @@ TEST_F(SettingsFileTest, AResetLeavesTheLastThreeFaultRecordsOfEachArray)
     EXPECT_NE(doc.m_aPqmRecords[998].m_nCount, 7);
 }
 } // namespace
+
+namespace
+{
+// The settings sheet's save of several streams: what it leaves in an existing file reads back as that file's
+// header and version describe it.
+TEST_F(SettingsFileTest, StreamsSavedIntoAnExistingFileAreLaidOutForItsFirmware)
+{
+    // Fault mended: a stream used to be laid out for the document's firmware while the file's header, which its
+    // reader follows, named the older firmware the file was made with.
+    const std::string path = SavedFile("older-firmware.qrl", 5.1f);
+    const Streams before = ReadStreams(path);
+    FillDocument(doc, 5.41f);
+    for (int n = 0; n < CPgmOutputs::kOutputs; ++n)
+        doc.m_pgmOutputs.m_adwOutputAnd[n] = 0x1000u + static_cast<uint32_t>(n);
+    ASSERT_EQ(doc.SaveStreamsToFile(path, {"Programmable Output Settings", "Alarm Settings"}, false), 1);
+
+    const Streams after = ReadStreams(path);
+    EXPECT_EQ(after.at(kHeaderStreamName), before.at(kHeaderStreamName)) << "the file keeps its identity";
+    EXPECT_EQ(after.at("Primary Settings"), before.at("Primary Settings"));
+    CQuorelDoc reader;
+    reader.ResetToDefaults();
+    ASSERT_EQ(reader.ReadStreamFromFile(path, kHeaderStreamName, &reader.m_fileDoc), 1);
+    CPgmOutputs outputs;
+    ASSERT_EQ(reader.ReadStreamFromFile(path, "Programmable Output Settings", &outputs), 1);
+    for (int n = 0; n < CPgmOutputs::kOutputs; ++n)
+        EXPECT_EQ(outputs.m_adwOutputAnd[n], 0x1000u + static_cast<uint32_t>(n)) << n;
+}
+
+TEST_F(SettingsFileTest, StreamsSavedIntoAnOlderFileBringItToThisVersionAndAReplacedFileStartsAnew)
+{
+    const std::string path = PathOf("older.qrl");
+    WriteStreams(path, OlderFile(4));
+    const Streams before = ReadStreams(path);
+    FillDocument(doc);
+    ASSERT_EQ(doc.SaveStreamsToFile(path, {"Alarm Settings"}, false), 1);
+    Streams after = ReadStreams(path);
+    CKzrFileVersion version;
+    version.Initialize();
+    EXPECT_EQ(after.at(kVersionStreamName), StoreRecord(version));
+    EXPECT_NE(after.at("Config Settings"), before.at("Config Settings")) << "laid out anew for version 6";
+    EXPECT_EQ(doc.m_wFileVersion, 6);
+
+    ASSERT_EQ(doc.SaveStreamsToFile(path, {"Counter Settings"}, true), 1);
+    std::set<std::string> names;
+    for (const auto& [name, bytes] : ReadStreams(path))
+        names.insert(name);
+    EXPECT_EQ(names, (std::set<std::string>{kHeaderStreamName, kVersionStreamName, "Counter Settings"}));
+}
+} // namespace

@@ -22,6 +22,7 @@
 #include "quorel/progress/ProgressWnd.h"
 #include "quorel/records/UnitInfo.h"
 #include "quorel/records/UserReg.h"
+#include "quorel/settings/IncompatibleFileDlg.h"
 #include "quorel/settings/InitSettingsPage.h"
 #include "quorel/settings/SettingValueDlg.h"
 #include "quorel/settings/SettingsIds.h"
@@ -364,6 +365,17 @@ std::vector<CDialogRow> MakeRows()
                  dlg->m_Range = doc.GetRangeTable().GetSettingRange(10);
                  dlg->m_nKind = CSettingValueEditor::kKindDisable;
                  dlg->m_nValue = 90;
+                 return dlg;
+             })},
+        {IDD_INCOMPATIBLE_FILE, "Incompatible Read File and Online Relay Data", true, true,
+         Factory<CIncompatibleFileDlg>(
+             [](CQuorelDoc&)
+             {
+                 auto dlg = std::make_unique<CIncompatibleFileDlg>();
+                 dlg->m_strFileCatalog = "File Catalog #   930R1000061001";
+                 dlg->m_strFileFirmware = "File CPU Firmware #   V5.41";
+                 dlg->m_strWarning = "File is \"IEC\" and relay is \"ANSI\".  Primary, Alternate1, Alternate2 will not "
+                                     "be read.  Click OK to continue or Cancel to terminate file read.";
                  return dlg;
              })},
         {IDD_TAB_LEGEND, "Tab icon legend", false, true,
