@@ -2,6 +2,7 @@
 
 #include "QuorelApp.h"
 #include "quorel/frame/QuorelView.h"
+#include "quorel/history/HistoryDlg.h"
 
 #include "quorel/shell/ProfileKeys.h"
 #include "quorel/shell/QuorelDoc.h"
@@ -104,9 +105,10 @@ void CAppDocumentShell::CloseMonitorWindows()
         pView->CloseAllMonitors();
 }
 
-void CAppDocumentShell::DestroyHistoryWindow(CHistorySheet*)
+void CAppDocumentShell::DestroyHistoryWindow(CHistorySheet* pHistorySheet)
 {
-    // The history window is not part of this version; the document never holds one.
+    if (CHistoryDlg* pWnd = CHistoryDlg::Of(pHistorySheet))
+        pWnd->Destroy();
 }
 
 void CAppDocumentShell::LoadMasterPointList()

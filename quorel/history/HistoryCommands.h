@@ -2,8 +2,8 @@
 
 #include "quorel/frame/AreaCommands.h"
 
-// The commands of the History menus of the three main menus. Each item takes its menu rule; the windows of these
-// commands are not part of the program yet.
+// The commands of the History menus of the three main menus: History opens the History window over the view,
+// or brings the open one to the top. Each item takes its menu rule.
 class CHistoryCommands : public CAreaCommands
 {
 public:
@@ -11,4 +11,7 @@ public:
 
 protected:
     const CCommandMapBase* GetCommandMap() const override;
+
+private:
+    void OnHistory();
 };

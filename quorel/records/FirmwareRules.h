@@ -114,6 +114,14 @@ constexpr bool HasSixteenUloNames(float firmware)
     return firmware >= kFirmwareSixteenUloNames && firmware < kFirmwareSpecialNumbers;
 }
 
+// From firmware 5.2 the relay keeps 256 operation records; earlier firmware and the special firmware keep 128.
+inline constexpr int kOperationRecordsFrom52 = 256;
+inline constexpr int kOperationRecordsBefore52 = 128;
+constexpr int OperationRecordLimit(float firmware, bool specialFirmware)
+{
+    return ReachesFirmware52(firmware) && !specialFirmware ? kOperationRecordsFrom52 : kOperationRecordsBefore52;
+}
+
 // VYR relays (the plug-in's configuration record). Which setting range rows the CT and VT ratios use.
 
 // From firmware 2.32 the CT ratio rows follow the current-range character of the catalog number alone.

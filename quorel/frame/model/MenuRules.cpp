@@ -61,7 +61,7 @@ constexpr CMenuRuleRow kRows[] = {
     {ID_CONTROL_OSC_START, Control, OscAcquisition},
     {ID_CONTROL_OSC_STOP, Control, OscAcquisition},
     // History.
-    {ID_HISTORY_HISTORY, History, Always, kWaitsForWindow},
+    {ID_HISTORY_HISTORY, History, Always},
     // Comm.
     {ID_COMM_OFFLINE, Application, OnLineOnly},
     {ID_COMM_DIRECT, Application, OffLineOnly},

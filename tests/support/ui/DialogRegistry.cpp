@@ -19,6 +19,11 @@
 #include "quorel/monitor/MaxMinDemandDlg.h"
 #include "quorel/monitor/MonitorPQMDlg.h"
 #include "quorel/monitor/model/MonitorIds.h"
+#include "quorel/history/FaultRecordsPage.h"
+#include "quorel/history/FaultSummaryPage.h"
+#include "quorel/history/HistoryIds.h"
+#include "quorel/history/HistoryLegendDlg.h"
+#include "quorel/history/InitHistoryPage.h"
 #include "quorel/progress/ProgressWnd.h"
 #include "quorel/records/UnitInfo.h"
 #include "quorel/records/UserReg.h"
@@ -394,6 +399,15 @@ std::vector<CDialogRow> MakeRows()
          Factory<CMaxMinDemandDlg>([](CQuorelDoc& doc) { return std::make_unique<CMaxMinDemandDlg>(doc); })},
         {IDD_MONITOR_PQM, "Monitoring PQM", true, false,
          Factory<CMonitorPQMDlg>([](CQuorelDoc& doc) { return std::make_unique<CMonitorPQMDlg>(doc); })},
+        // The History sheet's pages end with their sheet, not on Esc.
+        {IDD_INIT_HISTORY, "History sheet's first page", true, false,
+         Factory<CInitHistoryPage>([](CQuorelDoc&) { return std::make_unique<CInitHistoryPage>(); })},
+        {IDD_FAULT_SUMMARY, "Fault Summary", true, false,
+         Factory<CFaultSummaryPage>([](CQuorelDoc& doc) { return std::make_unique<CFaultSummaryPage>(doc); })},
+        {IDD_FAULT_RECORDS, "Fault Records", true, false,
+         Factory<CFaultRecordsPage>([](CQuorelDoc& doc) { return std::make_unique<CFaultRecordsPage>(doc); })},
+        {IDD_HISTORY_LEGEND, "History tab icon legend", false, true,
+         Factory<CHistoryLegendDlg>([](CQuorelDoc&) { return std::make_unique<CHistoryLegendDlg>(); })},
         // Esc cancels the progress window only while a transfer pumps its events with Esc cancelling.
         {0, "Progress", true, false, [] { return std::make_unique<CProgressUnderTest>(); }},
         {vyr::IDD_VYR6100X_CATALOG, "VYR6100X catalog builder", true, true,

@@ -56,8 +56,9 @@ TEST(DialogDump, PrintsEveryDialogOrOne)
 {
     const CRun all = RunDump({});
     ASSERT_EQ(all.m_nExit, 0) << all.m_strErrors;
-    EXPECT_EQ(Dialogs(all), (std::vector<int>{100, 143, 145, 146, 147, 148, 149, 150, 151, 152, 156, 159, 168,
-                                              170, 171, 227, 232, 249, 250, 251, 260, 263, 266, 290, 304, 0}));
+    EXPECT_EQ(Dialogs(all),
+              (std::vector<int>{100, 143, 145, 146, 147, 148, 149, 150, 151, 152, 156, 159, 168, 170, 171,
+                                185, 227, 228, 232, 242, 247, 249, 250, 251, 260, 263, 266, 290, 304, 0}));
     EXPECT_EQ(Dialogs(all, "Vyrpad"), (std::vector<int>{136, 146, 147, 150, 151, 156, 168, 170, 171, 195, 196, 197, 206,
                                                         218, 248, 249, 250, 267, 289}));
 

@@ -86,8 +86,8 @@ TEST(MenuRules, RulesReadTheDocumentAndTheSettingsDisplayChoice)
         {ID_SETTINGS_SETTINGS, true, 1, true, -1}, // its sheet is hosted by the view: always offered
         {ID_CONTROL_BREAKER_TRIP, true, 1, true, -1},
         {ID_VYR_COMM_TERMINAL, true, 1, true, -1},
-        {ID_HISTORY_HISTORY, true, 1, false, -1}, // waits for its window
-        {32837, true, 1, false, -1},              // VYR Trip: no mode object to ask
+        {ID_HISTORY_HISTORY, true, 1, true, -1}, // the History window opens on line and off line
+        {32837, true, 1, false, -1},             // VYR Trip: no mode object to ask
         {32879, true, 1, false, -1},
         {ID_FILE_NEW_SESSION, true, 1, true, -1},
         {ID_APP_ABOUT, false, 1, true, -1},

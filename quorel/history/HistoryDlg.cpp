@@ -1,0 +1,92 @@
+#include "HistoryDlg.h"
+
+#include "HistoryIds.h"
+#include "HistorySheet.h"
+
+#include "quorel/shell/QuorelDoc.h"
+
+#include "platform/ui/DialogTemplate.h"
+
+#include <QTimer>
+
+CHistoryDlg::CHistoryDlg(CQuorelDoc& doc, QWidget* pParentWnd) : CDialog(IDD_HISTORY, pParentWnd), m_doc(doc) {}
+
+CHistoryDlg::~CHistoryDlg()
+{
+    if (m_pSheet && m_doc.m_pHistorySheet == m_pSheet)
+        m_doc.m_pHistorySheet = nullptr;
+}
+
+CHistoryDlg* CHistoryDlg::Open(CQuorelDoc& doc, QWidget* pParentWnd)
+{
+    if (CHistoryDlg* open = Of(doc.m_pHistorySheet))
+    {
+        open->show();
+        open->raise();
+        open->activateWindow();
+        return open;
+    }
+    auto* dlg = new CHistoryDlg(doc, pParentWnd);
+    dlg->CreateModeless(pParentWnd);
+    doc.m_pHistorySheet = dlg->m_pSheet;
+    return dlg;
+}
+
+CHistoryDlg* CHistoryDlg::Of(CHistorySheet* pSheet)
+{
+    if (!pSheet)
+        return nullptr;
+    for (QWidget* w = pSheet->parentWidget(); w; w = w->parentWidget())
+        if (auto* dlg = dynamic_cast<CHistoryDlg*>(w))
+            return dlg;
+    return nullptr;
+}
+
+void CHistoryDlg::BuildTemplate(CDialogTemplate& t)
+{
+    t.Caption("History").DialogSize(500, 309);
+    t.Row().Custom(IDC_STATIC,
+                   [this](QWidget* parent)
+                   {
+                       m_pSheet = new CHistorySheet(m_doc, m_counter, parent);
+                       m_pSheet->CreateChild(parent);
+                       m_pSheet->SetCloseHandler([this] { Destroy(); });
+                       return m_pSheet;
+                   });
+}
+
+bool CHistoryDlg::OnInitDialog()
+{
+    // The window's counters start from their defaults each time it opens.
+    m_counter.Initialize();
+    m_counter.SetIndex();
+    CDialog::OnInitDialog();
+    if (!m_pTimer)
+    {
+        m_pTimer = new QTimer(this);
+        connect(m_pTimer, &QTimer::timeout, this, &CHistoryDlg::OnTimer);
+    }
+    m_pTimer->start(kHistoryTimerMs);
+    return true;
+}
+
+void CHistoryDlg::OnTimer()
+{
+    if (m_pSheet && m_pSheet->IsDlgItemEnabled(IDC_HISTORY_UPLOAD) && m_doc.m_model.m_bOnLine == 0)
+        m_pSheet->EnableDlgItem(IDC_HISTORY_UPLOAD, false);
+}
+
+void CHistoryDlg::OnCancel()
+{
+    Destroy();
+}
+
+void CHistoryDlg::Destroy()
+{
+    if (m_pTimer)
+        m_pTimer->stop();
+    if (m_doc.m_pHistorySheet == m_pSheet)
+        m_doc.m_pHistorySheet = nullptr;
+    hide();
+    deleteLater();
+}

@@ -1,0 +1,225 @@
+#include "HistorySheet.h"
+
+#include "FaultRecordsPage.h"
+#include "FaultSummaryPage.h"
+#include "HistoryIds.h"
+#include "HistoryLegendDlg.h"
+#include "HistoryPlaceholderPage.h"
+#include "InitHistoryPage.h"
+
+#include "quorel/history/model/HistoryRelay.h"
+#include "quorel/history/model/HistorySheetRules.h"
+#include "quorel/history/model/HistoryUpload.h"
+#include "quorel/shell/QuorelDoc.h"
+#include "resources/quorel/QuorelPictures.h"
+#include "resources/quorel/Resource.h"
+
+#include "platform/CommandMap.h"
+#include "platform/ui/ControlStyles.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/HelpService.h"
+#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/ProgramImages.h"
+#include "platform/ui/TabRows.h"
+#include "platform/ui/WaitCursor.h"
+
+#include <QBitmap>
+#include <QShortcut>
+
+#include <array>
+
+namespace
+{
+// The images of bitmap 278, white taken as transparent.
+std::vector<QIcon> TabStateImages()
+{
+    QuorelPictures();
+    const QPixmap strip = LoadImage(IDB_TAB_STATES);
+    std::vector<QIcon> images;
+    constexpr int kSide = 13;
+    for (int i = 0; i < HistorySheetRules::kImageCount; ++i)
+    {
+        QPixmap image = strip.copy(i * kSide, 0, kSide, kSide);
+        image.setMask(image.createMaskFromColor(Qt::white));
+        images.emplace_back(image);
+    }
+    return images;
+}
+
+std::array<CHistorySheet::COperation, kHistoryOperationCount>& Operations()
+{
+    static std::array<CHistorySheet::COperation, kHistoryOperationCount> operations;
+    return operations;
+}
+
+// The upload kind of each tab but the first.
+constexpr EHistoryUploadKind kKindOfTab[CHistorySheet::kTabCount] = {
+    kUploadKindCount, kUploadFaultSummaries, kUploadFaultRecords, kUploadOperationRecords, kUploadOperationsSummary};
+} // namespace
+
+CHistorySheet::CHistorySheet(CQuorelDoc& doc, CCounter& counter, QWidget* pParentWnd)
+    : CPropertySheet("History", pParentWnd, 0), m_doc(doc), m_counter(counter),
+      m_pInit(std::make_unique<CInitHistoryPage>()), m_pSummary(std::make_unique<CFaultSummaryPage>(doc)),
+      m_pRecords(std::make_unique<CFaultRecordsPage>(doc)),
+      m_pOperationRecords(std::make_unique<CHistoryPlaceholderPage>(IDD_OPERATION_RECORDS, "Operations Records"))
+{
+    CHistoryCountersPage counters = MakeOperationsSummaryPage(doc, counter);
+    m_pCounters = std::move(counters.m_pPage);
+    m_fnShowCounters = std::move(counters.m_fnUpdateDisplay);
+    AddPage(m_pInit.get());
+    AddPage(m_pSummary.get());
+    AddPage(m_pRecords.get());
+    AddPage(m_pOperationRecords.get());
+    AddPage(m_pCounters.get());
+}
+
+CHistorySheet::~CHistorySheet() = default;
+
+void CHistorySheet::SetOperation(EHistorySheetOperation nOperation, COperation operation)
+{
+    Operations()[size_t(nOperation)] = std::move(operation);
+}
+
+void CHistorySheet::SetOpRecUnreported(int bUnreported)
+{
+    HistoryUnreportedState().m_bOpRecUnreported = bUnreported;
+}
+
+int CHistorySheet::GetOpRecUnreported()
+{
+    return HistoryUnreportedState().m_bOpRecUnreported;
+}
+
+void CHistorySheet::BuildTemplate(CDialogTemplate& t)
+{
+    CPropertySheet::BuildTemplate(t);
+    // The buttons in two rows of three, the legend of the tab icons beside them.
+    t.BeginFrame();
+    t.Row()
+        .Button(IDC_HISTORY_DOWNLOAD, "Download\r\nTo Relay", BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP)
+        .Size(52, 22)
+        .Disabled()
+        .Button(IDC_HISTORY_UPLOAD, "    Upload\r\nFrom Relay", BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP)
+        .Size(52, 22)
+        .Button(IDC_HISTORY_PRINT, "Print", BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP)
+        .Size(52, 22);
+    t.Row()
+        .Button(IDC_HISTORY_SAVE, "Save\r\n  File", BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP)
+        .Size(52, 22)
+        .Button(IDC_HISTORY_READ, "Read\r\n  File", BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP)
+        .Size(52, 22)
+        .Button(IDC_HISTORY_CLOSE, "Close", BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP)
+        .Size(52, 22);
+    t.EndFrame();
+    t.BeginFrame();
+    t.Row().Custom(IDD_HISTORY_LEGEND,
+                   [this](QWidget* parent)
+                   {
+                       m_pLegend = new CHistoryLegendDlg(parent);
+                       m_pLegend->setWindowFlags(Qt::Widget);
+                       m_pLegend->CreateControls();
+                       return m_pLegend;
+                   });
+    t.EndFrame();
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(help, &QShortcut::activated, this, [this] { CHelpService::Instance().ShowHelpContents(this); });
+}
+
+const CCommandMapBase* CHistorySheet::GetCommandMap() const
+{
+    using Map = CCommandMap<CHistorySheet>;
+    static const Map map(CPropertySheet::GetCommandMap(),
+                         {
+                             Map::Command(IDC_HISTORY_UPLOAD, &CHistorySheet::OnUploadFromRelay),
+                             Map::Command(IDC_HISTORY_PRINT, &CHistorySheet::OnPrint),
+                             Map::Command(IDC_HISTORY_SAVE, &CHistorySheet::OnSaveFile),
+                             Map::Command(IDC_HISTORY_READ, &CHistorySheet::OnReadFile),
+                             Map::Command(IDC_HISTORY_CLOSE, &CHistorySheet::OnCloseSheet),
+                         });
+    return &map;
+}
+
+bool CHistorySheet::OnInitDialog()
+{
+    const bool bResult = CPropertySheet::OnInitDialog();
+    GetTabControl()->SetItemText(kTabOperationsSummary, "Operations Summary");
+    EnableDlgItem(IDC_HISTORY_DOWNLOAD, false);
+    EnableDlgItem(IDC_HISTORY_CLOSE, true);
+    SetActivePage(kTabHistory);
+    m_tabCtrl.InstallInSheet(*this);
+    GetTabControl()->SetImageList(TabStateImages());
+    // A reopened window shows the icons of the data it finds in the document; the first tab has none.
+    for (int nTab = kTabFaultSummary; nTab < kTabCount; ++nTab)
+        SetTabState(nTab, m_doc.m_anHistoryState[size_t(nTab)]);
+    m_pInit->UpdateTransferButtons(0);
+    return bResult;
+}
+
+void CHistorySheet::SetTabState(int nTab, int nState)
+{
+    if (nTab < 0 || nTab >= kHistoryKindCount)
+        return;
+    m_doc.m_anHistoryState[size_t(nTab)] = nState;
+    if (nTab < GetPageCount() && nTab != kTabHistory)
+        GetTabControl()->SetItemImage(nTab, HistorySheetRules::TabImageOfState(nState));
+}
+
+void CHistorySheet::EnableTransferButtons(int bEnable)
+{
+    EnableDlgItem(IDC_HISTORY_UPLOAD, bEnable && m_doc.m_model.m_bOnLine != 0);
+    EnableDlgItem(IDC_HISTORY_PRINT, bEnable && Operations()[kHistoryPrint]);
+    EnableDlgItem(IDC_HISTORY_SAVE, bEnable && Operations()[kHistorySave]);
+    EnableDlgItem(IDC_HISTORY_READ, bEnable && Operations()[kHistoryRead]);
+}
+
+void CHistorySheet::RunOperation(EHistorySheetOperation nOperation)
+{
+    if (const COperation& operation = Operations()[size_t(nOperation)])
+    {
+        m_pInit->UpdateData(true);
+        operation(*this);
+    }
+}
+
+void CHistorySheet::OnUploadFromRelay()
+{
+    CWaitCursor wait;
+    const int nActive = GetActiveIndex();
+    std::array<bool, kUploadKindCount> abKinds{};
+    if (nActive <= kTabHistory)
+    {
+        m_pInit->UpdateData(true);
+        for (size_t k = 0; k < abKinds.size(); ++k)
+            abKinds[k] = m_pInit->m_abKind[k] != 0;
+    }
+    else
+    {
+        abKinds[size_t(kKindOfTab[nActive])] = true;
+    }
+    CHistoryUploadResult result;
+    {
+        CBoundHistoryRelay relay(m_doc);
+        CHistoryUpload upload(m_doc, relay, m_counter);
+        result = upload.Upload(abKinds, nActive == kTabOperationRecords);
+    }
+    for (int nTab = kTabFaultSummary; nTab < kTabCount; ++nTab)
+        if (result.Succeeded(kKindOfTab[nTab]))
+            SetTabState(nTab, kDataFromRelay);
+    // The active page shows what it now holds; the others do when they are next activated.
+    if (nActive == kTabFaultSummary && result.Succeeded(kUploadFaultSummaries))
+        m_pSummary->UpdateDisplay();
+    else if (nActive == kTabFaultRecords && result.Succeeded(kUploadFaultRecords))
+        m_pRecords->UpdateDisplay();
+    else if (nActive == kTabOperationsSummary && result.Succeeded(kUploadOperationsSummary))
+        m_fnShowCounters();
+    for (const std::string& message : result.m_astrMessages)
+        MessageBox(message, {}, MB_OK, this);
+}
+
+void CHistorySheet::OnCloseSheet()
+{
+    hide();
+    if (m_fnClose)
+        m_fnClose();
+}

@@ -1,0 +1,302 @@
+#include "quorel/controls/ControlListCtrl.h"
+#include "quorel/history/FaultRecordsPage.h"
+#include "quorel/history/FaultSummaryPage.h"
+#include "quorel/history/HistoryCommands.h"
+#include "quorel/history/HistoryDlg.h"
+#include "quorel/history/HistoryIds.h"
+#include "quorel/history/HistorySheet.h"
+#include "quorel/history/InitHistoryPage.h"
+#include "quorel/history/model/HistoryRows.h"
+#include "quorel/history/model/HistoryUpload.h"
+#include "quorel/link/LinkInUse.h"
+#include "quorel/link/LinkSlots.h"
+#include "quorel/link/PortDevice.h"
+#include "quorel/link/ProtocolBinding.h"
+#include "quorel/link/SerialLine.h"
+#include "quorel/shell/QuorelDoc.h"
+#include "resources/quorel/QuorelResources.h"
+#include "resources/quorel/Resource.h"
+
+#include "tests/support/FakeTimeService.h"
+#include "tests/support/FrameText.h"
+#include "tests/support/PtyFixture.h"
+#include "tests/support/ui/DialogDriver.h"
+#include "tests/support/ui/RecordingWaitCursor.h"
+#include "tests/support/ui/ScriptedMessageBoxes.h"
+#include "tools/relaysim/HistoryDataSets.h"
+#include "tools/relaysim/SettingsDataSets.h"
+
+#include "platform/CmdTarget.h"
+#include "platform/ui/SpinButton.h"
+#include "platform/ui/TabRows.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <memory>
+
+namespace
+{
+using namespace DialogDriver;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+void SaveGrab(QWidget& widget, const QString& name)
+{
+    ASSERT_TRUE(QDir().mkpath(QUOREL_TEST_ARTIFACTS));
+    EXPECT_TRUE(widget.grab().save(QString(QUOREL_TEST_ARTIFACTS) + "/" + name));
+}
+
+// Port COM1 leads to the simulated relay's terminal.
+class CPortMap : public IPortDeviceMap
+{
+public:
+    std::string DeviceForComPort(int number) const override { return number == 1 ? m_strDevice : std::string(); }
+    std::string m_strDevice;
+};
+
+// Three faults, the newest first, with fault numbers 3, 2, 1 and reclose codes 0x11, 0x23, 0x02.
+std::vector<CHistoryDataSets::CFault> ThreeFaults()
+{
+    std::vector<CHistoryDataSets::CFault> faults(3);
+    const uint8_t heads[] = {0x11, 0x23, 0x02};
+    for (size_t i = 0; i < faults.size(); ++i)
+    {
+        CHistoryDataSets::CFault& f = faults[i];
+        f.m_nCode = uint8_t(i == 1 ? 16 : i);
+        f.m_nHead = heads[i];
+        f.m_nSequence = uint16_t(3 - i);
+        f.m_stamp = CHistoryDataSets::MillisecondStamp(3, 5, uint8_t(6 - i), 20377216);
+        f.m_anCurrent = {uint16_t(120 + i), 118, 121, 4};
+        f.m_bUnreported = true;
+    }
+    return faults;
+}
+
+// A KZR relay on line at unit address 1 (the simulated relay over a pseudo-terminal, KzrProtocol bound) and the
+// History window opened from its menu command.
+class HistoryWindowTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QuorelResources();
+        UsePrivateLockFolder();
+        HistoryUnreportedState() = {};
+        m_sim = std::make_unique<CRelaySim>(ELinkFamily::Kzr);
+        m_history = CHistoryDataSets::Install(*m_sim);
+        m_settings = CSettingsDataSets::Install(*m_sim);
+        std::string error;
+        ASSERT_TRUE(m_sim->Start(&error)) << error;
+        m_map.m_strDevice = m_sim->SlavePath();
+        InstallPortDeviceMap(&m_map);
+        CSharedLibrary* handle = nullptr;
+        ASSERT_EQ(LoadKzrProtocol(handle), 1);
+        AppLinkSlots().m_hKzrProtocol = handle;
+
+        doc.ResetToDefaults();
+        doc.m_commPort.Initialize();
+        doc.m_commPort.m_strPortName = "COM1";
+        doc.m_commPort.m_strBaud = "19200";
+        doc.m_commPort.m_nUnitAddress = 1;
+        doc.m_model.m_bOnLine = 1;
+        doc.m_model.m_nRelayType = 3;
+        doc.SetFirmware(5.4f);
+    }
+    void TearDown() override
+    {
+        if (doc.m_pHistorySheet)
+            delete CHistoryDlg::Of(doc.m_pHistorySheet);
+        CloseRelayLink(false);
+        InstallPortDeviceMap(nullptr);
+        FreeProtocolLibraries();
+        AppLinkSlots() = {};
+        if (m_sim && HasFailure())
+            std::cerr << "Frames on the line:\n" << m_sim->LogText();
+    }
+
+    // History (32801) from the menu; the window it opened.
+    CHistoryDlg& Open()
+    {
+        CHistoryCommands commands(doc);
+        EXPECT_TRUE(ExecuteCommand(commands, ID_HISTORY_HISTORY));
+        CHistoryDlg* dlg = CHistoryDlg::Of(doc.m_pHistorySheet);
+        EXPECT_NE(dlg, nullptr);
+        return *dlg;
+    }
+    CHistorySheet& Sheet() { return *doc.m_pHistorySheet; }
+    std::vector<int> TabImages()
+    {
+        std::vector<int> images;
+        for (int i = 0; i < Sheet().GetPageCount(); ++i)
+            images.push_back(Sheet().GetTabControl()->GetItemImage(i));
+        return images;
+    }
+    std::vector<std::string> TabTexts()
+    {
+        std::vector<std::string> texts;
+        for (int i = 0; i < Sheet().GetPageCount(); ++i)
+            texts.push_back(Sheet().GetTabControl()->GetItemText(i));
+        return texts;
+    }
+    // Upload, Print, Save and Read as the user finds them.
+    std::vector<bool> TransferButtons()
+    {
+        return {Enabled(Sheet(), IDC_HISTORY_UPLOAD), Enabled(Sheet(), IDC_HISTORY_PRINT),
+                Enabled(Sheet(), IDC_HISTORY_SAVE), Enabled(Sheet(), IDC_HISTORY_READ)};
+    }
+
+    CFakeTimeService m_time;
+    CScriptedMessageBoxes boxes;
+    CRecordingWaitCursor m_wait;
+    CQuorelDoc doc;
+    CPortMap m_map;
+    std::unique_ptr<CRelaySim> m_sim;
+    std::shared_ptr<CHistoryDataSets> m_history;
+    std::shared_ptr<CSettingsDataSets> m_settings;
+};
+
+TEST_F(HistoryWindowTest, TheCommandOpensOneWindowWithItsTabsAndTheFirstPagesTicksDriveTheButtons)
+{
+    CHistoryDlg& dlg = Open();
+    CHistoryCommands commands(doc);
+    EXPECT_TRUE(ExecuteCommand(commands, ID_HISTORY_HISTORY));
+    EXPECT_EQ(CHistoryDlg::Of(doc.m_pHistorySheet), &dlg) << "a second command brings the open window up";
+    EXPECT_EQ(dlg.GetWindowText(), "History");
+    EXPECT_THAT(TabTexts(),
+                ElementsAre("History", "Fault Summary", "Fault Records", "Operations Records", "Operations Summary"));
+    EXPECT_FALSE(Enabled(Sheet(), IDC_HISTORY_DOWNLOAD));
+    EXPECT_TRUE(Enabled(Sheet(), IDC_HISTORY_CLOSE));
+    // Nothing ticked: nothing to move. Print, Save and Read have no operation in this program yet.
+    EXPECT_THAT(TransferButtons(), ElementsAre(false, false, false, false));
+    CInitHistoryPage& first = Sheet().GetInitPage();
+    Click(first, IDC_HISTORY_FAULT_SUMMARY);
+    EXPECT_THAT(TransferButtons(), ElementsAre(true, false, false, false));
+    Click(first, IDC_HISTORY_REMOVE_ALL);
+    EXPECT_THAT(TransferButtons(), ElementsAre(false, false, false, false));
+    Click(first, IDC_HISTORY_SELECT_ALL);
+    EXPECT_EQ(first.IsDlgButtonChecked(IDC_HISTORY_OPERATIONS_SUMMARY), 1);
+    Click(first, IDC_HISTORY_REMOVE_ALL);
+    Sheet().SetActivePage(CHistorySheet::kTabFaultRecords);
+    EXPECT_THAT(TransferButtons(), ElementsAre(true, false, false, false)) << "another tab moves its own kind";
+
+    // Off line the timer takes Upload away; on line again it stays away until the ticks are touched.
+    doc.m_model.m_bOnLine = 0;
+    QTRY_VERIFY_WITH_TIMEOUT(!Enabled(Sheet(), IDC_HISTORY_UPLOAD), 1000);
+    doc.m_model.m_bOnLine = 1;
+    QTest::qWait(250);
+    EXPECT_FALSE(Enabled(Sheet(), IDC_HISTORY_UPLOAD));
+    Sheet().SetActivePage(CHistorySheet::kTabHistory);
+    Click(first, IDC_HISTORY_FAULT_RECORDS);
+    EXPECT_TRUE(Enabled(Sheet(), IDC_HISTORY_UPLOAD));
+    SaveGrab(dlg, "history-window.png");
+    EXPECT_THAT(boxes.Texts(), IsEmpty());
+
+    Click(Sheet(), IDC_HISTORY_CLOSE);
+    EXPECT_EQ(doc.m_pHistorySheet, nullptr);
+}
+
+TEST_F(HistoryWindowTest, UploadFillsTheDocumentKindByKindAndTheTabsShowTheRelay)
+{
+    m_history->SetFaults(ThreeFaults());
+    std::vector<CHistoryDataSets::COperation> operations(300);
+    for (size_t i = 0; i < operations.size(); ++i)
+        operations[i].m_nSequence = uint16_t(300 - i);
+    m_history->SetOperations(operations);
+    doc.m_model.m_bIecTable = 1;
+
+    Open();
+    EXPECT_THAT(TabImages(), ElementsAre(-1, 5, 5, 5, 5));
+    Click(Sheet().GetInitPage(), IDC_HISTORY_SELECT_ALL);
+    Click(Sheet(), IDC_HISTORY_UPLOAD);
+    EXPECT_THAT(boxes.Texts(), ElementsAre("Upload from the relay was successful."));
+    EXPECT_THAT(TabImages(), ElementsAre(-1, 2, 2, 2, 2));
+    EXPECT_THAT(doc.m_anHistoryState, ElementsAre(kDataDefault, kDataFromRelay, kDataFromRelay, kDataFromRelay,
+                                                  kDataFromRelay, kDataDefault));
+    // Firmware 5.4: 256 operation records of the relay's 300.
+    EXPECT_TRUE(HistoryRows::IsOperationPresent(doc.m_aOperationRecords[255]));
+    EXPECT_EQ(doc.m_aOperationRecords[0].m_nSequence, 300);
+    EXPECT_EQ(m_wait.Depth(), 0);
+    EXPECT_FALSE(CLinkInUse::IsHeld());
+    EXPECT_EQ(AppLinkSlots().m_hCommPort, kInvalidPortHandle);
+
+    // The summaries as the page shows them: newest first, IEC names.
+    Sheet().SetActivePage(CHistorySheet::kTabFaultSummary);
+    CControlListCtrl* list = Sheet().GetFaultSummaryPage().GetList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->rowCount(), 32);
+    std::vector<std::string> first;
+    for (int c = 0; c < 10; ++c)
+        first.push_back(list->GetItemText(0, c));
+    EXPECT_THAT(first, ElementsAre("   1", "   3", "Prim-1", "3I>", "06-May-2003", "05:39:37.216", " 120", " 118",
+                                   " 121", "   4"));
+    EXPECT_EQ(list->GetItemText(1, 3), "Insc>A");
+    EXPECT_EQ(list->GetItemText(2, 2), "Alt2-2");
+    EXPECT_EQ(list->GetItemText(3, 0), "");
+    SaveGrab(*Sheet().GetActivePage(), "history-fault-summary.png");
+
+    // A window opened again shows what the document holds.
+    CHistoryDlg::Of(doc.m_pHistorySheet)->Destroy();
+    QApplication::processEvents();
+    Open();
+    EXPECT_THAT(TabImages(), ElementsAre(-1, 2, 2, 2, 2));
+}
+
+TEST_F(HistoryWindowTest, FaultRecordsPageStepsAndFetchesTheUnreportedRecordsFromTheHighestIndexDown)
+{
+    m_history->SetFaults(ThreeFaults());
+    Open();
+    Sheet().SetActivePage(CHistorySheet::kTabFaultRecords);
+    CFaultRecordsPage& page = Sheet().GetFaultRecordsPage();
+    EXPECT_EQ(page.GetDlgItemText(IDC_FAULT_RECORD_NUMBER), "1 of 32");
+    EXPECT_FALSE(Enabled(page, IDC_FAULT_3V0_MAG)) << "no zero-sequence values without the special firmware";
+    EXPECT_EQ(page.GetDlgItemText(IDC_FAULT_KVA_LABEL), "kVan  Mag.");
+
+    Click(page, IDC_FAULT_UNREPORTED);
+    EXPECT_THAT(boxes.Texts(), IsEmpty());
+    // The relay gives the oldest unreported record first; it lands at index 2, the newest at index 0.
+    EXPECT_EQ(page.GetDlgItemText(IDC_FAULT_NUMBER), "   3");
+    EXPECT_EQ(page.GetDlgItemText(IDC_FAULT_RECLOSE), "  Prim-1");
+    EXPECT_EQ(page.GetDlgItemText(IDC_FAULT_ELEMENT), "51P");
+    EXPECT_EQ(doc.m_anHistoryState[kHistoryFaultRecords], kDataDefault);
+
+    auto* spin = page.GetDlgItemAs<CSpinButton>(IDC_FAULT_RECORD_SPIN);
+    ASSERT_NE(spin, nullptr);
+    spin->Step(+1);
+    spin->Step(+1);
+    EXPECT_EQ(page.GetDlgItemText(IDC_FAULT_RECORD_NUMBER), "3 of 32");
+    EXPECT_EQ(page.GetDlgItemText(IDC_FAULT_NUMBER), "   1");
+    EXPECT_EQ(page.GetDlgItemText(IDC_FAULT_RECLOSE), "  Alt2-2");
+    SaveGrab(page, "history-fault-records.png");
+    for (int i = 0; i < 40; ++i)
+        spin->Step(+1);
+    EXPECT_EQ(page.GetDlgItemText(IDC_FAULT_RECORD_NUMBER), "32 of 32");
+    for (int i = 0; i < 40; ++i)
+        spin->Step(-1);
+    EXPECT_EQ(page.GetDlgItemText(IDC_FAULT_RECORD_NUMBER), "1 of 32");
+
+    // Nothing unreported is left: the records stay.
+    Click(page, IDC_FAULT_UNREPORTED);
+    EXPECT_THAT(boxes.Texts(), ElementsAre("There are no Unreported Fault Records available to upload."));
+    EXPECT_EQ(page.GetDlgItemText(IDC_FAULT_NUMBER), "   3");
+}
+
+TEST_F(HistoryWindowTest, ASilentRelaySaysWhichKindFailedAndClaimsNoSuccess)
+{
+    m_history->SetFaults(ThreeFaults());
+    Open();
+    m_sim->AddFault({CRelaySim::EFault::Silence, 0, 1000});
+    Click(Sheet().GetInitPage(), IDC_HISTORY_FAULT_SUMMARY);
+    Click(Sheet().GetInitPage(), IDC_HISTORY_OPERATIONS_SUMMARY);
+    Click(Sheet(), IDC_HISTORY_UPLOAD);
+    EXPECT_THAT(boxes.Texts(), ElementsAre("Get Fault Summary Record Number 1 Failed !\nAborting Upload.",
+                                           "Failed to Upload the Counters Settings!"));
+    EXPECT_THAT(TabImages(), ElementsAre(-1, 5, 5, 5, 5));
+    EXPECT_FALSE(CLinkInUse::IsHeld());
+}
+} // namespace

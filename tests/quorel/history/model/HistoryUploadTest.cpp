@@ -1,0 +1,287 @@
+#include "quorel/history/model/HistoryUpload.h"
+#include "quorel/history/model/HistoryRelay.h"
+#include "quorel/history/model/HistoryRows.h"
+#include "quorel/shell/QuorelDoc.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace
+{
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// A relay with a number of records of each kind, newest first; a request number fails when asked to.
+class CFakeHistoryRelay : public IHistoryRelay
+{
+public:
+    bool Open() override
+    {
+        ++m_nOpens;
+        return m_bOpens;
+    }
+    void Close() override { ++m_nCloses; }
+    int GetOperRec(COperationRecordLong& r) override
+    {
+        m_requests.push_back({r.m_nRecordNumber, r.m_bFirstRead});
+        if (!Next(m_nOperationCalls, m_nFailOperation))
+            return 0;
+        r.m_nSequence = m_nOperationCalls <= m_nOperations ? m_nOperationCalls : 0;
+        return 1;
+    }
+    int GetFaultSumm(CFaultRecordLong& r) override
+    {
+        if (!Next(m_nSummaryCalls, m_nFailSummary))
+            return 0;
+        r.m_nSequence = m_nSummaryCalls <= m_nFaults ? 100 + m_nSummaryCalls : 0;
+        return 1;
+    }
+    int GetFaultRec(CFaultRecordLong& r) override
+    {
+        m_firmware.push_back({r.m_fFirmware, r.m_nRelayType});
+        if (!Next(m_nFaultCalls, m_nFailFault))
+            return 0;
+        // A relay with no record left clears the record number only.
+        r.m_nSequence = m_nFaultCalls <= m_nFaults ? 1 : 0;
+        if (m_nFaultCalls <= m_nFaults)
+            r.m_values.m_nHeadValue = 0x10 + m_nFaultCalls;
+        return 1;
+    }
+    int GetCount(CCounter& r) override
+    {
+        if (!m_bCounts)
+            return 0;
+        r.m_alCounter[0] = 42;
+        return 1;
+    }
+    int GetUnrepCount(CUnreportedRecords& r) override
+    {
+        if (m_nUnreported < 0)
+            return 0;
+        r.m_nFaultRecords = m_nUnreported;
+        return 1;
+    }
+    int GetFaultUnreportedRec(CFaultRecordLong& r) override
+    {
+        m_requests.push_back({r.m_nRecordNumber, r.m_bFirstRead});
+        if (!Next(m_nUnreportedCalls, m_nFailUnreported))
+            return 0;
+        r.m_values.m_nHeadValue = 0x20 + m_nUnreportedCalls;
+        return 1;
+    }
+
+    bool m_bOpens = true;
+    bool m_bCounts = true;
+    int m_nOperations = 0, m_nFaults = 0, m_nUnreported = 0;
+    int m_nFailOperation = 0, m_nFailSummary = 0, m_nFailFault = 0, m_nFailUnreported = 0; // call n fails
+    int m_nOperationCalls = 0, m_nSummaryCalls = 0, m_nFaultCalls = 0, m_nUnreportedCalls = 0;
+    int m_nOpens = 0, m_nCloses = 0;
+    std::vector<std::pair<int32_t, int32_t>> m_requests;
+    std::vector<std::pair<float, int32_t>> m_firmware;
+
+private:
+    static bool Next(int& nCalls, int nFail) { return ++nCalls != nFail; }
+};
+
+class HistoryUploadTest : public testing::Test
+{
+protected:
+    HistoryUploadTest()
+    {
+        doc.ResetToDefaults();
+        counter.Initialize();
+        HistoryUnreportedState() = {};
+    }
+    CHistoryUploadResult Upload(std::array<bool, kUploadKindCount> kinds, bool bOperationsTab = false)
+    {
+        CHistoryUpload upload(doc, relay, counter);
+        return upload.Upload(kinds, bOperationsTab);
+    }
+    int PresentOperations() const
+    {
+        int n = 0;
+        while (n < CQuorelDoc::kOperationRecords && HistoryRows::IsOperationPresent(doc.m_aOperationRecords[size_t(n)]))
+            ++n;
+        return n;
+    }
+
+    CQuorelDoc doc;
+    CCounter counter;
+    CFakeHistoryRelay relay;
+};
+
+constexpr std::array<bool, kUploadKindCount> kAll = {true, true, true, true};
+
+TEST_F(HistoryUploadTest, EveryKindReadWholeFillsTheDocumentAndReportsSuccessOnce)
+{
+    relay.m_nOperations = 3;
+    relay.m_nFaults = 2;
+    const CHistoryUploadResult result = Upload(kAll);
+    EXPECT_THAT(result.m_astrMessages, ElementsAre("Upload from the relay was successful."));
+    EXPECT_EQ(PresentOperations(), 3);
+    EXPECT_EQ(HistoryRows::FaultSummaryRows(HistoryRows::FaultSummaries(doc), false).size(), 2u);
+    EXPECT_TRUE(HistoryRows::IsFaultRecordPresent(HistoryRows::FaultRecords(doc)[1]));
+    EXPECT_FALSE(HistoryRows::IsFaultRecordPresent(HistoryRows::FaultRecords(doc)[2]));
+    EXPECT_EQ(counter.m_alCounter[0], 42);
+    EXPECT_EQ(doc.m_counter.m_alCounter[0], 0) << "the document's own counters are not the history window's";
+    EXPECT_THAT(doc.m_anHistoryState, ElementsAre(kDataDefault, kDataFromRelay, kDataFromRelay, kDataFromRelay,
+                                                  kDataFromRelay, kDataDefault));
+    EXPECT_EQ(relay.m_nOpens, 1);
+    EXPECT_EQ(relay.m_nCloses, 1);
+    // The newest first, then the next ones; the end mark is read once.
+    EXPECT_THAT(relay.m_requests, ElementsAre(std::pair{99, 1}, std::pair{99, 0}, std::pair{99, 0}, std::pair{99, 0}));
+    ASSERT_FALSE(relay.m_firmware.empty());
+    EXPECT_EQ(relay.m_firmware[0], std::pair(doc.m_model.m_fFirmware, doc.m_model.m_nRelayType));
+}
+
+struct CLimitCase
+{
+    float m_fFirmware;
+    int m_bSpecial;
+    int m_nRead;
+};
+
+TEST_F(HistoryUploadTest, OperationRecordsUpTo256From52Else128)
+{
+    const CLimitCase cases[] = {{5.2f, 0, 256}, {5.41f, 0, 256}, {5.19f, 0, 128}, {5.41f, 1, 128}};
+    for (const CLimitCase& c : cases)
+    {
+        relay = CFakeHistoryRelay();
+        relay.m_nOperations = 300;
+        doc.m_model.m_fFirmware = c.m_fFirmware;
+        doc.m_model.m_bSpecialFirmware = c.m_bSpecial;
+        EXPECT_TRUE(Upload({true, false, false, false}).Succeeded(kUploadOperationRecords));
+        EXPECT_EQ(relay.m_nOperationCalls, c.m_nRead) << c.m_fFirmware << " special " << c.m_bSpecial;
+    }
+}
+
+TEST_F(HistoryUploadTest, AFailedKindKeepsTheDocumentAndItsStateAndTheOthersStillRun)
+{
+    relay.m_nOperations = 3;
+    relay.m_nFaults = 10;
+    Upload(kAll);
+    doc.m_anHistoryState.fill(kDataFromFile);
+
+    relay = CFakeHistoryRelay();
+    relay.m_nOperations = 1;
+    relay.m_nFaults = 10;
+    relay.m_nFailSummary = 7;
+    relay.m_nFailFault = 1;
+    relay.m_bCounts = false;
+    const CHistoryUploadResult result = Upload(kAll);
+    EXPECT_THAT(result.m_astrMessages, ElementsAre("Get Fault Summary Record Number 7 Failed !\nAborting Upload.",
+                                                   "Get Fault Record Number 1 Failed !\nAborting Upload.",
+                                                   "Failed to Upload the Counters Settings!"));
+    EXPECT_EQ(PresentOperations(), 1) << "the kind read whole is taken";
+    EXPECT_EQ(HistoryRows::FaultSummaryRows(HistoryRows::FaultSummaries(doc), false).size(), 10u)
+        << "the summaries read before the failure do not replace the ones held";
+    EXPECT_THAT(doc.m_anHistoryState,
+                ElementsAre(kDataFromFile, kDataFromFile, kDataFromFile, kDataFromRelay, kDataFromFile, kDataFromFile));
+}
+
+TEST_F(HistoryUploadTest, NoRecordsEmptiesTheListWithoutClaimingSuccess)
+{
+    relay.m_nFaults = 4;
+    Upload({false, true, false, false});
+    relay = CFakeHistoryRelay();
+    doc.m_anHistoryState.fill(kDataDefault);
+    const CHistoryUploadResult result = Upload({false, true, false, false});
+    EXPECT_THAT(result.m_astrMessages, ElementsAre("There are no Fault Summary Records available to upload."));
+    EXPECT_TRUE(HistoryRows::FaultSummaryRows(HistoryRows::FaultSummaries(doc), false).empty());
+    EXPECT_EQ(doc.m_anHistoryState[kHistoryFaultSummary], kDataDefault);
+}
+
+TEST_F(HistoryUploadTest, ALinkThatDoesNotOpenMovesNothing)
+{
+    relay.m_bOpens = false;
+    const CHistoryUploadResult result = Upload(kAll);
+    EXPECT_FALSE(result.m_bLinkOpened);
+    EXPECT_THAT(result.m_astrMessages, ElementsAre("Go Online Failed !"));
+    EXPECT_EQ(relay.m_nOperationCalls + relay.m_nSummaryCalls, 0);
+    EXPECT_EQ(relay.m_nCloses, 0);
+}
+
+TEST_F(HistoryUploadTest, TheOperationRecordsForgetTheUnreportedOrder)
+{
+    relay.m_nOperations = 2;
+    HistoryUnreportedState().m_bOpRecUnreported = 1;
+    relay.m_nFailOperation = 1;
+    Upload({false, false, false, false}, true);
+    EXPECT_EQ(HistoryUnreportedState().m_bOpRecUnreported, 0) << "an upload from the tab starts in array order";
+
+    HistoryUnreportedState().m_bOpRecUnreported = 1;
+    Upload({true, false, false, false});
+    EXPECT_EQ(HistoryUnreportedState().m_bOpRecUnreported, 1) << "a failed upload leaves the records as they were";
+    relay.m_nFailOperation = 0;
+    Upload({true, false, false, false});
+    EXPECT_EQ(HistoryUnreportedState().m_bOpRecUnreported, 0);
+}
+
+class UnreportedFaultsTest : public HistoryUploadTest
+{
+protected:
+    CHistoryUploadResult Unreported()
+    {
+        CHistoryUpload upload(doc, relay, counter);
+        return upload.UploadUnreportedFaultRecords();
+    }
+    std::vector<int32_t> Codes() const
+    {
+        std::vector<int32_t> codes;
+        for (int i = 0; i < HistoryRows::kFaultRows; ++i)
+            codes.push_back(HistoryRows::RecloseCode(HistoryRows::FaultRecords(doc)[size_t(i)]));
+        return codes;
+    }
+};
+
+TEST_F(UnreportedFaultsTest, ThreeRecordsLandFromTheHighestIndexDown)
+{
+    relay.m_nUnreported = 3;
+    const CHistoryUploadResult result = Unreported();
+    EXPECT_THAT(result.m_astrMessages, IsEmpty());
+    const std::vector<int32_t> codes = Codes();
+    EXPECT_THAT(std::vector<int32_t>(codes.begin(), codes.begin() + 4), ElementsAre(0x23, 0x22, 0x21, 0));
+    EXPECT_THAT(relay.m_requests, ElementsAre(std::pair{0, 0}, std::pair{0, 0}, std::pair{0, 0}));
+    EXPECT_EQ(doc.m_anHistoryState[kHistoryFaultRecords], kDataDefault);
+}
+
+TEST_F(UnreportedFaultsTest, FortyReportedFetch32)
+{
+    relay.m_nUnreported = 40;
+    Unreported();
+    EXPECT_EQ(relay.m_nUnreportedCalls, 32);
+    EXPECT_EQ(Codes()[31], 0x21);
+    EXPECT_EQ(Codes()[0], 0x20 + 32);
+}
+
+TEST_F(UnreportedFaultsTest, FailuresEachSayWhatFailedAndLeaveTheRecords)
+{
+    relay.m_nFaults = 2;
+    Upload({false, false, true, false});
+    const std::vector<int32_t> held = Codes();
+
+    struct CCase
+    {
+        int m_nCount;
+        int m_nFail;
+        const char* m_pszMessage;
+    };
+    const CCase cases[] = {
+        {-1, 0, "Get Unreported Fault Record Count Failed !\nAborting Upload."},
+        {0, 0, "There are no Unreported Fault Records available to upload."},
+        {3, 1, "Get Fault Unreported Record Number 3 Failed !\nAborting Upload."},
+        {3, 3, "Get Fault Unreported Record Number 1 Failed !\nAborting Upload."},
+    };
+    for (const CCase& c : cases)
+    {
+        relay = CFakeHistoryRelay();
+        relay.m_nUnreported = c.m_nCount;
+        relay.m_nFailUnreported = c.m_nFail;
+        EXPECT_THAT(Unreported().m_astrMessages, ElementsAre(c.m_pszMessage));
+        EXPECT_EQ(Codes(), held) << c.m_pszMessage;
+        EXPECT_EQ(relay.m_nCloses, 1);
+    }
+}
+} // namespace
