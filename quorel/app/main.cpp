@@ -2,7 +2,9 @@
 #include "ProfilePortDevices.h"
 #include "QuorelApp.h"
 #include "quorel/connect/DirectConnectionDialogs.h"
+#include "quorel/settings/SettingsSheetOperations.h"
 #include "quorel/settings/SettingsSheetWnd.h"
+#include "quorel/settings/SheetTransferSite.h"
 
 #include "resources/quorel/QuorelResources.h"
 
@@ -25,6 +27,8 @@ int main(int argc, char* argv[])
     CDirectConnectionDialogs connections;
     CQuorelApp app(ole, connections);
     app.SetSettingsSheetFactory(MakeSettingsSheet);
+    SetSheetOperation(kSheetUpload, UploadSheetFromRelay);
+    SetSheetOperation(kSheetDownload, DownloadSheetToRelay);
 
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     int nResult = 0;
