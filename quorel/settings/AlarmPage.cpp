@@ -95,11 +95,11 @@ void CAlarmPage::BuildTemplate(CDialogTemplate& t)
     constexpr size_t kRows = std::size(kThresholds) / 2;
     for (size_t nRow = 0; nRow < kRows; ++nRow)
     {
-        t.Row();
+        t.Row().Space(10);
         for (size_t nColumn : {nRow, nRow + kRows})
         {
             t.Text(kLabels[nColumn].m_nID, kLabels[nColumn].m_szText).Size(110, 12);
-            t.Text(kThresholds[nColumn].m_nControl, "", SS_RIGHT | SS_NOTIFY | SS_SUNKEN).Size(60, 12);
+            t.Text(kThresholds[nColumn].m_nControl, "", SS_RIGHT | SS_NOTIFY | SS_SUNKEN).Size(60, 12).Space(40);
         }
         t.Stretch();
     }

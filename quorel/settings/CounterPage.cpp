@@ -64,12 +64,12 @@ void CCounterPage::BuildTemplate(CDialogTemplate& t)
     constexpr size_t kRows = (std::size(kCounters) + 1) / 2;
     for (size_t nRow = 0; nRow < kRows; ++nRow)
     {
-        t.Row();
+        t.Row().Space(10);
         for (size_t nShown : {nRow, nRow + kRows})
             if (nShown < std::size(kCounters))
             {
                 t.Text(kLabels[nShown], kCounters[nShown].m_szLabel).Size(110, 12);
-                t.Text(kCounters[nShown].m_nControl, "", SS_LEFT | SS_NOTIFY | SS_SUNKEN).Size(60, 12);
+                t.Text(kCounters[nShown].m_nControl, "", SS_LEFT | SS_NOTIFY | SS_SUNKEN).Size(60, 12).Space(40);
             }
         t.Stretch();
     }

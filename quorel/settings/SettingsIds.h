@@ -43,3 +43,10 @@ enum ESettingValueDlg : int
     IDC_VALUE_RANGE = 1327,
     IDC_VALUE_SPARE_LABEL = 3917,
 };
+
+// The Alarm Thresholds and Counters pages.
+enum ERecordPages : int
+{
+    IDD_ALARM_PAGE = 167,
+    IDD_COUNTER_PAGE = 199,
+};
