@@ -137,8 +137,8 @@ void RunTransfer(benchmark::State& state, bool bDownload)
     state.counters["pause_ms"] = dPauseMs;
     state.counters["wire_ms"] = dWireMs;
     state.counters["floor_s"] = (dWireMs + dPauseMs) / 1000.0;
-    state.counters["us_per_frame"] = benchmark::Counter(
-        double(state.iterations()) * dFrames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["us_per_frame"] = benchmark::Counter(double(state.iterations()) * dFrames,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["frames_per_s"] =
         benchmark::Counter(double(state.iterations()) * dFrames, benchmark::Counter::kIsRate);
     CloseRelayLink(false);

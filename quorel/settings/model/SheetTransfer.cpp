@@ -30,6 +30,11 @@ CSettingsSheetRelay RelayOf(const CQuorelDoc& doc)
 // The state of one transfer.
 struct CRun
 {
+    CRun(CQuorelDoc& doc, ISheetTransferSite& site, ESettingsPage nPage)
+        : m_doc(doc), m_site(site), m_bFirstPage(nPage == kPageInitSettings), m_nPage(nPage)
+    {
+    }
+
     CQuorelDoc& m_doc;
     ISheetTransferSite& m_site;
     bool m_bFirstPage;
@@ -611,7 +616,7 @@ CSheetTransferResult UploadFromRelay(CQuorelDoc& doc, const CSheetTransferReques
 {
     CLinkInUse hold;
     CSheetTransferResult result;
-    CRun run{doc, site, request.m_nActivePage == kPageInitSettings, request.m_nActivePage};
+    CRun run(doc, site, request.m_nActivePage);
     run.m_nResult = site.OpenLink();
     if (!LinkUsable(run.m_nResult))
     {
@@ -640,7 +645,7 @@ CSheetTransferResult DownloadToRelay(CQuorelDoc& doc, const CSheetTransferReques
 {
     CLinkInUse hold;
     CSheetTransferResult result;
-    CRun run{doc, site, request.m_nActivePage == kPageInitSettings, request.m_nActivePage};
+    CRun run(doc, site, request.m_nActivePage);
     const bool bAllowChange = request.m_nActivePage == kPageConfiguration ||
                               (run.m_bFirstPage && request.m_pSelection && request.m_pSelection->IsSelected(1098));
     if (!site.AskPassword(bAllowChange, run.m_strNewPassword))

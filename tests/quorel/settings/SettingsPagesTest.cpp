@@ -67,10 +67,7 @@ protected:
             texts.push_back(page.GetDlgItemText(nID));
         return texts;
     }
-    void ClickValue(CDialog& page, int nID)
-    {
-        QTest::mouseClick(page.GetDlgItem(nID), Qt::LeftButton);
-    }
+    void ClickValue(CDialog& page, int nID) { QTest::mouseClick(page.GetDlgItem(nID), Qt::LeftButton); }
     void SaveGrab(const QString& name)
     {
         ASSERT_TRUE(QDir().mkpath(QUOREL_TEST_ARTIFACTS));
