@@ -5,6 +5,7 @@
 #include "quorel/settings/SettingsFileOperations.h"
 #include "quorel/settings/SettingsSheetOperations.h"
 #include "quorel/settings/SettingsSheetWnd.h"
+#include "quorel/settings/SheetTransferSite.h"
 
 #include "resources/quorel/QuorelResources.h"
 
@@ -30,6 +31,8 @@ int main(int argc, char* argv[])
     SetSheetOperation(kSheetPrint, PrintSettingsSheet);
     SetSheetOperation(kSheetSaveFile, SaveSettingsFile);
     SetSheetOperation(kSheetReadFile, ReadSettingsFile);
+    SetSheetOperation(kSheetUpload, UploadSheetFromRelay);
+    SetSheetOperation(kSheetDownload, DownloadSheetToRelay);
 
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     int nResult = 0;

@@ -53,3 +53,10 @@ enum EIncompatibleFileDlg : int
     IDC_INCOMPATIBLE_CATALOG = 2963,
     IDC_INCOMPATIBLE_FIRMWARE = 2965,
 };
+
+// The Alarm Thresholds and Counters pages.
+enum ERecordPages : int
+{
+    IDD_ALARM_PAGE = 167,
+    IDD_COUNTER_PAGE = 199,
+};

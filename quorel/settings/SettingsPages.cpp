@@ -1,5 +1,7 @@
 #include "SettingsPages.h"
 
+#include "AlarmPage.h"
+#include "CounterPage.h"
 #include "InitSettingsPage.h"
 
 #include <array>
@@ -17,6 +19,8 @@ template <class TPage> std::unique_ptr<CSettingsPage> Make(CQuorelDoc& doc)
 // The pages that are built; every other group's page is a plain page under its title.
 constexpr std::pair<ESettingsPage, CPageMaker> kBuiltPages[] = {
     {kPageInitSettings, Make<CInitSettingsPage>},
+    {kPageAlarm, Make<CAlarmPage>},
+    {kPageCounters, Make<CCounterPage>},
 };
 } // namespace
 

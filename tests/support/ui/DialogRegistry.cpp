@@ -28,6 +28,8 @@
 #include "quorel/records/UnitInfo.h"
 #include "quorel/records/UserReg.h"
 #include "quorel/settings/IncompatibleFileDlg.h"
+#include "quorel/settings/AlarmPage.h"
+#include "quorel/settings/CounterPage.h"
 #include "quorel/settings/InitSettingsPage.h"
 #include "quorel/settings/SettingValueDlg.h"
 #include "quorel/settings/SettingsIds.h"
@@ -360,6 +362,10 @@ std::vector<CDialogRow> MakeRows()
         // A page ends with its sheet, not on Esc.
         {IDD_INIT_SETTINGS, "Settings sheet's first page", true, false,
          Factory<CInitSettingsPage>([](CQuorelDoc& doc) { return std::make_unique<CInitSettingsPage>(doc); })},
+        {IDD_ALARM_PAGE, "Alarm Thresholds page", true, false,
+         Factory<CAlarmPage>([](CQuorelDoc& doc) { return std::make_unique<CAlarmPage>(doc); })},
+        {IDD_COUNTER_PAGE, "Counters page", true, false,
+         Factory<CCounterPage>([](CQuorelDoc& doc) { return std::make_unique<CCounterPage>(doc); })},
         {IDD_SETTING_VALUE, "Setting value", true, true,
          Factory<CSettingValueDlg>(
              [](CQuorelDoc& doc)

@@ -1,0 +1,104 @@
+#include "SheetTransferSite.h"
+
+#include "InitSettingsPage.h"
+#include "SettingsIds.h"
+#include "SettingsSheet.h"
+
+#include "quorel/connect/PasswordDlg.h"
+#include "quorel/link/SerialLine.h"
+#include "quorel/shell/QuorelDoc.h"
+
+#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/UiCodes.h"
+#include "platform/ui/WaitCursor.h"
+
+int CSheetTransferSite::OpenLink()
+{
+    const CQuorelDoc& doc = m_sheet.GetDocument();
+    return OpenRelayLink(doc.m_commPort, doc.m_bRemote != 0);
+}
+
+void CSheetTransferSite::CloseLink()
+{
+    CloseRelayLink(m_sheet.GetDocument().m_bRemote != 0);
+}
+
+void CSheetTransferSite::Tell(const std::string& strText)
+{
+    MessageBox(strText, {}, MB_OK | MB_ICONEXCLAMATION, &m_sheet);
+}
+
+bool CSheetTransferSite::AskYesNo(const std::string& strText)
+{
+    return MessageBox(strText, {}, MB_YESNO | MB_ICONEXCLAMATION, &m_sheet) == IDYES;
+}
+
+bool CSheetTransferSite::AskOkCancel(const std::string& strText)
+{
+    return MessageBox(strText, {}, MB_OKCANCEL | MB_ICONEXCLAMATION, &m_sheet) == IDOK;
+}
+
+bool CSheetTransferSite::AskPassword(bool bAllowChange, std::string& strNewPassword)
+{
+    CQuorelDoc& doc = m_sheet.GetDocument();
+    if (doc.m_bRememberPassword)
+        return true;
+    CPasswordDlg dlg(doc, &m_sheet);
+    dlg.m_bAllowChange = bAllowChange ? 1 : 0;
+    if (dlg.DoModal() != IDOK)
+        return false;
+    strNewPassword = dlg.m_strNewPassword;
+    return true;
+}
+
+void CSheetTransferSite::ResetGroupTitles(unsigned char nStatus)
+{
+    m_sheet.ResetGroupTitles(nStatus);
+}
+
+void CSheetTransferSite::UpdateTabStates()
+{
+    m_sheet.UpdateTabStates(1);
+}
+
+void CSheetTransferSite::RefreshPage(ESettingsPage nPage)
+{
+    if (CSettingsPage* page = m_sheet.FindPage(nPage); page && page->IsInitialized())
+        page->UpdateDisplay();
+}
+
+ICommunicationPageHooks* CSheetTransferSite::CommunicationPage()
+{
+    return dynamic_cast<ICommunicationPageHooks*>(m_sheet.FindPage(kPageCommunication));
+}
+
+IDnpPageHooks* CSheetTransferSite::DnpPage()
+{
+    return dynamic_cast<IDnpPageHooks*>(m_sheet.FindPage(kPageDnpParameters));
+}
+
+namespace
+{
+template <class TTransfer> void RunTransfer(CSettingsSheet& sheet, TTransfer transfer, int nButton)
+{
+    CSheetTransferSite site(sheet);
+    CSheetTransferRequest request;
+    request.m_nActivePage = sheet.GetActivePageId();
+    request.m_pSelection = &sheet.GetInitPage().m_selection;
+    {
+        CWaitCursor wait;
+        transfer(sheet.GetDocument(), request, site);
+    }
+    sheet.GotoDlgCtrl(nButton);
+}
+} // namespace
+
+void UploadSheetFromRelay(CSettingsSheet& sheet)
+{
+    RunTransfer(sheet, UploadFromRelay, IDC_SHEET_UPLOAD);
+}
+
+void DownloadSheetToRelay(CSettingsSheet& sheet)
+{
+    RunTransfer(sheet, DownloadToRelay, IDC_SHEET_DOWNLOAD);
+}

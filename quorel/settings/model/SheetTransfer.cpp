@@ -1,0 +1,694 @@
+#include "SheetTransfer.h"
+
+#include "InitSettingsSelection.h"
+
+#include "quorel/link/LinkInUse.h"
+#include "quorel/link/ProtocolBinding.h"
+#include "quorel/shell/QuorelDoc.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <span>
+
+namespace
+{
+using namespace SheetTransferTexts;
+
+// OpenRelayLink's results that leave the link usable: 0 opened, 1 open already.
+bool LinkUsable(int nResult)
+{
+    return nResult == 0 || nResult == 1;
+}
+
+CSettingsSheetRelay RelayOf(const CQuorelDoc& doc)
+{
+    return {doc.m_model.m_nRelayType, doc.m_model.m_fFirmware, doc.m_model.m_bSpecialFirmware != 0,
+            doc.m_model.m_flags.m_bUcaOption != 0, doc.m_model.m_flags.m_bDnpLevel2 != 0};
+}
+
+// The state of one transfer.
+struct CRun
+{
+    CRun(CQuorelDoc& doc, ISheetTransferSite& site, ESettingsPage nPage)
+        : m_doc(doc), m_site(site), m_bFirstPage(nPage == kPageInitSettings), m_nPage(nPage)
+    {
+    }
+
+    CQuorelDoc& m_doc;
+    ISheetTransferSite& m_site;
+    bool m_bFirstPage;
+    ESettingsPage m_nPage;  // the active page (the group of a one-page transfer)
+    int m_nResult = 0;      // the link-open result, then the result of the latest call
+    bool m_bFailed = false; // a call failed
+    bool m_bNothingSent = true;
+    bool m_bStopped = false; // the user stopped the download
+    std::string m_strPassword;
+    std::string m_strNewPassword;
+
+    void SetState(ESettingsPage nPage)
+    {
+        const int nState = SettingsPageRow(nPage).m_nState;
+        if (nState >= 0)
+            m_doc.m_model.m_anTabState[static_cast<size_t>(nState)] = kDataFromRelay;
+    }
+    bool IsUnavailable(ESettingsPage nPage) const
+    {
+        const int nState = SettingsPageRow(nPage).m_nState;
+        return nState >= 0 && m_doc.m_model.m_anTabState[static_cast<size_t>(nState)] == kDataNotAvailable;
+    }
+    void Refresh(ESettingsPage nPage)
+    {
+        if (!m_bFirstPage)
+            m_site.RefreshPage(nPage);
+    }
+    // An upload call's end: its message when it failed.
+    bool Took(int nOk, const char* szFailure)
+    {
+        m_nResult = nOk;
+        if (!nOk)
+        {
+            m_bFailed = true;
+            m_site.Tell(szFailure);
+        }
+        return nOk != 0;
+    }
+    // A download call's end: on a failure its message, and on the first page the question whether to go on.
+    bool Sent(int nOk, const char* szFailure)
+    {
+        m_nResult = nOk;
+        if (nOk)
+            return true;
+        Failure(szFailure, m_bFirstPage);
+        return false;
+    }
+    void Failure(const char* szFailure, bool bAsk)
+    {
+        m_bFailed = true;
+        if (szFailure)
+            m_site.Tell(szFailure);
+        if (bAsk && !m_site.AskYesNo(kContinueQuestion))
+            m_bStopped = true;
+    }
+    void Written(ESettingsPage nPage)
+    {
+        SetState(nPage);
+        if (m_bFirstPage)
+            m_bNothingSent = false;
+    }
+};
+
+// A read into a copy of the record: the document's record takes it only when the whole read succeeded.
+template <class TRecord, class TCall> bool Read(CRun& run, TRecord& record, TCall call, const char* szFailure)
+{
+    TRecord copy = record;
+    const int nOk = call(&copy);
+    if (nOk)
+        record = copy;
+    return run.Took(nOk, szFailure);
+}
+
+// A write of a record with the relay password in its own field.
+template <class TRecord, class TCall> bool Write(CRun& run, TRecord& record, TCall call, const char* szFailure)
+{
+    record.m_strPassword = run.m_strPassword;
+    return run.Sent(call(&record), szFailure);
+}
+
+int32_t* UcaValues(CUCACommunication& record)
+{
+    return reinterpret_cast<int32_t*>(&record.m_data);
+}
+
+bool HasNameTransfer(const CQuorelDoc& doc)
+{
+    return doc.m_model.m_nRelayType >= 1 && doc.m_model.m_nRelayType <= 5;
+}
+
+// One group of a transfer: its page, its selection box on the first page, whether a page state of 24 skips it
+// there, and what moves it.
+struct CGroupStep
+{
+    ESettingsPage m_nPage;
+    int m_nBox;
+    bool m_bSkipUnavailable;
+    void (*m_fnMove)(CRun& run);
+};
+
+// ---- Upload ------------------------------------------------------------------------------------------------
+
+template <int nGroup> void UploadGroup(CRun& run)
+{
+    static constexpr ESettingsPage kPages[] = {kPagePrimary, kPageAlternate1, kPageAlternate2};
+    static constexpr const char* kFailures[] = {
+        "Failed to Upload the Primary Settings!", // 45747
+        "Failed to Upload the Alt 1 Settings!",   // 45748
+        "Failed to Upload the Alt 2 Settings!",   // 45749
+    };
+    CSettings& group = run.m_doc.m_aGroups[nGroup];
+    if (!Read(run, group, ProtoGetSettings, kFailures[nGroup]))
+        return;
+    run.SetState(kPages[nGroup]);
+    run.m_site.ResetGroupTitles(static_cast<unsigned char>(group.m_nReplyHeader));
+    run.Refresh(kPages[nGroup]);
+}
+
+void UploadConfiguration(CRun& run)
+{
+    CConfig& config = run.m_doc.m_config;
+    config.m_fFirmware = run.m_doc.m_model.m_fFirmware;
+    if (!Read(run, config, ProtoGetConfig, "Failed to Upload the Configuration Settings!")) // 45750
+        return;
+    run.SetState(kPageConfiguration);
+    run.m_doc.TakeUnitName(config);
+    run.Refresh(kPageConfiguration);
+    run.m_site.ResetGroupTitles(static_cast<unsigned char>(config.m_nReplyHeader));
+}
+
+void UploadProgrammableIO(CRun& run)
+{
+    CQuorelDoc& doc = run.m_doc;
+    if (Read(run, doc.m_pgmInputs, ProtoReceivePgmInputs, "Failed to Upload the Programmable Inputs Settings!"))
+        run.SetState(kPageProgrammableIO); // 45751
+    doc.m_pgmOutputs.m_nRelayType = doc.m_model.m_nRelayType;
+    if (Read(run, doc.m_pgmOutputs, ProtoReceivePgmOutputs, "Failed to Upload the Programmable Outputs Settings!"))
+    { // 45752
+        run.SetState(kPageProgrammableIO);
+        run.Refresh(kPageProgrammableIO);
+    }
+}
+
+void UploadFli(CRun& run)
+{
+    CQuorelDoc& doc = run.m_doc;
+    if (!Read(run, doc.m_fli, ProtoGetFliIndices, "Failed to Upload the FLI Index Settings!") ||     // 45753
+        !Read(run, doc.m_fli, ProtoGetFliUsrNames, "Failed to Upload the FLI User Names Settings!")) // 45754
+        return;
+    if (HasNameTransfer(doc))
+        Read(run, doc.m_userLogicalIO, ProtoGetUlInputNames,
+             "Failed to Upload the User Logical Input Names Settings!"); // 45760
+    run.SetState(kPageFliIndexNames);
+    run.Refresh(kPageFliIndexNames);
+}
+
+// The groups read by one call whose success sets the page state.
+template <ESettingsPage nPage, auto pRecord, auto fnCall> void UploadSimple(CRun& run, const char* szFailure)
+{
+    if (!Read(run, run.m_doc.*pRecord, fnCall, szFailure))
+        return;
+    run.SetState(nPage);
+    run.Refresh(nPage);
+}
+
+void UploadAlarm(CRun& run)
+{
+    UploadSimple<kPageAlarm, &CQuorelDoc::m_alarm, ProtoGetAlarm>(run,
+                                                                  "Failed to Upload the Alarm Thresholds Settings!");
+}
+void UploadGlobalRegisters(CRun& run)
+{
+    UploadSimple<kPageGlobalRegisters, &CQuorelDoc::m_globRegMapping, ProtoGetGlobReg>(
+        run, "Failed to Upload the Global Register Mapping Settings!"); // 45756
+}
+void UploadMiscellaneous(CRun& run)
+{
+    UploadSimple<kPageMiscellaneous, &CQuorelDoc::m_userDisplayMsgs, ProtoGetUsrMsg>(
+        run, "Failed to Upload the User Display Messages Settings!"); // 45757
+}
+void UploadBreakerFail(CRun& run)
+{
+    UploadSimple<kPageBreakerFail, &CQuorelDoc::m_bftData, ProtoGetBrkrFail>(
+        run, "Failed to Upload the Breaker Fail Settings!"); // 45758
+}
+void UploadUloNames(CRun& run)
+{
+    run.m_doc.m_userLogicalIO.m_fFirmware = run.m_doc.m_model.m_fFirmware;
+    UploadSimple<kPageUloNames, &CQuorelDoc::m_userLogicalIO, ProtoGetUlOutputNames>(
+        run, "Failed to Upload the User Logical Output Names Settings!"); // 45759
+}
+void UploadUliUloConfig(CRun& run)
+{
+    constexpr const char* kFailure = " Failed to upload the ULl/ULO Configuration Settings!"; // 45838
+    CQuorelDoc& doc = run.m_doc;
+    if (!Read(run, doc.m_userLogicalIO, ProtoGetUlInputNames, kFailure))
+        return;
+    doc.m_userLogicalIO.m_fFirmware = doc.m_model.m_fFirmware;
+    UploadSimple<kPageUliUloConfig, &CQuorelDoc::m_userLogicalIO, ProtoGetUlOutputNames>(run, kFailure);
+}
+void UploadMasterTrip(CRun& run)
+{
+    UploadSimple<kPageMasterTrip, &CQuorelDoc::m_masterTrip, ProtoGetMtripOutputs>(
+        run, "Failed to Upload the Master Trip Output Settings!"); // 45761
+}
+void UploadUca(CRun& run)
+{
+    CUCACommunication copy = run.m_doc.m_ucaCommunication;
+    if (!run.Took(ProtoGetUCASettings(UcaValues(copy)), "Failed to Upload the Communications Settings!")) // 45762
+        return;
+    run.m_doc.m_ucaCommunication = copy;
+    run.SetState(kPageUcaCommunication);
+    run.Refresh(kPageUcaCommunication);
+}
+void UploadCommunication(CRun& run)
+{
+    UploadSimple<kPageCommunication, &CQuorelDoc::m_communication, ProtoGetComm>(
+        run, "Failed to Upload the Communications Settings!"); // 45762
+}
+void UploadCounters(CRun& run)
+{
+    UploadSimple<kPageCounters, &CQuorelDoc::m_counter, ProtoGetCount>(run, "Failed to Upload the Counters Settings!");
+}
+void UploadUserRegisters(CRun& run)
+{
+    if (!Read(run, run.m_doc.m_userReg, ProtoGetConfigReg,
+              "Failed to Upload the User Definable Registers Settings!")) // 45764
+        return;
+    run.SetState(kPageUserDefRegs);
+    if (run.m_bFirstPage)
+        run.m_doc.TakeUnitName(run.m_doc.m_config);
+    run.Refresh(kPageUserDefRegs);
+}
+void UploadCapture(CRun& run)
+{
+    constexpr const char* kFailure = "Failed to Upload the Waveform Capture Settings!"; // 45765
+    const bool bRecorder = run.m_bFirstPage ? HasDfrCapture(RelayOf(run.m_doc)) : run.m_nPage == kPageDfrCapture;
+    if (bRecorder)
+        UploadSimple<kPageDfrCapture, &CQuorelDoc::m_dfrWaveCapture, ProtoGetDfrWcapStat>(run, kFailure);
+    else
+        UploadSimple<kPageWaveformCapture, &CQuorelDoc::m_waveCapture, ProtoGetWcapSet>(run, kFailure);
+}
+void UploadDnp(CRun& run)
+{
+    IDnpPageHooks* dnp = run.m_site.DnpPage();
+    if (!dnp)
+        return;
+    const int nResult = dnp->UploadFromRelay();
+    // The DNP page reports its own failures; on the first page its result does not decide the summary.
+    if (!run.m_bFirstPage)
+        run.m_nResult = nResult;
+    if (nResult)
+    {
+        run.SetState(kPageDnpParameters);
+        run.Refresh(kPageDnpParameters);
+    }
+}
+
+// The groups of an upload, in the order they are read.
+constexpr CGroupStep kUploadSteps[] = {
+    {kPagePrimary, 1097, false, UploadGroup<0>},
+    {kPageAlternate1, 1086, false, UploadGroup<1>},
+    {kPageAlternate2, 1087, false, UploadGroup<2>},
+    {kPageConfiguration, 1098, false, UploadConfiguration},
+    {kPageProgrammableIO, 1099, false, UploadProgrammableIO},
+    {kPageFliIndexNames, 1085, false, UploadFli},
+    {kPageAlarm, 1082, false, UploadAlarm},
+    {kPageGlobalRegisters, 1090, true, UploadGlobalRegisters},
+    {kPageMiscellaneous, 1096, true, UploadMiscellaneous},
+    {kPageBreakerFail, 1084, true, UploadBreakerFail},
+    {kPageUloNames, 1089, true, UploadUloNames},
+    {kPageUliUloConfig, 1088, true, UploadUliUloConfig},
+    {kPageMasterTrip, 1093, true, UploadMasterTrip},
+    {kPageUcaCommunication, 3914, false, UploadUca},
+    {kPageCommunication, 1091, false, UploadCommunication},
+    {kPageCounters, 1095, false, UploadCounters},
+    {kPageUserDefRegs, 1083, false, UploadUserRegisters},
+    {kPageWaveformCapture, 1092, false, UploadCapture},
+    {kPageDnpParameters, 3933, false, UploadDnp},
+};
+
+// ---- Download ----------------------------------------------------------------------------------------------
+
+template <int nGroup> void DownloadGroup(CRun& run)
+{
+    static constexpr ESettingsPage kPages[] = {kPagePrimary, kPageAlternate1, kPageAlternate2};
+    static constexpr const char* kFailures[] = {
+        "Failed to Download the Primary Settings!", // 45728
+        "Failed to Download the Alt 1 Settings!",   // 45729
+        "Failed to Download the Alt 2 Settings!",   // 45730
+    };
+    if (Write(run, run.m_doc.m_aGroups[nGroup], ProtoSendSettings, kFailures[nGroup]))
+        run.Written(kPages[nGroup]);
+}
+
+void DownloadProgrammableIO(CRun& run)
+{
+    CQuorelDoc& doc = run.m_doc;
+    doc.m_pgmInputs.m_strPassword = run.m_strPassword;
+    if (!ProtoSendPgmInputs(&doc.m_pgmInputs))
+    {
+        // The outputs follow only when the user goes on, on the group's own page as well.
+        run.m_nResult = 0;
+        run.Failure("Failed to Download the Programmable Inputs Settings!", true); // 45732
+        if (run.m_bStopped)
+            return;
+    }
+    doc.m_pgmOutputs.m_nRelayType = doc.m_model.m_nRelayType;
+    if (!Write(run, doc.m_pgmOutputs, ProtoSendPgmOutputs,
+               "Failed to Download the Programmable Outputs Settings!")) // 45733
+        return;
+    run.Written(kPageProgrammableIO);
+    run.Refresh(kPageProgrammableIO);
+}
+
+void DownloadFli(CRun& run)
+{
+    CQuorelDoc& doc = run.m_doc;
+    doc.m_userLogicalIO.m_strPassword = run.m_strPassword;
+    if (!Write(run, doc.m_fli, ProtoSendFliIndices, "Failed to Download the FLI Index Settings!") ||     // 45735
+        !Write(run, doc.m_fli, ProtoSendFliUsrNames, "Failed to Download the FLI User Names Settings!")) // 45736
+        return;
+    if (HasNameTransfer(doc))
+    {
+        // The names of ULI 1 to 9 follow the FLI entries whose function is ULI 1 to 9 (codes 23 to 31).
+        for (int nEntry = 0; nEntry < CFli::kEntries; ++nEntry)
+        {
+            const int32_t nCode = doc.m_fli.m_alIndex[nEntry];
+            if (nCode < 23 || nCode > 31)
+                continue;
+            char(&name)[CUserLogicalIO::kUliNameSize] = doc.m_userLogicalIO.m_aszUliName[nCode - 23];
+            std::memset(name, 0, sizeof(name));
+            std::strncpy(name, doc.m_fli.m_aszName[nEntry], sizeof(name) - 1);
+        }
+        if (!Write(run, doc.m_userLogicalIO, ProtoSendUlInputNames,
+                   "Failed to Download the User Logical Input Names !")) // 45794
+            return;
+    }
+    run.Written(kPageFliIndexNames);
+    run.Refresh(kPageFliIndexNames);
+}
+
+template <ESettingsPage nPage, auto pRecord, auto fnCall> void DownloadSimple(CRun& run, const char* szFailure)
+{
+    if (!Write(run, run.m_doc.*pRecord, fnCall, szFailure))
+        return;
+    run.Written(nPage);
+    run.Refresh(nPage);
+}
+
+void DownloadAlarm(CRun& run)
+{
+    DownloadSimple<kPageAlarm, &CQuorelDoc::m_alarm, ProtoSendAlarm>(
+        run, "Failed to Download the Alarm Thresholds Settings!"); // 45734
+}
+void DownloadGlobalRegisters(CRun& run)
+{
+    DownloadSimple<kPageGlobalRegisters, &CQuorelDoc::m_globRegMapping, ProtoSendGlobReg>(
+        run, "Failed to Download the Global Register Mapping Settings!"); // 45737
+}
+void DownloadMiscellaneous(CRun& run)
+{
+    DownloadSimple<kPageMiscellaneous, &CQuorelDoc::m_userDisplayMsgs, ProtoSendUsrMsg>(
+        run, "Failed to Download the User Display Messages Settings!"); // 45738
+}
+void DownloadBreakerFail(CRun& run)
+{
+    DownloadSimple<kPageBreakerFail, &CQuorelDoc::m_bftData, ProtoSendBrkrFail>(
+        run, "Failed to Download the Breaker Fail Settings!"); // 45739
+}
+void DownloadUloNames(CRun& run)
+{
+    run.m_doc.m_userLogicalIO.m_fFirmware = run.m_doc.m_model.m_fFirmware;
+    DownloadSimple<kPageUloNames, &CQuorelDoc::m_userLogicalIO, ProtoSendUlOutputNames>(
+        run, "Failed to Download the User Logical Output Names Settings!"); // 45740
+}
+void DownloadUliUloConfig(CRun& run)
+{
+    DownloadSimple<kPageUliUloConfig, &CQuorelDoc::m_userLogicalIO, ProtoSendUlioCfg>(
+        run, "Failed to Download the ULI/ULO Configuration Settings!"); // 45741
+}
+void DownloadMasterTrip(CRun& run)
+{
+    DownloadSimple<kPageMasterTrip, &CQuorelDoc::m_masterTrip, ProtoSendMtripOutputs>(
+        run, "Failed to Download the Master Trip Output Settings!"); // 45742
+}
+void DownloadCommunication(CRun& run)
+{
+    CQuorelDoc& doc = run.m_doc;
+    ICommunicationPageHooks* page = run.m_site.CommunicationPage();
+    if (!run.m_bFirstPage && page && !page->ValidateUnitAddress())
+    {
+        run.m_bFailed = true; // the page has said why; nothing is sent
+        return;
+    }
+    if (!Write(run, doc.m_communication, ProtoSendComm, "Failed to Download the Communications Settings!")) // 45743
+        return;
+    run.Written(kPageCommunication);
+    run.Refresh(kPageCommunication);
+    // The relay answers at the address it was just given: the link and every later operation use it.
+    const int nAddress = page ? page->GetUnitAddress() : doc.m_communication.m_nUnitAddress;
+    doc.m_commPort.m_nUnitAddress = nAddress;
+    char szText[16];
+    std::snprintf(szText, sizeof(szText), "%03X", static_cast<unsigned>(nAddress) & 0xFFFu);
+    doc.m_strUnitAddress = szText;
+    ProtoSetUnitAddress(nAddress);
+}
+void DownloadUca(CRun& run)
+{
+    CUCACommunication& uca = run.m_doc.m_ucaCommunication;
+    uca.m_strPassword = run.m_strPassword;
+    if (!run.Sent(ProtoSendUCASettings(UcaValues(uca), run.m_strPassword.c_str()),
+                  "Failed to Download the Communications Settings!")) // 45743
+        return;
+    // The unit address stays: the UCA settings do not carry it.
+    run.Written(kPageUcaCommunication);
+    run.Refresh(kPageUcaCommunication);
+}
+void DownloadCounters(CRun& run)
+{
+    DownloadSimple<kPageCounters, &CQuorelDoc::m_counter, ProtoSendCount>(
+        run, "Failed to Download the Counters Settings!"); // 45744
+}
+void DownloadUserRegisters(CRun& run)
+{
+    DownloadSimple<kPageUserDefRegs, &CQuorelDoc::m_userReg, ProtoSendConfigReg>(
+        run, "Failed to Download the User Definable Registers Settings!"); // 45745
+}
+void DownloadCapture(CRun& run)
+{
+    constexpr const char* kFailure = "Failed to Download the Waveform Capture Settings!"; // 45746
+    CQuorelDoc& doc = run.m_doc;
+    const bool bRecorder = run.m_bFirstPage ? HasDfrCapture(RelayOf(doc)) : run.m_nPage == kPageDfrCapture;
+    if (!bRecorder)
+    {
+        DownloadSimple<kPageWaveformCapture, &CQuorelDoc::m_waveCapture, ProtoSendWcapSet>(run, kFailure);
+        return;
+    }
+    CDfrWaveCapture& recorder = doc.m_dfrWaveCapture;
+    recorder.m_strPassword = run.m_strPassword;
+    if (!run.m_site.AskOkCancel(run.m_bFirstPage ? kWaveCaptureOverwrite : kDfrOverwrite))
+    {
+        run.m_bStopped = true;
+        return;
+    }
+    if (recorder.m_control.m_dwElementTriggers == 0 && recorder.m_control.m_dwMiscTriggers == 0)
+    {
+        run.m_site.Tell(kNoTriggerSource);
+        run.m_bStopped = true;
+        return;
+    }
+    if (recorder.m_control.m_wAnalogChannels == 0)
+    {
+        run.m_site.Tell(kNoChannel);
+        run.m_bStopped = true;
+        return;
+    }
+    // A recorder that runs is started again once its settings are in; a failed status read is not reported.
+    uint16_t nRunning = 0;
+    uint16_t anControl[3] = {};
+    uint16_t nStatus = 0;
+    float fFirmware = doc.m_model.m_fFirmware;
+    if (ProtoGetControlAndRecordStat(anControl, &nStatus, &fFirmware, 0))
+        nRunning = anControl[0];
+    if (!run.Sent(ProtoSendDfrWCWcapStat(&recorder), kFailure))
+        return;
+    run.Written(kPageDfrCapture);
+    run.Refresh(kPageDfrCapture);
+    if (nRunning)
+        ProtoDfrWcapStartStopWOPasswd(doc.m_strPassword.c_str(), 1);
+}
+void DownloadConfiguration(CRun& run)
+{
+    CQuorelDoc& doc = run.m_doc;
+    CConfig& config = doc.m_config;
+    const bool bNewPassword = !run.m_strNewPassword.empty();
+    if (bNewPassword)
+    {
+        std::memset(config.m_szPassword2, 0, sizeof(config.m_szPassword2));
+        std::strncpy(config.m_szPassword2, run.m_strNewPassword.c_str(), sizeof(config.m_szPassword2) - 1);
+        config.m_bSendNewPassword = 1;
+    }
+    config.m_fFirmware = doc.m_model.m_fFirmware;
+    if (!Write(run, config, ProtoSendConfig, "Failed to Download the Configuration Settings!")) // 45731
+        return;
+    run.Written(kPageConfiguration);
+    doc.TakeUnitName(config);
+    run.Refresh(kPageConfiguration);
+    if (bNewPassword && config.m_bSendNewPassword)
+    {
+        // The relay now wants the new password: later writes of this connection send it.
+        doc.m_strPassword = run.m_strNewPassword;
+        config.m_bSendNewPassword = 0;
+    }
+}
+void DownloadDnp(CRun& run)
+{
+    IDnpPageHooks* dnp = run.m_site.DnpPage();
+    if (!dnp)
+        return;
+    if (!dnp->DownloadToRelay(run.m_strPassword))
+    {
+        // The DNP page has told why (or the user cancelled its choice); its result does not decide the summary.
+        run.Failure(nullptr, run.m_bFirstPage);
+        return;
+    }
+    run.Written(kPageDnpParameters);
+    if (!run.m_bFirstPage)
+    {
+        run.m_nResult = 1;
+        run.Refresh(kPageDnpParameters);
+    }
+}
+
+// The groups of a download, in the order they are written: the configuration last but for DNP, as it can change
+// the relay password.
+constexpr CGroupStep kDownloadSteps[] = {
+    {kPagePrimary, 1097, false, DownloadGroup<0>},
+    {kPageAlternate1, 1086, false, DownloadGroup<1>},
+    {kPageAlternate2, 1087, false, DownloadGroup<2>},
+    {kPageProgrammableIO, 1099, false, DownloadProgrammableIO},
+    {kPageAlarm, 1082, false, DownloadAlarm},
+    {kPageFliIndexNames, 1085, false, DownloadFli},
+    {kPageGlobalRegisters, 1090, true, DownloadGlobalRegisters},
+    {kPageMiscellaneous, 1096, true, DownloadMiscellaneous},
+    {kPageBreakerFail, 1084, true, DownloadBreakerFail},
+    {kPageUloNames, 1089, true, DownloadUloNames},
+    {kPageUliUloConfig, 1088, true, DownloadUliUloConfig},
+    {kPageMasterTrip, 1093, true, DownloadMasterTrip},
+    {kPageCommunication, 1091, false, DownloadCommunication},
+    {kPageUcaCommunication, 3914, false, DownloadUca},
+    {kPageCounters, 1095, false, DownloadCounters},
+    {kPageUserDefRegs, 1083, false, DownloadUserRegisters},
+    {kPageWaveformCapture, 1092, false, DownloadCapture},
+    {kPageConfiguration, 1098, false, DownloadConfiguration},
+    {kPageDnpParameters, 3933, false, DownloadDnp},
+};
+
+// Every table names each selection box once, and the recorder's page shares the capture box.
+constexpr bool BoxesUnique(std::span<const CGroupStep> steps)
+{
+    for (size_t i = 0; i < steps.size(); ++i)
+        for (size_t j = i + 1; j < steps.size(); ++j)
+            if (steps[i].m_nBox == steps[j].m_nBox || steps[i].m_nPage == steps[j].m_nPage)
+                return false;
+    return true;
+}
+static_assert(BoxesUnique(kUploadSteps) && BoxesUnique(kDownloadSteps));
+static_assert(std::size(kUploadSteps) == std::size(kDownloadSteps));
+
+ESettingsPage StepPageOf(ESettingsPage nPage)
+{
+    return nPage == kPageDfrCapture ? kPageWaveformCapture : nPage;
+}
+
+// Runs the requested groups of a table; false when the user stopped.
+void RunSteps(CRun& run, std::span<const CGroupStep> steps, const CSheetTransferRequest& request)
+{
+    for (const CGroupStep& step : steps)
+    {
+        if (run.m_bFirstPage)
+        {
+            const bool bTicked = request.m_pSelection && request.m_pSelection->IsSelected(step.m_nBox);
+            if (!bTicked || (step.m_bSkipUnavailable && run.IsUnavailable(step.m_nPage)))
+                continue;
+        }
+        else if (step.m_nPage != StepPageOf(run.m_nPage))
+            continue;
+        run.m_site.Progress(step.m_nPage == kPageWaveformCapture && run.m_nPage == kPageDfrCapture ? kPageDfrCapture
+                                                                                                   : step.m_nPage);
+        step.m_fnMove(run);
+        if (run.m_bStopped)
+            return;
+    }
+}
+} // namespace
+
+CSheetTransferResult UploadFromRelay(CQuorelDoc& doc, const CSheetTransferRequest& request, ISheetTransferSite& site)
+{
+    CLinkInUse hold;
+    CSheetTransferResult result;
+    CRun run(doc, site, request.m_nActivePage);
+    run.m_nResult = site.OpenLink();
+    if (!LinkUsable(run.m_nResult))
+    {
+        site.Tell(kGoOnlineFailed);
+        result.m_nEnd = CSheetTransferResult::kLinkFailed;
+        result.m_strSummary = kGoOnlineFailed;
+        return result;
+    }
+    RunSteps(run, kUploadSteps, request);
+    site.UpdateTabStates();
+    doc.SetModifiedFlag(true);
+    // Success only when every call made succeeded; each failed group has shown its own message.
+    if (run.m_bFailed)
+        result.m_nEnd = CSheetTransferResult::kPartlyFailed;
+    else if (run.m_nResult)
+    {
+        result.m_nEnd = CSheetTransferResult::kSucceeded;
+        result.m_strSummary = kUploadSucceeded;
+        site.Tell(kUploadSucceeded);
+    }
+    site.CloseLink();
+    return result;
+}
+
+CSheetTransferResult DownloadToRelay(CQuorelDoc& doc, const CSheetTransferRequest& request, ISheetTransferSite& site)
+{
+    CLinkInUse hold;
+    CSheetTransferResult result;
+    CRun run(doc, site, request.m_nActivePage);
+    const bool bAllowChange = request.m_nActivePage == kPageConfiguration ||
+                              (run.m_bFirstPage && request.m_pSelection && request.m_pSelection->IsSelected(1098));
+    if (!site.AskPassword(bAllowChange, run.m_strNewPassword))
+    {
+        result.m_nEnd = CSheetTransferResult::kCancelled;
+        return result;
+    }
+    run.m_strPassword = doc.m_strPassword;
+    // Relays take exactly four characters; anything else would be sent padded or cut.
+    if (run.m_strPassword.size() != 4)
+    {
+        site.Tell(kPasswordError);
+        result.m_nEnd = CSheetTransferResult::kCancelled;
+        return result;
+    }
+    run.m_nResult = site.OpenLink();
+    if (!LinkUsable(run.m_nResult))
+    {
+        site.Tell(kGoOnlineFailed);
+        result.m_nEnd = CSheetTransferResult::kLinkFailed;
+        result.m_strSummary = kGoOnlineFailed;
+        return result;
+    }
+    RunSteps(run, kDownloadSteps, request);
+    if (run.m_bStopped)
+        result.m_nEnd = CSheetTransferResult::kStopped;
+    else
+    {
+        site.UpdateTabStates();
+        if (run.m_bFailed)
+        {
+            const bool bNothing = run.m_bNothingSent;
+            result.m_nEnd = bNothing ? CSheetTransferResult::kFailed : CSheetTransferResult::kPartlyFailed;
+            result.m_strSummary = bNothing ? kDownloadFailed : kDownloadPartial;
+        }
+        else if (run.m_nResult)
+        {
+            result.m_nEnd = CSheetTransferResult::kSucceeded;
+            result.m_strSummary = kDownloadSucceeded;
+        }
+        if (!result.m_strSummary.empty())
+            site.Tell(result.m_strSummary);
+    }
+    site.CloseLink();
+    return result;
+}

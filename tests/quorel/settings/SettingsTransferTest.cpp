@@ -1,0 +1,270 @@
+#include "quorel/connect/ConnectIds.h"
+#include "quorel/connect/PasswordDlg.h"
+#include "quorel/frame/QuorelView.h"
+#include "quorel/link/LinkInUse.h"
+#include "quorel/link/LinkSlots.h"
+#include "quorel/link/PortDevice.h"
+#include "quorel/link/ProtocolBinding.h"
+#include "quorel/link/SerialLine.h"
+#include "quorel/settings/AlarmPage.h"
+#include "quorel/settings/InitSettingsPage.h"
+#include "quorel/settings/SettingValueDlg.h"
+#include "quorel/settings/SettingsIds.h"
+#include "quorel/settings/SettingsSheet.h"
+#include "quorel/settings/SettingsSheetOperations.h"
+#include "quorel/settings/SettingsSheetWnd.h"
+#include "quorel/settings/SheetTransferSite.h"
+#include "quorel/shell/QuorelDoc.h"
+#include "resources/quorel/QuorelResources.h"
+
+#include "protocol/link/DataUnits.h"
+#include "tests/support/FakeTimeService.h"
+#include "tests/support/FrameText.h"
+#include "tests/support/PtyFixture.h"
+#include "tests/support/ui/DialogDriver.h"
+#include "tests/support/ui/RecordingWaitCursor.h"
+#include "tests/support/ui/ScriptedMessageBoxes.h"
+#include "tests/support/ui/ScriptedModalRunner.h"
+#include "tests/support/ui/TempProfileFolder.h"
+#include "tools/relaysim/SettingsDataSets.h"
+
+#include <QDir>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+using namespace DialogDriver;
+using testing::ElementsAre;
+using Bytes = CRelaySim::Bytes;
+using Texts = std::vector<std::string>;
+
+// Port COM1 leads to the simulated relay's terminal.
+class CPortMap : public IPortDeviceMap
+{
+public:
+    std::string DeviceForComPort(int number) const override { return number == 1 ? m_strDevice : std::string(); }
+    std::string m_strDevice;
+};
+
+// The data units a write of the alarm thresholds or the counters carries: the password, the head and code
+// bytes, the 16-bit words in the relay's order (high byte first), zero filler and the block sum.
+Bytes Units(const std::string& password, uint8_t nCode, std::initializer_list<int32_t> words, size_t nUnits)
+{
+    Bytes bytes(password.begin(), password.end());
+    bytes.insert(bytes.end(), {0x00, nCode});
+    for (int32_t word : words)
+        bytes.insert(bytes.end(), {static_cast<uint8_t>(word >> 8), static_cast<uint8_t>(word)});
+    bytes.resize(nUnits * 3 - 2, 0);
+    bytes.resize(bytes.size() + 2);
+    StoreBlockSum(bytes);
+    return bytes;
+}
+
+// A type-3 relay at firmware 5.41 on line at unit address 1 on the simulated relay, its settings sheet open
+// over the view with Upload and Download connected as the program connects them.
+class SettingsTransferTest : public testing::Test
+{
+protected:
+    SettingsTransferTest() : m_view(m_doc) {}
+
+    void SetUp() override
+    {
+        QuorelResources();
+        UsePrivateLockFolder();
+        m_sim = std::make_unique<CRelaySim>(ELinkFamily::Kzr);
+        m_blocks = CSettingsDataSets::Install(*m_sim);
+        m_sim->SetPassword("1234");
+        std::string error;
+        ASSERT_TRUE(m_sim->Start(&error)) << error;
+        m_map.m_strDevice = m_sim->SlavePath();
+        InstallPortDeviceMap(&m_map);
+        CSharedLibrary* handle = nullptr;
+        ASSERT_EQ(LoadKzrProtocol(handle), 1);
+        AppLinkSlots().m_hKzrProtocol = handle;
+
+        m_doc.ResetToDefaults();
+        m_doc.m_commPort.Initialize();
+        m_doc.m_commPort.m_strPortName = "COM1";
+        m_doc.m_commPort.m_strBaud = "19200";
+        m_doc.m_commPort.m_nUnitAddress = 1;
+        m_doc.m_model.m_bOnLine = 1;
+        m_doc.m_model.m_nRelayType = 3;
+        m_doc.m_model.m_strCatalog = "830R0412-61110";
+        m_doc.SetFirmware(5.41f);
+        m_doc.m_alarm.SetIndex();
+        m_doc.m_counter.SetIndex();
+        m_doc.SetModifiedFlag(false);
+        SetSheetOperation(kSheetUpload, UploadSheetFromRelay);
+        SetSheetOperation(kSheetDownload, DownloadSheetToRelay);
+        m_view.SetSheetFactory(MakeSettingsSheet);
+        m_view.resize(1000, 700);
+        m_view.show();
+        m_view.OpenSettingsSheet();
+    }
+    void TearDown() override
+    {
+        m_view.CloseSettingsSheet();
+        SetSheetOperation(kSheetUpload, nullptr);
+        SetSheetOperation(kSheetDownload, nullptr);
+        CloseRelayLink(false);
+        InstallPortDeviceMap(nullptr);
+        FreeProtocolLibraries();
+        AppLinkSlots() = {};
+        if (m_sim && HasFailure())
+            std::cerr << "Frames on the line:\n" << m_sim->LogText();
+    }
+
+    CSettingsSheet& Sheet() { return static_cast<CSettingsSheetWnd*>(m_view.GetSettingsSheet())->GetSheet(); }
+    void TickAlarmAndCounters()
+    {
+        Sheet().SetActivePage(0);
+        Click(Sheet().GetInitPage(), 1082);
+        Click(Sheet().GetInitPage(), 1095);
+    }
+    int TabImage(ESettingsPage nPage) { return Sheet().GetTabControl()->GetItemImage(Sheet().TabOf(nPage)); }
+    Texts Shown() const
+    {
+        Texts texts;
+        for (const auto& box : m_boxes.Shown())
+            texts.push_back(box.m_strText);
+        return texts;
+    }
+    void AnswerPassword(const std::string& password)
+    {
+        AnswerModal<CPasswordDlg>(m_runner, IDCANCEL,
+                                  [password](CPasswordDlg& dlg)
+                                  {
+                                      EnterText(dlg, IDC_PASSWORD, password);
+                                      Click(dlg, IDOK);
+                                  });
+    }
+    bool PortClosed() const { return AppLinkSlots().m_hCommPort == kInvalidPortHandle; }
+
+    CFakeTimeService m_time;
+    CTempProfileFolder m_profile;
+    CScriptedModalRunner m_runner;
+    CScriptedMessageBoxes m_boxes;
+    CRecordingWaitCursor m_wait;
+    CQuorelDoc m_doc;
+    CQuorelView m_view;
+    CPortMap m_map;
+    std::unique_ptr<CRelaySim> m_sim;
+    std::shared_ptr<CSettingsDataSets> m_blocks;
+};
+
+TEST_F(SettingsTransferTest, UploadReadsTheTickedAlarmsAndCountersAndAnEditShowsThePencil)
+{
+    Bytes alarmWords;
+    for (int n = 0; n < 14; ++n)
+        alarmWords.insert(alarmWords.end(), {0x00, static_cast<uint8_t>(n == 7 || n == 8 ? 90 : 200 + n)});
+    m_blocks->SetBlock(CSettingsDataSets::kAlarmBlock, alarmWords);
+    Bytes counterWords;
+    for (int n = 0; n < 15; ++n)
+        counterWords.insert(counterWords.end(), {0x00, static_cast<uint8_t>(10 + n)});
+    m_blocks->SetBlock(CSettingsDataSets::kCounterBlock, counterWords);
+
+    TickAlarmAndCounters();
+    Click(Sheet(), IDC_SHEET_UPLOAD);
+    EXPECT_THAT(Shown(), ElementsAre("Upload from the relay was successful."));
+    EXPECT_EQ(m_doc.m_model.m_anTabState[kTabAlarms], kDataFromRelay);
+    EXPECT_EQ(m_doc.m_model.m_anTabState[kTabCounters], kDataFromRelay);
+    EXPECT_EQ(TabImage(kPageAlarm), kImageRelay);
+    EXPECT_EQ(TabImage(kPageCounters), kImageRelay);
+    EXPECT_EQ(m_doc.m_alarm.m_alAlarm[CAlarm::kKsiSummation], 200);
+    EXPECT_EQ(m_doc.m_counter.m_alCounter[CCounter::kKsiSumA], 10);
+    EXPECT_TRUE(m_doc.IsModified());
+    EXPECT_TRUE(PortClosed()) << "the link is closed at the end";
+    EXPECT_FALSE(CLinkInUse::IsHeld());
+    EXPECT_EQ(CommandFramesSent(*m_sim), 2u) << "nothing else is read";
+
+    Sheet().SetActivePage(Sheet().TabOf(kPageAlarm));
+    CAlarmPage& page = dynamic_cast<CAlarmPage&>(*Sheet().FindPage(kPageAlarm));
+    EXPECT_EQ(page.GetDlgItemText(1331), " 200  ");
+    AnswerModal<CSettingValueDlg>(m_runner, IDCANCEL,
+                                  [](CSettingValueDlg& dlg)
+                                  {
+                                      EnterText(dlg, IDC_VALUE_EDIT, "150");
+                                      Click(dlg, IDOK);
+                                  });
+    page.SendCommand(1331, STN_CLICKED);
+    EXPECT_EQ(m_doc.m_model.m_anTabState[kTabAlarms], kDataEdited);
+    EXPECT_EQ(TabImage(kPageAlarm), kImagePencil);
+    ASSERT_TRUE(QDir().mkpath(QUOREL_TEST_ARTIFACTS));
+    m_view.grab().save(QString(QUOREL_TEST_ARTIFACTS) + "/settings-after-upload.png");
+}
+
+TEST_F(SettingsTransferTest, DownloadAsksForThePasswordAndSendsTheAlarmAndCounterUnits)
+{
+    for (int n = 0; n < CAlarm::kAlarms; ++n)
+        m_doc.m_alarm.m_alAlarm[n] = 100 + n;
+    for (int n = 0; n < CCounter::kCounters; ++n)
+        m_doc.m_counter.m_alCounter[n] = 500 + n;
+    m_doc.m_model.m_anTabState[kTabAlarms] = kDataEdited;
+    TickAlarmAndCounters();
+    AnswerPassword("1234");
+    Click(Sheet(), IDC_SHEET_DOWNLOAD);
+
+    ASSERT_EQ(m_runner.Run().size(), 1u) << "the password dialog";
+    EXPECT_THAT(Shown(), ElementsAre("Download to the relay was successful."));
+    const CAlarm& a = m_doc.m_alarm;
+    EXPECT_EQ(m_sim->LastWrite({11, 13}),
+              Units("1234", 0xBD,
+                    {a.m_alAlarm[0], a.m_alAlarm[1], a.m_alAlarm[2], a.m_alAlarm[4], a.m_alAlarm[5], a.m_alAlarm[7],
+                     a.m_alAlarm[8], a.m_alAlarm[3], a.m_alAlarm[6], a.m_alAlarm[9], a.m_alAlarm[10], a.m_alAlarm[11],
+                     a.m_alAlarm[12], a.m_alAlarm[13]},
+                    14));
+    EXPECT_EQ(m_sim->LastWrite({10, 2}),
+              Units("1234", 0xA2, {500, 501, 502, 503, 504, 505, 507, 508, 509, 510, 506, 511, 512, 513, 514}, 16));
+    EXPECT_EQ(m_blocks->Writes(CSettingsDataSets::kAlarmBlock), 1);
+    EXPECT_EQ(m_blocks->Writes(CSettingsDataSets::kCounterBlock), 1);
+    EXPECT_EQ(TabImage(kPageAlarm), kImageRelay);
+    EXPECT_EQ(TabImage(kPageCounters), kImageRelay);
+    EXPECT_TRUE(PortClosed());
+}
+
+TEST_F(SettingsTransferTest, ARefusedPasswordEndsWithTheFailureSummary)
+{
+    TickAlarmAndCounters();
+    AnswerPassword("9999");
+    m_boxes.Answer(IDOK);  // the alarm's failure
+    m_boxes.Answer(IDYES); // go on
+    Click(Sheet(), IDC_SHEET_DOWNLOAD);
+    EXPECT_THAT(Shown(), ElementsAre("Failed to Download the Alarm Thresholds Settings!",
+                                     "Check Password or Communication ERROR.\nWant to Continue?",
+                                     "Failed to Download the Counters Settings!",
+                                     "Check Password or Communication ERROR.\nWant to Continue?", "Download Failed!"));
+    EXPECT_EQ(m_blocks->Writes(CSettingsDataSets::kAlarmBlock), 0);
+    EXPECT_EQ(m_doc.m_model.m_anTabState[kTabAlarms], kDataDefault);
+    EXPECT_TRUE(PortClosed());
+}
+
+TEST_F(SettingsTransferTest, NothingIsSentWithoutAFourCharacterPassword)
+{
+    TickAlarmAndCounters();
+    // The dialog refuses the short password and stays; the user then cancels it.
+    AnswerModal<CPasswordDlg>(m_runner, IDCANCEL,
+                              [](CPasswordDlg& dlg)
+                              {
+                                  EnterText(dlg, IDC_PASSWORD, "12");
+                                  Click(dlg, IDOK);
+                              });
+    Click(Sheet(), IDC_SHEET_DOWNLOAD);
+    EXPECT_THAT(Shown(), ElementsAre("Password Error !"));
+    EXPECT_EQ(CommandFramesSent(*m_sim), 0u);
+
+    // A remembered password of another length is refused before the link opens.
+    m_doc.m_strPassword = "123";
+    m_doc.m_bRememberPassword = 1;
+    Click(Sheet(), IDC_SHEET_DOWNLOAD);
+    EXPECT_THAT(Shown(), ElementsAre("Password Error !", "Password Error !"));
+    EXPECT_EQ(CommandFramesSent(*m_sim), 0u);
+    EXPECT_TRUE(PortClosed());
+}
+} // namespace
