@@ -12,6 +12,9 @@
 #include "quorel/control/ControlIds.h"
 #include "quorel/control/ForcePhysicalInputsDlg.h"
 #include "quorel/control/PulseOutputsDlg.h"
+#include "quorel/elements/FrequencyDlg.h"
+#include "quorel/elements/OvercurrentDlg.h"
+#include "quorel/elements/model/ElementsIds.h"
 #include "quorel/frame/AboutDlg.h"
 #include "quorel/frame/FrameIds.h"
 #include "quorel/progress/ProgressWnd.h"
@@ -320,6 +323,12 @@ std::vector<CDialogRow> MakeRows()
                  dlg->m_nValue = 90;
                  return dlg;
              })},
+        {IDD_FREQUENCY, "Frequency", true, true,
+         Factory<CFrequencyDlg>([](CQuorelDoc& doc)
+                                { return std::make_unique<CFrequencyDlg>(doc, doc.m_aGroups[0]); })},
+        {IDD_OVERCURRENT, "Overcurrent", true, true,
+         Factory<COvercurrentDlg>([](CQuorelDoc& doc)
+                                  { return std::make_unique<COvercurrentDlg>(doc, doc.m_aGroups[0]); })},
         {IDD_TAB_LEGEND, "Tab icon legend", false, true,
          Factory<CTabLegendDlg>([](CQuorelDoc&) { return std::make_unique<CTabLegendDlg>(); })},
         {IDD_FORCE_PHYSICAL, "Force Physical Inputs", true, true,
