@@ -56,8 +56,8 @@ TEST(DialogDump, PrintsEveryDialogOrOne)
 {
     const CRun all = RunDump({});
     ASSERT_EQ(all.m_nExit, 0) << all.m_strErrors;
-    EXPECT_EQ(Dialogs(all), (std::vector<int>{100, 143, 145, 146, 147, 148, 149, 150, 151, 152, 156,
-                                              159, 168, 170, 171, 227, 260, 263, 266, 290, 0}));
+    EXPECT_EQ(Dialogs(all), (std::vector<int>{100, 143, 145, 146, 147, 148, 149, 150, 151, 152, 156, 159,
+                                              160, 161, 168, 170, 171, 227, 260, 263, 266, 290, 0}));
     EXPECT_EQ(Dialogs(all, "Vyrpad"), (std::vector<int>{136, 146, 147, 150, 151, 168, 170, 195, 196, 197, 218}));
 
     // The plug-in's ids are its own: 151 is the program's Unit Address and the plug-in's Unit Information.
