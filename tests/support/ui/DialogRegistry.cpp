@@ -12,6 +12,9 @@
 #include "quorel/control/ControlIds.h"
 #include "quorel/control/ForcePhysicalInputsDlg.h"
 #include "quorel/control/PulseOutputsDlg.h"
+#include "quorel/elements/FrequencyDlg.h"
+#include "quorel/elements/OvercurrentDlg.h"
+#include "quorel/elements/model/ElementsIds.h"
 #include "quorel/frame/AboutDlg.h"
 #include "quorel/frame/FrameIds.h"
 #include "quorel/monitor/DemandValuesDlg.h"
@@ -389,6 +392,12 @@ std::vector<CDialogRow> MakeRows()
                                      "be read.  Click OK to continue or Cancel to terminate file read.";
                  return dlg;
              })},
+        {IDD_FREQUENCY, "Frequency", true, true,
+         Factory<CFrequencyDlg>([](CQuorelDoc& doc)
+                                { return std::make_unique<CFrequencyDlg>(doc, doc.m_aGroups[0]); })},
+        {IDD_OVERCURRENT, "Overcurrent", true, true,
+         Factory<COvercurrentDlg>([](CQuorelDoc& doc)
+                                  { return std::make_unique<COvercurrentDlg>(doc, doc.m_aGroups[0]); })},
         {IDD_TAB_LEGEND, "Tab icon legend", false, true,
          Factory<CTabLegendDlg>([](CQuorelDoc&) { return std::make_unique<CTabLegendDlg>(); })},
         {IDD_FORCE_PHYSICAL, "Force Physical Inputs", true, true,
