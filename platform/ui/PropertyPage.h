@@ -21,6 +21,8 @@ public:
     CPropertySheet* GetSheet() const { return m_pSheet; }
     // The tab's text.
     std::string GetCaption() const;
+    // Gives the tab a text of its own, in place of the template's caption (a page shown in another sheet).
+    void SetCaption(const std::string& caption) { m_strCaption = caption; }
 
     // Marks the page changed (the sheet's Apply button becomes available) or unchanged.
     void SetModified(bool bChanged = true);

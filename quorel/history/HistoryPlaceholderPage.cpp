@@ -1,12 +1,8 @@
 #include "HistoryPlaceholderPage.h"
 
-#include "platform/ui/DialogTemplate.h"
+#include "quorel/settings/CounterPage.h"
 
-namespace
-{
-// The counters page's template in the settings sheet.
-constexpr int kCountersTemplate = 199;
-} // namespace
+#include "platform/ui/DialogTemplate.h"
 
 CHistoryPlaceholderPage::CHistoryPlaceholderPage(int nIDTemplate, const std::string& caption)
     : CPropertyPage(nIDTemplate), m_strTitle(caption)
@@ -19,8 +15,13 @@ void CHistoryPlaceholderPage::BuildTemplate(CDialogTemplate& t)
     t.Row().Stretch();
 }
 
-CHistoryCountersPage MakeOperationsSummaryPage(CQuorelDoc&, CCounter&)
+CHistoryCountersPage MakeOperationsSummaryPage(CQuorelDoc& doc, CCounter& counter)
 {
-    // Placeholder until the settings sheet's counters page (template 199) offers its read-only history form.
-    return {std::make_unique<CHistoryPlaceholderPage>(kCountersTemplate, "Operations Summary"), [] {}};
+    // The settings sheet's counters page in its read-only history form, showing the History window's counters.
+    auto page = std::make_unique<CCounterPage>(doc);
+    page->m_bHistory = 1;
+    page->m_pHistoryCounters = &counter;
+    page->SetCaption("Operations Summary");
+    CCounterPage* shown = page.get();
+    return {std::move(page), [shown] { shown->UpdateDisplay(); }};
 }

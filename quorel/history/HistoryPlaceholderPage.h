@@ -10,8 +10,7 @@ class CCounter;
 class CQuorelDoc;
 
 // A tab of the History sheet whose page is not part of the program yet: it keeps the tab's place (the tab
-// indexes are those of the history data states) and shows nothing. The Operations Records tab and, until the
-// settings sheet's counters page takes it in its read-only history form, the Operations Summary tab.
+// indexes are those of the history data states) and shows nothing. The Operations Records tab.
 class CHistoryPlaceholderPage : public CPropertyPage
 {
 public:
@@ -31,5 +30,5 @@ struct CHistoryCountersPage
     std::unique_ptr<CPropertyPage> m_pPage;
     std::function<void()> m_fnUpdateDisplay;
 };
-// The one place the Operations Summary tab's page is made.
+// The one place the Operations Summary tab's page is made: the settings sheet's counters page, read-only.
 CHistoryCountersPage MakeOperationsSummaryPage(CQuorelDoc& doc, CCounter& counter);

@@ -10,6 +10,7 @@
 #include "quorel/history/model/HistoryRelay.h"
 #include "quorel/history/model/HistorySheetRules.h"
 #include "quorel/history/model/HistoryUpload.h"
+#include "quorel/settings/CounterPage.h"
 #include "quorel/shell/QuorelDoc.h"
 #include "resources/quorel/QuorelPictures.h"
 #include "resources/quorel/Resource.h"
@@ -64,6 +65,8 @@ CHistorySheet::CHistorySheet(CQuorelDoc& doc, CCounter& counter, QWidget* pParen
       m_pOperationRecords(std::make_unique<CHistoryPlaceholderPage>(IDD_OPERATION_RECORDS, "Operations Records"))
 {
     CHistoryCountersPage counters = MakeOperationsSummaryPage(doc, counter);
+    // While the window is open, the counters' operation summary file is written from its copy.
+    CCounterPage::HistoryCounters() = [&counter] { return &counter; };
     m_pCounters = std::move(counters.m_pPage);
     m_fnShowCounters = std::move(counters.m_fnUpdateDisplay);
     AddPage(m_pInit.get());
@@ -73,7 +76,10 @@ CHistorySheet::CHistorySheet(CQuorelDoc& doc, CCounter& counter, QWidget* pParen
     AddPage(m_pCounters.get());
 }
 
-CHistorySheet::~CHistorySheet() = default;
+CHistorySheet::~CHistorySheet()
+{
+    CCounterPage::HistoryCounters() = nullptr;
+}
 
 void CHistorySheet::SetOperation(EHistorySheetOperation nOperation, COperation operation)
 {

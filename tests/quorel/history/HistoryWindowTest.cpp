@@ -247,6 +247,26 @@ TEST_F(HistoryWindowTest, UploadFillsTheDocumentKindByKindAndTheTabsShowTheRelay
     EXPECT_THAT(TabImages(), ElementsAre(-1, 2, 2, 2, 2));
 }
 
+TEST_F(HistoryWindowTest, OperationsSummaryTabShowsTheWindowsCountersReadOnly)
+{
+    // The tab is the settings sheet's counters page in its history form: it shows the History window's counters
+    // (not the document's settings copy), and the uploaded counters replace them.
+    CHistoryDlg& dlg = Open();
+    dlg.GetCounter().m_alCounter[CCounter::kBreakerOperations] = 1234;
+    doc.m_counter.m_alCounter[CCounter::kBreakerOperations] = 77;
+    Sheet().SetActivePage(CHistorySheet::kTabOperationsSummary);
+    CPropertyPage* page = Sheet().GetActivePage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetCaption(), "Operations Summary");
+    auto shown = [&] { return QString::fromStdString(page->GetDlgItemText(2810)).trimmed().toStdString(); };
+    EXPECT_EQ(shown(), "1234");
+
+    Click(Sheet().GetInitPage(), IDC_HISTORY_SELECT_ALL);
+    Click(Sheet(), IDC_HISTORY_UPLOAD);
+    EXPECT_EQ(shown(), "0") << "the relay's counters, all zero, are shown after the upload";
+    EXPECT_EQ(doc.m_counter.m_alCounter[CCounter::kBreakerOperations], 77) << "the settings copy is left alone";
+}
+
 TEST_F(HistoryWindowTest, FaultRecordsPageStepsAndFetchesTheUnreportedRecordsFromTheHighestIndexDown)
 {
     m_history->SetFaults(ThreeFaults());
