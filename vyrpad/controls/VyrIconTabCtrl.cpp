@@ -1,5 +1,6 @@
 #include "VyrIconTabCtrl.h"
 
+#include "platform/ui/ControlText.h"
 #include "platform/ui/PropertyPage.h"
 #include "platform/ui/PropertySheet.h"
 
@@ -125,7 +126,8 @@ bool CVyrIconTabCtrl::DrawItem(CTabRows& tabs, QPainter& painter, int nIndex, co
                                                   bEnabled ? QIcon::Normal : QIcon::Disabled);
         origin.rx() += nIcon + 2;
     }
-    const QString caption = QString::fromStdString(tabs.GetItemText(nIndex)).remove('&');
+    // "&&" shows one '&'; a single '&' marks a mnemonic and is not drawn.
+    const QString caption = QString::fromStdString(StripMnemonics(tabs.GetItemText(nIndex)));
     QRect textRect(origin.x(), rect.top() + (bSelected ? 0 : 2), rect.right() - origin.x(), rect.height() - 2);
     const QPalette& colors = tabs.palette();
     painter.save();
