@@ -392,6 +392,9 @@ void DownloadAlarm(CRun& run)
 }
 void DownloadGlobalRegisters(CRun& run)
 {
+    // The security mask of the 4xxxx control block is kept in both records; the Miscellaneous page's copy (the
+    // user display messages' first value) is the one the relay gets with the register mapping.
+    run.m_doc.m_globRegMapping.m_nMapHeader1 = run.m_doc.m_userDisplayMsgs.m_nMessageCount;
     DownloadSimple<kPageGlobalRegisters, &CQuorelDoc::m_globRegMapping, ProtoSendGlobReg>(
         run, "Failed to Download the Global Register Mapping Settings!"); // 45737
 }

@@ -50,13 +50,14 @@ template <const char* szName, class TResult, class... TArgs> void Bind(TResult (
 #define SCRIPT_BIND(name) Bind<k##name>(p##name);
 #define SCRIPTED_EXPORTS(X)                                                                                            \
     X(GetSettings)                                                                                                     \
-    X(SendSettings) X(GetConfig) X(SendConfig) X(ReceivePgmInputs) X(SendPgmInputs) X(ReceivePgmOutputs)               \
-        X(SendPgmOutputs) X(GetFliIndices) X(SendFliIndices) X(GetFliUsrNames) X(SendFliUsrNames) X(GetUlInputNames)   \
-            X(SendUlInputNames) X(GetUlOutputNames) X(SendUlOutputNames) X(SendUlioCfg) X(GetAlarm) X(SendAlarm)       \
-                X(GetGlobReg) X(SendGlobReg) X(GetUsrMsg) X(SendUsrMsg) X(GetBrkrFail) X(SendBrkrFail)                 \
-                    X(GetMtripOutputs) X(SendMtripOutputs) X(GetUCASettings) X(SendUCASettings) X(GetComm) X(SendComm) \
-                        X(GetCount) X(SendCount) X(GetConfigReg) X(SendConfigReg) X(GetWcapSet) X(SendWcapSet)         \
-                            X(GetDfrWcapStat) X(SendDfrWCWcapStat)
+    X(SendSettings)                                                                                                    \
+    X(GetConfig) X(SendConfig) X(ReceivePgmInputs) X(SendPgmInputs) X(ReceivePgmOutputs) X(SendPgmOutputs)             \
+        X(GetFliIndices) X(SendFliIndices) X(GetFliUsrNames) X(SendFliUsrNames) X(GetUlInputNames) X(SendUlInputNames) \
+            X(GetUlOutputNames) X(SendUlOutputNames) X(SendUlioCfg) X(GetAlarm) X(SendAlarm) X(GetGlobReg)             \
+                X(SendGlobReg) X(GetUsrMsg) X(SendUsrMsg) X(GetBrkrFail) X(SendBrkrFail) X(GetMtripOutputs)            \
+                    X(SendMtripOutputs) X(GetUCASettings) X(SendUCASettings) X(GetComm) X(SendComm) X(GetCount)        \
+                        X(SendCount) X(GetConfigReg) X(SendConfigReg) X(GetWcapSet) X(SendWcapSet) X(GetDfrWcapStat)   \
+                            X(SendDfrWCWcapStat)
 SCRIPTED_EXPORTS(SCRIPT_NAME)
 
 int RecorderStatus(uint16_t* values, uint16_t*, float*, int)
@@ -263,6 +264,23 @@ TEST_F(SheetTransferTest, AFailureAsksWhetherToGoOnAndTheSummaryTellsWhatArrived
     m_site.m_shown.clear();
     m_site.m_bContinue = true;
     EXPECT_EQ(Download().m_strSummary, "Download Failed!");
+}
+
+int g_nSentSecurityMask = -1;
+int CaptureGlobReg(CGlobRegMapping* record)
+{
+    g_nSentSecurityMask = record->m_nMapHeader1;
+    return 1;
+}
+
+TEST_F(SheetTransferTest, TheRegisterMappingGoesWithTheMiscellaneousPagesSecurityMask)
+{
+    pSendGlobReg = CaptureGlobReg;
+    m_doc.m_userDisplayMsgs.m_nMessageCount = 0x0005;
+    m_doc.m_globRegMapping.m_nMapHeader1 = 0x0100;
+    const CSheetTransferResult result = Download(kPageGlobalRegisters);
+    EXPECT_EQ(g_nSentSecurityMask, 0x0005);
+    EXPECT_EQ(result.m_strSummary, "Download to the relay was successful.");
 }
 
 TEST_F(SheetTransferTest, AFailedGroupOnItsOwnPageEndsInDownloadFailed)
