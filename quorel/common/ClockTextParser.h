@@ -26,6 +26,11 @@ struct CClockPictures
 
     // The separator of a picture: its first character that is neither a letter nor a quote ('\0' for none).
     static char SeparatorOf(const std::string& picture);
+    // The pictures of a date and a time picture, each with its separator.
+    static CClockPictures Of(const std::string& date, const std::string& time)
+    {
+        return {date, SeparatorOf(date), time, SeparatorOf(time)};
+    }
 };
 
 // What reading a date or time text gave, whatever family's dialog shows it.

@@ -1,7 +1,7 @@
 #include "ClockDlg.h"
 
+#include "platform/ui/LocalePictures.h"
 #include "quorel/connect/PasswordDlg.h"
-#include "quorel/control/ClockPictures.h"
 #include "quorel/control/ControlIds.h"
 #include "quorel/control/model/RelayOperation.h"
 #include "quorel/link/ProtocolBinding.h"
@@ -28,7 +28,10 @@ int EditOf(CClockEntry::EField eField)
 }
 } // namespace
 
-CClockDlg::CClockDlg(CQuorelDoc& doc, QWidget* pParentWnd) : CClockDlg(doc, SystemClockPictures(), pParentWnd) {}
+CClockDlg::CClockDlg(CQuorelDoc& doc, QWidget* pParentWnd)
+    : CClockDlg(doc, CClockPictures::Of(LocaleShortDatePicture(), LocaleTimePictureWithSeconds()), pParentWnd)
+{
+}
 
 CClockDlg::CClockDlg(CQuorelDoc& doc, CClockPictures pictures, QWidget* pParentWnd)
     : CDialog(IDD_CLOCK, pParentWnd), m_doc(doc), m_entry(std::move(pictures))

@@ -1,8 +1,8 @@
 #include "VyrClockDlg.h"
 
 #include "ScreensIds.h"
-#include "VyrClockPictures.h"
 #include "VyrPasswordDlg.h"
+#include "platform/ui/LocalePictures.h"
 
 #include "vyrpad/screens/model/VyrClockRelay.h"
 
@@ -33,7 +33,8 @@ int EditOf(CVyrClockEntry::EField eField)
 } // namespace
 
 CVyrClockDlg::CVyrClockDlg(CVyrPasswordMemory& memory, IVyrClockRelay& relay, QWidget* pParentWnd)
-    : CVyrClockDlg(memory, relay, VyrSystemClockPictures(), pParentWnd)
+    : CVyrClockDlg(memory, relay, CClockPictures::Of(LocaleShortDatePicture(), LocaleTimePictureWithSeconds()),
+                   pParentWnd)
 {
 }
 

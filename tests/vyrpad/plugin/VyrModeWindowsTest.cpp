@@ -1,11 +1,11 @@
 #include "vyrpad/plugin/VyrLinkInUse.h"
 #include "vyrpad/plugin/VyrMode.h"
 
+#include "platform/ui/LocalePictures.h"
 #include "vyrpad/screens/ScreensIds.h"
 #include "vyrpad/screens/Vyr6100Catalog.h"
 #include "vyrpad/screens/Vyr6100XCatalog.h"
 #include "vyrpad/screens/VyrClockDlg.h"
-#include "vyrpad/screens/VyrClockPictures.h"
 #include "vyrpad/screens/VyrFirmwareVersionDlg.h"
 #include "vyrpad/screens/VyrPasswordDlg.h"
 
@@ -96,7 +96,7 @@ TEST_F(VyrModeWindowsTest, ClockSetsTheRelayClockThroughTheProxyAndGoingOffLineF
 {
     CVyrMode& mode = Connect();
     m_unit->SetClock({0, 8, 30, 0, 15, 6, 3});
-    const CClockTextParser texts(VyrSystemClockPictures());
+    const CClockTextParser texts(CClockPictures::Of(LocaleShortDatePicture(), LocaleTimePictureWithSeconds()));
     AnswerModal<CVyrClockDlg>(
         runner, IDOK,
         [&](CVyrClockDlg& d)
