@@ -1,6 +1,5 @@
 #include "SettingsFileOperations.h"
 
-#include "IncompatibleFileDlg.h"
 #include "InitSettingsPage.h"
 #include "SettingsIds.h"
 #include "SettingsSheet.h"
@@ -15,6 +14,7 @@
 #include "platform/CompoundFile.h"
 #include "platform/ResourceModule.h"
 #include "platform/ui/FileChooser.h"
+#include "platform/ui/IncompatibleFileDlg.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/UiCodes.h"
 

@@ -6,11 +6,21 @@
 
 #include "quorel/connect/PasswordDlg.h"
 #include "quorel/link/SerialLine.h"
+#include "quorel/progress/ProgressWnd.h"
 #include "quorel/shell/QuorelDoc.h"
 
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/UiCodes.h"
 #include "platform/ui/WaitCursor.h"
+
+#include <QWidget>
+
+CSheetTransferSite::CSheetTransferSite(CSettingsSheet& sheet) : m_sheet(sheet) {}
+
+CSheetTransferSite::~CSheetTransferSite()
+{
+    CloseProgress();
+}
 
 int CSheetTransferSite::OpenLink()
 {
@@ -20,21 +30,25 @@ int CSheetTransferSite::OpenLink()
 
 void CSheetTransferSite::CloseLink()
 {
+    CloseProgress();
     CloseRelayLink(m_sheet.GetDocument().m_bRemote != 0);
 }
 
 void CSheetTransferSite::Tell(const std::string& strText)
 {
+    CloseProgress();
     MessageBox(strText, {}, MB_OK | MB_ICONEXCLAMATION, &m_sheet);
 }
 
 bool CSheetTransferSite::AskYesNo(const std::string& strText)
 {
+    CloseProgress();
     return MessageBox(strText, {}, MB_YESNO | MB_ICONEXCLAMATION, &m_sheet) == IDYES;
 }
 
 bool CSheetTransferSite::AskOkCancel(const std::string& strText)
 {
+    CloseProgress();
     return MessageBox(strText, {}, MB_OKCANCEL | MB_ICONEXCLAMATION, &m_sheet) == IDOK;
 }
 
@@ -67,6 +81,31 @@ void CSheetTransferSite::RefreshPage(ESettingsPage nPage)
         page->UpdateDisplay();
 }
 
+void CSheetTransferSite::Progress(ESettingsPage nPage, int nStep, int nSteps)
+{
+    if (!m_pProgress)
+    {
+        m_pProgress = std::make_unique<CProgressWnd>();
+        if (!m_pProgress->BeginModal(kProgressTitle))
+        {
+            m_pProgress.reset(); // no window system: the wait cursor alone
+            return;
+        }
+        // A transfer of the sheet cannot be cancelled part-way: the window offers no Cancel.
+        if (QWidget* cancel = m_pProgress->GetDlgItem(CProgressWnd::kIdCancel))
+            cancel->hide();
+    }
+    m_pProgress->SetProgressRange(0, nSteps, 1);
+    m_pProgress->SetProgressPos(nStep);
+    m_pProgress->SetStatusText("%s", SettingsPageRow(nPage).m_szTitle);
+    m_pProgress->PumpMessages(false);
+}
+
+void CSheetTransferSite::CloseProgress()
+{
+    m_pProgress.reset();
+}
+
 ICommunicationPageHooks* CSheetTransferSite::CommunicationPage()
 {
     return dynamic_cast<ICommunicationPageHooks*>(m_sheet.FindPage(kPageCommunication));
@@ -95,6 +134,9 @@ template <class TTransfer> void RunTransfer(CSettingsSheet& sheet, TTransfer tra
 
 void UploadSheetFromRelay(CSettingsSheet& sheet)
 {
+    CInitSettingsPage& first = sheet.GetInitPage();
+    first.ShowDlgItem(IDC_PAGE_FILE_LABEL, false);
+    first.ShowDlgItem(IDC_PAGE_FILE_NAME, false);
     RunTransfer(sheet, UploadFromRelay, IDC_SHEET_UPLOAD);
 }
 

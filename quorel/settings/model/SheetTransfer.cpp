@@ -593,21 +593,29 @@ ESettingsPage StepPageOf(ESettingsPage nPage)
     return nPage == kPageDfrCapture ? kPageWaveformCapture : nPage;
 }
 
-// Runs the requested groups of a table; false when the user stopped.
+// Whether a transfer moves a step's group: on the first page a ticked group (not one the relay lacks where the
+// table says so), else the active page's.
+bool Moves(const CRun& run, const CGroupStep& step, const CSheetTransferRequest& request)
+{
+    if (!run.m_bFirstPage)
+        return step.m_nPage == StepPageOf(run.m_nPage);
+    const bool bTicked = request.m_pSelection && request.m_pSelection->IsSelected(step.m_nBox);
+    return bTicked && !(step.m_bSkipUnavailable && run.IsUnavailable(step.m_nPage));
+}
+
+// Runs the requested groups of a table, telling the site each group before it moves; ends early when the user
+// stopped.
 void RunSteps(CRun& run, std::span<const CGroupStep> steps, const CSheetTransferRequest& request)
 {
+    const int nSteps = static_cast<int>(
+        std::count_if(steps.begin(), steps.end(), [&](const CGroupStep& step) { return Moves(run, step, request); }));
+    int nStep = 0;
     for (const CGroupStep& step : steps)
     {
-        if (run.m_bFirstPage)
-        {
-            const bool bTicked = request.m_pSelection && request.m_pSelection->IsSelected(step.m_nBox);
-            if (!bTicked || (step.m_bSkipUnavailable && run.IsUnavailable(step.m_nPage)))
-                continue;
-        }
-        else if (step.m_nPage != StepPageOf(run.m_nPage))
+        if (!Moves(run, step, request))
             continue;
-        run.m_site.Progress(step.m_nPage == kPageWaveformCapture && run.m_nPage == kPageDfrCapture ? kPageDfrCapture
-                                                                                                   : step.m_nPage);
+        const bool bRecorderPage = step.m_nPage == kPageWaveformCapture && run.m_nPage == kPageDfrCapture;
+        run.m_site.Progress(bRecorderPage ? kPageDfrCapture : step.m_nPage, nStep++, nSteps);
         step.m_fnMove(run);
         if (run.m_bStopped)
             return;

@@ -55,8 +55,8 @@ public:
     virtual void ResetGroupTitles(unsigned char nStatus) = 0;
     virtual void UpdateTabStates() = 0;
     virtual void RefreshPage(ESettingsPage nPage) = 0;
-    // Progress: the group about to move.
-    virtual void Progress(ESettingsPage /*nPage*/) {}
+    // Progress: the group about to move, the nStep-th (from 0) of the nSteps groups this transfer moves.
+    virtual void Progress(ESettingsPage /*nPage*/, int /*nStep*/, int /*nSteps*/) {}
     // The pages' hooks; nullptr while the page is not built or not a tab.
     virtual ICommunicationPageHooks* CommunicationPage() { return nullptr; }
     virtual IDnpPageHooks* DnpPage() { return nullptr; }

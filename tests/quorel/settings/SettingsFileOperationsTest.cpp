@@ -1,6 +1,6 @@
 #include "quorel/settings/SettingsFileOperations.h"
 #include "quorel/frame/QuorelView.h"
-#include "quorel/settings/IncompatibleFileDlg.h"
+#include "platform/ui/IncompatibleFileDlg.h"
 #include "quorel/settings/InitSettingsPage.h"
 #include "quorel/settings/SettingsIds.h"
 #include "quorel/settings/SettingsSheet.h"

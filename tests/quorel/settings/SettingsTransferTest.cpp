@@ -6,6 +6,7 @@
 #include "quorel/link/PortDevice.h"
 #include "quorel/link/ProtocolBinding.h"
 #include "quorel/link/SerialLine.h"
+#include "quorel/progress/ProgressWnd.h"
 #include "quorel/settings/AlarmPage.h"
 #include "quorel/settings/InitSettingsPage.h"
 #include "quorel/settings/SettingValueDlg.h"
@@ -28,7 +29,11 @@
 #include "tests/support/ui/TempProfileFolder.h"
 #include "tools/relaysim/SettingsDataSets.h"
 
+#include "platform/ui/MainWindow.h"
+
+#include <QApplication>
 #include <QDir>
+#include <QLabel>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -267,4 +272,87 @@ TEST_F(SettingsTransferTest, NothingIsSentWithoutAFourCharacterPassword)
     EXPECT_EQ(CommandFramesSent(*m_sim), 0u);
     EXPECT_TRUE(PortClosed());
 }
+// Message boxes that also note whether their owner's window could be used when they came up.
+class COwnerRecordingBoxes : public CScriptedMessageBoxes
+{
+public:
+    int Show(const std::string& text, const std::string& caption, unsigned nType, QWidget* parent) override
+    {
+        m_abOwnerUsable.push_back(parent && parent->window()->isEnabled());
+        m_bProgressUp.push_back(ProgressUp());
+        return CScriptedMessageBoxes::Show(text, caption, nType, parent);
+    }
+    static bool ProgressUp()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && window->windowTitle().startsWith("Progress"))
+                return true;
+        return false;
+    }
+    std::vector<bool> m_abOwnerUsable;
+    std::vector<bool> m_bProgressUp;
+};
+
+TEST_F(SettingsTransferTest, TheProgressWindowNamesEachGroupWithoutCancelAndGoesBeforeEveryMessage)
+{
+    SetMainWindow(&m_view);
+    COwnerRecordingBoxes boxes;
+    {
+        CSheetTransferSite site(Sheet());
+        site.Progress(kPageAlarm, 0, 2);
+        CProgressWnd* wnd = site.GetProgressWnd();
+        ASSERT_NE(wnd, nullptr);
+        EXPECT_EQ(wnd->GetWindow()->windowTitle(), "Progress");
+        EXPECT_EQ(static_cast<QLabel*>(wnd->GetDlgItem(CProgressWnd::kIdStatusText))->text(), "Alarm Thresholds");
+        EXPECT_TRUE(wnd->GetDlgItem(CProgressWnd::kIdCancel)->isHidden()) << "a sheet transfer has no cancel";
+        EXPECT_FALSE(m_view.isEnabled()) << "the program waits for the transfer";
+
+        site.Progress(kPageCounters, 1, 2);
+        EXPECT_EQ(wnd->GetWindow()->windowTitle(), "Progress [50%]");
+        EXPECT_EQ(static_cast<QLabel*>(wnd->GetDlgItem(CProgressWnd::kIdStatusText))->text(), "Counters");
+        ASSERT_TRUE(QDir().mkpath(QUOREL_TEST_ARTIFACTS));
+        wnd->GetWindow()->grab().save(QString(QUOREL_TEST_ARTIFACTS) + "/settings-transfer-progress.png");
+
+        boxes.Answer(IDYES);
+        EXPECT_TRUE(site.AskYesNo(SheetTransferTexts::kContinueQuestion));
+        EXPECT_EQ(site.GetProgressWnd(), nullptr);
+        site.Progress(kPageConfiguration, 2, 3);
+        ASSERT_NE(site.GetProgressWnd(), nullptr) << "the next group brings it back";
+        EXPECT_EQ(site.GetProgressWnd()->GetWindow()->windowTitle(), "Progress [66%]");
+        site.CloseLink();
+        EXPECT_EQ(site.GetProgressWnd(), nullptr);
+        EXPECT_TRUE(m_view.isEnabled());
+    }
+    EXPECT_THAT(boxes.m_abOwnerUsable, ElementsAre(true));
+
+    // A whole upload: the summary comes up over a usable sheet, with the progress window gone.
+    TickAlarmAndCounters();
+    Click(Sheet(), IDC_SHEET_UPLOAD);
+    EXPECT_THAT(boxes.Texts(),
+                ElementsAre(SheetTransferTexts::kContinueQuestion, "Upload from the relay was successful."));
+    EXPECT_THAT(boxes.m_abOwnerUsable, ElementsAre(true, true));
+    EXPECT_THAT(boxes.m_bProgressUp, ElementsAre(false, false));
+    EXPECT_FALSE(COwnerRecordingBoxes::ProgressUp());
+    EXPECT_TRUE(m_view.isEnabled());
+    SetMainWindow(nullptr);
+}
+
+TEST_F(SettingsTransferTest, AnUploadHidesTheFirstPagesFileLine)
+{
+    m_view.CloseSettingsSheet();
+    m_doc.m_bOpenedFromFile = 1;
+    m_doc.m_astrPath[0] = "/data/feeder1.qrl";
+    m_view.OpenSettingsSheet();
+    CInitSettingsPage& first = Sheet().GetInitPage();
+    ASSERT_TRUE(Visible(first, IDC_PAGE_FILE_LABEL));
+    ASSERT_TRUE(Visible(first, IDC_PAGE_FILE_NAME));
+
+    // Hidden also when the upload reads another page's group.
+    Sheet().SetActivePage(Sheet().TabOf(kPageCounters));
+    Click(Sheet(), IDC_SHEET_UPLOAD);
+    EXPECT_THAT(Shown(), ElementsAre("Upload from the relay was successful."));
+    EXPECT_FALSE(first.IsDlgItemVisible(IDC_PAGE_FILE_LABEL));
+    EXPECT_FALSE(first.IsDlgItemVisible(IDC_PAGE_FILE_NAME));
+}
+
 } // namespace

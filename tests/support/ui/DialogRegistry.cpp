@@ -30,7 +30,7 @@
 #include "quorel/progress/ProgressWnd.h"
 #include "quorel/records/UnitInfo.h"
 #include "quorel/records/UserReg.h"
-#include "quorel/settings/IncompatibleFileDlg.h"
+#include "platform/ui/IncompatibleFileDlg.h"
 #include "quorel/settings/AlarmPage.h"
 #include "quorel/settings/CounterPage.h"
 #include "quorel/settings/InitSettingsPage.h"

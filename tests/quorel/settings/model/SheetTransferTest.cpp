@@ -51,8 +51,9 @@ template <const char* szName, class TResult, class... TArgs> void Bind(TResult (
 #define SCRIPTED_EXPORTS(X)                                                                                            \
     X(GetSettings)                                                                                                     \
     X(SendSettings)                                                                                                    \
-    X(GetConfig) X(SendConfig) X(ReceivePgmInputs) X(SendPgmInputs) X(ReceivePgmOutputs) X(SendPgmOutputs)             \
-        X(GetFliIndices) X(SendFliIndices) X(GetFliUsrNames) X(SendFliUsrNames) X(GetUlInputNames) X(SendUlInputNames) \
+    X(GetConfig)                                                                                                       \
+    X(SendConfig) X(ReceivePgmInputs) X(SendPgmInputs) X(ReceivePgmOutputs) X(SendPgmOutputs) X(GetFliIndices)         \
+        X(SendFliIndices) X(GetFliUsrNames) X(SendFliUsrNames) X(GetUlInputNames) X(SendUlInputNames)                  \
             X(GetUlOutputNames) X(SendUlOutputNames) X(SendUlioCfg) X(GetAlarm) X(SendAlarm) X(GetGlobReg)             \
                 X(SendGlobReg) X(GetUsrMsg) X(SendUsrMsg) X(GetBrkrFail) X(SendBrkrFail) X(GetMtripOutputs)            \
                     X(SendMtripOutputs) X(GetUCASettings) X(SendUCASettings) X(GetComm) X(SendComm) X(GetCount)        \
@@ -106,7 +107,15 @@ public:
     void ResetGroupTitles(unsigned char nStatus) override { m_statuses.push_back(nStatus); }
     void UpdateTabStates() override { m_events.push_back("tabs"); }
     void RefreshPage(ESettingsPage nPage) override { m_refreshed.push_back(nPage); }
+    // Recorded among the protocol calls when asked, so that a test sees which group was announced before which call.
+    void Progress(ESettingsPage nPage, int nStep, int nSteps) override
+    {
+        if (m_bRecordProgress)
+            g_script->m_calls.push_back("progress " + std::to_string(nPage) + " " + std::to_string(nStep) + "/" +
+                                        std::to_string(nSteps));
+    }
 
+    bool m_bRecordProgress = false;
     int m_nLinkResult = 0;
     bool m_bContinue = true;
     bool m_bConfirmRecorder = true;
@@ -264,6 +273,34 @@ TEST_F(SheetTransferTest, AFailureAsksWhetherToGoOnAndTheSummaryTellsWhatArrived
     m_site.m_shown.clear();
     m_site.m_bContinue = true;
     EXPECT_EQ(Download().m_strSummary, "Download Failed!");
+}
+
+std::string ProgressOf(ESettingsPage nPage, int nStep, int nSteps)
+{
+    return "progress " + std::to_string(nPage) + " " + std::to_string(nStep) + "/" + std::to_string(nSteps);
+}
+
+TEST_F(SheetTransferTest, EachGroupIsAnnouncedToTheProgressBeforeItMovesWithItsPlaceAmongTheMovedGroups)
+{
+    // Global Register Mapping is ticked but the relay lacks it: it is not counted.
+    m_site.m_bRecordProgress = true;
+    Tick({1098, 1082, 1095, 1090});
+    m_doc.m_model.m_anTabState[kTabGlobalRegisterMap] = kDataNotAvailable;
+    Download();
+    EXPECT_THAT(m_script.m_calls,
+                ElementsAre(ProgressOf(kPageAlarm, 0, 3), "SendAlarm", ProgressOf(kPageCounters, 1, 3), "SendCount",
+                            ProgressOf(kPageConfiguration, 2, 3), "SendConfig"));
+
+    m_script.m_calls.clear();
+    Upload(kPageCounters);
+    EXPECT_THAT(m_script.m_calls, ElementsAre(ProgressOf(kPageCounters, 0, 1), "GetCount")) << "one page: one group";
+
+    m_script.m_calls.clear();
+    m_script.m_results["SendAlarm"] = 0;
+    m_site.m_bContinue = false;
+    Download();
+    EXPECT_THAT(m_script.m_calls, ElementsAre(ProgressOf(kPageAlarm, 0, 3), "SendAlarm"))
+        << "nothing is announced after the user stopped";
 }
 
 int g_nSentSecurityMask = -1;

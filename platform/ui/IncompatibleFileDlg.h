@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Export.h"
 #include "platform/ui/Dialog.h"
 
 #include <string>
@@ -7,10 +8,18 @@
 // "Incompatible Read File and Online Relay Data" (dialog 232): a settings file read differs from the relay in a
 // way one compatibility rule names. It shows the file's catalog number and firmware and the rule's message;
 // OK reads on without the groups the message names, Cancel (Esc) ends the read. The caller fills the three
-// texts before DoModal.
-class CIncompatibleFileDlg : public CDialog
+// texts before DoModal. The settings sheets of both families ask with it.
+class QUOREL_EXPORT CIncompatibleFileDlg : public CDialog
 {
 public:
+    enum EControlId : int
+    {
+        IDD = 232,
+        kIdWarning = 2961,
+        kIdFileCatalog = 2963,
+        kIdFileFirmware = 2965,
+    };
+
     explicit CIncompatibleFileDlg(QWidget* pParentWnd = nullptr);
 
     std::string m_strFileCatalog;  // "File Catalog #   " and the file's catalog number

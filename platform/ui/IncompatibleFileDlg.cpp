@@ -1,7 +1,5 @@
 #include "IncompatibleFileDlg.h"
 
-#include "SettingsIds.h"
-
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -9,15 +7,15 @@
 
 #include <QLabel>
 
-CIncompatibleFileDlg::CIncompatibleFileDlg(QWidget* pParentWnd) : CDialog(IDD_INCOMPATIBLE_FILE, pParentWnd) {}
+CIncompatibleFileDlg::CIncompatibleFileDlg(QWidget* pParentWnd) : CDialog(IDD, pParentWnd) {}
 
 void CIncompatibleFileDlg::BuildTemplate(CDialogTemplate& t)
 {
     t.Caption("Incompatible Read File and Online Relay Data").DialogSize(193, 114);
     t.Row();
-    t.Text(IDC_INCOMPATIBLE_CATALOG, {}).At(7, 9, 124, 10);
-    t.Text(IDC_INCOMPATIBLE_FIRMWARE, {}).At(7, 23, 124, 10);
-    t.Text(IDC_INCOMPATIBLE_WARNING, {}).At(7, 56, 174, 51);
+    t.Text(kIdFileCatalog, {}).At(7, 9, 124, 10);
+    t.Text(kIdFileFirmware, {}).At(7, 23, 124, 10);
+    t.Text(kIdWarning, {}).At(7, 56, 174, 51);
     t.Button(IDOK, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP).At(136, 7, 50, 14);
     t.Button(IDCANCEL, "Cancel", BS_PUSHBUTTON | WS_TABSTOP).At(136, 24, 50, 14);
 }
@@ -25,7 +23,7 @@ void CIncompatibleFileDlg::BuildTemplate(CDialogTemplate& t)
 bool CIncompatibleFileDlg::OnInitDialog()
 {
     // The rule's message runs over several lines of its box.
-    if (auto* warning = GetDlgItemAs<QLabel>(IDC_INCOMPATIBLE_WARNING))
+    if (auto* warning = GetDlgItemAs<QLabel>(kIdWarning))
     {
         warning->setWordWrap(true);
         warning->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -36,7 +34,7 @@ bool CIncompatibleFileDlg::OnInitDialog()
 void CIncompatibleFileDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_INCOMPATIBLE_WARNING, m_strWarning);
-    DDX_Text(pDX, IDC_INCOMPATIBLE_CATALOG, m_strFileCatalog);
-    DDX_Text(pDX, IDC_INCOMPATIBLE_FIRMWARE, m_strFileFirmware);
+    DDX_Text(pDX, kIdWarning, m_strWarning);
+    DDX_Text(pDX, kIdFileCatalog, m_strFileCatalog);
+    DDX_Text(pDX, kIdFileFirmware, m_strFileFirmware);
 }
