@@ -273,7 +273,8 @@ int CVYRDocument::SaveAs(const std::string& path, bool bReplace, CObject* pObjec
 
 bool CVYRDocument::SaveToPath(const std::string& path, CObject* pObject, const std::string& name)
 {
-    const bool bExists = FileExists(path);
+    const bool bExists = FileExists(path) && !m_bReplaceNext;
+    m_bReplaceNext = false;
     CCompoundFile file;
     file.SetWriteFunction(m_writer);
     if (const CCompoundResult opened =

@@ -63,6 +63,9 @@ public:
     // Saves the whole file under path (empty: through the save dialog, proposing the title up to its first blank
     // when bReplace is set).
     int DoSave(const std::string& path, bool bReplace);
+    // The next write makes a new file at its path, as if none were there (the header first): the file that is there
+    // is replaced only once the new one is complete, never deleted before.
+    void ReplaceFileOnNextWrite() { m_bReplaceNext = true; }
 
     // The header stream in both directions: catalog number, serial, unit address and firmware texts, model code
     // (32 bits) and firmware version (32-bit float). Loading is all or nothing and then hands the identity to the
@@ -111,6 +114,7 @@ private:
     std::string m_strTitle;
     bool m_bModified = false;
     uint8_t m_bNewFile = 0;
+    bool m_bReplaceNext = false;
     CReadReport m_report;
     std::string m_strError;
     CCompoundFile::CWriteFunction m_writer;

@@ -5,10 +5,10 @@
 #include "VyrProtocolProxy.h"
 #include "VyrProxyClockRelay.h"
 
+#include "VyrScreensRelay.h"
 #include "vyrpad/screens/Vyr6100Catalog.h"
 #include "vyrpad/screens/Vyr6100XCatalog.h"
 #include "vyrpad/screens/VyrClockDlg.h"
-#include "VyrScreensRelay.h"
 
 #include "vyrpad/core/SettingRangeTable.h"
 #include "vyrpad/core/VyrConfig.h"
@@ -156,7 +156,9 @@ int CVyrMode::SetConnection(int nMode, CCommPortInfo* pPort, CUnitInfo* pUnit)
 
 void CVyrMode::Unload()
 {
-    // The sheets' save questions come with the sheets (vyrpad/settings, vyrpad/history).
+    // The sheets ask to save what was not saved before they go with the mode object.
+    if (m_pSettingsSheet)
+        m_pSettingsSheet->PromptSaveOnClose();
     m_passwordMemory.Forget();
     if (g_pMode == this)
         g_pMode = nullptr;

@@ -31,6 +31,8 @@ public:
     virtual bool IsSettingsGroupPageActive() const = 0;
     virtual bool CanPasteSettingsGroup() const = 0;
     virtual void ShowUnitInformation() = 0;
+    // Before the plug-in unloads: the sheet may ask to save what was not saved to a file.
+    virtual void PromptSaveOnClose() {}
 };
 
 // Makes the settings sheet of the mode object over a parent window (the program's view). The plug-in's deliverable

@@ -35,6 +35,11 @@ constexpr int kPageFileOfTab[] = {
 static_assert(std::size(kPageFileOfTab) == kSheetTabCount, "one file path a tab");
 } // namespace
 
+int PageFileOfTab(int nTab)
+{
+    return nTab >= 0 && nTab < kSheetTabCount ? kPageFileOfTab[nTab] : -1;
+}
+
 CBasePropertyPage::CBasePropertyPage(CSettingsManager& manager, int nTab)
     : CPropertyPage(SheetPageRow(nTab).m_nTemplate), m_manager(manager), m_nTab(nTab)
 {
@@ -74,7 +79,7 @@ void CBasePropertyPage::AddFileSourceRow(CDialogTemplate& t)
 void CBasePropertyPage::ShowFileSource()
 {
     const bool bFromFile = m_manager.Model().GetPageState(m_nTab) == kStateFromFile;
-    const int nFile = kPageFileOfTab[m_nTab >= 0 && m_nTab < kSheetTabCount ? m_nTab : 0];
+    const int nFile = PageFileOfTab(m_nTab);
     if (bFromFile && nFile >= 0)
     {
         CVyrMode& mode = m_manager.Mode();

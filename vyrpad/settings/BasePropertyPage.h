@@ -8,6 +8,9 @@ namespace vyr
 {
 class CSettingsManager;
 
+// The mode object's file path of a page (CVyrMode::EPageFile), or -1 for the first page.
+int PageFileOfTab(int nTab);
+
 // A page of the VYR settings sheet: its tab index, its two transfers and its edit report. Where its data came from
 // is the sheet's page state, never the page's: in state 22 the page shows "Data from a File: " and the file's path.
 class CBasePropertyPage : public CPropertyPage
@@ -27,14 +30,14 @@ public:
     virtual void SetPageModified(bool bEnableButtons);
 
     bool OnSetActive() override;
+    // Shows the file row while the page's data is from a file (state 22), naming the page's file, or the file the
+    // program opened when the page has none yet.
+    void ShowFileSource();
 
 protected:
     void BuildTemplate(CDialogTemplate& t) override;
     // The row "Data from a File: " and the path, under the page's own controls.
     void AddFileSourceRow(CDialogTemplate& t);
-    // Shows the file row while the page's data is from a file (state 22), naming the page's file, or the file the
-    // program opened when the page has none yet.
-    void ShowFileSource();
 
     CSettingsManager& m_manager;
 

@@ -3,6 +3,7 @@
 #include "BasePropertyPage.h"
 #include "PrimaryInitial.h"
 #include "ProxySettingsLink.h"
+#include "SettingsFileOperations.h"
 #include "SettingsManagerWnd.h"
 #include "VyrSettingsIds.h"
 
@@ -113,9 +114,10 @@ void CSettingsManager::EnableTransferButtons(bool bEnable)
     const bool bOnLine = bEnable && m_mode.IsConnected();
     m_pWnd->EnableDlgItem(IDC_VYR_SHEET_DOWNLOAD, bOnLine);
     m_pWnd->EnableDlgItem(IDC_VYR_SHEET_UPLOAD, bOnLine);
-    // Print, Save File and Read File wait for their operations.
-    for (int nButton : {IDC_VYR_SHEET_PRINT, IDC_VYR_SHEET_SAVE, IDC_VYR_SHEET_READ})
-        m_pWnd->EnableDlgItem(nButton, false);
+    m_pWnd->EnableDlgItem(IDC_VYR_SHEET_SAVE, bEnable);
+    m_pWnd->EnableDlgItem(IDC_VYR_SHEET_READ, bEnable);
+    // Print waits for the VYR settings report.
+    m_pWnd->EnableDlgItem(IDC_VYR_SHEET_PRINT, false);
     m_pWnd->EnableDlgItem(IDC_VYR_SHEET_CLOSE, true);
 }
 
@@ -201,6 +203,22 @@ void CSettingsManager::OnUploadFromRelay()
     else
         RunSingleUpload(m_model, *this, Prompts(), nActive);
     RefreshTabs();
+}
+
+void CSettingsManager::OnSaveFile()
+{
+    SaveSheetToFile(*this);
+}
+
+void CSettingsManager::OnReadFile()
+{
+    ReadSheetFromFile(*this);
+    RefreshTabs();
+}
+
+void CSettingsManager::PromptSaveOnClose()
+{
+    PromptSaveSheetOnClose(*this);
 }
 
 void CSettingsManager::OnCloseSheet()

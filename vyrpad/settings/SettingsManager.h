@@ -39,10 +39,14 @@ public:
     bool CanPasteSettingsGroup() const override;
     // Reads the unit's identity and shows it (dialog 151), or warns "Invalid Unit Address.".
     void ShowUnitInformation() override;
+    // Before the plug-in unloads: offers to save changes not saved to a file.
+    void PromptSaveOnClose() override;
 
     CSettingsSheetModel& Model() { return m_model; }
     CVyrMode& Mode() { return m_mode; }
     CVYRDocument& Document() { return *m_pDocument; }
+    // The records of the settings file's streams and the pages they mark.
+    IVyrSettingsFileOwner& FileOwner() { return m_fileOwner; }
     // The records to and from the relay page by page, as the pages not built yet move them.
     ISettingsPageTransfers& RecordTransfers() { return m_transfers; }
     // The window, or null while the sheet is closed.
@@ -64,6 +68,8 @@ public:
 
     void OnDownloadToRelay();
     void OnUploadFromRelay();
+    void OnSaveFile();
+    void OnReadFile();
     void OnCloseSheet();
 
 private:

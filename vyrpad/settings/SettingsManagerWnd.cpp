@@ -140,6 +140,16 @@ void CSettingsManagerWnd::OnUploadFromRelay()
     m_manager.OnUploadFromRelay();
 }
 
+void CSettingsManagerWnd::OnSaveFile()
+{
+    m_manager.OnSaveFile();
+}
+
+void CSettingsManagerWnd::OnReadFile()
+{
+    m_manager.OnReadFile();
+}
+
 void CSettingsManagerWnd::OnCloseSheet()
 {
     m_manager.OnCloseSheet();

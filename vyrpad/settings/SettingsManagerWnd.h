@@ -39,8 +39,8 @@ private:
     void OnDownloadToRelay();
     void OnUploadFromRelay();
     void OnPrint() {}
-    void OnSaveFile() {}
-    void OnReadFile() {}
+    void OnSaveFile();
+    void OnReadFile();
     void OnCloseSheet();
 
     CSettingsManager& m_manager;

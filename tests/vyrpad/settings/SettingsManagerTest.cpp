@@ -9,20 +9,27 @@
 #include "quorel/records/CommPortInfo.h"
 #include "quorel/records/UnitInfo.h"
 
+#include "platform/CompoundFile.h"
+#include "platform/ui/IncompatibleFileDlg.h"
 #include "platform/ui/TabRows.h"
 #include "platform/ui/UiCodes.h"
 #include "tests/support/ui/DialogDriver.h"
+#include "tests/support/ui/ScriptedFileChooser.h"
 #include "tests/support/ui/ScriptedMessageBoxes.h"
+#include "tests/support/ui/ScriptedModalRunner.h"
 #include "tests/vyrpad/settings/ScriptedSettingsLink.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -229,4 +236,160 @@ TEST_F(SettingsManagerTest, TheModeObjectOpensTheSheetInTheViewAndForwardsCopyPa
     m_mode.CloseSettings();
     SetVyrSettingsSheetMaker(nullptr);
 }
+// The streams of a settings file, in the order the file keeps them.
+std::vector<std::string> Streams(const std::string& path)
+{
+    CCompoundFile file;
+    if (!file.Open(path, CCompoundFile::EOpenMode::Read))
+        return {};
+    return file.GetStreamNames();
+}
+
+std::string Bytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class SettingsFileTest : public SettingsManagerTest
+{
+protected:
+    SettingsFileTest()
+    {
+        m_pSheet->Show();
+        m_strPath = m_folder.filePath("feeder.vyr").toStdString();
+    }
+    // Save File from the first page with these boxes ticked, into m_strPath.
+    void SaveTicked(std::initializer_list<int> boxes)
+    {
+        Window().SetActivePage(kTabSelection);
+        for (int nBox : boxes)
+            Click(FirstPage(), nBox);
+        m_chooser.Answer(m_strPath);
+        Click(Window(), IDC_VYR_SHEET_SAVE);
+        for (int nBox : boxes)
+            Click(FirstPage(), nBox);
+    }
+    int32_t& Counter() { return m_pSheet->Model().Records().m_counter.m_alCounter[3]; }
+
+    QTemporaryDir m_folder;
+    std::string m_strPath;
+    CScriptedFileChooser m_chooser;
+    CScriptedModalRunner m_runner;
+    CScriptedMessageBoxes m_boxes;
+};
+
+TEST_F(SettingsFileTest, SaveFileWritesTheTickedPagesAndReadFileBringsThemBackFromTheFile)
+{
+    EXPECT_TRUE(Enabled(Window(), IDC_VYR_SHEET_SAVE) == false) << "nothing ticked";
+    Counter() = 1234;
+    m_pSheet->SetPageState(kTabCounters, kStateModified, true);
+    SaveTicked({kCountersBox, 1082});
+    EXPECT_THAT(Streams(m_strPath), testing::UnorderedElementsAre("Vyrpad Doc", "Vyrpad Settings Version",
+                                                                  "Counter Settings", "Alarm Settings"));
+    EXPECT_EQ(m_pSheet->Model().m_bChanged, 0);
+    EXPECT_EQ(m_chooser.Asked().back().m_strFilter, "VYR Relay Files (*.vyr)|*.vyr|All Files (*.*)|*.*||");
+
+    // Read back the counters page alone: the file is the relay's own, so nothing is asked.
+    Counter() = 7;
+    Window().SetActivePage(kTabCounters);
+    m_chooser.Answer(m_strPath);
+    Click(Window(), IDC_VYR_SHEET_READ);
+    EXPECT_EQ(m_chooser.Asked().back().m_strTitle, "Select VYR Relay File");
+    EXPECT_TRUE(m_runner.Run().empty());
+    EXPECT_EQ(Counter(), 1234);
+    EXPECT_EQ(Tabs().GetItemImage(kTabCounters), kImageFromFile);
+    EXPECT_EQ(m_mode.m_strLastFileRead, m_strPath);
+    EXPECT_EQ(m_pSheet->GetWindow()->Page(kTabCounters)->GetDlgItemText(IDC_VYR_PAGE_FILE_PATH), m_strPath);
+    EXPECT_EQ(Tabs().GetItemImage(kTabAlarmThresholds), kImageBlank) << "only the active page is read";
+}
+
+TEST_F(SettingsFileTest, AReadFromAnotherCurveOptionAsksAndReadsOnlyWhatItPermits)
+{
+    // The file is made for a relay whose curve option (position 11) differs.
+    Connect("831Q0407-61010", 3.0f);
+    Counter() = 55;
+    SaveTicked({kCountersBox, 1082});
+    Connect("831Q0407-61110", 3.0f);
+    Counter() = 1;
+
+    std::vector<std::string> shown;
+    auto answer = [this, &shown](int nResult)
+    {
+        AnswerModal<CIncompatibleFileDlg>(
+            m_runner, nResult,
+            [&shown](CIncompatibleFileDlg& dlg)
+            {
+                for (int nID : {CIncompatibleFileDlg::kIdFileCatalog, CIncompatibleFileDlg::kIdWarning})
+                    shown.push_back(dlg.GetDlgItemText(nID));
+            });
+    };
+    for (int nBox : {kCountersBox, 1082})
+        Click(FirstPage(), nBox);
+    answer(IDCANCEL);
+    m_chooser.Answer(m_strPath);
+    Click(Window(), IDC_VYR_SHEET_READ);
+    EXPECT_THAT(shown, ElementsAre("File Catalog #   831Q0407-61010",
+                                   "Curve option mismatch.  Primary, Alternate1, Alternate2, Configuration, Counters "
+                                   "will not be read.  Click OK to continue or Cancel to terminate file read."));
+    EXPECT_EQ(Counter(), 1) << "Cancel reads nothing";
+    EXPECT_EQ(Tabs().GetItemImage(kTabAlarmThresholds), kImageBlank);
+
+    answer(IDOK);
+    m_chooser.Answer(m_strPath);
+    Click(Window(), IDC_VYR_SHEET_READ);
+    EXPECT_EQ(Counter(), 1) << "OK keeps the counters out";
+    EXPECT_EQ(Tabs().GetItemImage(kTabAlarmThresholds), kImageFromFile);
+    EXPECT_EQ(Tabs().GetItemImage(kTabCounters), kImageBlank);
+}
+
+TEST_F(SettingsFileTest, ASaveIntoAFileItDoesNotSuitIsRefusedOrReplacesTheFileWhole)
+{
+    Connect("831Q0407-61010", 3.0f);
+    SaveTicked({kCountersBox});
+    Connect("831Q0407-61110", 3.0f);
+    const std::string before = Bytes(m_strPath);
+
+    // One page that depends on the curve option: refused, the file as it was.
+    Window().SetActivePage(kTabAlternate1);
+    m_chooser.Answer(m_strPath);
+    Click(Window(), IDC_VYR_SHEET_SAVE);
+    EXPECT_EQ(m_boxes.Texts().back(),
+              "Curve option mismatch.  Primary, Alternate1, Alternate2, Configuration, Counters will not be written.");
+    EXPECT_EQ(Bytes(m_strPath), before);
+
+    // Not a settings file at all: replaced by a new one after Yes.
+    const std::string text = m_folder.filePath("notes.vyr").toStdString();
+    std::ofstream(text) << "not settings";
+    m_boxes.Answer(IDYES);
+    m_strPath = text;
+    SaveTicked({1082});
+    EXPECT_EQ(m_boxes.Texts().back(), "The selected file is not a VYR settings file, overwriting will lose all "
+                                      "previously saved data.\nDo you want to replace it?");
+    EXPECT_THAT(Streams(text),
+                testing::UnorderedElementsAre("Vyrpad Doc", "Vyrpad Settings Version", "Alarm Settings"));
+}
+
+TEST_F(SettingsFileTest, TheClosePromptSavesTheWholeSheetAfterYesAndForgetsTheChangesEitherWay)
+{
+    m_pSheet->PromptSaveOnClose();
+    EXPECT_TRUE(m_boxes.Texts().empty()) << "nothing changed: no question";
+
+    m_pSheet->SetPageState(kTabCounters, kStateModified, true);
+    m_boxes.Answer(IDNO);
+    m_pSheet->PromptSaveOnClose();
+    EXPECT_THAT(m_boxes.Texts(), ElementsAre("Do you want to save the current VYR settings?"));
+    EXPECT_EQ(m_pSheet->Model().m_bChanged, 0);
+    EXPECT_TRUE(m_chooser.Asked().empty());
+
+    m_pSheet->SetPageState(kTabAlarmThresholds, kStateModified, true);
+    m_boxes.Answer(IDYES);
+    m_chooser.Answer(m_strPath);
+    m_pSheet->PromptSaveOnClose();
+    EXPECT_EQ(Streams(m_strPath).size(), 17u) << "the header, the version and every settings stream";
+    EXPECT_EQ(m_pSheet->Model().m_bChanged, 0);
+}
+
 } // namespace
