@@ -56,6 +56,74 @@ CVyrReadGroups Groups(std::initializer_list<EVyrReadGroup> groups)
 }
 
 const char* kGenerations[] = {"731", "831"};
+
+// How a file's relay family differs from the relay's: generation, windings, voltage inputs.
+enum EFamilyDifference
+{
+    kSameFamily,
+    kNotVyrFile,
+    kFile6100X,
+    kFile6100,
+    kFileTwoWinding,
+    kFileThreeWinding,
+    kFileVoltage,
+    kFileStandard,
+};
+
+EFamilyDifference FamilyDifference(const std::string& relay, const std::string& file)
+{
+    const std::string relayGeneration = Generation(relay);
+    const std::string fileGeneration = Generation(file);
+    if (fileGeneration != kGenerations[0] && fileGeneration != kGenerations[1])
+        return kNotVyrFile;
+    if (relayGeneration == "731" && fileGeneration == "831")
+        return kFile6100X;
+    if (relayGeneration == "831" && fileGeneration == "731")
+        return kFile6100;
+    if (relayGeneration != "831")
+        return kSameFamily;
+    const char r = At(relay, 3);
+    const char f = At(file, 3);
+    if (IsOneOf(r, "TQ") && IsOneOf(f, "RV"))
+        return kFileTwoWinding;
+    if (IsOneOf(f, "TQ") && IsOneOf(r, "RV"))
+        return kFileThreeWinding;
+    if ((r == 'R' && f == 'V') || (r == 'T' && f == 'Q'))
+        return kFileVoltage;
+    if ((r == 'V' && f == 'R') || (r == 'Q' && f == 'T'))
+        return kFileStandard;
+    return kSameFamily;
+}
+
+// The message of a family difference that moves nothing, ending in szVerb ("read", "written").
+std::string NothingMoves(EFamilyDifference eDifference, const char* szVerb)
+{
+    const char* szWhy = "";
+    switch (eDifference)
+    {
+    case kFile6100X:
+        szWhy = "File is \"VYR6100X\" and relay is \"VYR6100\".  ";
+        break;
+    case kFile6100:
+        szWhy = "File is \"VYR6100\" and relay is \"VYR6100X\".  ";
+        break;
+    case kFileTwoWinding:
+        szWhy = "File is \"Two Winding\" configuraton and relay is \"Three Winding\" configuration. ";
+        break;
+    case kFileThreeWinding:
+    default:
+        szWhy = "File is \"Three Winding\" configuration and relay is \"Two Winding\" configuration. ";
+        break;
+    }
+    return std::string(szWhy) + "Nothing will be " + szVerb + ".";
+}
+
+// The start of a voltage-input difference's message.
+const char* VoltageDifference(EFamilyDifference eDifference)
+{
+    return eDifference == kFileVoltage ? "File is \"Voltage\" and relay is \"Standard\".  "
+                                       : "File is \"Standard\" and relay is \"Voltage\".  ";
+}
 } // namespace
 
 int ReadGroupOfTab(int nTab)
@@ -86,38 +154,27 @@ int CheckVyrFileForRead(const std::string& relay, const std::string& file, const
         return true;
     };
 
-    const std::string relayGeneration = Generation(relay);
-    const std::string fileGeneration = Generation(file);
-    if (fileGeneration != kGenerations[0] && fileGeneration != kGenerations[1])
-        return stop("File is a not a valid VYR configuration settings.  Nothing will be read.");
-    if (relayGeneration == "731" && fileGeneration == "831")
-        return stop("File is \"VYR6100X\" and relay is \"VYR6100\".  Nothing will be read.");
-    if (relayGeneration == "831" && fileGeneration == "731")
-        return stop("File is \"VYR6100\" and relay is \"VYR6100X\".  Nothing will be read.");
-
-    if (relayGeneration == "831")
+    const EFamilyDifference eFamily = FamilyDifference(relay, file);
+    switch (eFamily)
     {
-        const char r = At(relay, 3);
-        const char f = At(file, 3);
-        if (IsOneOf(r, "TQ") && IsOneOf(f, "RV"))
-            return stop("File is \"Two Winding\" configuraton and relay is \"Three Winding\" configuration. Nothing "
-                        "will be read.");
-        if (IsOneOf(f, "TQ") && IsOneOf(r, "RV"))
-            return stop("File is \"Three Winding\" configuration and relay is \"Two Winding\" configuration. "
-                        "Nothing will be read.");
+    case kNotVyrFile:
+        return stop("File is a not a valid VYR configuration settings.  Nothing will be read.");
+    case kFile6100X:
+    case kFile6100:
+    case kFileTwoWinding:
+    case kFileThreeWinding:
+        return stop(NothingMoves(eFamily, "read"));
+    case kFileVoltage:
+    case kFileStandard:
         // Asked for when the groups built on the voltage inputs are concerned; only the configuration is kept out.
-        const bool bAsk = (concerned & Groups({kReadConfiguration, kReadProgrammableIO, kReadFli})).any();
-        const char* szVoltage = nullptr;
-        if ((r == 'R' && f == 'V') || (r == 'T' && f == 'Q'))
-            szVoltage = "File is \"Voltage\" and relay is \"Standard\".  Configuration will not be read.";
-        else if ((r == 'V' && f == 'R') || (r == 'Q' && f == 'T'))
-            szVoltage = "File is \"Standard\" and relay is \"Voltage\".  Configuration will not be read.";
-        if (szVoltage)
-        {
-            if (bAsk && !ask({std::string(szVoltage) + kContinueOrCancel, false}))
-                return 0;
-            permitted.reset(kReadConfiguration);
-        }
+        if ((concerned & Groups({kReadConfiguration, kReadProgrammableIO, kReadFli})).any() &&
+            !ask({std::string(VoltageDifference(eFamily)) + "Configuration will not be read." + kContinueOrCancel,
+                  false}))
+            return 0;
+        permitted.reset(kReadConfiguration);
+        break;
+    case kSameFamily:
+        break;
     }
 
     if ((At(relay, 4) == '0' && At(file, 4) == '1') || (At(relay, 4) == '1' && At(file, 4) == '0'))
@@ -125,7 +182,7 @@ int CheckVyrFileForRead(const std::string& relay, const std::string& file, const
                    true))
             return 0;
 
-    if (relayGeneration == "731")
+    if (Generation(relay) == "731")
     {
         const char* szIO = nullptr;
         if (At(relay, 6) == '0' && At(file, 6) == '1')
@@ -188,7 +245,7 @@ CVyrWriteCheck CheckVyrFileForWrite(const std::string& relay, const std::string&
                     "Different Catalog number/Feature set, overwriting will lose all previously saved data.\nFile "
                     "will not be useable by original unit.     Do you want to replace it?"};
     }
-    auto refuse = [](const char* szText) { return CVyrWriteCheck{CVyrWriteCheck::kRefuse, szText}; };
+    auto refuse = [](const std::string& text) { return CVyrWriteCheck{CVyrWriteCheck::kRefuse, text}; };
     auto pageIs = [nActiveTab](std::initializer_list<int> tabs)
     {
         for (int nTab : tabs)
@@ -197,37 +254,27 @@ CVyrWriteCheck CheckVyrFileForWrite(const std::string& relay, const std::string&
         return false;
     };
 
-    const std::string relayGeneration = Generation(relay);
-    const std::string fileGeneration = Generation(file);
-    if (fileGeneration != kGenerations[0] && fileGeneration != kGenerations[1])
-        return refuse("File is a non-exist VYR catalog.  Nothing will be written.");
-    if (relayGeneration == "731" && fileGeneration == "831")
-        return refuse("File is \"VYR6100X\" and relay is \"VYR6100\".  Nothing will be written.");
-    if (relayGeneration == "831" && fileGeneration == "731")
-        return refuse("File is \"VYR6100\" and relay is \"VYR6100X\".  Nothing will be written.");
-
-    if (relayGeneration == "831")
+    const EFamilyDifference eFamily = FamilyDifference(relay, file);
+    switch (eFamily)
     {
-        const char r = At(relay, 3);
-        const char f = At(file, 3);
-        if (IsOneOf(r, "TQ") && IsOneOf(f, "RV"))
-            return refuse("File is \"Two Winding\" configuraton and relay is \"Three Winding\" configuration. Nothing "
-                          "will be written.");
-        if (IsOneOf(f, "TQ") && IsOneOf(r, "RV"))
-            return refuse("File is \"Three Winding\" configuration and relay is \"Two Winding\" configuration. "
-                          "Nothing will be written.");
+    case kNotVyrFile:
+        return refuse("File is a non-exist VYR catalog.  Nothing will be written.");
+    case kFile6100X:
+    case kFile6100:
+    case kFileTwoWinding:
+    case kFileThreeWinding:
+        return refuse(NothingMoves(eFamily, "written"));
+    case kFileVoltage:
+    case kFileStandard:
         if (pageIs({kTabConfiguration, kTabProgrammableIO, kTabFli}))
-        {
-            if ((r == 'R' && f == 'V') || (r == 'T' && f == 'Q'))
-                return refuse("File is \"Voltage\" and relay is \"Standard\".  Configuration, Programmable I/O, "
-                              "Forced Logical Index & User Menus will not be written.");
-            if ((r == 'V' && f == 'R') || (r == 'Q' && f == 'T'))
-                return refuse("File is \"Standard\" and relay is \"Voltage\".  Configuration, Programmable I/O, "
-                              "Forced Logical Index & User Menus will not be written.");
-        }
+            return refuse(std::string(VoltageDifference(eFamily)) +
+                          "Configuration, Programmable I/O, Forced Logical Index & User Menus will not be written.");
+        break;
+    case kSameFamily:
+        break;
     }
 
-    if (relayGeneration == "731" && pageIs({kTabProgrammableIO}))
+    if (Generation(relay) == "731" && pageIs({kTabProgrammableIO}))
     {
         if (At(relay, 6) == '0' && At(file, 6) == '1')
             return refuse("File is \"Expanded Digital IO\" and relay is \"Standard Digital IO\".  Programmable I/O "

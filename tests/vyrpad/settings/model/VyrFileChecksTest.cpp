@@ -148,6 +148,13 @@ TEST(VyrFileChecks, AWriteIntoAnotherCatalogIsRefusedForThePagesTheDifferenceCon
     EXPECT_EQ(CheckVyrFileForWrite(relay, "831R0402-61120", false, kTabCounters).m_eOutcome, CVyrWriteCheck::kWrite);
     EXPECT_EQ(CheckVyrFileForWrite(relay, "731R0402-61110", false, kTabCounters).m_strText,
               "File is \"VYR6100\" and relay is \"VYR6100X\".  Nothing will be written.");
+    EXPECT_EQ(CheckVyrFileForWrite(relay, "831T0402-61110", false, kTabCounters).m_strText,
+              "File is \"Three Winding\" configuration and relay is \"Two Winding\" configuration. Nothing will be "
+              "written.");
+    EXPECT_EQ(CheckVyrFileForWrite(relay, "831V0402-61110", false, kTabFli).m_strText,
+              "File is \"Voltage\" and relay is \"Standard\".  Configuration, Programmable I/O, Forced Logical Index "
+              "& User Menus will not be written.");
+    EXPECT_EQ(CheckVyrFileForWrite(relay, "831V0402-61110", false, kTabCounters).m_eOutcome, CVyrWriteCheck::kWrite);
 
     const CVyrWriteCheck whole = CheckVyrFileForWrite(relay, "831R0402-61010", false, kTabSelection);
     EXPECT_EQ(whole.m_eOutcome, CVyrWriteCheck::kAskReplace);
