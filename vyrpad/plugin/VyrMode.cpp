@@ -283,7 +283,17 @@ int CVyrMode::ShowSettings(QWidget* pParent)
         m_pSettingsSheet->Show();
     return kDone;
 }
-void CVyrMode::OpenSettingsFile(QWidget*, std::string) {}
+void CVyrMode::OpenSettingsFile(QWidget* pParent, std::string path)
+{
+    // The sheet reads the file without being shown; the next Settings shows what it read.
+    if (!m_pSettingsSheet && g_settingsSheetMaker)
+        m_pSettingsSheet = g_settingsSheetMaker(*this, pParent);
+    if (m_pSettingsSheet)
+    {
+        m_pSettingsSheet->SetParentWindow(pParent);
+        m_pSettingsSheet->OpenSettingsFile(path);
+    }
+}
 int CVyrMode::ShowHistory(QWidget*)
 {
     if (m_pHistorySheet)

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace vyr
 {
@@ -33,6 +34,8 @@ public:
     virtual void ShowUnitInformation() = 0;
     // Before the plug-in unloads: the sheet may ask to save what was not saved to a file.
     virtual void PromptSaveOnClose() {}
+    // The program opened a settings file of the family: the sheet reads it whole.
+    virtual void OpenSettingsFile(const std::string& path) { (void)path; }
 };
 
 // Makes the settings sheet of the mode object over a parent window (the program's view). The plug-in's deliverable

@@ -45,7 +45,8 @@ CSettingsManager::CSettingsManager(CVyrMode& mode, QWidget* pParent, IVyrSetting
               mode.m_strFileSerial = identity.m_strSerial;
               mode.m_strFileUnitAddress = identity.m_strUnitAddress;
           }),
-      m_pDocument(std::make_unique<CVYRDocument>())
+      m_documentShell([this]() -> QWidget* { return m_pWnd ? m_pWnd.data() : m_pParent; }),
+      m_pDocument(std::make_unique<CVYRDocument>(&m_documentShell))
 {
     m_pDocument->SetManager(&m_fileOwner);
 }
@@ -219,6 +220,23 @@ void CSettingsManager::OnReadFile()
 void CSettingsManager::PromptSaveOnClose()
 {
     PromptSaveSheetOnClose(*this);
+}
+
+void CSettingsManager::OpenSettingsFile(const std::string& path)
+{
+    CResourceSwitch resources;
+    if (!m_pDocument->ReadSettingsFile(path, nullptr, {}))
+    {
+        // Damaged settings were reported by the document; a file it cannot read at all is said here.
+        if (!m_pDocument->GetReadReport().m_bHeader && !m_pDocument->GetLastError().empty())
+            m_documentShell.ShowFileError(m_pDocument->GetLastError());
+        return;
+    }
+    // The ranges of these two records follow the relay the file names.
+    CVyrSettingsRecords& records = m_model.Records();
+    records.m_config.SetIndex(m_mode.RecordContext());
+    records.m_waveCapture.SetIndex();
+    RefreshTabs();
 }
 
 void CSettingsManager::OnCloseSheet()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SettingsManagerWnd.h"
+#include "SheetDocumentShell.h"
 
 #include "vyrpad/plugin/VyrSettingsSheet.h"
 #include "vyrpad/settings/model/SettingsFileOwner.h"
@@ -41,6 +42,9 @@ public:
     void ShowUnitInformation() override;
     // Before the plug-in unloads: offers to save changes not saved to a file.
     void PromptSaveOnClose() override;
+    // The program opened a settings file: every group it holds is read (state 22, shown when the window is next
+    // made), without comparing it with a relay.
+    void OpenSettingsFile(const std::string& path) override;
 
     CSettingsSheetModel& Model() { return m_model; }
     CVyrMode& Mode() { return m_mode; }
@@ -87,6 +91,7 @@ private:
     IVyrSettingsLink& m_link;
     CSettingsRecordTransfers m_transfers;
     CSettingsFileOwner m_fileOwner;
+    CSheetDocumentShell m_documentShell;
     std::unique_ptr<CVYRDocument> m_pDocument;
     QPointer<CSettingsManagerWnd> m_pWnd;
 };

@@ -392,4 +392,34 @@ TEST_F(SettingsFileTest, TheClosePromptSavesTheWholeSheetAfterYesAndForgetsTheCh
     EXPECT_EQ(m_pSheet->Model().m_bChanged, 0);
 }
 
+TEST_F(SettingsFileTest, AFileTheProgramOpensIsReadWholeWithoutShowingTheSheet)
+{
+    Counter() = 77;
+    SaveTicked({kCountersBox});
+    m_pSheet.reset();
+    SetVyrSettingsSheetMaker([this](CVyrMode& mode, QWidget* pParent)
+                             { return std::make_unique<CSettingsManager>(mode, pParent, &m_link); });
+    m_mode.OpenSettingsFile(&m_view, m_strPath);
+    auto* sheet = dynamic_cast<CSettingsManager*>(m_mode.GetSettingsSheet());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->GetWindow(), nullptr) << "not shown";
+    EXPECT_EQ(sheet->Model().Records().m_counter.m_alCounter[3], 77);
+    EXPECT_EQ(sheet->Model().GetPageState(kTabCounters), kStateFromFile);
+    EXPECT_EQ(sheet->Model().GetPageState(kTabAlarmThresholds), kStateDefault) << "the file holds no alarms";
+    m_mode.ShowSettings(&m_view);
+    ASSERT_NE(sheet->GetWindow(), nullptr);
+    EXPECT_EQ(sheet->GetWindow()->GetTabControl()->GetItemImage(kTabCounters), kImageFromFile);
+    EXPECT_EQ(sheet->Model().m_bChanged, 1) << "the close prompt will ask";
+
+    // A file that is not a settings file is said, and changes nothing.
+    const std::string text = m_folder.filePath("notes.vyr").toStdString();
+    std::ofstream(text) << "not settings";
+    sheet->Model().Records().m_counter.m_alCounter[3] = 5;
+    m_mode.OpenSettingsFile(&m_view, text);
+    EXPECT_THAT(m_boxes.Texts(), ElementsAre("\"" + text + "\" is not a VYR settings file."));
+    EXPECT_EQ(sheet->Model().Records().m_counter.m_alCounter[3], 5);
+    m_mode.CloseSettings();
+    SetVyrSettingsSheetMaker(nullptr);
+}
+
 } // namespace
