@@ -108,11 +108,14 @@ void CSheetTransferSite::CloseProgress()
 
 ICommunicationPageHooks* CSheetTransferSite::CommunicationPage()
 {
+    // The pages' hooks may show their own messages and dialogs: those must be usable.
+    CloseProgress();
     return dynamic_cast<ICommunicationPageHooks*>(m_sheet.FindPage(kPageCommunication));
 }
 
 IDnpPageHooks* CSheetTransferSite::DnpPage()
 {
+    CloseProgress();
     return dynamic_cast<IDnpPageHooks*>(m_sheet.FindPage(kPageDnpParameters));
 }
 

@@ -322,6 +322,11 @@ TEST_F(SettingsTransferTest, TheProgressWindowNamesEachGroupWithoutCancelAndGoes
         site.CloseLink();
         EXPECT_EQ(site.GetProgressWnd(), nullptr);
         EXPECT_TRUE(m_view.isEnabled());
+        // A page's own messages and dialogs (the DNP page's choice, the unit-address check) come up usable too.
+        site.Progress(kPageDnpParameters, 0, 1);
+        site.DnpPage();
+        EXPECT_EQ(site.GetProgressWnd(), nullptr);
+        EXPECT_TRUE(m_view.isEnabled());
     }
     EXPECT_THAT(boxes.m_abOwnerUsable, ElementsAre(true));
 
