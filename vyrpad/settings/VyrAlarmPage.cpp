@@ -17,7 +17,7 @@ constexpr size_t kLeftColumn = 9;
 } // namespace
 
 CVyrAlarmPage::CVyrAlarmPage(CSettingsManager& manager, CVyrAlarm* pAlarm)
-    : CBasePropertyPage(manager, kTabAlarmThresholds), m_pAlarm(pAlarm)
+    : CCellSettingsPage(manager, kTabAlarmThresholds), m_pAlarm(pAlarm)
 {
 }
 
@@ -64,32 +64,8 @@ void CVyrAlarmPage::RefreshDisplay()
     m_cells.ShowValueTexts(*this);
 }
 
-int CVyrAlarmPage::DownloadToRelay(const std::string& password, const std::string& newPassword, bool bSinglePage)
+void CVyrAlarmPage::StoreModelCode()
 {
     m_pAlarm->m_nRelayType = m_manager.Mode().GetRelayType();
-    return m_manager.RecordTransfers().DownloadToRelay(GetTab(), password, newPassword, bSinglePage) ? 1 : 0;
-}
-
-int CVyrAlarmPage::UploadFromRelay(bool bSinglePage)
-{
-    m_pAlarm->m_nRelayType = m_manager.Mode().GetRelayType();
-    if (!m_manager.RecordTransfers().UploadFromRelay(GetTab(), bSinglePage))
-        return 0;
-    if (bSinglePage)
-        RefreshDisplay();
-    return 1;
-}
-
-void CVyrAlarmPage::ShowValue(CSettingValueCell& cell, int nControlId)
-{
-    SetDlgItemText(nControlId, cell.GetValueText());
-}
-
-int CVyrAlarmPage::SetModified(int nFlag)
-{
-    m_nModified = nFlag;
-    if (nFlag)
-        SetPageModified(true);
-    return nFlag;
 }
 } // namespace vyr

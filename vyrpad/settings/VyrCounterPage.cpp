@@ -13,7 +13,7 @@
 namespace vyr
 {
 CVyrCounterPage::CVyrCounterPage(CSettingsManager& manager, CVyrCounter* pCounter, int nCaptionString)
-    : CBasePropertyPage(manager, kTabCounters), m_pCounter(pCounter), m_nCaptionString(nCaptionString)
+    : CCellSettingsPage(manager, kTabCounters), m_pCounter(pCounter), m_nCaptionString(nCaptionString)
 {
     g_bHistoryCounters = 0;
 }
@@ -66,32 +66,8 @@ void CVyrCounterPage::RefreshDisplay()
     m_cells.ShowValueTexts(*this);
 }
 
-int CVyrCounterPage::DownloadToRelay(const std::string& password, const std::string& newPassword, bool bSinglePage)
+void CVyrCounterPage::StoreModelCode()
 {
     m_pCounter->m_nRelayType = m_manager.Mode().GetModelCode();
-    return m_manager.RecordTransfers().DownloadToRelay(GetTab(), password, newPassword, bSinglePage) ? 1 : 0;
-}
-
-int CVyrCounterPage::UploadFromRelay(bool bSinglePage)
-{
-    m_pCounter->m_nRelayType = m_manager.Mode().GetModelCode();
-    if (!m_manager.RecordTransfers().UploadFromRelay(GetTab(), bSinglePage))
-        return 0;
-    if (bSinglePage)
-        RefreshDisplay();
-    return 1;
-}
-
-void CVyrCounterPage::ShowValue(CSettingValueCell& cell, int nControlId)
-{
-    SetDlgItemText(nControlId, cell.GetValueText());
-}
-
-int CVyrCounterPage::SetModified(int nFlag)
-{
-    m_nModified = nFlag;
-    if (nFlag)
-        SetPageModified(true);
-    return nFlag;
 }
 } // namespace vyr
