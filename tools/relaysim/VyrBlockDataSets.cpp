@@ -4,7 +4,6 @@
 
 #include "protocol/link/DataUnits.h"
 
-
 std::shared_ptr<CVyrBlockDataSets> CVyrBlockDataSets::Install(CRelaySim& sim)
 {
     std::shared_ptr<CVyrBlockDataSets> self(new CVyrBlockDataSets());
@@ -32,6 +31,29 @@ void CVyrBlockDataSets::SetStatus(uint8_t status)
 {
     std::lock_guard lock(m_mutex);
     m_nStatus = status;
+}
+
+bool CVyrBlockDataSets::SetActiveGroup(int group)
+{
+    constexpr uint8_t kAlternate1 = 0x10;
+    constexpr uint8_t kAlternate2 = 0x20;
+    uint8_t bits = 0;
+    switch (group)
+    {
+    case 8:
+        break;
+    case 9:
+        bits = kAlternate1;
+        break;
+    case 10:
+        bits = kAlternate2;
+        break;
+    default:
+        return false;
+    }
+    std::lock_guard lock(m_mutex);
+    m_nStatus = uint8_t((m_nStatus & ~(kAlternate1 | kAlternate2)) | bits);
+    return true;
 }
 
 int CVyrBlockDataSets::Writes(const CRelayCommand& readCommand) const

@@ -20,6 +20,10 @@ public:
 
     // Byte 0 of every block's reply.
     void SetStatus(uint8_t status);
+    // The settings group the relay runs on (the group number of its read command: 8 Primary, 9 Alternate 1, 10
+    // Alternate 2): the status byte carries 0x10 for Alternate 1, 0x20 for Alternate 2 and neither for Primary;
+    // its other bits stay. False, and nothing changes, for another number.
+    bool SetActiveGroup(int group);
     // How many writes of a block the relay took.
     int Writes(const CRelayCommand& readCommand) const;
 

@@ -1,6 +1,7 @@
 // relaysim: a simulated relay on a pseudo-terminal, for trying the program and the test caller by hand.
-//   relaysim [--family kzr|vyr] [--unit ADDRESS] [--password TEXT] [--fault NAME [--count N] [--every]
-//            [--delay MS]]... [--help]
+//   relaysim [--family kzr|vyr] [--unit ADDRESS] [--password TEXT] [--catalog TEXT]
+//            [--active-group primary|alternate1|alternate2] [--fault NAME [--count N] [--every] [--delay MS]]...
+//            [--help]
 // Prints "PORT <device>" once the line is ready and answers until it is interrupted (SIGINT, SIGTERM): memory
 // reads and writes, the password commit, unit identity, clock, breaker, energize, reset and contact data sets,
 // the setting blocks of names, master trip, breaker failure and programmable logic, port settings, the
@@ -8,7 +9,8 @@
 // DNP 3.0 point-map file, metering, forcing and logical I/O status, a sample load profile, history records,
 // waveform capture records and fault recorder records; for the VYR family its own setting blocks, metering,
 // forcing and status, history, waveform capture, load profile and differential curves. Each --fault switches
-// on one fault of the relay's fault table; the options after it shape that fault.
+// on one fault of the relay's fault table; the options after it shape that fault. --catalog gives the relay the
+// catalog number it reports (a VYR "831T..." has three windings), --active-group the VYR settings group it runs on.
 
 #include "CurveDataSets.h"
 #include "DfrDataSets.h"
@@ -53,7 +55,8 @@ constexpr unsigned kDefaultSlowMs = 250;
 void PrintUsage(std::FILE* out)
 {
     std::fprintf(out,
-                 "usage: relaysim [--family kzr|vyr] [--unit ADDRESS(hex)] [--password TEXT]\n"
+                 "usage: relaysim [--family kzr|vyr] [--unit ADDRESS(hex)] [--password TEXT] [--catalog TEXT]\n"
+                 "                [--active-group primary|alternate1|alternate2]\n"
                  "                [--fault NAME [--count N] [--every] [--delay MS]]... [--help]\n"
                  "  --fault NAME  commit a fault on purpose; the options after it shape that fault:\n"
                  "    --count N   spoil only the first N events (default: every event while the relay runs)\n"
@@ -87,6 +90,8 @@ int main(int argc, char** argv)
     ELinkFamily family = ELinkFamily::Kzr;
     int unit = 1;
     std::string password = "    ";
+    std::string catalog;
+    int activeGroup = 8;
     std::vector<CRelaySim::CFault> faults;
     for (int i = 1; i < argc; ++i)
     {
@@ -114,6 +119,10 @@ int main(int argc, char** argv)
             unit = int(std::strtol(value.c_str(), nullptr, 16));
         else if (arg == "--password" && value.size() == 4)
             password = value;
+        else if (arg == "--catalog" && !value.empty() && value.size() <= 15)
+            catalog = value;
+        else if (arg == "--active-group" && (value == "primary" || value == "alternate1" || value == "alternate2"))
+            activeGroup = value == "primary" ? 8 : value == "alternate1" ? 9 : 10;
         else if (arg == "--fault" && CRelaySim::FaultByName(value, kind))
         {
             CRelaySim::CFault fault{kind};
@@ -130,7 +139,13 @@ int main(int argc, char** argv)
     }
     CRelaySim sim(family, unit);
     sim.SetPassword(password);
-    CUnitDataSets::Install(sim);
+    std::shared_ptr<CUnitDataSets> unitData = CUnitDataSets::Install(sim);
+    if (!catalog.empty())
+    {
+        CUnitDataSets::CIdentity identity = unitData->Identity();
+        identity.m_strCatalog = catalog;
+        unitData->SetIdentity(identity);
+    }
     CLogicBlockDataSets::Install(sim);
     CPortDataSets::Install(sim);
     CSettingsDataSets::Install(sim);
@@ -147,7 +162,7 @@ int main(int argc, char** argv)
     else
     {
         // The VYR relay's own blocks replace the KZR layouts of the same commands.
-        CVyrBlockDataSets::Install(sim);
+        CVyrBlockDataSets::Install(sim)->SetActiveGroup(activeGroup);
         CVyrMeteringDataSets::Install(sim);
         CVyrControlDataSets::Install(sim);
         CVyrHistoryDataSets::Install(sim);

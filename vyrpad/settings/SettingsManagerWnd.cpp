@@ -4,6 +4,8 @@
 #include "PrimaryInitial.h"
 #include "SettingsManager.h"
 #include "TabIconLegendDlg.h"
+#include "VyrAlarmPage.h"
+#include "VyrCounterPage.h"
 #include "VyrSettingsIds.h"
 #include "VyrTabImages.h"
 
@@ -20,12 +22,30 @@
 
 namespace vyr
 {
+namespace
+{
+// The page of a tab 1 to 15.
+std::unique_ptr<CBasePropertyPage> MakeSettingsPage(CSettingsManager& manager, int nTab)
+{
+    CVyrSettingsRecords& records = manager.Model().Records();
+    switch (nTab)
+    {
+    case kTabCounters:
+        return std::make_unique<CVyrCounterPage>(manager, &records.m_counter);
+    case kTabAlarmThresholds:
+        return std::make_unique<CVyrAlarmPage>(manager, &records.m_alarm);
+    default:
+        return std::make_unique<CPendingSettingsPage>(manager, nTab);
+    }
+}
+} // namespace
+
 CSettingsManagerWnd::CSettingsManagerWnd(CSettingsManager& manager, QWidget* pParentWnd)
     : CPropertySheet("Settings", pParentWnd, 0), m_manager(manager)
 {
     m_pages.push_back(std::make_unique<CPrimaryInitial>(manager, manager.Model().m_anSelected));
     for (int nTab = 1; nTab < kSheetTabCount; ++nTab)
-        m_pages.push_back(std::make_unique<CPendingSettingsPage>(manager, nTab));
+        m_pages.push_back(MakeSettingsPage(manager, nTab));
     for (auto& page : m_pages)
         AddPage(page.get());
     if (pParentWnd)

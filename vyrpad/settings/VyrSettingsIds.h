@@ -32,5 +32,9 @@ enum EVyrSettingsIds : int
 
     // The tab row's images (bitmap 277).
     IDB_VYR_TAB_STATES = 277,
+
+    // The Alarm Thresholds page and the Counters page (also the history sheet's Operations Summary).
+    IDD_VYR_ALARM_PAGE = 167,
+    IDD_VYR_COUNTER_PAGE = 199,
 };
 } // namespace vyr

@@ -77,6 +77,8 @@
 #include "vyrpad/settings/PrimaryInitial.h"
 #include "vyrpad/settings/SettingsManager.h"
 #include "vyrpad/settings/TabIconLegendDlg.h"
+#include "vyrpad/settings/VyrAlarmPage.h"
+#include "vyrpad/settings/VyrCounterPage.h"
 #include "vyrpad/settings/VyrSettingsIds.h"
 
 #include "tests/support/FakeVyrClockRelay.h"
@@ -545,6 +547,20 @@ std::vector<CDialogRow> MakeRows()
          PluginFactory<vyr::CPrimaryInitial, CVyrSheetState>(
              [](CVyrSheetState& state)
              { return std::make_unique<vyr::CPrimaryInitial>(state.m_manager, state.m_manager.Model().m_anSelected); }),
+         kPluginModule},
+        {vyr::IDD_VYR_ALARM_PAGE, "VYR Alarm Thresholds page", true, false,
+         PluginFactory<vyr::CVyrAlarmPage, CVyrSheetState>(
+             [](CVyrSheetState& state) {
+                 return std::make_unique<vyr::CVyrAlarmPage>(state.m_manager,
+                                                             &state.m_manager.Model().Records().m_alarm);
+             }),
+         kPluginModule},
+        {vyr::IDD_VYR_COUNTER_PAGE, "VYR Counters page", true, false,
+         PluginFactory<vyr::CVyrCounterPage, CVyrSheetState>(
+             [](CVyrSheetState& state) {
+                 return std::make_unique<vyr::CVyrCounterPage>(state.m_manager,
+                                                               &state.m_manager.Model().Records().m_counter);
+             }),
          kPluginModule},
         {vyr::IDD_VYR_TAB_LEGEND, "VYR tab icon legend", false, true,
          PluginFactory<vyr::CTabIconLegendDlg, CNoState>([](CNoState&)

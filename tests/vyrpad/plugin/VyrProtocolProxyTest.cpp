@@ -1,6 +1,7 @@
 #include "vyrpad/plugin/VyrProtocolProxy.h"
 #include "vyrpad/plugin/CommPort.h"
 #include "vyrpad/plugin/VyrLinkInUse.h"
+#include "vyrpad/plugin/VyrModelRules.h"
 
 #include "vyrpad/core/VyrConfig.h"
 #include "vyrpad/core/VyrSettings.h"
@@ -51,7 +52,7 @@ protected:
     {
         CPtyFixture::SetUp();
         m_unit = CUnitDataSets::Install(*m_sim);
-        CVyrBlockDataSets::Install(*m_sim);
+        m_blocks = CVyrBlockDataSets::Install(*m_sim);
         m_port.m_strPortName = m_sim->SlavePath();
         m_port.m_strBaud = "19200";
         m_port.m_strFrame = "None, 8, 1";
@@ -75,6 +76,7 @@ protected:
 
     CFakeTimeService m_time;
     std::shared_ptr<CUnitDataSets> m_unit;
+    std::shared_ptr<CVyrBlockDataSets> m_blocks;
     CFakeVyrRecordContext m_context{3, 2.4f, "831T0402-61110"};
     CCommPortInfo m_port;
     CVyrProtocolProxy m_proxy;
@@ -175,6 +177,60 @@ TEST_F(VyrProtocolProxyTest, SettingsTransfersCarryTheModelCode)
     m_context.m_nRelayType = 5;
     m_proxy.SendVyrSettings(&group);
     EXPECT_EQ(group.m_nRelayType, 5);
+}
+
+// A settings group sent and read back through the proxy on the simulated relay: the main block always, the
+// third-winding block (relay memory, committed) only for a three-winding model; the status byte names the group the
+// relay runs on.
+TEST_F(VyrProtocolProxyTest, AGroupRoundTripsWithTheThirdWindingOnlyOnThreeWindingRelays)
+{
+    ReleaseTestPort();
+    ASSERT_EQ(m_proxy.SetConnection(&m_port, CVyrProtocolProxy::kModeDirect), 1);
+    m_sim->SetPassword("ABCD");
+    ASSERT_TRUE(m_blocks->SetActiveGroup(CVyrSettings::kGroupAlternate2));
+    constexpr uint16_t kAlternate2ThirdWinding = 0x0D85;
+    for (int model : {2, 3})
+    {
+        SCOPED_TRACE(model);
+        const bool bThree = model == 3;
+        m_context.m_nRelayType = model;
+        m_sim->SetWord(kAlternate2ThirdWinding, 0);
+        const size_t nCommitsBefore = m_sim->Commits().size();
+
+        CVyrSettings sent;
+        sent.Initialize(CVyrSettings::kGroupAlternate2);
+        sent.m_strPassword = "ABCD";
+        sent.m_l87T1Tap = 45;
+        sent.m_alWinding1[CVyrSettings::k51PPickup] = 60 + model;
+        sent.m_alWinding2[CVyrSettings::k150PTimeDelay] = 1200;
+        sent.m_lLevelDetect2PickupX = 77;
+        sent.m_l87T3Tap = 88;
+        sent.m_alWinding3[CVyrSettings::k51PPickup] = 70 + model;
+        sent.m_l51GPickup = 33;
+        sent.m_lLevelDetect3PickupX = 120;
+        ASSERT_EQ(m_proxy.SendVyrSettings(&sent), 1);
+        EXPECT_EQ(m_sim->Commits().size() - nCommitsBefore, bThree ? 1u : 0u) << "the third winding is committed";
+        EXPECT_EQ(m_sim->Word(kAlternate2ThirdWinding), bThree ? 88 : 0);
+
+        CVyrSettings back;
+        back.Initialize(CVyrSettings::kGroupAlternate2);
+        back.m_l87T3Tap = -1;
+        back.m_l51GPickup = -1;
+        ASSERT_EQ(m_proxy.GetVyrSettings(&back), 1);
+        EXPECT_EQ(ActiveGroupFromStatus(back.m_nRelayStatus), kGroupAlternate2);
+        EXPECT_EQ(back.m_l87T1Tap, 45);
+        EXPECT_EQ(back.m_alWinding1[CVyrSettings::k51PPickup], 60 + model);
+        EXPECT_EQ(back.m_alWinding2[CVyrSettings::k150PTimeDelay], 1200);
+        EXPECT_EQ(back.m_lLevelDetect2PickupX, 77);
+        EXPECT_EQ(back.m_l87T3Tap, bThree ? 88 : -1);
+        EXPECT_EQ(back.m_l51GPickup, bThree ? 33 : -1);
+        if (bThree)
+        {
+            EXPECT_EQ(back.m_alWinding3[CVyrSettings::k51PPickup], 73);
+            EXPECT_EQ(back.m_lLevelDetect3PickupX, 120);
+        }
+    }
+    EXPECT_FALSE(CVyrLinkInUse::IsHeld());
 }
 
 // The line as the port's termios holds it after an open.

@@ -1,0 +1,73 @@
+#include "VyrCounterPage.h"
+
+#include "SettingsManager.h"
+#include "VyrSettingsIds.h"
+
+#include "vyrpad/core/HistoryCounters.h"
+#include "vyrpad/core/VyrCounter.h"
+#include "vyrpad/plugin/VyrMode.h"
+#include "vyrpad/settings/model/SettingsSheetPages.h"
+
+#include "platform/ui/DialogTemplate.h"
+
+namespace vyr
+{
+CVyrCounterPage::CVyrCounterPage(CSettingsManager& manager, CVyrCounter* pCounter, int nCaptionString)
+    : CCellSettingsPage(manager, kTabCounters), m_pCounter(pCounter), m_nCaptionString(nCaptionString)
+{
+    g_bHistoryCounters = 0;
+}
+
+CVyrCounterPage::~CVyrCounterPage()
+{
+    g_bHistoryCounters = 0;
+}
+
+void CVyrCounterPage::BuildTemplate(CDialogTemplate& t)
+{
+    t.Caption(CounterPageCaption(m_nCaptionString)).DialogSize(348, 221);
+    m_cells.AddRows(t, counter_page::kLeftColumn, counter_page::kLabelWidth);
+    t.Row().Stretch();
+    AddFileSourceRow(t);
+}
+
+bool CVyrCounterPage::OnInitDialog()
+{
+    SetupCounterDescriptors(m_cells.m_descriptors, *m_pCounter);
+    m_cells.Bind(this);
+    m_cells.UpdateValueTexts();
+    CBasePropertyPage::OnInitDialog();
+    m_cells.ShowValueTexts(*this);
+    m_cells.SubclassCells(*this);
+    m_manager.Mode().GetRelayType(); // the model code of the relay at hand
+    const bool bThree = m_manager.Mode().HasThreeWindings();
+    m_cells.EnableCells(*this, [bThree](int nCell) { return CounterCellEnable(nCell, bThree); });
+    SetModified(0);
+    return true;
+}
+
+bool CVyrCounterPage::OnSetActive()
+{
+    RefreshDisplay();
+    return CBasePropertyPage::OnSetActive();
+}
+
+void CVyrCounterPage::RefreshDisplay()
+{
+    if (!IsInitialized())
+        return;
+    ShowFileSource();
+    if (g_bHistoryCounters)
+    {
+        ShowDlgItem(IDC_VYR_PAGE_FILE_LABEL, false);
+        ShowDlgItem(IDC_VYR_PAGE_FILE_PATH, false);
+    }
+    m_cells.UpdateValueTexts();
+    m_cells.ShowValueTexts(*this);
+}
+
+void CVyrCounterPage::StoreModelCode()
+{
+    m_pCounter->m_nRelayType = m_manager.Mode().GetModelCode();
+}
+} // namespace vyr

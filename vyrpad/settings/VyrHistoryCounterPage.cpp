@@ -1,0 +1,78 @@
+#include "VyrHistoryCounterPage.h"
+
+#include "VyrCounterPage.h"
+#include "VyrSettingsIds.h"
+
+#include "vyrpad/core/HistoryCounters.h"
+#include "vyrpad/core/VyrCounter.h"
+#include "vyrpad/plugin/VyrMode.h"
+
+#include "platform/ui/DialogTemplate.h"
+
+namespace vyr
+{
+CVyrHistoryCounterPage::CVyrHistoryCounterPage(CVyrMode& mode, CVyrCounter* pCounter, int nCaptionString)
+    : CPropertyPage(IDD_VYR_COUNTER_PAGE), m_mode(mode), m_pCounter(pCounter), m_nCaptionString(nCaptionString)
+{
+    g_bHistoryCounters = 0;
+}
+
+CVyrHistoryCounterPage::~CVyrHistoryCounterPage()
+{
+    g_bHistoryCounters = 0;
+}
+
+void CVyrHistoryCounterPage::BuildTemplate(CDialogTemplate& t)
+{
+    t.Caption(CounterPageCaption(m_nCaptionString)).DialogSize(348, 221);
+    m_cells.AddRows(t, counter_page::kLeftColumn, counter_page::kLabelWidth);
+    t.Row().Stretch();
+    // The settings sheet's file line, which the history never shows.
+    t.Row().Text(IDC_VYR_PAGE_FILE_LABEL, "Data from a File: ").Hidden();
+    t.Text(IDC_VYR_PAGE_FILE_PATH, "", SS_LEFT).Size(256, 21).Hidden().Stretch();
+}
+
+bool CVyrHistoryCounterPage::OnInitDialog()
+{
+    // The cells only format the values: they are not attached to the fields, so a click edits nothing.
+    if (m_pCounter)
+        SetupCounterDescriptors(m_cells.m_descriptors, *m_pCounter);
+    m_cells.Bind(nullptr);
+    m_cells.UpdateValueTexts();
+    CPropertyPage::OnInitDialog();
+    m_cells.ShowValueTexts(*this);
+    m_mode.GetRelayType(); // the model code of the relay at hand
+    const bool bThree = m_mode.HasThreeWindings();
+    m_cells.EnableCells(*this, [bThree](int nCell) { return CounterCellEnable(nCell, bThree); });
+    return true;
+}
+
+void CVyrHistoryCounterPage::SetCounters(CVyrCounter* pCounter)
+{
+    m_pCounter = pCounter;
+    if (m_pCounter)
+        SetupCounterDescriptors(m_cells.m_descriptors, *m_pCounter);
+    else
+        m_cells.m_descriptors = {};
+    RefreshDisplay();
+}
+
+void CVyrHistoryCounterPage::RefreshDisplay()
+{
+    if (!IsInitialized())
+        return;
+    m_cells.UpdateValueTexts();
+    m_cells.ShowValueTexts(*this);
+}
+
+bool CVyrHistoryCounterPage::OnSetActive()
+{
+    RefreshDisplay();
+    return CPropertyPage::OnSetActive();
+}
+
+std::unique_ptr<CPropertyPage> MakeVyrHistoryCounterPage(CVyrMode& mode, CVyrCounter* pCounter)
+{
+    return std::make_unique<CVyrHistoryCounterPage>(mode, pCounter);
+}
+} // namespace vyr
