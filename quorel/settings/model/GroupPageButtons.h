@@ -46,7 +46,8 @@ struct CGroupButtonRow
     int m_x;
     int m_y;
 };
-inline constexpr int kGroupButtonWidth = 67, kGroupButtonHeight = 14;
+// 72 dialog units across, so that "&Synchronism Check" is not cut in the fonts of this desktop.
+inline constexpr int kGroupButtonWidth = 72, kGroupButtonHeight = 14;
 const std::array<CGroupButtonRow, kGroupButtonCount>& GroupButtonRows();
 // The button with control id nID on group page nGroup (0 to 2), or kGroupButtonCount.
 EGroupButton GroupButtonOfId(int nGroup, int nID);
