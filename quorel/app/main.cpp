@@ -2,6 +2,7 @@
 #include "ProfilePortDevices.h"
 #include "QuorelApp.h"
 #include "quorel/connect/DirectConnectionDialogs.h"
+#include "quorel/elements/ElementDialogs.h"
 #include "quorel/settings/SettingsFileOperations.h"
 #include "quorel/settings/SettingsSheetOperations.h"
 #include "quorel/settings/SettingsSheetWnd.h"
@@ -33,6 +34,7 @@ int main(int argc, char* argv[])
     SetSheetOperation(kSheetReadFile, ReadSettingsFile);
     SetSheetOperation(kSheetUpload, UploadSheetFromRelay);
     SetSheetOperation(kSheetDownload, DownloadSheetToRelay);
+    ConnectElementDialogs();
 
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     int nResult = 0;

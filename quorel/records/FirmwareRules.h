@@ -315,6 +315,29 @@ constexpr bool SettingsHaveSyncCheck(float fFirmware)
            fFirmware >= kFirmwareSyncCheck2;
 }
 
+// The element dialogs of a settings group: 59G from 4.1 and 47 and the distance element from 5.0, on the later
+// models without the special firmware; the synchronism check's breaker close time from 4.0.
+inline constexpr float kFirmwareElement59G = 4.1f;
+inline constexpr float kFirmwareElement47 = 5.0f;
+inline constexpr float kFirmwareElementDistance = 5.0f;
+inline constexpr float kFirmwareSyncBreakerCloseTime = 4.0f;
+constexpr bool Supports59GElement(int nRelayType, float fFirmware, bool bSpecialFirmware)
+{
+    return fFirmware >= kFirmwareElement59G && nRelayType > kKzr6100 && !bSpecialFirmware;
+}
+constexpr bool Supports47Element(int nRelayType, float fFirmware, bool bSpecialFirmware)
+{
+    return fFirmware >= kFirmwareElement47 && nRelayType > kKzr6100 && !bSpecialFirmware;
+}
+constexpr bool SupportsDistanceElement(int nRelayType, float fFirmware, bool bSpecialFirmware)
+{
+    return fFirmware >= kFirmwareElementDistance && nRelayType > kKzr6100 && !bSpecialFirmware;
+}
+constexpr bool HasSyncBreakerCloseTime(float fFirmware)
+{
+    return fFirmware >= kFirmwareSyncBreakerCloseTime;
+}
+
 // The configuration's barrel shifters and front-panel controls travel as relay memory words only in firmware 5.36
 // to 5.41 inclusive.
 inline constexpr float kFirmwareConfigWordsLow = 5.36f, kFirmwareConfigWordsHigh = 5.41f;

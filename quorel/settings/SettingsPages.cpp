@@ -1,8 +1,11 @@
 #include "SettingsPages.h"
 
 #include "AlarmPage.h"
+#include "Alt1Page.h"
+#include "Alt2Page.h"
 #include "CounterPage.h"
 #include "InitSettingsPage.h"
+#include "PrimaryPage.h"
 
 #include <array>
 #include <functional>
@@ -21,6 +24,9 @@ constexpr std::pair<ESettingsPage, CPageMaker> kBuiltPages[] = {
     {kPageInitSettings, Make<CInitSettingsPage>},
     {kPageAlarm, Make<CAlarmPage>},
     {kPageCounters, Make<CCounterPage>},
+    {kPagePrimary, Make<CPrimaryPage>},
+    {kPageAlternate1, Make<CAlt1Page>},
+    {kPageAlternate2, Make<CAlt2Page>},
 };
 } // namespace
 

@@ -14,7 +14,11 @@
 #include "quorel/control/PulseOutputsDlg.h"
 #include "quorel/elements/FrequencyDlg.h"
 #include "quorel/elements/OvercurrentDlg.h"
+#include "quorel/elements/SyncCheckDlg.h"
+#include "quorel/elements/VoltageAltDlg.h"
+#include "quorel/elements/VoltageDlg.h"
 #include "quorel/elements/model/ElementsIds.h"
+#include "quorel/elements/model/SyncVoltageIds.h"
 #include "quorel/frame/AboutDlg.h"
 #include "quorel/frame/FrameIds.h"
 #include "quorel/monitor/DemandValuesDlg.h"
@@ -32,8 +36,11 @@
 #include "quorel/records/UserReg.h"
 #include "platform/ui/IncompatibleFileDlg.h"
 #include "quorel/settings/AlarmPage.h"
+#include "quorel/settings/Alt1Page.h"
+#include "quorel/settings/Alt2Page.h"
 #include "quorel/settings/CounterPage.h"
 #include "quorel/settings/InitSettingsPage.h"
+#include "quorel/settings/PrimaryPage.h"
 #include "quorel/settings/SettingValueDlg.h"
 #include "quorel/settings/SettingsIds.h"
 #include "quorel/settings/TabLegendDlg.h"
@@ -400,6 +407,20 @@ std::vector<CDialogRow> MakeRows()
         {IDD_OVERCURRENT, "Overcurrent", true, true,
          Factory<COvercurrentDlg>([](CQuorelDoc& doc)
                                   { return std::make_unique<COvercurrentDlg>(doc, doc.m_aGroups[0]); })},
+        {IDD_SYNC_CHECK, "Synchronism Check", true, true,
+         Factory<CSyncCheckDlg>([](CQuorelDoc& doc)
+                                { return std::make_unique<CSyncCheckDlg>(doc, doc.m_aGroups[0]); })},
+        {IDD_VOLTAGE, "Voltage", true, true,
+         Factory<CVoltageDlg>([](CQuorelDoc& doc) { return std::make_unique<CVoltageDlg>(doc, doc.m_aGroups[0]); })},
+        {IDD_VOLTAGE_ALT, "Voltage (27 only)", true, true,
+         Factory<CVoltageAltDlg>([](CQuorelDoc& doc)
+                                 { return std::make_unique<CVoltageAltDlg>(doc, doc.m_aGroups[0]); })},
+        {SettingsPageRow(kPagePrimary).m_nTemplate, "Primary page", true, false,
+         Factory<CPrimaryPage>([](CQuorelDoc& doc) { return std::make_unique<CPrimaryPage>(doc); })},
+        {SettingsPageRow(kPageAlternate1).m_nTemplate, "Alternate 1 page", true, false,
+         Factory<CAlt1Page>([](CQuorelDoc& doc) { return std::make_unique<CAlt1Page>(doc); })},
+        {SettingsPageRow(kPageAlternate2).m_nTemplate, "Alternate 2 page", true, false,
+         Factory<CAlt2Page>([](CQuorelDoc& doc) { return std::make_unique<CAlt2Page>(doc); })},
         {IDD_TAB_LEGEND, "Tab icon legend", false, true,
          Factory<CTabLegendDlg>([](CQuorelDoc&) { return std::make_unique<CTabLegendDlg>(); })},
         {IDD_FORCE_PHYSICAL, "Force Physical Inputs", true, true,

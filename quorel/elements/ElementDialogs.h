@@ -1,0 +1,5 @@
+#pragma once
+
+// Connects the element dialogs to the group pages of the settings sheet (SetElementDialogMaker): one row a
+// dialog in ElementDialogs.cpp. Called once by the program at start, and by tests that open the pages.
+void ConnectElementDialogs();

@@ -1,0 +1,3 @@
+#include "Alt2Page.h"
+
+CAlt2Page::CAlt2Page(CQuorelDoc& doc) : CGroupPage(doc, kPageAlternate2) {}

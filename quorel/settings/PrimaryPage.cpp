@@ -1,0 +1,3 @@
+#include "PrimaryPage.h"
+
+CPrimaryPage::CPrimaryPage(CQuorelDoc& doc) : CGroupPage(doc, kPagePrimary) {}
