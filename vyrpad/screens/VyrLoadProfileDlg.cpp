@@ -75,6 +75,8 @@ bool CVyrLoadProfileDlg::SelectOutputFile()
 
 void CVyrLoadProfileDlg::StartRetrieval(int nLastOnly)
 {
+    // The link stays held until the user has read how the retrieval ended.
+    const IVyrRecordsRelay::CLinkHold hold = m_relay.HoldLink();
     CVyrLoadProfileTransfer transfer(m_relay);
     CVyrLoadProfileTransfer::CEvents events;
     events.m_headline = [this](const std::string& text) { ShowHeadline(text); };

@@ -102,6 +102,7 @@ void CVyrProgCurveTransferDlg::Tell(CVyrCurveTransfer::EResult eResult, int nLin
 bool CVyrProgCurveTransferDlg::GetCurveFromRelay()
 {
     SetWindowText(CVyrCurveTransfer::kGetCaption);
+    const IVyrRecordsRelay::CLinkHold hold = m_relay.HoldLink();
     CVyrCurveTransfer transfer(m_relay);
     std::string text;
     SetTransferring(true);

@@ -49,6 +49,7 @@ void CVyrWaveCaptureRecordsDlg::BuildTemplate(CDialogTemplate& t)
 bool CVyrWaveCaptureRecordsDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    const IVyrRecordsRelay::CLinkHold hold = m_relay.HoldLink();
     std::vector<std::string> messages;
     {
         CWaitCursor wait;
@@ -102,6 +103,7 @@ void CVyrWaveCaptureRecordsDlg::SaveSelectedRecord()
     if (!path)
         return;
 
+    const IVyrRecordsRelay::CLinkHold hold = m_relay.HoldLink();
     std::vector<std::string> messages;
     std::string text;
     bool bRead = false;
