@@ -82,3 +82,24 @@ int CRegularFile::Release()
     m_hFile = -1;
     return fd;
 }
+
+bool CRegularFile::ReadAll(std::string& bytes, size_t nMaxBytes)
+{
+    bytes.clear();
+    char buffer[4096];
+    for (;;)
+    {
+        const ssize_t n = ::read(m_hFile, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 || bytes.size() + size_t(n) > nMaxBytes)
+        {
+            m_nError = n < 0 ? errno : EFBIG;
+            bytes.clear();
+            return false;
+        }
+        if (n == 0)
+            return true;
+        bytes.append(buffer, size_t(n));
+    }
+}

@@ -24,6 +24,9 @@ public:
     // The open descriptor (blocking reads, closed on exec), -1 when none. Release hands it to the caller.
     int Handle() const { return m_hFile; }
     int Release();
+    // Reads the open file from where it stands to its end into bytes; false (bytes cleared, Error() set) when a
+    // read fails or the file holds more than nMaxBytes, which a reader of small text files names.
+    bool ReadAll(std::string& bytes, size_t nMaxBytes);
     // The file's status as Open found it.
     const struct stat& Status() const { return m_status; }
 

@@ -43,6 +43,18 @@ std::shared_ptr<CVyrProfileDataSets> CVyrProfileDataSets::Install(CRelaySim& sim
                             },
                             {}});
     sim.SetDataSet({6, 5}, {0, [self](CRelaySim&, const CExchange&) { return self->BlockReply(); }, {}});
+    // The freeze (3-6-2) and accumulate (3-6-1) commands are taken and remembered in the order they came.
+    for (const auto& [sub, name] : {std::pair{2, "freeze"}, std::pair{1, "accumulate"}})
+    {
+        CRelaySim::CDataSet dataSet;
+        dataSet.m_write = [self, name](CRelaySim&, const CExchange&)
+        {
+            std::lock_guard lock(self->m_mutex);
+            self->m_freezesAndAccumulates.push_back(name);
+            return true;
+        };
+        sim.SetDataSet({6, sub}, std::move(dataSet));
+    }
 
     sim.SetDataSet({13, 11}, {1,
                               [self](CRelaySim&, const CExchange& x)
@@ -127,4 +139,10 @@ bool CVyrProfileDataSets::WriteCurve(CRelaySim& sim, const CExchange& x)
     for (size_t j = 0; j < 53; ++j)
         curve.m_aanPoint[part][j] = uint16_t(GetBE16(&in[7 + 2 * j]));
     return true;
+}
+
+std::vector<std::string> CVyrProfileDataSets::FreezesAndAccumulates() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_freezesAndAccumulates;
 }

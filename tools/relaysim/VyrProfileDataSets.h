@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 // The load profile and the differential characteristic curves of a simulated VYR relay. The header read
@@ -34,6 +35,8 @@ public:
     // The blocks in the relay's order, each as the relay sends it (45 units: interval, block number, byte count,
     // time, values).
     void SetBlocks(std::vector<Bytes> blocks);
+    // The freeze and accumulate commands the relay took, in order: "freeze", "accumulate".
+    std::vector<std::string> FreezesAndAccumulates() const;
     CCurve Curve(uint8_t number) const;
     void SetCurve(uint8_t number, const CCurve& curve);
 
@@ -50,4 +53,5 @@ private:
     int m_nBlock = -1;
     std::map<uint8_t, CCurve> m_curves;
     int m_nNextPart = 0; // the part the next 3-13-10 writes
+    std::vector<std::string> m_freezesAndAccumulates;
 };

@@ -325,11 +325,6 @@ void CVyrMode::ShowClock()
     CVyrClockDlg dlg(m_passwordMemory, relay);
     dlg.DoModal();
 }
-void CVyrMode::ExportWaveCapture() {}
-void CVyrMode::ExportLoadProfile() {}
-void CVyrMode::ExportLoadProfileAll() {}
-void CVyrMode::ExportProgramCurves() {}
-void CVyrMode::ImportProgramCurves() {}
 void CVyrMode::ShowUnitInformation()
 {
     // The unit information comes from the settings sheet, made (without its window) when it is not there yet.

@@ -79,6 +79,10 @@
 #include "vyrpad/screens/VyrLoadValuesDlg.h"
 #include "vyrpad/screens/VyrMaxMinDemandDlg.h"
 #include "vyrpad/screens/VyrPasswordDlg.h"
+#include "vyrpad/screens/VyrLoadProfileDlg.h"
+#include "vyrpad/screens/VyrProgCurveTransferDlg.h"
+#include "vyrpad/screens/VyrSelectCurveDlg.h"
+#include "vyrpad/screens/VyrWaveCaptureRecordsDlg.h"
 #include "vyrpad/screens/model/MonitorIds.h"
 #include "vyrpad/screens/model/VyrPasswordMemory.h"
 #include "vyrpad/settings/PrimaryInitial.h"
@@ -89,6 +93,7 @@
 #include "vyrpad/settings/VyrSettingsIds.h"
 
 #include "tests/support/FakeVyrClockRelay.h"
+#include "tests/support/ScriptedVyrRecordsRelay.h"
 
 #include "platform/ResourceModule.h"
 #include "platform/ui/ControlId.h"
@@ -269,6 +274,14 @@ struct CMonitorState
 {
     CFakeVyrMonitorRelay m_relay;
     CMonitorState() { m_relay.m_nRelayType = 5; }
+};
+
+// The curve, load-profile and waveform record windows over a scripted relay that holds four records of type 1.
+struct CRecordsState
+{
+    CScriptedVyrRecordsRelay m_relay;
+    vyr::CVyrPasswordMemory m_memory;
+    CRecordsState() { m_relay.m_nRecordType = 1; }
 };
 
 template <class T> std::function<std::unique_ptr<CDialogUnderTest>()> MonitorFactory()
@@ -598,6 +611,34 @@ std::vector<CDialogRow> MakeRows()
          MonitorFactory<vyr::CVyrMaxMinDemandDlg>(), kPluginModule},
         {vyr::IDD_VYR_ACQUISITION_STATUS, "VYR Acquisition Status", true, false,
          MonitorFactory<vyr::CVyrAcquisitionStatusDlg>(), kPluginModule},
+        {vyr::IDD_VYR_WAVE_CAPTURE_RECORDS, "VYR Waveform Capture Records", true, true,
+         PluginFactory<vyr::CVyrWaveCaptureRecordsDlg, CRecordsState>(
+             [](CRecordsState& state) { return std::make_unique<vyr::CVyrWaveCaptureRecordsDlg>(state.m_relay); }),
+         kPluginModule},
+        // The progress windows of a transfer: Esc asks the transfer to stop, or closes the window after it.
+        {vyr::IDD_VYR_LOAD_PROFILE, "VYR Load Profile", true, true,
+         PluginFactory<vyr::CVyrLoadProfileDlg, CRecordsState>(
+             [](CRecordsState& state)
+             {
+                 auto dlg = std::make_unique<vyr::CVyrLoadProfileDlg>(state.m_relay);
+                 dlg->m_strHeadline = "Retrieving the Load Profile Data";
+                 return dlg;
+             }),
+         kPluginModule},
+        {vyr::IDD_VYR_PROG_CURVE_TRANSFER, "VYR Programmable Curve Transfer", true, true,
+         PluginFactory<vyr::CVyrProgCurveTransferDlg, CRecordsState>(
+             [](CRecordsState& state)
+             {
+                 auto dlg = std::make_unique<vyr::CVyrProgCurveTransferDlg>(state.m_relay, state.m_memory,
+                                                                            vyr::CVyrCurveTransfer::kFromRelay);
+                 dlg->m_strProgress = "Retrieving the Programmable Curve Data From Unit";
+                 return dlg;
+             }),
+         kPluginModule},
+        {vyr::IDD_VYR_SELECT_CURVE, "VYR Select Curve", true, true,
+         PluginFactory<vyr::CVyrSelectCurveDlg, CNoState>([](CNoState&)
+                                                          { return std::make_unique<vyr::CVyrSelectCurveDlg>(); }),
+         kPluginModule},
     };
     return rows;
 }
