@@ -9,6 +9,13 @@ CElementModel::CElementModel(CSettings& group, const CSettingRangeTable& table, 
 {
 }
 
+const std::vector<std::string>& CElementModel::RecloserNumberCurves()
+{
+    static const std::vector<std::string> curves = {"2",  "3",       "8",      "8*",     "8+",    "9",
+                                                    "11", "Disable", "User 1", "User 2", "User 3"};
+    return curves;
+}
+
 void CElementModel::Open()
 {
     m_bModified = 0;

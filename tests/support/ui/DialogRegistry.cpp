@@ -12,8 +12,12 @@
 #include "quorel/control/ControlIds.h"
 #include "quorel/control/ForcePhysicalInputsDlg.h"
 #include "quorel/control/PulseOutputsDlg.h"
+#include "quorel/elements/DirectionalDlg.h"
+#include "quorel/elements/DistanceDlg.h"
 #include "quorel/elements/FrequencyDlg.h"
 #include "quorel/elements/OvercurrentDlg.h"
+#include "quorel/elements/RecloseShotDlg.h"
+#include "quorel/elements/RecloserDlg.h"
 #include "quorel/elements/model/ElementsIds.h"
 #include "quorel/frame/AboutDlg.h"
 #include "quorel/frame/FrameIds.h"
@@ -398,6 +402,24 @@ std::vector<CDialogRow> MakeRows()
         {IDD_OVERCURRENT, "Overcurrent", true, true,
          Factory<COvercurrentDlg>([](CQuorelDoc& doc)
                                   { return std::make_unique<COvercurrentDlg>(doc, doc.m_aGroups[0]); })},
+        {IDD_DIRECTIONAL, "Directional", true, true,
+         Factory<CDirectionalDlg>([](CQuorelDoc& doc)
+                                  { return std::make_unique<CDirectionalDlg>(doc, doc.m_aGroups[0]); })},
+        {IDD_DISTANCE, "Distance", true, true,
+         Factory<CDistanceDlg>([](CQuorelDoc& doc) { return std::make_unique<CDistanceDlg>(doc, doc.m_aGroups[0]); })},
+        {IDD_RECLOSER, "Recloser", true, true,
+         Factory<CRecloserDlg>([](CQuorelDoc& doc) { return std::make_unique<CRecloserDlg>(doc, doc.m_aGroups[0]); })},
+        // The recloser names the shot dialog when it opens it.
+        {IDD_RECLOSE_SHOT, "Reclose shot", false, true,
+         Factory<CRecloseShotDlg>(
+             [](CQuorelDoc& doc)
+             {
+                 auto dlg = std::make_unique<CRecloseShotDlg>(nullptr);
+                 CRecloserRules recloser(doc.m_aGroups[0], doc.GetRangeTable(), ElementContextOf(doc));
+                 recloser.Open();
+                 dlg->m_rules = *recloser.ShotClick(IDC_79_SHOT1_SELECT);
+                 return dlg;
+             })},
         {IDD_TAB_LEGEND, "Tab icon legend", false, true,
          Factory<CTabLegendDlg>([](CQuorelDoc&) { return std::make_unique<CTabLegendDlg>(); })},
         {IDD_FORCE_PHYSICAL, "Force Physical Inputs", true, true,
