@@ -15,7 +15,7 @@
 namespace
 {
 constexpr int kMargin = 7, kInset = 6, kRowHeight = 15, kCaptionWidth = 50, kButtonWidth = 40, kOpenCaptionWidth = 56,
-              k79Width = 236, k79Height = 12 + 6 * kRowHeight + 4, k79VWidth = 140, kCutoutWidth = 90,
+              k79Width = 248, k79Height = 12 + 6 * kRowHeight + 4, k79VWidth = 140, kCutoutWidth = 90,
               kLowerHeight = 12 + 3 * 13 + 6;
 } // namespace
 
@@ -36,7 +36,7 @@ void CRecloserDlg::BuildTemplate(CDialogTemplate& t)
     const int x = kMargin + kInset;
     int y = kMargin + kInset;
     t.GroupBox(IDC_STATIC, "79 (O->I):").At(x, y, cxFrame - 2 * kInset, k79Height);
-    const int xOpenCaption = x + 8 + kCaptionWidth + kButtonWidth + 12;
+    const int xOpenCaption = x + 8 + kCaptionWidth + kButtonWidth + 24;
     const int xOpenValue = xOpenCaption + kOpenCaptionWidth + 2;
     t.Text(IDC_79_RESET_TIME_CAPTION, "Reset Time").At(x + 8, y + 13, kCaptionWidth, 8);
     ValueLabel(t, IDC_79_RESET_TIME, x + 10 + kCaptionWidth, y + 12);

@@ -239,17 +239,6 @@ void CDirectionalRules::ApplyPickupRow(bool bPhase)
     SetRow(bPhase ? V::k67PPickup : V::k67NPickup, nRow);
 }
 
-void CDirectionalRules::RaisePickup(int nValue)
-{
-    const int32_t lMin = m_table.GetSettingMin(Row(nValue));
-    if (Working(nValue) < lMin)
-    {
-        // The group takes the row's minimum on OK: a change the page marks as an edit.
-        Work(nValue) = lMin;
-        m_bModified = 1;
-    }
-}
-
 void CDirectionalRules::OnOpen()
 {
     if (!SecondTable())
@@ -259,16 +248,16 @@ void CDirectionalRules::OnOpen()
             ApplyPickupRow(true);
             ApplyPickupRow(false);
         }
-        RaisePickup(V::k67PPickup);
-        RaisePickup(V::k67NPickup);
+        RaiseToRowMinimum(V::k67PPickup);
+        RaiseToRowMinimum(V::k67NPickup);
     }
     else
     {
         // The second table's rows are chosen after the stored pickups were raised to the rows they had.
-        RaisePickup(V::k67PPickup);
+        RaiseToRowMinimum(V::k67PPickup);
         if (Firmware52() && !Special())
             ApplyPickupRow(true);
-        RaisePickup(V::k67NPickup);
+        RaiseToRowMinimum(V::k67NPickup);
         if (Special())
             ApplyPickupRow(false);
     }

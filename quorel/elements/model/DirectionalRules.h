@@ -47,6 +47,5 @@ private:
     bool SevenPositionCatalog() const;
     // The 67P (bPhase) or 67N pickup row that the 51P or 51N pickup chooses, written into the group's index.
     void ApplyPickupRow(bool bPhase);
-    void RaisePickup(int nValue);
     const std::vector<std::string>& Choices(CSettings::EChoice nChoice) const;
 };

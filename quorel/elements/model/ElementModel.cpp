@@ -102,6 +102,16 @@ void CElementModel::SetRow(int nValue, int nRow)
         m_group.m_index.m_anRow[nEntry] = nRow;
 }
 
+void CElementModel::RaiseToRowMinimum(int nValue)
+{
+    const int32_t lMin = m_table.GetSettingMin(Row(nValue));
+    if (Working(nValue) < lMin)
+    {
+        Work(nValue) = lMin;
+        m_bModified = 1;
+    }
+}
+
 std::string CElementModel::Format(int32_t lRaw, int nRow) const
 {
     return m_table.FormatSettingValue(lRaw, nRow);

@@ -105,6 +105,9 @@ protected:
     // The range row of a value: its entry of the group's index.
     int Row(int nValue) const;
     void SetRow(int nValue, int nRow);
+    // A working copy below its row is raised to the row's minimum; the group takes it on OK, a change the page
+    // marks as an edit.
+    void RaiseToRowMinimum(int nValue);
     std::string Format(int32_t lRaw, int nRow) const;
     // A number value's text through its row; "Disable" above the row's maximum when the value can mean it.
     std::string NumberText(int nValue, int nKind) const;

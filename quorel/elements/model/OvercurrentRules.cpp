@@ -428,17 +428,7 @@ void COvercurrentRules::Follow51PPickup()
         SetRow(V::k46Pickup, bAbove ? (bLow ? 46 : 11) : (bLow ? 80 : 81));
     else if (!SecondTable())
         return;
-    Raise46Pickup();
-}
-
-void COvercurrentRules::Raise46Pickup()
-{
-    const int32_t lMin = m_table.GetSettingMin(Row(V::k46Pickup));
-    if (Working(V::k46Pickup) < lMin)
-    {
-        Work(V::k46Pickup) = lMin;
-        m_bModified = 1;
-    }
+    RaiseToRowMinimum(V::k46Pickup);
 }
 
 std::string COvercurrentRules::InitialText(const CElementValue& value) const
