@@ -45,6 +45,8 @@ void CColorLabel::ApplyColors()
     QPalette colors = palette();
     const QColor face = colors.color(QPalette::Button);
     colors.setColor(QPalette::Window, face);
-    colors.setColor(QPalette::WindowText, m_textColor);
+    // A disabled label keeps the greyed text of the style, so that a switched-off value looks switched off.
+    colors.setColor(QPalette::Active, QPalette::WindowText, m_textColor);
+    colors.setColor(QPalette::Inactive, QPalette::WindowText, m_textColor);
     setPalette(colors);
 }

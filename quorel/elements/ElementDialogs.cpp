@@ -1,7 +1,10 @@
 #include "ElementDialogs.h"
 
+#include "DirectionalDlg.h"
+#include "DistanceDlg.h"
 #include "FrequencyDlg.h"
 #include "OvercurrentDlg.h"
+#include "RecloserDlg.h"
 #include "SyncCheckDlg.h"
 #include "VoltageAltDlg.h"
 #include "VoltageDlg.h"
@@ -18,18 +21,13 @@ template <class TDialog> std::unique_ptr<CDialog> Make(CQuorelDoc& doc, CSetting
     return std::make_unique<TDialog>(doc, group, pParentWnd);
 }
 
-// The dialog each group-page button opens. Directional (158), Recloser (162, which opens the reclose shots
-// itself) and Distance (286) are not built yet: their rows hold no maker, so their buttons stay disabled. Each
-// becomes its maker, Make<CDirectionalDlg> and so on, with its header included above.
+// The dialog each group-page button opens (the Recloser opens the reclose shots itself). A row without a maker
+// leaves its button disabled.
 constexpr std::pair<EElementDialog, CElementDialogMaker> kMakers[] = {
-    {kDlgOvercurrent, Make<COvercurrentDlg>},
-    {kDlgVoltage, Make<CVoltageDlg>},
-    {kDlgVoltageAlt, Make<CVoltageAltDlg>},
-    {kDlgRecloser, nullptr},    // not built yet
-    {kDlgDirectional, nullptr}, // not built yet
-    {kDlgFrequency, Make<CFrequencyDlg>},
-    {kDlgSyncCheck, Make<CSyncCheckDlg>},
-    {kDlgDistance, nullptr}, // not built yet
+    {kDlgOvercurrent, Make<COvercurrentDlg>}, {kDlgVoltage, Make<CVoltageDlg>},
+    {kDlgVoltageAlt, Make<CVoltageAltDlg>},   {kDlgRecloser, Make<CRecloserDlg>},
+    {kDlgDirectional, Make<CDirectionalDlg>}, {kDlgFrequency, Make<CFrequencyDlg>},
+    {kDlgSyncCheck, Make<CSyncCheckDlg>},     {kDlgDistance, Make<CDistanceDlg>},
 };
 static_assert(std::size(kMakers) == kElementDialogCount, "one row an element dialog");
 } // namespace

@@ -62,6 +62,8 @@ void CElementDlg::Refresh()
         if (value.m_nCaption != 0)
             EnableDlgItem(value.m_nCaption, Model().Enabled(value.m_nCaption));
     }
+    for (int nID : Model().OtherControls())
+        EnableDlgItem(nID, Model().Enabled(nID));
 }
 
 bool CElementDlg::OnCommand(int nID, int nCode)
@@ -99,6 +101,8 @@ void CElementDlg::EditValue(int nControl)
         editor.m_nValue = request->m_nValue;
         editor.m_nKind = request->m_nKind;
         editor.m_bMultiplyScale = request->m_bMultiply;
+        editor.m_bDecadeStep = request->m_bCoarseStep;
+        editor.m_bAllowDisable = request->m_bOutOfRangeIsDisable;
     }
     if (editor.DoModal() != 1)
         return;

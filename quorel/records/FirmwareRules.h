@@ -535,3 +535,17 @@ constexpr bool BelowSpecialSettingsFirmware(float fFirmware)
 {
     return FirmwareHundredths(fFirmware) < 10191;
 }
+
+// The Directional dialog: from firmware 4.1 the 67N select offers the polarisation (zero or negative sequence)
+// and the 32N-2 select the sequence; earlier relays code the 67N select in the older seven-position form.
+inline constexpr float kFirmwareDirectionalPolarisation = 4.1f;
+constexpr bool DirectionalHasPolarisation(float fFirmware)
+{
+    return fFirmware >= kFirmwareDirectionalPolarisation;
+}
+// The 32P-2 and 32N-2 elements can be set on firmware above 1.79 (the settings carry them from there), in the
+// standard layout not on the KZR6100.
+constexpr bool DirectionalOffers32Elements(int nRelayType, float fFirmware, bool bSecondRangeTable)
+{
+    return SettingsHave32Elements(fFirmware) && (bSecondRangeTable || nRelayType != kKzr6100);
+}

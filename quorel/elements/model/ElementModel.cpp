@@ -9,6 +9,13 @@ CElementModel::CElementModel(CSettings& group, const CSettingRangeTable& table, 
 {
 }
 
+const std::vector<std::string>& CElementModel::RecloserNumberCurves()
+{
+    static const std::vector<std::string> curves = {"2",  "3",       "8",      "8*",     "8+",    "9",
+                                                    "11", "Disable", "User 1", "User 2", "User 3"};
+    return curves;
+}
+
 void CElementModel::Open()
 {
     m_bModified = 0;
@@ -93,6 +100,16 @@ void CElementModel::SetRow(int nValue, int nRow)
     const int nEntry = CSettings::IndexEntryOf(nValue);
     if (nEntry >= 0)
         m_group.m_index.m_anRow[nEntry] = nRow;
+}
+
+void CElementModel::RaiseToRowMinimum(int nValue)
+{
+    const int32_t lMin = m_table.GetSettingMin(Row(nValue));
+    if (Working(nValue) < lMin)
+    {
+        Work(nValue) = lMin;
+        m_bModified = 1;
+    }
 }
 
 std::string CElementModel::Format(int32_t lRaw, int nRow) const

@@ -49,7 +49,9 @@ struct CEditorRequest
     CSettingRange m_range{}; // number: the range row
     int32_t m_nValue = 0;    // number: raw value
     int m_nKind = CSettingValueEditor::kKindPlain;
-    int m_bMultiply = 0; // shown value = raw x scale (torque angles)
+    int m_bMultiply = 0;            // shown value = raw x scale (torque angles)
+    int m_bCoarseStep = 0;          // ten times the step while the shown value is 10 or more
+    int m_bOutOfRangeIsDisable = 0; // any value outside the row opens as "Disable"
 };
 
 // The rules every element dialog shares: it works on copies of one settings group's values, shows each value
@@ -63,6 +65,8 @@ public:
     // The placeholder of a stored choice that has no text.
     static constexpr const char* kNoChoiceText = "----";
     static constexpr const char* kDisableText = "Disable";
+    // The 51N curves of the relays with the recloser-curve option ("Disable" as element 7).
+    static const std::vector<std::string>& RecloserNumberCurves();
 
     CElementModel(CSettings& group, const CSettingRangeTable& table, CElementContext context,
                   std::span<const CElementValue> values, std::span<const int> edited);
@@ -83,6 +87,8 @@ public:
     virtual bool Enabled(int nControl) const;
 
     std::span<const CElementValue> Values() const { return m_values; }
+    // Controls beyond the value and caption labels whose enabled state the rules decide (buttons, notes).
+    virtual std::vector<int> OtherControls() const { return {}; }
     int32_t Working(int nValue) const { return m_alWork[static_cast<size_t>(nValue)]; }
     // Set by the value editor when it returns a change, and by a correction made on opening.
     int m_bModified = 0;
@@ -99,6 +105,9 @@ protected:
     // The range row of a value: its entry of the group's index.
     int Row(int nValue) const;
     void SetRow(int nValue, int nRow);
+    // A working copy below its row is raised to the row's minimum; the group takes it on OK, a change the page
+    // marks as an edit.
+    void RaiseToRowMinimum(int nValue);
     std::string Format(int32_t lRaw, int nRow) const;
     // A number value's text through its row; "Disable" above the row's maximum when the value can mean it.
     std::string NumberText(int nValue, int nKind) const;

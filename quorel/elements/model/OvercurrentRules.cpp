@@ -108,8 +108,6 @@ const std::vector<std::string> kCurveListBIec = {
 const std::vector<std::string> kLetters = {"A", "B", "C", "D", "E", "K", "N", "R", "W", "User 1", "User 2", "User 3"};
 const std::vector<std::string> kLettersDisable = {"Disable", "A", "B", "C",      "D",      "E",     "K",
                                                   "N",       "R", "W", "User 1", "User 2", "User 3"};
-const std::vector<std::string> kNumbers = {"2",  "3",       "8",      "8*",     "8+",    "9",
-                                           "11", "Disable", "User 1", "User 2", "User 3"};
 const std::vector<std::string> kNumbersDisable = {"Disable", "2",  "3",      "8",      "8*",    "8+",
                                                   "9",       "11", "User 1", "User 2", "User 3"};
 const std::vector<std::string> k46AList = {
@@ -187,7 +185,7 @@ COvercurrentRules::CList COvercurrentRules::ListOf(int nControl) const
         if (SecondTable())
             return {record[C::kChoice51NCurveShort], UserCount(bUser, 6, 9)};
         if (RecloserCurves())
-            return {kNumbers, UserCount(bUser, 8, 11)};
+            return {RecloserNumberCurves(), UserCount(bUser, 8, 11)};
         if (Kzr4300X())
             return {kCurveListBIec, UserCount(bUser, 13, 17)};
         return {record[C::kChoice51NCurve], UserCount(bUser, 10, 13)};
@@ -430,17 +428,7 @@ void COvercurrentRules::Follow51PPickup()
         SetRow(V::k46Pickup, bAbove ? (bLow ? 46 : 11) : (bLow ? 80 : 81));
     else if (!SecondTable())
         return;
-    Raise46Pickup();
-}
-
-void COvercurrentRules::Raise46Pickup()
-{
-    const int32_t lMin = m_table.GetSettingMin(Row(V::k46Pickup));
-    if (Working(V::k46Pickup) < lMin)
-    {
-        Work(V::k46Pickup) = lMin;
-        m_bModified = 1;
-    }
+    RaiseToRowMinimum(V::k46Pickup);
 }
 
 std::string COvercurrentRules::InitialText(const CElementValue& value) const

@@ -51,7 +51,6 @@ private:
     std::pair<const CSettingRangeTable*, int> RowOf(int nControl) const;
     // The 46 pickup's row follows the 51P pickup; a 46 pickup below its row is raised to the row's minimum.
     void Follow51PPickup();
-    void Raise46Pickup();
     void CorrectTimeDialRow(int nCurve);
     void RebuildTexts();
 };

@@ -1,7 +1,10 @@
 #include "ElementDlgFixture.h"
 
+#include "quorel/elements/DirectionalDlg.h"
+#include "quorel/elements/DistanceDlg.h"
 #include "quorel/elements/ElementDialogs.h"
 #include "quorel/elements/FrequencyDlg.h"
+#include "quorel/elements/RecloserDlg.h"
 #include "quorel/elements/SyncCheckDlg.h"
 #include "quorel/elements/VoltageAltDlg.h"
 #include "quorel/elements/VoltageDlg.h"
@@ -62,13 +65,19 @@ TEST_F(GroupPagesTest, PrimaryOffersWhatTheRelayHasAndAnEditShowsThePencil)
     EXPECT_EQ(page.GetDlgItemText(1149), "&Synchronism Check");
     for (int nID : kPrimaryButtons)
         EXPECT_TRUE(Visible(page, nID)) << nID;
-    for (int nID : {1144, 1145, 1148, 1149})
+    for (int nID : {1144, 1145, 1146, 1147, 1148, 1149, 3641})
         EXPECT_TRUE(Enabled(page, nID)) << nID;
-    // Directional, Recloser and Distance open nothing yet.
-    for (int nID : {1146, 1147, 3641})
-        EXPECT_FALSE(Enabled(page, nID)) << nID;
     EXPECT_FALSE(Visible(page, 3804));
     SaveViewGrab("primary-page.png");
+
+    // Each button opens its own dialog.
+    AnswerModal<CRecloserDlg>(runner, IDCANCEL);
+    Click(page, 1146);
+    AnswerModal<CDirectionalDlg>(runner, IDCANCEL);
+    Click(page, 1147);
+    AnswerModal<CDistanceDlg>(runner, IDCANCEL);
+    Click(page, 3641);
+    EXPECT_EQ(runner.Unused(), 0u);
 
     // Cancel changes nothing.
     AnswerModal<CSyncCheckDlg>(runner, IDCANCEL);

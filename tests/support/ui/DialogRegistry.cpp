@@ -12,11 +12,15 @@
 #include "quorel/control/ControlIds.h"
 #include "quorel/control/ForcePhysicalInputsDlg.h"
 #include "quorel/control/PulseOutputsDlg.h"
+#include "quorel/elements/DirectionalDlg.h"
+#include "quorel/elements/DistanceDlg.h"
 #include "quorel/elements/FrequencyDlg.h"
 #include "quorel/elements/OvercurrentDlg.h"
 #include "quorel/elements/SyncCheckDlg.h"
 #include "quorel/elements/VoltageAltDlg.h"
 #include "quorel/elements/VoltageDlg.h"
+#include "quorel/elements/RecloseShotDlg.h"
+#include "quorel/elements/RecloserDlg.h"
 #include "quorel/elements/model/ElementsIds.h"
 #include "quorel/elements/model/SyncVoltageIds.h"
 #include "quorel/frame/AboutDlg.h"
@@ -434,6 +438,24 @@ std::vector<CDialogRow> MakeRows()
          Factory<CAlt1Page>([](CQuorelDoc& doc) { return std::make_unique<CAlt1Page>(doc); })},
         {SettingsPageRow(kPageAlternate2).m_nTemplate, "Alternate 2 page", true, false,
          Factory<CAlt2Page>([](CQuorelDoc& doc) { return std::make_unique<CAlt2Page>(doc); })},
+        {IDD_DIRECTIONAL, "Directional", true, true,
+         Factory<CDirectionalDlg>([](CQuorelDoc& doc)
+                                  { return std::make_unique<CDirectionalDlg>(doc, doc.m_aGroups[0]); })},
+        {IDD_DISTANCE, "Distance", true, true,
+         Factory<CDistanceDlg>([](CQuorelDoc& doc) { return std::make_unique<CDistanceDlg>(doc, doc.m_aGroups[0]); })},
+        {IDD_RECLOSER, "Recloser", true, true,
+         Factory<CRecloserDlg>([](CQuorelDoc& doc) { return std::make_unique<CRecloserDlg>(doc, doc.m_aGroups[0]); })},
+        // The recloser names the shot dialog when it opens it.
+        {IDD_RECLOSE_SHOT, "Reclose shot", false, true,
+         Factory<CRecloseShotDlg>(
+             [](CQuorelDoc& doc)
+             {
+                 auto dlg = std::make_unique<CRecloseShotDlg>(nullptr);
+                 CRecloserRules recloser(doc.m_aGroups[0], doc.GetRangeTable(), ElementContextOf(doc));
+                 recloser.Open();
+                 dlg->m_rules = *recloser.ShotClick(IDC_79_SHOT1_SELECT);
+                 return dlg;
+             })},
         {IDD_TAB_LEGEND, "Tab icon legend", false, true,
          Factory<CTabLegendDlg>([](CQuorelDoc&) { return std::make_unique<CTabLegendDlg>(); })},
         {IDD_FORCE_PHYSICAL, "Force Physical Inputs", true, true,

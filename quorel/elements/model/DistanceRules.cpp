@@ -1,0 +1,126 @@
+#include "DistanceRules.h"
+
+#include "ElementsIds.h"
+
+#include <iterator>
+
+namespace
+{
+using V = CSettings::EValue;
+using Z = CSettings::EZoneValue;
+
+constexpr const char* kSelect = "Select";
+constexpr const char* kReach = "Select Phase Reach";
+constexpr const char* kAngle = "Select Characteristic Angle";
+constexpr const char* kDelay = "Select Time Delay";
+constexpr const char* kSupervision = "Select I1 Supervision";
+
+constexpr int Zone(int nZone, Z eValue)
+{
+    return CSettings::ZoneValue(nZone, eValue);
+}
+
+constexpr CElementValue kDistanceValues[] = {
+    {IDC_21P1_SELECT, 0, Zone(0, Z::kZoneSelect), "21P-1 (Ph Dist-1) Select", kSelect},
+    {IDC_21P1_REACH, IDC_21P1_REACH_CAPTION, Zone(0, Z::kZoneReach), "21P-1(Ph Dist-1) Phase Reach", kReach},
+    {IDC_21P1_ANGLE, IDC_21P1_ANGLE_CAPTION, Zone(0, Z::kZoneAngle), "21P-1 (Ph Dist-1) Characteristic Angle", kAngle},
+    {IDC_21P1_DELAY, IDC_21P1_DELAY_CAPTION, Zone(0, Z::kZoneTimeDelay), "21P-1 (Ph Dist-1) Time Delay", kDelay},
+    {IDC_21P1_I1, IDC_21P1_I1_CAPTION, Zone(0, Z::kZoneI1Supervision), "21P-1 (Ph Dist-1) I1 Supervision", kSupervision,
+     CSettingValueEditor::kKindDisable},
+    {IDC_21P2_SELECT, 0, Zone(1, Z::kZoneSelect), "21P-2 (Ph Dist -2) Select", kSelect},
+    {IDC_21P2_REACH, IDC_21P2_REACH_CAPTION, Zone(1, Z::kZoneReach), "21P-2(Ph Dist-2) Phase Reach", kReach},
+    {IDC_21P2_ANGLE, IDC_21P2_ANGLE_CAPTION, Zone(1, Z::kZoneAngle), "21P-2 (Ph Dist-2) Characteristic Angle", kAngle},
+    {IDC_21P2_DELAY, IDC_21P2_DELAY_CAPTION, Zone(1, Z::kZoneTimeDelay), "21P-2 (Ph Dist-2) Time Delay", kDelay},
+    {IDC_21P2_I1, IDC_21P2_I1_CAPTION, Zone(1, Z::kZoneI1Supervision), "21P-2 (Ph Dist-2) I1 Supervision", kSupervision,
+     CSettingValueEditor::kKindDisable},
+    {IDC_21P3_SELECT, 0, Zone(2, Z::kZoneSelect), "21P-3 (Ph Dist-3) Select", kSelect},
+    {IDC_21P3_REACH, IDC_21P3_REACH_CAPTION, Zone(2, Z::kZoneReach), "21P-3(Ph Dist-3) Phase Reach", kReach},
+    {IDC_21P3_ANGLE, IDC_21P3_ANGLE_CAPTION, Zone(2, Z::kZoneAngle),
+     "21P-3 (Ph Dist-3) \nReverse Characteristic Angle\n(setting + 180°)", kAngle},
+    {IDC_21P3_DELAY, IDC_21P3_DELAY_CAPTION, Zone(2, Z::kZoneTimeDelay), "21P-3 (Ph Dist-3) Time Delay", kDelay},
+    {IDC_21P3_I1, IDC_21P3_I1_CAPTION, Zone(2, Z::kZoneI1Supervision), "21P-3 (Ph Dist-3) I1 Supervision", kSupervision,
+     CSettingValueEditor::kKindDisable},
+    {IDC_21P4_SELECT, 0, Zone(3, Z::kZoneSelect), "21P-4 (Ph Dist-4) Select", kSelect},
+    {IDC_21P4_REACH, IDC_21P4_REACH_CAPTION, Zone(3, Z::kZoneReach), "21P-4(Ph Dist-4) Phase Reach", kReach},
+    {IDC_21P4_ANGLE, IDC_21P4_ANGLE_CAPTION, Zone(3, Z::kZoneAngle),
+     "21P-4 (Ph Dist-4) \nReverse Characteristic Angle\n(setting + 180°)", kAngle},
+    {IDC_21P4_DELAY, IDC_21P4_DELAY_CAPTION, Zone(3, Z::kZoneTimeDelay), "21P-4 (Ph Dist-4) Time Delay", kDelay},
+    {IDC_21P4_I1, IDC_21P4_I1_CAPTION, Zone(3, Z::kZoneI1Supervision), "21P-4 (Ph Dist-4) I1 Supervision", kSupervision,
+     CSettingValueEditor::kKindDisable},
+};
+
+constexpr int kDistanceEdited[] = {
+    Zone(0, Z::kZoneSelect),        Zone(0, Z::kZoneReach),         Zone(0, Z::kZoneAngle),
+    Zone(0, Z::kZoneTimeDelay),     Zone(0, Z::kZoneI1Supervision), Zone(1, Z::kZoneSelect),
+    Zone(1, Z::kZoneReach),         Zone(1, Z::kZoneAngle),         Zone(1, Z::kZoneTimeDelay),
+    Zone(1, Z::kZoneI1Supervision), Zone(2, Z::kZoneSelect),        Zone(2, Z::kZoneReach),
+    Zone(2, Z::kZoneAngle),         Zone(2, Z::kZoneTimeDelay),     Zone(2, Z::kZoneI1Supervision),
+    Zone(3, Z::kZoneSelect),        Zone(3, Z::kZoneReach),         Zone(3, Z::kZoneAngle),
+    Zone(3, Z::kZoneTimeDelay),     Zone(3, Z::kZoneI1Supervision),
+};
+static_assert(std::size(kDistanceEdited) == CSettings::kZones * CSettings::kZoneValues,
+              "the dialog writes back every zone value");
+static_assert(std::size(kDistanceValues) == std::size(kDistanceEdited), "one label a zone value");
+
+// The reverse zones' notes, which go grey with their zone.
+constexpr int kNotes[CSettings::kZones] = {0, 0, IDC_21P3_REVERSE_NOTE, IDC_21P4_REVERSE_NOTE};
+constexpr int kSelectLabels[CSettings::kZones] = {IDC_21P1_SELECT, IDC_21P2_SELECT, IDC_21P3_SELECT, IDC_21P4_SELECT};
+constexpr int kZoneChoices = 2;
+
+// Which of its zone's five values a group value is.
+constexpr int KindOf(int nValue)
+{
+    return (nValue - V::k21PZone1Select) % CSettings::kZoneValues;
+}
+} // namespace
+
+CDistanceRules::CDistanceRules(CSettings& group, const CSettingRangeTable& table, CElementContext context)
+    : CElementModel(group, table, std::move(context), kDistanceValues, kDistanceEdited)
+{
+}
+
+std::vector<int> CDistanceRules::OtherControls() const
+{
+    return {IDC_21P3_REVERSE_NOTE, IDC_21P4_REVERSE_NOTE};
+}
+
+int CDistanceRules::ZoneOf(int nControl) const
+{
+    for (int nZone = 0; nZone < CSettings::kZones; ++nZone)
+        if (kNotes[nZone] != 0 && kNotes[nZone] == nControl)
+            return nZone;
+    const CElementValue* pValue = FindCaption(nControl);
+    if (!pValue)
+        return -1;
+    return (pValue->m_nValue - V::k21PZone1Select) / CSettings::kZoneValues;
+}
+
+bool CDistanceRules::Enabled(int nControl) const
+{
+    const int nZone = ZoneOf(nControl);
+    if (nZone < 0 || nControl == kSelectLabels[nZone])
+        return true;
+    return Text(kSelectLabels[nZone]) != kDisableText;
+}
+
+std::string CDistanceRules::InitialText(const CElementValue& value) const
+{
+    const int32_t lRaw = Working(value.m_nValue);
+    if (KindOf(value.m_nValue) == Z::kZoneSelect)
+        return ChoiceText(m_group.m_astrChoice[CSettings::kChoiceZoneSelect], lRaw);
+    const int nRow = Row(value.m_nValue);
+    if (KindOf(value.m_nValue) == Z::kZoneI1Supervision &&
+        (lRaw < m_table.GetSettingMin(nRow) || lRaw > m_table.GetSettingMax(nRow)))
+        return kDisableText;
+    return Format(lRaw, nRow);
+}
+
+std::optional<CEditorRequest> CDistanceRules::Request(const CElementValue& value)
+{
+    if (KindOf(value.m_nValue) == Z::kZoneSelect)
+        return ListRequest(value, m_group.m_astrChoice[CSettings::kChoiceZoneSelect], kZoneChoices,
+                           Working(value.m_nValue));
+    CEditorRequest request = NumberRequest(value, value.m_nValue, Row(value.m_nValue));
+    request.m_bOutOfRangeIsDisable = KindOf(value.m_nValue) == Z::kZoneI1Supervision ? 1 : 0;
+    return request;
+}
