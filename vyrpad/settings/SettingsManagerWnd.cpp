@@ -4,6 +4,8 @@
 #include "PrimaryInitial.h"
 #include "SettingsManager.h"
 #include "TabIconLegendDlg.h"
+#include "VyrBreakerFailPage.h"
+#include "VyrSettingsGroupPage.h"
 #include "VyrSettingsIds.h"
 #include "VyrTabImages.h"
 
@@ -25,7 +27,13 @@ CSettingsManagerWnd::CSettingsManagerWnd(CSettingsManager& manager, QWidget* pPa
 {
     m_pages.push_back(std::make_unique<CPrimaryInitial>(manager, manager.Model().m_anSelected));
     for (int nTab = 1; nTab < kSheetTabCount; ++nTab)
-        m_pages.push_back(std::make_unique<CPendingSettingsPage>(manager, nTab));
+    {
+        std::unique_ptr<CBasePropertyPage> page = MakeSettingsGroupPage(manager, nTab);
+        if (!page)
+            page = std::make_unique<CPendingSettingsPage>(manager, nTab);
+        m_pages.push_back(std::move(page));
+    }
+    m_pBreakerFail = std::make_unique<CVyrBreakerFailPage>(manager);
     for (auto& page : m_pages)
         AddPage(page.get());
     if (pParentWnd)
