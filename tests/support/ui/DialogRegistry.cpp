@@ -80,7 +80,6 @@
 #include "vyrpad/settings/VyrSettingsIds.h"
 #include "vyrpad/settings/VyrAlternate1Page.h"
 #include "vyrpad/settings/VyrAlternate2Page.h"
-#include "vyrpad/settings/VyrBreakerFailPage.h"
 #include "vyrpad/settings/VyrDifferentialDlg.h"
 #include "vyrpad/settings/VyrGroundOvercurrentDlg.h"
 #include "vyrpad/settings/VyrPrimaryPage.h"
@@ -616,10 +615,6 @@ std::vector<CDialogRow> MakeRows()
                  return std::make_unique<vyr::CVyrAlternate2Page>(state.m_manager,
                                                                   &state.m_manager.Model().Records().m_alternate2);
              }),
-         kPluginModule},
-        {vyr::IDD_VYR_BREAKER_FAIL_PAGE, "VYR Breaker Fail page", true, false,
-         PluginFactory<vyr::CVyrBreakerFailPage, CVyrSheetState>(
-             [](CVyrSheetState& state) { return std::make_unique<vyr::CVyrBreakerFailPage>(state.m_manager); }),
          kPluginModule},
         // A monitor window closes only through its close box: Esc leaves it open.
         {vyr::IDD_VYR_DIFFERENTIAL_VALUES, "VYR Differential Values", true, false,

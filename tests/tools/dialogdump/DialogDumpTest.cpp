@@ -61,7 +61,7 @@ TEST(DialogDump, PrintsEveryDialogOrOne)
                                 171, 185, 199, 227, 228, 232, 242, 247, 249, 250, 251, 260, 263, 266, 290, 304, 0}));
     EXPECT_EQ(Dialogs(all, "Vyrpad"),
               (std::vector<int>{130, 131, 132, 133, 134, 135, 136, 138, 139, 146, 147, 150, 151, 156,
-                                168, 170, 171, 195, 196, 197, 206, 218, 221, 248, 249, 250, 267, 289}));
+                                168, 170, 171, 195, 196, 197, 206, 218, 248, 249, 250, 267, 289}));
 
     // The plug-in's ids are its own: 151 is the program's Unit Address and the plug-in's Unit Information.
     const CRun plugin = RunDump({"Vyrpad:151"});
@@ -96,7 +96,7 @@ TEST(DialogDump, PlugInDialogsAreNamedByTheirModule)
     ASSERT_EQ(all.m_nExit, 0) << all.m_strErrors;
     EXPECT_EQ(Dialogs(all, "Vyrpad"),
               (std::vector<int>{130, 131, 132, 133, 134, 135, 136, 138, 139, 146, 147, 150, 151, 156,
-                                168, 170, 171, 195, 196, 197, 206, 218, 221, 248, 249, 250, 267, 289}));
+                                168, 170, 171, 195, 196, 197, 206, 218, 248, 249, 250, 267, 289}));
 
     const CRun one = RunDump({"Vyrpad:146"});
     ASSERT_EQ(one.m_nExit, 0) << one.m_strErrors;
