@@ -45,6 +45,11 @@ CBasePropertyPage::CBasePropertyPage(CSettingsManager& manager, int nTab)
 {
 }
 
+CBasePropertyPage::CBasePropertyPage(CSettingsManager& manager, int nTab, int nTemplate)
+    : CPropertyPage(nTemplate), m_manager(manager), m_nTab(nTab)
+{
+}
+
 int CBasePropertyPage::DownloadToRelay(const std::string&, const std::string&, bool)
 {
     return 0;

@@ -35,6 +35,9 @@ public:
     void ShowFileSource();
 
 protected:
+    // A page over a template of its own that has no tab of the sheet (nTab -1).
+    CBasePropertyPage(CSettingsManager& manager, int nTab, int nTemplate);
+
     void BuildTemplate(CDialogTemplate& t) override;
     // The row "Data from a File: " and the path, under the page's own controls.
     void AddFileSourceRow(CDialogTemplate& t);

@@ -5,7 +5,9 @@
 #include "SettingsManager.h"
 #include "TabIconLegendDlg.h"
 #include "VyrAlarmPage.h"
+#include "VyrBreakerFailPage.h"
 #include "VyrCounterPage.h"
+#include "VyrSettingsGroupPage.h"
 #include "VyrSettingsIds.h"
 #include "VyrTabImages.h"
 
@@ -35,6 +37,8 @@ std::unique_ptr<CBasePropertyPage> MakeSettingsPage(CSettingsManager& manager, i
     case kTabAlarmThresholds:
         return std::make_unique<CVyrAlarmPage>(manager, &records.m_alarm);
     default:
+        if (std::unique_ptr<CBasePropertyPage> page = MakeSettingsGroupPage(manager, nTab))
+            return page;
         return std::make_unique<CPendingSettingsPage>(manager, nTab);
     }
 }
@@ -46,6 +50,7 @@ CSettingsManagerWnd::CSettingsManagerWnd(CSettingsManager& manager, QWidget* pPa
     m_pages.push_back(std::make_unique<CPrimaryInitial>(manager, manager.Model().m_anSelected));
     for (int nTab = 1; nTab < kSheetTabCount; ++nTab)
         m_pages.push_back(MakeSettingsPage(manager, nTab));
+    m_pBreakerFail = std::make_unique<CVyrBreakerFailPage>(manager);
     for (auto& page : m_pages)
         AddPage(page.get());
     if (pParentWnd)

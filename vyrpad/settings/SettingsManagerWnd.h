@@ -25,6 +25,7 @@ public:
 
     CBasePropertyPage* Page(int nTab) const;
     CPrimaryInitial& FirstPage() const;
+    CBasePropertyPage& BreakerFailPage() const { return *m_pBreakerFail; }
     CVyrIconTabCtrl& IconTabs() { return m_tabCtrl; }
     // Shows a tab's image and title.
     void ShowTab(int nTab, int nImage, const std::string& title);
@@ -46,6 +47,7 @@ private:
     CSettingsManager& m_manager;
     std::vector<std::unique_ptr<CBasePropertyPage>> m_pages; // in tab order
     CTabIconLegendDlg* m_pLegend = nullptr;
+    std::unique_ptr<CBasePropertyPage> m_pBreakerFail; // kept with the pages, never given a tab
     CVyrIconTabCtrl m_tabCtrl;
 };
 } // namespace vyr

@@ -95,6 +95,15 @@
 #include "vyrpad/settings/VyrAlarmPage.h"
 #include "vyrpad/settings/VyrCounterPage.h"
 #include "vyrpad/settings/VyrSettingsIds.h"
+#include "vyrpad/settings/VyrAlternate1Page.h"
+#include "vyrpad/settings/VyrAlternate2Page.h"
+#include "vyrpad/settings/VyrDifferentialDlg.h"
+#include "vyrpad/settings/VyrGroundOvercurrentDlg.h"
+#include "vyrpad/settings/VyrPrimaryPage.h"
+#include "vyrpad/settings/VyrWinding1OvercurrentDlg.h"
+#include "vyrpad/settings/VyrWinding2OvercurrentDlg.h"
+#include "vyrpad/settings/VyrWinding3OvercurrentDlg.h"
+#include "vyrpad/settings/model/VyrElementIds.h"
 
 #include "tests/support/FakeVyrClockRelay.h"
 #include "tests/support/ScriptedVyrRecordsRelay.h"
@@ -265,6 +274,19 @@ struct CRegisterState
 
 struct CNoState
 {
+};
+
+// A settings group at its defaults with the user curves (the longest lists) and 51G disabled (its OA-G rating).
+struct CVyrGroupState
+{
+    vyr::CVyrSettings m_group;
+    CVyrGroupState()
+    {
+        m_group.Initialize(vyr::CVyrSettings::kGroupPrimary);
+        m_group.m_bUserCurves = 1;
+        m_group.m_l51GCurve = 9;
+        m_group.SetIndex();
+    }
 };
 
 // The VYR settings sheet (without its window) that its first page works for.
@@ -621,6 +643,50 @@ std::vector<CDialogRow> MakeRows()
         {vyr::IDD_VYR_TAB_LEGEND, "VYR tab icon legend", false, true,
          PluginFactory<vyr::CTabIconLegendDlg, CNoState>([](CNoState&)
                                                          { return std::make_unique<vyr::CTabIconLegendDlg>(); }),
+         kPluginModule},
+        {vyr::IDD_VYR_DIFFERENTIAL, "VYR Differential", true, true,
+         PluginFactory<vyr::CVyrDifferentialDlg, CVyrGroupState>(
+             [](CVyrGroupState& state) { return std::make_unique<vyr::CVyrDifferentialDlg>(&state.m_group, true); }),
+         kPluginModule},
+        {vyr::IDD_VYR_WINDING1_OVERCURRENT, "VYR Winding 1 Overcurrent", true, true,
+         PluginFactory<vyr::CVyrWinding1OvercurrentDlg, CVyrGroupState>(
+             [](CVyrGroupState& state) { return std::make_unique<vyr::CVyrWinding1OvercurrentDlg>(&state.m_group); }),
+         kPluginModule},
+        {vyr::IDD_VYR_WINDING2_OVERCURRENT, "VYR Winding 2 Overcurrent", true, true,
+         PluginFactory<vyr::CVyrWinding2OvercurrentDlg, CVyrGroupState>(
+             [](CVyrGroupState& state) { return std::make_unique<vyr::CVyrWinding2OvercurrentDlg>(&state.m_group); }),
+         kPluginModule},
+        {vyr::IDD_VYR_WINDING3_OVERCURRENT, "VYR Winding 3 Overcurrent", true, true,
+         PluginFactory<vyr::CVyrWinding3OvercurrentDlg, CVyrGroupState>(
+             [](CVyrGroupState& state) { return std::make_unique<vyr::CVyrWinding3OvercurrentDlg>(&state.m_group); }),
+         kPluginModule},
+        {vyr::IDD_VYR_GROUND_OVERCURRENT, "VYR Ground Overcurrent", true, true,
+         PluginFactory<vyr::CVyrGroundOvercurrentDlg, CVyrGroupState>(
+             [](CVyrGroupState& state) { return std::make_unique<vyr::CVyrGroundOvercurrentDlg>(&state.m_group); }),
+         kPluginModule},
+        // The settings group pages end with their sheet, not on Esc.
+        {vyr::IDD_VYR_PRIMARY_PAGE, "VYR Primary page", true, false,
+         PluginFactory<vyr::CVyrPrimaryPage, CVyrSheetState>(
+             [](CVyrSheetState& state) {
+                 return std::make_unique<vyr::CVyrPrimaryPage>(state.m_manager,
+                                                               &state.m_manager.Model().Records().m_primary);
+             }),
+         kPluginModule},
+        {vyr::IDD_VYR_ALTERNATE1_PAGE, "VYR Alternate 1 page", true, false,
+         PluginFactory<vyr::CVyrAlternate1Page, CVyrSheetState>(
+             [](CVyrSheetState& state)
+             {
+                 return std::make_unique<vyr::CVyrAlternate1Page>(state.m_manager,
+                                                                  &state.m_manager.Model().Records().m_alternate1);
+             }),
+         kPluginModule},
+        {vyr::IDD_VYR_ALTERNATE2_PAGE, "VYR Alternate 2 page", true, false,
+         PluginFactory<vyr::CVyrAlternate2Page, CVyrSheetState>(
+             [](CVyrSheetState& state)
+             {
+                 return std::make_unique<vyr::CVyrAlternate2Page>(state.m_manager,
+                                                                  &state.m_manager.Model().Records().m_alternate2);
+             }),
          kPluginModule},
         // A monitor window closes only through its close box: Esc leaves it open.
         {vyr::IDD_VYR_DIFFERENTIAL_VALUES, "VYR Differential Values", true, false,

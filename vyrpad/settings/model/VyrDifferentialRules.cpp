@@ -1,0 +1,106 @@
+#include "VyrDifferentialRules.h"
+
+#include "VyrElementIds.h"
+
+namespace vyr
+{
+void CVyrDifferentialRules::SetupCells()
+{
+    CVyrSettings& s = m_settings;
+    const int32_t* rows = s.m_index.m_anRow;
+    const bool bUserCurves = s.m_bUserCurves != 0;
+    const std::span<const char* const> none;
+    const CCellRow cells[kCells] = {
+        {&s.m_l87TCurve, nullptr, 0, 0, CVyrSettings::GetDifferentialCurves(bUserCurves), "Select Curve", "",
+         "87T Curve Select", "", IDC_VYR_87T_CURVE, IDC_VYR_87T_CURVE_LABEL},
+        {&s.m_l87TMinIOperate, nullptr, 48, 0, none, "Select Min I Operate", "", "87T Min I Operate", "",
+         IDC_VYR_87T_MIN_I_OPERATE, IDC_VYR_87T_MIN_I_OPERATE_LABEL},
+        {&s.m_l87TPercentSlope, nullptr, 40, 0, none, "Select Percent Slope", "", "87T Percent Slope", "",
+         IDC_VYR_87T_PERCENT_SLOPE, IDC_VYR_87T_PERCENT_SLOPE - 1},
+        {&s.m_l87TRestraintMode, nullptr, 0, 0, CVyrSettings::GetRestraintModes(), "Select Restraint Mode", "",
+         "87T Restraint Mode", "", IDC_VYR_87T_RESTRAINT_MODE, IDC_VYR_87T_RESTRAINT_MODE - 1},
+        {&s.m_l87T2ndHarmonic, nullptr, 38, 0, none, "Select 2nd Harm Rest", "", "87T 2nd Harm Rest ( %) ", "",
+         IDC_VYR_87T_2ND_HARMONIC, IDC_VYR_87T_2ND_HARMONIC - 1},
+        {&s.m_l87T5thHarmonic, nullptr, 73, 0, none, "Select 5th Harm Rest", "", "87T 5th Harm Rest (%)", "",
+         IDC_VYR_87T_5TH_HARMONIC, IDC_VYR_87T_5TH_HARMONIC - 1},
+        {&s.m_l87TAllHarmonic, nullptr, 39, 0, none, "Select All Harm Rest", "", "87T All Harm Rest (%)", "",
+         IDC_VYR_87T_ALL_HARMONIC, IDC_VYR_87T_ALL_HARMONIC - 1},
+        {&s.m_l87HIOperate, nullptr, 41, 0, none, "Select I Operate", "", "87H I Operate", "", IDC_VYR_87H_I_OPERATE,
+         IDC_VYR_87H_I_OPERATE - 1},
+        {&s.m_l87T1Tap, nullptr, rows[CVyrSettings::kIx87TTapW1], 0, none, "Select Tap Amp", "", "87T-1 Tap Amp", "",
+         IDC_VYR_87T1_TAP, IDC_VYR_87T1_TAP - 1},
+        {&s.m_l87T2Tap, nullptr, rows[CVyrSettings::kIx87TTapW2], 0, none, "Select Tap Amp", "", "87T-2 Tap Amp", "",
+         IDC_VYR_87T2_TAP, IDC_VYR_87T2_TAP - 1},
+        {&s.m_l87T3Tap, nullptr, rows[CVyrSettings::kIx87TTapW3], 0, none, "Select Tap Amp", "", "87T-3 Tap Amp", "",
+         IDC_VYR_87T3_TAP, IDC_VYR_87T3_TAP_LABEL},
+    };
+    for (const CCellRow& cell : cells)
+        AddCell(cell);
+}
+
+void CVyrDifferentialRules::OnValueShown(int nCell)
+{
+    if (nCell == kCurve)
+        UpdateByCurve();
+    else if (nCell == kRestraintMode)
+        UpdateByRestraintMode();
+}
+
+void CVyrDifferentialRules::OnOpened()
+{
+    if (!HasThreeWindings())
+        EnableCell(kTap3, false);
+}
+
+void CVyrDifferentialRules::UpdateByCurve()
+{
+    const int nLast = CellsInUse() - 1;
+    switch (ValueOf(kCurve))
+    {
+    case 0: // "Disable  "
+        EnableCells(kMinIOperate, nLast, false);
+        break;
+    case 1: // "Percent Slope"
+        EnableAndShowCells(kMinIOperate, nLast);
+        break;
+    default:
+        EnableCells(kMinIOperate, kPercentSlope, false);
+        EnableAndShowCells(kRestraintMode, nLast);
+        break;
+    }
+}
+
+void CVyrDifferentialRules::UpdateByRestraintMode()
+{
+    struct CHarmonics
+    {
+        bool m_b2nd, m_b5th, m_bAll;
+    };
+    // By restraint mode: "Disable  ", "2nd Harmonics", "2nd & 5th Harmonics", "All  ".
+    constexpr CHarmonics kByMode[] = {
+        {false, false, false}, {true, false, false}, {true, true, false}, {false, false, true}};
+    const int32_t mode = ValueOf(kRestraintMode);
+    // A mode the list does not hold leaves the harmonic cells as they are.
+    if (mode < 0 || mode >= static_cast<int32_t>(std::size(kByMode)))
+        return;
+    EnableCell(k2ndHarmonic, kByMode[mode].m_b2nd);
+    EnableCell(k5thHarmonic, kByMode[mode].m_b5th);
+    EnableCell(kAllHarmonic, kByMode[mode].m_bAll);
+}
+
+void CVyrDifferentialRules::CopyValuesTo(CVyrSettings& group) const
+{
+    const CVyrSettings& s = m_settings;
+    group.m_l87TCurve = s.m_l87TCurve;
+    group.m_l87TMinIOperate = s.m_l87TMinIOperate;
+    group.m_l87TPercentSlope = s.m_l87TPercentSlope;
+    group.m_l87TRestraintMode = s.m_l87TRestraintMode;
+    group.m_l87T2ndHarmonic = s.m_l87T2ndHarmonic;
+    group.m_l87T5thHarmonic = s.m_l87T5thHarmonic;
+    group.m_l87TAllHarmonic = s.m_l87TAllHarmonic;
+    group.m_l87HIOperate = s.m_l87HIOperate;
+    group.m_l87T1Tap = s.m_l87T1Tap;
+    group.m_l87T2Tap = s.m_l87T2Tap;
+    group.m_l87T3Tap = s.m_l87T3Tap;
+}
+} // namespace vyr

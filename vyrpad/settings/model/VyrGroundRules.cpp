@@ -1,0 +1,81 @@
+#include "VyrGroundRules.h"
+
+#include "VyrElementIds.h"
+
+namespace vyr
+{
+void CVyrGroundRules::SetupCells()
+{
+    CVyrSettings& s = m_settings;
+    const bool bUser = s.m_bUserCurves != 0;
+    const int32_t pickupRow = s.m_index.m_anRow[CVyrSettings::kIx51GPickup];
+    const std::span<const char* const> none;
+    const std::string curve = "Select Curve", dial = "Select Time Dial/Delay", pickupX = "Select PickupX";
+    const CCellRow cells[kCells] = {
+        {&s.m_l51GCurve, nullptr, 0, 0, CVyrSettings::GetTimeOvercurrentCurves(bUser), curve, "", "51G Curve Select",
+         "", IDC_VYR_51G_CURVE, IDC_VYR_51G_CURVE_LABEL},
+        {&s.m_l51GPickup, &s.m_l51GPickup, pickupRow, pickupRow, none, "Select Pickup Amp", "OA-G Rating Amp",
+         "51G Pickup Amp", "OA-G Rating Amp", IDC_VYR_51G_PICKUP, IDC_VYR_51G_PICKUP_LABEL},
+        {&s.m_l51GTimeDial, &s.m_l51GDelay, 31, 32, none, dial, "", "51G Time Dial/Delay", "", IDC_VYR_51G_TIME,
+         IDC_VYR_51G_TIME - 1},
+        {&s.m_l50GCurve, nullptr, 0, 0, CVyrSettings::GetInstantaneousCurves(bUser), curve, "", "50G Curve Select", "",
+         IDC_VYR_50G_CURVE, IDC_VYR_50G_CURVE - 1},
+        {&s.m_l50GPickupX, nullptr, 13, 0, none, pickupX, "", "50G PickupX", "", IDC_VYR_50G_PICKUP,
+         IDC_VYR_50G_PICKUP - 1},
+        {&s.m_l50GTimeDial, &s.m_l50GDelay, 12, 14, none, dial, "", "50G Time Dial/Delay", "", IDC_VYR_50G_TIME,
+         IDC_VYR_50G_TIME - 1},
+        {&s.m_l150GCurve, nullptr, 0, 0, CVyrSettings::GetEnableChoices(), curve, "", "150G Curve Select", "",
+         IDC_VYR_150G_ENABLE, IDC_VYR_150G_ENABLE - 1},
+        {&s.m_l150GPickupX, nullptr, 13, 0, none, pickupX, "", "150G PickupX", "", IDC_VYR_150G_PICKUP,
+         IDC_VYR_150G_PICKUP - 1},
+        {&s.m_l150GTimeDelay, nullptr, 34, 0, none, dial, "", "150G Time Delay", "", IDC_VYR_150G_DELAY,
+         IDC_VYR_150G_DELAY - 1},
+    };
+    for (const CCellRow& cell : cells)
+        AddCell(cell);
+}
+
+void CVyrGroundRules::OnValueShown(int nCell)
+{
+    if (nCell == k51GCurve)
+        UpdateBy51GCurve();
+    else if (nCell == k50GCurve)
+        UpdateByInstantaneousCurve(k50GCurve);
+    else if (nCell == k150GEnable)
+        UpdateByEnable(k150GEnable);
+}
+
+void CVyrGroundRules::UpdateBy51GCurve()
+{
+    const int32_t curve = ValueOf(k51GCurve);
+    if (curve == kTimeCurveDisable)
+    {
+        // The pickup stays editable as the OA-G rating.
+        UseSecond(k51GPickup, true);
+        SetLabelText(k51GPickup, "OA-G Rating Amp");
+        EnableCells(k51GTimeDial, k150GDelay, false);
+        UseSecond(k51GTimeDial, false);
+        return;
+    }
+    SetLabelText(k51GPickup, "Pickup Amp");
+    UseSecond(k51GPickup, false);
+    EnableAndShowCells(k51GTimeDial, k150GDelay);
+    UseSecond(k51GTimeDial, curve == kTimeCurveDefiniteTime);
+}
+
+void CVyrGroundRules::CopyValuesTo(CVyrSettings& group) const
+{
+    const CVyrSettings& s = m_settings;
+    group.m_l51GCurve = s.m_l51GCurve;
+    group.m_l51GPickup = s.m_l51GPickup;
+    group.m_l51GTimeDial = s.m_l51GTimeDial;
+    group.m_l51GDelay = s.m_l51GDelay;
+    group.m_l50GCurve = s.m_l50GCurve;
+    group.m_l50GPickupX = s.m_l50GPickupX;
+    group.m_l50GTimeDial = s.m_l50GTimeDial;
+    group.m_l50GDelay = s.m_l50GDelay;
+    group.m_l150GCurve = s.m_l150GCurve;
+    group.m_l150GPickupX = s.m_l150GPickupX;
+    group.m_l150GTimeDelay = s.m_l150GTimeDelay;
+}
+} // namespace vyr
