@@ -1,17 +1,19 @@
 #include "VyrMode.h"
 
 #include "ResourceSwitch.h"
+#include "VyrHistoryHost.h"
 #include "VyrModelRules.h"
 #include "VyrProtocolProxy.h"
 #include "VyrProxyClockRelay.h"
 
+#include "VyrScreensRelay.h"
 #include "vyrpad/screens/Vyr6100Catalog.h"
 #include "vyrpad/screens/Vyr6100XCatalog.h"
 #include "vyrpad/screens/VyrClockDlg.h"
-#include "VyrScreensRelay.h"
 
 #include "vyrpad/core/SettingRangeTable.h"
 #include "vyrpad/core/VyrConfig.h"
+#include "vyrpad/screens/HistoryManager.h"
 #include "vyrpad/screens/MonitorManager.h"
 
 #include "quorel/records/CommPortInfo.h"
@@ -67,6 +69,7 @@ CVyrMode::~CVyrMode()
     DestroyMonitorManager();
     m_pSettingsSheet.reset();
     m_pHistorySheet.reset();
+    m_pHistoryHost.reset();
     m_pProxy.reset();
     m_pRangeTable.reset();
 }
@@ -156,7 +159,9 @@ int CVyrMode::SetConnection(int nMode, CCommPortInfo* pPort, CUnitInfo* pUnit)
 
 void CVyrMode::Unload()
 {
-    // The sheets' save questions come with the sheets (vyrpad/settings, vyrpad/history).
+    // The settings sheet's save question comes with its Save File (vyrpad/settings).
+    if (m_pHistorySheet)
+        m_pHistorySheet->PromptSaveOnClose();
     m_passwordMemory.Forget();
     if (g_pMode == this)
         g_pMode = nullptr;
@@ -229,6 +234,8 @@ void CVyrMode::GoOffline()
     // The sheets' transfer buttons follow the connection once the sheets exist (vyrpad/settings, vyrpad/history).
     if (m_pSettingsSheet)
         m_pSettingsSheet->UpdateButtonStates();
+    if (m_pHistorySheet)
+        m_pHistorySheet->UpdateButtonStates();
 }
 
 // The operations below open windows that join the plug-in area by area: the control commands and dialogs, the
@@ -282,10 +289,14 @@ int CVyrMode::ShowSettings(QWidget* pParent)
     return kDone;
 }
 void CVyrMode::OpenSettingsFile(QWidget*, std::string) {}
-int CVyrMode::ShowHistory(QWidget*)
+int CVyrMode::ShowHistory(QWidget* pParent)
 {
-    if (m_pHistorySheet)
-        m_pHistorySheet->Show();
+    if (!m_pHistorySheet)
+    {
+        m_pHistoryHost = std::make_unique<CVyrHistoryHost>(*this);
+        m_pHistorySheet = std::make_unique<CHistoryManager>(*m_pHistoryHost, pParent);
+    }
+    m_pHistorySheet->Show();
     return kDone;
 }
 void CVyrMode::OnCopy()

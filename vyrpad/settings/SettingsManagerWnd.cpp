@@ -5,7 +5,7 @@
 #include "SettingsManager.h"
 #include "TabIconLegendDlg.h"
 #include "VyrSettingsIds.h"
-#include "VyrTabImages.h"
+#include "vyrpad/controls/VyrTabImages.h"
 
 #include "vyrpad/settings/model/SettingsSheetPages.h"
 

@@ -1,7 +1,7 @@
 #include "TabIconLegendDlg.h"
 
 #include "VyrSettingsIds.h"
-#include "VyrTabImages.h"
+#include "vyrpad/controls/VyrTabImages.h"
 
 #include "vyrpad/settings/model/SettingsSheetPages.h"
 

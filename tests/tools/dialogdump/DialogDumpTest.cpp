@@ -59,8 +59,9 @@ TEST(DialogDump, PrintsEveryDialogOrOne)
     EXPECT_EQ(Dialogs(all),
               (std::vector<int>{100, 143, 145, 146, 147, 148, 149, 150, 151, 152, 156, 159, 160, 161, 167, 168, 170,
                                 171, 185, 199, 227, 228, 232, 242, 247, 249, 250, 251, 260, 263, 266, 290, 304, 0}));
-    EXPECT_EQ(Dialogs(all, "Vyrpad"), (std::vector<int>{136, 146, 147, 150, 151, 156, 168, 170, 171, 195, 196, 197, 206,
-                                                        218, 248, 249, 250, 267, 289}));
+    EXPECT_EQ(Dialogs(all, "Vyrpad"),
+              (std::vector<int>{136, 146, 147, 150, 151, 156, 168, 170, 171, 185, 195, 196, 197, 201,
+                                203, 204, 206, 218, 247, 248, 249, 250, 267, 277, 279, 280, 289}));
 
     // The plug-in's ids are its own: 151 is the program's Unit Address and the plug-in's Unit Information.
     const CRun plugin = RunDump({"Vyrpad:151"});
@@ -93,8 +94,9 @@ TEST(DialogDump, PlugInDialogsAreNamedByTheirModule)
 {
     const CRun all = RunDump({});
     ASSERT_EQ(all.m_nExit, 0) << all.m_strErrors;
-    EXPECT_EQ(Dialogs(all, "Vyrpad"), (std::vector<int>{136, 146, 147, 150, 151, 156, 168, 170, 171, 195, 196, 197, 206,
-                                                        218, 248, 249, 250, 267, 289}));
+    EXPECT_EQ(Dialogs(all, "Vyrpad"),
+              (std::vector<int>{136, 146, 147, 150, 151, 156, 168, 170, 171, 185, 195, 196, 197, 201,
+                                203, 204, 206, 218, 247, 248, 249, 250, 267, 277, 279, 280, 289}));
 
     const CRun one = RunDump({"Vyrpad:146"});
     ASSERT_EQ(one.m_nExit, 0) << one.m_strErrors;

@@ -1,9 +1,5 @@
 #include "VyrTabImages.h"
 
-#include "VyrSettingsIds.h"
-
-#include "vyrpad/settings/model/SettingsSheetPages.h"
-
 #include "platform/ui/ProgramImages.h"
 #include "platform/ui/StateIcons.h"
 
@@ -18,22 +14,22 @@ constexpr int kSide = kStateIconSide;
 
 QPixmap TabStrip()
 {
-    QPixmap strip(kTabImageCount * kSide, kSide);
+    QPixmap strip(kVyrTabImages * kSide, kSide);
     strip.fill(Qt::white);
     QPainter p(&strip);
-    PaintStateIcon(p, EStateIcon::Folder, kImageFromFile * kSide);
-    PaintStateIcon(p, EStateIcon::Pencil, kImageModified * kSide);
-    PaintStateIcon(p, EStateIcon::Relay, kImageFromRelay * kSide);
-    PaintStateIcon(p, EStateIcon::Floppy, 3 * kSide);
-    PaintStateIcon(p, EStateIcon::Star, 4 * kSide);
+    PaintStateIcon(p, EStateIcon::Folder, kVyrImageFolder * kSide);
+    PaintStateIcon(p, EStateIcon::Pencil, kVyrImagePencil * kSide);
+    PaintStateIcon(p, EStateIcon::Relay, kVyrImageRelay * kSide);
+    PaintStateIcon(p, EStateIcon::Floppy, kVyrImageFloppy * kSide);
+    PaintStateIcon(p, EStateIcon::Star, kVyrImageStar * kSide);
     return strip;
 }
 
 QPixmap StripImage(int nImage)
 {
-    static const bool bRegistered = (RegisterImage(IDB_VYR_TAB_STATES, TabStrip), true);
+    static const bool bRegistered = (RegisterImage(IDB_VYR_TAB_STRIP, TabStrip), true);
     (void)bRegistered;
-    QPixmap image = LoadImage(IDB_VYR_TAB_STATES).copy(nImage * kSide, 0, kSide, kSide);
+    QPixmap image = LoadImage(IDB_VYR_TAB_STRIP).copy(nImage * kSide, 0, kSide, kSide);
     image.setMask(image.createMaskFromColor(Qt::white));
     return image;
 }
@@ -42,7 +38,7 @@ QPixmap StripImage(int nImage)
 std::vector<QIcon> VyrTabImages()
 {
     std::vector<QIcon> images;
-    for (int i = 0; i < kTabImageCount; ++i)
+    for (int i = 0; i < kVyrTabImages; ++i)
         images.emplace_back(StripImage(i));
     return images;
 }
