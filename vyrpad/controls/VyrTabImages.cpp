@@ -4,6 +4,7 @@
 #include "platform/ui/StateIcons.h"
 
 #include <QBitmap>
+#include <QLabel>
 #include <QPainter>
 
 namespace vyr
@@ -50,5 +51,13 @@ QPixmap VyrLegendIcon(int nImage)
     QPainter p(&icon);
     p.drawPixmap(1, 1, StripImage(nImage));
     return icon;
+}
+
+QWidget* MakeVyrLegendIcon(QWidget* parent, int nImage)
+{
+    auto* label = new QLabel(parent);
+    label->setPixmap(VyrLegendIcon(nImage));
+    label->setFixedSize(16, 16);
+    return label;
 }
 } // namespace vyr

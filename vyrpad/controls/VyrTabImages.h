@@ -25,4 +25,6 @@ inline constexpr int IDB_VYR_TAB_STRIP = 277;
 std::vector<QIcon> VyrTabImages();
 // One image of the strip on a transparent 16-pixel square, for the legends.
 QPixmap VyrLegendIcon(int nImage);
+// A picture control of a legend showing one image of the strip.
+QWidget* MakeVyrLegendIcon(QWidget* parent, int nImage);
 } // namespace vyr

@@ -6,8 +6,6 @@
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DialogTemplate.h"
 
-#include <QLabel>
-
 namespace vyr
 {
 namespace
@@ -15,13 +13,7 @@ namespace
 // The legend's icons 239 (uploaded) and 240 (read from a file) are the tab row's images.
 CDialogTemplate::CFactory Icon(int nImage)
 {
-    return [nImage](QWidget* parent)
-    {
-        auto* label = new QLabel(parent);
-        label->setPixmap(VyrLegendIcon(nImage));
-        label->setFixedSize(16, 16);
-        return label;
-    };
+    return [nImage](QWidget* parent) { return MakeVyrLegendIcon(parent, nImage); };
 }
 } // namespace
 

@@ -16,17 +16,13 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/HelpService.h"
 #include "platform/ui/PropertySheet.h"
+#include "platform/ui/SheetButtons.h"
 #include "platform/ui/TabRows.h"
 
 #include <QShortcut>
 
 namespace vyr
 {
-namespace
-{
-constexpr unsigned kButtonStyle = BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP;
-} // namespace
-
 CHistoryManagerWnd::CHistoryManagerWnd(CHistoryManager& manager, QWidget* pParentWnd)
     : CDialog(0, pParentWnd), m_manager(manager), m_pInitial(std::make_unique<CHistoryInitialPage>(manager)),
       m_pDiff(std::make_unique<CVyrDiffFaultPage>(manager)),
@@ -76,23 +72,10 @@ void CHistoryManagerWnd::BuildTemplate(CDialogTemplate& t)
                        return m_pSheet;
                    });
     // The buttons in two rows of three, the legend of the tab icons beside them.
-    t.BeginFrame();
-    t.Row()
-        .Button(IDC_VYR_HISTORY_DOWNLOAD, "Download\r\nTo Relay", kButtonStyle)
-        .Size(52, 22)
-        .Disabled()
-        .Button(IDC_VYR_HISTORY_UPLOAD, "    Upload\r\nFrom Relay", kButtonStyle)
-        .Size(52, 22)
-        .Button(IDC_VYR_HISTORY_PRINT, "Print", kButtonStyle)
-        .Size(52, 22);
-    t.Row()
-        .Button(IDC_VYR_HISTORY_SAVE, "Save\r\n  File", kButtonStyle)
-        .Size(52, 22)
-        .Button(IDC_VYR_HISTORY_READ, "Read\r\n  File", kButtonStyle)
-        .Size(52, 22)
-        .Button(IDC_VYR_HISTORY_CLOSE, "Close", kButtonStyle)
-        .Size(52, 22);
-    t.EndFrame();
+    SheetButtonRows(t,
+                    {IDC_VYR_HISTORY_DOWNLOAD, IDC_VYR_HISTORY_UPLOAD, IDC_VYR_HISTORY_PRINT, IDC_VYR_HISTORY_SAVE,
+                     IDC_VYR_HISTORY_READ, IDC_VYR_HISTORY_CLOSE},
+                    true);
     t.BeginFrame();
     t.Row().Custom(IDD_VYR_HISTORY_LEGEND,
                    [this](QWidget* parent)

@@ -8,8 +8,6 @@
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DialogTemplate.h"
 
-#include <QLabel>
-
 namespace vyr
 {
 namespace
@@ -19,13 +17,7 @@ constexpr int kImageActive = 4;
 // A picture control showing one image of the tab row's strip.
 CDialogTemplate::CFactory Icon(int nImage)
 {
-    return [nImage](QWidget* parent)
-    {
-        auto* label = new QLabel(parent);
-        label->setPixmap(VyrLegendIcon(nImage));
-        label->setFixedSize(16, 16);
-        return label;
-    };
+    return [nImage](QWidget* parent) { return MakeVyrLegendIcon(parent, nImage); };
 }
 } // namespace
 
