@@ -1,6 +1,7 @@
 #include "VyrMode.h"
 
 #include "ResourceSwitch.h"
+#include "VyrHistoryHost.h"
 #include "VyrModelRules.h"
 #include "VyrProtocolProxy.h"
 #include "VyrProxyClockRelay.h"
@@ -12,6 +13,7 @@
 
 #include "vyrpad/core/SettingRangeTable.h"
 #include "vyrpad/core/VyrConfig.h"
+#include "vyrpad/screens/HistoryManager.h"
 #include "vyrpad/screens/MonitorManager.h"
 
 #include "quorel/records/CommPortInfo.h"
@@ -67,6 +69,7 @@ CVyrMode::~CVyrMode()
     DestroyMonitorManager();
     m_pSettingsSheet.reset();
     m_pHistorySheet.reset();
+    m_pHistoryHost.reset();
     m_pProxy.reset();
     m_pRangeTable.reset();
 }
@@ -159,6 +162,8 @@ void CVyrMode::Unload()
     // The sheets ask to save what was not saved before they go with the mode object.
     if (m_pSettingsSheet)
         m_pSettingsSheet->PromptSaveOnClose();
+    if (m_pHistorySheet)
+        m_pHistorySheet->PromptSaveOnClose();
     m_passwordMemory.Forget();
     if (g_pMode == this)
         g_pMode = nullptr;
@@ -231,6 +236,8 @@ void CVyrMode::GoOffline()
     // The sheets' transfer buttons follow the connection once the sheets exist (vyrpad/settings, vyrpad/history).
     if (m_pSettingsSheet)
         m_pSettingsSheet->UpdateButtonStates();
+    if (m_pHistorySheet)
+        m_pHistorySheet->UpdateButtonStates();
 }
 
 // The operations below open windows that join the plug-in area by area: the control commands and dialogs, the
@@ -294,10 +301,14 @@ void CVyrMode::OpenSettingsFile(QWidget* pParent, std::string path)
         m_pSettingsSheet->OpenSettingsFile(path);
     }
 }
-int CVyrMode::ShowHistory(QWidget*)
+int CVyrMode::ShowHistory(QWidget* pParent)
 {
-    if (m_pHistorySheet)
-        m_pHistorySheet->Show();
+    if (!m_pHistorySheet)
+    {
+        m_pHistoryHost = std::make_unique<CVyrHistoryHost>(*this);
+        m_pHistorySheet = std::make_unique<CHistoryManager>(*m_pHistoryHost, pParent);
+    }
+    m_pHistorySheet->Show();
     return kDone;
 }
 void CVyrMode::OnCopy()

@@ -17,7 +17,9 @@
 
 namespace vyr
 {
+class CHistoryManager;
 class CMonitorManager;
+class CVyrHistoryHost;
 class CSettingRangeTable;
 class CVyrScreensRelay;
 class CVyrProtocolProxy;
@@ -182,6 +184,8 @@ public:
     const std::string& GetFirmwareText() const { return m_strFirmware; }
     // The settings sheet, or null before the first Settings command.
     CVyrSettingsSheet* GetSettingsSheet() const { return m_pSettingsSheet.get(); }
+    // The history sheet, or null before the first History command.
+    CHistoryManager* GetHistorySheet() const { return m_pHistorySheet.get(); }
 
     // What the records read of the mode object (model code, firmware, catalog number).
     const IVyrRecordContext& RecordContext() const { return m_recordContext; }
@@ -239,7 +243,8 @@ private:
     CVyrPgmOutputs m_pgmOutputs;
     int32_t m_nActiveGroup;
     std::unique_ptr<CVyrSettingsSheet> m_pSettingsSheet;
-    std::unique_ptr<CChildSheet> m_pHistorySheet;
+    std::unique_ptr<CVyrHistoryHost> m_pHistoryHost;
+    std::unique_ptr<CHistoryManager> m_pHistorySheet;
     CVyrEnergizeOutputContacts m_tripRecord;
     std::unique_ptr<CVyrProtocolProxy> m_pProxy;
     std::unique_ptr<CSettingRangeTable> m_pRangeTable;

@@ -9,7 +9,7 @@
 #include "VyrCounterPage.h"
 #include "VyrSettingsGroupPage.h"
 #include "VyrSettingsIds.h"
-#include "VyrTabImages.h"
+#include "vyrpad/controls/VyrTabImages.h"
 
 #include "vyrpad/settings/model/SettingsSheetPages.h"
 
@@ -17,6 +17,7 @@
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/HelpService.h"
+#include "platform/ui/SheetButtons.h"
 #include "platform/ui/TabRows.h"
 
 #include <QEvent>
@@ -82,22 +83,8 @@ void CSettingsManagerWnd::BuildTemplate(CDialogTemplate& t)
 {
     CPropertySheet::BuildTemplate(t);
     // The buttons in two rows of three, the legend of the tab icons beside them.
-    t.BeginFrame();
-    t.Row()
-        .Button(IDC_VYR_SHEET_DOWNLOAD, "Download\r\nTo Relay", BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP)
-        .Size(52, 22)
-        .Button(IDC_VYR_SHEET_UPLOAD, "    Upload\r\nFrom Relay", BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP)
-        .Size(52, 22)
-        .Button(IDC_VYR_SHEET_PRINT, "Print", BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP)
-        .Size(52, 22);
-    t.Row()
-        .Button(IDC_VYR_SHEET_SAVE, "Save\r\n  File", BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP)
-        .Size(52, 22)
-        .Button(IDC_VYR_SHEET_READ, "Read\r\n  File", BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP)
-        .Size(52, 22)
-        .Button(IDC_VYR_SHEET_CLOSE, "Close", BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP)
-        .Size(52, 22);
-    t.EndFrame();
+    SheetButtonRows(t, {IDC_VYR_SHEET_DOWNLOAD, IDC_VYR_SHEET_UPLOAD, IDC_VYR_SHEET_PRINT, IDC_VYR_SHEET_SAVE,
+                        IDC_VYR_SHEET_READ, IDC_VYR_SHEET_CLOSE});
     t.BeginFrame();
     t.Row().Custom(IDD_VYR_TAB_LEGEND,
                    [this](QWidget* parent)

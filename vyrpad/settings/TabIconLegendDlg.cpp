@@ -1,14 +1,12 @@
 #include "TabIconLegendDlg.h"
 
 #include "VyrSettingsIds.h"
-#include "VyrTabImages.h"
+#include "vyrpad/controls/VyrTabImages.h"
 
 #include "vyrpad/settings/model/SettingsSheetPages.h"
 
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DialogTemplate.h"
-
-#include <QLabel>
 
 namespace vyr
 {
@@ -19,13 +17,7 @@ constexpr int kImageActive = 4;
 // A picture control showing one image of the tab row's strip.
 CDialogTemplate::CFactory Icon(int nImage)
 {
-    return [nImage](QWidget* parent)
-    {
-        auto* label = new QLabel(parent);
-        label->setPixmap(VyrLegendIcon(nImage));
-        label->setFixedSize(16, 16);
-        return label;
-    };
+    return [nImage](QWidget* parent) { return MakeVyrLegendIcon(parent, nImage); };
 }
 } // namespace
 

@@ -25,16 +25,16 @@
 #include "quorel/elements/model/SyncVoltageIds.h"
 #include "quorel/frame/AboutDlg.h"
 #include "quorel/frame/FrameIds.h"
-#include "quorel/monitor/DemandValuesDlg.h"
-#include "quorel/monitor/LoadValuesDlg.h"
-#include "quorel/monitor/MaxMinDemandDlg.h"
-#include "quorel/monitor/MonitorPQMDlg.h"
-#include "quorel/monitor/model/MonitorIds.h"
 #include "quorel/history/FaultRecordsPage.h"
 #include "quorel/history/FaultSummaryPage.h"
 #include "quorel/history/HistoryIds.h"
 #include "quorel/history/HistoryLegendDlg.h"
 #include "quorel/history/InitHistoryPage.h"
+#include "quorel/monitor/DemandValuesDlg.h"
+#include "quorel/monitor/LoadValuesDlg.h"
+#include "quorel/monitor/MaxMinDemandDlg.h"
+#include "quorel/monitor/MonitorPQMDlg.h"
+#include "quorel/monitor/model/MonitorIds.h"
 #include "quorel/progress/ProgressWnd.h"
 #include "quorel/records/UnitInfo.h"
 #include "quorel/records/UserReg.h"
@@ -71,23 +71,34 @@
 #include "vyrpad/controls/VyrSettingValueDlg.h"
 #include "vyrpad/core/CommonRecordRows.h"
 #include "vyrpad/plugin/VyrMode.h"
+#include "vyrpad/screens/HistoryInitialPage.h"
+#include "vyrpad/screens/HistoryLegendDlg.h"
+#include "vyrpad/screens/HistoryManager.h"
 #include "vyrpad/screens/ScreensIds.h"
 #include "vyrpad/screens/Vyr6100Catalog.h"
 #include "vyrpad/screens/Vyr6100XCatalog.h"
-#include "vyrpad/screens/VyrClockDlg.h"
 #include "vyrpad/screens/VyrAcquisitionStatusDlg.h"
+#include "vyrpad/screens/VyrClockDlg.h"
 #include "vyrpad/screens/VyrDemandValuesDlg.h"
+#include "vyrpad/screens/VyrDiffFaultDlg.h"
+#include "vyrpad/screens/VyrDiffFaultPage.h"
 #include "vyrpad/screens/VyrDifferentialValuesDlg.h"
 #include "vyrpad/screens/VyrEnterStringDlg.h"
 #include "vyrpad/screens/VyrFirmwareVersionDlg.h"
 #include "vyrpad/screens/VyrLoadValuesDlg.h"
 #include "vyrpad/screens/VyrMaxMinDemandDlg.h"
+#include "vyrpad/screens/VyrOpRecPage.h"
 #include "vyrpad/screens/VyrPasswordDlg.h"
 #include "vyrpad/screens/VyrLoadProfileDlg.h"
 #include "vyrpad/screens/VyrProgCurveTransferDlg.h"
 #include "vyrpad/screens/VyrSelectCurveDlg.h"
 #include "vyrpad/screens/VyrWaveCaptureRecordsDlg.h"
+#include "vyrpad/screens/VyrRestraintDlg.h"
+#include "vyrpad/screens/VyrRestraintPage.h"
+#include "vyrpad/screens/VyrThroughFaultPage.h"
 #include "vyrpad/screens/model/MonitorIds.h"
+#include "vyrpad/screens/model/VyrHistoryHost.h"
+#include "vyrpad/screens/model/VyrHistoryIds.h"
 #include "vyrpad/screens/model/VyrPasswordMemory.h"
 #include "vyrpad/settings/PrimaryInitial.h"
 #include "vyrpad/settings/SettingsManager.h"
@@ -309,6 +320,27 @@ struct CRecordsState
     vyr::CVyrPasswordMemory m_memory;
     CRecordsState() { m_relay.m_nRecordType = 1; }
 };
+
+// The history sheet of a three-winding relay off line, its records at their defaults.
+struct CHistoryState
+{
+    class CHost : public vyr::IVyrHistoryHost
+    {
+    public:
+        bool IsConnected() const override { return false; }
+        int GetRelayType() const override { return 5; }
+        bool HasThreeWindings() const override { return true; }
+        void SetKeepPortOpen(bool) override {}
+        void HoldLink(bool) override {}
+    };
+    CHost m_host;
+    vyr::CHistoryManager m_sheet{m_host, nullptr};
+};
+
+template <class T> std::function<std::unique_ptr<CDialogUnderTest>()> HistoryFactory()
+{
+    return PluginFactory<T, CHistoryState>([](CHistoryState& state) { return std::make_unique<T>(state.m_sheet); });
+}
 
 template <class T> std::function<std::unique_ptr<CDialogUnderTest>()> MonitorFactory()
 {
@@ -726,6 +758,29 @@ std::vector<CDialogRow> MakeRows()
         {vyr::IDD_VYR_SELECT_CURVE, "VYR Select Curve", true, true,
          PluginFactory<vyr::CVyrSelectCurveDlg, CNoState>([](CNoState&)
                                                           { return std::make_unique<vyr::CVyrSelectCurveDlg>(); }),
+         kPluginModule},
+        // The history sheet's pages end with their sheet, not on Esc.
+        {vyr::IDD_VYR_HISTORY_INITIAL, "VYR history sheet's first page", true, false,
+         HistoryFactory<vyr::CHistoryInitialPage>(), kPluginModule},
+        {vyr::IDD_VYR_OPREC_PAGE, "VYR Operations Records", true, false, HistoryFactory<vyr::CVyrOpRecPage>(),
+         kPluginModule},
+        {vyr::IDD_VYR_RESTRAINT_DLG, "VYR Harmonic Restraint Records", true, true,
+         PluginFactory<vyr::CVyrRestraintDlg, CHistoryState>(
+             [](CHistoryState& state) { return std::make_unique<vyr::CVyrRestraintDlg>(state.m_sheet, 0); }),
+         kPluginModule},
+        {vyr::IDD_VYR_RESTRAINT_PAGE, "VYR Harmonic Restraint", true, false, HistoryFactory<vyr::CVyrRestraintPage>(),
+         kPluginModule},
+        {vyr::IDD_VYR_DIFF_FAULT_PAGE, "VYR Differential Fault Records", true, false,
+         HistoryFactory<vyr::CVyrDiffFaultPage>(), kPluginModule},
+        {vyr::IDD_VYR_HISTORY_LEGEND, "VYR history tab icon legend", false, true,
+         PluginFactory<vyr::CHistoryLegendDlg, CNoState>([](CNoState&)
+                                                         { return std::make_unique<vyr::CHistoryLegendDlg>(); }),
+         kPluginModule},
+        {vyr::IDD_VYR_THROUGH_FAULT_PAGE, "VYR Through Fault", true, false, HistoryFactory<vyr::CVyrThroughFaultPage>(),
+         kPluginModule},
+        {vyr::IDD_VYR_DIFF_FAULT_DLG, "VYR Differential Fault", true, true,
+         PluginFactory<vyr::CVyrDiffFaultDlg, CHistoryState>(
+             [](CHistoryState& state) { return std::make_unique<vyr::CVyrDiffFaultDlg>(state.m_sheet, 0); }),
          kPluginModule},
     };
     return rows;

@@ -60,8 +60,9 @@ TEST(DialogDump, PrintsEveryDialogOrOne)
                                               161, 162, 163, 164, 165, 167, 168, 170, 171, 183, 184, 185, 199, 227, 228,
                                               232, 242, 247, 249, 250, 251, 260, 263, 266, 277, 286, 290, 304, 0}));
     EXPECT_EQ(Dialogs(all, "Vyrpad"),
-              (std::vector<int>{130, 131, 132, 133, 134, 135, 136, 138, 139, 146, 147, 150, 151, 156, 167, 168, 170,
-                                171, 195, 196, 197, 199, 206, 218, 248, 249, 250, 267, 268, 270, 271, 272, 289}));
+              (std::vector<int>{130, 131, 132, 133, 134, 135, 136, 138, 139, 146, 147, 150, 151, 156,
+                                167, 168, 170, 171, 185, 195, 196, 197, 199, 201, 203, 204, 206, 218,
+                                247, 248, 249, 250, 267, 268, 270, 271, 272, 277, 279, 280, 289}));
 
     // The plug-in's ids are its own: 151 is the program's Unit Address and the plug-in's Unit Information.
     const CRun plugin = RunDump({"Vyrpad:151"});
@@ -95,8 +96,9 @@ TEST(DialogDump, PlugInDialogsAreNamedByTheirModule)
     const CRun all = RunDump({});
     ASSERT_EQ(all.m_nExit, 0) << all.m_strErrors;
     EXPECT_EQ(Dialogs(all, "Vyrpad"),
-              (std::vector<int>{130, 131, 132, 133, 134, 135, 136, 138, 139, 146, 147, 150, 151, 156, 167, 168, 170,
-                                171, 195, 196, 197, 199, 206, 218, 248, 249, 250, 267, 268, 270, 271, 272, 289}));
+              (std::vector<int>{130, 131, 132, 133, 134, 135, 136, 138, 139, 146, 147, 150, 151, 156,
+                                167, 168, 170, 171, 185, 195, 196, 197, 199, 201, 203, 204, 206, 218,
+                                247, 248, 249, 250, 267, 268, 270, 271, 272, 277, 279, 280, 289}));
 
     const CRun one = RunDump({"Vyrpad:146"});
     ASSERT_EQ(one.m_nExit, 0) << one.m_strErrors;
