@@ -3,6 +3,7 @@
 #include "VyrMode.h"
 
 #include "vyrpad/settings/SettingsManager.h"
+#include "vyrpad/settings/VyrHistoryCounterPage.h"
 
 #include "quorel/link/PortDevice.h"
 #include "quorel/shell/ProfileKeys.h"
@@ -27,6 +28,7 @@ CRelayMode* CreateVYRMode()
     static const CProfilePortDevices portDevices;
     InstallPortDeviceMap(&portDevices);
     vyr::SetVyrSettingsSheetMaker(vyr::MakeVyrSettingsSheet);
+    vyr::CHistoryManager::SetCounterPageMaker(vyr::MakeHistorySheetCounterPage);
     return vyr::GetVyrMode();
 }
 

@@ -56,6 +56,8 @@ CHistoryManager::CHistoryManager(IVyrHistoryHost& host, QWidget* pParent) : CChi
 
 CHistoryManager::~CHistoryManager()
 {
+    // A window still closing calls back when it goes: it goes now, while this sheet exists.
+    delete m_pClosingWnd.data();
     delete m_pWnd.data();
     g_bHistoryCounters = 0;
 }
@@ -231,6 +233,7 @@ void CHistoryManager::OnCloseSheet()
     // a new one.
     CHistoryManagerWnd* pWnd = m_pWnd.data();
     m_pWnd = nullptr;
+    m_pClosingWnd = pWnd;
     g_bHistoryCounters = 0;
     pWnd->hide();
     pWnd->deleteLater();

@@ -96,5 +96,7 @@ private:
     CVyrHistoryRecords m_records;
     CVyrHistorySheetModel m_model;
     QPointer<CHistoryManagerWnd> m_pWnd;
+    // The window Close took away, until its deferred deletion.
+    QPointer<CHistoryManagerWnd> m_pClosingWnd;
 };
 } // namespace vyr

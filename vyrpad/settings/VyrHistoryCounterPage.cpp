@@ -75,4 +75,11 @@ std::unique_ptr<CPropertyPage> MakeVyrHistoryCounterPage(CVyrMode& mode, CVyrCou
 {
     return std::make_unique<CVyrHistoryCounterPage>(mode, pCounter);
 }
+
+CHistoryCounterPage MakeHistorySheetCounterPage(CHistoryManager& sheet)
+{
+    auto page = std::make_unique<CVyrHistoryCounterPage>(*GetVyrMode(), &sheet.Records().m_counter);
+    CVyrHistoryCounterPage* pPage = page.get();
+    return {std::move(page), [pPage] { pPage->RefreshDisplay(); }};
+}
 } // namespace vyr

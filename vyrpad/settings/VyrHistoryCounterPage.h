@@ -2,6 +2,8 @@
 
 #include "PageCells.h"
 
+#include "vyrpad/screens/HistoryManager.h"
+
 #include "platform/ui/PropertyPage.h"
 
 #include <memory>
@@ -43,4 +45,7 @@ private:
 
 // The history sheet's counters page over its record, for the sheet's page maker.
 std::unique_ptr<CPropertyPage> MakeVyrHistoryCounterPage(CVyrMode& mode, CVyrCounter* pCounter);
+// The Operations Summary page of the history sheet over the sheet's counters, for
+// CHistoryManager::SetCounterPageMaker.
+CHistoryCounterPage MakeHistorySheetCounterPage(CHistoryManager& sheet);
 } // namespace vyr

@@ -5,6 +5,10 @@
 #include "vyrpad/settings/VyrHistoryCounterPage.h"
 #include "vyrpad/settings/VyrSettingsIds.h"
 
+#include "vyrpad/screens/HistoryManager.h"
+#include "vyrpad/screens/HistoryManagerWnd.h"
+#include "vyrpad/screens/model/VyrHistoryHost.h"
+
 #include "vyrpad/controls/SettingNumberDlg.h"
 #include "vyrpad/controls/VyrControlsIds.h"
 #include "vyrpad/core/HistoryCounters.h"
@@ -276,5 +280,43 @@ TEST_F(VyrAlarmCounterPageTest, TheHistoryFormShowsTheCountersButEditsNothing)
     EXPECT_EQ(page->GetDlgItemText(1335), " 0");
     page.reset();
     EXPECT_EQ(g_bHistoryCounters, 0) << "the page clears the flag when it goes";
+}
+} // namespace
+
+namespace
+{
+// The history window's Operations Summary tab is the read-only counters page over the history sheet's counters.
+class CHistoryHost : public vyr::IVyrHistoryHost
+{
+public:
+    bool IsConnected() const override { return false; }
+    int GetRelayType() const override { return 5; }
+    bool HasThreeWindings() const override { return true; }
+    void SetKeepPortOpen(bool) override {}
+    void HoldLink(bool) override {}
+};
+
+TEST_F(VyrAlarmCounterPageTest, TheHistoryWindowShowsItsCountersOnTheOperationsSummaryTab)
+{
+    CHistoryManager::SetCounterPageMaker(MakeHistorySheetCounterPage);
+    CHistoryHost host;
+    {
+        CHistoryManager history(host, &m_view);
+        history.Records().m_counter.m_alCounter[CVyrCounter::kDifferentialTrips] = 7;
+        history.Show();
+        ASSERT_NE(history.GetWindow(), nullptr);
+        CPropertyPage& page = history.GetWindow()->CounterPage();
+        ASSERT_NE(dynamic_cast<CVyrHistoryCounterPage*>(&page), nullptr);
+        history.GetWindow()->Sheet().SetActivePage(&page);
+        EXPECT_EQ(page.GetDlgItemText(1335), " 7");
+        EXPECT_EQ(g_bHistoryCounters, 1);
+
+        history.Records().m_counter.m_alCounter[CVyrCounter::kDifferentialTrips] = 8;
+        history.GetWindow()->RefreshCounters();
+        EXPECT_EQ(page.GetDlgItemText(1335), " 8");
+        history.OnCloseSheet();
+    }
+    CHistoryManager::SetCounterPageMaker({});
+    EXPECT_EQ(g_bHistoryCounters, 0);
 }
 } // namespace
