@@ -54,5 +54,13 @@ enum EStringId : unsigned
     IDS_HEADING_WINDING = 45416,
     IDS_HEADING_METER_LOAD = 45446,
     IDS_HEADING_METER_DEMAND = 45447,
+    IDS_PROGRAM_VERSION = 41000, // the version the history files name, the plug-in's own
+    // The history files: per record type its save and read titles, extension and filter (45376 to 45395, four
+    // numbers a type), then the file titles and the file messages.
+    IDS_HISTORY_FILE_FIRST = 45376,
+    IDS_HISTORY_TITLE_DIFF = 45396,
+    IDS_HISTORY_TITLE_SUMMARY = 45400,
+    IDS_HISTORY_OPEN_FAILED = 45401,
+    IDS_HISTORY_WRONG_FILE = 45402,
 };
 } // namespace vyr
