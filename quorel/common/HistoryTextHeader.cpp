@@ -47,6 +47,16 @@ bool Line(std::istream& in, std::string& line)
 }
 } // namespace
 
+void CHistoryTextHeader::SetTime(const std::tm& local)
+{
+    m_nMonth = local.tm_mon + 1;
+    m_nDay = local.tm_mday;
+    m_nYear = local.tm_year + 1900;
+    m_nHour = local.tm_hour;
+    m_nMinute = local.tm_min;
+    m_nSecond = local.tm_sec;
+}
+
 void CHistoryTextHeader::WriteHeader(std::ostream& out, const std::string& kind) const
 {
     out << kind << '\0' << "\r\n";

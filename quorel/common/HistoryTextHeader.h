@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <ctime>
 #include <iosfwd>
 #include <string>
 
@@ -20,6 +21,8 @@ struct CHistoryTextHeader
     int m_nMonth = 1, m_nDay = 1, m_nYear = 2000, m_nHour = 0, m_nMinute = 0, m_nSecond = 0; // local time
     std::string m_strUnitName;
 
+    // Takes the date and time of writing from a local broken-down time.
+    void SetTime(const std::tm& local);
     // Writes the header of a file of the kind, its empty line included.
     void WriteHeader(std::ostream& out, const std::string& kind) const;
     // Reads the header of a file of the kind and the empty line after it: the catalog number, firmware,

@@ -223,6 +223,15 @@ TEST(VyrHistoryFileTest, EveryTypeReadsBackWhatWasWrittenForTwoAndThreeWindings)
             // gained in front.
             EXPECT_EQ(Written(type, Header(catalog), *read), text);
             EXPECT_EQ(read->CountValid(type), type == kHistorySummary ? 1 : 3);
+
+            // The same file with LF line ends.
+            std::string lf = text;
+            for (size_t at = lf.find("\r\n"); at != std::string::npos; at = lf.find("\r\n", at))
+                lf.erase(at, 1);
+            auto readLf = std::make_unique<CVyrHistoryRecords>();
+            std::istringstream inLf(lf);
+            ASSERT_TRUE(CVyrHistoryFile::Read(inLf, type, *readLf, header, error)) << error;
+            EXPECT_EQ(Written(type, Header(catalog), *readLf), text);
         }
 }
 

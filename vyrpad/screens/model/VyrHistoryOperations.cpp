@@ -178,12 +178,7 @@ CHistoryTextHeader CVyrHistoryOperations::MakeHeader(const CVyrHistorySource& so
     std::snprintf(firmware, sizeof(firmware), "V%.2f", double(source.m_fFirmware));
     header.m_strFirmware = firmware;
     header.m_strVersion = source.m_strVersion;
-    header.m_nMonth = now.tm_mon + 1;
-    header.m_nDay = now.tm_mday;
-    header.m_nYear = now.tm_year + 1900;
-    header.m_nHour = now.tm_hour;
-    header.m_nMinute = now.tm_min;
-    header.m_nSecond = now.tm_sec;
+    header.SetTime(now);
     header.m_strUnitName = source.m_strUnitName;
     return header;
 }
