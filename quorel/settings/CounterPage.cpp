@@ -129,12 +129,7 @@ int CCounterPage::WriteOperationSummary(CQuorelDoc& doc, const std::string& path
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    summary.m_nMonth = local.tm_mon + 1;
-    summary.m_nDay = local.tm_mday;
-    summary.m_nYear = local.tm_year + 1900;
-    summary.m_nHour = local.tm_hour;
-    summary.m_nMinute = local.tm_min;
-    summary.m_nSecond = local.tm_sec;
+    summary.SetTime(local);
     summary.m_strUnitName = doc.m_strUnitName;
     std::copy(std::begin(counters.m_alCounter), std::end(counters.m_alCounter), summary.m_alCounter.begin());
     std::string error;

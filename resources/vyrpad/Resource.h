@@ -67,5 +67,13 @@ enum EStringId : unsigned
     IDS_LOAD_PROFILE_EXT = 50447,
     IDS_CURVE_FILTER = 50448,
     IDS_CURVE_EXT = 50450,
+    IDS_PROGRAM_VERSION = 41000, // the version the history files name, the plug-in's own
+    // The history files: per record type its save and read titles, extension and filter (45376 to 45395, four
+    // numbers a type), then the file titles and the file messages.
+    IDS_HISTORY_FILE_FIRST = 45376,
+    IDS_HISTORY_TITLE_DIFF = 45396,
+    IDS_HISTORY_TITLE_SUMMARY = 45400,
+    IDS_HISTORY_OPEN_FAILED = 45401,
+    IDS_HISTORY_WRONG_FILE = 45402,
 };
 } // namespace vyr

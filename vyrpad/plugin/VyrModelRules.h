@@ -6,12 +6,6 @@
 
 namespace vyr
 {
-// The model code a catalog number names: "831" followed by 'Q' gives 5 (three windings with voltage inputs), 'T' 3
-// (three windings), 'V' 4 (two windings with voltage inputs), any other character 2 (two windings); "731" gives 0
-// (VYR6100). Anything else, an empty text and a text with a dash anywhere but its ninth character (position 8,
-// the catalog number's one dash) give -1.
-int VyrModelCode(const std::string& catalog);
-
 // The model predicates. The unknown code -1 counts as a VYR6100X.
 constexpr bool Is6100X(int modelCode)
 {

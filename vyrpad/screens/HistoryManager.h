@@ -1,7 +1,7 @@
 #pragma once
 
 #include "vyrpad/plugin/ChildSheet.h"
-#include "vyrpad/screens/model/VyrHistoryRecords.h"
+#include "vyrpad/core/VyrHistoryRecords.h"
 #include "vyrpad/screens/model/VyrHistorySheetModel.h"
 
 #include <QPointer>

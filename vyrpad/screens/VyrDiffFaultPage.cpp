@@ -6,6 +6,7 @@
 
 #include "vyrpad/screens/model/VyrHistoryHost.h"
 #include "vyrpad/screens/model/VyrHistoryIds.h"
+#include "vyrpad/screens/model/VyrHistoryTexts.h"
 
 #include "platform/CommandMap.h"
 

@@ -6,6 +6,7 @@
 #include "vyrpad/controls/VyrControlListCtrl.h"
 #include "vyrpad/screens/model/VyrHistoryHost.h"
 #include "vyrpad/screens/model/VyrHistoryIds.h"
+#include "vyrpad/screens/model/VyrHistoryTexts.h"
 
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DialogUnits.h"

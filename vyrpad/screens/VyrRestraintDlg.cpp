@@ -5,6 +5,7 @@
 
 #include "vyrpad/screens/model/VyrHistoryHost.h"
 #include "vyrpad/screens/model/VyrHistoryIds.h"
+#include "vyrpad/screens/model/VyrHistoryTexts.h"
 
 namespace vyr
 {

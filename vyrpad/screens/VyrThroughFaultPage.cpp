@@ -5,6 +5,7 @@
 
 #include "vyrpad/screens/model/VyrHistoryHost.h"
 #include "vyrpad/screens/model/VyrHistoryIds.h"
+#include "vyrpad/screens/model/VyrHistoryTexts.h"
 
 namespace vyr
 {
@@ -77,8 +78,8 @@ bool CVyrThroughFaultPage::StepRecord(int nDelta)
 void CVyrThroughFaultPage::ShowRecord()
 {
     CVyrHistoryRecords& records = m_manager.Records();
-    ShowTexts(*this, VyrHistoryTexts::ThroughFaultTexts(records.m_aThroughFault[size_t(m_nIndex)],
-                                                        records.m_aThroughFault3[size_t(m_nIndex)]));
+    ShowTexts(*this, VyrHistoryTexts::ThroughFaultTexts(records.m_aFault[size_t(m_nIndex)],
+                                                        records.m_aFault3[size_t(m_nIndex)]));
 }
 
 void CVyrThroughFaultPage::Refresh(bool bNow)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quorel/common/HistoryTextHeader.h"
 #include "quorel/records/Counter.h"
 
 #include <array>
@@ -9,20 +10,11 @@
 
 // The "Operation Summary" text file (".ops"): the relay's 20 operation counters under a short identification
 // header. Lines end in CR LF; readers also take LF.
-struct COperationSummary
+struct COperationSummary : CHistoryTextHeader
 {
     static constexpr const char* kKind = "Operation Summary";
-    static constexpr int kFormat = 1000;
     static constexpr const char* kOpenFailed = "Open file failed!";
     static constexpr const char* kWrongKind = "This isn't the correct file type!";
-    static constexpr size_t kKindLimit = 50;   // the kind name and its 0 byte come within this many bytes
-    static constexpr size_t kTokenLimit = 255; // tokens and the unit name are cut to this many characters
-
-    std::string m_strCatalog;
-    std::string m_strFirmware; // "V%.2f" of the firmware version
-    std::string m_strVersion;  // the program's version (string 41000)
-    int m_nMonth = 1, m_nDay = 1, m_nYear = 2000, m_nHour = 0, m_nMinute = 0, m_nSecond = 0; // local time
-    std::string m_strUnitName;
     std::array<int32_t, CCounter::kCounters> m_alCounter{};
 
     // The file's bytes.

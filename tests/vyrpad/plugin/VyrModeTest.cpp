@@ -1,5 +1,6 @@
 #include "vyrpad/plugin/VyrMode.h"
 #include "vyrpad/plugin/ResourceSwitch.h"
+#include "vyrpad/plugin/VyrHistorySource.h"
 #include "vyrpad/plugin/VyrModelRules.h"
 #include "vyrpad/plugin/VyrProtocolProxy.h"
 
@@ -228,5 +229,19 @@ TEST(VyrResources, ThePlugInsWindowsFindItsTextsFirst)
         EXPECT_EQ(LoadString(45000 + n), outside[n]) << "after the switch, the program's again";
         EXPECT_NE(LoadString(45000 + n), plugInTexts[n]);
     }
+}
+} // namespace
+
+namespace
+{
+TEST_F(VyrModeTest, HistoryFilesNameTheConnectedRelayAndThePluginsVersion)
+{
+    CVyrMode& mode = Connect("831T0402-61110", 2.5f);
+    const CVyrHistorySource source = VyrHistorySourceOf(mode);
+    EXPECT_EQ(source.m_nModelCode, kModel6100XThreeWindings);
+    EXPECT_EQ(source.m_strCatalog, "831T0402-61110");
+    EXPECT_FLOAT_EQ(source.m_fFirmware, 2.5f);
+    EXPECT_EQ(source.m_strUnitName, mode.GetUnitNameText());
+    EXPECT_EQ(source.m_strVersion, "3.01x") << "the plug-in's own version text, not the program's";
 }
 } // namespace

@@ -218,7 +218,7 @@ TEST_F(VyrHistorySheetTest, OtherPagesShowTheirRecords)
 {
     m_host.m_nRelayType = 5;
     CVyrHistoryRecords& records = m_sheet.Records();
-    records.m_aThroughFault[0].m_fRelayTime = -1.0f;
+    records.m_aFault[0].m_fRelayTime = -1.0f;
     records.m_aRestraint[0].m_nStatusWord = 0x04;
     records.m_aRestraint[0].m_aafTap[0][0] = 50.0f;
     for (int i = 0; i < 3; ++i)

@@ -1,23 +1,13 @@
 #pragma once
 
+#include "vyrpad/core/VyrHistoryRecords.h"
+
 #include <array>
 #include <functional>
 #include <vector>
 
 namespace vyr
 {
-// The record types of the VYR history sheet: each is at once its tab's index, the index of its selection flag and
-// tab state, and the argument of the upload and file operations.
-enum EVyrHistoryType : int
-{
-    kHistoryFirstPage = 0,
-    kHistoryDifferential = 1,
-    kHistoryThroughFault = 2,
-    kHistoryRestraint = 3,
-    kHistoryOperations = 4,
-    kHistorySummary = 5,
-    kHistoryTabCount = 6
-};
 
 // The rules of the VYR history sheet's window: the tab states and their images, the first page's selection,
 // the records-changed flag behind the close prompt, the enabled buttons, and which record types Upload, Save and

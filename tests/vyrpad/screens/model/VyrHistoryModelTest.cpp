@@ -1,6 +1,6 @@
 #include "vyrpad/core/VyrHistoryNames.h"
 #include "vyrpad/screens/model/VyrHistoryIds.h"
-#include "vyrpad/screens/model/VyrHistoryRecords.h"
+#include "vyrpad/core/VyrHistoryRecords.h"
 #include "vyrpad/screens/model/VyrHistorySheetModel.h"
 #include "vyrpad/screens/model/VyrHistoryTexts.h"
 

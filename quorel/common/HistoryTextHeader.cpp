@@ -1,0 +1,131 @@
+#include "HistoryTextHeader.h"
+
+#include "platform/RegularFile.h"
+#include "platform/ReplacingFile.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <istream>
+#include <ostream>
+#include <unistd.h>
+
+namespace
+{
+std::string Cut(std::string text)
+{
+    if (text.size() > CHistoryTextHeader::kTokenLimit)
+        text.resize(CHistoryTextHeader::kTokenLimit);
+    return text;
+}
+
+void SkipSpace(std::istream& in)
+{
+    while (in && std::isspace(in.peek()))
+        in.get();
+}
+
+std::string Token(std::istream& in)
+{
+    SkipSpace(in);
+    std::string token;
+    while (in && in.peek() != EOF && !std::isspace(in.peek()))
+        token += static_cast<char>(in.get());
+    return Cut(token);
+}
+
+// The rest of the current line without its end (CR LF or LF); false at the end of the file.
+bool Line(std::istream& in, std::string& line)
+{
+    if (in.peek() == EOF)
+        return false;
+    std::getline(in, line);
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    line = Cut(line);
+    return true;
+}
+} // namespace
+
+void CHistoryTextHeader::SetTime(const std::tm& local)
+{
+    m_nMonth = local.tm_mon + 1;
+    m_nDay = local.tm_mday;
+    m_nYear = local.tm_year + 1900;
+    m_nHour = local.tm_hour;
+    m_nMinute = local.tm_min;
+    m_nSecond = local.tm_sec;
+}
+
+void CHistoryTextHeader::WriteHeader(std::ostream& out, const std::string& kind) const
+{
+    out << kind << '\0' << "\r\n";
+    char buffer[64];
+    std::snprintf(buffer, sizeof(buffer), "%d\r\n", kFormat);
+    out << buffer << m_strCatalog << "\r\n" << m_strFirmware << "\r\n" << m_strVersion << "\r\n";
+    std::snprintf(buffer, sizeof(buffer), "%02d/%02d/%04d   %02d:%02d:%02d\r\n", m_nMonth, m_nDay, m_nYear, m_nHour,
+                  m_nMinute, m_nSecond);
+    out << buffer << m_strUnitName << "\r\n\r\n";
+}
+
+bool CHistoryTextHeader::ReadHeader(std::istream& in, const std::string& kind)
+{
+    std::string name;
+    for (;;)
+    {
+        const int c = in.get();
+        if (c == 0)
+            break;
+        if (name.size() == kKindLimit - 1 || c == EOF)
+            return false;
+        name += static_cast<char>(c);
+    }
+    if (name != kind)
+        return false;
+    CHistoryTextHeader read = *this;
+    Token(in); // the format number
+    read.m_strCatalog = Token(in);
+    read.m_strFirmware = Token(in);
+    read.m_strVersion = Token(in);
+    Token(in); // the date
+    Token(in); // the time
+    std::string rest;
+    // The unit name is the whole line after the date line, even when it is empty.
+    if (!in || !Line(in, rest) || !Line(in, read.m_strUnitName))
+        return false;
+    // The empty line that closes the header.
+    if (in.peek() == '\r')
+        in.get();
+    if (in.peek() == '\n')
+        in.get();
+    *this = std::move(read);
+    return true;
+}
+
+bool CHistoryTextHeader::ReadTextFile(const std::string& path, std::string& bytes)
+{
+    CRegularFile file;
+    if (!file.Open(path))
+        return false;
+    std::string read;
+    char buffer[4096];
+    for (;;)
+    {
+        const ssize_t n = ::read(file.Handle(), buffer, sizeof(buffer));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0 || read.size() > kFileLimit)
+            break;
+        read.append(buffer, static_cast<size_t>(n));
+    }
+    bytes = std::move(read);
+    return true;
+}
+
+bool CHistoryTextHeader::ReplaceTextFile(const std::string& path, const std::string& bytes)
+{
+    CReplacingFile file;
+    return file.Create(path) && file.Write(bytes.data(), bytes.size()) && file.Commit();
+}

@@ -1,0 +1,20 @@
+#include "VyrHistorySource.h"
+
+#include "vyrpad/plugin/VyrMode.h"
+
+#include "resources/vyrpad/Resource.h"
+#include "resources/vyrpad/VyrpadResources.h"
+
+namespace vyr
+{
+CVyrHistorySource VyrHistorySourceOf(CVyrMode& mode)
+{
+    CVyrHistorySource source;
+    source.m_nModelCode = mode.GetRelayType();
+    source.m_strCatalog = mode.GetCatalogNumber();
+    source.m_fFirmware = mode.GetFirmwareVersion();
+    source.m_strUnitName = mode.GetUnitNameText();
+    source.m_strVersion = LoadVyrString(IDS_PROGRAM_VERSION);
+    return source;
+}
+} // namespace vyr
