@@ -1,5 +1,6 @@
 #include "Vyrpad.h"
 
+#include "VyrHistoryConnection.h"
 #include "VyrMode.h"
 
 #include "vyrpad/settings/SettingsManager.h"
@@ -29,6 +30,7 @@ CRelayMode* CreateVYRMode()
     InstallPortDeviceMap(&portDevices);
     vyr::SetVyrSettingsSheetMaker(vyr::MakeVyrSettingsSheet);
     vyr::CHistoryManager::SetCounterPageMaker(vyr::MakeHistorySheetCounterPage);
+    vyr::ConnectVyrHistoryOperations(*vyr::GetVyrMode());
     return vyr::GetVyrMode();
 }
 

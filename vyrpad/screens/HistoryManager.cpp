@@ -110,8 +110,14 @@ void CHistoryManager::PromptSaveOnClose()
         if (MessageBox("Do you want to save the current VYR History Records?", {}, MB_YESNO | MB_ICONWARNING,
                        m_pWnd.data()) == IDYES)
         {
-            m_model.SelectAllForSave();
-            OnSave();
+            m_model.SelectChangedForSave();
+            const auto& transfer = Operations().m_fnTransferFile;
+            if (transfer)
+            {
+                CWaitCursor wait;
+                m_model.RunFileTransfer(kHistoryFirstPage, false,
+                                        [&](int nType, bool bRead) { return transfer(*this, nType, bRead); });
+            }
         }
     }
     m_model.m_bRecordsChanged = 0;

@@ -1,4 +1,9 @@
+#include "vyrpad/plugin/VyrHistoryConnection.h"
 #include "vyrpad/plugin/VyrMode.h"
+#include "vyrpad/screens/HistoryManager.h"
+#include "vyrpad/screens/HistoryManagerWnd.h"
+
+#include "platform/ui/PropertySheet.h"
 
 #include "vyrpad/screens/ScreensIds.h"
 #include "vyrpad/screens/VyrSelectCurveDlg.h"
@@ -15,6 +20,7 @@
 #include "tests/support/ui/ScriptedModalRunner.h"
 #include "tools/relaysim/CurveDataSets.h"
 #include "tools/relaysim/UnitDataSets.h"
+#include "tools/relaysim/VyrHistoryDataSets.h"
 #include "tools/relaysim/VyrProfileDataSets.h"
 #include "tools/relaysim/VyrWaveDataSets.h"
 
@@ -196,5 +202,40 @@ TEST_F(VyrModeRecordsTest, SavingARecordStopsTheRunningCaptureAndStartsItAgain)
     EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 2 + 2304 + 2);
     EXPECT_EQ(file.substr(0, 63), "VYR6100        \r\n005;07/14/03;15:30:12.34;000;00003;000\r\n65531;");
     EXPECT_EQ(file.substr(file.size() - 15), "831T040261110\r\n");
+}
+} // namespace
+
+namespace
+{
+// The History window of the plug-in: its Upload, Save and Read run the history operations over the mode object's
+// proxy; a saved file read back restores the records.
+TEST_F(VyrModeRecordsTest, TheHistoryWindowUploadsSavesAndReadsThroughTheModeObject)
+{
+    auto history = CVyrHistoryDataSets::Install(*m_sim);
+    history->SetRecords(CVyrHistoryDataSets::EKind::Differential,
+                        std::vector<CVyrHistoryDataSets::CRecord>(3, CVyrHistoryDataSets::CRecord(3)));
+    ConnectVyrHistoryOperations(*m_mode);
+    ASSERT_EQ(m_mode->ShowHistory(nullptr), CRelayMode::kDone);
+    CHistoryManager& sheet = *m_mode->GetHistorySheet();
+    ASSERT_NE(sheet.GetWindow(), nullptr);
+
+    sheet.GetWindow()->Sheet().SetActivePage(kHistoryDifferential);
+    sheet.OnUpload();
+    EXPECT_THAT(m_boxes.Texts(), ElementsAre("Upload from the relay was successful."));
+    EXPECT_EQ(sheet.Records().CountValid(kHistoryDiff), 3);
+    EXPECT_EQ(sheet.Model().GetTabState(kHistoryDifferential), 23);
+
+    const std::string path = Path("faults.dif");
+    m_chooser.Answer(path);
+    sheet.OnSave();
+    const std::string saved = FileBytes(path);
+    EXPECT_EQ(saved.rfind("VYR Differential Fault Records", 0), 0u) << saved.substr(0, 40);
+
+    sheet.Records().Reset(kHistoryDiff);
+    m_chooser.Answer(path);
+    sheet.OnRead();
+    EXPECT_EQ(sheet.Records().CountValid(kHistoryDiff), 3);
+    EXPECT_EQ(sheet.Model().GetTabState(kHistoryDifferential), 22);
+    CHistoryManager::SetOperations({});
 }
 } // namespace

@@ -153,7 +153,7 @@ TEST_F(VyrHistorySheetTest, UploadFromTheFirstPageHoldsThePortAndMarksEachTypeTh
     EXPECT_THAT(m_boxes.Texts(), ElementsAre("Upload from the relay was successful."));
     EXPECT_EQ(m_host.m_calls.size(), 2u) << "a single page keeps no batch";
 
-    // Closing keeps the records and marks; the close prompt then asks and saves every type.
+    // Closing keeps the records and marks; the close prompt then asks and saves every type that came in.
     std::vector<std::pair<int, bool>> saved;
     CHistoryManager::SetOperations(
         {{}, [&](CHistoryManager&, int nType, bool bRead) { return saved.emplace_back(nType, bRead), true; }, {}});
@@ -168,7 +168,7 @@ TEST_F(VyrHistorySheetTest, UploadFromTheFirstPageHoldsThePortAndMarksEachTypeTh
     m_boxes.Answer(IDYES);
     m_sheet.PromptSaveOnClose();
     EXPECT_EQ(m_boxes.Texts().back(), "Do you want to save the current VYR History Records?");
-    EXPECT_EQ(saved.size(), 5u);
+    EXPECT_THAT(saved, ElementsAre(std::pair(kHistoryDifferential, false), std::pair(kHistoryThroughFault, false)));
     m_sheet.PromptSaveOnClose();
     EXPECT_EQ(m_boxes.Texts().size(), 2u) << "asked once";
 }

@@ -90,14 +90,27 @@ bool CVyrHistorySheetModel::RunUpload(int nActiveTab, const CTypeOperation& uplo
 {
     // From the first page the pages redraw when next shown; from a record page that page redraws at once.
     const bool bRefreshNow = nActiveTab != kHistoryFirstPage;
-    bool bLastSucceeded = false;
-    for (int nType : TypesFor(nActiveTab))
+    // Successful only when every type tried succeeded, not merely the last one.
+    const std::vector<int> types = TypesFor(nActiveTab);
+    bool bAllSucceeded = !types.empty();
+    for (int nType : types)
     {
-        bLastSucceeded = upload(nType, bRefreshNow);
-        if (bLastSucceeded)
+        if (upload(nType, bRefreshNow))
             SetTabState(nType, kStateFromRelay);
+        else
+            bAllSucceeded = false;
     }
-    return bLastSucceeded;
+    return bAllSucceeded;
+}
+
+void CVyrHistorySheetModel::SelectChangedForSave()
+{
+    m_abSelected.fill(0);
+    for (int nType = kHistoryDifferential; nType < kHistoryTabCount; ++nType)
+    {
+        const int nState = m_anTabState[size_t(nType)];
+        m_abSelected[size_t(nType)] = nState == kStateFromFile || nState == kStateFromRelay;
+    }
 }
 
 void CVyrHistorySheetModel::RunFileTransfer(int nActiveTab, bool bRead, const CTypeOperation& transfer)

@@ -54,8 +54,9 @@ public:
     // Save (bRead false) or Read: each successful read marks its tab as read from a file (22); saving changes no
     // state.
     void RunFileTransfer(int nActiveTab, bool bRead, const CTypeOperation& transfer);
-    // The close prompt's Yes: every type offered for saving.
-    void SelectAllForSave() { m_abSelected.fill(1); }
+    // The close prompt's Yes: every type whose records were uploaded or read is offered for saving, whatever
+    // page is active.
+    void SelectChangedForSave();
 
     std::array<int, kHistoryTabCount> m_anTabState{20, 20, 20, 20, 20, 20};
     std::array<int, kHistoryTabCount> m_abSelected{};

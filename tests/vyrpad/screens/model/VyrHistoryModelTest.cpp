@@ -224,7 +224,7 @@ TEST(VyrHistorySheetModelTest, TabMarksButtonsAndTheTypesACommandRunsOn)
     EXPECT_TRUE(model.TypesFor(kHistoryFirstPage).empty());
 }
 
-TEST(VyrHistorySheetModelTest, UploadMarksEachSuccessAndReportsOnlyWhenTheLastSucceeded)
+TEST(VyrHistorySheetModelTest, UploadMarksEachSuccessAndReportsOnlyWhenEveryTypeSucceeded)
 {
     CVyrHistorySheetModel model;
     for (int nType : {1, 2, 3})
@@ -239,6 +239,9 @@ TEST(VyrHistorySheetModelTest, UploadMarksEachSuccessAndReportsOnlyWhenTheLastSu
     EXPECT_FALSE(bReport) << "the last upload failed";
     EXPECT_THAT(calls, ElementsAre(std::pair(1, false), std::pair(2, false), std::pair(3, false)));
     EXPECT_THAT(model.m_anTabState, ElementsAre(20, 23, 23, 20, 20, 20));
+    EXPECT_FALSE(model.RunUpload(kHistoryFirstPage, [](int nType, bool) { return nType != 1; }))
+        << "the first upload failed, the last succeeded";
+    EXPECT_TRUE(model.RunUpload(kHistoryFirstPage, [](int, bool) { return true; }));
 
     calls.clear();
     EXPECT_TRUE(model.RunUpload(kHistoryRestraint,
@@ -249,5 +252,9 @@ TEST(VyrHistorySheetModelTest, UploadMarksEachSuccessAndReportsOnlyWhenTheLastSu
     EXPECT_EQ(model.GetTabState(kHistorySummary), 22);
     model.RunFileTransfer(kHistoryOperations, false, [](int, bool) { return true; });
     EXPECT_EQ(model.GetTabState(kHistoryOperations), 20) << "saving marks nothing";
+
+    // The close prompt offers every type that was uploaded or read, and only those.
+    model.SelectChangedForSave();
+    EXPECT_THAT(model.TypesFor(kHistoryFirstPage), ElementsAre(1, 2, 3, 5));
 }
 } // namespace

@@ -1,0 +1,65 @@
+#include "VyrHistoryConnection.h"
+
+#include "VyrHistorySource.h"
+#include "VyrMode.h"
+#include "VyrProxyHistoryLink.h"
+
+#include "vyrpad/core/HistoryCounters.h"
+#include "vyrpad/screens/HistoryManager.h"
+#include "vyrpad/screens/HistoryManagerWnd.h"
+#include "vyrpad/screens/model/VyrHistoryOperations.h"
+
+#include "platform/ui/FileChooser.h"
+#include "platform/ui/MessageBoxService.h"
+#include "platform/ui/UiCodes.h"
+
+namespace vyr
+{
+namespace
+{
+// The history operations over the sheet's records and tab states, their messages over the sheet's window.
+CVyrHistoryOperations OperationsOf(CHistoryManager& sheet)
+{
+    CVyrHistoryPrompts prompts;
+    prompts.m_fnShow = [&sheet](const std::string& text) { MessageBox(text, {}, MB_OK, sheet.GetWindow()); };
+    prompts.m_fnAskYes = [&sheet](const std::string& text)
+    { return MessageBox(text, {}, MB_YESNO | MB_ICONWARNING, sheet.GetWindow()) == IDYES; };
+    prompts.m_fnAskFileName = [&sheet](const CVyrHistoryFileRequest& request)
+    {
+        CFileChoice choice;
+        choice.m_bOpen = request.m_bRead;
+        choice.m_strTitle = request.m_strTitle;
+        choice.m_strFilter = request.m_strFilter;
+        choice.m_strDefExt = request.m_strDefExt;
+        return ChooseFile(choice, sheet.GetWindow()).value_or(std::string());
+    };
+    return CVyrHistoryOperations(sheet.Records(), sheet.Model().m_anTabState, std::move(prompts));
+}
+} // namespace
+
+void ConnectVyrHistoryOperations(CVyrMode& mode)
+{
+    CHistorySheetOperations operations;
+    operations.m_fnUploadRecords = [&mode](CHistoryManager& sheet, int nType, bool bRefreshNow)
+    {
+        CVyrProxyHistoryLink link(mode.GetProxy());
+        if (nType == kHistorySummary)
+            g_bHistoryCounters = 1;
+        if (!OperationsOf(sheet).UploadRecords(link, nType, mode.GetModelCode()))
+            return false;
+        sheet.RefreshPage(nType, bRefreshNow);
+        return true;
+    };
+    operations.m_fnTransferFile = [&mode](CHistoryManager& sheet, int nType, bool bRead)
+    {
+        if (nType == kHistorySummary)
+            g_bHistoryCounters = 1;
+        if (!OperationsOf(sheet).TransferFile(nType, bRead, VyrHistorySourceOf(mode)))
+            return false;
+        if (bRead)
+            sheet.RefreshPage(nType, sheet.GetActiveTab() == nType);
+        return true;
+    };
+    CHistoryManager::SetOperations(std::move(operations));
+}
+} // namespace vyr
