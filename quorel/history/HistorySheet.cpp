@@ -18,14 +18,13 @@
 #include "platform/CommandMap.h"
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DialogTemplate.h"
-#include "platform/ui/HelpService.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/ProgramImages.h"
+#include "platform/ui/SheetButtons.h"
 #include "platform/ui/TabRows.h"
 #include "platform/ui/WaitCursor.h"
 
 #include <QBitmap>
-#include <QShortcut>
 
 #include <array>
 
@@ -100,36 +99,12 @@ void CHistorySheet::BuildTemplate(CDialogTemplate& t)
 {
     CPropertySheet::BuildTemplate(t);
     // The buttons in two rows of three, the legend of the tab icons beside them.
-    t.BeginFrame();
-    t.Row()
-        .Button(IDC_HISTORY_DOWNLOAD, "Download\r\nTo Relay", BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP)
-        .Size(52, 22)
-        .Disabled()
-        .Button(IDC_HISTORY_UPLOAD, "    Upload\r\nFrom Relay", BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP)
-        .Size(52, 22)
-        .Button(IDC_HISTORY_PRINT, "Print", BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP)
-        .Size(52, 22);
-    t.Row()
-        .Button(IDC_HISTORY_SAVE, "Save\r\n  File", BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP)
-        .Size(52, 22)
-        .Button(IDC_HISTORY_READ, "Read\r\n  File", BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP)
-        .Size(52, 22)
-        .Button(IDC_HISTORY_CLOSE, "Close", BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP)
-        .Size(52, 22);
-    t.EndFrame();
-    t.BeginFrame();
-    t.Row().Custom(IDD_HISTORY_LEGEND,
-                   [this](QWidget* parent)
-                   {
-                       m_pLegend = new CHistoryLegendDlg(parent);
-                       m_pLegend->setWindowFlags(Qt::Widget);
-                       m_pLegend->CreateControls();
-                       return m_pLegend;
-                   });
-    t.EndFrame();
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    help->setContext(Qt::WidgetWithChildrenShortcut);
-    QObject::connect(help, &QShortcut::activated, this, [this] { CHelpService::Instance().ShowHelpContents(this); });
+    SheetButtonRows(t,
+                    {IDC_HISTORY_DOWNLOAD, IDC_HISTORY_UPLOAD, IDC_HISTORY_PRINT, IDC_HISTORY_SAVE, IDC_HISTORY_READ,
+                     IDC_HISTORY_CLOSE},
+                    true);
+    SheetLegendRow(t, IDD_HISTORY_LEGEND, m_pLegend);
+    AddSheetHelpKey(this);
 }
 
 const CCommandMapBase* CHistorySheet::GetCommandMap() const

@@ -13,12 +13,11 @@
 #include "platform/CommandMap.h"
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DialogTemplate.h"
-#include "platform/ui/HelpService.h"
 #include "platform/ui/Profile.h"
 #include "platform/ui/ProgramImages.h"
+#include "platform/ui/SheetButtons.h"
 
 #include <QBitmap>
-#include <QShortcut>
 
 #include <algorithm>
 
@@ -120,19 +119,8 @@ void CSettingsSheet::BuildTemplate(CDialogTemplate& t)
         .Button(IDC_SHEET_CLOSE, "Close", BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP)
         .Size(52, 22);
     t.EndFrame();
-    t.BeginFrame();
-    t.Row().Custom(IDD_TAB_LEGEND,
-                   [this](QWidget* parent)
-                   {
-                       m_pLegend = new CTabLegendDlg(parent);
-                       m_pLegend->setWindowFlags(Qt::Widget);
-                       m_pLegend->CreateControls();
-                       return m_pLegend;
-                   });
-    t.EndFrame();
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    help->setContext(Qt::WidgetWithChildrenShortcut);
-    QObject::connect(help, &QShortcut::activated, this, [this] { CHelpService::Instance().ShowHelpContents(this); });
+    SheetLegendRow(t, IDD_TAB_LEGEND, m_pLegend);
+    AddSheetHelpKey(this);
 }
 
 const CCommandMapBase* CSettingsSheet::GetCommandMap() const

@@ -14,12 +14,10 @@
 #include "platform/CommandMap.h"
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DialogTemplate.h"
-#include "platform/ui/HelpService.h"
 #include "platform/ui/PropertySheet.h"
 #include "platform/ui/SheetButtons.h"
 #include "platform/ui/TabRows.h"
 
-#include <QShortcut>
 
 namespace vyr
 {
@@ -76,19 +74,8 @@ void CHistoryManagerWnd::BuildTemplate(CDialogTemplate& t)
                     {IDC_VYR_HISTORY_DOWNLOAD, IDC_VYR_HISTORY_UPLOAD, IDC_VYR_HISTORY_PRINT, IDC_VYR_HISTORY_SAVE,
                      IDC_VYR_HISTORY_READ, IDC_VYR_HISTORY_CLOSE},
                     true);
-    t.BeginFrame();
-    t.Row().Custom(IDD_VYR_HISTORY_LEGEND,
-                   [this](QWidget* parent)
-                   {
-                       m_pLegend = new CHistoryLegendDlg(parent);
-                       m_pLegend->setWindowFlags(Qt::Widget);
-                       m_pLegend->CreateControls();
-                       return m_pLegend;
-                   });
-    t.EndFrame();
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    help->setContext(Qt::WidgetWithChildrenShortcut);
-    QObject::connect(help, &QShortcut::activated, this, [this] { CHelpService::Instance().ShowHelpContents(this); });
+    SheetLegendRow(t, IDD_VYR_HISTORY_LEGEND, m_pLegend);
+    AddSheetHelpKey(this);
 }
 
 const CCommandMapBase* CHistoryManagerWnd::GetCommandMap() const

@@ -16,12 +16,10 @@
 #include "platform/CommandMap.h"
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DialogTemplate.h"
-#include "platform/ui/HelpService.h"
 #include "platform/ui/SheetButtons.h"
 #include "platform/ui/TabRows.h"
 
 #include <QEvent>
-#include <QShortcut>
 
 namespace vyr
 {
@@ -85,19 +83,8 @@ void CSettingsManagerWnd::BuildTemplate(CDialogTemplate& t)
     // The buttons in two rows of three, the legend of the tab icons beside them.
     SheetButtonRows(t, {IDC_VYR_SHEET_DOWNLOAD, IDC_VYR_SHEET_UPLOAD, IDC_VYR_SHEET_PRINT, IDC_VYR_SHEET_SAVE,
                         IDC_VYR_SHEET_READ, IDC_VYR_SHEET_CLOSE});
-    t.BeginFrame();
-    t.Row().Custom(IDD_VYR_TAB_LEGEND,
-                   [this](QWidget* parent)
-                   {
-                       m_pLegend = new CTabIconLegendDlg(parent);
-                       m_pLegend->setWindowFlags(Qt::Widget);
-                       m_pLegend->CreateControls();
-                       return m_pLegend;
-                   });
-    t.EndFrame();
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    help->setContext(Qt::WidgetWithChildrenShortcut);
-    QObject::connect(help, &QShortcut::activated, this, [this] { CHelpService::Instance().ShowHelpContents(this); });
+    SheetLegendRow(t, IDD_VYR_TAB_LEGEND, m_pLegend);
+    AddSheetHelpKey(this);
 }
 
 const CCommandMapBase* CSettingsManagerWnd::GetCommandMap() const
