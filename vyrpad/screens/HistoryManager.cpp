@@ -135,7 +135,8 @@ void CHistoryManager::EnableButtons(bool bEnable)
     const CVyrHistorySheetModel::CButtonStates states =
         CVyrHistorySheetModel::ButtonStates(bEnable, m_host.IsConnected());
     m_pWnd->EnableDlgItem(IDC_VYR_HISTORY_UPLOAD, states.m_bUpload);
-    m_pWnd->EnableDlgItem(IDC_VYR_HISTORY_PRINT, states.m_bPrint);
+    // Print stays disabled until the history report is connected.
+    m_pWnd->EnableDlgItem(IDC_VYR_HISTORY_PRINT, states.m_bPrint && Operations().m_fnPrint);
     m_pWnd->EnableDlgItem(IDC_VYR_HISTORY_SAVE, states.m_bSave);
     m_pWnd->EnableDlgItem(IDC_VYR_HISTORY_READ, states.m_bRead);
     m_pWnd->EnableDlgItem(IDC_VYR_HISTORY_DOWNLOAD, false);

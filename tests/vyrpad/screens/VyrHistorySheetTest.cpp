@@ -83,6 +83,8 @@ protected:
 TEST_F(VyrHistorySheetTest, OpensAtItsPlaceWithSixTabsAndButtonsThatFollowTicksAndConnection)
 {
     m_host.m_bConnected = true;
+    int nPrints = 0;
+    CHistoryManager::SetOperations({{}, {}, [&](CHistoryManager&) { ++nPrints; }});
     CHistoryManagerWnd& wnd = Open();
     EXPECT_EQ(wnd.pos(), QPoint(5, 40));
     EXPECT_EQ(wnd.windowTitle().toStdString(), "History");
@@ -118,12 +120,18 @@ TEST_F(VyrHistorySheetTest, OpensAtItsPlaceWithSixTabsAndButtonsThatFollowTicksA
     EXPECT_TRUE(ButtonEnabled(IDC_VYR_HISTORY_PRINT)) << "another page enables them with nothing ticked";
     EXPECT_FALSE(ButtonEnabled(IDC_VYR_HISTORY_UPLOAD));
 
-    // Without connected operations the buttons do nothing.
+    Click(wnd, IDC_VYR_HISTORY_PRINT);
+    EXPECT_EQ(nPrints, 1);
+
+    // Without connected operations the buttons do nothing, and Print is not offered.
+    CHistoryManager::SetOperations({});
     Click(wnd, IDC_VYR_HISTORY_SAVE);
     Click(wnd, IDC_VYR_HISTORY_READ);
-    Click(wnd, IDC_VYR_HISTORY_PRINT);
     EXPECT_THAT(m_boxes.Texts(), IsEmpty());
     EXPECT_THAT(m_sheet.Model().m_anTabState, ElementsAre(20, 20, 20, 20, 20, 20));
+    m_sheet.UpdateButtonStates();
+    EXPECT_FALSE(ButtonEnabled(IDC_VYR_HISTORY_PRINT));
+    EXPECT_TRUE(ButtonEnabled(IDC_VYR_HISTORY_SAVE));
 }
 
 TEST_F(VyrHistorySheetTest, UploadFromTheFirstPageHoldsThePortAndMarksEachTypeThatCameIn)
