@@ -1,5 +1,6 @@
 // relaycall's point-map commands: KzrProtocol's transfer run in a program without windows.
 
+#include "tests/protocol/common/PointMapFolder.h"
 #include "tests/tools/relaycall/RelayCallBench.h"
 #include "tools/relaysim/PointMapDataSets.h"
 
@@ -28,7 +29,7 @@ TEST(PointMapCallTest, SendsAFileAndGetsItBack)
     Bytes bytes(450);
     for (size_t i = 0; i < bytes.size(); ++i)
         bytes[i] = uint8_t(i ^ 0x5A);
-    std::ofstream(sent, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
+    CPointMapFolder::Write(sent, bytes);
 
     CRelayCallRun run = bench.Run({"sendpointmap", "path=" + sent});
     EXPECT_EQ(run.m_nExit, 0);
