@@ -17,6 +17,7 @@
 #include "tests/support/FakeTimeService.h"
 #include "tests/support/FrameText.h"
 #include "tests/support/PtyFixture.h"
+#include "tests/support/SimulatedRelayOnCom1.h"
 #include "tests/support/ui/DialogDriver.h"
 #include "tests/support/ui/RecordingWaitCursor.h"
 #include "tests/support/ui/ScriptedMessageBoxes.h"
@@ -91,14 +92,6 @@ TEST_F(BreakerConfirmDlgTest, ShowsTheModesTextsAndEscapeCancels)
               IDCANCEL);
 }
 
-// Port COM1 leads to the simulated relay's terminal.
-class CPortMap : public IPortDeviceMap
-{
-public:
-    std::string DeviceForComPort(int number) const override { return number == 1 ? m_strDevice : std::string(); }
-    std::string m_strDevice;
-};
-
 // A KZR relay on line at unit address 1, on the simulated relay over a pseudo-terminal, with KzrProtocol bound.
 class RelayCommandsTest : public testing::Test
 {
@@ -113,13 +106,7 @@ protected:
         m_wave = CWaveCaptureDataSets::Install(*m_sim);
         CDfrDataSets::Install(*m_sim);
         m_sim->SetPassword("1234");
-        std::string error;
-        ASSERT_TRUE(m_sim->Start(&error)) << error;
-        m_map.m_strDevice = m_sim->SlavePath();
-        InstallPortDeviceMap(&m_map);
-        CSharedLibrary* handle = nullptr;
-        ASSERT_EQ(LoadKzrProtocol(handle), 1);
-        AppLinkSlots().m_hKzrProtocol = handle;
+        ASSERT_TRUE(m_link.Connect(*m_sim));
 
         doc.ResetToDefaults();
         doc.m_commPort.Initialize();
@@ -133,15 +120,7 @@ protected:
         doc.m_bRememberPassword = 1;
         SetContacts(0x80);
     }
-    void TearDown() override
-    {
-        CloseRelayLink(false);
-        InstallPortDeviceMap(nullptr);
-        FreeProtocolLibraries();
-        AppLinkSlots() = {};
-        if (m_sim && HasFailure())
-            std::cerr << "Frames on the line:\n" << m_sim->LogText();
-    }
+    void TearDown() override { m_link.Disconnect(m_sim.get()); }
 
     // The first logical input byte: 52A is its top bit, 52B the next.
     void SetContacts(uint8_t byte)
@@ -164,7 +143,7 @@ protected:
     CScriptedMessageBoxes boxes;
     CRecordingWaitCursor m_wait;
     CQuorelDoc doc;
-    CPortMap m_map;
+    CSimulatedRelayOnCom1 m_link;
     std::unique_ptr<CRelaySim> m_sim;
     std::shared_ptr<CUnitDataSets> m_unit;
     std::shared_ptr<CForcingDataSets> m_forcing;

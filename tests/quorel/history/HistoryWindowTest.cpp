@@ -20,6 +20,7 @@
 #include "tests/support/FakeTimeService.h"
 #include "tests/support/FrameText.h"
 #include "tests/support/PtyFixture.h"
+#include "tests/support/SimulatedRelayOnCom1.h"
 #include "tests/support/ui/DialogDriver.h"
 #include "tests/support/ui/RecordingWaitCursor.h"
 #include "tests/support/ui/ScriptedMessageBoxes.h"
@@ -52,14 +53,6 @@ void SaveGrab(QWidget& widget, const QString& name)
     EXPECT_TRUE(widget.grab().save(QString(QUOREL_TEST_ARTIFACTS) + "/" + name));
 }
 
-// Port COM1 leads to the simulated relay's terminal.
-class CPortMap : public IPortDeviceMap
-{
-public:
-    std::string DeviceForComPort(int number) const override { return number == 1 ? m_strDevice : std::string(); }
-    std::string m_strDevice;
-};
-
 // Three faults, the newest first, with fault numbers 3, 2, 1 and reclose codes 0x11, 0x23, 0x02.
 std::vector<CHistoryDataSets::CFault> ThreeFaults()
 {
@@ -91,13 +84,7 @@ protected:
         m_sim = std::make_unique<CRelaySim>(ELinkFamily::Kzr);
         m_history = CHistoryDataSets::Install(*m_sim);
         m_settings = CSettingsDataSets::Install(*m_sim);
-        std::string error;
-        ASSERT_TRUE(m_sim->Start(&error)) << error;
-        m_map.m_strDevice = m_sim->SlavePath();
-        InstallPortDeviceMap(&m_map);
-        CSharedLibrary* handle = nullptr;
-        ASSERT_EQ(LoadKzrProtocol(handle), 1);
-        AppLinkSlots().m_hKzrProtocol = handle;
+        ASSERT_TRUE(m_link.Connect(*m_sim));
 
         doc.ResetToDefaults();
         doc.m_commPort.Initialize();
@@ -112,12 +99,7 @@ protected:
     {
         if (doc.m_pHistorySheet)
             delete CHistoryDlg::Of(doc.m_pHistorySheet);
-        CloseRelayLink(false);
-        InstallPortDeviceMap(nullptr);
-        FreeProtocolLibraries();
-        AppLinkSlots() = {};
-        if (m_sim && HasFailure())
-            std::cerr << "Frames on the line:\n" << m_sim->LogText();
+        m_link.Disconnect(m_sim.get());
     }
 
     // History (32801) from the menu; the window it opened.
@@ -155,7 +137,7 @@ protected:
     CScriptedMessageBoxes boxes;
     CRecordingWaitCursor m_wait;
     CQuorelDoc doc;
-    CPortMap m_map;
+    CSimulatedRelayOnCom1 m_link;
     std::unique_ptr<CRelaySim> m_sim;
     std::shared_ptr<CHistoryDataSets> m_history;
     std::shared_ptr<CSettingsDataSets> m_settings;

@@ -22,6 +22,7 @@
 #include "tests/support/FakeTimeService.h"
 #include "tests/support/FrameText.h"
 #include "tests/support/PtyFixture.h"
+#include "tests/support/SimulatedRelayOnCom1.h"
 #include "tests/support/ui/ScriptedFileChooser.h"
 #include "tests/support/ui/ScriptedMessageBoxes.h"
 #include "tools/relaysim/MeteringDataSets.h"
@@ -62,14 +63,6 @@ std::string ReadFile(const std::filesystem::path& path)
     return text.str();
 }
 
-// Port COM1 leads to the simulated relay's terminal.
-class CPortMap : public IPortDeviceMap
-{
-public:
-    std::string DeviceForComPort(int number) const override { return number == 1 ? m_strDevice : std::string(); }
-    std::string m_strDevice;
-};
-
 // A KZR6100X on line at unit address 1 on the simulated relay, with KzrProtocol bound, and the view whose poll
 // refreshes the metering windows it opens.
 class MeteringMonitorTest : public testing::Test
@@ -93,13 +86,7 @@ protected:
         CUnitDataSets::Install(*m_sim);
         m_metering = CMeteringDataSets::Install(*m_sim);
         CSettingsDataSets::Install(*m_sim);
-        std::string error;
-        ASSERT_TRUE(m_sim->Start(&error)) << error;
-        m_map.m_strDevice = m_sim->SlavePath();
-        InstallPortDeviceMap(&m_map);
-        CSharedLibrary* handle = nullptr;
-        ASSERT_EQ(LoadKzrProtocol(handle), 1);
-        AppLinkSlots().m_hKzrProtocol = handle;
+        ASSERT_TRUE(m_link.Connect(*m_sim));
 
         doc.ResetToDefaults();
         doc.m_commPort.Initialize();
@@ -125,12 +112,7 @@ protected:
         m_pView->CloseAllMonitors();
         m_commands.reset();
         m_pView.reset();
-        CloseRelayLink(false);
-        InstallPortDeviceMap(nullptr);
-        FreeProtocolLibraries();
-        AppLinkSlots() = {};
-        if (m_sim && HasFailure())
-            std::cerr << "Frames on the line:\n" << m_sim->LogText();
+        m_link.Disconnect(m_sim.get());
     }
 
     // The menu command, as the frame routes it.
@@ -157,7 +139,7 @@ protected:
     CFakeTimeService m_time;
     CScriptedMessageBoxes boxes;
     CQuorelDoc doc;
-    CPortMap m_map;
+    CSimulatedRelayOnCom1 m_link;
     std::unique_ptr<CRelaySim> m_sim;
     std::shared_ptr<CMeteringDataSets> m_metering;
     std::unique_ptr<CQuorelView> m_pView;

@@ -22,6 +22,7 @@
 #include "tests/support/FakeTimeService.h"
 #include "tests/support/FrameText.h"
 #include "tests/support/PtyFixture.h"
+#include "tests/support/SimulatedRelayOnCom1.h"
 #include "tests/support/ui/DialogDriver.h"
 #include "tests/support/ui/RecordingWaitCursor.h"
 #include "tests/support/ui/ScriptedMessageBoxes.h"
@@ -49,14 +50,6 @@ using namespace DialogDriver;
 using testing::ElementsAre;
 using Bytes = CRelaySim::Bytes;
 using Texts = std::vector<std::string>;
-
-// Port COM1 leads to the simulated relay's terminal.
-class CPortMap : public IPortDeviceMap
-{
-public:
-    std::string DeviceForComPort(int number) const override { return number == 1 ? m_strDevice : std::string(); }
-    std::string m_strDevice;
-};
 
 // The data units a write of the alarm thresholds or the counters carries: the password, the head and code
 // bytes, the 16-bit words in the relay's order (high byte first), zero filler and the block sum.
@@ -86,13 +79,7 @@ protected:
         m_sim = std::make_unique<CRelaySim>(ELinkFamily::Kzr);
         m_blocks = CSettingsDataSets::Install(*m_sim);
         m_sim->SetPassword("1234");
-        std::string error;
-        ASSERT_TRUE(m_sim->Start(&error)) << error;
-        m_map.m_strDevice = m_sim->SlavePath();
-        InstallPortDeviceMap(&m_map);
-        CSharedLibrary* handle = nullptr;
-        ASSERT_EQ(LoadKzrProtocol(handle), 1);
-        AppLinkSlots().m_hKzrProtocol = handle;
+        ASSERT_TRUE(m_link.Connect(*m_sim));
 
         m_doc.ResetToDefaults();
         m_doc.m_commPort.Initialize();
@@ -118,12 +105,7 @@ protected:
         m_view.CloseSettingsSheet();
         SetSheetOperation(kSheetUpload, nullptr);
         SetSheetOperation(kSheetDownload, nullptr);
-        CloseRelayLink(false);
-        InstallPortDeviceMap(nullptr);
-        FreeProtocolLibraries();
-        AppLinkSlots() = {};
-        if (m_sim && HasFailure())
-            std::cerr << "Frames on the line:\n" << m_sim->LogText();
+        m_link.Disconnect(m_sim.get());
     }
 
     CSettingsSheet& Sheet() { return static_cast<CSettingsSheetWnd*>(m_view.GetSettingsSheet())->GetSheet(); }
@@ -159,7 +141,7 @@ protected:
     CRecordingWaitCursor m_wait;
     CQuorelDoc m_doc;
     CQuorelView m_view;
-    CPortMap m_map;
+    CSimulatedRelayOnCom1 m_link;
     std::unique_ptr<CRelaySim> m_sim;
     std::shared_ptr<CSettingsDataSets> m_blocks;
 };
