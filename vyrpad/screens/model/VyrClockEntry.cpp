@@ -2,36 +2,12 @@
 
 #include "resources/vyrpad/Resource.h"
 
-#include "quorel/records/DateTime.h"
+#include "quorel/common/ClockRecordFields.h"
 
 namespace vyr
 {
 namespace
 {
-CClockFields FieldsOf(const CDateTime& record)
-{
-    const int32_t* v = record.m_alDateTime;
-    return CClockFields{v[CDateTime::kHour], v[CDateTime::kMinute], v[CDateTime::kSecond],
-                        v[CDateTime::kDay],  v[CDateTime::kMonth],  v[CDateTime::kYear]};
-}
-
-void Store(const CClockFields& fields, CDateTime& record)
-{
-    int32_t* v = record.m_alDateTime;
-    v[CDateTime::kHour] = fields.m_nHour;
-    v[CDateTime::kMinute] = fields.m_nMinute;
-    v[CDateTime::kSecond] = fields.m_nSecond;
-    v[CDateTime::kDay] = fields.m_nDay;
-    v[CDateTime::kMonth] = fields.m_nMonth;
-    v[CDateTime::kYear] = fields.m_nYear;
-}
-
-CClockFields FieldsOf(const std::tm& local)
-{
-    return CClockFields{local.tm_hour, local.tm_min,     local.tm_sec,
-                        local.tm_mday, local.tm_mon + 1, local.tm_year + 1900};
-}
-
 CVyrClockEntry::CEntryResult EntryResult(const CClockTextParser::CResult& result)
 {
     return {CVyrClockEntry::EntryCode(result.m_eResult), result.m_nSelStart, result.m_nSelLength};
@@ -45,34 +21,7 @@ CVyrClockEntry::CEntryResult TooLong()
 
 int CVyrClockEntry::EntryCode(EClockTextResult eResult)
 {
-    switch (eResult)
-    {
-    case EClockTextResult::Ok:
-        return kEntryOk;
-    case EClockTextResult::Format:
-        return kEntryFormat;
-    case EClockTextResult::MonthName:
-        return kEntryMonthName;
-    case EClockTextResult::MonthRange:
-        return kEntryMonthRange;
-    case EClockTextResult::YearRange:
-        return kEntryYearRange;
-    case EClockTextResult::DayRange:
-        return kEntryDayRange;
-    case EClockTextResult::MinuteOrSecond:
-        return kEntryMinuteOrSecond;
-    case EClockTextResult::HourOf24:
-        return kEntryHourOf24;
-    case EClockTextResult::HourOf12:
-        return kEntryHourOf12;
-    case EClockTextResult::FebruaryDay:
-        return kEntryFebruaryDay;
-    case EClockTextResult::NotLeapYear:
-        return kEntryNotLeapYear;
-    case EClockTextResult::ThirtyDayMonth:
-        return kEntryThirtyDayMonth;
-    }
-    return kEntryFormat;
+    return ClockEntryCode(eResult);
 }
 
 unsigned CVyrClockEntry::MessageId(int nEntryCode)
@@ -111,9 +60,9 @@ CVyrClockEntry::CEntryResult CVyrClockEntry::CheckDate(const std::string& text, 
     // The edit admits 30 characters, more than any date picture gives: a longer text is a wrong format.
     if (text.size() > kLongestEntry)
         return TooLong();
-    CClockFields fields = FieldsOf(record);
+    CClockFields fields = ClockFieldsOf(record);
     const CClockTextParser::CResult result = m_parser.ParseDate(text, fields);
-    Store(fields, record);
+    StoreClockFields(fields, record);
     return EntryResult(result);
 }
 
@@ -121,44 +70,40 @@ CVyrClockEntry::CEntryResult CVyrClockEntry::CheckTime(const std::string& text, 
 {
     if (text.size() > kLongestEntry)
         return TooLong();
-    CClockFields fields = FieldsOf(record);
+    CClockFields fields = ClockFieldsOf(record);
     const CClockTextParser::CResult result = m_parser.ParseTime(text, fields);
-    Store(fields, record);
+    StoreClockFields(fields, record);
     return EntryResult(result);
 }
 
 std::string CVyrClockEntry::RelayDateText(const CDateTime& record) const
 {
-    return m_parser.FormatDate(FieldsOf(record));
+    return m_parser.FormatDate(ClockFieldsOf(record));
 }
 
 std::string CVyrClockEntry::RelayTimeText(const CDateTime& record) const
 {
-    return m_parser.FormatTime(FieldsOf(record));
+    return m_parser.FormatTime(ClockFieldsOf(record));
 }
 
 std::string CVyrClockEntry::ComputerDateText(const std::tm& local) const
 {
-    return m_parser.FormatDate(FieldsOf(local));
+    return m_parser.FormatDate(ClockFieldsOf(local));
 }
 
 std::string CVyrClockEntry::ComputerTimeText(const std::tm& local) const
 {
-    return m_parser.FormatTime(FieldsOf(local));
+    return m_parser.FormatTime(ClockFieldsOf(local));
 }
 
 void CVyrClockEntry::TakeComputerTime(const std::tm& local, CDateTime& record)
 {
-    record.m_alDateTime[CDateTime::kHour] = local.tm_hour;
-    record.m_alDateTime[CDateTime::kMinute] = local.tm_min;
-    record.m_alDateTime[CDateTime::kSecond] = local.tm_sec;
+    ::TakeComputerTime(local, record);
 }
 
 void CVyrClockEntry::TakeComputerDate(const std::tm& local, CDateTime& record)
 {
-    record.m_alDateTime[CDateTime::kDay] = local.tm_mday;
-    record.m_alDateTime[CDateTime::kMonth] = local.tm_mon + 1;
-    record.m_alDateTime[CDateTime::kYear] = (local.tm_year + 1900) % 100;
+    ::TakeComputerDate(local, record);
 }
 
 void CVyrClockEntry::Opened()
