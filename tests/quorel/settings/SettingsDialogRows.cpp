@@ -1,0 +1,59 @@
+// The dialog registry's rows of this area: each window built for real with what it needs.
+#include "tests/support/ui/DialogRows.h"
+
+#include "platform/ResourceModule.h"
+#include "platform/ui/IncompatibleFileDlg.h"
+#include "quorel/settings/AlarmPage.h"
+#include "quorel/settings/Alt1Page.h"
+#include "quorel/settings/Alt2Page.h"
+#include "quorel/settings/CounterPage.h"
+#include "quorel/settings/InitSettingsPage.h"
+#include "quorel/settings/PrimaryPage.h"
+#include "quorel/settings/SettingValueDlg.h"
+#include "quorel/settings/SettingsIds.h"
+#include "quorel/settings/TabLegendDlg.h"
+#include "resources/quorel/Resource.h"
+
+std::vector<CDialogRow> SettingsDialogRows()
+{
+    return {
+        // A page ends with its sheet, not on Esc.
+        {IDD_INIT_SETTINGS, "Settings sheet's first page", true, false,
+         Factory<CInitSettingsPage>([](CQuorelDoc& doc) { return std::make_unique<CInitSettingsPage>(doc); })},
+        {IDD_ALARM_PAGE, "Alarm Thresholds page", true, false,
+         Factory<CAlarmPage>([](CQuorelDoc& doc) { return std::make_unique<CAlarmPage>(doc); })},
+        {IDD_COUNTER_PAGE, "Counters page", true, false,
+         Factory<CCounterPage>([](CQuorelDoc& doc) { return std::make_unique<CCounterPage>(doc); })},
+        {IDD_SETTING_VALUE, "Setting value", true, true,
+         Factory<CSettingValueDlg>(
+             [](CQuorelDoc& doc)
+             {
+                 auto dlg = std::make_unique<CSettingValueDlg>();
+                 dlg->m_strCaption = LoadString(IDS_ENTER_CAPTION);
+                 dlg->m_strLabel = "Low Power Factor";
+                 dlg->m_Range = doc.GetRangeTable().GetSettingRange(10);
+                 dlg->m_nKind = CSettingValueEditor::kKindDisable;
+                 dlg->m_nValue = 90;
+                 return dlg;
+             })},
+        {IDD_INCOMPATIBLE_FILE, "Incompatible Read File and Online Relay Data", true, true,
+         Factory<CIncompatibleFileDlg>(
+             [](CQuorelDoc&)
+             {
+                 auto dlg = std::make_unique<CIncompatibleFileDlg>();
+                 dlg->m_strFileCatalog = "File Catalog #   930R1000061001";
+                 dlg->m_strFileFirmware = "File CPU Firmware #   V5.41";
+                 dlg->m_strWarning = "File is \"IEC\" and relay is \"ANSI\".  Primary, Alternate1, Alternate2 will not "
+                                     "be read.  Click OK to continue or Cancel to terminate file read.";
+                 return dlg;
+             })},
+        {SettingsPageRow(kPagePrimary).m_nTemplate, "Primary page", true, false,
+         Factory<CPrimaryPage>([](CQuorelDoc& doc) { return std::make_unique<CPrimaryPage>(doc); })},
+        {SettingsPageRow(kPageAlternate1).m_nTemplate, "Alternate 1 page", true, false,
+         Factory<CAlt1Page>([](CQuorelDoc& doc) { return std::make_unique<CAlt1Page>(doc); })},
+        {SettingsPageRow(kPageAlternate2).m_nTemplate, "Alternate 2 page", true, false,
+         Factory<CAlt2Page>([](CQuorelDoc& doc) { return std::make_unique<CAlt2Page>(doc); })},
+        {IDD_TAB_LEGEND, "Tab icon legend", false, true,
+         Factory<CTabLegendDlg>([](CQuorelDoc&) { return std::make_unique<CTabLegendDlg>(); })},
+    };
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+// What the dialog registry's lists share: the makers of a row's factory, and each area's list of rows. An area's
+// list lives in its test folder (tests/quorel/<area>/<Area>DialogRows.cpp, tests/vyrpad/<area>/...); a new window
+// adds its row there, a new area one declaration here and one line in DialogRegistry.cpp.
+
+#include "DialogRegistry.h"
+
+#include "quorel/shell/QuorelDoc.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// A template dialog of the program with the document it is built on; the document is made before it.
+template <class T> class CTemplateDialog : public CDialogUnderTest
+{
+public:
+    template <class Make> explicit CTemplateDialog(Make make)
+    {
+        m_doc.ResetToDefaults();
+        m_pDlg = make(m_doc);
+    }
+    QWidget* Window() override { return m_pDlg.get(); }
+    CDialog* Dialog() override { return m_pDlg.get(); }
+    std::vector<CDialog::CControl> Controls() override
+    {
+        m_pDlg->CreateControls();
+        return m_pDlg->GetControls();
+    }
+    T& Get() { return *m_pDlg; }
+
+private:
+    CQuorelDoc m_doc;
+    std::unique_ptr<T> m_pDlg;
+};
+
+template <class T, class Make> std::function<std::unique_ptr<CDialogUnderTest>()> Factory(Make make)
+{
+    return [make] { return std::make_unique<CTemplateDialog<T>>(make); };
+}
+
+// A dialog with what it is built on (a record, a value cell, the plug-in's password memory), which lives as long as
+// the dialog.
+template <class T, class State> class CPluginDialog : public CDialogUnderTest
+{
+public:
+    template <class Make> explicit CPluginDialog(Make make) : m_pState(std::make_unique<State>())
+    {
+        m_pDlg = make(*m_pState);
+    }
+    QWidget* Window() override { return m_pDlg.get(); }
+    CDialog* Dialog() override { return m_pDlg.get(); }
+    std::vector<CDialog::CControl> Controls() override
+    {
+        m_pDlg->CreateControls();
+        return m_pDlg->GetControls();
+    }
+
+private:
+    std::unique_ptr<State> m_pState; // made first, gone last
+    std::unique_ptr<T> m_pDlg;
+};
+
+template <class T, class State, class Make> std::function<std::unique_ptr<CDialogUnderTest>()> PluginFactory(Make make)
+{
+    return [make] { return std::make_unique<CPluginDialog<T, State>>(make); };
+}
+
+// A dialog that needs nothing beside it.
+struct CNoState
+{
+};
+
+// The program's areas.
+std::vector<CDialogRow> FrameDialogRows();
+std::vector<CDialogRow> StartDialogRows();
+std::vector<CDialogRow> ConnectDialogRows();
+std::vector<CDialogRow> ControlDialogRows();
+std::vector<CDialogRow> SettingsDialogRows();
+std::vector<CDialogRow> ElementsDialogRows();
+std::vector<CDialogRow> MonitorDialogRows();
+std::vector<CDialogRow> HistoryDialogRows();
+std::vector<CDialogRow> ProgressDialogRows();
+// The VYR plug-in's areas.
+std::vector<CDialogRow> VyrScreensDialogRows();
+std::vector<CDialogRow> VyrControlsDialogRows();
+std::vector<CDialogRow> VyrSettingsDialogRows();
