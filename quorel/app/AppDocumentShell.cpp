@@ -3,6 +3,7 @@
 #include "QuorelApp.h"
 #include "quorel/frame/QuorelView.h"
 #include "quorel/history/HistoryDlg.h"
+#include "quorel/history/HistoryFileOperations.h"
 
 #include "quorel/shell/ProfileKeys.h"
 #include "quorel/shell/QuorelDoc.h"
@@ -91,12 +92,11 @@ std::string CAppDocumentShell::ChooseHistoryFile(const CHistorySaveDialog& dialo
     return ChooseFile(choice).value_or(std::string());
 }
 
-bool CAppDocumentShell::WriteHistoryFile(EHistoryKind, const std::string& path)
+bool CAppDocumentShell::WriteHistoryFile(EHistoryKind kind, const std::string& path)
 {
-    // History is neither uploaded nor written by this version, so nothing reaches here with data to write.
-    MessageBox("History files cannot be written by this version: " + path + " was not written.", {},
-               MB_ICONEXCLAMATION);
-    return false;
+    CQuorelDoc* pDoc = m_app.GetCurrentDocument();
+    // On exit the operation records are written in the list's order.
+    return pDoc && WriteHistoryKind(*pDoc, kind, path, false);
 }
 
 void CAppDocumentShell::CloseMonitorWindows()

@@ -3,6 +3,7 @@
 #include "QuorelApp.h"
 #include "quorel/connect/DirectConnectionDialogs.h"
 #include "quorel/elements/ElementDialogs.h"
+#include "quorel/history/HistoryFileOperations.h"
 #include "quorel/settings/SettingsFileOperations.h"
 #include "quorel/settings/SettingsSheetOperations.h"
 #include "quorel/settings/SettingsSheetWnd.h"
@@ -35,6 +36,7 @@ int main(int argc, char* argv[])
     SetSheetOperation(kSheetUpload, UploadSheetFromRelay);
     SetSheetOperation(kSheetDownload, DownloadSheetToRelay);
     ConnectElementDialogs();
+    ConnectHistoryOperations();
 
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     int nResult = 0;

@@ -40,6 +40,8 @@ enum EFaultSummaryPage : int
 enum EOpRecPage : int
 {
     IDD_OPERATION_RECORDS = 245,
+    IDC_OPERATION_LIST = 3368,
+    IDC_OPERATION_UNREPORTED = 3911,
 };
 
 // The fault records page: a value field per value of the record shown, the record number with its spin control

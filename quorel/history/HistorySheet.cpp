@@ -4,9 +4,11 @@
 #include "FaultSummaryPage.h"
 #include "HistoryIds.h"
 #include "HistoryLegendDlg.h"
-#include "HistoryPlaceholderPage.h"
+#include "HistoryCountersPage.h"
 #include "InitHistoryPage.h"
+#include "OpRecSheet.h"
 
+#include "quorel/history/model/HistoryFiles.h"
 #include "quorel/history/model/HistoryRelay.h"
 #include "quorel/history/model/HistorySheetRules.h"
 #include "quorel/history/model/HistoryUpload.h"
@@ -61,13 +63,14 @@ CHistorySheet::CHistorySheet(CQuorelDoc& doc, CCounter& counter, QWidget* pParen
     : CPropertySheet("History", pParentWnd, 0), m_doc(doc), m_counter(counter),
       m_pInit(std::make_unique<CInitHistoryPage>()), m_pSummary(std::make_unique<CFaultSummaryPage>(doc)),
       m_pRecords(std::make_unique<CFaultRecordsPage>(doc)),
-      m_pOperationRecords(std::make_unique<CHistoryPlaceholderPage>(IDD_OPERATION_RECORDS, "Operations Records"))
+      m_pOperationRecords(std::make_unique<COpRecSheet>(doc))
 {
     CHistoryCountersPage counters = MakeOperationsSummaryPage(doc, counter);
     // While the window is open, the counters' operation summary file is written from its copy.
     CCounterPage::HistoryCounters() = [&counter] { return &counter; };
     m_pCounters = std::move(counters.m_pPage);
     m_fnShowCounters = std::move(counters.m_fnUpdateDisplay);
+    m_fnReadCounters = std::move(counters.m_fnReadFile);
     AddPage(m_pInit.get());
     AddPage(m_pSummary.get());
     AddPage(m_pRecords.get());
@@ -192,10 +195,59 @@ void CHistorySheet::OnUploadFromRelay()
         m_pSummary->UpdateDisplay();
     else if (nActive == kTabFaultRecords && result.Succeeded(kUploadFaultRecords))
         m_pRecords->UpdateDisplay();
+    else if (nActive == kTabOperationRecords && result.Succeeded(kUploadOperationRecords))
+        m_pOperationRecords->UpdateDisplay(0);
     else if (nActive == kTabOperationsSummary && result.Succeeded(kUploadOperationsSummary))
         m_fnShowCounters();
     for (const std::string& message : result.m_astrMessages)
         MessageBox(message, {}, MB_OK, this);
+}
+
+bool CHistorySheet::ReadTabFile(int nTab, const std::string& path)
+{
+    bool bRead = false;
+    if (nTab == kTabOperationsSummary)
+        bRead = m_fnReadCounters(path) != 0;
+    else if (nTab > kTabHistory && nTab < kTabOperationsSummary)
+    {
+        constexpr HistoryFiles::EKind kFileOfTab[] = {HistoryFiles::kKindCount, HistoryFiles::kFaultSummaries,
+                                                      HistoryFiles::kFaultRecords, HistoryFiles::kOperationRecords};
+        std::string strError;
+        bRead = HistoryFiles::ReadDocumentFile(m_doc, kFileOfTab[nTab], path, strError);
+        // Operation records read from a file are in the list's order.
+        if (bRead && nTab == kTabOperationRecords)
+            SetOpRecUnreported(0);
+        if (!bRead)
+            MessageBox(strError, {}, MB_OK, this);
+    }
+    // A file that was refused changed nothing: the tab keeps its icon.
+    if (bRead)
+    {
+        SetTabState(nTab, kDataFromFile);
+        RefreshActivePage();
+    }
+    return bRead;
+}
+
+void CHistorySheet::RefreshActivePage()
+{
+    switch (GetActiveIndex())
+    {
+    case kTabFaultSummary:
+        m_pSummary->OnSetActive();
+        break;
+    case kTabFaultRecords:
+        m_pRecords->UpdateDisplay();
+        break;
+    case kTabOperationRecords:
+        m_pOperationRecords->OnSetActive();
+        break;
+    case kTabOperationsSummary:
+        m_fnShowCounters();
+        break;
+    default:
+        break;
+    }
 }
 
 void CHistorySheet::OnCloseSheet()

@@ -12,6 +12,7 @@ class CFaultRecordsPage;
 class CFaultSummaryPage;
 class CHistoryLegendDlg;
 class CInitHistoryPage;
+class COpRecSheet;
 class CQuorelDoc;
 
 // What the History sheet's Print, Save and Read buttons do: each runs the operation connected to it, with the
@@ -54,6 +55,7 @@ public:
     CInitHistoryPage& GetInitPage() const { return *m_pInit; }
     CFaultSummaryPage& GetFaultSummaryPage() const { return *m_pSummary; }
     CFaultRecordsPage& GetFaultRecordsPage() const { return *m_pRecords; }
+    COpRecSheet& GetOpRecPage() const { return *m_pOperationRecords; }
     CIconTabCtrl& GetIconTabs() { return m_tabCtrl; }
 
     // Stores the data state of a history kind in the document and shows its icon on the kind's tab.
@@ -63,6 +65,12 @@ public:
     // The program-wide flag: the document's operation records were fetched as unreported.
     static void SetOpRecUnreported(int bUnreported);
     static int GetOpRecUnreported();
+
+    // Reads the file at path into the kind of the tab (1 to 4) and, when it was read, marks the tab as data from a
+    // file and shows it on the active page; the reader tells the user why a file was refused. True when read.
+    bool ReadTabFile(int nTab, const std::string& path);
+    // Shows the document's records again on the active page.
+    void RefreshActivePage();
 
     // Connects an operation (an empty one disconnects it); sheets opened afterwards offer the button.
     static void SetOperation(EHistorySheetOperation nOperation, COperation operation);
@@ -89,9 +97,10 @@ private:
     std::unique_ptr<CInitHistoryPage> m_pInit;
     std::unique_ptr<CFaultSummaryPage> m_pSummary;
     std::unique_ptr<CFaultRecordsPage> m_pRecords;
-    std::unique_ptr<CPropertyPage> m_pOperationRecords;
+    std::unique_ptr<COpRecSheet> m_pOperationRecords;
     std::unique_ptr<CPropertyPage> m_pCounters;
     std::function<void()> m_fnShowCounters;
+    std::function<int(const std::string&)> m_fnReadCounters;
     CHistoryLegendDlg* m_pLegend = nullptr;
     std::function<void()> m_fnClose;
     CIconTabCtrl m_tabCtrl;

@@ -48,3 +48,8 @@ int CBoundHistoryRelay::GetFaultUnreportedRec(CFaultRecordLong& record)
 {
     return ProtoGetFaultUnreportedRec(&record);
 }
+
+int CBoundHistoryRelay::GetUnrepOperRec(COperationRecordLong& record)
+{
+    return ProtoGetUnrepOperRec(&record);
+}

@@ -25,6 +25,7 @@ public:
     virtual int GetCount(CCounter& record) = 0;
     virtual int GetUnrepCount(CUnreportedRecords& record) = 0;
     virtual int GetFaultUnreportedRec(CFaultRecordLong& record) = 0;
+    virtual int GetUnrepOperRec(COperationRecordLong& record) = 0;
 };
 
 // The connected relay: the document's port record and the bound protocol exports. It holds the link (CLinkInUse)
@@ -46,6 +47,7 @@ public:
     int GetCount(CCounter& record) override;
     int GetUnrepCount(CUnreportedRecords& record) override;
     int GetFaultUnreportedRec(CFaultRecordLong& record) override;
+    int GetUnrepOperRec(COperationRecordLong& record) override;
 
 private:
     CQuorelDoc& m_doc;

@@ -81,6 +81,29 @@ std::vector<CSummaryRow> FaultSummaryRows(const CFaultArray& summaries, bool bIe
     return rows;
 }
 
+std::vector<COperationRow> OperationRows(const std::array<COperationRecordLong, kOperationRows>& records,
+                                         bool bUnreported, int nUnreported, bool bIec, bool bSpecialFirmware)
+{
+    int nPresent = 0;
+    while (nPresent < kOperationRows && IsOperationPresent(records[size_t(nPresent)]))
+        ++nPresent;
+    const int nCount = bUnreported ? std::clamp(nUnreported, 0, nPresent) : nPresent;
+    std::vector<COperationRow> rows(static_cast<size_t>(nCount));
+    for (int p = 0; p < nCount; ++p)
+    {
+        const COperationRecordLong& r = records[size_t(p)];
+        const int nRow = bUnreported ? nCount - 1 - p : p;
+        const int32_t nType = r.m_nOperationCode;
+        rows[size_t(nRow)] = {Int3(nRow + 1),
+                              Int3(r.m_nSequenceCopy),
+                              nType < 0 ? std::string() : HistoryNames::EventName(nType, bIec, bSpecialFirmware),
+                              FieldText(r.m_szDate),
+                              FieldText(r.m_szTime),
+                              Int3(r.m_nValue)};
+    }
+    return rows;
+}
+
 CFaultRecordTexts FaultRecordTexts(const CFaultRecordLong& r, int nRecord, bool bIec, bool bShowZeroSequence)
 {
     // Where the relay puts each value of a fault record (the record's slots from 17 on).

@@ -64,6 +64,21 @@ using CSummaryRow = std::array<std::string, 10>;
 // The rows of the present summaries from the first, at most 32; element names by the IEC naming flag.
 std::vector<CSummaryRow> FaultSummaryRows(const CFaultArray& summaries, bool bIec);
 
+// The six cells of an operation record row: "Rec." (or "Unrep Rec."), "No.", "Type", "Date", "Time", "Value".
+using COperationRow = std::array<std::string, 6>;
+inline constexpr int kOperationRows = 256;
+// The first column's title of the operation list.
+inline const char* OperationNumberTitle(bool bUnreported)
+{
+    return bUnreported ? "Unrep Rec." : "Rec.";
+}
+// The rows of the operation list, from the first row. In normal order the present records from the first,
+// numbered from 1. In unreported order the first nUnreported present records (at most 256), the last fetched
+// first: record p is row nUnreported - 1 - p, numbered by its row. Event names by the IEC naming and
+// special-firmware flags.
+std::vector<COperationRow> OperationRows(const std::array<COperationRecordLong, kOperationRows>& records,
+                                         bool bUnreported, int nUnreported, bool bIec, bool bSpecialFirmware);
+
 // The texts of the fault record page's value fields, each formatted as the page shows it.
 struct CFaultRecordTexts
 {

@@ -226,3 +226,59 @@ CHistoryUploadResult CHistoryUpload::UploadUnreportedFaultRecords()
     m_relay.Close();
     return result;
 }
+
+CHistoryUploadResult CHistoryUpload::UploadUnreportedOperationRecords()
+{
+    CHistoryUploadResult result;
+    HistoryUnreportedState().m_bOpRecUnreported = 1;
+    result.m_bLinkOpened = m_relay.Open();
+    if (!result.m_bLinkOpened)
+    {
+        result.m_astrMessages.push_back(kGoOnlineFailed);
+        return result;
+    }
+    EOutcome& eOutcome = result.m_aeOutcome[kUploadOperationRecords];
+    CUnreportedRecords counts = m_doc.m_unreportedRecords;
+    if (m_relay.GetUnrepCount(counts) == 0)
+    {
+        eOutcome = CHistoryUploadResult::kFailed;
+        result.m_astrMessages.push_back(kNoUnreportedOperations);
+        m_relay.Close();
+        return result;
+    }
+    m_doc.m_unreportedRecords = counts;
+    // The count is the relay's; the list holds 256.
+    const int nCount = std::clamp<int>(counts.m_nOperationRecords, 0, CQuorelDoc::kOperationRecords);
+    HistoryUnreportedState().m_nUnreportedOperations = nCount;
+
+    auto copy = std::make_unique<std::array<COperationRecordLong, CQuorelDoc::kOperationRecords>>();
+    for (COperationRecordLong& record : *copy)
+        record.Initialize();
+    if (nCount == 0)
+    {
+        m_doc.m_aOperationRecords = *copy;
+        eOutcome = CHistoryUploadResult::kNoRecords;
+        result.m_astrMessages.push_back(kNoUnreportedOperations);
+        m_relay.Close();
+        return result;
+    }
+    for (int k = 0; k < nCount; ++k)
+    {
+        COperationRecordLong& record = (*copy)[size_t(k)];
+        record.m_nRecordNumber = 0;
+        record.m_bFirstRead = 0;
+        if (m_relay.GetUnrepOperRec(record) == 0)
+        {
+            eOutcome = CHistoryUploadResult::kFailed;
+            result.m_astrMessages.push_back(Numbered(kUnreportedOperationFailed, k + 1));
+            m_relay.Close();
+            return result;
+        }
+        if (!HistoryRows::IsOperationPresent(record))
+            break;
+    }
+    m_doc.m_aOperationRecords = *copy;
+    eOutcome = CHistoryUploadResult::kSucceeded;
+    m_relay.Close();
+    return result;
+}

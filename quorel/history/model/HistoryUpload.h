@@ -62,6 +62,10 @@ public:
         "Get Unreported Fault Record Count Failed !\nAborting Upload.";
     static constexpr const char* kUnreportedFaultFailed =
         "Get Fault Unreported Record Number %d Failed !\nAborting Upload.";
+    static constexpr const char* kNoUnreportedOperations =
+        "There are no Unreported Operations Records available to upload.";
+    static constexpr const char* kUnreportedOperationFailed =
+        "Get Unreported Operation Record Number %d Failed !\nAborting Upload.";
 
     // counter is the History window's own counter record.
     CHistoryUpload(CQuorelDoc& doc, IHistoryRelay& relay, CCounter& counter);
@@ -74,6 +78,13 @@ public:
     // 32) from the highest index down, so the first one fetched lands at the highest index and record 1 is the
     // last one the relay returned. The data state of the tab does not change.
     CHistoryUploadResult UploadUnreportedFaultRecords();
+
+    // "Upload Unreported Operations Records": the operation records are from now on the unreported ones (the
+    // program-wide flag); the relay's count of unreported operation records (at most 256) becomes the program's
+    // unreported operation count, and that many records are fetched from index 0 up, a record without a record
+    // code ending them. The document's records are replaced only when every request succeeded; a count of 0
+    // empties them. The data state of the tab does not change.
+    CHistoryUploadResult UploadUnreportedOperationRecords();
 
 private:
     CHistoryUploadResult::EOutcome UploadOperationRecords(std::vector<std::string>& messages);

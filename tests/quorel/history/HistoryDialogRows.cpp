@@ -6,6 +6,7 @@
 #include "quorel/history/HistoryIds.h"
 #include "quorel/history/HistoryLegendDlg.h"
 #include "quorel/history/InitHistoryPage.h"
+#include "quorel/history/OpRecSheet.h"
 
 std::vector<CDialogRow> HistoryDialogRows()
 {
@@ -17,6 +18,8 @@ std::vector<CDialogRow> HistoryDialogRows()
          Factory<CFaultSummaryPage>([](CQuorelDoc& doc) { return std::make_unique<CFaultSummaryPage>(doc); })},
         {IDD_FAULT_RECORDS, "Fault Records", true, false,
          Factory<CFaultRecordsPage>([](CQuorelDoc& doc) { return std::make_unique<CFaultRecordsPage>(doc); })},
+        {IDD_OPERATION_RECORDS, "Operations Records", true, false,
+         Factory<COpRecSheet>([](CQuorelDoc& doc) { return std::make_unique<COpRecSheet>(doc); })},
         {IDD_HISTORY_LEGEND, "History tab icon legend", false, true,
          Factory<CHistoryLegendDlg>([](CQuorelDoc&) { return std::make_unique<CHistoryLegendDlg>(); })},
     };

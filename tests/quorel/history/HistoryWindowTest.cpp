@@ -3,11 +3,15 @@
 #include "quorel/history/FaultSummaryPage.h"
 #include "quorel/history/HistoryCommands.h"
 #include "quorel/history/HistoryDlg.h"
+#include "quorel/history/HistoryFileOperations.h"
 #include "quorel/history/HistoryIds.h"
 #include "quorel/history/HistorySheet.h"
 #include "quorel/history/InitHistoryPage.h"
+#include "quorel/history/OpRecSheet.h"
+#include "quorel/history/model/HistoryFiles.h"
 #include "quorel/history/model/HistoryRows.h"
 #include "quorel/history/model/HistoryUpload.h"
+#include "quorel/records/HistoryNames.h"
 #include "quorel/link/LinkInUse.h"
 #include "quorel/link/LinkSlots.h"
 #include "quorel/link/PortDevice.h"
@@ -22,7 +26,9 @@
 #include "tests/support/PtyFixture.h"
 #include "tests/support/SimulatedRelayOnCom1.h"
 #include "tests/support/ui/DialogDriver.h"
+#include "tests/quorel/reports/RecordingPrintSurface.h"
 #include "tests/support/ui/RecordingWaitCursor.h"
+#include "tests/support/ui/ScriptedFileChooser.h"
 #include "tests/support/ui/ScriptedMessageBoxes.h"
 #include "tools/relaysim/HistoryDataSets.h"
 #include "tools/relaysim/SettingsDataSets.h"
@@ -33,13 +39,17 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <sys/stat.h>
 
 namespace
 {
@@ -94,9 +104,12 @@ protected:
         doc.m_model.m_bOnLine = 1;
         doc.m_model.m_nRelayType = 3;
         doc.SetFirmware(5.4f);
+        ConnectHistoryOperations();
     }
     void TearDown() override
     {
+        for (EHistorySheetOperation nOperation : {kHistoryPrint, kHistorySave, kHistoryRead})
+            CHistorySheet::SetOperation(nOperation, {});
         if (doc.m_pHistorySheet)
             delete CHistoryDlg::Of(doc.m_pHistorySheet);
         m_link.Disconnect(m_sim.get());
@@ -154,18 +167,18 @@ TEST_F(HistoryWindowTest, TheCommandOpensOneWindowWithItsTabsAndTheFirstPagesTic
                 ElementsAre("History", "Fault Summary", "Fault Records", "Operations Records", "Operations Summary"));
     EXPECT_FALSE(Enabled(Sheet(), IDC_HISTORY_DOWNLOAD));
     EXPECT_TRUE(Enabled(Sheet(), IDC_HISTORY_CLOSE));
-    // Nothing ticked: nothing to move. Print, Save and Read have no operation in this program yet.
+    // Nothing ticked: nothing to move.
     EXPECT_THAT(TransferButtons(), ElementsAre(false, false, false, false));
     CInitHistoryPage& first = Sheet().GetInitPage();
     Click(first, IDC_HISTORY_FAULT_SUMMARY);
-    EXPECT_THAT(TransferButtons(), ElementsAre(true, false, false, false));
+    EXPECT_THAT(TransferButtons(), ElementsAre(true, true, true, true));
     Click(first, IDC_HISTORY_REMOVE_ALL);
     EXPECT_THAT(TransferButtons(), ElementsAre(false, false, false, false));
     Click(first, IDC_HISTORY_SELECT_ALL);
     EXPECT_EQ(first.IsDlgButtonChecked(IDC_HISTORY_OPERATIONS_SUMMARY), 1);
     Click(first, IDC_HISTORY_REMOVE_ALL);
     Sheet().SetActivePage(CHistorySheet::kTabFaultRecords);
-    EXPECT_THAT(TransferButtons(), ElementsAre(true, false, false, false)) << "another tab moves its own kind";
+    EXPECT_THAT(TransferButtons(), ElementsAre(true, true, true, true)) << "another tab moves its own kind";
 
     // Off line the timer takes Upload away; on line again it stays away until the ticks are touched.
     doc.m_model.m_bOnLine = 0;
@@ -300,5 +313,162 @@ TEST_F(HistoryWindowTest, ASilentRelaySaysWhichKindFailedAndClaimsNoSuccess)
                                            "Failed to Upload the Counters Settings!"));
     EXPECT_THAT(TabImages(), ElementsAre(-1, 5, 5, 5, 5));
     EXPECT_FALSE(CLinkInUse::IsHeld());
+}
+
+// Three operations, the newest first, numbered 3, 2, 1 with event codes 22, 23, 24; all unreported.
+std::vector<CHistoryDataSets::COperation> ThreeOperations()
+{
+    std::vector<CHistoryDataSets::COperation> operations(3);
+    for (size_t i = 0; i < operations.size(); ++i)
+    {
+        operations[i].m_nSequence = uint16_t(3 - i);
+        operations[i].m_nCode = uint8_t(22 + i);
+        operations[i].m_nValue = uint16_t(i);
+        operations[i].m_stamp = CHistoryDataSets::MillisecondStamp(3, 6, 5, 50709123);
+        operations[i].m_bUnreported = true;
+    }
+    return operations;
+}
+
+TEST_F(HistoryWindowTest, OperationsRecordsTabListsTheRecordsAndTheUnreportedOnesLastFetchedFirst)
+{
+    m_history->SetOperations(ThreeOperations());
+    Open();
+    Sheet().SetActivePage(CHistorySheet::kTabOperationRecords);
+    COpRecSheet& page = Sheet().GetOpRecPage();
+    EXPECT_EQ(page.GetCaption(), "Operations Records");
+    EXPECT_TRUE(Enabled(page, IDC_OPERATION_UNREPORTED));
+    CControlListCtrl* list = page.GetList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->rowCount(), 256);
+    EXPECT_EQ(page.GetNumberTitle(), "Rec.");
+
+    Click(Sheet(), IDC_HISTORY_UPLOAD);
+    EXPECT_THAT(boxes.Texts(), ElementsAre("Upload from the relay was successful."));
+    auto row = [&](int r)
+    {
+        std::vector<std::string> cells;
+        for (int c = 0; c < 6; ++c)
+            cells.push_back(list->GetItemText(r, c));
+        return cells;
+    };
+    EXPECT_THAT(row(0), ElementsAre("   1", "   3", HistoryNames::EventName(22, false, false), "05-Jun-2003",
+                                    "14:05:09.123", "   0"));
+    EXPECT_EQ(list->GetItemText(3, 1), "     ");
+    EXPECT_EQ(TabImages()[CHistorySheet::kTabOperationRecords], 2);
+
+    Click(page, IDC_OPERATION_UNREPORTED);
+    EXPECT_EQ(page.GetNumberTitle(), "Unrep Rec.");
+    // The relay gives the oldest unreported record first; the last fetched (number 3) is row 1.
+    EXPECT_EQ(list->GetItemText(0, 0), "   1");
+    EXPECT_EQ(list->GetItemText(0, 1), "   3");
+    EXPECT_EQ(list->GetItemText(2, 1), "   1");
+    EXPECT_EQ(doc.m_anHistoryState[kHistoryOperationRecords], kDataFromRelay) << "the tab's state is kept";
+    SaveGrab(*Sheet().GetActivePage(), "history-operation-records.png");
+    SaveGrab(*CHistoryDlg::Of(doc.m_pHistorySheet), "history-window-operations.png");
+
+    // The order is the program's: it stays when the tab is left and shown again.
+    Sheet().SetActivePage(CHistorySheet::kTabFaultSummary);
+    Sheet().SetActivePage(CHistorySheet::kTabOperationRecords);
+    EXPECT_EQ(page.GetNumberTitle(), "Unrep Rec.");
+    EXPECT_EQ(list->GetItemText(0, 1), "   3");
+
+    // None left unreported: an empty list under the same title.
+    Click(page, IDC_OPERATION_UNREPORTED);
+    EXPECT_THAT(boxes.Texts().back(), "There are no Unreported Operations Records available to upload.");
+    EXPECT_EQ(list->GetItemText(0, 1), "     ");
+}
+
+// Save File and Read File of the active tab's kind, through the file dialogs.
+TEST_F(HistoryWindowTest, SaveAndReadFileWriteAndReadTheActiveTabsKind)
+{
+    m_history->SetFaults(ThreeFaults());
+    m_history->SetOperations(ThreeOperations());
+    doc.SetTitle("Feeder");
+    Open();
+    Click(Sheet().GetInitPage(), IDC_HISTORY_SELECT_ALL);
+    Click(Sheet(), IDC_HISTORY_UPLOAD);
+    QTemporaryDir folder;
+    const std::string sum = folder.filePath("history.sum").toStdString();
+    const std::string opr = folder.filePath("history.opr").toStdString();
+    CScriptedFileChooser chooser;
+
+    // Save from the first page: every ticked kind gets its own dialog; a cancelled one skips its kind.
+    chooser.Answer(opr);
+    chooser.Answer(sum);
+    chooser.Answer(std::nullopt);
+    chooser.Answer(std::nullopt);
+    Click(Sheet(), IDC_HISTORY_SAVE);
+    ASSERT_EQ(chooser.Asked().size(), 4u);
+    EXPECT_EQ(chooser.Asked()[0].m_strTitle, "Save Operations Records As");
+    EXPECT_FALSE(chooser.Asked()[0].m_bOpen) << "replacing a file is asked first";
+    EXPECT_EQ(chooser.Asked()[0].m_strFileName, "Feeder");
+    EXPECT_EQ(chooser.Asked()[1].m_strFilter, "Fault Summary Files (*.sum)|*.sum|All Files (*.*)|*.*||");
+    EXPECT_EQ(chooser.Asked()[3].m_strDefExt, "ops");
+    std::ifstream written(sum, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << written.rdbuf();
+    EXPECT_EQ(bytes.str().substr(0, 14), std::string("Fault Summary") + '\0');
+    EXPECT_NE(bytes.str().find("\r\n3\r\n\r\n1, 3, 17, 0, 06-May-2003, 05:39:37.216, 120, 118, 121, 4\r\n"),
+              std::string::npos);
+
+    // Read on the Fault Summary tab: the file's summaries replace the document's, the tab shows the file icon.
+    for (auto& s : HistoryRows::FaultSummaries(doc))
+        s.Initialize();
+    Sheet().SetActivePage(CHistorySheet::kTabFaultSummary);
+    chooser.Answer(sum);
+    Click(Sheet(), IDC_HISTORY_READ);
+    EXPECT_TRUE(chooser.Asked().back().m_bOpen);
+    EXPECT_EQ(chooser.Asked().back().m_strTitle, "Read Fault Summary");
+    EXPECT_EQ(Sheet().GetFaultSummaryPage().GetList()->GetItemText(0, 4), "06-May-2003");
+    EXPECT_EQ(TabImages()[CHistorySheet::kTabFaultSummary], 0);
+
+    // A file of another kind, a FIFO and a folder are refused; the records and the icon stay.
+    const std::string fifo = folder.filePath("pipe.opr").toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    Sheet().SetActivePage(CHistorySheet::kTabOperationRecords);
+    const size_t nBoxes = boxes.Texts().size();
+    for (const std::string& path : {sum, fifo, folder.path().toStdString()})
+    {
+        chooser.Answer(path);
+        Click(Sheet(), IDC_HISTORY_READ);
+    }
+    const std::vector<std::string> all = boxes.Texts();
+    const std::vector<std::string> texts(all.begin() + long(nBoxes), all.end());
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0], "This isn't the correct file type!");
+    EXPECT_THAT(texts[1], testing::HasSubstr("it is a FIFO, not a regular file."));
+    EXPECT_THAT(texts[2], testing::HasSubstr("not a regular file."));
+    EXPECT_EQ(TabImages()[CHistorySheet::kTabOperationRecords], 2) << "still the relay's records";
+    EXPECT_EQ(Sheet().GetOpRecPage().GetList()->GetItemText(0, 1), "   3");
+
+    // Read of the saved operation records: the list's order, the file icon.
+    CHistorySheet::SetOpRecUnreported(1);
+    chooser.Answer(opr);
+    Click(Sheet(), IDC_HISTORY_READ);
+    EXPECT_EQ(CHistorySheet::GetOpRecUnreported(), 0);
+    EXPECT_EQ(Sheet().GetOpRecPage().GetNumberTitle(), "Rec.");
+    EXPECT_EQ(TabImages()[CHistorySheet::kTabOperationRecords], 0);
+    EXPECT_EQ(doc.m_fileDoc.m_astrText[kFileTextCatalog], doc.m_model.m_strCatalog);
+}
+
+TEST_F(HistoryWindowTest, PrintSendsTheActiveTabsKindToThePrinter)
+{
+    m_history->SetOperations(ThreeOperations());
+    CScriptedPrintService printers;
+    Open();
+    Sheet().SetActivePage(CHistorySheet::kTabOperationRecords);
+    Click(Sheet(), IDC_HISTORY_PRINT);
+    EXPECT_THAT(boxes.Texts(), ElementsAre("No OPERATION Records "));
+    EXPECT_EQ(printers.m_nAsked, 0);
+
+    Click(Sheet(), IDC_HISTORY_UPLOAD);
+    Click(Sheet(), IDC_HISTORY_PRINT);
+    ASSERT_EQ(printers.m_log.m_sheets.size(), 1u);
+    std::string printed;
+    for (const auto& row : printers.m_log.m_sheets[0])
+        printed += row.m_strText + "\n";
+    EXPECT_NE(printed.find("# Operations Record"), std::string::npos);
+    EXPECT_NE(printed.find("Record# 3"), std::string::npos);
 }
 } // namespace

@@ -1,10 +1,12 @@
 #include "quorel/history/model/HistoryRows.h"
+#include "quorel/records/HistoryNames.h"
 #include "quorel/shell/QuorelDoc.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 
 namespace
 {
@@ -114,5 +116,57 @@ TEST(HistoryRowsTest, TheDocumentsFaultArraysAreTwo)
 {
     CQuorelDoc doc;
     EXPECT_NE(&FaultRecords(doc), &FaultSummaries(doc));
+}
+
+TEST(HistoryRowsTest, OperationRowsInListOrderOrTheUnreportedOrder)
+{
+    auto records = std::make_unique<std::array<COperationRecordLong, kOperationRows>>();
+    for (auto& r : *records)
+        r.Initialize();
+    for (int i = 0; i < 4; ++i)
+    {
+        COperationRecordLong& r = (*records)[size_t(i)];
+        r.m_nSequence = r.m_nSequenceCopy = 40 + i;
+        r.m_nOperationCode = i == 3 ? -1 : 111;
+        r.m_nValue = i;
+        std::strcpy(r.m_szDate, "05-Jun-2003");
+        std::strcpy(r.m_szTime, "14:05:09.123");
+    }
+    const std::vector<COperationRow> normal = OperationRows(*records, false, 0, true, false);
+    ASSERT_EQ(normal.size(), 4u);
+    EXPECT_THAT(normal[0], testing::ElementsAre("   1", "  40", HistoryNames::EventName(111, false, false),
+                                                "05-Jun-2003", "14:05:09.123", "   0"));
+    EXPECT_EQ(normal[3][2], "") << "a negative type has no name";
+    // The last fetched first, numbered by its row; the count never passes the records present.
+    const std::vector<COperationRow> unreported = OperationRows(*records, true, 3, false, false);
+    ASSERT_EQ(unreported.size(), 3u);
+    EXPECT_EQ(unreported[0][0], "   1");
+    EXPECT_EQ(unreported[0][1], "  42");
+    EXPECT_EQ(unreported[2][1], "  40");
+    EXPECT_EQ(OperationRows(*records, true, 0, false, false).size(), 0u);
+    EXPECT_EQ(OperationRows(*records, true, 300, false, false).size(), 4u);
+    EXPECT_STREQ(OperationNumberTitle(true), "Unrep Rec.");
+    EXPECT_STREQ(OperationNumberTitle(false), "Rec.");
+}
+
+TEST(HistoryRowsTest, EventNamesOfTheNamingRangeFollowTheSpecialFirmware)
+{
+    auto records = std::make_unique<std::array<COperationRecordLong, kOperationRows>>();
+    for (auto& r : *records)
+        r.Initialize();
+    const int32_t codes[] = {111, 114, 115};
+    for (int i = 0; i < 3; ++i)
+    {
+        (*records)[size_t(i)].m_nSequence = i + 1;
+        (*records)[size_t(i)].m_nOperationCode = codes[i];
+    }
+    // IEC naming without the special firmware: 111 reads its ANSI name, 114 its IEC name.
+    std::vector<COperationRow> rows = OperationRows(*records, false, 0, true, false);
+    EXPECT_EQ(rows[0][2], HistoryNames::EventName(111, false, false));
+    EXPECT_EQ(rows[1][2], HistoryNames::EventName(114, true, false));
+    // ANSI naming with the special firmware: 114 reads its IEC name, 115 its ANSI name.
+    rows = OperationRows(*records, false, 0, false, true);
+    EXPECT_EQ(rows[1][2], HistoryNames::EventName(114, true, false));
+    EXPECT_EQ(rows[2][2], HistoryNames::EventName(115, false, false));
 }
 } // namespace

@@ -61,6 +61,16 @@ public:
         if (m_nUnreported < 0)
             return 0;
         r.m_nFaultRecords = m_nUnreported;
+        r.m_nOperationRecords = m_nUnreportedOperations;
+        return 1;
+    }
+    int GetUnrepOperRec(COperationRecordLong& r) override
+    {
+        m_requests.push_back({r.m_nRecordNumber, r.m_bFirstRead});
+        if (!Next(m_nUnreportedOperationCalls, m_nFailUnreportedOperation))
+            return 0;
+        // The relay runs out of records after m_nOperations.
+        r.m_nSequence = m_nUnreportedOperationCalls <= m_nOperations ? 500 + m_nUnreportedOperationCalls : 0;
         return 1;
     }
     int GetFaultUnreportedRec(CFaultRecordLong& r) override
@@ -77,6 +87,7 @@ public:
     int m_nOperations = 0, m_nFaults = 0, m_nUnreported = 0;
     int m_nFailOperation = 0, m_nFailSummary = 0, m_nFailFault = 0, m_nFailUnreported = 0; // call n fails
     int m_nOperationCalls = 0, m_nSummaryCalls = 0, m_nFaultCalls = 0, m_nUnreportedCalls = 0;
+    int m_nUnreportedOperations = 0, m_nUnreportedOperationCalls = 0, m_nFailUnreportedOperation = 0;
     int m_nOpens = 0, m_nCloses = 0;
     std::vector<std::pair<int32_t, int32_t>> m_requests;
     std::vector<std::pair<float, int32_t>> m_firmware;
@@ -283,5 +294,76 @@ TEST_F(UnreportedFaultsTest, FailuresEachSayWhatFailedAndLeaveTheRecords)
         EXPECT_EQ(Codes(), held) << c.m_pszMessage;
         EXPECT_EQ(relay.m_nCloses, 1);
     }
+}
+
+class UnreportedOperationsTest : public HistoryUploadTest
+{
+protected:
+    CHistoryUploadResult Unreported()
+    {
+        CHistoryUpload upload(doc, relay, counter);
+        return upload.UploadUnreportedOperationRecords();
+    }
+};
+
+TEST_F(UnreportedOperationsTest, TheRelaysCountIsFetchedFromIndexZeroAndBoundedBy256)
+{
+    struct CCase
+    {
+        int m_nReported;
+        int m_nHeld; // records the relay has
+        int m_nFetched;
+        int m_nCount; // the program's unreported count
+    };
+    const CCase cases[] = {{3, 3, 3, 3}, {300, 300, 256, 256}, {5, 2, 3, 5}};
+    for (const CCase& c : cases)
+    {
+        relay = CFakeHistoryRelay();
+        relay.m_nUnreportedOperations = c.m_nReported;
+        relay.m_nOperations = c.m_nHeld;
+        const CHistoryUploadResult result = Unreported();
+        EXPECT_THAT(result.m_astrMessages, IsEmpty()) << c.m_nReported;
+        EXPECT_TRUE(result.Succeeded(kUploadOperationRecords));
+        EXPECT_EQ(relay.m_nUnreportedOperationCalls, c.m_nFetched) << "a record without a code ends them";
+        EXPECT_EQ(PresentOperations(), std::min(c.m_nHeld, 256));
+        EXPECT_EQ(HistoryUnreportedState().m_nUnreportedOperations, c.m_nCount);
+        EXPECT_EQ(HistoryUnreportedState().m_bOpRecUnreported, 1);
+        EXPECT_EQ(relay.m_requests.front(), (std::pair{0, 0}));
+        EXPECT_EQ(doc.m_aOperationRecords[0].m_nSequence, 501) << "the first fetched at index 0";
+    }
+    EXPECT_EQ(doc.m_anHistoryState[kHistoryOperationRecords], kDataDefault);
+}
+
+TEST_F(UnreportedOperationsTest, FailuresSayWhatFailedAndAnEmptyAnswerEmptiesTheList)
+{
+    relay.m_nOperations = 4;
+    Upload({true, false, false, false});
+    struct CCase
+    {
+        int m_nCount;
+        int m_nFail;
+        const char* m_pszMessage;
+        int m_nLeft;
+    };
+    const CCase cases[] = {
+        {-1, 0, "There are no Unreported Operations Records available to upload.", 4},
+        {3, 2, "Get Unreported Operation Record Number 2 Failed !\nAborting Upload.", 4},
+        {0, 0, "There are no Unreported Operations Records available to upload.", 0},
+    };
+    for (const CCase& c : cases)
+    {
+        relay = CFakeHistoryRelay();
+        relay.m_nOperations = 10;
+        relay.m_nUnreported = c.m_nCount < 0 ? -1 : 0;
+        relay.m_nUnreportedOperations = c.m_nCount;
+        relay.m_nFailUnreportedOperation = c.m_nFail;
+        EXPECT_THAT(Unreported().m_astrMessages, ElementsAre(c.m_pszMessage));
+        EXPECT_EQ(PresentOperations(), c.m_nLeft) << c.m_pszMessage;
+        EXPECT_EQ(HistoryUnreportedState().m_bOpRecUnreported, 1) << "set before the link is opened";
+        EXPECT_EQ(relay.m_nCloses, 1);
+    }
+    relay = CFakeHistoryRelay();
+    relay.m_bOpens = false;
+    EXPECT_THAT(Unreported().m_astrMessages, ElementsAre("Go Online Failed !"));
 }
 } // namespace

@@ -1,19 +1,6 @@
-#include "HistoryPlaceholderPage.h"
+#include "HistoryCountersPage.h"
 
 #include "quorel/settings/CounterPage.h"
-
-#include "platform/ui/DialogTemplate.h"
-
-CHistoryPlaceholderPage::CHistoryPlaceholderPage(int nIDTemplate, const std::string& caption)
-    : CPropertyPage(nIDTemplate), m_strTitle(caption)
-{
-}
-
-void CHistoryPlaceholderPage::BuildTemplate(CDialogTemplate& t)
-{
-    t.Caption(m_strTitle).DialogSize(490, 190);
-    t.Row().Stretch();
-}
 
 CHistoryCountersPage MakeOperationsSummaryPage(CQuorelDoc& doc, CCounter& counter)
 {
@@ -23,5 +10,6 @@ CHistoryCountersPage MakeOperationsSummaryPage(CQuorelDoc& doc, CCounter& counte
     page->m_pHistoryCounters = &counter;
     page->SetCaption("Operations Summary");
     CCounterPage* shown = page.get();
-    return {std::move(page), [shown] { shown->UpdateDisplay(); }};
+    return {std::move(page), [shown] { shown->UpdateDisplay(); },
+            [shown](const std::string& path) { return shown->ReadOperationSummary(path); }};
 }
