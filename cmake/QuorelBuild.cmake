@@ -36,7 +36,11 @@ endif()
 # A shared library of ours: symbols bound inside the library first, so that two libraries exporting the
 # same names can live in one process.
 function(quorel_shared_library target)
-  target_link_options(${target} PRIVATE -Wl,-Bsymbolic -Wl,--no-undefined)
+  target_link_options(${target} PRIVATE -Wl,-Bsymbolic)
+  # The fuzz build's coverage counters live in the fuzzing program, so its libraries link with them unresolved.
+  if(NOT QUOREL_FUZZ)
+    target_link_options(${target} PRIVATE -Wl,--no-undefined)
+  endif()
 endfunction()
 
 # A test executable registered with CTest under a label (unit, widget, pty). Widget tests run GoogleTest

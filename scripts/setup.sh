@@ -17,6 +17,10 @@ quorel_packages=(
   python3-olefile
 )
 
+# The second compiler: scripts/clang.sh builds the tree with it, scripts/fuzz.sh the fuzz targets (libFuzzer and
+# the sanitizers' run-time libraries come with libclang-rt).
+quorel_clang_packages=(clang libclang-rt-14-dev)
+
 quorel_install_missing() {
   local missing=()
   for p in "${quorel_packages[@]}"; do

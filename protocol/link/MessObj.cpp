@@ -141,15 +141,39 @@ int CMessObj::ReceiveFrame(uint8_t unit[kUnitSize])
     return kFrameOk;
 }
 
+std::optional<std::chrono::milliseconds> CMessObj::DrainLimit(const CPortTimeouts& timeouts)
+{
+    constexpr uint32_t kMax = CPortTimeouts::kMaxTimeout;
+    if (timeouts.m_nReadTotalMultiplier == kMax) // reads return with what came, after a wait for a first byte
+        return std::chrono::milliseconds(timeouts.m_nReadTotalConstant == kMax ? 0 : timeouts.m_nReadTotalConstant);
+    if (timeouts.m_nReadTotalConstant == 0 && timeouts.m_nReadTotalMultiplier == 0)
+    {
+        if (timeouts.m_nReadInterval == kMax) // reads return at once: what waits is purged
+            return std::chrono::milliseconds(0);
+        return std::nullopt;
+    }
+    return std::chrono::milliseconds(uint64_t(timeouts.m_nReadTotalConstant) +
+                                     uint64_t(timeouts.m_nReadTotalMultiplier) * kFrameSize);
+}
+
 void CMessObj::DrainInput()
 {
     if (m_hPort == kInvalidPortHandle)
         return;
+    // The rest of a late or slow frame is read away so that a retry starts on a quiet line. A peer that keeps
+    // sending (a byte every half second is enough) would keep the drain going for as long as it sends, so the
+    // drain ends at the latest when one frame could have been read: every step of an exchange then ends within
+    // the port's time-outs, and the whole exchange within them times the retry count.
+    std::optional<std::chrono::steady_clock::time_point> deadline;
+    if (const auto limit = DrainLimit(PortGetTimeouts(m_hPort)))
+        deadline = CTimeService::Instance().Monotonic() + *limit;
     uint8_t byte = 0;
     for (int i = 0; i < kMaxDrainBytes; ++i)
     {
         size_t got = 0;
         if (PortRead(m_hPort, &byte, 1, got) != 0 || got == 0)
+            break;
+        if (deadline && CTimeService::Instance().Monotonic() >= *deadline)
             break;
     }
     PortPurge(m_hPort);

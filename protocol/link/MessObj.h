@@ -4,8 +4,12 @@
 #include "FrameTrace.h"
 #include "RelayCommand.h"
 
+#include "platform/SerialPort.h"
+
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -79,7 +83,13 @@ public:
     int SendCommandFrame(const CRelayCommand& command);
     int SendDataFrame(const uint8_t unit[kUnitSize]);
     int ReceiveFrame(uint8_t unit[kUnitSize]);
+    // Reads away what the line still sends, then purges it: until the line is quiet for one byte's read
+    // time-out, kMaxDrainBytes were read, or DrainLimit of the port's time-outs has passed (the last byte read
+    // may end up to one byte's read time-out after it).
     void DrainInput();
+    // The longest a drain goes on reading under these time-outs: as long as one frame may take to arrive.
+    // None when the time-outs set no total read limit (a read there may wait for ever anyway).
+    static std::optional<std::chrono::milliseconds> DrainLimit(const CPortTimeouts& timeouts);
 
     // Transactions. Buffers hold whole units (3 bytes each); the unit count is the buffer's size / 3.
     // units empty: a command-only write.

@@ -1,5 +1,7 @@
 #include "HistoryTextHeader.h"
 
+#include "FileText.h"
+
 #include "platform/RegularFile.h"
 #include "platform/ReplacingFile.h"
 
@@ -17,6 +19,18 @@ std::string Cut(std::string text)
     if (text.size() > CHistoryTextHeader::kTokenLimit)
         text.resize(CHistoryTextHeader::kTokenLimit);
     return text;
+}
+
+// A header field that readers take as one blank-delimited token (catalog number, firmware, version): control
+// characters as blanks, then only its first word, since a blank inside would shift every later field of the header
+// and the records after it. A relay text without any word becomes "?"; an empty one stays empty.
+std::string HeaderToken(const std::string& text)
+{
+    const std::string blanked = FileText(text);
+    const size_t first = blanked.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return text.empty() ? std::string() : std::string("?");
+    return blanked.substr(first, blanked.find(' ', first) - first);
 }
 
 void SkipSpace(std::istream& in)
@@ -62,10 +76,12 @@ void CHistoryTextHeader::WriteHeader(std::ostream& out, const std::string& kind)
     out << kind << '\0' << "\r\n";
     char buffer[64];
     std::snprintf(buffer, sizeof(buffer), "%d\r\n", kFormat);
-    out << buffer << m_strCatalog << "\r\n" << m_strFirmware << "\r\n" << m_strVersion << "\r\n";
+    out << buffer << HeaderToken(m_strCatalog) << "\r\n"
+        << HeaderToken(m_strFirmware) << "\r\n"
+        << HeaderToken(m_strVersion) << "\r\n";
     std::snprintf(buffer, sizeof(buffer), "%02d/%02d/%04d   %02d:%02d:%02d\r\n", m_nMonth, m_nDay, m_nYear, m_nHour,
                   m_nMinute, m_nSecond);
-    out << buffer << m_strUnitName << "\r\n\r\n";
+    out << buffer << FileText(m_strUnitName) << "\r\n\r\n";
 }
 
 bool CHistoryTextHeader::ReadHeader(std::istream& in, const std::string& kind)
@@ -104,22 +120,11 @@ bool CHistoryTextHeader::ReadHeader(std::istream& in, const std::string& kind)
 
 bool CHistoryTextHeader::ReadTextFile(const std::string& path, std::string& bytes)
 {
+    // A file over the limit is refused whole: cut to the limit it could read as a shorter file of its kind.
     CRegularFile file;
-    if (!file.Open(path))
-        return false;
     std::string read;
-    char buffer[4096];
-    for (;;)
-    {
-        const ssize_t n = ::read(file.Handle(), buffer, sizeof(buffer));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return false;
-        if (n == 0 || read.size() > kFileLimit)
-            break;
-        read.append(buffer, static_cast<size_t>(n));
-    }
+    if (!file.Open(path) || !file.ReadAll(read, kFileLimit))
+        return false;
     bytes = std::move(read);
     return true;
 }

@@ -23,7 +23,9 @@ struct CHistoryTextHeader
 
     // Takes the date and time of writing from a local broken-down time.
     void SetTime(const std::tm& local);
-    // Writes the header of a file of the kind, its empty line included.
+    // Writes the header of a file of the kind, its empty line included. Relay texts cannot break its lines: the
+    // catalog number, firmware and version are written as the single word readers take them as ("?" for a text
+    // of control characters and blanks only), control characters in the unit name as blanks.
     void WriteHeader(std::ostream& out, const std::string& kind) const;
     // Reads the header of a file of the kind and the empty line after it: the catalog number, firmware,
     // version and unit name (the whole line after the date line, even when empty; the date and time are read
@@ -31,7 +33,8 @@ struct CHistoryTextHeader
     // characters or more never matches) or ends before its unit-name line; *this is then unchanged.
     bool ReadHeader(std::istream& in, const std::string& kind);
 
-    // The bytes of the regular file at path, at most kFileLimit of them. False when it cannot be read.
+    // The bytes of the regular file at path. False, with bytes unchanged, when it cannot be read or holds more
+    // than kFileLimit bytes.
     static bool ReadTextFile(const std::string& path, std::string& bytes);
     // Writes bytes to path through a temporary file renamed over it, so that a failed write leaves the old
     // file as it was. False when the file could not be written.

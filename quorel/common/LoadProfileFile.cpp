@@ -1,14 +1,16 @@
 #include "LoadProfileFile.h"
 
+#include "FileText.h"
+
 namespace LoadProfileFile
 {
 std::string Header(std::string_view unitName, std::string_view firstBlockTime)
 {
     std::string text = "Load Profile Data Header\r\n\r\n";
     text += "Unit Name :  ";
-    text += unitName;
+    text += FileText(unitName);
     text += "\r\n\r\n First Data Block Starts on  ";
-    text += firstBlockTime;
+    text += FileText(firstBlockTime);
     text += "\r\n\r\n";
     return text;
 }
@@ -16,7 +18,7 @@ std::string Header(std::string_view unitName, std::string_view firstBlockTime)
 std::string RecordLine(std::string_view time, const int32_t (&values)[kChannels])
 {
     std::string line = "1,";
-    line += time;
+    line += FileText(time);
     for (int32_t value : values)
         line += ',' + std::to_string(value);
     line += "\r\n";

@@ -7,12 +7,14 @@ QUOREL_IMPLEMENT_SERIAL(CCommPortInfo, CObject, 0)
 
 namespace
 {
-// The text of string id from the program's string table; fallback where no table holds it (the protocol
-// libraries and tools used without the program).
+// The text of string id from the program's own string table, whichever table is current: a plug-in's table
+// uses the same numbers for other texts. fallback where no program table is loaded (the protocol libraries and
+// tools used without the program).
 std::string DefaultText(unsigned id, const char* fallback)
 {
     std::string text;
-    return LoadString(id, text) ? text : std::string(fallback);
+    const CResourceModule* program = CResourceModule::GetProgram();
+    return program && program->Strings().Lookup(id, text) ? text : std::string(fallback);
 }
 } // namespace
 

@@ -17,8 +17,8 @@ class CCommPortInfo : public CObject
     // Texts empty, unit address 1, no port handle.
     CCommPortInfo() = default;
 
-    // Port, baud and frame from strings 40013, 40014 and 40015 of the string table ("COM1", "9600",
-    // "None, 8, 1" when no table holds them); unit address 1.
+    // Port, baud and frame from strings 40013, 40014 and 40015 of the program's own string table, even while a
+    // plug-in's table is current ("COM1", "9600", "None, 8, 1" when no program table holds them); unit address 1.
     void Initialize();
     // Copies port name, unit address, baud and frame; the port handle stays as it is.
     CCommPortInfo& Copy(const CCommPortInfo& source);

@@ -300,7 +300,9 @@ constexpr CEventRow kEventRows[] = {
 constexpr bool EveryCodeOnce()
 {
     for (size_t i = 0; i < std::size(kEventRows); ++i)
-        if (kEventRows[i].m_nCode != static_cast<int>(i) || kEventRows[i].m_pszAnsi == kSame)
+        // An empty ANSI text is the mark kSame stands for (compared by its characters: the addresses of two
+        // texts cannot be compared while compiling).
+        if (kEventRows[i].m_nCode != static_cast<int>(i) || kEventRows[i].m_pszAnsi[0] == '\0')
             return false;
     return std::size(kEventRows) == kEvents;
 }

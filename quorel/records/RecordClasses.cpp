@@ -103,6 +103,11 @@ const CRuntimeClass* const kRecordClasses[] = {
 };
 } // namespace
 
+std::span<const CRuntimeClass* const> RecordClassList()
+{
+    return kRecordClasses;
+}
+
 const CRuntimeClass* FindRecordClass(std::string_view className)
 {
     for (const CRuntimeClass* runtimeClass : kRecordClasses)

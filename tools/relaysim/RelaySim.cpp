@@ -3,6 +3,7 @@
 #include "protocol/link/DataUnits.h"
 #include "protocol/link/FrameCodec.h"
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
@@ -186,6 +187,7 @@ const std::vector<std::pair<std::string, CRelaySim::EFault>>& CRelaySim::FaultNa
         {"WrongEcho", EFault::WrongEcho},
         {"WrongBlockSum", EFault::WrongBlockSum},
         {"RefusePassword", EFault::RefusePassword},
+        {"Trickle", EFault::Trickle},
     };
     return names;
 }
@@ -212,6 +214,27 @@ void CRelaySim::ClearFaults()
 {
     std::lock_guard lock(m_mutex);
     m_faults.clear();
+    m_nTrickleMs = 0;
+}
+
+void CRelaySim::SetLogLimits(size_t frames, size_t textBytes)
+{
+    std::lock_guard lock(m_mutex);
+    m_nLogFrames = frames;
+    m_nTextBytes = textBytes;
+    if (m_log.size() > frames)
+        m_log.erase(m_log.begin(), m_log.end() - std::ptrdiff_t(frames));
+    if (m_text.size() > textBytes)
+        m_text.erase(m_text.begin(), m_text.end() - std::ptrdiff_t(textBytes));
+}
+
+void CRelaySim::AddToLog(bool fromHost, const Bytes& frame)
+{
+    if (m_nLogFrames == 0)
+        return;
+    if (m_log.size() >= m_nLogFrames)
+        m_log.erase(m_log.begin(), m_log.begin() + std::ptrdiff_t(m_log.size() - m_nLogFrames + 1));
+    m_log.push_back({fromHost, frame});
 }
 
 std::vector<CRelaySim::CLoggedFrame> CRelaySim::Log() const
@@ -267,10 +290,25 @@ CRelaySim::Bytes CRelaySim::BuildReply(const CRelayCommand& command, const Bytes
 void CRelaySim::Run()
 {
     Bytes frame;
+    auto nextTrickle = std::chrono::steady_clock::now();
     while (!m_bStop)
     {
+        unsigned waitMs = 20;
+        if (const unsigned trickleMs = m_nTrickleMs; trickleMs != 0)
+        {
+            // A line that never falls quiet: one byte of noise (never a frame's STX) after every pause.
+            const auto now = std::chrono::steady_clock::now();
+            if (now >= nextTrickle)
+            {
+                const uint8_t noise = 'U';
+                m_terminal.Write(&noise, 1);
+                nextTrickle = now + std::chrono::milliseconds(trickleMs);
+            }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(nextTrickle - now).count();
+            waitMs = unsigned(std::clamp<long long>(left, 1, 20));
+        }
         uint8_t buf[256];
-        const size_t n = m_terminal.Read(buf, sizeof buf, 20);
+        const size_t n = m_terminal.Read(buf, sizeof buf, waitMs);
         for (size_t i = 0; i < n; ++i)
         {
             // Frames begin with STX; anything between frames is line noise the relay ignores (kept for the
@@ -279,7 +317,13 @@ void CRelaySim::Run()
             {
                 {
                     std::lock_guard lock(m_mutex);
-                    m_text.push_back(buf[i]);
+                    if (m_nTextBytes != 0)
+                    {
+                        if (m_text.size() >= m_nTextBytes)
+                            m_text.erase(m_text.begin(),
+                                         m_text.begin() + std::ptrdiff_t(m_text.size() - m_nTextBytes + 1));
+                        m_text.push_back(buf[i]);
+                    }
                 }
                 m_logChanged.notify_all();
                 continue;
@@ -315,7 +359,7 @@ void CRelaySim::HandleFrame(const Bytes& frame)
 {
     {
         std::lock_guard lock(m_mutex);
-        m_log.push_back({true, frame});
+        AddToLog(true, frame);
     }
     m_logChanged.notify_all();
     if (m_bSilent)
@@ -572,6 +616,19 @@ void CRelaySim::SendFrame(Bytes frame, bool isAck)
         EncodeDataFrame(kRefusalUnit, other);
         frame.assign(other, other + kFrameSize);
     }
+    if (m_nTrickleMs != 0)
+        return; // trickling: nothing is answered any more
+    unsigned trickleMs = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        if (const CFault* f = PeekFault(EFault::Trickle))
+            trickleMs = f->m_nDelayMs;
+    }
+    if (TakeFault(EFault::Trickle))
+    {
+        m_nTrickleMs = std::max(1u, trickleMs);
+        return;
+    }
     if (TakeFault(EFault::Silence))
         return;
     if (TakeFault(EFault::BadChecksum))
@@ -600,7 +657,7 @@ void CRelaySim::SendFrame(Bytes frame, bool isAck)
     bool slow = TakeFault(EFault::SlowBytes);
     {
         std::lock_guard lock(m_mutex);
-        m_log.push_back({false, frame});
+        AddToLog(false, frame);
     }
     m_logChanged.notify_all();
     if (slow)

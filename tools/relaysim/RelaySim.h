@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -59,6 +60,7 @@ public:
         WrongEcho,      // the next reply buffer carries a wrong echo byte
         WrongBlockSum,  // the next reply buffer carries a wrong block sum
         RefusePassword, // the next password commit is refused, whatever the password
+        Trickle,        // from the next frame on nothing is answered: one byte every m_nDelayMs, without end
     };
     struct CFault
     {
@@ -137,7 +139,15 @@ public:
     // Sends bytes as they are, as a switch or a modem talks.
     void SendText(const std::string& text);
 
-    // Every frame both ways, in order.
+    // How much of the log and of the text between frames is kept: by default all of it, which the tests read.
+    // The stand-alone program, which may run beside the program for days, keeps only the latest (older frames
+    // and bytes are dropped first; WaitForFrames and WaitForText then count what is kept).
+    static constexpr size_t kUnlimited = SIZE_MAX;
+    static constexpr size_t kStandAloneLogFrames = 64;
+    static constexpr size_t kStandAloneTextBytes = 1024;
+    void SetLogLimits(size_t frames, size_t textBytes);
+
+    // Every frame both ways, in order (the latest ones under a log limit).
     std::vector<CLoggedFrame> Log() const;
     void ClearLog();
     // Waits until the log holds at least count frames; false after timeoutMs.
@@ -170,6 +180,7 @@ private:
     std::thread m_thread;
     std::atomic<bool> m_bStop{false};
     std::atomic<bool> m_bSilent{false};
+    std::atomic<unsigned> m_nTrickleMs{0}; // a trickle under way: the pause between its bytes
 
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_logChanged;
@@ -191,6 +202,9 @@ private:
     std::deque<CFault> m_faults;
     std::vector<CLoggedFrame> m_log;
     Bytes m_text; // bytes between frames
+    size_t m_nLogFrames = kUnlimited;
+    size_t m_nTextBytes = kUnlimited;
+    void AddToLog(bool fromHost, const Bytes& frame); // with m_mutex held
 
     // The exchange in progress.
     bool m_bInExchange = false;

@@ -44,10 +44,10 @@ std::shared_ptr<CVyrProfileDataSets> CVyrProfileDataSets::Install(CRelaySim& sim
                             {}});
     sim.SetDataSet({6, 5}, {0, [self](CRelaySim&, const CExchange&) { return self->BlockReply(); }, {}});
     // The freeze (3-6-2) and accumulate (3-6-1) commands are taken and remembered in the order they came.
-    for (const auto& [sub, name] : {std::pair{2, "freeze"}, std::pair{1, "accumulate"}})
+    for (const auto& [sub, text] : {std::pair{2, "freeze"}, std::pair{1, "accumulate"}})
     {
         CRelaySim::CDataSet dataSet;
-        dataSet.m_write = [self, name](CRelaySim&, const CExchange&)
+        dataSet.m_write = [self, name = text](CRelaySim&, const CExchange&)
         {
             std::lock_guard lock(self->m_mutex);
             self->m_freezesAndAccumulates.push_back(name);

@@ -51,6 +51,7 @@ void OnSignal(int)
 // Defaults that overrun the host's read deadline for one frame at 9600 baud and faster.
 constexpr unsigned kDefaultLateMs = 3000;
 constexpr unsigned kDefaultSlowMs = 250;
+constexpr unsigned kDefaultTrickleMs = 500;
 
 void PrintUsage(std::FILE* out)
 {
@@ -62,9 +63,10 @@ void PrintUsage(std::FILE* out)
                  "    --count N   spoil only the first N events (default: every event while the relay runs)\n"
                  "    --every     spoil one event in every exchange, counted anew from each command frame\n"
                  "    --delay MS  LateAnswer: the wait before the frame (default %u ms);\n"
-                 "                SlowBytes: the pause after each byte (default %u ms)\n"
+                 "                SlowBytes: the pause after each byte (default %u ms);\n"
+                 "                Trickle: the pause between the bytes of noise (default %u ms)\n"
                  "faults:\n",
-                 kDefaultLateMs, kDefaultSlowMs);
+                 kDefaultLateMs, kDefaultSlowMs, kDefaultTrickleMs);
     for (const auto& [name, kind] : CRelaySim::FaultNames())
         std::fprintf(out, "  %s\n", name.c_str());
 }
@@ -127,7 +129,9 @@ int main(int argc, char** argv)
         {
             CRelaySim::CFault fault{kind};
             fault.m_nCount = std::numeric_limits<int>::max();
-            fault.m_nDelayMs = kind == CRelaySim::EFault::SlowBytes ? kDefaultSlowMs : kDefaultLateMs;
+            fault.m_nDelayMs = kind == CRelaySim::EFault::SlowBytes ? kDefaultSlowMs
+                               : kind == CRelaySim::EFault::Trickle ? kDefaultTrickleMs
+                                                                    : kDefaultLateMs;
             faults.push_back(fault);
         }
         else if (arg == "--count" && !faults.empty() && ParseCount(value, std::numeric_limits<int>::max(), number))
@@ -138,6 +142,8 @@ int main(int argc, char** argv)
             return Usage();
     }
     CRelaySim sim(family, unit);
+    // Left running beside the program for days, the relay keeps only its latest frames: it prints none of them.
+    sim.SetLogLimits(CRelaySim::kStandAloneLogFrames, CRelaySim::kStandAloneTextBytes);
     sim.SetPassword(password);
     std::shared_ptr<CUnitDataSets> unitData = CUnitDataSets::Install(sim);
     if (!catalog.empty())

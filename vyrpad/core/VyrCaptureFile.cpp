@@ -3,6 +3,8 @@
 #include "VyrWaveCapture.h"
 #include "VyrWcapDataRecd.h"
 
+#include "quorel/common/FileText.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -20,7 +22,7 @@ unsigned Word(int32_t value)
 
 template <size_t N> std::string FieldText(const char (&field)[N])
 {
-    return std::string(field, strnlen(field, N));
+    return FileText(std::string_view(field, strnlen(field, N)));
 }
 
 void AppendWords(std::string& text, const int32_t* values, int count, int stride)
@@ -76,7 +78,7 @@ std::string Text(const CVyrWaveCapture& headers, const CVyrWcapDataRecd& data, i
         AppendWords(text, &data.m_aanStatus[0][g], CVyrWcapDataRecd::kStatusArrays, CVyrWcapDataRecd::kMaxBlocks);
     }
     text += FieldText(headers.m_szRelayText) + "\r\n";
-    text += FileCatalog(catalog) + "\r\n";
+    text += FileText(FileCatalog(catalog)) + "\r\n";
     return text;
 }
 } // namespace VyrCaptureFile

@@ -2,6 +2,8 @@
 
 #include "VyrModel.h"
 
+#include "quorel/common/FileText.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -59,8 +61,8 @@ public:
     void Number(int32_t /*validity*/) { (*this)(m_nNumber); }
     void Texts(const char (&date)[kHistoryTextSize], const char (&time)[kHistoryTextSize])
     {
-        Put(std::string(date, strnlen(date, kHistoryTextSize - 1)));
-        Put(std::string(time, strnlen(time, kHistoryTextSize - 1)));
+        Put(FileText(std::string_view(date, strnlen(date, kHistoryTextSize - 1))));
+        Put(FileText(std::string_view(time, strnlen(time, kHistoryTextSize - 1))));
     }
     void EndLine()
     {

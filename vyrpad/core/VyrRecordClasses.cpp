@@ -73,6 +73,11 @@ const CRuntimeClass* const kRecordClasses[] = {
 };
 } // namespace
 
+std::span<const CRuntimeClass* const> VyrRecordClassList()
+{
+    return kRecordClasses;
+}
+
 const CRuntimeClass* FindRecordClass(std::string_view className)
 {
     for (const CRuntimeClass* runtimeClass : kRecordClasses)

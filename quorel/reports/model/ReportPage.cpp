@@ -4,6 +4,7 @@
 #include "ReportTexts.h"
 
 #include "platform/TimeService.h"
+#include "quorel/common/FileText.h"
 #include "quorel/shell/QuorelDoc.h"
 
 #include <iomanip>
@@ -71,7 +72,8 @@ void CReportPage::AddBlankLine()
 
 void CReportPage::AddHeaderLine(const std::string& strValue, unsigned nLabel)
 {
-    AddLine(FormatReportText("# %-21s%s\r\n", ReportText(nLabel).c_str(), strValue.c_str()));
+    // Values from the relay (unit name, catalog and serial numbers) cannot break the line.
+    AddLine(FormatReportText("# %-21s%s\r\n", ReportText(nLabel).c_str(), FileText(strValue).c_str()));
 }
 
 void CReportPage::AddSettingLine(const std::string& strValue, unsigned nLabel)
@@ -81,7 +83,7 @@ void CReportPage::AddSettingLine(const std::string& strValue, unsigned nLabel)
 
 void CReportPage::AddSettingLine(const std::string& strValue, const std::string& strLabel)
 {
-    AddLine(FormatReportText(kSettingFormat, strLabel.c_str(), SettingValue(strValue).c_str()));
+    AddLine(FormatReportText(kSettingFormat, strLabel.c_str(), FileText(SettingValue(strValue)).c_str()));
 }
 
 void CReportPage::AddIndentedSettingLine(unsigned nValue, unsigned nLabel)
@@ -92,7 +94,7 @@ void CReportPage::AddIndentedSettingLine(unsigned nValue, unsigned nLabel)
 
 void CReportPage::AddTextPairLine(const std::string& strLabel, const std::string& strValue)
 {
-    AddLine(FormatReportText(kSettingFormat, strLabel.c_str(), strValue.c_str()));
+    AddLine(FormatReportText(kSettingFormat, strLabel.c_str(), FileText(strValue).c_str()));
 }
 
 void CReportPage::AddStringPairLine(unsigned nLabel, unsigned nValue)
@@ -115,8 +117,8 @@ void CReportPage::AddPhasorLine(unsigned nLabel, float fMagnitude, int32_t lAngl
 void CReportPage::AddTwoColumnLine(unsigned nFirstLabel, unsigned nSecondLabel, const std::string& a,
                                    const std::string& b, const std::string& c)
 {
-    AddLine(FormatReportText("%s:  %-10s%-13s     %s:  %s\r\n", ReportText(nFirstLabel).c_str(), a.c_str(), c.c_str(),
-                             ReportText(nSecondLabel).c_str(), b.c_str()));
+    AddLine(FormatReportText("%s:  %-10s%-13s     %s:  %s\r\n", ReportText(nFirstLabel).c_str(), FileText(a).c_str(),
+                             FileText(c).c_str(), ReportText(nSecondLabel).c_str(), FileText(b).c_str()));
 }
 
 void CReportPage::AddLogicLine(const CReportLogicTerms& terms)
@@ -133,7 +135,7 @@ void CReportPage::AddLogicLine(const CReportLogicTerms& terms)
             continue;
         if (nTerms > 0 || nLineNumber > 1)
             strLine += strConnective;
-        strLine += terms.m_astrTermName[k];
+        strLine += FileText(terms.m_astrTermName[k]);
         if (++nTerms == kTermsPerLine)
         {
             ++nLineNumber;
@@ -155,7 +157,7 @@ void CReportPage::AddIoMapLine(CReportIoMapEntry& entry, int nRelayType)
     constexpr int kTermsPerLine = 8;
     constexpr int kControlNumbers = 6;
     const bool bAnd = entry.m_strGateType == ReportText(IDS_RPT_AND);
-    std::string strLine = entry.m_strOutputName + " = ";
+    std::string strLine = FileText(entry.m_strOutputName) + " = ";
     int nTerms = 0;
     int nNumbers = nRelayType == kKzr6100 ? 13 : (nRelayType < kKzr4300X ? 8 : 6);
     for (CReportIoMapEntry::CGroup& group : entry.m_aGroup)

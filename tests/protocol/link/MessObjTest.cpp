@@ -9,7 +9,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
+#include <limits>
+#include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -350,6 +353,62 @@ TEST_F(LinkTest, BadInputFromTheLineEndsInACodeWithinTheTimeOuts)
         m_link.DrainInput();
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     }
+}
+
+// A slow line held an exchange for minutes: after a frame timed out the drain read on for as long as bytes kept
+// coming. Now every attempt, its drain included, ends within the port's time-outs.
+TEST_F(LinkTest, ALineThatKeepsSendingEndsTheReadWithinTheTimeOutsAndRetries)
+{
+    SetReadTimeout(60); // a frame may take 160 ms to arrive, a single byte 70 ms
+    const CPortTimeouts timeouts = PortGetTimeouts(m_hPort);
+    const auto frameMs = CMessObj::DrainLimit(timeouts);
+    ASSERT_EQ(frameMs, std::chrono::milliseconds(160));
+    const auto byteMs = std::chrono::milliseconds(timeouts.m_nReadTotalConstant + timeouts.m_nReadTotalMultiplier);
+    // Each attempt: the reply's first frame times out, then the drain; the pauses are not waited for here.
+    const auto bound = CMessObj::kRetryAttempts * (2 * *frameMs + byteMs) + std::chrono::milliseconds(400);
+
+    struct Row
+    {
+        const char* m_pszName;
+        CRelaySim::CFault m_fault;
+    } rows[] = {
+        // 25 ms a byte: never a whole frame in time, yet never a gap long enough to end the drain.
+        {"slow bytes", {Fault::SlowBytes, 0, std::numeric_limits<int>::max(), 25}},
+        {"never-ending trickle", {Fault::Trickle, 0, 1, 25}},
+    };
+    // Eight units: a reply that takes two seconds at the slow pace.
+    m_sim->SetReply({0, 0}, CRelaySim::BuildReply({0, 0}, std::vector<uint8_t>(21, 0x11), false));
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.m_pszName);
+        m_sim->ClearFaults();
+        m_sim->AddFault(row.m_fault);
+        m_time.ClearPauses();
+        std::vector<uint8_t> reply(24);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(m_link.ReadTransaction({0, 0}, reply, false, false), CMessObj::kReadUnitFailed);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, bound);
+        const std::vector<unsigned> pauses = m_time.Pauses();
+        EXPECT_EQ(std::count(pauses.begin(), pauses.end(), CMessObj::kPauseAfterFailureMs), CMessObj::kRetryAttempts);
+    }
+    m_sim->ClearFaults();
+}
+
+TEST(LinkDrainLimit, IsTheTimeOneFrameMayTakeUnderThePortsTimeOuts)
+{
+    constexpr uint32_t kMax = CPortTimeouts::kMaxTimeout;
+    struct Row
+    {
+        CPortTimeouts m_timeouts;
+        std::optional<std::chrono::milliseconds> m_limit;
+    } rows[] = {
+        {{0, 100, 625, 100, 625}, std::chrono::milliseconds(1625)}, // the relay link at 9600 baud
+        {{kMax, kMax, 300, 0, 0}, std::chrono::milliseconds(300)},  // wait up to 300 ms for a first byte
+        {{kMax, 0, 0, 0, 0}, std::chrono::milliseconds(0)},         // reads return at once: one byte, then purge
+        {{50, 0, 0, 0, 0}, std::nullopt},                           // no total limit
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(CMessObj::DrainLimit(row.m_timeouts), row.m_limit);
 }
 
 TEST_F(LinkTest, StrayAckWithoutAFrameAfterItFailsToDecode)

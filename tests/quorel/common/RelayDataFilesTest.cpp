@@ -1,10 +1,14 @@
 #include "quorel/common/CurveFile.h"
+#include "quorel/common/FileText.h"
+#include "quorel/common/HistoryTextHeader.h"
 #include "quorel/common/LoadProfileFile.h"
 
 #include "quorel/records/CurveData.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <sstream>
 #include <string>
 
 // The curve file and the load-profile file, byte for byte.
@@ -122,3 +126,50 @@ TEST(LoadProfileFile, HeaderAndRecordLines)
     EXPECT_EQ(LoadProfileFile::RecordLine("0307141530", negative), "1,0307141530,-1,0,0,0,0,0,0,0,163830\r\n");
 }
 } // namespace
+
+// History text files: a file at the size limit is read whole, one byte more is refused with the bytes unchanged.
+TEST(HistoryTextFile, IsReadWholeUpToTheSizeLimitAndRefusedBeyondIt)
+{
+    const std::string path = testing::TempDir() + "/history-limit.txt";
+    const struct
+    {
+        size_t m_nSize;
+        bool m_bRead;
+    } rows[] = {{0, true}, {CHistoryTextHeader::kFileLimit, true}, {CHistoryTextHeader::kFileLimit + 1, false}};
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.m_nSize);
+        ASSERT_TRUE(CHistoryTextHeader::ReplaceTextFile(path, std::string(row.m_nSize, 'x')));
+        std::string bytes = "kept";
+        EXPECT_EQ(CHistoryTextHeader::ReadTextFile(path, bytes), row.m_bRead);
+        EXPECT_EQ(bytes, row.m_bRead ? std::string(row.m_nSize, 'x') : "kept");
+    }
+    std::remove(path.c_str());
+}
+
+// Relay texts in text files: a control character became part of the file, a CR or LF an extra line.
+TEST(FileText, ControlCharactersOfRelayTextsBecomeBlanks)
+{
+    using namespace std::string_literals;
+    EXPECT_EQ(FileText("FEEDER 1"), "FEEDER 1");
+    EXPECT_EQ(FileText("A\r\nB\tC\x7F"s + '\0' + "D"), "A  B C  D");
+    EXPECT_EQ(FileText("Caf\xE9"), "Caf\xE9"); // Windows-1252 letters stay
+    EXPECT_EQ(FileText(""), "");
+
+    int32_t values[LoadProfileFile::kChannels] = {};
+    EXPECT_EQ(LoadProfileFile::Header("XFMR\r\n1", "0307\n141500"),
+              "Load Profile Data Header\r\n\r\nUnit Name :  XFMR  1\r\n\r\n First Data Block Starts on  0307 141500"
+              "\r\n\r\n");
+    EXPECT_EQ(LoadProfileFile::RecordLine("03071415\r5", values), "1,03071415 5,0,0,0,0,0,0,0,0,0\r\n");
+
+    CHistoryTextHeader header;
+    // The catalog number, firmware and version are read back as single words: a blank in one would shift the rest.
+    header.m_strCatalog = "831T\r\n0402";
+    header.m_strFirmware = "\x01 V1.00";
+    header.m_strVersion = "\r\n";
+    header.m_strUnitName = "UNIT\n2";
+    std::ostringstream out;
+    header.WriteHeader(out, "Operation Summary");
+    EXPECT_EQ(out.str(), "Operation Summary"s + '\0' +
+                             "\r\n1000\r\n831T\r\nV1.00\r\n?\r\n01/01/2000   00:00:00\r\nUNIT 2\r\n\r\n");
+}

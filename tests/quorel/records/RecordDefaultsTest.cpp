@@ -199,8 +199,9 @@ TEST(CommPortInfo, BuiltInitializedAndCopied)
     EXPECT_EQ(record.m_strFrame, "Even, 7, 1");
 }
 
-// The port defaults come from the string table: the program's holds them, and a table that says otherwise wins.
-TEST(CommPortInfo, DefaultsComeFromTheStringTable)
+// The port defaults come from the program's string table. A plug-in's table, current while its windows work, uses
+// the same numbers for other texts ("Trip Failure Mode"): a port record made then took those as its port name.
+TEST(CommPortInfo, DefaultsComeFromTheProgramsStringTableWhicheverIsCurrent)
 {
     const CStringTable& program = QuorelResources().Strings();
     const std::pair<unsigned, std::string> rows[] = {{40013, "COM1"}, {40014, "9600"}, {40015, "None, 8, 1"}};
@@ -211,14 +212,16 @@ TEST(CommPortInfo, DefaultsComeFromTheStringTable)
         EXPECT_EQ(text, expected) << id;
     }
 
-    CResourceModule other("Other");
-    ASSERT_TRUE(other.Load("40013\tCOM7\n40014\t19200\n40015\tEven, 7, 1\n", ""));
-    CResourceScope scope(&other);
+    CResourceModule plugin("Plugin");
+    ASSERT_TRUE(plugin.Load("40013\tTrip Failure Mode\n40014\tOther\n40015\tTexts\n", ""));
+    CResourceModule::Register(&plugin);
+    CResourceScope scope(&plugin);
     CCommPortInfo record;
+    record.m_nUnitAddress = 7;
     record.Initialize();
-    EXPECT_EQ(record.m_strPortName, "COM7");
-    EXPECT_EQ(record.m_strBaud, "19200");
-    EXPECT_EQ(record.m_strFrame, "Even, 7, 1");
+    EXPECT_EQ(record.m_strPortName, "COM1");
+    EXPECT_EQ(record.m_strBaud, "9600");
+    EXPECT_EQ(record.m_strFrame, "None, 8, 1");
     EXPECT_EQ(record.m_nUnitAddress, 1);
 }
 

@@ -95,8 +95,9 @@ TEST(RelaySimCommandLine, HelpListsEveryFault)
     for (std::string line; !(line = help.ReadLine()).empty();)
         text += line + "\n";
     EXPECT_EQ(help.Wait(), 0);
-    const char* names[] = {"Silence", "NonAck",     "BadChecksum",  "StrayAck",  "LateAnswer",    "SlowBytes",
-                           "Garbage", "ShortFrame", "LowerCaseHex", "WrongEcho", "WrongBlockSum", "RefusePassword"};
+    const char* names[] = {"Silence",       "NonAck",         "BadChecksum", "StrayAck",     "LateAnswer",
+                           "SlowBytes",     "Garbage",        "ShortFrame",  "LowerCaseHex", "WrongEcho",
+                           "WrongBlockSum", "RefusePassword", "Trickle"};
     ASSERT_EQ(CRelaySim::FaultNames().size(), std::size(names));
     for (const char* name : names)
         EXPECT_NE(text.find("\n  " + std::string(name) + "\n"), std::string::npos) << name << " in\n" << text;

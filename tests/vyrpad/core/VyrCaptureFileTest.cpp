@@ -82,6 +82,20 @@ TEST(VyrCaptureFile, TheRecordsOwnTypeSetsTheGroups)
     }
 }
 
+// A CR or LF in the relay's identification text added a line after the samples: control characters are blanks.
+TEST(VyrCaptureFile, ControlCharactersInRelayTextsAreWrittenAsBlanks)
+{
+    CCaptureFixture fixture(0);
+    std::snprintf(fixture.headers.m_szRelayText, sizeof fixture.headers.m_szRelayText, "VYR\r\nWAVE\tFORM\x7F");
+    std::snprintf(fixture.headers.m_aszHeaderTime[2], sizeof fixture.headers.m_aszHeaderTime[2], "15:30\n12.345");
+    const std::vector<std::string> lines =
+        Lines(VyrCaptureFile::Text(fixture.headers, *fixture.data, 2, "831T\r0402-61110"));
+    ASSERT_EQ(lines.size(), 4u + 288u);
+    EXPECT_EQ(lines[1], "005;07/14/03;15:30 12.34;000;00000;000");
+    EXPECT_EQ(lines[lines.size() - 2], "VYR  WAVE FORM ");
+    EXPECT_EQ(lines.back(), "831T 040261110");
+}
+
 TEST(VyrCaptureFile, DateAndCatalogAsTheFileCarriesThem)
 {
     EXPECT_EQ(VyrCaptureFile::FileDate("07/14/2003"), "07/14/03");

@@ -1,7 +1,10 @@
 #include "quorel/settings/model/OperationSummary.h"
+#include "quorel/common/HistoryTextHeader.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -120,5 +123,23 @@ TEST(OperationSummaryTest, FilesThatCannotBeOpenedSaySo)
     ASSERT_TRUE(back.ReadFile(path, error)) << error;
     EXPECT_EQ(back.m_strUnitName, "FEEDER1");
     EXPECT_EQ(back.m_alCounter, Feeder1().m_alCounter);
+}
+
+// A file over the size limit was cut to the limit and read as if whole; it is refused and nothing changes.
+TEST(OperationSummaryTest, AFileOverTheSizeLimitIsRefusedWithNothingChanged)
+{
+    std::string error;
+    const std::string path = testing::TempDir() + "/oversized.ops";
+    ASSERT_TRUE(Feeder1().WriteFile(path, error)) << error;
+    {
+        std::ofstream file(path, std::ios::binary | std::ios::app);
+        file << std::string(CHistoryTextHeader::kFileLimit, ' ');
+    }
+    COperationSummary summary;
+    summary.m_strUnitName = "unchanged";
+    EXPECT_FALSE(summary.ReadFile(path, error));
+    EXPECT_EQ(error, "Open file failed!");
+    EXPECT_EQ(summary.m_strUnitName, "unchanged");
+    std::filesystem::remove(path);
 }
 } // namespace
