@@ -2,7 +2,7 @@
 
 #include "platform/TimeService.h"
 #include "quorel/records/RecordContext.h"
-#include "vyrpad/core/VyrRecordContext.h"
+#include "vyrpad/records/VyrRecordContext.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -4,7 +4,7 @@
 #include "FuzzSupport.h"
 
 #include "quorel/settings/model/OperationSummary.h"
-#include "vyrpad/core/VyrHistoryFile.h"
+#include "vyrpad/shell/VyrHistoryFile.h"
 
 #include <memory>
 #include <sstream>

@@ -7,7 +7,7 @@
 #include "platform/Archive.h"
 #include "quorel/records/Object.h"
 #include "quorel/records/RecordClasses.h"
-#include "vyrpad/core/VyrRecordClasses.h"
+#include "vyrpad/records/VyrRecordClasses.h"
 
 #include <string>
 #include <vector>

@@ -5,8 +5,8 @@
 #include "CompoundFuzzFile.h"
 #include "FuzzSupport.h"
 
-#include "vyrpad/core/VYRDocument.h"
-#include "vyrpad/core/VyrDocumentShell.h"
+#include "vyrpad/shell/VYRDocument.h"
+#include "vyrpad/shell/VyrDocumentShell.h"
 #include "vyrpad/settings/model/SettingsFileOwner.h"
 #include "vyrpad/settings/model/SettingsSheetModel.h"
 #include "vyrpad/settings/model/VyrFileChecks.h"

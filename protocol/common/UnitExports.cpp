@@ -8,8 +8,8 @@
 #include "quorel/records/EnergizeOutputContacts.h"
 #include "quorel/records/InputContacts.h"
 #include "quorel/records/UnitInfo.h"
-#include "vyrpad/core/VyrEnergizeOutputContacts.h"
-#include "vyrpad/core/VyrInputContacts.h"
+#include "vyrpad/records/VyrEnergizeOutputContacts.h"
+#include "vyrpad/records/VyrInputContacts.h"
 
 #include <cstddef>
 #include <cstring>

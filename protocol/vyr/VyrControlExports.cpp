@@ -2,10 +2,10 @@
 #include "VyrExportCall.h"
 #include "VyrExports.h"
 
-#include "vyrpad/core/VyrEnergizeOutputContacts.h"
-#include "vyrpad/core/VyrPgmLogIO.h"
-#include "vyrpad/core/VyrPgmLogInput.h"
-#include "vyrpad/core/VyrPgmPhysicalIO.h"
+#include "vyrpad/records/VyrEnergizeOutputContacts.h"
+#include "vyrpad/records/VyrPgmLogIO.h"
+#include "vyrpad/records/VyrPgmLogInput.h"
+#include "vyrpad/records/VyrPgmPhysicalIO.h"
 
 int GetVyrForcePhys(vyr::CVyrPgmPhysicalIO* record)
 {

@@ -4,11 +4,11 @@
 
 #include "protocol/common/UnitTransfers.h"
 #include "protocol/link/DataUnits.h"
-#include "vyrpad/core/VyrEnergizeOutputContacts.h"
-#include "vyrpad/core/VyrModel.h"
-#include "vyrpad/core/VyrPgmLogIO.h"
-#include "vyrpad/core/VyrPgmLogInput.h"
-#include "vyrpad/core/VyrPgmPhysicalIO.h"
+#include "vyrpad/records/VyrEnergizeOutputContacts.h"
+#include "vyrpad/records/VyrModel.h"
+#include "vyrpad/records/VyrPgmLogIO.h"
+#include "vyrpad/records/VyrPgmLogInput.h"
+#include "vyrpad/records/VyrPgmPhysicalIO.h"
 
 #include <span>
 

@@ -3,12 +3,12 @@
 #include "VyrLogicTransfers.h"
 #include "VyrOutputTimers.h"
 
-#include "vyrpad/core/UserLogicalIO.h"
-#include "vyrpad/core/VyrFli.h"
-#include "vyrpad/core/VyrInNames.h"
-#include "vyrpad/core/VyrOutNames.h"
-#include "vyrpad/core/VyrPgmInputs.h"
-#include "vyrpad/core/VyrPgmOutputs.h"
+#include "vyrpad/records/UserLogicalIO.h"
+#include "vyrpad/records/VyrFli.h"
+#include "vyrpad/records/VyrInNames.h"
+#include "vyrpad/records/VyrOutNames.h"
+#include "vyrpad/records/VyrPgmInputs.h"
+#include "vyrpad/records/VyrPgmOutputs.h"
 
 int ReceiveVyrPgmInputs(vyr::CVyrPgmInputs* record)
 {

@@ -4,13 +4,13 @@
 
 #include "protocol/common/RelayDateText.h"
 #include "protocol/link/DataUnits.h"
-#include "vyrpad/core/VyrMeteringDemand.h"
-#include "vyrpad/core/VyrMeteringDiff.h"
-#include "vyrpad/core/VyrMeteringDiff3.h"
-#include "vyrpad/core/VyrMeteringLoad.h"
-#include "vyrpad/core/VyrMeteringLoad3.h"
-#include "vyrpad/core/VyrModel.h"
-#include "vyrpad/core/VyrPeakData.h"
+#include "vyrpad/records/VyrMeteringDemand.h"
+#include "vyrpad/records/VyrMeteringDiff.h"
+#include "vyrpad/records/VyrMeteringDiff3.h"
+#include "vyrpad/records/VyrMeteringLoad.h"
+#include "vyrpad/records/VyrMeteringLoad3.h"
+#include "vyrpad/records/VyrModel.h"
+#include "vyrpad/records/VyrPeakData.h"
 
 namespace vyr
 {

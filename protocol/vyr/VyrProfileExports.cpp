@@ -4,7 +4,7 @@
 #include "VyrProfileTransfers.h"
 
 #include "platform/ui/MessageBoxService.h"
-#include "vyrpad/core/LoadProfile.h"
+#include "vyrpad/records/LoadProfile.h"
 
 namespace
 {

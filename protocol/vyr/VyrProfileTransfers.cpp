@@ -5,7 +5,7 @@
 
 #include "platform/TimeService.h"
 #include "protocol/link/DataUnits.h"
-#include "vyrpad/core/LoadProfile.h"
+#include "vyrpad/records/LoadProfile.h"
 
 #include <algorithm>
 #include <chrono>

@@ -3,10 +3,10 @@
 #include "VyrSettingsTransfers.h"
 #include "VyrSetupTransfers.h"
 
-#include "vyrpad/core/VyrAlarm.h"
-#include "vyrpad/core/VyrConfig.h"
-#include "vyrpad/core/VyrCounter.h"
-#include "vyrpad/core/VyrSettings.h"
+#include "vyrpad/records/VyrAlarm.h"
+#include "vyrpad/records/VyrConfig.h"
+#include "vyrpad/records/VyrCounter.h"
+#include "vyrpad/records/VyrSettings.h"
 
 int GetVyrSettings(vyr::CVyrSettings* record)
 {

@@ -3,8 +3,8 @@
 #include "VyrBlocks.h"
 
 #include "protocol/link/DataUnits.h"
-#include "vyrpad/core/VyrModel.h"
-#include "vyrpad/core/VyrSettings.h"
+#include "vyrpad/records/VyrModel.h"
+#include "vyrpad/records/VyrSettings.h"
 
 #include <type_traits>
 #include <vector>

@@ -4,10 +4,10 @@
 
 #include "protocol/link/DataUnits.h"
 #include "quorel/records/FirmwareRules.h"
-#include "vyrpad/core/VyrAlarm.h"
-#include "vyrpad/core/VyrConfig.h"
-#include "vyrpad/core/VyrCounter.h"
-#include "vyrpad/core/VyrModel.h"
+#include "vyrpad/records/VyrAlarm.h"
+#include "vyrpad/records/VyrConfig.h"
+#include "vyrpad/records/VyrCounter.h"
+#include "vyrpad/records/VyrModel.h"
 
 #include <algorithm>
 #include <array>

@@ -2,8 +2,8 @@
 #include "VyrExports.h"
 #include "VyrWaveTransfers.h"
 
-#include "vyrpad/core/VyrWaveCapture.h"
-#include "vyrpad/core/VyrWcapDataRecd.h"
+#include "vyrpad/records/VyrWaveCapture.h"
+#include "vyrpad/records/VyrWcapDataRecd.h"
 
 int GetVyrWcapStat(vyr::CVyrWaveCapture* record)
 {

@@ -5,8 +5,8 @@
 #include "protocol/common/RelayDateText.h"
 #include "protocol/link/DataUnits.h"
 #include "protocol/link/MessObj.h"
-#include "vyrpad/core/VyrWaveCapture.h"
-#include "vyrpad/core/VyrWcapDataRecd.h"
+#include "vyrpad/records/VyrWaveCapture.h"
+#include "vyrpad/records/VyrWcapDataRecd.h"
 
 #include <cstdio>
 #include <cstring>

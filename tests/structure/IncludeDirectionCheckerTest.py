@@ -29,7 +29,12 @@ class RuleTest(unittest.TestCase):
             ("quorel/shell", "quorel/common/CatalogBuilder.h", True),
             ("quorel/link", "quorel/shell/QuorelDoc.h", False),
             ("quorel/link", "quorel/common/CatalogBuilder.h", False),
-            ("vyrpad/core", "protocol/vyr/VyrTransfers.h", False),
+            ("vyrpad/records", "protocol/vyr/VyrTransfers.h", False),
+            ("protocol/vyr", "vyrpad/records/VyrConfig.h", True),
+            ("protocol/common", "vyrpad/records/VyrModel.h", True),
+            ("protocol/vyr", "vyrpad/shell/VYRDocument.h", False),  # the protocol libraries read the records only
+            ("vyrpad/records", "vyrpad/shell/VYRDocument.h", False),
+            ("vyrpad/records", "quorel/common/StreamTableFile.h", False),
             ("quorel/frame", "quorel/frame/model/MenuRules.h", True),
             ("quorel/frame", "quorel/start/model/Kzr6100CatalogBuilder.h", False),  # another area's rules
             ("quorel/start/model", "platform/ui/Dialog.h", False),  # rules stay free of windows
@@ -41,13 +46,32 @@ class RuleTest(unittest.TestCase):
             ("tools/relaycall", "quorel/app/QuorelApp.h", False),
             ("tests/quorel/app", "quorel/app/QuorelApp.h", True),
             ("tests/quorel/shell", "tests/quorel/records/RecordStreams.h", True),
+            # the plug-in's areas: their windows build on their own rules, the link and shell layers below them, never
+            # on the mode object, another area's windows or the user-interface layer from their rules
+            ("vyrpad/monitor", "vyrpad/monitor/model/MonitorScreen.h", True),
+            ("vyrpad/monitor/model", "vyrpad/link/MonitorRelay.h", True),
+            ("vyrpad/monitor/model", "vyrpad/shell/ValueFormatter.h", True),
+            ("vyrpad/monitor/model", "platform/ui/Dialog.h", False),
+            ("vyrpad/monitor", "vyrpad/plugin/VyrMode.h", False),
+            ("vyrpad/history", "vyrpad/plugin/VyrMode.h", False),
+            ("vyrpad/start", "vyrpad/plugin/VyrProtocolProxy.h", False),
+            ("vyrpad/start", "vyrpad/monitor/MonitorManager.h", False),
+            ("vyrpad/history", "vyrpad/controls/VyrIconTabCtrl.h", True),
+            ("vyrpad/history/model", "vyrpad/controls/VyrIconTabCtrl.h", False),
+            ("vyrpad/link", "vyrpad/shell/VYRDocument.h", False),
+            ("vyrpad/shell", "vyrpad/link/MonitorRelay.h", False),
+            ("vyrpad/controls", "vyrpad/settings/SettingsManager.h", False),
+            ("vyrpad/plugin", "vyrpad/history/HistoryManager.h", True),
             # exceptions allow exactly what they name
             ("quorel/link", "protocol/kzr/KzrExports.h", True),
             ("quorel/link", "protocol/kzr/KzrProtocol.h", False),
             ("quorel/link", "unitprobe/ProbeAnswer.h", True),
             ("quorel/link", "protocol/common/UnitTransfers.h", False),  # not carried over through unitprobe
-            ("protocol/vyr", "vyrpad/core/VyrConfig.h", True),
-            ("protocol/link", "vyrpad/core/VyrConfig.h", False),
+            ("protocol/link", "vyrpad/records/VyrConfig.h", False),
+            ("vyrpad/control/model", "vyrpad/monitor/model/MonitorScreen.h", True),
+            ("vyrpad/control/model", "vyrpad/monitor/model/MonitorPollList.h", False),
+            ("vyrpad/settings", "vyrpad/elements/VyrElementDlg.h", True),
+            ("vyrpad/elements", "vyrpad/settings/SettingsManager.h", False),
             ("unitprobe", "protocol/common/UnitTransfers.h", True),
             ("unitprobe", "quorel/link/SerialLine.h", False),
         ]
@@ -79,6 +103,19 @@ class TreeTest(unittest.TestCase):
                        '  #  include "quorel/records/Object.h"\n')
             self.assertEqual(IncludeDirection.violations(root, rules),
                              [("platform/Profile.cpp", 4, "quorel/records/Object.h")])
+            self.assertEqual(IncludeDirection.main(["--root", root, "--rules", RULES_FILE]), 1)
+
+    def test_reports_a_plugin_window_that_includes_the_mode_object(self):
+        with tempfile.TemporaryDirectory() as root:
+            self.write(root, "vyrpad/plugin/VyrMode.h", "#pragma once\n")
+            self.write(root, "vyrpad/monitor/model/MonitorScreen.h", "#pragma once\n")
+            self.write(root, "vyrpad/monitor/VyrMonitorDlg.cpp",
+                       '#include "vyrpad/monitor/model/MonitorScreen.h"\n#include "vyrpad/plugin/VyrMode.h"\n')
+            self.write(root, "vyrpad/plugin/VyrMode.cpp", '#include "vyrpad/monitor/model/MonitorScreen.h"\n')
+            with open(RULES_FILE, encoding="utf-8") as f:
+                rules = IncludeDirection.Rules.parse(f.read())
+            self.assertEqual(IncludeDirection.violations(root, rules),
+                             [("vyrpad/monitor/VyrMonitorDlg.cpp", 2, "vyrpad/plugin/VyrMode.h")])
             self.assertEqual(IncludeDirection.main(["--root", root, "--rules", RULES_FILE]), 1)
 
     def test_passes_a_tree_that_keeps_the_direction(self):

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vyrpad/screens/model/VyrClockRelay.h"
+#include "vyrpad/link/VyrClockRelay.h"
 
 #include "quorel/records/DateTime.h"
 

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "vyrpad/screens/model/MonitorRelay.h"
+#include "vyrpad/link/MonitorRelay.h"
 
-#include "vyrpad/core/VyrEnergizeOutputContacts.h"
-#include "vyrpad/core/VyrMeteringDemand.h"
-#include "vyrpad/core/VyrMeteringDiff.h"
-#include "vyrpad/core/VyrMeteringDiff3.h"
-#include "vyrpad/core/VyrMeteringLoad.h"
-#include "vyrpad/core/VyrMeteringLoad3.h"
-#include "vyrpad/core/VyrPeakData.h"
-#include "vyrpad/core/VyrWaveCapture.h"
+#include "vyrpad/records/VyrEnergizeOutputContacts.h"
+#include "vyrpad/records/VyrMeteringDemand.h"
+#include "vyrpad/records/VyrMeteringDiff.h"
+#include "vyrpad/records/VyrMeteringDiff3.h"
+#include "vyrpad/records/VyrMeteringLoad.h"
+#include "vyrpad/records/VyrMeteringLoad3.h"
+#include "vyrpad/records/VyrPeakData.h"
+#include "vyrpad/records/VyrWaveCapture.h"
 
 #include <functional>
 #include <string>

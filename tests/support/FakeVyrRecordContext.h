@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vyrpad/core/VyrRecordContext.h"
+#include "vyrpad/records/VyrRecordContext.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "vyrpad/screens/model/VyrRecordsRelay.h"
+#include "vyrpad/link/VyrRecordsRelay.h"
 
-#include "vyrpad/core/LoadProfile.h"
-#include "vyrpad/core/VyrWaveCapture.h"
-#include "vyrpad/core/VyrWcapDataRecd.h"
+#include "vyrpad/records/LoadProfile.h"
+#include "vyrpad/records/VyrWaveCapture.h"
+#include "vyrpad/records/VyrWcapDataRecd.h"
 
 #include "quorel/records/CurveData.h"
 

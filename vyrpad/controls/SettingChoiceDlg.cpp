@@ -1,7 +1,7 @@
 #include "SettingChoiceDlg.h"
 
 #include "SettingValueCell.h"
-#include "VyrControlsIds.h"
+#include "vyrpad/controls/model/VyrControlsIds.h"
 
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DialogTemplate.h"

@@ -1,7 +1,7 @@
 #include "SettingNumberDlg.h"
 
 #include "SettingValueCell.h"
-#include "VyrControlsIds.h"
+#include "vyrpad/controls/model/VyrControlsIds.h"
 #include "vyrpad/controls/model/ControlStrings.h"
 
 #include "platform/CommandMap.h"

@@ -3,7 +3,7 @@
 #include "SettingListener.h"
 #include "vyrpad/controls/model/SettingCellRules.h"
 
-#include "vyrpad/core/SettingRangeTable.h"
+#include "vyrpad/shell/SettingRangeTable.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "UnitInfoDlg.h"
 
-#include "VyrControlsIds.h"
+#include "vyrpad/controls/model/VyrControlsIds.h"
 #include "vyrpad/controls/model/ControlStrings.h"
 #include "vyrpad/controls/model/UnitInfoTexts.h"
 

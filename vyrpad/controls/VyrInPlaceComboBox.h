@@ -1,6 +1,6 @@
 #pragma once
 
-#include "VyrControlsIds.h"
+#include "vyrpad/controls/model/VyrControlsIds.h"
 #include "vyrpad/controls/model/VyrListCells.h"
 
 #include "platform/ui/InPlaceCombo.h"

@@ -2,7 +2,7 @@
 
 #include "VyrColorLabel.h"
 #include "VyrControlKinds.h"
-#include "VyrControlsIds.h"
+#include "vyrpad/controls/model/VyrControlsIds.h"
 #include "VyrSettingValueDlg.h"
 #include "vyrpad/controls/model/ControlStrings.h"
 

@@ -4,10 +4,10 @@
 #include "VyrMode.h"
 #include "VyrProxyHistoryLink.h"
 
-#include "vyrpad/core/HistoryCounters.h"
-#include "vyrpad/screens/HistoryManager.h"
-#include "vyrpad/screens/HistoryManagerWnd.h"
-#include "vyrpad/screens/model/VyrHistoryOperations.h"
+#include "vyrpad/shell/HistoryCounters.h"
+#include "vyrpad/history/HistoryManager.h"
+#include "vyrpad/history/HistoryManagerWnd.h"
+#include "vyrpad/history/model/VyrHistoryOperations.h"
 
 #include "platform/ui/FileChooser.h"
 #include "platform/ui/MessageBoxService.h"

@@ -2,7 +2,7 @@
 
 #include "VyrLinkInUse.h"
 
-#include "vyrpad/screens/model/VyrHistoryHost.h"
+#include "vyrpad/link/VyrHistoryHost.h"
 
 #include <memory>
 #include <vector>

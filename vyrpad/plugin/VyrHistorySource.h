@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vyrpad/screens/model/VyrHistoryOperations.h"
+#include "vyrpad/history/model/VyrHistoryOperations.h"
 
 namespace vyr
 {

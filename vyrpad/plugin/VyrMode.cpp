@@ -7,14 +7,14 @@
 #include "VyrProxyClockRelay.h"
 
 #include "VyrScreensRelay.h"
-#include "vyrpad/screens/Vyr6100Catalog.h"
-#include "vyrpad/screens/Vyr6100XCatalog.h"
-#include "vyrpad/screens/VyrClockDlg.h"
+#include "vyrpad/start/Vyr6100Catalog.h"
+#include "vyrpad/start/Vyr6100XCatalog.h"
+#include "vyrpad/control/VyrClockDlg.h"
 
-#include "vyrpad/core/SettingRangeTable.h"
-#include "vyrpad/core/VyrConfig.h"
-#include "vyrpad/screens/HistoryManager.h"
-#include "vyrpad/screens/MonitorManager.h"
+#include "vyrpad/shell/SettingRangeTable.h"
+#include "vyrpad/records/VyrConfig.h"
+#include "vyrpad/history/HistoryManager.h"
+#include "vyrpad/monitor/MonitorManager.h"
 
 #include "quorel/records/CommPortInfo.h"
 #include "quorel/records/FirmwareRules.h"
@@ -241,7 +241,7 @@ void CVyrMode::GoOffline()
 }
 
 // The operations below open windows that join the plug-in area by area: the control commands and dialogs, the
-// monitor windows (vyrpad/screens), the settings and history sheets (vyrpad/settings, vyrpad/history), the clock,
+// monitor windows (vyrpad/monitor), the settings and history sheets (vyrpad/settings, vyrpad/history), the clock,
 // unit information, exports and the tap calculator. Until their window exists they do nothing.
 
 int CVyrMode::OnForcePhysicalInputs()

@@ -3,11 +3,11 @@
 #include "ChildSheet.h"
 #include "VyrSettingsSheet.h"
 
-#include "vyrpad/core/VyrEnergizeOutputContacts.h"
-#include "vyrpad/core/VyrModel.h"
-#include "vyrpad/core/VyrPgmOutputs.h"
-#include "vyrpad/core/VyrRecordContext.h"
-#include "vyrpad/screens/model/VyrPasswordMemory.h"
+#include "vyrpad/records/VyrEnergizeOutputContacts.h"
+#include "vyrpad/records/VyrModel.h"
+#include "vyrpad/records/VyrPgmOutputs.h"
+#include "vyrpad/records/VyrRecordContext.h"
+#include "vyrpad/connect/model/VyrPasswordMemory.h"
 
 #include "quorel/records/RelayMode.h"
 

@@ -5,10 +5,10 @@
 #include "VyrMode.h"
 #include "VyrScreensRelay.h"
 
-#include "vyrpad/screens/MonitorManager.h"
-#include "vyrpad/screens/VyrPasswordDlg.h"
-#include "vyrpad/screens/model/VyrControlCommands.h"
-#include "vyrpad/screens/model/VyrPasswordMemory.h"
+#include "vyrpad/monitor/MonitorManager.h"
+#include "vyrpad/connect/VyrPasswordDlg.h"
+#include "vyrpad/control/model/VyrControlCommands.h"
+#include "vyrpad/connect/model/VyrPasswordMemory.h"
 
 #include "resources/vyrpad/VyrpadResources.h"
 

@@ -4,9 +4,9 @@
 #include "ResourceSwitch.h"
 #include "VyrProxyRecordsRelay.h"
 
-#include "vyrpad/screens/VyrLoadProfileDlg.h"
-#include "vyrpad/screens/VyrProgCurveTransferDlg.h"
-#include "vyrpad/screens/VyrWaveCaptureRecordsDlg.h"
+#include "vyrpad/capture/VyrLoadProfileDlg.h"
+#include "vyrpad/capture/VyrProgCurveTransferDlg.h"
+#include "vyrpad/capture/VyrWaveCaptureRecordsDlg.h"
 
 #include "platform/ui/ModalRunner.h"
 

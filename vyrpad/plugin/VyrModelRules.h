@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vyrpad/core/VyrModel.h"
+#include "vyrpad/records/VyrModel.h"
 
 #include <string>
 

@@ -6,11 +6,11 @@
 #include "protocol/common/ProtocolExports.h"
 #include "protocol/vyr/VyrExports.h"
 
-#include "vyrpad/core/VyrEnergizeOutputContacts.h"
-#include "vyrpad/core/VyrInputContacts.h"
-#include "vyrpad/core/VyrModel.h"
-#include "vyrpad/core/VyrRecordContext.h"
-#include "vyrpad/core/VyrSettings.h"
+#include "vyrpad/records/VyrEnergizeOutputContacts.h"
+#include "vyrpad/records/VyrInputContacts.h"
+#include "vyrpad/records/VyrModel.h"
+#include "vyrpad/records/VyrRecordContext.h"
+#include "vyrpad/records/VyrSettings.h"
 
 #include "quorel/records/CommPortInfo.h"
 #include "quorel/records/EnergizeOutputContacts.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "vyrpad/plugin/VyrLinkInUse.h"
-#include "vyrpad/screens/model/VyrHistoryLink.h"
+#include "vyrpad/link/VyrHistoryLink.h"
 
 namespace vyr
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vyrpad/screens/model/VyrRecordsRelay.h"
+#include "vyrpad/link/VyrRecordsRelay.h"
 
 namespace vyr
 {

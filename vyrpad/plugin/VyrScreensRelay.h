@@ -2,7 +2,7 @@
 
 #include "VyrLinkInUse.h"
 
-#include "vyrpad/screens/model/MonitorRelay.h"
+#include "vyrpad/link/MonitorRelay.h"
 
 #include <memory>
 #include <vector>

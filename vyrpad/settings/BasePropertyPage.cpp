@@ -1,7 +1,7 @@
 #include "BasePropertyPage.h"
 
 #include "SettingsManager.h"
-#include "VyrSettingsIds.h"
+#include "vyrpad/settings/model/VyrSettingsIds.h"
 
 #include "vyrpad/plugin/VyrMode.h"
 #include "vyrpad/settings/model/SettingsSheetPages.h"

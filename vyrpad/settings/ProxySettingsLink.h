@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vyrpad/settings/model/VyrSettingsLink.h"
+#include "vyrpad/link/VyrSettingsLink.h"
 
 namespace vyr
 {

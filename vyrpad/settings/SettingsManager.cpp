@@ -5,15 +5,15 @@
 #include "ProxySettingsLink.h"
 #include "SettingsFileOperations.h"
 #include "SettingsManagerWnd.h"
-#include "VyrSettingsIds.h"
+#include "vyrpad/settings/model/VyrSettingsIds.h"
 
 #include "vyrpad/controls/UnitInfoDlg.h"
-#include "vyrpad/core/VYRDocument.h"
+#include "vyrpad/shell/VYRDocument.h"
 #include "vyrpad/plugin/ResourceSwitch.h"
 #include "vyrpad/plugin/VyrMode.h"
 #include "vyrpad/plugin/VyrProtocolProxy.h"
-#include "vyrpad/screens/VyrPasswordDlg.h"
-#include "vyrpad/screens/model/VyrPasswordMemory.h"
+#include "vyrpad/connect/VyrPasswordDlg.h"
+#include "vyrpad/connect/model/VyrPasswordMemory.h"
 
 #include "quorel/records/UnitInfo.h"
 

@@ -8,7 +8,7 @@
 #include "VyrBreakerFailPage.h"
 #include "VyrCounterPage.h"
 #include "VyrSettingsGroupPage.h"
-#include "VyrSettingsIds.h"
+#include "vyrpad/settings/model/VyrSettingsIds.h"
 #include "vyrpad/controls/VyrTabImages.h"
 
 #include "vyrpad/settings/model/SettingsSheetPages.h"

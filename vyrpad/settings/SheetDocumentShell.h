@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vyrpad/core/VyrDocumentShell.h"
+#include "vyrpad/shell/VyrDocumentShell.h"
 
 #include <functional>
 

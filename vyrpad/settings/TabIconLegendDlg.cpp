@@ -1,6 +1,6 @@
 #include "TabIconLegendDlg.h"
 
-#include "VyrSettingsIds.h"
+#include "vyrpad/settings/model/VyrSettingsIds.h"
 #include "vyrpad/controls/VyrTabImages.h"
 
 #include "vyrpad/settings/model/SettingsSheetPages.h"

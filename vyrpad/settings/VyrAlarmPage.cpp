@@ -2,7 +2,7 @@
 
 #include "SettingsManager.h"
 
-#include "vyrpad/core/VyrAlarm.h"
+#include "vyrpad/records/VyrAlarm.h"
 #include "vyrpad/plugin/VyrMode.h"
 #include "vyrpad/settings/model/SettingsSheetPages.h"
 

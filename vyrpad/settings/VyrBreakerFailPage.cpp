@@ -1,6 +1,6 @@
 #include "VyrBreakerFailPage.h"
 
-#include "vyrpad/settings/model/VyrElementIds.h"
+#include "vyrpad/elements/model/VyrElementIds.h"
 
 #include "platform/ui/DialogTemplate.h"
 

@@ -1,10 +1,10 @@
 #include "VyrCounterPage.h"
 
 #include "SettingsManager.h"
-#include "VyrSettingsIds.h"
+#include "vyrpad/settings/model/VyrSettingsIds.h"
 
-#include "vyrpad/core/HistoryCounters.h"
-#include "vyrpad/core/VyrCounter.h"
+#include "vyrpad/shell/HistoryCounters.h"
+#include "vyrpad/records/VyrCounter.h"
 #include "vyrpad/plugin/VyrMode.h"
 #include "vyrpad/settings/model/SettingsSheetPages.h"
 

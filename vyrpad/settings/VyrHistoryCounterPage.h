@@ -2,7 +2,7 @@
 
 #include "PageCells.h"
 
-#include "vyrpad/screens/HistoryManager.h"
+#include "vyrpad/history/HistoryManager.h"
 
 #include "platform/ui/PropertyPage.h"
 

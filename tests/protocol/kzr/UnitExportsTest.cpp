@@ -11,8 +11,8 @@
 #include "tests/support/FrameText.h"
 #include "tests/support/PtyFixture.h"
 #include "tools/relaysim/UnitDataSets.h"
-#include "vyrpad/core/VyrEnergizeOutputContacts.h"
-#include "vyrpad/core/VyrInputContacts.h"
+#include "vyrpad/records/VyrEnergizeOutputContacts.h"
+#include "vyrpad/records/VyrInputContacts.h"
 
 #include "platform/SharedLibrary.h"
 #include "tests/support/BindExport.h"

@@ -1,10 +1,10 @@
 #include "VyrLibraryFixture.h"
 
 #include "protocol/vyr/VyrExports.h"
-#include "vyrpad/core/VyrEnergizeOutputContacts.h"
-#include "vyrpad/core/VyrPgmLogIO.h"
-#include "vyrpad/core/VyrPgmLogInput.h"
-#include "vyrpad/core/VyrPgmPhysicalIO.h"
+#include "vyrpad/records/VyrEnergizeOutputContacts.h"
+#include "vyrpad/records/VyrPgmLogIO.h"
+#include "vyrpad/records/VyrPgmLogInput.h"
+#include "vyrpad/records/VyrPgmPhysicalIO.h"
 
 #include <gmock/gmock.h>
 

@@ -2,11 +2,11 @@
 
 #include "protocol/vyr/VyrHistoryTransfers.h"
 #include "protocol/vyr/VyrUnrepCounts.h"
-#include "vyrpad/core/DiffRecord.h"
-#include "vyrpad/core/FaultRecord3.h"
-#include "vyrpad/core/RestraintRecord.h"
-#include "vyrpad/core/VyrFaultRecord.h"
-#include "vyrpad/core/VyrOperationRecord.h"
+#include "vyrpad/records/DiffRecord.h"
+#include "vyrpad/records/FaultRecord3.h"
+#include "vyrpad/records/RestraintRecord.h"
+#include "vyrpad/records/VyrFaultRecord.h"
+#include "vyrpad/records/VyrOperationRecord.h"
 
 #include <gmock/gmock.h>
 

@@ -1,12 +1,12 @@
 #include "VyrLibraryFixture.h"
 
 #include "protocol/vyr/VyrMeteringTransfers.h"
-#include "vyrpad/core/VyrMeteringDemand.h"
-#include "vyrpad/core/VyrMeteringDiff.h"
-#include "vyrpad/core/VyrMeteringDiff3.h"
-#include "vyrpad/core/VyrMeteringLoad.h"
-#include "vyrpad/core/VyrMeteringLoad3.h"
-#include "vyrpad/core/VyrPeakData.h"
+#include "vyrpad/records/VyrMeteringDemand.h"
+#include "vyrpad/records/VyrMeteringDiff.h"
+#include "vyrpad/records/VyrMeteringDiff3.h"
+#include "vyrpad/records/VyrMeteringLoad.h"
+#include "vyrpad/records/VyrMeteringLoad3.h"
+#include "vyrpad/records/VyrPeakData.h"
 
 #include <gmock/gmock.h>
 

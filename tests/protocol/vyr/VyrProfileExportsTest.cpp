@@ -4,7 +4,7 @@
 #include "protocol/vyr/VyrDiffCurve.h"
 #include "protocol/vyr/VyrExports.h"
 #include "protocol/vyr/VyrProfileTransfers.h"
-#include "vyrpad/core/LoadProfile.h"
+#include "vyrpad/records/LoadProfile.h"
 
 #include <gmock/gmock.h>
 

@@ -2,10 +2,10 @@
 
 #include "quorel/records/Communication.h"
 #include "tools/relaysim/PortDataSets.h"
-#include "vyrpad/core/VyrAlarm.h"
-#include "vyrpad/core/VyrConfig.h"
-#include "vyrpad/core/VyrCounter.h"
-#include "vyrpad/core/VyrSettings.h"
+#include "vyrpad/records/VyrAlarm.h"
+#include "vyrpad/records/VyrConfig.h"
+#include "vyrpad/records/VyrCounter.h"
+#include "vyrpad/records/VyrSettings.h"
 
 #include <gmock/gmock.h>
 

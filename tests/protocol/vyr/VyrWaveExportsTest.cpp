@@ -2,8 +2,8 @@
 
 #include "protocol/vyr/VyrExports.h"
 #include "protocol/vyr/VyrWaveTransfers.h"
-#include "vyrpad/core/VyrWaveCapture.h"
-#include "vyrpad/core/VyrWcapDataRecd.h"
+#include "vyrpad/records/VyrWaveCapture.h"
+#include "vyrpad/records/VyrWcapDataRecd.h"
 
 #include <gmock/gmock.h>
 

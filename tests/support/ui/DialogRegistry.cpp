@@ -15,7 +15,9 @@ std::vector<CDialogRow> MakeRows()
     std::vector<CDialogRow> rows;
     for (auto list : {FrameDialogRows, StartDialogRows, ConnectDialogRows, ControlDialogRows, SettingsDialogRows,
                       ElementsDialogRows, MonitorDialogRows, HistoryDialogRows, ProgressDialogRows,
-                      VyrScreensDialogRows, VyrControlsDialogRows, VyrSettingsDialogRows})
+                      VyrStartDialogRows, VyrConnectDialogRows, VyrControlDialogRows, VyrMonitorDialogRows,
+                      VyrHistoryDialogRows, VyrElementsDialogRows, VyrSettingsDialogRows, VyrCaptureDialogRows,
+                      VyrControlsDialogRows})
         for (CDialogRow& row : list())
             rows.push_back(std::move(row));
     return rows;

@@ -83,6 +83,12 @@ std::vector<CDialogRow> MonitorDialogRows();
 std::vector<CDialogRow> HistoryDialogRows();
 std::vector<CDialogRow> ProgressDialogRows();
 // The VYR plug-in's areas.
-std::vector<CDialogRow> VyrScreensDialogRows();
-std::vector<CDialogRow> VyrControlsDialogRows();
+std::vector<CDialogRow> VyrStartDialogRows();
+std::vector<CDialogRow> VyrConnectDialogRows();
+std::vector<CDialogRow> VyrControlDialogRows();
+std::vector<CDialogRow> VyrMonitorDialogRows();
+std::vector<CDialogRow> VyrHistoryDialogRows();
+std::vector<CDialogRow> VyrElementsDialogRows();
 std::vector<CDialogRow> VyrSettingsDialogRows();
+std::vector<CDialogRow> VyrCaptureDialogRows();
+std::vector<CDialogRow> VyrControlsDialogRows();

@@ -9,10 +9,10 @@
 #include "vyrpad/controls/SettingValueCell.h"
 #include "vyrpad/controls/UnitInfoDlg.h"
 #include "vyrpad/controls/VyrBaudFrameDlg.h"
-#include "vyrpad/controls/VyrControlsIds.h"
+#include "vyrpad/controls/model/VyrControlsIds.h"
 #include "vyrpad/controls/VyrRegisterConfigDlg.h"
 #include "vyrpad/controls/VyrSettingValueDlg.h"
-#include "vyrpad/core/CommonRecordRows.h"
+#include "vyrpad/records/CommonRecordRows.h"
 
 namespace
 {

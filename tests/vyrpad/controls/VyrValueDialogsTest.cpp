@@ -6,13 +6,13 @@
 #include "vyrpad/controls/SettingValueCell.h"
 #include "vyrpad/controls/UnitInfoDlg.h"
 #include "vyrpad/controls/VyrBaudFrameDlg.h"
-#include "vyrpad/controls/VyrControlsIds.h"
+#include "vyrpad/controls/model/VyrControlsIds.h"
 #include "vyrpad/controls/VyrRegisterConfigDlg.h"
 #include "vyrpad/controls/VyrSettingValueDlg.h"
 
 #include "quorel/records/UnitInfo.h"
 #include "quorel/records/UserReg.h"
-#include "vyrpad/core/CommonRecordRows.h"
+#include "vyrpad/records/CommonRecordRows.h"
 
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DialogTemplate.h"

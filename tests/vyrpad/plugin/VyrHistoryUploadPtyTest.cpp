@@ -2,9 +2,9 @@
 #include "vyrpad/plugin/VyrLinkInUse.h"
 #include "vyrpad/plugin/VyrProtocolProxy.h"
 #include "vyrpad/plugin/VyrProxyHistoryLink.h"
-#include "vyrpad/screens/model/VyrHistoryOperations.h"
+#include "vyrpad/history/model/VyrHistoryOperations.h"
 
-#include "vyrpad/core/VyrModel.h"
+#include "vyrpad/records/VyrModel.h"
 
 #include "quorel/records/CommPortInfo.h"
 

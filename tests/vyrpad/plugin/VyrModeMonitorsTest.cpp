@@ -1,11 +1,11 @@
 #include "vyrpad/plugin/VyrLinkInUse.h"
 #include "vyrpad/plugin/VyrMode.h"
 
-#include "vyrpad/screens/MonitorManager.h"
-#include "vyrpad/screens/ScreensIds.h"
-#include "vyrpad/screens/VyrMonitorDlg.h"
-#include "vyrpad/screens/VyrPasswordDlg.h"
-#include "vyrpad/screens/model/MonitorIds.h"
+#include "vyrpad/monitor/MonitorManager.h"
+#include "vyrpad/connect/model/VyrConnectIds.h"
+#include "vyrpad/monitor/VyrMonitorDlg.h"
+#include "vyrpad/connect/VyrPasswordDlg.h"
+#include "vyrpad/monitor/model/MonitorIds.h"
 
 #include "quorel/records/CommPortInfo.h"
 #include "quorel/records/UnitInfo.h"

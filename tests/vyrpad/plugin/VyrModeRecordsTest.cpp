@@ -1,13 +1,13 @@
 #include "vyrpad/plugin/VyrHistoryConnection.h"
 #include "vyrpad/plugin/VyrMode.h"
-#include "vyrpad/screens/HistoryManager.h"
-#include "vyrpad/screens/HistoryManagerWnd.h"
+#include "vyrpad/history/HistoryManager.h"
+#include "vyrpad/history/HistoryManagerWnd.h"
 
 #include "platform/ui/PropertySheet.h"
 
-#include "vyrpad/screens/ScreensIds.h"
-#include "vyrpad/screens/VyrSelectCurveDlg.h"
-#include "vyrpad/screens/VyrWaveCaptureRecordsDlg.h"
+#include "vyrpad/capture/model/VyrCaptureIds.h"
+#include "vyrpad/capture/VyrSelectCurveDlg.h"
+#include "vyrpad/capture/VyrWaveCaptureRecordsDlg.h"
 
 #include "quorel/records/CommPortInfo.h"
 #include "quorel/records/UnitInfo.h"

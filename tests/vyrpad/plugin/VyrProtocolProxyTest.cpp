@@ -3,8 +3,8 @@
 #include "vyrpad/plugin/VyrLinkInUse.h"
 #include "vyrpad/plugin/VyrModelRules.h"
 
-#include "vyrpad/core/VyrConfig.h"
-#include "vyrpad/core/VyrSettings.h"
+#include "vyrpad/records/VyrConfig.h"
+#include "vyrpad/records/VyrSettings.h"
 
 #include "quorel/records/CommPortInfo.h"
 #include "quorel/records/UnitInfo.h"

@@ -3,15 +3,15 @@
 #include "vyrpad/settings/VyrAlarmPage.h"
 #include "vyrpad/settings/VyrCounterPage.h"
 #include "vyrpad/settings/VyrHistoryCounterPage.h"
-#include "vyrpad/settings/VyrSettingsIds.h"
+#include "vyrpad/settings/model/VyrSettingsIds.h"
 
-#include "vyrpad/screens/HistoryManager.h"
-#include "vyrpad/screens/HistoryManagerWnd.h"
-#include "vyrpad/screens/model/VyrHistoryHost.h"
+#include "vyrpad/history/HistoryManager.h"
+#include "vyrpad/history/HistoryManagerWnd.h"
+#include "vyrpad/link/VyrHistoryHost.h"
 
 #include "vyrpad/controls/SettingNumberDlg.h"
-#include "vyrpad/controls/VyrControlsIds.h"
-#include "vyrpad/core/HistoryCounters.h"
+#include "vyrpad/controls/model/VyrControlsIds.h"
+#include "vyrpad/shell/HistoryCounters.h"
 #include "vyrpad/plugin/VyrMode.h"
 #include "vyrpad/plugin/VyrProtocolProxy.h"
 

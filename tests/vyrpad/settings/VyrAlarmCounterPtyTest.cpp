@@ -1,7 +1,7 @@
 #include "vyrpad/settings/BasePropertyPage.h"
 #include "vyrpad/settings/SettingsManager.h"
 #include "vyrpad/settings/SettingsManagerWnd.h"
-#include "vyrpad/settings/VyrSettingsIds.h"
+#include "vyrpad/settings/model/VyrSettingsIds.h"
 
 #include "vyrpad/plugin/VyrMode.h"
 #include "vyrpad/plugin/VyrProtocolProxy.h"

@@ -10,30 +10,12 @@
 #include "vyrpad/settings/VyrAlternate1Page.h"
 #include "vyrpad/settings/VyrAlternate2Page.h"
 #include "vyrpad/settings/VyrCounterPage.h"
-#include "vyrpad/settings/VyrDifferentialDlg.h"
-#include "vyrpad/settings/VyrGroundOvercurrentDlg.h"
 #include "vyrpad/settings/VyrPrimaryPage.h"
-#include "vyrpad/settings/VyrSettingsIds.h"
-#include "vyrpad/settings/VyrWinding1OvercurrentDlg.h"
-#include "vyrpad/settings/VyrWinding2OvercurrentDlg.h"
-#include "vyrpad/settings/VyrWinding3OvercurrentDlg.h"
-#include "vyrpad/settings/model/VyrElementIds.h"
+#include "vyrpad/elements/model/VyrElementIds.h"
+#include "vyrpad/settings/model/VyrSettingsIds.h"
 
 namespace
 {
-// A settings group at its defaults with the user curves (the longest lists) and 51G disabled (its OA-G rating).
-struct CVyrGroupState
-{
-    vyr::CVyrSettings m_group;
-    CVyrGroupState()
-    {
-        m_group.Initialize(vyr::CVyrSettings::kGroupPrimary);
-        m_group.m_bUserCurves = 1;
-        m_group.m_l51GCurve = 9;
-        m_group.SetIndex();
-    }
-};
-
 // The VYR settings sheet (without its window) that its first page works for.
 struct CVyrSheetState
 {
@@ -67,26 +49,6 @@ std::vector<CDialogRow> VyrSettingsDialogRows()
         {vyr::IDD_VYR_TAB_LEGEND, "VYR tab icon legend", false, true,
          PluginFactory<vyr::CTabIconLegendDlg, CNoState>([](CNoState&)
                                                          { return std::make_unique<vyr::CTabIconLegendDlg>(); }),
-         kPluginModule},
-        {vyr::IDD_VYR_DIFFERENTIAL, "VYR Differential", true, true,
-         PluginFactory<vyr::CVyrDifferentialDlg, CVyrGroupState>(
-             [](CVyrGroupState& state) { return std::make_unique<vyr::CVyrDifferentialDlg>(&state.m_group, true); }),
-         kPluginModule},
-        {vyr::IDD_VYR_WINDING1_OVERCURRENT, "VYR Winding 1 Overcurrent", true, true,
-         PluginFactory<vyr::CVyrWinding1OvercurrentDlg, CVyrGroupState>(
-             [](CVyrGroupState& state) { return std::make_unique<vyr::CVyrWinding1OvercurrentDlg>(&state.m_group); }),
-         kPluginModule},
-        {vyr::IDD_VYR_WINDING2_OVERCURRENT, "VYR Winding 2 Overcurrent", true, true,
-         PluginFactory<vyr::CVyrWinding2OvercurrentDlg, CVyrGroupState>(
-             [](CVyrGroupState& state) { return std::make_unique<vyr::CVyrWinding2OvercurrentDlg>(&state.m_group); }),
-         kPluginModule},
-        {vyr::IDD_VYR_WINDING3_OVERCURRENT, "VYR Winding 3 Overcurrent", true, true,
-         PluginFactory<vyr::CVyrWinding3OvercurrentDlg, CVyrGroupState>(
-             [](CVyrGroupState& state) { return std::make_unique<vyr::CVyrWinding3OvercurrentDlg>(&state.m_group); }),
-         kPluginModule},
-        {vyr::IDD_VYR_GROUND_OVERCURRENT, "VYR Ground Overcurrent", true, true,
-         PluginFactory<vyr::CVyrGroundOvercurrentDlg, CVyrGroupState>(
-             [](CVyrGroupState& state) { return std::make_unique<vyr::CVyrGroundOvercurrentDlg>(&state.m_group); }),
          kPluginModule},
         // The settings group pages end with their sheet, not on Esc.
         {vyr::IDD_VYR_PRIMARY_PAGE, "VYR Primary page", true, false,

@@ -2,7 +2,7 @@
 
 #include "SettingDescriptor.h"
 
-#include "vyrpad/core/SettingRangeTable.h"
+#include "vyrpad/shell/SettingRangeTable.h"
 
 #include <cstdint>
 #include <string>

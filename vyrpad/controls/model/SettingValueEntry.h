@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vyrpad/core/SettingRangeTable.h"
+#include "vyrpad/shell/SettingRangeTable.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #include "AlarmCounterCells.h"
 
-#include "vyrpad/core/VyrAlarm.h"
-#include "vyrpad/core/VyrCounter.h"
+#include "vyrpad/records/VyrAlarm.h"
+#include "vyrpad/records/VyrCounter.h"
 
 #include <algorithm>
 #include <iterator>

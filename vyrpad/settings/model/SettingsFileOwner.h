@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vyrpad/core/VyrSettingsFileOwner.h"
+#include "vyrpad/shell/VyrSettingsFileOwner.h"
 
 #include <functional>
 

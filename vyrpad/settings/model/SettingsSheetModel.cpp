@@ -1,7 +1,7 @@
 #include "SettingsSheetModel.h"
 
-#include "vyrpad/core/VyrFirmwareRules.h"
-#include "vyrpad/core/VyrModel.h"
+#include "vyrpad/records/VyrFirmwareRules.h"
+#include "vyrpad/records/VyrModel.h"
 
 namespace vyr
 {

@@ -1,7 +1,7 @@
 #include "SettingsTransfers.h"
 
 #include "SettingsSheetModel.h"
-#include "VyrSettingsLink.h"
+#include "vyrpad/link/VyrSettingsLink.h"
 #include "VyrSettingsRecords.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "VyrGroupPageRules.h"
 
 #include "SettingsSheetPages.h"
-#include "VyrElementIds.h"
+#include "vyrpad/elements/model/VyrElementIds.h"
 
-#include "vyrpad/core/VyrModel.h"
+#include "vyrpad/records/VyrModel.h"
 
 namespace vyr
 {

@@ -2,7 +2,7 @@
 
 #include "SettingsSheetPages.h"
 
-#include "vyrpad/core/VyrRecordContext.h"
+#include "vyrpad/records/VyrRecordContext.h"
 
 namespace vyr
 {

@@ -6,7 +6,7 @@
 
 #include "quorel/records/UnitInfo.h"
 #include "quorel/records/UserReg.h"
-#include "vyrpad/core/CommonRecordRows.h"
+#include "vyrpad/records/CommonRecordRows.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

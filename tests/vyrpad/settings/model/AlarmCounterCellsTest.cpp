@@ -1,8 +1,8 @@
 #include "vyrpad/settings/model/AlarmCounterCells.h"
 
 #include "vyrpad/controls/model/SettingCellRules.h"
-#include "vyrpad/core/VyrAlarm.h"
-#include "vyrpad/core/VyrCounter.h"
+#include "vyrpad/records/VyrAlarm.h"
+#include "vyrpad/records/VyrCounter.h"
 
 #include <gtest/gtest.h>
 

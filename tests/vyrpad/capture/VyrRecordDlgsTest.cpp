@@ -1,0 +1,317 @@
+#include "vyrpad/capture/model/VyrCaptureIds.h"
+#include "vyrpad/capture/VyrLoadProfileDlg.h"
+#include "vyrpad/capture/VyrProgCurveTransferDlg.h"
+#include "vyrpad/capture/VyrSelectCurveDlg.h"
+#include "vyrpad/capture/VyrWaveCaptureRecordsDlg.h"
+#include "vyrpad/connect/model/VyrPasswordMemory.h"
+
+#include "quorel/common/CurveFile.h"
+
+#include "platform/ui/ControlStyles.h"
+#include "tests/support/ScriptedVyrRecordsRelay.h"
+#include "tests/support/ui/DialogDriver.h"
+#include "tests/support/ui/ScriptedFileChooser.h"
+#include "tests/support/ui/ScriptedMessageBoxes.h"
+#include "tests/support/ui/ScriptedModalRunner.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+// The curve transfer, load profile and waveform capture records windows, offscreen, on a scripted relay.
+
+namespace
+{
+using namespace DialogDriver;
+using namespace vyr;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+void Grab(QWidget& window, const char* name)
+{
+    ASSERT_TRUE(QDir().mkpath(QUOREL_TEST_ARTIFACTS));
+    EXPECT_TRUE(window.grab().save(QString(QUOREL_TEST_ARTIFACTS) + "/" + name + ".png"));
+}
+
+std::string FileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void WriteFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class VyrRecordDlgsTest : public testing::Test
+{
+protected:
+    std::string Path(const char* name) const { return QDir(folder.path()).filePath(name).toStdString(); }
+    // The message box texts shown after the first seen ones.
+    std::vector<std::string> TextsSince(size_t seen) const
+    {
+        const std::vector<std::string> texts = boxes.Texts();
+        return {texts.begin() + long(seen), texts.end()};
+    }
+    bool Exists(const std::string& path) const { return QFile::exists(QString::fromStdString(path)); }
+
+    QTemporaryDir folder;
+    CScriptedModalRunner runner;
+    CScriptedMessageBoxes boxes;
+    CScriptedFileChooser chooser;
+    CScriptedVyrRecordsRelay relay;
+    CVyrPasswordMemory memory;
+};
+
+CScriptedVyrRecordsRelay::CBlock ProfileBlock(std::initializer_list<const char*> times)
+{
+    CScriptedVyrRecordsRelay::CBlock block;
+    int n = 0;
+    for (const char* time : times)
+    {
+        block.m_times.push_back(time);
+        block.m_values.push_back({10 + n, 20, 30, 40, 50, 60, 70, 80, 90});
+        ++n;
+    }
+    return block;
+}
+
+constexpr const char* kProfileHeader = "Load Profile Data Header\r\n\r\nUnit Name :  XFMR-1\r\n\r\n"
+                                       " First Data Block Starts on  0307141500\r\n\r\n";
+
+TEST_F(VyrRecordDlgsTest, LoadProfileIsWrittenBlockByBlock)
+{
+    relay.m_blocks = {ProfileBlock({"0307141515", "0307141530", "0307141545"})};
+    chooser.Answer(Path("profile.dla"));
+    CVyrLoadProfileDlg dlg(relay);
+    ASSERT_TRUE(dlg.SelectOutputFile());
+    ASSERT_EQ(chooser.Asked().size(), 1u);
+    EXPECT_EQ(chooser.Asked()[0].m_strFilter, "Load Profile Files (*.dla)|*.dla|All Files (*.*)|*.*||");
+    EXPECT_EQ(chooser.Asked()[0].m_strDefExt, "dla");
+    EXPECT_FALSE(chooser.Asked()[0].m_bOpen);
+    ASSERT_TRUE(dlg.ShowForTransfer());
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_VYR_PROFILE_HEADLINE), "Retrieving the Load Profile Data");
+    EXPECT_FALSE(Visible(dlg, IDC_VYR_PROFILE_FIRST_TIME));
+
+    relay.m_onBlock = [&](int) { Grab(dlg, "VyrLoadProfileDlg"); };
+    dlg.StartRetrieval(1);
+    EXPECT_EQ(FileBytes(Path("profile.dla")), std::string(kProfileHeader) +
+                                                  "1,0307141515,10,20,30,40,50,60,70,80,90\r\n"
+                                                  "1,0307141530,11,20,30,40,50,60,70,80,90\r\n"
+                                                  "1,0307141545,12,20,30,40,50,60,70,80,90\r\n");
+    EXPECT_THAT(boxes.Texts(), ElementsAre(" Data Successfully Transfered to a File"));
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_VYR_PROFILE_HEADLINE), " Data Successfully Transfered to a File");
+    EXPECT_TRUE(Visible(dlg, IDC_VYR_PROFILE_FIRST_TIME));
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_VYR_PROFILE_FIRST_TIME), "0307141500");
+    EXPECT_EQ(dlg.GetDlgItemText(IDC_VYR_PROFILE_NEXT_TIME), "0307141515");
+    EXPECT_EQ(relay.m_nHeaderChoice, 1);
+}
+
+TEST_F(VyrRecordDlgsTest, CancelDuringTheLoadProfileKeepsTheBlocksRead)
+{
+    relay.m_blocks = {ProfileBlock({"0307141515"}), ProfileBlock({"0307141530"}), ProfileBlock({"0307141545"})};
+    chooser.Answer(Path("profile.dla"));
+    CVyrLoadProfileDlg dlg(relay);
+    ASSERT_TRUE(dlg.SelectOutputFile());
+    dlg.ShowForTransfer();
+    // The user clicks Cancel while the second block comes in: the retrieval stops before the third.
+    relay.m_onBlock = [&dlg](int n)
+    {
+        if (n == 1)
+            Click(dlg, IDCANCEL);
+    };
+    dlg.StartRetrieval(0);
+    EXPECT_EQ(FileBytes(Path("profile.dla")), std::string(kProfileHeader) +
+                                                  "1,0307141515,10,20,30,40,50,60,70,80,90\r\n"
+                                                  "1,0307141530,10,20,30,40,50,60,70,80,90\r\n");
+    EXPECT_THAT(boxes.Texts(), ElementsAre("Load Profile Cancelled"));
+    EXPECT_EQ(relay.m_calls.back(), "AccumLoadProfile");
+    EXPECT_EQ(relay.m_nBlocksRead, 2u);
+}
+
+// A retrieval that read nothing leaves no file behind, and an old file under the name as it was.
+TEST_F(VyrRecordDlgsTest, ALoadProfileThatReadNothingLeavesNoFile)
+{
+    WriteFile(Path("old.dla"), "yesterday's profile");
+    for (const char* name : {"new.dla", "old.dla"})
+    {
+        const size_t seen = boxes.Texts().size();
+        relay.m_bHeader = false;
+        chooser.Answer(Path(name));
+        CVyrLoadProfileDlg dlg(relay);
+        ASSERT_TRUE(dlg.SelectOutputFile());
+        dlg.ShowForTransfer();
+        dlg.StartRetrieval(0);
+        EXPECT_THAT(TextsSince(seen), ElementsAre("No Data collected of Profile Data")) << name;
+    }
+    EXPECT_FALSE(Exists(Path("new.dla")));
+    EXPECT_EQ(FileBytes(Path("old.dla")), "yesterday's profile");
+    EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), ElementsAre("old.dla"));
+}
+
+TEST_F(VyrRecordDlgsTest, CurveExportWritesTheChosenCurve)
+{
+    relay.m_curve.m_CurveHeader[0] = 7;
+    chooser.Answer(Path("user2.crv"));
+    AnswerModal<CVyrSelectCurveDlg>(runner, IDCANCEL,
+                                    [](CVyrSelectCurveDlg& d)
+                                    {
+                                        EXPECT_THAT(Items(d, IDC_VYR_CURVE_LIST),
+                                                    ElementsAre("User 1", "User 2", "User 3"));
+                                        EXPECT_EQ(Current(d, IDC_VYR_CURVE_LIST), "User 1");
+                                        Grab(d, "VyrSelectCurveDlg");
+                                        Choose(d, IDC_VYR_CURVE_LIST, "User 2");
+                                        Click(d, IDOK);
+                                    });
+    CVyrProgCurveTransferDlg dlg(relay, memory, CVyrCurveTransfer::kFromRelay);
+    ASSERT_TRUE(dlg.SelectCurveFile(false));
+    EXPECT_EQ(chooser.Asked()[0].m_strFilter, "Load Programmable Curve Files (*.crv)|*.crv|All Files (*.*)|*.*||");
+    EXPECT_EQ(chooser.Asked()[0].m_strDefExt, "crv");
+    EXPECT_EQ(chooser.Asked()[0].m_strFileName, "Untitled");
+    EXPECT_EQ(dlg.m_nCurve, 2);
+    dlg.ShowForTransfer();
+    ASSERT_TRUE(dlg.GetCurveFromRelay());
+    EXPECT_EQ(dlg.GetWindowText(), "Get Programmable Curve Data From Unit");
+    Grab(dlg, "VyrProgCurveTransferDlg");
+    const std::string file = FileBytes(Path("user2.crv"));
+    EXPECT_EQ(file.size(), 569u);
+    EXPECT_EQ(file.substr(0, 16), std::string("7450\0\r\n7;0;0;0\r\n", 16));
+    EXPECT_THAT(boxes.Texts(), ElementsAre(" Data successfully transfered to a file"));
+}
+
+TEST_F(VyrRecordDlgsTest, CurveExportThatGetsNothingLeavesNoFile)
+{
+    // No curve chosen: the new name stays unused, and nothing is read.
+    chooser.Answer(Path("none.crv"));
+    AnswerModal<CVyrSelectCurveDlg>(runner, IDCANCEL);
+    CVyrProgCurveTransferDlg cancelled(relay, memory, CVyrCurveTransfer::kFromRelay);
+    EXPECT_FALSE(cancelled.SelectCurveFile(false));
+
+    relay.m_bCurveReads = false;
+    chooser.Answer(Path("failed.crv"));
+    AnswerModal<CVyrSelectCurveDlg>(runner, IDOK, [](CVyrSelectCurveDlg& d) { Click(d, IDOK); });
+    CVyrProgCurveTransferDlg dlg(relay, memory, CVyrCurveTransfer::kFromRelay);
+    ASSERT_TRUE(dlg.SelectCurveFile(false));
+    dlg.ShowForTransfer();
+    EXPECT_FALSE(dlg.GetCurveFromRelay());
+    EXPECT_THAT(boxes.Texts(), ElementsAre(" ERROR in Retrieving Data from a Unit"));
+    EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), IsEmpty());
+    EXPECT_THAT(relay.m_calls, ElementsAre("GetProgCurveData"));
+}
+
+TEST_F(VyrRecordDlgsTest, CurveImportSendsAWholeFileAndRefusesAnyOther)
+{
+    memory.Store("AB12", true);
+    CCurveData curve;
+    curve.m_CurveBytes[68] = 9;
+    const std::string good = CurveFile::Text(curve);
+    const struct
+    {
+        const char* name;
+        std::string bytes;
+        const char* message;
+    } cases[] = {
+        {"good.crv", good, "Data sent to unit sucessfully"},
+        {"wrong.crv", "100\r\n" + good.substr(7), " This isn't correct file type:"},
+        {"cut.crv", good.substr(0, good.size() - 20),
+         "The curve file is incomplete or damaged at line 80: nothing was sent."},
+    };
+    for (const auto& c : cases)
+    {
+        const size_t seen = boxes.Texts().size();
+        WriteFile(Path(c.name), c.bytes);
+        chooser.Answer(Path(c.name));
+        AnswerModal<CVyrSelectCurveDlg>(runner, IDOK,
+                                        [](CVyrSelectCurveDlg& d)
+                                        {
+                                            Choose(d, IDC_VYR_CURVE_LIST, "User 3");
+                                            Click(d, IDOK);
+                                        });
+        CVyrProgCurveTransferDlg dlg(relay, memory, CVyrCurveTransfer::kToRelay);
+        ASSERT_TRUE(dlg.SelectCurveFile(true)) << c.name;
+        EXPECT_TRUE(chooser.Asked().back().m_bOpen);
+        dlg.ShowForTransfer();
+        dlg.SendCurveToRelay();
+        EXPECT_EQ(dlg.GetWindowText(), "Send Programmable Curve Data To Unit");
+        EXPECT_THAT(TextsSince(seen), ElementsAre(c.message)) << c.name;
+        EXPECT_EQ(FileBytes(Path(c.name)), c.bytes) << c.name;
+    }
+    ASSERT_EQ(relay.m_sentCurves.size(), 1u);
+    EXPECT_EQ(relay.m_sentCurves[0].m_CurveNumber, 3);
+    EXPECT_EQ(relay.m_sentCurves[0].m_Password, "AB12");
+    EXPECT_EQ(CurveFile::Text(relay.m_sentCurves[0]), good);
+    EXPECT_EQ(relay.Holds(), 0);
+}
+
+TEST_F(VyrRecordDlgsTest, WaveCaptureRecordsListFollowTheRecordTypeAndSaveRestartsTheCapture)
+{
+    relay.m_nRecordType = 3;
+    relay.m_bRunning = true;
+    CVyrWaveCaptureRecordsDlg dlg(relay);
+    AnswerModal<CVyrWaveCaptureRecordsDlg>(
+        runner, IDOK,
+        [&](CVyrWaveCaptureRecordsDlg& d)
+        {
+            EXPECT_TRUE(Visible(d, IDC_VYR_WCAP_RECORD1));
+            for (int nID = IDC_VYR_WCAP_RECORD1 + 1; nID <= IDC_VYR_WCAP_RECORD8; ++nID)
+                EXPECT_FALSE(Visible(d, nID)) << nID;
+            EXPECT_EQ(d.GetDlgItemText(IDC_VYR_WCAP_TEXT1), std::string(12, ' ') + "5" + std::string(23, ' ') +
+                                                                "07/14/2003" + std::string(22, ' ') + "15:30:12.34");
+            Grab(d, "VyrWaveCaptureRecordsDlg");
+
+            // Without a chosen record no file dialog opens.
+            Click(d, IDC_VYR_WCAP_SAVE);
+            EXPECT_THAT(boxes.Texts(), ElementsAre("No record selected !"));
+            EXPECT_THAT(chooser.Asked(), IsEmpty());
+
+            chooser.Answer(Path("Record1.cap"));
+            relay.m_calls.clear();
+            Click(d, IDC_VYR_WCAP_RECORD1);
+            Click(d, IDC_VYR_WCAP_SAVE);
+            ASSERT_EQ(chooser.Asked().size(), 1u);
+            EXPECT_EQ(chooser.Asked()[0].m_strFileName, "Record1");
+            EXPECT_EQ(chooser.Asked()[0].m_strDefExt, "cap");
+            EXPECT_EQ(chooser.Asked()[0].m_strFilter, "Capture Files (*.cap)|*.cap|All Files (*.*)|*.*||");
+            EXPECT_THAT(relay.m_calls, ElementsAre("stop", "GetVyrWcapRecord 0", "start"));
+            EXPECT_EQ(boxes.Texts().back(), "File write was completed.");
+        });
+    EXPECT_EQ(DoModal(dlg), IDOK);
+    EXPECT_TRUE(relay.m_bRunning);
+    const std::string file = FileBytes(Path("Record1.cap"));
+    EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 2 + 2304 + 2);
+    EXPECT_EQ(file.substr(0, 57), "VYR6100        \r\n005;07/14/03;15:30:12.34;000;00003;000\r\n");
+    EXPECT_EQ(file.substr(file.size() - 15), "831T040261110\r\n");
+}
+
+TEST_F(VyrRecordDlgsTest, WaveCaptureRecordsTellEveryFailure)
+{
+    relay.m_bRunning = true;
+    relay.m_bHeaders = false;
+    CVyrWaveCaptureRecordsDlg dlg(relay);
+    AnswerModal<CVyrWaveCaptureRecordsDlg>(runner, IDOK,
+                                           [&](CVyrWaveCaptureRecordsDlg& d)
+                                           {
+                                               relay.m_bRecord = false;
+                                               chooser.Answer(Path("Record2.cap"));
+                                               Click(d, IDC_VYR_WCAP_RECORD1 + 1);
+                                               Click(d, IDC_VYR_WCAP_SAVE);
+                                           });
+    DoModal(dlg);
+    EXPECT_THAT(boxes.Texts(),
+                ElementsAre("Failed to Get Waveform Capture Headers!", "Failed to Get Waveform Capture Record!"));
+    EXPECT_THAT(relay.m_calls, ElementsAre("GetVyrWcapStat", "stop", "GetVyrWcapHeaders", "start", "stop",
+                                           "GetVyrWcapRecord 1", "start"));
+    EXPECT_TRUE(relay.m_bRunning);
+    EXPECT_FALSE(Exists(Path("Record2.cap")));
+}
+} // namespace

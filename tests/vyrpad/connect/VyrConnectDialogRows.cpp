@@ -1,0 +1,38 @@
+// The dialog registry's rows of this area: each window built for real with what it needs. The rows end with the module "Vyrpad": the plug-in numbers its templates on its own.
+#include "tests/support/ui/DialogRows.h"
+
+#include "resources/vyrpad/Resource.h"
+#include "resources/vyrpad/VyrpadResources.h"
+#include "vyrpad/connect/VyrEnterStringDlg.h"
+#include "vyrpad/connect/VyrPasswordDlg.h"
+#include "vyrpad/connect/model/VyrConnectIds.h"
+#include "vyrpad/connect/model/VyrPasswordMemory.h"
+
+std::vector<CDialogRow> VyrConnectDialogRows()
+{
+    return {
+        {vyr::IDD_VYR_PASSWORD, "VYR Password", true, true,
+         PluginFactory<vyr::CVyrPasswordDlg, vyr::CVyrPasswordMemory>(
+             [](vyr::CVyrPasswordMemory& memory)
+             {
+                 auto dlg = std::make_unique<vyr::CVyrPasswordDlg>(memory);
+                 dlg->m_bAllowChange = 1;
+                 return dlg;
+             }),
+         kPluginModule},
+        {vyr::IDD_VYR_ENTER_STRING, "VYR Enter String", true, true,
+         PluginFactory<vyr::CVyrEnterStringDlg, vyr::CVyrPasswordMemory>(
+             [](vyr::CVyrPasswordMemory&)
+             {
+                 auto dlg = std::make_unique<vyr::CVyrEnterStringDlg>();
+                 dlg->m_strCaption = vyr::LoadVyrString(vyr::IDS_CHANGE_PASSWORD);
+                 dlg->m_bShowFirst = 1;
+                 dlg->m_bShowSecond = 1;
+                 dlg->m_strLabel3 = vyr::LoadVyrString(vyr::IDS_RELAY_PASSWORD_CHANGE);
+                 dlg->m_strLabel1 = vyr::LoadVyrString(vyr::IDS_NEW_PASSWORD_LABEL);
+                 dlg->m_strLabel2 = vyr::LoadVyrString(vyr::IDS_REENTER_PASSWORD_LABEL);
+                 return dlg;
+             }),
+         kPluginModule},
+    };
+}

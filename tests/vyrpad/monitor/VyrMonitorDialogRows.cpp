@@ -1,0 +1,43 @@
+// The dialog registry's rows of this area: each window built for real with what it needs. The rows end with the module "Vyrpad": the plug-in numbers its templates on its own.
+#include "tests/support/ui/DialogRows.h"
+
+#include "tests/support/FakeVyrMonitorRelay.h"
+#include "vyrpad/monitor/VyrAcquisitionStatusDlg.h"
+#include "vyrpad/monitor/VyrDemandValuesDlg.h"
+#include "vyrpad/monitor/VyrDifferentialValuesDlg.h"
+#include "vyrpad/monitor/VyrLoadValuesDlg.h"
+#include "vyrpad/monitor/VyrMaxMinDemandDlg.h"
+#include "vyrpad/monitor/model/MonitorIds.h"
+
+namespace
+{
+// A monitor window's relay: on line, a three-winding relay with voltage inputs, every value zero.
+struct CMonitorState
+{
+    CFakeVyrMonitorRelay m_relay;
+    CMonitorState() { m_relay.m_nRelayType = 5; }
+};
+
+template <class T> std::function<std::unique_ptr<CDialogUnderTest>()> MonitorFactory()
+{
+    return PluginFactory<T, CMonitorState>([](CMonitorState& state)
+                                           { return std::make_unique<T>(nullptr, state.m_relay); });
+}
+} // namespace
+
+std::vector<CDialogRow> VyrMonitorDialogRows()
+{
+    return {
+        // A monitor window closes only through its close box: Esc leaves it open.
+        {vyr::IDD_VYR_DIFFERENTIAL_VALUES, "VYR Differential Values", true, false,
+         MonitorFactory<vyr::CVyrDifferentialValuesDlg>(), kPluginModule},
+        {vyr::IDD_VYR_LOAD_VALUES, "VYR Load Values", true, false, MonitorFactory<vyr::CVyrLoadValuesDlg>(),
+         kPluginModule},
+        {vyr::IDD_VYR_DEMAND_VALUES, "VYR Demand Values", true, false, MonitorFactory<vyr::CVyrDemandValuesDlg>(),
+         kPluginModule},
+        {vyr::IDD_VYR_MAXMIN_DEMAND, "VYR Max/Min Demand Values", true, false,
+         MonitorFactory<vyr::CVyrMaxMinDemandDlg>(), kPluginModule},
+        {vyr::IDD_VYR_ACQUISITION_STATUS, "VYR Acquisition Status", true, false,
+         MonitorFactory<vyr::CVyrAcquisitionStatusDlg>(), kPluginModule},
+    };
+}
