@@ -27,12 +27,12 @@ void CLogicalOutputsPane::Create(QWidget* parent, const CPgmOutputs* pRecord)
 
 void CLogicalOutputsPane::BuildTemplate(CDialogTemplate& t)
 {
-    t.DialogSize(52, 475);
+    t.DialogSize(66, 475);
     // The sample only lends the rows its font.
     t.Text(IDC_LOGICAL_OUTPUT_SAMPLE, "Sample").At(4, 460, 44, 10).Hidden();
     const CLogicalOutputsColumn column(LogicalProfileOf(m_doc));
     for (int nRow = 0; nRow < column.RowCount(); ++nRow)
-        t.Text(IDC_LOGICAL_OUTPUT_FIRST + nRow, "", SS_LEFT | SS_NOTIFY | SS_SUNKEN).At(4, 5 + 14 * nRow, 46, 10);
+        t.Text(IDC_LOGICAL_OUTPUT_FIRST + nRow, "", SS_LEFT | SS_NOTIFY | SS_SUNKEN).At(4, 5 + 14 * nRow, 60, 10);
 }
 
 bool CLogicalOutputsPane::OnInitDialog()

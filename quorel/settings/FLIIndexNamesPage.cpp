@@ -60,13 +60,13 @@ void CFLIIndexNamesPage::BuildTemplate(CDialogTemplate& t)
     constexpr int kColumnX[] = {12, 252};
     for (int x : kColumnX)
     {
-        t.Text(IDC_STATIC, "Logical Input", SS_CENTER).At(x + 30, 6, 80, 9);
-        t.Text(IDC_STATIC, "User Name").At(x + 116, 6, 60, 9);
+        t.Text(IDC_STATIC, "Logical Input", SS_CENTER).At(x + 30, 5, 80, 9);
+        t.Text(IDC_STATIC, "User Name").At(x + 116, 5, 60, 9);
     }
     for (int nIndex = 0; nIndex < kRows; ++nIndex)
     {
         const int x = kColumnX[nIndex / kRowsPerColumn];
-        const int y = 18 + 12 * (nIndex % kRowsPerColumn);
+        const int y = 16 + 11 * (nIndex % kRowsPerColumn);
         t.Text(RowLabelId(nIndex), "FLI" + std::to_string(nIndex + 1)).At(x, y + 1, 26, 9);
         t.Text(FunctionId(nIndex), "", SS_CENTER | SS_NOTIFY | SS_SUNKEN).At(x + 30, y, 80, 10);
         t.Edit(NameId(nIndex), ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP).At(x + 116, y, 60, 10);
