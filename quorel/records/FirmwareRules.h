@@ -549,3 +549,34 @@ constexpr bool DirectionalOffers32Elements(int nRelayType, float fFirmware, bool
 {
     return SettingsHave32Elements(fFirmware) && (bSecondRangeTable || nRelayType != kKzr6100);
 }
+
+// The logical function vocabularies: which logical input and output functions a relay's firmware has, and which
+// name tables its type reads (the KZR4300X family its own).
+constexpr bool UsesKzr4300XNames(int nRelayType)
+{
+    return nRelayType >= kKzr4300X && nRelayType <= kKzr4300XSEV;
+}
+inline constexpr float kFirmwareLogic32Elements = 1.79f;   // above: the 32P-2 and 32N-2 outputs
+inline constexpr float kFirmwareLogicSyncLocal = 1.92f;    // above: 25 (SYNC), LOCAL, TGT, SIA inputs; SBA output
+inline constexpr float kFirmwareLogicUndervoltage = 3.19f; // above: the 79V and RClin outputs
+inline constexpr float kFirmwareLogicLatched = 4.1f;       // latched inputs and outputs, hot hold, 59G
+inline constexpr float kFirmwareLogicRemoteLow = 4.13f;    // above, up to kFirmwareLogicRemoteHigh: REMOTE-D
+inline constexpr float kFirmwareLogicRemoteHigh = 4.15f;
+inline constexpr float kFirmwareLogicDistance = 5.0f; // 59-3P, 47 and the distance outputs
+inline constexpr float kFirmwareLogicTargets = 5.1f;  // the target outputs and the front-panel controls
+inline constexpr float kFirmwareLogicUser16 = 5.2f;   // ULI10 to ULI16, 46A, ULO10 to ULO16, bus/line outputs
+inline constexpr float kFirmwareLogicRemote = 5.29f;  // REMOTE-D again, for good
+inline constexpr float kFirmwareLogicShifters = 5.39f; // active-group outputs and barrel shifters
+constexpr bool LogicAbove(float fFirmware, float fThreshold)
+{
+    return fFirmware > fThreshold;
+}
+constexpr bool LogicReaches(float fFirmware, float fThreshold)
+{
+    return fFirmware >= fThreshold;
+}
+constexpr bool LogicOffersRemoteDisable(float fFirmware)
+{
+    return (fFirmware > kFirmwareLogicRemoteLow && fFirmware <= kFirmwareLogicRemoteHigh) ||
+           fFirmware >= kFirmwareLogicRemote;
+}

@@ -1,5 +1,7 @@
 #include "LogicalInputNames.h"
 
+#include <string_view>
+
 const char* const g_LogicalInputNames[kLogicalInputNames] = {
     "52A",
     "52B",
@@ -91,4 +93,16 @@ const char* LogicalInputName(int relayType, int code)
     if (relayType >= 6 && relayType <= 8)
         return code >= 0 && code < kLogicalInputNames4300X ? g_LogicalInputNames4300X[code] : nullptr;
     return code >= 0 && code < kLogicalInputNames ? g_LogicalInputNames[code] : nullptr;
+}
+
+int LogicalInputCode(const char* text, int searchLength)
+{
+    if (text == nullptr || text[0] == '-')
+        return kLogicalInputNotUsed;
+    const std::string_view name(text);
+    const int nSearch = searchLength < kLogicalInputNames ? searchLength : kLogicalInputNames;
+    for (int code = 0; code < nSearch; ++code)
+        if (name == g_LogicalInputNames[code])
+            return code;
+    return kLogicalInputNotUsed;
 }

@@ -17,3 +17,7 @@ extern const char* const g_LogicalInputNames4300X[kLogicalInputNames4300X];
 // The name of code for the relay type's table (types 6 to 8 the KZR4300X table), or null when the table has
 // no such code.
 const char* LogicalInputName(int relayType, int code);
+
+// The reverse lookup of a name: 255 for a text that begins with '-'; else the code of the first of the first
+// searchLength entries of g_LogicalInputNames that equals text exactly (case and blanks count), or 255.
+int LogicalInputCode(const char* text, int searchLength);

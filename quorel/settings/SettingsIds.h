@@ -60,3 +60,16 @@ enum ERecordPages : int
     IDD_ALARM_PAGE = 167,
     IDD_COUNTER_PAGE = 199,
 };
+
+// The logical function choosers and the FLI Index && User Names page: row n (1 to 32) of the page has its name
+// edit at IDC_FLI_NAME_FIRST + n - 1 and its function field at IDC_FLI_FUNCTION_FIRST + n - 1.
+enum ELogicalFunctionIds : int
+{
+    IDD_INPUT_FUNCTION = 182,
+    IDC_INPUT_FUNCTION_LIST = 2027,
+    IDD_OUTPUT_FUNCTION = 195,
+    IDC_OUTPUT_FUNCTION_LIST = 2289,
+    IDD_FLI_INDEX_NAMES = 212,
+    IDC_FLI_NAME_FIRST = 2187,
+    IDC_FLI_FUNCTION_FIRST = 2219,
+};

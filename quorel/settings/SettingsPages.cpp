@@ -4,6 +4,7 @@
 #include "Alt1Page.h"
 #include "Alt2Page.h"
 #include "CounterPage.h"
+#include "FLIIndexNamesPage.h"
 #include "InitSettingsPage.h"
 #include "PrimaryPage.h"
 
@@ -27,6 +28,7 @@ constexpr std::pair<ESettingsPage, CPageMaker> kBuiltPages[] = {
     {kPagePrimary, Make<CPrimaryPage>},
     {kPageAlternate1, Make<CAlt1Page>},
     {kPageAlternate2, Make<CAlt2Page>},
+    {kPageFliIndexNames, Make<CFLIIndexNamesPage>},
 };
 } // namespace
 

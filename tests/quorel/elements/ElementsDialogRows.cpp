@@ -4,6 +4,8 @@
 #include "quorel/elements/DirectionalDlg.h"
 #include "quorel/elements/DistanceDlg.h"
 #include "quorel/elements/FrequencyDlg.h"
+#include "quorel/elements/LogicalInputsPane.h"
+#include "quorel/elements/LogicalOutputsPane.h"
 #include "quorel/elements/OvercurrentDlg.h"
 #include "quorel/elements/RecloseShotDlg.h"
 #include "quorel/elements/RecloserDlg.h"
@@ -35,6 +37,11 @@ std::vector<CDialogRow> ElementsDialogRows()
                                   { return std::make_unique<CDirectionalDlg>(doc, doc.m_aGroups[0]); })},
         {IDD_DISTANCE, "Distance", true, true,
          Factory<CDistanceDlg>([](CQuorelDoc& doc) { return std::make_unique<CDistanceDlg>(doc, doc.m_aGroups[0]); })},
+        // The map editors' name columns: child windows without a caption, closed with their owner.
+        {IDD_LOGICAL_INPUTS, "Logical inputs pane", false, false,
+         Factory<CLogicalInputsPane>([](CQuorelDoc& doc) { return std::make_unique<CLogicalInputsPane>(doc); })},
+        {IDD_LOGICAL_OUTPUTS, "Logical outputs pane", false, false,
+         Factory<CLogicalOutputsPane>([](CQuorelDoc& doc) { return std::make_unique<CLogicalOutputsPane>(doc); })},
         {IDD_RECLOSER, "Recloser", true, true,
          Factory<CRecloserDlg>([](CQuorelDoc& doc) { return std::make_unique<CRecloserDlg>(doc, doc.m_aGroups[0]); })},
         // The recloser names the shot dialog when it opens it.

@@ -7,7 +7,10 @@
 #include "quorel/settings/Alt1Page.h"
 #include "quorel/settings/Alt2Page.h"
 #include "quorel/settings/CounterPage.h"
+#include "quorel/settings/FLIIndexNamesPage.h"
 #include "quorel/settings/InitSettingsPage.h"
+#include "quorel/settings/InputFunctionDlg.h"
+#include "quorel/settings/OutputFunctionDlg.h"
 #include "quorel/settings/PrimaryPage.h"
 #include "quorel/settings/SettingValueDlg.h"
 #include "quorel/settings/SettingsIds.h"
@@ -53,6 +56,25 @@ std::vector<CDialogRow> SettingsDialogRows()
          Factory<CAlt1Page>([](CQuorelDoc& doc) { return std::make_unique<CAlt1Page>(doc); })},
         {SettingsPageRow(kPageAlternate2).m_nTemplate, "Alternate 2 page", true, false,
          Factory<CAlt2Page>([](CQuorelDoc& doc) { return std::make_unique<CAlt2Page>(doc); })},
+        {IDD_INPUT_FUNCTION, "Programmable Inputs (logical input chooser)", true, true,
+         Factory<CInputFunctionDlg>(
+             [](CQuorelDoc& doc)
+             {
+                 auto dlg = std::make_unique<CInputFunctionDlg>(doc);
+                 dlg->m_strTitle = "FLI Index & User Names";
+                 dlg->m_strSelection = "TCM (TCS)";
+                 return dlg;
+             })},
+        {IDD_OUTPUT_FUNCTION, "Programmable Outputs (logical output chooser)", true, true,
+         Factory<COutputFunctionDlg>(
+             [](CQuorelDoc& doc)
+             {
+                 auto dlg = std::make_unique<COutputFunctionDlg>(doc);
+                 dlg->m_strSelection = "TRIP";
+                 return dlg;
+             })},
+        {IDD_FLI_INDEX_NAMES, "FLI Index && User Names page", true, false,
+         Factory<CFLIIndexNamesPage>([](CQuorelDoc& doc) { return std::make_unique<CFLIIndexNamesPage>(doc); })},
         {IDD_TAB_LEGEND, "Tab icon legend", false, true,
          Factory<CTabLegendDlg>([](CQuorelDoc&) { return std::make_unique<CTabLegendDlg>(); })},
     };
