@@ -223,9 +223,16 @@ private:
         if (item.m_bPlaced)
         {
             widget->setParent(&m_build.m_dlg);
+            // The template's size holds, below the smallest size a control in a row takes.
+            widget->setMinimumSize(0, 0);
             widget->setGeometry(m_build.X(item.m_x), m_build.Y(item.m_y), m_build.X(item.m_cx), m_build.Y(item.m_cy));
             if (auto* button = qobject_cast<QPushButton*>(widget); button && (item.m_nStyle & BS_MULTILINE))
                 WrapButtonText(*button);
+            // A text static with room for more than one line breaks its text between words, as the system's do.
+            auto* label = qobject_cast<QLabel*>(widget);
+            if (label && item.m_strControlKind == "static" && (item.m_nStyle & SS_TYPEMASK) <= SS_RIGHT &&
+                item.m_cy >= 16)
+                label->setWordWrap(true);
         }
         else if (item.m_cx || item.m_cy)
         {

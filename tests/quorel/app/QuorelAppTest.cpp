@@ -8,6 +8,7 @@
 #include "quorel/connect/ConnectionDialogs.h"
 #include "quorel/connect/DirectConnectionDialogs.h"
 #include "quorel/connect/UnitAddressDlg.h"
+#include "quorel/elements/ElementDialogs.h"
 #include "quorel/frame/MainFrame.h"
 #include "quorel/frame/QuorelView.h"
 #include "quorel/frame/model/MenuRules.h"
@@ -17,6 +18,7 @@
 #include "quorel/link/UnitprobeBinding.h"
 #include "quorel/shell/DataState.h"
 #include "quorel/shell/PlugInLibraries.h"
+#include "quorel/settings/SettingsSheetWnd.h"
 #include "quorel/shell/ProfileKeys.h"
 #include "quorel/shell/QuorelDoc.h"
 #include "quorel/shell/RelayModeTable.h"
@@ -318,48 +320,6 @@ TEST_F(QuorelAppTest, SettingsOpensOneSheetThatFillsTheViewAndFollowsItsSize)
     view.CloseSettingsSheet();
     EXPECT_TRUE(Frame().ExecuteCommand(ID_SETTINGS_SETTINGS));
     EXPECT_EQ(view.GetSettingsSheet()->GetActivePage(), 0);
-}
-
-// Mended: Alt+F on a group page moved the focus instead of opening Frequency, as the menu bar's "&File" took
-// the key too. While the sheet has the focus its own mnemonics win; elsewhere the menu bar keeps them.
-TEST_F(QuorelAppTest, AltLetterOnAGroupPageOpensItsDialogBeforeTheMenuBar)
-{
-    ChooseExit();
-    ASSERT_TRUE(m_app->InitInstance({}));
-    Frame().show();
-    Frame().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
-    ASSERT_TRUE(Frame().ExecuteCommand(ID_SETTINGS_SETTINGS));
-    CQuorelView& view = *m_app->GetView();
-    auto shownButton = [&view](const QString& text) -> QAbstractButton*
-    {
-        for (QAbstractButton* button : view.findChildren<QAbstractButton*>())
-            if (button->text() == text && button->isVisible())
-                return button;
-        return nullptr;
-    };
-    QAbstractButton* frequency = nullptr;
-    for (int nPage = 0; nPage < 4 && !frequency; ++nPage)
-    {
-        view.GetSettingsSheet()->SetActivePage(nPage);
-        QApplication::processEvents();
-        frequency = shownButton("&Frequency");
-    }
-    ASSERT_NE(frequency, nullptr) << "a group page is shown";
-    ASSERT_TRUE(frequency->isEnabled());
-    QAbstractButton* overcurrent = shownButton("&Overcurrent");
-    ASSERT_NE(overcurrent, nullptr);
-    overcurrent->setFocus();
-    QApplication::processEvents();
-    ASSERT_EQ(QApplication::focusWidget(), overcurrent);
-
-    std::vector<std::string> opened;
-    m_runner.Answer(IDCANCEL, [&opened](QDialog& dlg) { opened.push_back(dlg.windowTitle().toStdString()); });
-    QTest::keyClick(overcurrent, Qt::Key_F, Qt::AltModifier);
-    EXPECT_EQ(opened.size(), 1u) << "Frequency opened";
-    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no menu opened";
-    EXPECT_EQ(QApplication::focusWidget(), frequency) << "the focus goes back to the button clicked";
-    EXPECT_EQ(m_runner.Unused(), 0u);
 }
 
 TEST_F(QuorelAppTest, CopyAndPasteMoveTheGroupOfTheActivePage)
@@ -780,6 +740,13 @@ protected:
         };
     }
 
+    // The settings sheet and the element dialogs as the program connects them.
+    void UseTheProgramsSheet()
+    {
+        m_app->SetSettingsSheetFactory(MakeSettingsSheet);
+        ConnectElementDialogs();
+    }
+
     CFakeTimeService m_time;
 };
 
@@ -840,6 +807,7 @@ TEST_F(QuorelAppOnLineTest, SetCommPortRebuildsTheDocumentAroundTheConnectedRela
 // Driven as a user does it: the item chosen in the real menu with the keyboard, the real Unit Address dialog.
 TEST_F(QuorelAppOnLineTest, SetUnitAddressWithUnsavedChangesKeepsTheMenuItCameFromUntilItEnds)
 {
+    UseTheProgramsSheet();
     ChooseMode(IDC_MODE_DIRECT);
     ASSERT_TRUE(m_app->InitInstance({}));
     Frame().show();
@@ -908,6 +876,49 @@ TEST_F(QuorelAppOnLineTest, SetUnitAddressWithUnsavedChangesKeepsTheMenuItCameFr
     EXPECT_TRUE(Frame().GetMenu()->isVisible());
     EXPECT_TRUE(Frame().ExecuteCommand(ID_SETTINGS_SETTINGS));
     EXPECT_TRUE(m_app->GetView()->HasSettingsSheet());
+}
+
+// Mended: Alt+F on a group page moved the focus instead of opening Frequency, as the menu bar's "&File" took
+// the key too. While the sheet has the focus its own mnemonics win; elsewhere the menu bar keeps them.
+TEST_F(QuorelAppOnLineTest, AltLetterOnAGroupPageOpensItsDialogBeforeTheMenuBar)
+{
+    UseTheProgramsSheet();
+    ChooseMode(IDC_MODE_DIRECT);
+    ASSERT_TRUE(m_app->InitInstance({}));
+    Frame().show();
+    Frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    ASSERT_TRUE(Frame().ExecuteCommand(ID_SETTINGS_SETTINGS));
+    CQuorelView& view = *m_app->GetView();
+    auto shownButton = [&view](const QString& text) -> QAbstractButton*
+    {
+        for (QAbstractButton* button : view.findChildren<QAbstractButton*>())
+            if (button->text() == text && button->isVisible())
+                return button;
+        return nullptr;
+    };
+    QAbstractButton* frequency = nullptr;
+    for (int nPage = 0; nPage < 24 && !frequency; ++nPage)
+    {
+        view.GetSettingsSheet()->SetActivePage(nPage);
+        QApplication::processEvents();
+        frequency = shownButton("&Frequency");
+    }
+    ASSERT_NE(frequency, nullptr) << "a group page is shown";
+    ASSERT_TRUE(frequency->isEnabled());
+    QAbstractButton* overcurrent = shownButton("&Overcurrent");
+    ASSERT_NE(overcurrent, nullptr);
+    overcurrent->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), overcurrent);
+
+    std::vector<std::string> opened;
+    m_runner.Answer(IDCANCEL, [&opened](QDialog& dlg) { opened.push_back(dlg.windowTitle().toStdString()); });
+    QTest::keyClick(overcurrent, Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(opened.size(), 1u) << "Frequency opened";
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no menu opened";
+    EXPECT_EQ(Frame().focusWidget(), frequency) << "the focus goes back to the button clicked";
+    EXPECT_EQ(m_runner.Unused(), 0u);
 }
 
 TEST_F(QuorelAppTest, PortNamesLeadToTheDevicesTheProfileNames)

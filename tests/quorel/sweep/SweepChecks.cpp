@@ -23,8 +23,8 @@ std::string Name(const CDialog::CControl& control)
     return "control " + std::to_string(control.m_nID) + (text.empty() ? "" : " \"" + text + "\"");
 }
 
-// Stops every mouse press, release and double click at the first widget it is given to, and remembers who that
-// was.
+// Stops every mouse press, release and double click at the first widget it is given to (the window passes it on
+// to the widget under the mouse), and remembers which widget that was.
 class CClickCatcher : public QObject
 {
 public:
@@ -37,6 +37,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // The window hands the event to the widget under the mouse; that widget is the one wanted.
+        if (!watched->isWidgetType())
+            return false;
         switch (event->type())
         {
         case QEvent::MouseButtonPress:
