@@ -32,12 +32,22 @@ QWidget* DialogAround(QWidget* focus, const QWidget& window)
     return dialog;
 }
 
+// The dialog's buttons with that mnemonic, in Tab order (the template's).
 std::vector<QAbstractButton*> ButtonsWith(QWidget& dialog, char cLetter)
 {
     std::vector<QAbstractButton*> found;
-    for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
-        if (button->isVisible() && button->isEnabled() && CDialogMnemonics::MnemonicOf(button->text()) == cLetter)
+    const int nWidgets = static_cast<int>(dialog.findChildren<QWidget*>().size());
+    int nSeen = 0;
+    for (QWidget* w = dialog.nextInFocusChain(); w && w != &dialog && nSeen <= nWidgets; w = w->nextInFocusChain())
+    {
+        if (!dialog.isAncestorOf(w))
+            continue;
+        ++nSeen;
+        auto* button = qobject_cast<QAbstractButton*>(w);
+        if (button && button->isVisible() && button->isEnabled() &&
+            CDialogMnemonics::MnemonicOf(button->text()) == cLetter)
             found.push_back(button);
+    }
     return found;
 }
 } // namespace
