@@ -7,6 +7,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -22,6 +24,50 @@ QString Q(const std::string& text)
 
 namespace
 {
+// A multi-line push button breaks its text between words where a line would not fit, as the system's do.
+void WrapButtonText(QPushButton& button)
+{
+    const QString text = button.text();
+    if (text.contains(QLatin1Char('\n')))
+        return;
+    const QFontMetrics metrics(button.font());
+    const int nRoom = button.width() - 2 * button.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
+    const QStringList words = text.split(QLatin1Char(' '));
+    QStringList lines;
+    QString line;
+    for (const QString& word : words)
+    {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > nRoom)
+        {
+            lines << line;
+            line = word;
+        }
+        else
+            line = longer;
+    }
+    lines << line;
+    if (lines.size() > 1)
+        button.setText(lines.join(QLatin1Char('\n')));
+}
+
+// A group box or a frame: it only draws around other controls.
+bool IsFramingControl(const CDialog::CControl& control)
+{
+    const QWidget* w = control.m_pWnd;
+    if (qobject_cast<const QGroupBox*>(w))
+        return true;
+    const std::string kind = ControlKindOf(w);
+    if (kind == "groupbox" || kind == "frame")
+        return true;
+    if (kind == "static")
+    {
+        const unsigned nType = control.m_nStyle & SS_TYPEMASK;
+        return nType == SS_BLACKFRAME || nType == SS_GRAYFRAME || nType == SS_ETCHEDFRAME;
+    }
+    return w->metaObject() == &QFrame::staticMetaObject; // the frame of a BeginFrame block
+}
+
 bool GrowsAcross(const CDialogTemplate::CItem& item)
 {
     if (item.m_nKind == kBlock)
@@ -177,7 +223,16 @@ private:
         if (item.m_bPlaced)
         {
             widget->setParent(&m_build.m_dlg);
+            // The template's size holds, below the smallest size a control in a row takes.
+            widget->setMinimumSize(0, 0);
             widget->setGeometry(m_build.X(item.m_x), m_build.Y(item.m_y), m_build.X(item.m_cx), m_build.Y(item.m_cy));
+            if (auto* button = qobject_cast<QPushButton*>(widget); button && (item.m_nStyle & BS_MULTILINE))
+                WrapButtonText(*button);
+            // A text static with room for more than one line breaks its text between words, as the system's do.
+            auto* label = qobject_cast<QLabel*>(widget);
+            if (label && item.m_strControlKind == "static" && (item.m_nStyle & SS_TYPEMASK) <= SS_RIGHT &&
+                item.m_cy >= 16)
+                label->setWordWrap(true);
         }
         else if (item.m_cx || item.m_cy)
         {
@@ -246,4 +301,18 @@ void CDialogTemplate::Create(CDialog& dlg) const
         dlg.setFixedSize(size);
     else if (m_cx || m_cy)
         dlg.setMinimumSize(size);
+    StackInTemplateOrder(dlg);
+}
+
+void CDialogTemplate::StackInTemplateOrder(CDialog& dlg)
+{
+    // The first control of the template lies on top, as the system's dialogs stack theirs; group boxes and frames
+    // lie under every control beside them, so that a click inside one reaches the control it frames.
+    const std::vector<CDialog::CControl>& controls = dlg.GetControls();
+    for (const CDialog::CControl& control : controls)
+        if (control.m_pWnd)
+            control.m_pWnd->lower();
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it)
+        if (it->m_pWnd && IsFramingControl(*it))
+            it->m_pWnd->lower();
 }

@@ -89,6 +89,10 @@ public:
     // Builds the controls in dlg, in the order described, with their layout.
     void Create(CDialog& dlg) const;
 
+    // Stacks the dialog's controls as the system's dialogs stack theirs: the first of the template on top, and
+    // group boxes and frames under every other control, so that no group box is above a control inside it.
+    static void StackInTemplateOrder(CDialog& dlg);
+
     // The description as built (defined in the source file).
     struct CItem;
     struct CBlock;

@@ -1,5 +1,6 @@
 #include "FrameWnd.h"
 
+#include "DialogMnemonics.h"
 #include "MenuBar.h"
 #include "StatusBar.h"
 #include "platform/CmdUI.h"
@@ -8,6 +9,7 @@
 
 #include <QCloseEvent>
 #include <QKeySequence>
+#include <QLayout>
 #include <QShortcut>
 #include <QTimer>
 
@@ -26,6 +28,7 @@ CFrameWnd::CFrameWnd(QWidget* parent) : QMainWindow(parent)
                     UpdateStatusBar();
             });
     idle->start(kIdleUpdateMs);
+    new CDialogMnemonics(*this);
 }
 
 CFrameWnd::~CFrameWnd() = default;
@@ -41,8 +44,15 @@ bool CFrameWnd::LoadMenu(int nMenuId)
 
 void CFrameWnd::SetMenu(const CMenuItem& menu)
 {
-    // The window deletes the bar it replaces once control returns to the event loop, so a menu command may
-    // change the menu.
+    // A menu command may change the menu: the bar it was chosen from stays until that command has run. The main
+    // window would delete the bar it replaces as soon as any event loop turns (a question the command asks), so
+    // it is taken off the window first and retired.
+    if (CMenuBar* pOld = m_pMenuBar)
+    {
+        if (layout()->menuBar() == pOld)
+            layout()->setMenuBar(nullptr);
+        pOld->Retire();
+    }
     m_pMenuBar = new CMenuBar(menu, *this, this);
     setMenuBar(m_pMenuBar);
 }

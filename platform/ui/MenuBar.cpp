@@ -99,18 +99,33 @@ void CMenuBar::AddItems(QWidget* menu, const CMenuItem& popup)
             std::string prompt = LoadString(static_cast<unsigned>(nID));
             action->setStatusTip(QString::fromStdString(prompt.substr(0, prompt.find('\n'))));
             // The state of a checked item is the update handler's to give, not the click's.
-            connect(action, &QAction::triggered, this,
-                    [this, action, nID]
-                    {
-                        if (action->isCheckable())
-                            action->setChecked(!action->isChecked());
-                        m_target.OnCmdMsg(nID, CN_COMMAND);
-                    });
+            connect(action, &QAction::triggered, this, [this, action, nID] { RunCommand(action, nID); });
             menu->addAction(action);
             break;
         }
         }
     }
+}
+
+void CMenuBar::RunCommand(QAction* action, int nID)
+{
+    if (action->isCheckable())
+        action->setChecked(!action->isChecked());
+    ++m_nRunning;
+    m_target.OnCmdMsg(nID, CN_COMMAND);
+    // The pop-up that chose the item is still on the stack: a retired bar goes once control is back in the loop.
+    if (--m_nRunning == 0 && m_bRetired)
+        deleteLater();
+}
+
+void CMenuBar::Retire()
+{
+    if (m_bRetired)
+        return;
+    m_bRetired = true;
+    hide();
+    if (m_nRunning == 0)
+        deleteLater();
 }
 
 std::vector<QAction*> CMenuBar::FindActions(int nID) const

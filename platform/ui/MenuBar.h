@@ -36,9 +36,19 @@ public:
     void EnableMenuItem(int nID, bool bEnable) override;
     void CheckMenuItem(int nID, bool bCheck) override;
 
+    // Whether a command chosen from the bar is still being carried out (it may run dialogs of its own).
+    bool IsRunningCommand() const { return m_nRunning > 0; }
+    // The window put another bar in this one's place: it hides, and is deleted once no command chosen from it
+    // is still running, so that a command may replace the menu it was chosen from.
+    void Retire();
+
 private:
     void AddItems(QWidget* menu, const CMenuItem& popup);
 
+    void RunCommand(QAction* action, int nID);
+
     CMenuItem m_resource;
     CCmdTarget& m_target;
+    int m_nRunning = 0;
+    bool m_bRetired = false;
 };

@@ -273,6 +273,9 @@ void CQuorelApp::OnSetUnitAddress()
         return;
     }
     doc.m_commPort.m_nUnitAddress = nUnitAddress;
+    // The document is replaced whatever the save question gets for an answer: the sheet that shows it goes
+    // first, never to be drawn over a document being rebuilt.
+    CloseSettingsSheet();
     m_pDoc->RebuildAroundConnectedUnit(doc.m_bRemote != 0);
 
     if (!doc.HasModeObject())
@@ -280,7 +283,6 @@ void CQuorelApp::OnSetUnitAddress()
         if (!doc.SaveModified())
             return;
         doc.SetModifiedFlag(false);
-        CloseSettingsSheet();
     }
 }
 

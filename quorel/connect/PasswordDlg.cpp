@@ -3,8 +3,10 @@
 #include "quorel/connect/ConnectIds.h"
 #include "quorel/connect/EnterStringDlg.h"
 #include "quorel/connect/model/PasswordEntry.h"
+#include "resources/quorel/Resource.h"
 
 #include "platform/CommandMap.h"
+#include "platform/ResourceModule.h"
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/ControlText.h"
 #include "platform/ui/DataExchange.h"
@@ -73,7 +75,7 @@ void CPasswordDlg::OnOK()
         return;
     if (!CPasswordEntry::Accept(m_doc, m_strPassword, m_bRemember != 0))
     {
-        MessageBox(CPasswordEntry::kPasswordErrorText, {}, MB_OK);
+        MessageBox(LoadString(IDS_WRONG_PASSWORD), {}, MB_OK);
         return;
     }
     if (!m_bAllowChange || !m_bChange)
@@ -88,10 +90,10 @@ void CPasswordDlg::OnOK()
 bool CPasswordDlg::ChangePassword()
 {
     CEnterStringDlg dlg(this);
-    dlg.m_strCaption = CPasswordEntry::kChangeCaption;
-    dlg.m_strLabel1 = CPasswordEntry::kNewPasswordLabel;
-    dlg.m_strLabel2 = CPasswordEntry::kReenterLabel;
-    dlg.m_strLabel3 = CPasswordEntry::kRelayPasswordLabel;
+    dlg.m_strCaption = LoadString(IDS_CHANGE_PASSWORD_CAPTION);
+    dlg.m_strLabel1 = LoadString(IDS_ENTER_NEW_PASSWORD);
+    dlg.m_strLabel2 = LoadString(IDS_REENTER_NEW_PASSWORD);
+    dlg.m_strLabel3 = LoadString(IDS_RELAY_PASSWORD_LABEL);
     dlg.m_bShowFirst = 1;
     dlg.m_bShowSecond = 1;
     dlg.m_strFirst = CPasswordEntry::kPrefilledFirst;
@@ -102,7 +104,7 @@ bool CPasswordDlg::ChangePassword()
         return false;
     if (!CPasswordEntry::AcceptNewPassword(dlg.m_strFirst, dlg.m_strSecond, m_strNewPassword))
     {
-        MessageBox(CPasswordEntry::kNotChangedText, {}, MB_OK);
+        MessageBox(LoadString(IDS_WRONG_PASSWORD_NOT_CHANGED), {}, MB_OK);
         return false;
     }
     return true;

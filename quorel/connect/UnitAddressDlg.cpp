@@ -86,7 +86,7 @@ bool CUnitAddressDlg::OnInitDialog()
 void ReportOpenFailed()
 {
     MessageBeep(MB_ICONEXCLAMATION);
-    MessageBox(CConnectSequence::kOpenFailedText, {}, MB_ICONEXCLAMATION);
+    MessageBox(CConnectSequence::OpenFailedText(), {}, MB_ICONEXCLAMATION);
 }
 
 bool ReportConnectResult(const CConnectSequence::CResult& result)

@@ -40,37 +40,26 @@ CClockDlg::CClockDlg(CQuorelDoc& doc, CClockPictures pictures, QWidget* pParentW
 
 void CClockDlg::BuildTemplate(CDialogTemplate& t)
 {
-    t.Caption("Clock").DialogSize(239, 100);
-    t.BeginGroup(IDC_STATIC, "Computer Date and Time");
-    t.BeginGrid();
-    t.Row().Space(60).Text(IDC_STATIC, "Date:").Text(IDC_CLOCK_COMPUTER_DATE, "dd-mmm-yyyy", SS_CENTER).Size(60, 12);
-    t.Row().Space(60).Text(IDC_STATIC, "Time:").Text(IDC_CLOCK_COMPUTER_TIME, "hh:mm:ss", SS_CENTER).Size(60, 12);
-    t.EndGrid();
-    t.Row().Stretch();
-    t.EndGroup();
-    t.BeginGroup(IDC_STATIC, "Relay System Date and Time");
-    t.BeginGrid();
-    t.Row()
-        .Text(IDC_STATIC, "Date:")
-        .Edit(IDC_CLOCK_RELAY_DATE, ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP)
-        .Size(60, 12)
-        .Button(IDC_CLOCK_TAKE_DATE, "Date", BS_PUSHBUTTON | WS_TABSTOP)
-        .Text(IDC_STATIC, "Change Relay System", SS_CENTER);
-    t.Row()
-        .Text(IDC_STATIC, "Time:")
-        .Edit(IDC_CLOCK_RELAY_TIME, ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP)
-        .Size(60, 12)
-        .Button(IDC_CLOCK_TAKE_TIME, "Time", BS_PUSHBUTTON | WS_TABSTOP)
-        .Text(IDC_STATIC, "Date/Time to Computer Date/Time", SS_CENTER);
-    t.EndGrid();
-    t.Row()
-        .Stretch()
-        .Button(IDC_CLOCK_DOWNLOAD, "Download To Relay", BS_PUSHBUTTON | WS_TABSTOP)
-        .Button(IDC_CLOCK_UPLOAD, "Upload From Relay", BS_PUSHBUTTON | WS_TABSTOP)
-        .Stretch();
-    t.Row().Stretch();
-    t.EndGroup();
-    t.Row().Stretch().Button(IDOK, "Close", BS_DEFPUSHBUTTON | WS_TABSTOP).Stretch();
+    // Template 171. The labels are a little wider than the template's (and the two lines beside the Date and Time
+    // buttons no longer share a row of dialog units), so that this font's texts fit.
+    t.Caption("Clock").DialogSize(239, 220);
+    t.GroupBox(IDC_STATIC, "Computer Date and Time").At(8, 6, 223, 60);
+    t.Text(IDC_STATIC, "Date:").At(81, 24, 22, 8);
+    t.Text(IDC_CLOCK_COMPUTER_DATE, "dd-mmm-yyyy", SS_CENTER).At(107, 22, 49, 12);
+    t.Text(IDC_STATIC, "Time:").At(81, 47, 22, 8);
+    t.Text(IDC_CLOCK_COMPUTER_TIME, "hh:mm:ss", SS_CENTER).At(107, 44, 49, 12);
+    t.GroupBox(IDC_STATIC, "Relay System Date and Time").At(8, 73, 223, 117);
+    t.Text(IDC_STATIC, "Date:").At(18, 103, 22, 8);
+    t.Edit(IDC_CLOCK_RELAY_DATE, ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP).At(42, 100, 49, 12);
+    t.Text(IDC_STATIC, "Time:").At(18, 124, 22, 8);
+    t.Edit(IDC_CLOCK_RELAY_TIME, ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP).At(42, 122, 49, 12);
+    t.Button(IDC_CLOCK_TAKE_DATE, "Date", BS_PUSHBUTTON | WS_TABSTOP).At(108, 100, 33, 13);
+    t.Button(IDC_CLOCK_TAKE_TIME, "Time", BS_PUSHBUTTON | WS_TABSTOP).At(108, 122, 33, 13);
+    t.Text(IDC_STATIC, "Change Relay System", SS_CENTER).At(150, 102, 78, 10);
+    t.Text(IDC_STATIC, "Date/Time to Computer Date/Time", SS_CENTER).At(150, 113, 78, 27);
+    t.Button(IDC_CLOCK_DOWNLOAD, "Download To Relay", BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP).At(59, 158, 50, 22);
+    t.Button(IDC_CLOCK_UPLOAD, "Upload From Relay", BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP).At(125, 158, 50, 22);
+    t.Button(IDOK, "Close", BS_DEFPUSHBUTTON | WS_TABSTOP).At(94, 199, 50, 14);
 }
 
 const CCommandMapBase* CClockDlg::GetCommandMap() const

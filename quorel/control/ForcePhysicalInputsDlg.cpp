@@ -33,11 +33,11 @@ void CForcePhysicalInputsDlg::BuildTemplate(CDialogTemplate& t)
     for (int nRow = 0; nRow < CPhysicalForcing::kRows; ++nRow)
         t.Row().Combo(IDC_FORCE_COMBO_FIRST + nRow, CBS_DROPDOWNLIST | WS_TABSTOP).Size(65, 0);
     t.EndGroup();
-    // Enter closes the dialog instead of forcing the relay's contacts.
+    // Enter runs the download, as the template's default button; it asks for the relay password first.
     t.Row()
         .Stretch()
-        .Button(IDOK, "Download To Relay", BS_PUSHBUTTON | WS_TABSTOP)
-        .Button(IDCANCEL, "Cancel", BS_DEFPUSHBUTTON | WS_TABSTOP)
+        .Button(IDOK, "Download To Relay", BS_DEFPUSHBUTTON | WS_TABSTOP)
+        .Button(IDCANCEL, "Cancel", BS_PUSHBUTTON | WS_TABSTOP)
         .Stretch();
 }
 

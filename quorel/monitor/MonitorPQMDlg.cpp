@@ -11,24 +11,34 @@
 namespace
 {
 constexpr const char* kRowCaptions[] = {"Instantaneous", "Momentary", "Temporary"};
-constexpr const char* kColumnCaptions[] = {"Counter",   "Day",           "Time",        "Duration",     "Event Class",
-                                           "Oper Type", "PreEv Current", "PreEv Quant", "PostEv Quant "};
+constexpr const char* kRecordCaptions[] = {"Day",           "Time",        "Duration",    "Event Class", "Oper Type",
+                                           "PreEv Current", "PreEv Quant", "PostEv Quant "};
 
 void Value(CDialogTemplate& t, int nID, int cx = 34)
 {
     t.Text(nID, "", SS_RIGHT | SS_SUNKEN).Size(cx, 9);
 }
 
+// A group of events: the counters in their group box "Counter" beside the worst records in "Worst Case Record",
+// a row for each kind of event in both.
 void EventGroup(CDialogTemplate& t, const char* pszTitle, const CPqmRowIds (&ids)[3])
 {
-    t.BeginGroup(IDC_STATIC, pszTitle).BeginGrid();
-    t.Row().Text(IDC_STATIC, "");
-    for (const char* pszCaption : kColumnCaptions)
-        t.Text(IDC_STATIC, pszCaption, SS_CENTER);
+    t.BeginGroup(IDC_STATIC, pszTitle);
+    t.BeginGroup(IDC_STATIC, "Counter").BeginGrid();
+    t.Row().Text(IDC_STATIC, "").Text(IDC_STATIC, "");
     for (int r = 0; r < 3; ++r)
     {
         t.Row().Text(IDC_STATIC, kRowCaptions[r]).Size(48, 0);
         Value(t, ids[r].m_nCount);
+    }
+    t.EndGrid().EndGroup();
+    t.BeginGroup(IDC_STATIC, "Worst Case Record").BeginGrid();
+    t.Row();
+    for (const char* pszCaption : kRecordCaptions)
+        t.Text(IDC_STATIC, pszCaption, SS_CENTER);
+    for (int r = 0; r < 3; ++r)
+    {
+        t.Row();
         Value(t, ids[r].m_nDay, 50);
         Value(t, ids[r].m_nTime, 36);
         for (int nID : {ids[r].m_nDuration, ids[r].m_nEventClass, ids[r].m_nOperType, ids[r].m_nPreEvCurrent,
@@ -36,6 +46,7 @@ void EventGroup(CDialogTemplate& t, const char* pszTitle, const CPqmRowIds (&ids
             Value(t, nID);
     }
     t.EndGrid().EndGroup();
+    t.EndGroup();
 }
 
 void CounterRow(CDialogTemplate& t, const char* pszCaption, int nID, int cx = 34)

@@ -2,13 +2,25 @@
 
 #include "QtPrintSurface.h"
 
+#include <QDir>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrinterInfo>
+#include <QStandardPaths>
 
 namespace
 {
 CPrintService* g_pInstalled = nullptr;
+
+// Where a report printed into a PDF file goes unless the user names another file: the user's documents folder.
+QString DefaultPdfPath()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    return QDir(folder).filePath(QStringLiteral("Quorel Report.pdf"));
+}
 } // namespace
 
 IPrintSurface::~IPrintSurface() = default;
@@ -17,12 +29,16 @@ CPrintService::~CPrintService() = default;
 std::unique_ptr<IPrintSurface> CPrintService::ChoosePrinter(QWidget* parent)
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // Without a printer of the system's the PDF file is chosen at first, so that Print still gives a report.
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        printer->setOutputFileName(DefaultPdfPath());
     QPrintDialog dialog(printer.get(), parent);
     dialog.setPrintRange(QAbstractPrintDialog::AllPages);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    // The printers' list ends with printing into a PDF file.
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
     return std::make_unique<CQtPrintSurface>(std::move(printer));

@@ -1,5 +1,8 @@
 #include "AlarmPage.h"
 
+#include "platform/ResourceModule.h"
+#include "resources/quorel/Resource.h"
+
 #include "SettingsIds.h"
 
 #include "platform/ui/DialogTemplate.h"
@@ -87,7 +90,9 @@ bool IsReactiveRow(size_t nRow)
 }
 } // namespace
 
-CAlarmPage::CAlarmPage(CQuorelDoc& doc) : CRecordPage(doc, kPageAlarm, &CQuorelDoc::m_alarm, kThresholds, kCaption) {}
+CAlarmPage::CAlarmPage(CQuorelDoc& doc) : CRecordPage(doc, kPageAlarm, &CQuorelDoc::m_alarm, kThresholds, LoadString(IDS_SET_ALARM_THRESHOLDS))
+{
+}
 
 void CAlarmPage::BuildTemplate(CDialogTemplate& t)
 {

@@ -11,7 +11,6 @@ class CAlarmPage : public CRecordPage<CAlarm>
 {
 public:
     static constexpr int kTemplate = 167;
-    static constexpr const char* kCaption = "Set Alarm Thresholds"; // string 45215
     static constexpr const char* kNotFitted = "- - - -  ";
 
     explicit CAlarmPage(CQuorelDoc& doc);

@@ -1,5 +1,8 @@
 #include "CounterPage.h"
 
+#include "platform/ResourceModule.h"
+#include "resources/quorel/Resource.h"
+
 #include "SettingsIds.h"
 
 #include "quorel/settings/model/OperationSummary.h"
@@ -54,7 +57,7 @@ CCounter* NoHistory()
 } // namespace
 
 CCounterPage::CCounterPage(CQuorelDoc& doc)
-    : CRecordPage(doc, kPageCounters, &CQuorelDoc::m_counter, kCounters, kCaption)
+    : CRecordPage(doc, kPageCounters, &CQuorelDoc::m_counter, kCounters, LoadString(IDS_COUNTER_SETTING))
 {
 }
 
@@ -97,7 +100,7 @@ void CCounterPage::UpdateDisplay()
         std::string text = editor.FormatValue(*binding.m_fnMember(m_record), true) + "  ";
         const bool bShown = bPerPhase || n < kFirstPerPhaseTrip;
         if (!bShown)
-            text = kNotFitted;
+            text = LoadString(IDS_COUNTER_NOT_FITTED);
         EnableDlgItem(binding.m_nControl, bShown);
         EnableDlgItem(kLabels[n], bShown);
         SetDlgItemText(binding.m_nControl, text);

@@ -13,8 +13,6 @@ class CCounterPage : public CRecordPage<CCounter>
 {
 public:
     static constexpr int kTemplate = 199;
-    static constexpr const char* kCaption = "Counter Setting"; // string 45792
-    static constexpr const char* kNotFitted = "  - - - -   ";  // string 45279
 
     explicit CCounterPage(CQuorelDoc& doc);
 

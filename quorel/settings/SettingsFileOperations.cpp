@@ -146,7 +146,7 @@ std::string AskFileName(CSettingsSheet& sheet, bool bOpen)
     if (bOpen)
         choice.m_strTitle = LoadString(IDS_SELECT_RELAY_FILE);
     else
-        choice.m_strFileName = sheet.GetDocument().GetTitle();
+        choice.m_strFileName = sheet.GetDocument().GetDocTitle();
     return ChooseFile(choice, bOpen ? &sheet : nullptr).value_or(std::string());
 }
 

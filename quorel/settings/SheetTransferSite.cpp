@@ -40,6 +40,13 @@ void CSheetTransferSite::Tell(const std::string& strText)
     MessageBox(strText, {}, MB_OK | MB_ICONEXCLAMATION, &m_sheet);
 }
 
+void CSheetTransferSite::Inform(const std::string& strText)
+{
+    // As the History window tells of its upload: no icon.
+    CloseProgress();
+    MessageBox(strText, {}, MB_OK, &m_sheet);
+}
+
 bool CSheetTransferSite::AskYesNo(const std::string& strText)
 {
     CloseProgress();

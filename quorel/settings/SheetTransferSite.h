@@ -25,6 +25,7 @@ public:
     int OpenLink() override;
     void CloseLink() override;
     void Tell(const std::string& strText) override;
+    void Inform(const std::string& strText) override;
     bool AskYesNo(const std::string& strText) override;
     bool AskOkCancel(const std::string& strText) override;
     bool AskPassword(bool bAllowChange, std::string& strNewPassword) override;

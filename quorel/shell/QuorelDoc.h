@@ -214,6 +214,9 @@ public:
 
     const std::string& GetTitle() const { return m_strTitle; }
     void SetTitle(const std::string& strTitle) { m_strTitle = strTitle; }
+    // The title as the user sees it: a document that no file named yet (a new one, or one read from the relay)
+    // is "Untitled". The settings file's save dialog proposes it as the file name.
+    std::string GetDocTitle() const { return m_strTitle.empty() ? std::string("Untitled") : m_strTitle; }
     // The settings file the framework saves to (empty for a document never saved). Setting a path also makes its
     // file name without the extension the title.
     const std::string& GetPathName() const { return m_strPathName; }

@@ -1,5 +1,8 @@
 #include "ConnectSequence.h"
 
+#include "platform/ResourceModule.h"
+#include "resources/quorel/Resource.h"
+
 #include "quorel/link/LinkSlots.h"
 #include "quorel/link/ProtocolBinding.h"
 #include "quorel/link/RelayIdentification.h"
@@ -101,7 +104,7 @@ CConnectSequence::CResult CConnectSequence::Identify(bool bCatalogRule)
         else if (nCode == kNoRelayAnswered)
         {
             result.m_strLoaderMessage = loaderMessage;
-            result.m_strMessage = kNoUnitText;
+            result.m_strMessage = LoadString(IDS_UNIT_NOT_CONNECTED);
         }
         else if (catalog.find("727") == std::string::npos)
             result.m_strMessage = kCatalogTextStart + catalog;
@@ -135,4 +138,9 @@ CConnectSequence::CResult CConnectSequence::Identify(bool bCatalogRule)
     }
     CloseRelayLink(bRemote);
     return result;
+}
+
+std::string CConnectSequence::OpenFailedText()
+{
+    return LoadString(IDS_OPEN_COMM_PORT_FAILED);
 }

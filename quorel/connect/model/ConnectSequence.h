@@ -13,8 +13,8 @@ class CQuorelDoc;
 class CConnectSequence
 {
 public:
-    static constexpr const char* kOpenFailedText = "Open CommPort Failed. Please check the CommPort settings."; // 41004
-    static constexpr const char* kNoUnitText = "Please make sure that the unit is connected.";                  // 41005
+    // "Open CommPort Failed. Please check the CommPort settings." (string IDS_OPEN_COMM_PORT_FAILED).
+    static std::string OpenFailedText();
     static constexpr const char* kCancelledText = "Operation Cancelled";
     static constexpr const char* kCatalogTextStart =
         "Check your Cat#, It should be 13 char long,\n with a format: X30XXXXX-Xxxxx\n Your cat# is ";
@@ -38,10 +38,10 @@ public:
     explicit CConnectSequence(CQuorelDoc& doc);
 
     // Comm Port Setup's Connect: the port, baud, frame and unit address go to the port record and the port
-    // opens. False, with the record restored and kOpenFailedText to show, when it does not.
+    // opens. False, with the record restored and OpenFailedText() to show, when it does not.
     bool OpenCommPort(const std::string& portName, const std::string& baud, const std::string& frame, int nUnitAddress);
     // Unit Address's Connect: the link closes, the new address goes to the port record and the link opens
-    // again. False, with the old address back and kOpenFailedText to show, when it does not.
+    // again. False, with the old address back and OpenFailedText() to show, when it does not.
     bool OpenAtUnitAddress(int nUnitAddress);
 
     // Identifies the relay on the open port and takes it on line. bCatalogRule: Comm Port Setup refuses a

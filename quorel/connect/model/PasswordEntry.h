@@ -10,14 +10,9 @@ class CQuorelDoc;
 class CPasswordEntry
 {
 public:
-    static constexpr const char* kPasswordErrorText = "Password Error !"; // string 45649
-    static constexpr int kPasswordErrorId = 45649;
-    static constexpr const char* kNotChangedText = "Password Error !\nPassword Not Changed."; // string 45678
-    static constexpr int kNotChangedId = 45678;
-    static constexpr const char* kChangeCaption = "Change Password";                         // string 45275
-    static constexpr const char* kNewPasswordLabel = "Enter New Password        (0-9, A-Z)"; // string 45277
-    static constexpr const char* kReenterLabel = "Reenter New Password    (0-9, A-Z)";       // string 45278
-    static constexpr const char* kRelayPasswordLabel = "Relay Password:  ";                  // string 50468
+    // The dialog's texts are the string table's: the refusal IDS_WRONG_PASSWORD, the change's refusal
+    // IDS_WRONG_PASSWORD_NOT_CHANGED, its caption and labels IDS_CHANGE_PASSWORD_CAPTION, IDS_ENTER_NEW_PASSWORD,
+    // IDS_REENTER_NEW_PASSWORD and IDS_RELAY_PASSWORD_LABEL.
     // The change dialog opens with two different texts, so that accepting it unchanged never changes anything.
     static constexpr const char* kPrefilledFirst = "1111";
     static constexpr const char* kPrefilledSecond = "2222";
@@ -28,7 +23,7 @@ public:
     static bool IsPasswordForm(const std::string& text);
 
     // OK of the password dialog: a password of the right form and the remember flag go to the document (true);
-    // otherwise nothing is stored (false: the dialog shows kPasswordErrorText and stays open).
+    // otherwise nothing is stored (false: the dialog shows "Password Error !" and stays open).
     static bool Accept(CQuorelDoc& doc, const std::string& text, bool bRemember);
 
     // Whether a relay-writing command must ask: the document does not remember a password.

@@ -1,6 +1,8 @@
 #include "UnitAddressInput.h"
 
+#include "platform/ResourceModule.h"
 #include "quorel/shell/HexDigits.h"
+#include "resources/quorel/Resource.h"
 
 #include <cstdio>
 
@@ -46,12 +48,15 @@ std::string CUnitAddressInput::Message() const
     switch (m_eResult)
     {
     case kEmpty:
-        return kEmptyText;
+        return LoadString(IDS_UNIT_ADDRESS_EMPTY);
     case kBadCharacter:
     {
-        char text[64];
-        std::snprintf(text, sizeof(text), kBadCharacterFormat, m_nPosition);
-        return text;
+        // The table's text holds one "%d" for the position; a text without it is shown as it is.
+        const std::string format = LoadString(IDS_UNIT_ADDRESS_BAD_CHARACTER);
+        const size_t nAt = format.find("%d");
+        if (nAt == std::string::npos)
+            return format;
+        return format.substr(0, nAt) + std::to_string(m_nPosition) + format.substr(nAt + 2);
     }
     default:
         return {};

@@ -10,18 +10,16 @@ struct CUnitAddressInput
     {
         kValid,
         kTooLong,      // more than 3 characters: refused without a message
-        kEmpty,        // kEmptyText
-        kBadCharacter, // kBadCharacterText with m_nPosition
+        kEmpty,        // string IDS_UNIT_ADDRESS_EMPTY
+        kBadCharacter, // string IDS_UNIT_ADDRESS_BAD_CHARACTER with m_nPosition
     };
-    static constexpr const char* kEmptyText = "Please enter the Unit Address.";                      // string 40012
-    static constexpr const char* kBadCharacterFormat = "Invalid Unit Address input at position %d."; // string 40011
     static constexpr int kMaxChars = 3;
 
     static CUnitAddressInput Check(const std::string& text);
     // "%03X" of an address.
     static std::string Format(int nAddress);
 
-    // The message a user sees (empty for kValid and kTooLong).
+    // The message a user sees, from the string table (empty for kValid and kTooLong).
     std::string Message() const;
 
     EResult m_eResult = kValid;

@@ -1,6 +1,8 @@
 #include "UnitInformationTexts.h"
 
+#include "platform/ResourceModule.h"
 #include "quorel/records/UnitInfo.h"
+#include "resources/quorel/Resource.h"
 
 #include <cstdio>
 #include <cstring>
@@ -21,8 +23,7 @@ std::string VersionText(float fVersion)
 
 std::string OptionalVersionText(float fVersion)
 {
-    return fVersion == CUnitInformationTexts::kNoVersion ? CUnitInformationTexts::kNotAvailableText
-                                                         : VersionText(fVersion);
+    return fVersion == CUnitInformationTexts::kNoVersion ? LoadString(IDS_VALUE_NOT_AVAILABLE) : VersionText(fVersion);
 }
 } // namespace
 

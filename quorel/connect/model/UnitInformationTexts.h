@@ -7,8 +7,8 @@ class CUnitInfo;
 // The seven texts of the "Unit Information" dialog, from the unit record the relay sent.
 struct CUnitInformationTexts
 {
-    static constexpr const char* kNotAvailableText = "N/A"; // string 50453
-    // A front-panel or rear-comm version of this value means the relay has no such processor.
+    // A front-panel or rear-comm version of this value means the relay has no such processor: the text shows
+    // "N/A" (string IDS_VALUE_NOT_AVAILABLE).
     static constexpr float kNoVersion = 25.5f;
 
     static CUnitInformationTexts From(const CUnitInfo& unit);

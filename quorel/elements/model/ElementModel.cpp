@@ -1,7 +1,20 @@
 #include "ElementModel.h"
 
+#include "platform/ResourceModule.h"
+
 #include <algorithm>
 #include <utility>
+
+namespace
+{
+// A text of a row: the string table's when the row names its number.
+std::string TextOf(const char* pszText, unsigned nString)
+{
+    if (nString)
+        return LoadString(nString);
+    return pszText ? pszText : std::string();
+}
+} // namespace
 
 CElementModel::CElementModel(CSettings& group, const CSettingRangeTable& table, CElementContext context,
                              std::span<const CElementValue> values, std::span<const int> edited)
@@ -136,8 +149,8 @@ std::string CElementModel::ChoiceText(const std::vector<std::string>& choices, i
 CEditorRequest CElementModel::NumberRequest(const CElementValue& value, int nValue, int nRow) const
 {
     CEditorRequest request;
-    request.m_strCaption = value.m_szCaption;
-    request.m_strLabel = value.m_szLabel;
+    request.m_strCaption = TextOf(value.m_szCaption, value.m_nCaptionString);
+    request.m_strLabel = TextOf(value.m_szLabel, value.m_nLabelString);
     request.m_range = m_table.GetSettingRange(nRow);
     request.m_nValue = Working(nValue);
     request.m_nKind = value.m_nKind;
@@ -148,8 +161,8 @@ CEditorRequest CElementModel::ListRequest(const CElementValue& value, const std:
                                           int nCount, int32_t nCurrent) const
 {
     CEditorRequest request;
-    request.m_strCaption = value.m_szCaption;
-    request.m_strLabel = value.m_szLabel;
+    request.m_strCaption = TextOf(value.m_szCaption, value.m_nCaptionString);
+    request.m_strLabel = TextOf(value.m_szLabel, value.m_nLabelString);
     request.m_bList = true;
     request.m_choices.assign(choices.begin(), choices.begin() + std::min<ptrdiff_t>(nCount, std::ssize(choices)));
     // A stored choice without a text opens with nothing chosen: the stored code stays until the user picks one.

@@ -34,6 +34,9 @@ struct CElementValue
     const char* m_szLabel;   // the editor's label
     const char* m_szCaption; // the editor's caption
     int m_nKind = CSettingValueEditor::kKindPlain; // one step outside the row means "Disable" (kKindDisable)
+    // The editor's label and caption as the string table's numbers, for the texts it holds; 0: the texts above.
+    unsigned m_nLabelString = 0;
+    unsigned m_nCaptionString = 0;
 };
 
 // What a click on a value label opens: a choice among texts or a number on a range row.

@@ -1,5 +1,7 @@
 #include "FrequencyRules.h"
 
+#include "resources/quorel/Resource.h"
+
 #include "ElementsIds.h"
 
 #include <iterator>
@@ -11,17 +13,17 @@ constexpr int kDisable = CSettingValueEditor::kKindDisable;
 
 constexpr CElementValue kFrequencyValues[] = {
     {IDC_81_SELECT, IDC_81_SELECT_CAPTION, V::k81Select, "81 (f) Select", "Select"},
-    {IDC_81S1_PICKUP, IDC_81S1_PICKUP_CAPTION, V::k81S1Pickup, "81S (f<) #1 Pickup", "Select Pickup Frequency",
-     kDisable},
+    {IDC_81S1_PICKUP, IDC_81S1_PICKUP_CAPTION, V::k81S1Pickup, "81S (f<) #1 Pickup", nullptr, kDisable,
+     0,           IDS_SELECT_PICKUP_FREQUENCY},
     {IDC_81S1_DELAY, IDC_81S1_DELAY_CAPTION, V::k81S1TimeDelay, "81S (f<) #1 Time Delay", "Select Time Delay"},
-    {IDC_81S2_PICKUP, IDC_81S2_PICKUP_CAPTION, V::k81S2Pickup, "81S (f<) #2 Pickup", "Select Pickup Frequency",
-     kDisable},
+    {IDC_81S2_PICKUP, IDC_81S2_PICKUP_CAPTION, V::k81S2Pickup, "81S (f<) #2 Pickup", nullptr, kDisable,
+     0,           IDS_SELECT_PICKUP_FREQUENCY},
     {IDC_81S2_DELAY, IDC_81S2_DELAY_CAPTION, V::k81S2TimeDelay, "81S (f<) #2 Time Delay", "Select Time Delay"},
-    {IDC_81R1_PICKUP, IDC_81R1_PICKUP_CAPTION, V::k81R1Pickup, "81R (f>) #1 Pickup", "Select Pickup Frequency",
-     kDisable},
+    {IDC_81R1_PICKUP, IDC_81R1_PICKUP_CAPTION, V::k81R1Pickup, "81R (f>) #1 Pickup", nullptr, kDisable,
+     0,           IDS_SELECT_PICKUP_FREQUENCY},
     {IDC_81R1_DELAY, IDC_81R1_DELAY_CAPTION, V::k81R1TimeDelay, "81R (f>) #1 Time Delay", "Select Time Delay"},
-    {IDC_81R2_PICKUP, IDC_81R2_PICKUP_CAPTION, V::k81R2Pickup, "81R (f>) #2 Pickup", "Select Pickup Frequency",
-     kDisable},
+    {IDC_81R2_PICKUP, IDC_81R2_PICKUP_CAPTION, V::k81R2Pickup, "81R (f>) #2 Pickup", nullptr, kDisable,
+     0,           IDS_SELECT_PICKUP_FREQUENCY},
     {IDC_81R2_DELAY, IDC_81R2_DELAY_CAPTION, V::k81R2TimeDelay, "81R (f>) #2 Time Delay", "Select Time Delay"},
     {IDC_81V_PICKUP, IDC_81V_PICKUP_CAPTION, V::k81VPickup, "81V (fU<) Pickup", "Select Pickup Volts"},
 };

@@ -1,5 +1,8 @@
 #include "OvercurrentRules.h"
 
+#include "platform/ResourceModule.h"
+#include "resources/quorel/Resource.h"
+
 #include "ElementsIds.h"
 
 #include "quorel/records/FirmwareRules.h"
@@ -22,7 +25,8 @@ constexpr const char* kDelay = "Select Time Delay";
 
 constexpr CElementValue kOvercurrentValues[] = {
     {IDC_51P_CURVE, 0, V::k51PCurve, "51P (3I>) Curve", kCurve},
-    {IDC_51P_PICKUP, IDC_51P_PICKUP_CAPTION, V::k51PPickup, "51P (3I>) Pickup", kPickup},
+    {IDC_51P_PICKUP, IDC_51P_PICKUP_CAPTION, V::k51PPickup, nullptr, kPickup, CSettingValueEditor::kKindPlain,
+     IDS_51P_PICKUP},
     {IDC_51P_TIME, IDC_51P_TIME_CAPTION, V::k51PTimeDial, "51P (3I>) Time Dial or Delay", kTime},
     {IDC_51P_MIN_RESPONSE, IDC_51P_MIN_RESPONSE_CAPTION, V::k51PMinResponse, "51P (3I>) Minimum Response",
      kMinResponse},
@@ -279,7 +283,7 @@ bool COvercurrentRules::IecCurve(int nControl) const
 int COvercurrentRules::ShownValue(int nControl) const
 {
     if (const CTimeRow* pTime = TimeRow(nControl))
-        return Is(pTime->m_nCurve, "Definite T.") ? pTime->m_nDelay : pTime->m_nDial;
+        return Is(pTime->m_nCurve, LoadString(IDS_CURVE_DEFINITE_TIME)) ? pTime->m_nDelay : pTime->m_nDial;
     const int nType = m_context.m_nRelayType;
     const bool bSe = SecondTable() ? (nType == kKzr6100XSE || nType == kKzr6100XSEV) : IsSeModel(nType);
     const int32_t nSelect = Working(V::k50N2Select);
@@ -319,7 +323,7 @@ bool COvercurrentRules::Enabled(int nControl) const
         if (nLabel == nPickup)
             return bOn;
         if (nLabel == nTime)
-            return bOn && (bRecloser || !Is(nCurve, "Standard"));
+            return bOn && (bRecloser || !Is(nCurve, LoadString(IDS_CURVE_STANDARD)));
         if (nLabel == nMin)
             return bOn && bRecloser;
         return true;

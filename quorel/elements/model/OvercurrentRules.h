@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "ElementModel.h"
 
 // The rules of the "Overcurrent" dialog (161): which curve and select lists each element offers (by relay type,
@@ -44,7 +46,7 @@ private:
     int32_t Choice(int nControl) const;
     void StoreChoice(int nControl, int32_t nChoice);
     std::string ChoiceTextOf(int nControl) const;
-    bool Is(int nControl, const char* szText) const { return ChoiceTextOf(nControl) == szText; }
+    bool Is(int nControl, std::string_view text) const { return ChoiceTextOf(nControl) == text; }
     // An IEC curve of the KZR4300X lists, whose time dial is the IEC time multiplier.
     bool IecCurve(int nControl) const;
     // The range table and row a number label uses.

@@ -5,6 +5,9 @@
 
 #include "quorel/records/FirmwareRules.h"
 #include "quorel/shell/QuorelDoc.h"
+#include "resources/quorel/Resource.h"
+
+#include "platform/ResourceModule.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -124,7 +127,7 @@ EOutcome CHistoryUpload::UploadCounters(std::vector<std::string>& messages)
     CCounter copy = m_counter;
     if (m_relay.GetCount(copy) == 0)
     {
-        messages.push_back(kCountersFailed);
+        messages.push_back(LoadString(IDS_UPLOAD_COUNTERS_FAILED));
         return CHistoryUploadResult::kFailed;
     }
     m_counter = copy;

@@ -56,7 +56,7 @@ class CHistoryUpload
 public:
     static constexpr const char* kGoOnlineFailed = "Go Online Failed !";                      // string 45727
     static constexpr const char* kSuccessful = "Upload from the relay was successful.";       // string 45766
-    static constexpr const char* kCountersFailed = "Failed to Upload the Counters Settings!"; // string 45763
+    // A failed counters read: "Failed to Upload the Counters Settings!" (string IDS_UPLOAD_COUNTERS_FAILED).
     static constexpr const char* kNoUnreportedFaults = "There are no Unreported Fault Records available to upload.";
     static constexpr const char* kUnreportedCountFailed =
         "Get Unreported Fault Record Count Failed !\nAborting Upload.";

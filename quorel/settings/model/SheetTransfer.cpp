@@ -5,11 +5,34 @@
 #include "quorel/link/LinkInUse.h"
 #include "quorel/link/ProtocolBinding.h"
 #include "quorel/shell/QuorelDoc.h"
+#include "resources/quorel/Resource.h"
+
+#include "platform/ResourceModule.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <span>
+
+std::string SheetTransferTexts::ContinueQuestion()
+{
+    return LoadString(IDS_CONTINUE_QUESTION);
+}
+
+std::string SheetTransferTexts::DownloadFailed()
+{
+    return LoadString(IDS_DOWNLOAD_FAILED);
+}
+
+std::string SheetTransferTexts::DownloadPartial()
+{
+    return LoadString(IDS_DOWNLOAD_PARTIAL);
+}
+
+std::string SheetTransferTexts::PasswordError()
+{
+    return LoadString(IDS_WRONG_PASSWORD);
+}
 
 namespace
 {
@@ -87,7 +110,7 @@ struct CRun
         m_bFailed = true;
         if (szFailure)
             m_site.Tell(szFailure);
-        if (bAsk && !m_site.AskYesNo(kContinueQuestion))
+        if (bAsk && !m_site.AskYesNo(ContinueQuestion()))
             m_bStopped = true;
     }
     void Written(ESettingsPage nPage)
@@ -256,7 +279,7 @@ void UploadCommunication(CRun& run)
 }
 void UploadCounters(CRun& run)
 {
-    UploadSimple<kPageCounters, &CQuorelDoc::m_counter, ProtoGetCount>(run, "Failed to Upload the Counters Settings!");
+    UploadSimple<kPageCounters, &CQuorelDoc::m_counter, ProtoGetCount>(run, LoadString(IDS_UPLOAD_COUNTERS_FAILED).c_str());
 }
 void UploadUserRegisters(CRun& run)
 {
@@ -646,7 +669,7 @@ CSheetTransferResult UploadFromRelay(CQuorelDoc& doc, const CSheetTransferReques
     {
         result.m_nEnd = CSheetTransferResult::kSucceeded;
         result.m_strSummary = kUploadSucceeded;
-        site.Tell(kUploadSucceeded);
+        site.Inform(kUploadSucceeded);
     }
     site.CloseLink();
     return result;
@@ -668,7 +691,7 @@ CSheetTransferResult DownloadToRelay(CQuorelDoc& doc, const CSheetTransferReques
     // Relays take exactly four characters; anything else would be sent padded or cut.
     if (run.m_strPassword.size() != 4)
     {
-        site.Tell(kPasswordError);
+        site.Tell(PasswordError());
         result.m_nEnd = CSheetTransferResult::kCancelled;
         return result;
     }
@@ -690,14 +713,16 @@ CSheetTransferResult DownloadToRelay(CQuorelDoc& doc, const CSheetTransferReques
         {
             const bool bNothing = run.m_bNothingSent;
             result.m_nEnd = bNothing ? CSheetTransferResult::kFailed : CSheetTransferResult::kPartlyFailed;
-            result.m_strSummary = bNothing ? kDownloadFailed : kDownloadPartial;
+            result.m_strSummary = bNothing ? DownloadFailed() : DownloadPartial();
         }
         else if (run.m_nResult)
         {
             result.m_nEnd = CSheetTransferResult::kSucceeded;
             result.m_strSummary = kDownloadSucceeded;
         }
-        if (!result.m_strSummary.empty())
+        if (result.m_nEnd == CSheetTransferResult::kSucceeded)
+            site.Inform(result.m_strSummary);
+        else if (!result.m_strSummary.empty())
             site.Tell(result.m_strSummary);
     }
     site.CloseLink();

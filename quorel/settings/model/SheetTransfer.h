@@ -43,6 +43,8 @@ public:
     virtual void CloseLink() = 0;
     // A message in an OK box with the warning icon.
     virtual void Tell(const std::string& strText) = 0;
+    // A transfer's success, in an OK box without the warning icon.
+    virtual void Inform(const std::string& strText) { Tell(strText); }
     // A question with Yes and No; true for Yes.
     virtual bool AskYesNo(const std::string& strText) = 0;
     // A warning with OK and Cancel; true for OK.
@@ -86,21 +88,24 @@ struct CSheetTransferResult
     std::string m_strSummary;
 };
 
-// The messages of the transfers (string numbers in the comments).
+// The messages of the transfers (string numbers in the comments); those the string table holds are read from it.
 namespace SheetTransferTexts
 {
-constexpr const char* kContinueQuestion = "Check Password or Communication ERROR.\nWant to Continue?";          // 107
+// "Check Password or Communication ERROR.\nWant to Continue?" (string IDS_CONTINUE_QUESTION).
+std::string ContinueQuestion();
 constexpr const char* kWaveCaptureOverwrite = "WARNING!!!\n All Present WC Records will be overwritten!!";      // 237
 constexpr const char* kDfrOverwrite = "WARNING!!!\n All PresentDigital Fault  Records\n will be overwritten!!"; // 246
 constexpr const char* kNoTriggerSource = "Please select at least one Trigger Source";
 constexpr const char* kNoChannel = "Please select at least one channel";
-constexpr const char* kDownloadFailed = "Download Failed!";                           // 45793
-constexpr const char* kDownloadPartial = "Download to the Relay partially complete."; // 50454
+// "Download Failed!" and "Download to the Relay partially complete." (IDS_DOWNLOAD_FAILED, IDS_DOWNLOAD_PARTIAL).
+std::string DownloadFailed();
+std::string DownloadPartial();
 constexpr const char* kDownloadSucceeded = "Download to the relay was successful.";   // 45767
 constexpr const char* kUploadSucceeded = "Upload from the relay was successful.";     // 45766
 constexpr const char* kGoOnlineFailed = "Go Online Failed !";                         // 45727
-// Refused without asking the relay: a remembered password that is not the relay's four characters.
-constexpr const char* kPasswordError = "Password Error !"; // 45649
+// Refused without asking the relay: a remembered password that is not the relay's four characters ("Password
+// Error !", IDS_WRONG_PASSWORD).
+std::string PasswordError();
 } // namespace SheetTransferTexts
 
 // "Upload From Relay": reads the requested groups from the relay into copies of the document's records and

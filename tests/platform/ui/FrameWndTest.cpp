@@ -1,4 +1,7 @@
 #include "platform/ui/FrameWnd.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/DialogMnemonics.h"
+#include "platform/ui/DialogTemplate.h"
 #include "platform/CmdUI.h"
 #include "platform/CommandMap.h"
 #include "platform/MenuControl.h"
@@ -12,10 +15,15 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
+#include <QEventLoop>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace
 {
@@ -97,7 +105,13 @@ public:
     std::vector<std::string> m_calls;
     void OnOffline() { m_calls.push_back("app offline"); }
     void OnNewSession() { m_calls.push_back("app new session"); }
-    void OnTerminal() { m_calls.push_back("app terminal"); }
+    void OnTerminal()
+    {
+        m_calls.push_back("app terminal");
+        if (m_onTerminal)
+            m_onTerminal();
+    }
+    std::function<void()> m_onTerminal;
 
 protected:
     const CCommandMapBase* GetCommandMap() const override
@@ -220,6 +234,93 @@ TEST_F(FrameWnd, ChosenItemGoesToTheFirstTargetThatHandlesIt)
     EXPECT_TRUE(m_frame.isVisible());
     QApplication::processEvents();
     EXPECT_FALSE(m_frame.isVisible());
+}
+
+// Mended: a command that put a new menu on the window and then ran an event loop (a question) had the bar it was
+// chosen from deleted under it.
+TEST_F(FrameWnd, AMenuCommandMayReplaceTheMenuItWasChosenFrom)
+{
+    m_frame.show();
+    QPointer<CMenuBar> chosenFrom = m_frame.GetMenu();
+    QPointer<QMenu> popup = chosenFrom->FindPopup({"&Comm"});
+    ASSERT_FALSE(popup.isNull());
+    bool bAliveInLoop = false;
+    m_app.m_onTerminal = [&]
+    {
+        ASSERT_TRUE(m_frame.LoadMenu(128));
+        EXPECT_NE(m_frame.GetMenu(), chosenFrom.data());
+        QEventLoop loop; // as a message box runs one
+        QTimer::singleShot(0, &loop, &QEventLoop::quit);
+        loop.exec();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        bAliveInLoop = !popup.isNull();
+    };
+    m_frame.GetMenu()->UpdatePopup(popup);
+    popup->popup(QPoint(0, 0));
+    popup->setActiveAction(Action(32813));
+    QTest::keyClick(popup, Qt::Key_Return);
+    EXPECT_EQ(m_app.m_calls, std::vector<std::string>{"app terminal"});
+    EXPECT_TRUE(bAliveInLoop) << "the bar outlives the command chosen from it";
+    EXPECT_FALSE(chosenFrom.isNull() || chosenFrom->isVisible()) << "retired, hidden";
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(chosenFrom.isNull()) << "deleted once its command ended";
+    EXPECT_TRUE(m_frame.GetMenu()->isVisible());
+
+    // A bar replaced outside any of its commands goes at once the loop turns.
+    QPointer<CMenuBar> idle = m_frame.GetMenu();
+    ASSERT_TRUE(m_frame.LoadMenu(128));
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(idle.isNull());
+}
+
+// A dialog held by the main window: its own mnemonic wins over the menu bar's (Alt+F: "&Frequency", not "&File").
+class CMnemonicDialog : public CDialog
+{
+public:
+    std::vector<int> m_clicked;
+
+protected:
+    void BuildTemplate(CDialogTemplate& t) override
+    {
+        t.Button(1000, "&Frequency", WS_TABSTOP).At(10, 10, 60, 14);
+        t.Button(1001, "&Go", WS_TABSTOP).At(10, 30, 60, 14);
+        t.Check(1002, "&Twice", WS_TABSTOP).At(80, 10, 60, 10);
+        t.Check(1003, "&Two", WS_TABSTOP).At(80, 30, 60, 10);
+    }
+    bool OnCommand(int nID, int nCode) override
+    {
+        if (nCode == BN_CLICKED)
+            m_clicked.push_back(nID);
+        return CDialog::OnCommand(nID, nCode);
+    }
+};
+
+TEST_F(FrameWnd, AltLetterGoesToTheDialogsOwnControlBeforeTheMenuBar)
+{
+    auto* dialog = new CMnemonicDialog;
+    dialog->CreateControls();
+    m_frame.setCentralWidget(dialog);
+    m_frame.show();
+    m_frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_frame));
+    dialog->GetDlgItem(1001)->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), dialog->GetDlgItem(1001));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(dialog->m_clicked, std::vector<int>{1000});
+    EXPECT_EQ(QApplication::focusWidget(), dialog->GetDlgItem(1000));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the File menu stays shut";
+
+    // Two controls with one letter take the focus in turn, clicking neither.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), dialog->GetDlgItem(1002));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), dialog->GetDlgItem(1003));
+    EXPECT_EQ(dialog->m_clicked, std::vector<int>{1000});
+    EXPECT_EQ(CDialogMnemonics::MnemonicOf("Fish && &Chips"), 'C');
+    EXPECT_EQ(CDialogMnemonics::MnemonicOf("No mnemonic && none"), 0);
 }
 
 TEST_F(FrameWnd, KeyRunsItsCommandOnlyWhenItsRuleAllowsIt)

@@ -4,7 +4,11 @@
 #include "quorel/app/OleStandIn.h"
 #include "quorel/app/ProfilePortDevices.h"
 #include "quorel/app/RecentFileList.h"
+#include "quorel/connect/ConnectIds.h"
 #include "quorel/connect/ConnectionDialogs.h"
+#include "quorel/connect/DirectConnectionDialogs.h"
+#include "quorel/connect/UnitAddressDlg.h"
+#include "quorel/elements/ElementDialogs.h"
 #include "quorel/frame/MainFrame.h"
 #include "quorel/frame/QuorelView.h"
 #include "quorel/frame/model/MenuRules.h"
@@ -14,6 +18,7 @@
 #include "quorel/link/UnitprobeBinding.h"
 #include "quorel/shell/DataState.h"
 #include "quorel/shell/PlugInLibraries.h"
+#include "quorel/settings/SettingsSheetWnd.h"
 #include "quorel/shell/ProfileKeys.h"
 #include "quorel/shell/QuorelDoc.h"
 #include "quorel/shell/RelayModeTable.h"
@@ -41,7 +46,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QAbstractButton>
 #include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -69,10 +80,10 @@ public:
         m_log.push_back("comm port setup " + std::to_string(nUnitAddress));
         return m_commPortSetup ? m_commPortSetup(doc) : IDCANCEL;
     }
-    int RunUnitAddress(CQuorelDoc&, int&) override
+    int RunUnitAddress(CQuorelDoc& doc, int& nUnitAddress) override
     {
         m_log.push_back("unit address");
-        return IDCANCEL;
+        return m_unitAddress ? m_unitAddress(doc, nUnitAddress) : IDCANCEL;
     }
     int RunModemLocation(CQuorelDoc&) override
     {
@@ -81,8 +92,32 @@ public:
     }
 
     std::function<int(CQuorelDoc&)> m_commPortSetup;
+    std::function<int(CQuorelDoc&, int&)> m_unitAddress;
     int m_nModemAnswer = IDCANCEL;
     Texts m_log;
+};
+
+// Runs a check as each message box comes up, before the scripted answer: what the program looks like while the
+// question waits.
+class CBoxWatch : public CMessageBoxService
+{
+public:
+    CBoxWatch(CScriptedMessageBoxes& boxes, std::function<void(const std::string&)> watch)
+        : m_boxes(boxes), m_watch(std::move(watch))
+    {
+        Install(this);
+    }
+    ~CBoxWatch() override { Install(&m_boxes); }
+    int Show(const std::string& text, const std::string& caption, unsigned nType, QWidget* parent) override
+    {
+        m_watch(text);
+        return m_boxes.Show(text, caption, nType, parent);
+    }
+    void Beep(unsigned nType) override { m_boxes.Beep(nType); }
+
+private:
+    CScriptedMessageBoxes& m_boxes;
+    std::function<void(const std::string&)> m_watch;
 };
 
 class CFailingOle : public COleStandIn
@@ -705,6 +740,13 @@ protected:
         };
     }
 
+    // The settings sheet and the element dialogs as the program connects them.
+    void UseTheProgramsSheet()
+    {
+        m_app->SetSettingsSheetFactory(MakeSettingsSheet);
+        ConnectElementDialogs();
+    }
+
     CFakeTimeService m_time;
 };
 
@@ -757,6 +799,126 @@ TEST_F(QuorelAppOnLineTest, SetCommPortRebuildsTheDocumentAroundTheConnectedRela
                               "CPU   V5.40"}));
     EXPECT_EQ(Doc().m_model.m_anTabState[kTabAlarms], kDataDefault) << "the document was reset";
     EXPECT_EQ(Doc().m_commPort.m_nUnitAddress, kUnitAddress) << "the connected port record was put back";
+}
+
+// Mended: Set Unit Address with unsaved changes, answered No at the save question, aborted the program. Going on
+// line put a new menu bar on the window while the command chosen from the old bar still ran, and the save
+// question's event loop deleted the old bar under it; the document was rebuilt under the open settings sheet.
+// Driven as a user does it: the item chosen in the real menu with the keyboard, the real Unit Address dialog.
+TEST_F(QuorelAppOnLineTest, SetUnitAddressWithUnsavedChangesKeepsTheMenuItCameFromUntilItEnds)
+{
+    UseTheProgramsSheet();
+    ChooseMode(IDC_MODE_DIRECT);
+    ASSERT_TRUE(m_app->InitInstance({}));
+    Frame().show();
+    QApplication::processEvents();
+    ASSERT_TRUE(Frame().ExecuteCommand(ID_SETTINGS_SETTINGS));
+    ASSERT_TRUE(m_app->GetView()->HasSettingsSheet());
+    Doc().m_counter.m_alCounter[0] = 77; // a counter changed on the sheet
+    Doc().m_model.m_anTabState[kTabCounters] = kDataEdited;
+    Doc().SetModifiedFlag(true);
+
+    m_connections.m_unitAddress = [this](CQuorelDoc& doc, int& nUnitAddress)
+    {
+        AnswerModal<CUnitAddressDlg>(m_runner, IDCANCEL,
+                                     [](CUnitAddressDlg& dlg)
+                                     {
+                                         EnterText(dlg, IDC_UNIT_ADDRESS, "02A");
+                                         Click(dlg, IDC_UNIT_ADDRESS_CONNECT);
+                                     });
+        return CDirectConnectionDialogs().RunUnitAddress(doc, nUnitAddress);
+    };
+
+    CMenuBar* pChosenFrom = Frame().GetMenu();
+    QPointer<QMenu> popup = pChosenFrom->FindPopup({"&Comm"});
+    ASSERT_FALSE(popup.isNull());
+    QAction* item = pChosenFrom->FindAction(ID_COMM_SET_UNIT_ADDRESS);
+    ASSERT_NE(item, nullptr);
+    pChosenFrom->UpdatePopup(popup);
+    ASSERT_TRUE(item->isEnabled());
+
+    bool bAsked = false, bSheetOpenAtQuestion = true, bMenuAliveAtQuestion = false, bReplaced = false;
+    CBoxWatch watch(m_boxes,
+                    [&](const std::string& text)
+                    {
+                        if (text != "Save changes to Untitled?")
+                            return;
+                        bAsked = true;
+                        bSheetOpenAtQuestion = m_app->GetView()->HasSettingsSheet();
+                        bReplaced = Frame().GetMenu() != pChosenFrom;
+                        // The question's own event loop, as a message box runs one.
+                        QEventLoop loop;
+                        QTimer::singleShot(0, &loop, &QEventLoop::quit);
+                        loop.exec();
+                        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                        bMenuAliveAtQuestion = !popup.isNull();
+                    });
+    m_boxes.Answer(IDNO);
+    popup->popup(QPoint(10, 10));
+    popup->setActiveAction(item);
+    QTest::keyClick(popup, Qt::Key_Return);
+
+    EXPECT_TRUE(bAsked) << ::testing::PrintToString(m_boxes.Texts());
+    EXPECT_TRUE(bReplaced) << "going on line put a new menu bar on the window";
+    EXPECT_TRUE(bMenuAliveAtQuestion) << "the bar the command was chosen from outlives the command";
+    EXPECT_FALSE(bSheetOpenAtQuestion) << "the sheet closes before its document is replaced";
+    EXPECT_FALSE(m_app->GetView()->HasSettingsSheet());
+    EXPECT_FALSE(Doc().IsModified());
+    EXPECT_EQ(Doc().m_model.m_anTabState[kTabCounters], kDataDefault) << "the document was rebuilt";
+    EXPECT_EQ(Doc().m_commPort.m_nUnitAddress, kUnitAddress);
+    EXPECT_EQ(Panes()[0], "OnLine");
+
+    // Once control is back in the event loop the old bar goes; the new one works.
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(popup.isNull()) << "the retired bar is deleted after its command";
+    ASSERT_NE(Frame().GetMenu(), nullptr);
+    EXPECT_TRUE(Frame().GetMenu()->isVisible());
+    EXPECT_TRUE(Frame().ExecuteCommand(ID_SETTINGS_SETTINGS));
+    EXPECT_TRUE(m_app->GetView()->HasSettingsSheet());
+}
+
+// Mended: Alt+F on a group page moved the focus instead of opening Frequency, as the menu bar's "&File" took
+// the key too. While the sheet has the focus its own mnemonics win; elsewhere the menu bar keeps them.
+TEST_F(QuorelAppOnLineTest, AltLetterOnAGroupPageOpensItsDialogBeforeTheMenuBar)
+{
+    UseTheProgramsSheet();
+    ChooseMode(IDC_MODE_DIRECT);
+    ASSERT_TRUE(m_app->InitInstance({}));
+    Frame().show();
+    Frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    ASSERT_TRUE(Frame().ExecuteCommand(ID_SETTINGS_SETTINGS));
+    CQuorelView& view = *m_app->GetView();
+    auto shownButton = [&view](const QString& text) -> QAbstractButton*
+    {
+        for (QAbstractButton* button : view.findChildren<QAbstractButton*>())
+            if (button->text() == text && button->isVisible())
+                return button;
+        return nullptr;
+    };
+    QAbstractButton* frequency = nullptr;
+    for (int nPage = 0; nPage < 24 && !frequency; ++nPage)
+    {
+        view.GetSettingsSheet()->SetActivePage(nPage);
+        QApplication::processEvents();
+        frequency = shownButton("&Frequency");
+    }
+    ASSERT_NE(frequency, nullptr) << "a group page is shown";
+    ASSERT_TRUE(frequency->isEnabled());
+    QAbstractButton* overcurrent = shownButton("&Overcurrent");
+    ASSERT_NE(overcurrent, nullptr);
+    overcurrent->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), overcurrent);
+
+    std::vector<std::string> opened;
+    m_runner.Answer(IDCANCEL, [&opened](QDialog& dlg) { opened.push_back(dlg.windowTitle().toStdString()); });
+    QTest::keyClick(overcurrent, Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(opened.size(), 1u) << "Frequency opened";
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no menu opened";
+    EXPECT_EQ(Frame().focusWidget(), frequency) << "the focus goes back to the button clicked";
+    EXPECT_EQ(m_runner.Unused(), 0u);
 }
 
 TEST_F(QuorelAppTest, PortNamesLeadToTheDevicesTheProfileNames)

@@ -17,6 +17,7 @@
 #include "platform/CmdTarget.h"
 #include "platform/TimeService.h"
 #include "platform/ui/ControlStyles.h"
+#include "platform/ui/DialogUnits.h"
 #include "tests/support/FakeTimeService.h"
 #include "tests/support/FrameText.h"
 #include "tests/support/PtyFixture.h"
@@ -185,6 +186,19 @@ TEST_F(ControlDlgTest, ClockShowsBothClocksAndSendsTheTypedRelayTime)
                  EXPECT_EQ(d.GetDlgItemText(IDC_CLOCK_RELAY_TIME), "08:30:00");
                  SaveGrab(d, "clock.png");
 
+                 // Mended: the dialog was a flow of its own, 456 x 100 with the two groups side by side; its template
+                 // gives 239 x 220 with the relay's group below the computer's.
+                 const QFont font = d.font();
+                 EXPECT_EQ(d.width(), DialogUnitsToPixelsX(239, font));
+                 EXPECT_EQ(d.height(), DialogUnitsToPixelsY(220, font));
+                 const auto place = [&d](int nID) { return d.GetDlgItem(nID)->geometry(); };
+                 EXPECT_EQ(place(IDC_CLOCK_COMPUTER_DATE).topLeft(),
+                           QPoint(DialogUnitsToPixelsX(107, font), DialogUnitsToPixelsY(22, font)));
+                 EXPECT_EQ(place(IDC_CLOCK_RELAY_DATE).topLeft(),
+                           QPoint(DialogUnitsToPixelsX(42, font), DialogUnitsToPixelsY(100, font)));
+                 EXPECT_GT(place(IDC_CLOCK_RELAY_DATE).top(), place(IDC_CLOCK_COMPUTER_TIME).bottom());
+                 EXPECT_EQ(place(IDOK).topLeft(), QPoint(DialogUnitsToPixelsX(94, font), DialogUnitsToPixelsY(199, font)));
+
                  EnterText(d, IDC_CLOCK_RELAY_DATE, "31-Dec-2003");
                  EnterText(d, IDC_CLOCK_RELAY_TIME, "14:05:09");
                  AnswerPassword();
@@ -350,22 +364,25 @@ TEST_F(ControlDlgTest, ForcePhysicalInputsOfTheKzr4300XWriteTheSixthInputToSlotE
     EXPECT_EQ(write.m_nState, 0x0500);
 }
 
-// Mended: "Download To Relay" was the default button, so that Enter forced the relay's contacts.
-TEST_F(ControlDlgTest, EnterInTheForcingDialogForcesNothing)
+// Mended: Cancel was the default button, where the template makes "Download To Relay" the default. Enter downloads
+// the choices after the password, and the dialog stays open.
+TEST_F(ControlDlgTest, EnterInTheForcingDialogDownloadsAfterThePassword)
 {
-    RememberPassword();
     CForcePhysicalInputsDlg dlg(doc);
     const int nResult = RunModal(
         runner, dlg,
         [&](CForcePhysicalInputsDlg& d)
         {
             Choose(d, IDC_FORCE_COMBO_FIRST, "  Close");
+            AnswerPassword();
             QTest::keyClick(d.GetDlgItem(IDC_FORCE_COMBO_FIRST), Qt::Key_Return);
+            EXPECT_TRUE(d.isVisible()) << "the dialog stays open after a download";
         },
-        IDOK);
+        IDCANCEL);
     EXPECT_EQ(nResult, IDCANCEL);
-    EXPECT_TRUE(LastUnits(*m_sim, {9, 5}).empty());
-    EXPECT_EQ(m_forcing->PhysicalWrite().m_nWrites, 0);
+    ASSERT_EQ(runner.Run().size(), 2u) << "the forcing dialog and the password dialog";
+    EXPECT_THAT(boxes.Texts(), ElementsAre(kDownloaded));
+    EXPECT_EQ(m_forcing->PhysicalWrite().m_nWrites, 1);
 }
 
 TEST_F(ControlDlgTest, ForcingOffLineOffersNormalRowsAndNoDownload)

@@ -4,6 +4,7 @@
 #include "quorel/elements/DistanceDlg.h"
 #include "quorel/elements/ElementDialogs.h"
 #include "quorel/elements/FrequencyDlg.h"
+#include "quorel/elements/OvercurrentDlg.h"
 #include "quorel/elements/RecloserDlg.h"
 #include "quorel/elements/SyncCheckDlg.h"
 #include "quorel/elements/VoltageAltDlg.h"
@@ -15,6 +16,10 @@
 #include "quorel/settings/SettingsSheetWnd.h"
 
 #include "tests/support/ui/TempProfileFolder.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWindow>
 
 namespace
 {
@@ -99,6 +104,38 @@ TEST_F(GroupPagesTest, PrimaryOffersWhatTheRelayHasAndAnEditShowsThePencil)
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(TabImage(kPagePrimary), kImagePencil);
     EXPECT_EQ(page.focusWidget(), page.GetDlgItem(1149));
+}
+
+// Mended: the page's group box lay above its buttons, so that a click on Overcurrent, Voltage, Distance and the
+// others reached the group box and opened nothing. The mouse goes in through the window as the window system's.
+TEST_F(GroupPagesTest, EveryButtonOpensItsDialogOnAMouseClick)
+{
+    CGroupPage& page = Open(kPagePrimary);
+    QApplication::processEvents();
+    QWindow* window = m_view.window()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    auto clickAtCentre = [&](int nID)
+    {
+        QWidget* button = page.GetDlgItem(nID);
+        const QPoint centre = button->mapTo(m_view.window(), button->rect().center());
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
+    };
+    AnswerModal<COvercurrentDlg>(runner, IDCANCEL);
+    clickAtCentre(1144);
+    AnswerModal<CVoltageDlg>(runner, IDCANCEL);
+    clickAtCentre(1145);
+    AnswerModal<CRecloserDlg>(runner, IDCANCEL);
+    clickAtCentre(1146);
+    AnswerModal<CDirectionalDlg>(runner, IDCANCEL);
+    clickAtCentre(1147);
+    AnswerModal<CFrequencyDlg>(runner, IDCANCEL);
+    clickAtCentre(1148);
+    AnswerModal<CSyncCheckDlg>(runner, IDCANCEL);
+    clickAtCentre(1149);
+    AnswerModal<CDistanceDlg>(runner, IDCANCEL);
+    clickAtCentre(3641);
+    EXPECT_EQ(runner.Unused(), 0u) << "a button opened nothing";
+    EXPECT_EQ(runner.Run().size(), 7u);
 }
 
 TEST_F(GroupPagesTest, TheRelayDecidesSynchronismCheckAndDistance)

@@ -31,6 +31,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QGroupBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -244,6 +245,15 @@ TEST_F(MeteringMonitorTest, OffLineTheWindowsShowTheirClearedValues)
     EXPECT_EQ(pqm->GetDlgItemText(IDC_PQM_RESET_DATE), "01/01/1990");
     EXPECT_EQ(pqm->GetDlgItemText(IDC_PQM_RESET_TIME), "00:00");
     EXPECT_EQ(pqm->GetDlgItemText(kPqmSagIds[2].m_nDay), "01/01/1990");
+    // Mended: the records sat in the event groups without their group box "Worst Case Record".
+    std::vector<QGroupBox*> records;
+    for (QGroupBox* group : pqm->findChildren<QGroupBox*>())
+        if (group->title() == "Worst Case Record")
+            records.push_back(group);
+    ASSERT_EQ(records.size(), 2u) << "one in SWELL, one in SAG";
+    EXPECT_TRUE(records[0]->isAncestorOf(pqm->GetDlgItem(kPqmSwellIds[0].m_nDay)));
+    EXPECT_TRUE(records[1]->isAncestorOf(pqm->GetDlgItem(kPqmSagIds[2].m_nPostEvQuant)));
+    EXPECT_FALSE(records[0]->isAncestorOf(pqm->GetDlgItem(kPqmSwellIds[0].m_nCount))) << "the counters have their own";
     EXPECT_THAT(boxes.Texts(), IsEmpty());
     EXPECT_EQ(m_sim->Log().size(), 0u) << "nothing asked of the relay";
 }

@@ -1,5 +1,6 @@
 #include "RecordingPrintSurface.h"
 
+#include "quorel/reports/PrintSurface.h"
 #include "quorel/reports/QtPrintSurface.h"
 #include "quorel/reports/ReportPrinter.h"
 #include "quorel/reports/model/ReportPageList.h"
@@ -7,7 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <fstream>
 #include <regex>
@@ -153,5 +159,54 @@ TEST_F(PrinterFixture, APdfPrinterReceivesTheSheets)
         EXPECT_EQ(printer.PrintPage(pages.GetPage(n), surface), 1);
     ASSERT_TRUE(surface.EndDoc());
     EXPECT_EQ(PdfPageCount(path.toStdString()), 3);
+}
+
+// Mended: without a printer of the system's the print dialog's list was empty and Print could only fail. The
+// real dialog offers a PDF file; a report printed there is a PDF a reader opens.
+TEST_F(PrinterFixture, ThePrintDialogOffersAPdfFileAndTheReportPrintedThereIsAPdf)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("feeder report.pdf");
+    QStringList offered;
+    QTimer::singleShot(0,
+                       [&]
+                       {
+                           QPrintDialog* dialog = nullptr;
+                           for (QWidget* w : QApplication::topLevelWidgets())
+                               if (auto* shown = qobject_cast<QPrintDialog*>(w); shown && shown->isVisible())
+                                   dialog = shown;
+                           ASSERT_NE(dialog, nullptr);
+                           auto* printers = dialog->findChild<QComboBox*>("printers");
+                           auto* file = dialog->findChild<QLineEdit*>("filename");
+                           ASSERT_NE(printers, nullptr);
+                           ASSERT_NE(file, nullptr);
+                           for (int n = 0; n < printers->count(); ++n)
+                               offered << printers->itemText(n);
+                           const int nPdf = printers->findText("PDF", Qt::MatchContains);
+                           if (nPdf >= 0)
+                               printers->setCurrentIndex(nPdf);
+                           file->setText(path);
+                           dialog->accept();
+                       });
+    CPrintService qtService;
+    std::unique_ptr<IPrintSurface> surface = qtService.ChoosePrinter(nullptr);
+    EXPECT_TRUE(offered.filter("PDF").size() == 1) << offered.join(", ").toStdString();
+    ASSERT_NE(surface, nullptr);
+
+    ASSERT_TRUE(surface->StartDoc("Quorel Settings"));
+    printer.SetupPage(*surface);
+    pages.AddPage(PageOf(20, "Pickup 1.25 A "));
+    EXPECT_EQ(printer.PrintPage(pages.GetPage(0), *surface), 1);
+    ASSERT_TRUE(surface->EndDoc());
+
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    const std::string pdf = bytes.str();
+    EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+    EXPECT_GT(pdf.size(), 2000u) << "a sheet with its rows and font";
+    EXPECT_NE(pdf.find("%%EOF"), std::string::npos) << "the file is complete";
+    EXPECT_EQ(PdfPageCount(path.toStdString()), 1);
 }
 } // namespace

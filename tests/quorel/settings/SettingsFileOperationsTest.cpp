@@ -144,6 +144,22 @@ TEST_F(SettingsFileOperationsTest, ASinglePageSavedIntoANewFileHoldsTheIdentityT
     EXPECT_EQ(m_doc.m_bTransferBusy, 0);
 }
 
+// Mended: on line the save dialog offered an empty file name.
+TEST_F(SettingsFileOperationsTest, SaveFileProposesTheDocumentsTitle)
+{
+    for (const std::string& title : {std::string(), std::string("feeder 7")})
+    {
+        m_doc.SetTitle(title);
+        CSettingsSheet& sheet = OpenOn(kPageAlarm);
+        m_chooser.Answer(std::nullopt);
+        Click(sheet, IDC_SHEET_SAVE);
+        ASSERT_FALSE(m_chooser.Asked().empty());
+        EXPECT_EQ(m_chooser.Asked().back().m_strFileName, title.empty() ? "Untitled" : title);
+        m_view.CloseSettingsSheet();
+    }
+    EXPECT_THAT(m_boxes.Texts(), testing::IsEmpty()) << "a cancelled choice saves nothing";
+}
+
 TEST_F(SettingsFileOperationsTest, AFirstPageSaveReplacesOnlyTheTickedStreams)
 {
     if (!HasIndependentReader())

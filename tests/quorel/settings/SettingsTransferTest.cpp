@@ -160,6 +160,8 @@ TEST_F(SettingsTransferTest, UploadReadsTheTickedAlarmsAndCountersAndAnEditShows
     TickAlarmAndCounters();
     Click(Sheet(), IDC_SHEET_UPLOAD);
     EXPECT_THAT(Shown(), ElementsAre("Upload from the relay was successful."));
+    // Mended: the success carried the warning icon.
+    EXPECT_EQ(m_boxes.Shown().back().m_nType & MB_ICONMASK, 0u);
     EXPECT_EQ(m_doc.m_model.m_anTabState[kTabAlarms], kDataFromRelay);
     EXPECT_EQ(m_doc.m_model.m_anTabState[kTabCounters], kDataFromRelay);
     EXPECT_EQ(TabImage(kPageAlarm), kImageRelay);
@@ -200,6 +202,7 @@ TEST_F(SettingsTransferTest, DownloadAsksForThePasswordAndSendsTheAlarmAndCounte
 
     ASSERT_EQ(m_runner.Run().size(), 1u) << "the password dialog";
     EXPECT_THAT(Shown(), ElementsAre("Download to the relay was successful."));
+    EXPECT_EQ(m_boxes.Shown().back().m_nType & MB_ICONMASK, 0u);
     const CAlarm& a = m_doc.m_alarm;
     EXPECT_EQ(m_sim->LastWrite({11, 13}),
               Units("1234", 0xBD,
@@ -227,6 +230,7 @@ TEST_F(SettingsTransferTest, ARefusedPasswordEndsWithTheFailureSummary)
                                      "Check Password or Communication ERROR.\nWant to Continue?",
                                      "Failed to Download the Counters Settings!",
                                      "Check Password or Communication ERROR.\nWant to Continue?", "Download Failed!"));
+    EXPECT_EQ(m_boxes.Shown().back().m_nType & MB_ICONMASK, unsigned(MB_ICONEXCLAMATION)) << "a failure warns";
     EXPECT_EQ(m_blocks->Writes(CSettingsDataSets::kAlarmBlock), 0);
     EXPECT_EQ(m_doc.m_model.m_anTabState[kTabAlarms], kDataDefault);
     EXPECT_TRUE(PortClosed());
@@ -296,7 +300,7 @@ TEST_F(SettingsTransferTest, TheProgressWindowNamesEachGroupWithoutCancelAndGoes
         wnd->GetWindow()->grab().save(QString(QUOREL_TEST_ARTIFACTS) + "/settings-transfer-progress.png");
 
         boxes.Answer(IDYES);
-        EXPECT_TRUE(site.AskYesNo(SheetTransferTexts::kContinueQuestion));
+        EXPECT_TRUE(site.AskYesNo(SheetTransferTexts::ContinueQuestion()));
         EXPECT_EQ(site.GetProgressWnd(), nullptr);
         site.Progress(kPageConfiguration, 2, 3);
         ASSERT_NE(site.GetProgressWnd(), nullptr) << "the next group brings it back";
@@ -316,7 +320,7 @@ TEST_F(SettingsTransferTest, TheProgressWindowNamesEachGroupWithoutCancelAndGoes
     TickAlarmAndCounters();
     Click(Sheet(), IDC_SHEET_UPLOAD);
     EXPECT_THAT(boxes.Texts(),
-                ElementsAre(SheetTransferTexts::kContinueQuestion, "Upload from the relay was successful."));
+                ElementsAre(SheetTransferTexts::ContinueQuestion(), "Upload from the relay was successful."));
     EXPECT_THAT(boxes.m_abOwnerUsable, ElementsAre(true, true));
     EXPECT_THAT(boxes.m_bProgressUp, ElementsAre(false, false));
     EXPECT_FALSE(COwnerRecordingBoxes::ProgressUp());

@@ -1,4 +1,5 @@
 // The layout checks of the dialog sweep find what they look for, on small templates made wrong on purpose.
+#include "SweepChecks.h"
 #include "tests/support/ui/DialogChecks.h"
 #include "tests/support/ui/DialogDescription.h"
 #include "tests/support/ui/DialogRegistry.h"
@@ -7,6 +8,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 #include <functional>
 
@@ -125,5 +128,67 @@ TEST(DialogChecks, EachFaultIsFound)
         SCOPED_TRACE(c.m_pszFault);
         EXPECT_THAT(FaultsOf(c.m_describe), ElementsAre(HasSubstr(c.m_pszFault)));
     }
+}
+
+// The two checks that need the window: a button under another control, and a letter marked twice.
+TEST(DialogChecks, ACoveredButtonAndASharedMnemonicAreFound)
+{
+    struct Case
+    {
+        const char* m_pszName;
+        CDescribe m_describe;
+        std::vector<std::string> m_mouse;
+        std::vector<std::string> m_mnemonics;
+    };
+    const Case cases[] = {
+        {"well made",
+         [](CDialogTemplate& t)
+         {
+             t.Caption("Fine").DialogSize(200, 100);
+             t.GroupBox(IDC_STATIC, "&Group").At(5, 5, 120, 50);
+             t.Check(1000, "&One").At(10, 15, 60, 10);
+             t.Radio(1001, "&Two").At(10, 30, 60, 10);
+             t.Text(1002, "A & B", SS_NOPREFIX).At(130, 10, 60, 8);
+             t.Text(1003, "&Apples && pears").At(130, 30, 60, 8);
+             Buttons(t);
+         },
+         {},
+         {}},
+        {"a label listed before a button lies over it",
+         [](CDialogTemplate& t)
+         {
+             t.Caption("Covered").DialogSize(200, 100);
+             t.Text(1000, "Cover").At(10, 10, 60, 20);
+             t.Button(1001, "Under", WS_TABSTOP).At(10, 10, 50, 14);
+             Buttons(t);
+         },
+         {"control 1001 \"Under\": a click at its centre reached control 1000 \"Cover\" instead"},
+         {}},
+        {"two controls share a letter",
+         [](CDialogTemplate& t)
+         {
+             t.Caption("Clash").DialogSize(200, 100);
+             t.Check(1000, "&One").At(10, 10, 60, 10);
+             t.Text(1001, "&other:").At(10, 30, 60, 8);
+             t.Button(IDOK, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP).At(40, 70, 50, 14);
+             t.Button(IDCANCEL, "&Cancel", WS_TABSTOP).At(100, 70, 50, 14);
+         },
+         {},
+         {"control 1000 \"One\" and control 1001 \"other:\" share the mnemonic O"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.m_pszName);
+        CSmallDialog dlg(c.m_describe);
+        dlg.CreateControls();
+        dlg.show();
+        QApplication::processEvents();
+        EXPECT_EQ(CheckMouseReach(dlg, dlg.GetControls()), c.m_mouse);
+        EXPECT_EQ(CheckMnemonics(dlg.GetControls()), c.m_mnemonics);
+    }
+    // A letter the template gives twice is let through when listed.
+    CSmallDialog clash(cases[2].m_describe);
+    clash.CreateControls();
+    EXPECT_THAT(CheckMnemonics(clash.GetControls(), "O"), IsEmpty());
 }
 } // namespace

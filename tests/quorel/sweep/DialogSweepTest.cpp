@@ -1,5 +1,6 @@
 // Every dialog of the registry passes the layout checks, ends with IDCANCEL on Esc, and leaves a picture of
 // itself in the artifacts folder for a person to look at.
+#include "SweepChecks.h"
 #include "tests/support/ui/DialogChecks.h"
 #include "tests/support/ui/DialogDescription.h"
 #include "tests/support/ui/DialogDriver.h"
@@ -20,6 +21,41 @@
 namespace
 {
 using testing::IsEmpty;
+
+// The dialogs whose templates give a mnemonic letter to two controls, with those letters.
+struct CSharedMnemonics
+{
+    const char* m_pszModule;
+    int m_nTemplate;
+    const char* m_pszLetters;
+};
+constexpr CSharedMnemonics kSharedMnemonics[] = {
+    {nullptr, 0, nullptr},
+};
+
+std::string AllowedShared(const CDialogRow& row)
+{
+    for (const CSharedMnemonics& shared : kSharedMnemonics)
+        if (shared.m_pszModule && row.m_strModule == shared.m_pszModule && row.m_nTemplate == shared.m_nTemplate)
+            return shared.m_pszLetters;
+    return {};
+}
+
+TEST(DialogSweep, EveryButtonTakesAClickAtItsCentreAndNoMnemonicIsShared)
+{
+    CScriptedMessageBoxes boxes;
+    CScriptedModalRunner runner;
+    for (const CDialogRow& row : DialogRegistry())
+    {
+        SCOPED_TRACE(row.m_strModule + " " + row.m_strName);
+        std::unique_ptr<CDialogUnderTest> window = row.m_factory();
+        DescribeDialog(row, *window); // shown and laid out as the user sees it
+        const std::vector<CDialog::CControl> controls = window->Controls();
+        EXPECT_THAT(CheckMouseReach(*window->Window(), controls), IsEmpty());
+        EXPECT_THAT(CheckMnemonics(controls, AllowedShared(row)), IsEmpty());
+    }
+    EXPECT_THAT(boxes.Texts(), IsEmpty());
+}
 
 TEST(DialogSweep, EveryDialogIsLaidOutAsItsTemplateSays)
 {

@@ -12,12 +12,8 @@ class CVyrPasswordMemory;
 class CVyrPasswordEntry
 {
 public:
-    static constexpr const char* kPasswordErrorText = "Password Error !";                     // string 40269
-    static constexpr const char* kNotChangedText = "Password Error !\nPassword Not Changed."; // string 40330
-    static constexpr const char* kChangeCaption = "Change Password";                          // string 40262
-    static constexpr const char* kChangeTitle = "Relay Password Change";                      // string 40329
-    static constexpr const char* kNewPasswordLabel = "Enter New Password        (0-9, A-Z)";  // string 40264
-    static constexpr const char* kReenterLabel = "Reenter New Password    (0-9, A-Z)";        // string 40265
+    // The dialog's texts are the plug-in's string table's (IDS_PASSWORD_ERROR, IDS_PASSWORD_NOT_CHANGED,
+    // IDS_CHANGE_PASSWORD, IDS_RELAY_PASSWORD_CHANGE and the change dialog's labels).
     // The change dialog opens with two different texts, so that accepting it unchanged never changes anything.
     static constexpr const char* kPrefilledFirst = "1111";
     static constexpr const char* kPrefilledSecond = "2222";

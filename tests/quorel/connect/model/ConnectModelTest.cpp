@@ -5,6 +5,7 @@
 #include "quorel/connect/model/UnitInformationTexts.h"
 #include "quorel/records/UnitInfo.h"
 #include "quorel/shell/QuorelDoc.h"
+#include "resources/quorel/QuorelResources.h"
 
 #include "protocol/common/UnitTransfers.h"
 
@@ -12,6 +13,9 @@
 
 #include <cstring>
 #include <string>
+
+// The dialogs' texts are the program's string table's.
+[[maybe_unused]] static const CResourceModule& g_resources = QuorelResources();
 
 namespace
 {

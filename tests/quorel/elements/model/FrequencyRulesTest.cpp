@@ -1,10 +1,14 @@
 #include "quorel/elements/model/FrequencyRules.h"
 #include "quorel/elements/model/ElementsIds.h"
 #include "quorel/shell/QuorelDoc.h"
+#include "resources/quorel/QuorelResources.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
+
+// The element dialogs' texts are partly the program's string table's (registered once for every test here).
+[[maybe_unused]] static const CResourceModule& g_resources = QuorelResources();
 
 namespace
 {

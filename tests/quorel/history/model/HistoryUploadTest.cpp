@@ -2,11 +2,15 @@
 #include "quorel/history/model/HistoryRelay.h"
 #include "quorel/history/model/HistoryRows.h"
 #include "quorel/shell/QuorelDoc.h"
+#include "resources/quorel/QuorelResources.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
+
+// The upload's messages are partly the program's string table's.
+[[maybe_unused]] static const CResourceModule& g_resources = QuorelResources();
 
 namespace
 {

@@ -3,6 +3,7 @@
 #include "quorel/link/ProtocolBinding.h"
 #include "quorel/settings/model/InitSettingsSelection.h"
 #include "quorel/shell/QuorelDoc.h"
+#include "resources/quorel/QuorelResources.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,6 +12,9 @@
 #include <map>
 #include <string>
 #include <vector>
+
+// The transfers' messages are the program's string table's.
+[[maybe_unused]] static const CResourceModule& g_resources = QuorelResources();
 
 namespace
 {
@@ -257,7 +261,7 @@ TEST_F(SheetTransferTest, AFailureAsksWhetherToGoOnAndTheSummaryTellsWhatArrived
     m_script.m_results["SendSettings"] = 0;
     EXPECT_EQ(Download().m_strSummary, "Download to the Relay partially complete.");
     EXPECT_THAT(m_site.m_shown, ElementsAre("Failed to Download the Primary Settings!",
-                                            "? " + std::string(SheetTransferTexts::kContinueQuestion),
+                                            "? " + SheetTransferTexts::ContinueQuestion(),
                                             "Download to the Relay partially complete."));
 
     m_site.m_shown.clear();
