@@ -49,6 +49,9 @@ function(quorel_test target label)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   if(label STREQUAL "widget")
     find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
+  if(QUOREL_TESTS)
+    find_package(GTest REQUIRED)
+  endif()
     add_executable(${target} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/ui/WidgetTestMain.cpp)
     target_link_libraries(${target} PRIVATE ${T_LIBS} Qt6::Widgets Qt6::Test GTest::gmock GTest::gtest)
   else()
@@ -124,4 +127,140 @@ function(vyrpad_area name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${name}Model QuorelUi VyrpadResources Qt6::Widgets ${A_LIBS})
   endif()
+endfunction()
+
+# Build speed. A cold build spends most of its time parsing the same standard, Qt and GoogleTest headers in every
+# file and linking test programs full of debug information; these settings cut both without touching the code the
+# compiler makes.
+
+# A faster linker: the test programs each link the program's libraries with their debug information, which lld
+# copies several times faster than the default linker. The objects are the same, so the compiler cache still
+# serves them.
+option(QUOREL_FAST_LINK "Link with lld when it is installed" ON)
+if(QUOREL_FAST_LINK)
+  find_program(QUOREL_LLD ld.lld)
+  if(QUOREL_LLD)
+    add_link_options(-fuse-ld=lld)
+  endif()
+endif()
+
+# Precompiled headers (off unless asked for): four shared headers (plain C++; with Qt; for tests; for tests with
+# Qt), each compiled once by a small host target and reused by every target whose sources see the same libraries.
+# A target's kind is read from what it links, so a new folder needs nothing of its own. A precompiled header is
+# only used with the flags it was made with (position-independent code for libraries, executables for tests),
+# hence one host per kind. They stay off by default: GCC 12 then reports the standard library's string copies
+# inlined into our code as if they were ours, so the default build would print the optimiser's false alarms, and
+# loading a header of 100 to 300 MB costs most of what it saves where page faults are dear (see the README).
+# The compiler cache needs the sloppiness scripts/setup.sh sets when QUOREL_PCH is on.
+option(QUOREL_PCH "Use precompiled headers" OFF)
+
+set(QUOREL_PCH_STD
+  <algorithm> <array> <chrono> <cstdint> <cstdio> <cstdlib> <cstring> <filesystem> <fstream> <functional>
+  <iterator> <map> <memory> <mutex> <optional> <set> <span> <sstream> <string> <string_view> <utility> <vector>)
+set(QUOREL_PCH_QT
+  <QApplication> <QComboBox> <QDialog> <QLabel> <QLineEdit> <QPainter> <QPointer> <QPushButton> <QString>
+  <QTimer> <QWidget>)
+set(QUOREL_PCH_GTEST <gmock/gmock.h> <gtest/gtest.h>)
+
+# The libraries target's sources see: its own links and, through them, what they pass on.
+function(quorel_compile_dependencies target out)
+  get_target_property(queue ${target} LINK_LIBRARIES)
+  if(NOT queue)
+    set(queue "")
+  endif()
+  set(seen "")
+  while(queue)
+    list(POP_FRONT queue lib)
+    if(lib MATCHES "^\\$<LINK_ONLY:" OR lib MATCHES "^::@" OR NOT TARGET "${lib}")
+      continue()
+    endif()
+    get_target_property(aliased ${lib} ALIASED_TARGET)
+    if(aliased)
+      set(lib ${aliased})
+    endif()
+    if(lib IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${lib})
+    get_target_property(next ${lib} INTERFACE_LINK_LIBRARIES)
+    if(next)
+      list(APPEND queue ${next})
+    endif()
+  endwhile()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+function(quorel_all_targets dir out)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    quorel_all_targets(${sub} more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+# Called once at the end of the top-level CMakeLists.txt, when every target exists.
+function(quorel_speed_up_build)
+  if(NOT QUOREL_PCH)
+    return()
+  endif()
+  # GCC quietly parses the headers again when a precompiled header does not fit; say so instead.
+  add_compile_options(-Winvalid-pch)
+  set(host_dir ${CMAKE_BINARY_DIR}/pch)
+  file(WRITE ${host_dir}/PchHost.cpp "int main() { return 0; }\n")
+  find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
+  if(QUOREL_TESTS)
+    find_package(GTest REQUIRED)
+  endif()
+
+  add_library(QuorelPchStd STATIC ${host_dir}/PchHost.cpp)
+  target_precompile_headers(QuorelPchStd PRIVATE ${QUOREL_PCH_STD})
+  add_library(QuorelPchQt STATIC ${host_dir}/PchHost.cpp)
+  target_link_libraries(QuorelPchQt PRIVATE Qt6::Widgets)
+  target_precompile_headers(QuorelPchQt PRIVATE ${QUOREL_PCH_STD} ${QUOREL_PCH_QT})
+  set(hosts QuorelPchStd QuorelPchQt)
+  if(TARGET GTest::gtest)
+    add_executable(QuorelPchTest ${host_dir}/PchHost.cpp)
+    target_link_libraries(QuorelPchTest PRIVATE GTest::gmock GTest::gtest)
+    target_precompile_headers(QuorelPchTest PRIVATE ${QUOREL_PCH_STD} ${QUOREL_PCH_GTEST})
+    add_executable(QuorelPchWidgetTest ${host_dir}/PchHost.cpp)
+    target_link_libraries(QuorelPchWidgetTest PRIVATE Qt6::Widgets Qt6::Test GTest::gmock GTest::gtest)
+    target_precompile_headers(QuorelPchWidgetTest PRIVATE ${QUOREL_PCH_STD} ${QUOREL_PCH_QT} <QTest>
+                              ${QUOREL_PCH_GTEST})
+    list(APPEND hosts QuorelPchTest QuorelPchWidgetTest)
+  endif()
+
+  quorel_all_targets(${PROJECT_SOURCE_DIR} targets)
+  foreach(target IN LISTS targets)
+    if(target IN_LIST hosts)
+      continue()
+    endif()
+    get_target_property(type ${target} TYPE)
+    get_target_property(imported ${target} IMPORTED)
+    if(imported OR NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+      continue()
+    endif()
+    quorel_compile_dependencies(${target} deps)
+    set(qt OFF)
+    if("Qt6::Widgets" IN_LIST deps)
+      set(qt ON)
+    endif()
+    if(type STREQUAL "EXECUTABLE")
+      # Only test programs: the program and the tools are a file or two each.
+      if(NOT "GTest::gtest" IN_LIST deps OR NOT TARGET QuorelPchTest)
+        continue()
+      endif()
+      if(qt AND "Qt6::Test" IN_LIST deps)
+        set(host QuorelPchWidgetTest)
+      else()
+        set(host QuorelPchTest)
+      endif()
+    elseif(qt)
+      set(host QuorelPchQt)
+    else()
+      set(host QuorelPchStd)
+    endif()
+    target_precompile_headers(${target} REUSE_FROM ${host})
+  endforeach()
 endfunction()

@@ -118,7 +118,7 @@ namespace
 {
 std::string TemporaryPrefix(const std::filesystem::path& target)
 {
-    return "." + target.filename().string() + ".";
+    return std::string(".").append(target.filename().string()).append(".");
 }
 
 // ".NAME.xxxxxxxx.tmp" for the target's file name NAME.

@@ -38,7 +38,7 @@ bool CSharedLibrary::Load(std::string_view name)
     const std::string file = FileName(name);
     if (file.empty())
     {
-        m_strError = "\"" + std::string(name) + "\" is not a library name";
+        m_strError = std::string("\"").append(name).append("\" is not a library name");
         return false;
     }
     const std::string folder = ProgramFolder();

@@ -64,7 +64,7 @@ bool CStringTable::Parse(std::string_view text, std::string* pError)
         std::string_view number = line.substr(0, tab);
         auto [ptr, error] = std::from_chars(number.data(), number.data() + number.size(), nID);
         if (number.empty() || error != std::errc() || ptr != number.data() + number.size() || nID > 0xFFFF)
-            return fail("\"" + std::string(number) + "\" is not a string number");
+            return fail(std::string("\"").append(number).append("\" is not a string number"));
         std::string entry;
         if (!Unescape(line.substr(tab + 1), entry))
             return fail("unknown escape in string " + std::to_string(nID));

@@ -9,9 +9,15 @@ QUOREL_BUILD=${QUOREL_BUILD:-$QUOREL_ROOT/build}
 # work tree reuses what an earlier build compiled.
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$QUOREL_ROOT}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+# QUOREL_PCH=ON builds with precompiled headers; the cache can only reuse what was compiled with one when it
+# ignores the header's time stamps and its macros' definition points.
+QUOREL_PCH=${QUOREL_PCH:-OFF}
+if [ "$QUOREL_PCH" = "ON" ]; then
+  export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}
+fi
 
 quorel_packages=(
-  g++ cmake ninja-build ccache pkg-config
+  g++ cmake ninja-build ccache pkg-config lld
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgsf-1-dev
   python3-olefile
@@ -40,7 +46,7 @@ quorel_install_missing() {
 quorel_configure() {
   local werror=OFF
   [ "${CI:-}" = "true" ] && werror=ON
-  cmake -S "$QUOREL_ROOT" -B "$QUOREL_BUILD" -G Ninja -DQUOREL_WERROR=$werror >/dev/null
+  cmake -S "$QUOREL_ROOT" -B "$QUOREL_BUILD" -G Ninja -DQUOREL_WERROR=$werror -DQUOREL_PCH="$QUOREL_PCH" >/dev/null
 }
 
 quorel_build() {

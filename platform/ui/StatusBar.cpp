@@ -98,10 +98,14 @@ void CStatusBar::SetPaneInfo(int nIndex, int nID, unsigned nStyle, int cxWidth)
     if (nIndex < 0 || nIndex >= GetCount())
         return;
     CPane& pane = m_panes[static_cast<size_t>(nIndex)];
+    // The frame sets every pane's style again each time it is idle: a pane is laid out and drawn again only
+    // when something it shows changed, so an idle program does no work here.
+    const bool bLook = pane.m_nStyle != nStyle || pane.m_cxWidth != cxWidth;
     pane.m_nID = nID;
     pane.m_nStyle = nStyle;
     pane.m_cxWidth = cxWidth;
-    ApplyStyle(pane);
+    if (bLook)
+        ApplyStyle(pane);
     ShowText(pane);
 }
 
@@ -169,5 +173,7 @@ void CStatusBar::ApplyStyle(CPane& pane)
 
 void CStatusBar::ShowText(CPane& pane)
 {
-    pane.m_pLabel->setText((pane.m_nStyle & SBPS_DISABLED) ? QString() : QString::fromStdString(pane.m_strText));
+    QString text = (pane.m_nStyle & SBPS_DISABLED) ? QString() : QString::fromStdString(pane.m_strText);
+    if (pane.m_pLabel->text() != text)
+        pane.m_pLabel->setText(text);
 }

@@ -97,8 +97,10 @@ void FormatWcapTime(const uint8_t* p, std::span<char> text)
         second = p[2];
         milliseconds = p[3] * 10; // hundredths
     }
+    // A garbled field keeps its last digits, so the text always has the width "hh:mm:ss.mmm" of the field.
     if (!text.empty())
-        std::snprintf(text.data(), text.size(), "%02d:%02d:%02d.%03d", hour, minute, second, milliseconds);
+        std::snprintf(text.data(), text.size(), "%02d:%02d:%02d.%03d", hour % 100, minute % 100, second % 100,
+                      milliseconds % 1000);
 }
 
 CTransferResult ReadVyrWcapStatus(CMessObj& link, CVyrWaveCapture& capture)

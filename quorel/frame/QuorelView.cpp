@@ -137,6 +137,19 @@ void CQuorelView::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     if (!m_pSheet)
         return;
+    if (!m_pSettle)
+    {
+        m_pSettle = new QTimer(this);
+        m_pSettle->setSingleShot(true);
+        connect(m_pSettle, &QTimer::timeout, this, &CQuorelView::RebuildSheet);
+    }
+    m_pSettle->start(kSheetSettleMs); // each new size starts the wait again
+}
+
+void CQuorelView::RebuildSheet()
+{
+    if (!m_pSheet || m_pSheet->size() == size())
+        return;
     // The new sheet is not set to a page, and the copied flag keeps its value.
     delete m_pSheet;
     m_pSheet = MakeSheet();

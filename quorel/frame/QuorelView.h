@@ -88,12 +88,18 @@ public:
     // 1 "Normal View of the Settings", 0 "Compare the Settings"; the settings commands set it.
     int m_bNormalView = 1;
 
+    // How long the view's size must stay put before an open sheet is rebuilt at it: dragging the window's edge
+    // rebuilds the sheet once, when the drag rests.
+    static constexpr int kSheetSettleMs = 150;
+
 protected:
-    // A resize rebuilds an open sheet at the new size.
+    // A resize rebuilds an open sheet at the new size once the size has settled (kSheetSettleMs).
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     CHostedSheet* MakeSheet();
+    // The settled size: an open sheet not of the view's size is made again.
+    void RebuildSheet();
 
     // IPollTimer: the timer runs on the view.
     unsigned SetTimer(unsigned nTimerId, unsigned nPeriodMs) override;
@@ -119,5 +125,6 @@ private:
     CRelayPollLink m_relayLink;
     IPollLink* m_pPollLink = &m_relayLink;
     QTimer* m_pTimer = nullptr;
+    QTimer* m_pSettle = nullptr;
     CMonitorPoll m_poll;
 };

@@ -73,7 +73,7 @@ int CSettingsFile::ReadStreamFromFile(const std::string& path, const std::string
     CWaitCursor wait(m_doc.Shell());
     auto fail = [&](const std::string& text)
     {
-        m_doc.Shell().ShowFileError(std::string(kOpenFailed) + "\n" + text);
+        m_doc.Shell().ShowFileError(std::string(kOpenFailed).append("\n").append(text));
         m_doc.SetModifiedFlag(bWasModified);
         return 0;
     };
@@ -101,8 +101,12 @@ int CSettingsFile::ReadStreamFromFile(const std::string& path, const std::string
     m_doc.SetModifiedFlag(bWasModified);
     if (result == CStreamTableFile::kDamaged)
     {
-        m_doc.Shell().ShowFileError(std::string(kOpenFailed) + "\nThe settings " + Quoted(name) + " of " +
-                                    Quoted(path) + " are damaged and were not read.");
+        m_doc.Shell().ShowFileError(std::string(kOpenFailed)
+                                        .append("\nThe settings ")
+                                        .append(Quoted(name))
+                                        .append(" of ")
+                                        .append(Quoted(path))
+                                        .append(" are damaged and were not read."));
         return 0;
     }
     return result == CStreamTableFile::kRead ? 1 : 0;
@@ -315,7 +319,7 @@ int CSettingsFile::OpenStorageForWrite(const std::string& path, bool, const std:
     CWaitCursor wait(m_doc.Shell());
     if (WriteStreams(path, name, pRecord))
         return 1;
-    m_doc.Shell().ShowFileError(std::string(kSaveFailed) + "\n" + m_strError);
+    m_doc.Shell().ShowFileError(std::string(kSaveFailed).append("\n").append(m_strError));
     return 0;
 }
 
@@ -449,7 +453,7 @@ int CSettingsFile::SaveStreamsToFile(const std::string& path, const std::vector<
     CWaitCursor wait(m_doc.Shell());
     if (WriteSheetStreams(path, names, bReplace))
         return 1;
-    m_doc.Shell().ShowFileError(std::string(kSaveFailed) + "\n" + m_strError);
+    m_doc.Shell().ShowFileError(std::string(kSaveFailed).append("\n").append(m_strError));
     return 0;
 }
 

@@ -102,7 +102,7 @@ void BindWorstCases(const char* name, CPQMWorstCase* rows, CRecordMembers& m)
     for (int k = 0; k < CPQMMonitorValues::kDurationClasses; ++k)
     {
         CPQMWorstCase& w = rows[k];
-        const std::string row = name + ("[" + std::to_string(k) + "].");
+        const std::string row = std::string(name).append("[").append(std::to_string(k)).append("].");
         // The date has no terminator of its own: it is shown as its 11 characters.
         m.Text(row + "m_Date", w.m_Date, CPQMWorstCase::kDateSize);
         m.Text(row + "m_Time", w.m_Time, CPQMWorstCase::kTimeSize);

@@ -210,9 +210,9 @@ void CRecordMembers::Print(CMemberPrinter& out) const
             {
                 std::string name = member.m_strName;
                 if (member.m_nRows)
-                    name += "[" + std::to_string(row) + "]";
+                    name.append("[").append(std::to_string(row)).append("]");
                 if (member.m_nColumns)
-                    name += "[" + std::to_string(column) + "]";
+                    name.append("[").append(std::to_string(column)).append("]");
                 const void* element = Element(member, row, column);
                 switch (member.m_eKind)
                 {

@@ -65,9 +65,11 @@ CCurveDataSets::Bytes CCurveDataSets::ReadWhole(const CExchange& x, std::array<u
     if (!curve || unit[1] != unit[0] || unit[2] != unit[0])
         return {};
     std::lock_guard lock(m_mutex);
-    Bytes data{unit[0]};
+    // Sized at once: the optimiser cannot follow a one-byte vector growing by an insert.
+    Bytes data(1 + N);
+    data[0] = unit[0];
     const auto& values = m_curves[size_t(curve - 1)].*part;
-    data.insert(data.end(), values.begin(), values.end());
+    std::copy(values.begin(), values.end(), data.begin() + 1);
     return CRelaySim::BuildReply(x.m_command, data, true, units);
 }
 
@@ -79,9 +81,11 @@ CCurveDataSets::Bytes CCurveDataSets::ReadPoints(const CExchange& x) const
     if (!curve || block >= kBlocks || unit[2] != uint8_t(unit[0] + block))
         return {};
     std::lock_guard lock(m_mutex);
-    Bytes data{unit[0], unit[1]};
+    Bytes data(2 + size_t(kBlockBytes));
+    data[0] = unit[0];
+    data[1] = unit[1];
     const auto from = m_curves[size_t(curve - 1)].m_abPoints.begin() + block * kBlockBytes;
-    data.insert(data.end(), from, from + kBlockBytes);
+    std::copy(from, from + kBlockBytes, data.begin() + 2);
     return CRelaySim::BuildReply(x.m_command, data, true, kPointsReadUnits);
 }
 

@@ -242,7 +242,7 @@ std::string FaultElementText(int32_t nIndex)
         return {};
     if (nIndex >= kFaultElements)
         return std::string(" ") + HistoryNames::kUnknownName;
-    return " " + std::string(kFaultElementNames[size_t(nIndex)]);
+    return std::string(" ").append(kFaultElementNames[size_t(nIndex)]);
 }
 
 std::string EventName(int32_t nCode, bool bThreeWindings)

@@ -310,10 +310,14 @@ TEST_F(QuorelAppTest, SettingsOpensOneSheetThatFillsTheViewAndFollowsItsSize)
     EXPECT_EQ(sheet->GetActivePage(), 4);
     EXPECT_EQ(view.findChildren<CHostedSheet*>().size(), 1);
 
+    // The main window's new size reaches the view; the sheet is made again once that size has settled.
     Doc().m_bGroupCopied = 1;
-    view.resize(700, 500);
+    QPointer<CHostedSheet> old = view.GetSettingsSheet();
+    Frame().showNormal();
+    Frame().resize(1010, 655);
+    ASSERT_TRUE(QTest::qWaitFor([&view, &old]
+                                { return old.isNull() && view.GetSettingsSheet()->geometry() == view.rect(); }));
     ASSERT_TRUE(view.HasSettingsSheet());
-    EXPECT_EQ(view.GetSettingsSheet()->geometry(), QRect(0, 0, 700, 500));
     EXPECT_EQ(view.findChildren<CHostedSheet*>().size(), 1) << "the old sheet is gone";
     EXPECT_EQ(Doc().m_bGroupCopied, 1);
 

@@ -62,6 +62,25 @@ public:
     int m_nContext = 0;
 };
 
+// Counts the paint events of the status bar and of its panes.
+class CPaintCounter : public QObject
+{
+public:
+    explicit CPaintCounter(QWidget& bar)
+    {
+        bar.installEventFilter(this);
+        for (QWidget* child : bar.findChildren<QWidget*>())
+            child->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++m_nPaints;
+        return false;
+    }
+    int m_nPaints = 0;
+};
+
 class MainFrame : public ::testing::Test
 {
 protected:
@@ -194,6 +213,25 @@ TEST_F(MainFrame, PanesShowTheDocumentOrTheLoadedPlugIn)
     SetModeObject(false);
     m_doc.m_strUnitName = std::string(600, 'N');
     EXPECT_EQ(CMainFrame::PaneText(ID_INDICATOR_NAME, m_doc).size(), 511u);
+}
+
+TEST_F(MainFrame, AnIdleWindowPaintsNothingAndAChangeShowsAtTheNextTick)
+{
+    m_doc.m_strConnection = "Offline";
+    m_doc.m_strSerial = "123456";
+    ShowNormalAt(QRect(0, 0, 1000, 640));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_frame));
+    QTest::qWait(600); // the first ticks show the document's texts
+    ASSERT_EQ(Bar().GetPane(3)->text().toStdString(), "S/N   123456");
+
+    CPaintCounter counter(Bar());
+    QTest::qWait(2000); // eight ticks of the idle update
+    EXPECT_EQ(counter.m_nPaints, 0) << "nothing changed, so nothing is drawn again";
+
+    m_doc.m_strSerial = "654321";
+    QTest::qWait(600);
+    EXPECT_EQ(Bar().GetPane(3)->text().toStdString(), "S/N   654321");
+    EXPECT_GT(counter.m_nPaints, 0) << "a changed text is drawn";
 }
 
 TEST_F(MainFrame, CannotBeShrunkBelowItsSmallestSize)

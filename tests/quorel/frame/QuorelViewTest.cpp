@@ -6,6 +6,7 @@
 #include "tests/support/ui/ScriptedMessageBoxes.h"
 
 #include <QPointer>
+#include <QTest>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -85,5 +86,44 @@ TEST_F(QuorelViewTest, AWindowClosingTakesItselfOutAndAStrangerIsReported)
     m_view.OpenMonitor(264);
     delete m_view.FindMonitor(264);
     EXPECT_EQ(m_view.GetMonitorCount(), 0);
+}
+
+TEST_F(QuorelViewTest, ABurstOfResizesRebuildsTheSheetOnceItsSizeHasSettled)
+{
+    int nMade = 0;
+    m_view.SetSheetFactory(
+        [&nMade](CQuorelView& view)
+        {
+            ++nMade;
+            return new CHostedSheet(&view);
+        });
+    m_view.resize(800, 600);
+    m_view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_view));
+    m_view.OpenSettingsSheet();
+    ASSERT_EQ(nMade, 1);
+
+    // A drag of the window's edge: a new size every few milliseconds.
+    for (int i = 1; i <= 20; ++i)
+    {
+        m_view.resize(800 + 5 * i, 600 + 3 * i);
+        QTest::qWait(5);
+    }
+    EXPECT_EQ(nMade, 1) << "nothing is rebuilt while the size moves";
+    QTest::qWait(3 * CQuorelView::kSheetSettleMs);
+    EXPECT_EQ(nMade, 2);
+    EXPECT_EQ(m_view.GetSettingsSheet()->size(), QSize(900, 660));
+
+    // A size that comes back to the sheet's own rebuilds nothing; a sheet closed before the size settles is
+    // not made again.
+    m_view.resize(910, 670);
+    m_view.resize(900, 660);
+    QTest::qWait(3 * CQuorelView::kSheetSettleMs);
+    EXPECT_EQ(nMade, 2);
+    m_view.resize(700, 500);
+    m_view.CloseSettingsSheet();
+    QTest::qWait(3 * CQuorelView::kSheetSettleMs);
+    EXPECT_EQ(nMade, 2);
+    EXPECT_FALSE(m_view.HasSettingsSheet());
 }
 } // namespace

@@ -236,6 +236,8 @@ TEST_F(SettingsSheetTest, TheLegendAndThePageBroughtBackAfterARebuild)
     const int nCounters = sheet.TabOf(kPageCounters);
     sheet.SetActivePage(nCounters);
     m_view.resize(900, 650);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_view.GetSettingsSheet()->size() == QSize(900, 650); }))
+        << "the sheet is made again at the new size";
     EXPECT_EQ(Sheet().GetActiveIndex(), nCounters) << "the rebuilt sheet shows the page that was active";
     EXPECT_EQ(CProfile::App().Get(ProfileKeys::kSettingsPage), nCounters);
 

@@ -584,9 +584,11 @@ TEST_F(SettingsFileTest, WritingTheVersionIntoAnOlderFileLaysItsStreamsOutAnew)
 }
 
 // The header with its closing count of embedded objects (its last four bytes) set to nItems.
+// A header too short to hold the count comes back as it was.
 Bytes WithItemCount(Bytes header, uint8_t nItems)
 {
-    header[header.size() - 4] = nItems;
+    if (header.size() >= 4)
+        header[header.size() - 4] = nItems;
     return header;
 }
 

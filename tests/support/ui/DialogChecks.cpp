@@ -47,9 +47,9 @@ std::vector<std::string> CheckDialogLayout(const CDialogDescription& d)
     {
         std::string chain, listed;
         for (size_t n : d.m_tabChain)
-            chain += " " + std::to_string(d.m_controls[n].m_nID);
+            chain.append(" ").append(std::to_string(d.m_controls[n].m_nID));
         for (size_t n : d.m_tabTemplate)
-            listed += " " + std::to_string(d.m_controls[n].m_nID);
+            listed.append(" ").append(std::to_string(d.m_controls[n].m_nID));
         faults.push_back("Tab goes" + chain + "; the template lists" + listed);
     }
 

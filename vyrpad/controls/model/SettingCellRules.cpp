@@ -40,8 +40,8 @@ std::string CSettingCellRules::FormatValue(int32_t raw) const
     if (!m_pDescriptor)
         return {};
     if (m_pDescriptor->m_bNumeric)
-        return " " + Trim(m_table.FormatSettingValue(raw, Row()));
-    return " " + GetChoiceText(raw);
+        return std::string(" ").append(Trim(m_table.FormatSettingValue(raw, Row())));
+    return std::string(" ").append(GetChoiceText(raw));
 }
 
 std::string CSettingCellRules::GetChoiceText(int nIndex) const
@@ -53,7 +53,7 @@ std::string CSettingCellRules::GetChoiceText(int nIndex) const
 
 std::string CSettingCellRules::GetSpecialText() const
 {
-    return " " + (m_pDescriptor ? m_pDescriptor->m_strSpecial : std::string());
+    return m_pDescriptor ? std::string(" ").append(m_pDescriptor->m_strSpecial) : std::string(" ");
 }
 
 int32_t CSettingCellRules::GetRowMin() const

@@ -19,7 +19,7 @@ std::string FieldText(const char (&field)[CUnitInfo::kTextSize])
     size_t n = 0;
     while (n < sizeof field && field[n] != '\0')
         ++n;
-    return " " + std::string(field, n);
+    return std::string(" ").append(field, n);
 }
 
 std::string Version(float fVersion)
@@ -43,6 +43,6 @@ std::array<std::string, 7> UnitInfoTexts(const CUnitInfo& info)
             Version(info.m_fDspVersion),
             BoardVersion(info.m_fFrontPanelVersion),
             BoardVersion(info.m_fRearCommVersion),
-            " " + std::to_string(info.m_dwSerialNumber)};
+            std::string(" ").append(std::to_string(info.m_dwSerialNumber))};
 }
 } // namespace vyr
