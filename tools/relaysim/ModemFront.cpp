@@ -166,8 +166,12 @@ void CModemFront::FromHost(const uint8_t* bytes, size_t count)
             m_strLine += c;
             continue;
         }
-        const std::string line = m_strLine;
+        // A command starts at its "AT"; what came before it on the line is noise.
+        const size_t start = Upper(m_strLine).find("AT");
+        const std::string line = start == std::string::npos ? std::string() : m_strLine.substr(start);
         m_strLine.clear();
+        if (line.empty())
+            continue;
         {
             std::lock_guard lock(m_mutex);
             m_commands.push_back(line + "\r");
@@ -180,8 +184,6 @@ void CModemFront::FromHost(const uint8_t* bytes, size_t count)
 void CModemFront::Command(const std::string& line)
 {
     const std::string command = Upper(line);
-    if (command.rfind("AT", 0) != 0)
-        return; // not a command: a modem ignores it
     if (command.rfind("ATD", 0) == 0)
     {
         m_bDialPending = true;

@@ -44,7 +44,7 @@ public:
     // The time from a dial command to its answer (a real call takes seconds; the host reads its echo first).
     void SetDialDelay(unsigned ms) { m_nDialDelayMs = ms; }
 
-    // Every command line the modem took in command mode, with its carriage return, in order.
+    // Every command the modem took in command mode (from its "AT" to its carriage return), in order.
     std::vector<std::string> Commands() const;
     // Waits until at least count command lines came; false after timeoutMs.
     bool WaitForCommands(size_t count, unsigned timeoutMs) const;
