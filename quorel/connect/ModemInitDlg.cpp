@@ -15,10 +15,7 @@ void CModemInitDlg::BuildTemplate(CDialogTemplate& t)
     t.Row().Text(IDC_STATIC, "Enter Modem initialization string:");
     t.Row().Edit(IDC_MODEM_INIT_STRING, ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP).Size(170, 12);
     t.Row().Stretch();
-    t.Row()
-        .Stretch()
-        .Button(IDOK, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP)
-        .Button(IDCANCEL, "Cancel", WS_TABSTOP);
+    t.Row().Stretch().Button(IDOK, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP).Button(IDCANCEL, "Cancel", WS_TABSTOP);
 }
 
 bool CModemInitDlg::OnInitDialog()

@@ -31,10 +31,7 @@ void CPhoneEntryDlg::BuildTemplate(CDialogTemplate& t)
     t.EndGrid();
     t.Row().Check(IDC_ENTRY_COS, "Code Operated Switch (COS)", BS_AUTOCHECKBOX | WS_TABSTOP);
     t.Row().Stretch();
-    t.Row()
-        .Stretch()
-        .Button(IDOK, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP)
-        .Button(IDCANCEL, "Cancel", WS_TABSTOP);
+    t.Row().Stretch().Button(IDOK, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP).Button(IDCANCEL, "Cancel", WS_TABSTOP);
 }
 
 void CPhoneEntryDlg::DoDataExchange(CDataExchange* pDX)

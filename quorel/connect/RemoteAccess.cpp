@@ -37,9 +37,9 @@ struct CColumn
     int m_nWidth; // dialog units
 };
 constexpr CColumn kColumns[CPhoneBook::kColumnCount] = {
-    {"Rec.", Qt::AlignRight, 25},         {"Phone Number.", Qt::AlignRight, 70}, {"Description", Qt::AlignCenter, 100},
-    {"Unit Addr", Qt::AlignCenter, 45},   {"Baud", Qt::AlignCenter, 45},         {"Frame", Qt::AlignCenter, 50},
-    {"COS", Qt::AlignCenter, 45},         {"Port", Qt::AlignCenter, 45},
+    {"Rec.", Qt::AlignRight, 25},       {"Phone Number.", Qt::AlignRight, 70}, {"Description", Qt::AlignCenter, 100},
+    {"Unit Addr", Qt::AlignCenter, 45}, {"Baud", Qt::AlignCenter, 45},         {"Frame", Qt::AlignCenter, 50},
+    {"COS", Qt::AlignCenter, 45},       {"Port", Qt::AlignCenter, 45},
 };
 
 void ShowWarning(const std::string& text)
@@ -99,7 +99,9 @@ QTableWidget* CRemoteAccess::PhoneList() const
 void CRemoteAccess::BuildTemplate(CDialogTemplate& t)
 {
     t.Caption("Modem Location").DialogSize(498, 346);
-    t.Row().Custom(IDC_REMOTE_PHONE_LIST, [this](QWidget* parent) { return MakePhoneList(parent); }, WS_TABSTOP)
+    t.Row()
+        .Custom(
+            IDC_REMOTE_PHONE_LIST, [this](QWidget* parent) { return MakePhoneList(parent); }, WS_TABSTOP)
         .Size(484, 190);
     t.Row()
         .Button(IDC_REMOTE_ADD, "Add", BS_DEFPUSHBUTTON | WS_TABSTOP)
@@ -356,6 +358,9 @@ void CRemoteAccess::OnDial()
 
 void CRemoteAccess::DialModem()
 {
+    // Cancelled before the dial began: nothing to dial.
+    if (!isVisible())
+        return;
     m_strPortName = GetDlgItemAs<QComboBox>(IDC_REMOTE_PORT)->currentText().toStdString();
     CDialRequest request;
     request.m_nDialMode = m_nDialMode;

@@ -34,9 +34,14 @@ int PortHandle()
 
 // "NO CARRIER" comes before "CARRIER": a refused call is never taken for a connection.
 const CModemDial::CReplyRow CModemDial::kReplyTable[8] = {
-    {"NO CARRIER", kNoAnswerText}, {"NO ANSWER", kNoAnswerText},       {"BUSY", "Busy."},
-    {"NO DIALTONE", kNoDialToneText}, {"NO DIAL TONE", kNoDialToneText}, {"ERROR", "Error."},
-    {"CARRIER", nullptr},          {"CONNECT", nullptr},
+    {"NO CARRIER", kNoAnswerText},
+    {"NO ANSWER", kNoAnswerText},
+    {"BUSY", "Busy."},
+    {"NO DIALTONE", kNoDialToneText},
+    {"NO DIAL TONE", kNoDialToneText},
+    {"ERROR", "Error."},
+    {"CARRIER", nullptr},
+    {"CONNECT", nullptr},
 };
 
 const CModemDial::CReplyRow* CModemDial::FindReply(const std::string& reply)

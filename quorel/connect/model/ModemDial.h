@@ -3,8 +3,8 @@
 #include "quorel/records/CommPortInfo.h"
 
 #include <functional>
-#include <string_view>
 #include <string>
+#include <string_view>
 
 class CQuorelDoc;
 
@@ -55,14 +55,14 @@ public:
 // What the Dial button takes from the dialog's fields.
 struct CDialRequest
 {
-    int m_nDialMode = 0;           // 0 tone; anything else dials by pulse
+    int m_nDialMode = 0; // 0 tone; anything else dials by pulse
     int m_bCos = 0;
     std::string m_strDialString;
     std::string m_strBaud;
     std::string m_strFrame;
-    std::string m_strUnitAddress;  // as typed
-    std::string m_strPortName;     // "COM1" ...
-    std::string m_strInitString;   // the profile's modem initialisation string; empty sends none
+    std::string m_strUnitAddress; // as typed
+    std::string m_strPortName;    // "COM1" ...
+    std::string m_strInitString;  // the profile's modem initialisation string; empty sends none
 };
 
 // Dialing a relay through the modem, the rules of the "Modem Location" dialog's Dial, poll timer and Cancel: the
@@ -87,8 +87,8 @@ public:
     static constexpr const char* kLongDialStringText = "The Dial String may not be longer than 127 characters.";
     static constexpr const char* kLongInitStringText =
         "The modem initialization string may not be longer than 254 characters.";
-    static constexpr const char* kInitFailedText = "Can not initialize the modem.";  // string 41009
-    static constexpr const char* kTimeOutText = "Connection time out.";              // string 41007
+    static constexpr const char* kInitFailedText = "Can not initialize the modem."; // string 41009
+    static constexpr const char* kTimeOutText = "Connection time out.";             // string 41007
     static constexpr const char* kPortErrorText = "CommPort Error.";
     static constexpr const char* kInitCommand = "ATS2=43\r";
 
@@ -114,7 +114,7 @@ public:
         bool m_bWarning = true;         // a warning beep and icon; a plain box otherwise
         std::string m_strLoaderMessage; // why the protocol library did not load, shown first
         EFocus m_eFocus = kFocusNone;
-        int m_nBadPosition = 0;         // the bad unit-address character, 1-based
+        int m_nBadPosition = 0; // the bad unit-address character, 1-based
     };
 
     // The reply words of a modem, in the order they are searched (case-sensitive, the first found decides);
@@ -163,7 +163,7 @@ private:
     IModemLine& m_line;
     IDialTimer& m_timer;
     CCommPortInfo m_saved;
-    bool m_bSaved = false;    // a dial replaced the document's port record
+    bool m_bSaved = false; // a dial replaced the document's port record
     bool m_bWaiting = false;
     bool m_bConnected = false;
     bool m_bCos = false;

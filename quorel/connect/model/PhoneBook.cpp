@@ -53,8 +53,8 @@ void CModemData::Serialize(CArchive& ar)
 {
     if (ar.IsStoring())
     {
-        ar << m_nRecord << m_strPhoneNumber << m_strDescription << m_strUnitAddress << m_strBaud << m_strFrame
-           << m_nCos << m_strPort;
+        ar << m_nRecord << m_strPhoneNumber << m_strDescription << m_strUnitAddress << m_strBaud << m_strFrame << m_nCos
+           << m_strPort;
         return;
     }
     ar >> m_nRecord;
@@ -84,8 +84,8 @@ void CPhoneBook::LoadEntries(CArchive& ar, std::string* refusal)
     if (nCount < 0 || nCount > kMaxEntries)
     {
         if (refusal)
-            *refusal = "The phone book announces " + std::to_string(nCount) +
-                       " entries; it holds 0 to 100. It was not read.";
+            *refusal =
+                "The phone book announces " + std::to_string(nCount) + " entries; it holds 0 to 100. It was not read.";
         throw CArchiveException(CArchiveException::badSchema, "phone book count out of range");
     }
     m_nVersion = kVersion;

@@ -16,15 +16,15 @@ public:
     // read are cut to CPhoneBook::kMaxTextChars.
     void Serialize(CArchive& ar);
 
-    int32_t m_nRecord = 0;         // the 1-based position that Add or Edit gave it; kept in the file, shown nowhere
-    std::string m_strPhoneNumber;  // dial string sent after the dial command
-    std::string m_strDescription;  // free text
-    std::string m_strUnitAddress;  // as typed: hexadecimal digits, up to 3
-    std::string m_strBaud;         // "9600"
-    std::string m_strFrame;        // "None, 8, 1" or "None - 8 - 1"
-    int32_t m_nCos = 0;            // 1: the relay sits behind a code-operated switch
-    std::string m_strPort;         // "COM1" to "COM4"
-    int32_t m_bOldFormat = 0;      // in memory only: 1 while loading an entry of the old file layout
+    int32_t m_nRecord = 0;        // the 1-based position that Add or Edit gave it; kept in the file, shown nowhere
+    std::string m_strPhoneNumber; // dial string sent after the dial command
+    std::string m_strDescription; // free text
+    std::string m_strUnitAddress; // as typed: hexadecimal digits, up to 3
+    std::string m_strBaud;        // "9600"
+    std::string m_strFrame;       // "None, 8, 1" or "None - 8 - 1"
+    int32_t m_nCos = 0;           // 1: the relay sits behind a code-operated switch
+    std::string m_strPort;        // "COM1" to "COM4"
+    int32_t m_bOldFormat = 0;     // in memory only: 1 while loading an entry of the old file layout
 };
 
 // The phone book "telephone.tel" of the "Modem Location" dialog: up to 100 entries in stored order, their file
@@ -36,7 +36,7 @@ class CPhoneBook
 public:
     static constexpr int32_t kVersion = 121;
     static constexpr int kMaxEntries = 100;
-    static constexpr int kRowCount = 100;  // the list always shows this many rows
+    static constexpr int kRowCount = 100;         // the list always shows this many rows
     static constexpr size_t kMaxTextChars = 1024; // a longer text in a file is cut to this
     static constexpr size_t kMaxFileBytes = 1 << 20;
     static constexpr const char* kFileName = "telephone.tel";

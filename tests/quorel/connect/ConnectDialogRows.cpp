@@ -51,8 +51,7 @@ std::vector<CDialogRow> ConnectDialogRows()
          Factory<CRemoteAccess>(
              [](CQuorelDoc& doc)
              {
-                 const std::filesystem::path folder =
-                     std::filesystem::temp_directory_path() / "quorel-dialog-registry";
+                 const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quorel-dialog-registry";
                  std::filesystem::create_directories(folder);
                  auto dlg = std::make_unique<CRemoteAccess>(doc, nullptr, (folder / "telephone.tel").string());
                  dlg->m_nDialMode = CRemoteAccess::kToneDial;

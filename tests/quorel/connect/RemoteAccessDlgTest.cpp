@@ -1,6 +1,7 @@
 #include "quorel/connect/ConnectIds.h"
 #include "quorel/connect/ModemInitDlg.h"
 #include "quorel/connect/PhoneEntryDlg.h"
+#include "quorel/connect/ProgramConnectionDialogs.h"
 #include "quorel/connect/RemoteAccess.h"
 #include "quorel/link/LinkSlots.h"
 #include "quorel/link/PortDevice.h"
@@ -200,6 +201,23 @@ TEST_F(RemoteAccessDlgTest, AdvancedKeepsTheInitialisationStringInTheProfile)
     EXPECT_EQ(CProfile::App().Get(ProfileKeys::kModemInitialString), "") << "an empty string is kept too";
 }
 
+TEST_F(RemoteAccessDlgTest, TheProgramsRemoteAccessOpensModemLocationOverThePhoneBookOfTheDataFolder)
+{
+    CProfile install("Norvale", "Norvale Applications", CProfile::kSystemScope);
+    install.WriteProfileString("New User Dir", "New User Dir", m_profile.SystemFolder());
+    install.WriteProfileString("Program Folder Name", "Program Folder Name", "Quorel");
+    AnswerModal<CRemoteAccess>(runner, IDCANCEL,
+                               [&](CRemoteAccess& d)
+                               {
+                                   EXPECT_EQ(d.GetWindowText(), "Modem Location");
+                                   EXPECT_EQ(d.IsDlgButtonChecked(IDC_REMOTE_TONE_DIAL), 1);
+                                   EXPECT_EQ(d.GetDlgItemText(IDC_REMOTE_DIAL_STRING), "");
+                               });
+    EXPECT_EQ(CProgramConnectionDialogs().RunModemLocation(doc), IDCANCEL);
+    EXPECT_THAT(boxes.Texts(), IsEmpty()) << "no word of a dialog that is not available";
+    EXPECT_TRUE(fs::exists(fs::path(m_profile.SystemFolder()) / "Quorel" / "Data" / "telephone.tel"));
+}
+
 // Port COM1 leads to the modem in front of the simulated relay.
 class CModemPortMap : public IPortDeviceMap
 {
@@ -258,9 +276,8 @@ protected:
                             Choose(d, IDC_REMOTE_PORT, "COM1");
                             Click(d, IDC_REMOTE_DIAL);
                             EXPECT_FALSE(Enabled(d, IDC_REMOTE_DIAL)) << "no second dial while one runs";
-                            QTRY_VERIFY_WITH_TIMEOUT(!d.isVisible() || (Enabled(d, IDC_REMOTE_DIAL) &&
-                                                                        !d.GetDial().IsWaiting()),
-                                                     20000);
+                            QTRY_VERIFY_WITH_TIMEOUT(
+                                !d.isVisible() || (Enabled(d, IDC_REMOTE_DIAL) && !d.GetDial().IsWaiting()), 20000);
                         });
     }
 

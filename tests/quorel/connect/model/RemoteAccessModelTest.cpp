@@ -133,7 +133,7 @@ TEST_F(PhoneBookTest, AnOldBookLoadsWithoutSwitchAndOnCom1AndIsSavedInTheNewLayo
     {
         AppendInt(old, i);
         for (const std::string& text : {"555000" + std::to_string(i), std::string("Site"), std::string("1"),
-                                       std::string("2400"), std::string("Even, 7, 1")})
+                                        std::string("2400"), std::string("Even, 7, 1")})
             AppendText(old, text);
     }
     Write(Path(), old);
@@ -241,8 +241,8 @@ TEST(PhoneBookRowsTest, AddInsertsBeforeTheFocusedEntryAndKeepsRecordNumbers)
     CPhoneBook book;
     book.ShowStoredOrder();
     ASSERT_TRUE(book.Add(-1, Entry("A")));
-    ASSERT_TRUE(book.Add(50, Entry("B")));  // a blank row appends
-    ASSERT_TRUE(book.Add(0, Entry("C")));   // before the first entry
+    ASSERT_TRUE(book.Add(50, Entry("B"))); // a blank row appends
+    ASSERT_TRUE(book.Add(0, Entry("C")));  // before the first entry
     EXPECT_EQ(book.GetCurrentRow(), 0);
     EXPECT_EQ(book.CellText(0, CPhoneBook::kColumnPhoneNumber), "C");
     EXPECT_EQ(book.CellText(1, CPhoneBook::kColumnPhoneNumber), "A");
@@ -267,22 +267,22 @@ TEST(PhoneBookRowsTest, SortingOrdersRowsByColumnAndCommandsActOnTheRowsEntry)
     book.Add(-1, Entry("100", "FF", "alpha"));
     book.Add(-1, Entry("200", "1", "gamma"));
     book.Add(-1, Entry("250", "2", "delta"));
-    auto column = [&](int nColumn)
+    // The phone numbers of the first five rows, as the list shows them.
+    auto phones = [&]
     {
         std::vector<std::string> texts;
         for (int r = 0; r < 5; ++r)
             texts.push_back(book.CellText(r, CPhoneBook::kColumnPhoneNumber));
-        (void)nColumn;
         return texts;
     };
     book.SortByColumn(CPhoneBook::kColumnUnitAddress);
-    EXPECT_THAT(column(0), ElementsAre("250", "300", "200", "100", "")) << "1A and 1 are equal, FF counts 0";
+    EXPECT_THAT(phones(), ElementsAre("250", "300", "200", "100", "")) << "1A and 1 are equal, FF counts 0";
     book.SortByColumn(CPhoneBook::kColumnRecord);
-    EXPECT_THAT(column(0), ElementsAre("250", "200", "100", "300", ""));
+    EXPECT_THAT(phones(), ElementsAre("250", "200", "100", "300", ""));
     book.SortByColumn(CPhoneBook::kColumnCos);
-    EXPECT_THAT(column(0), ElementsAre("300", "100", "200", "250", ""));
+    EXPECT_THAT(phones(), ElementsAre("300", "100", "200", "250", ""));
     book.SortByColumn(CPhoneBook::kColumnDescription);
-    EXPECT_THAT(column(0), ElementsAre("200", "250", "300", "100", ""));
+    EXPECT_THAT(phones(), ElementsAre("200", "250", "300", "100", ""));
 
     // Edit after a sort changes the entry the row shows, and the list returns to stored order.
     ASSERT_TRUE(book.Edit(1, Entry("999", "3", "delta")));
