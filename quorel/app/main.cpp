@@ -1,7 +1,7 @@
 #include "OleStandIn.h"
 #include "ProfilePortDevices.h"
 #include "QuorelApp.h"
-#include "quorel/connect/DirectConnectionDialogs.h"
+#include "quorel/connect/ProgramConnectionDialogs.h"
 #include "quorel/elements/ElementDialogs.h"
 #include "quorel/history/HistoryFileOperations.h"
 #include "quorel/settings/SettingsFileOperations.h"
@@ -27,7 +27,7 @@ int main(int argc, char* argv[])
     InstallPortDeviceMap(&portDevices);
 
     COleStandIn ole;
-    CDirectConnectionDialogs connections;
+    CProgramConnectionDialogs connections;
     CQuorelApp app(ole, connections);
     app.SetSettingsSheetFactory(MakeSettingsSheet);
     SetSheetOperation(kSheetPrint, PrintSettingsSheet);

@@ -66,3 +66,47 @@ enum ETerminalDlg : int
     // The poll timer of the port.
     IDT_TERMINAL_POLL = 350,
 };
+
+// "Modem Location": the phone book of modem sites, dialing and the modem's initialisation string.
+enum ERemoteAccessDlg : int
+{
+    IDD_REMOTE_ACCESS = 279,
+    IDC_REMOTE_PHONE_LIST = 3643,
+    IDC_REMOTE_ADD = 3644,
+    IDC_REMOTE_EDIT = 3641,
+    IDC_REMOTE_DELETE = 3741,
+    IDC_REMOTE_SAVE = 3657,
+    IDC_REMOTE_DIAL = 3645,
+    IDC_REMOTE_ADVANCED = 3564,
+    IDC_REMOTE_DIAL_MODE = 3590, // the "Dial Mode" group box
+    IDC_REMOTE_TONE_DIAL = 3591,
+    IDC_REMOTE_PULSE_DIAL = 3592,
+    IDC_REMOTE_COS = 3600,
+    IDC_REMOTE_PORT = 2880,
+    IDC_REMOTE_DIAL_STRING = 2879,
+    IDC_REMOTE_BAUD = 3654,
+    IDC_REMOTE_FRAME = 3655,
+    IDC_REMOTE_UNIT_ADDRESS = 3656,
+    // The poll timer of a dial.
+    IDT_REMOTE_DIAL_POLL = 300,
+};
+
+// The phone-book entry of "Modem Location"'s Add and Edit.
+enum EPhoneEntryDlg : int
+{
+    IDD_PHONE_ENTRY = 280,
+    IDC_ENTRY_DESCRIPTION = 3647,
+    IDC_ENTRY_PHONE_NUMBER = 3648,
+    IDC_ENTRY_BAUD = 3649,
+    IDC_ENTRY_FRAME = 3650,
+    IDC_ENTRY_UNIT_ADDRESS = 3651,
+    IDC_ENTRY_COS = 3600,
+    IDC_ENTRY_PORT = 2880,
+};
+
+// "Modem Initialization String": the text sent to the modem before every dial.
+enum EModemInitDlg : int
+{
+    IDD_MODEM_INIT = 273,
+    IDC_MODEM_INIT_STRING = 3601,
+};

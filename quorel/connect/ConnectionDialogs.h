@@ -15,6 +15,7 @@ public:
     virtual int RunCommPortSetup(CQuorelDoc& doc, int nUnitAddress) = 0;
     // Unit Address preset with nUnitAddress; on IDOK nUnitAddress holds the address connected at.
     virtual int RunUnitAddress(CQuorelDoc& doc, int& nUnitAddress) = 0;
-    // Modem Location with tone dialing and its dialing and modem initialisation strings emptied.
+    // Modem Location with tone dialing and its dialing and modem initialisation strings emptied; IDOK once the
+    // relay is on line over the modem (the link stays up until the program hangs up).
     virtual int RunModemLocation(CQuorelDoc& doc) = 0;
 };

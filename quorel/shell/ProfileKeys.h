@@ -14,6 +14,8 @@ inline constexpr CProfileInt kRight{"Quorel", "Right", 0};
 inline constexpr CProfileInt kBottom{"Quorel", "Bottom", 0};
 // The settings sheet's last page; reset to 0 when the program closes.
 inline constexpr CProfileInt kSettingsPage{"Quorel", "SettingsPage", 0};
+// The modem initialisation string sent before every dial; an empty text sends none.
+inline constexpr CProfileString kModemInitialString{"Quorel", "ModemInitialString", "AT&D0&K0q0&S0E1V1X4"};
 // The UCA authentication value configured for this installation: a secret, never shown or logged. The default
 // is a text no profile entry can hold, so that an entry set to an empty text still counts as configured.
 inline constexpr CProfileString kUcaAuthentication{"Quorel", "UCA Authentication", "\x01"};

@@ -1,7 +1,7 @@
 // relaysim: a simulated relay on a pseudo-terminal, for trying the program and the test caller by hand.
 //   relaysim [--family kzr|vyr] [--unit ADDRESS] [--password TEXT] [--catalog TEXT]
 //            [--active-group primary|alternate1|alternate2] [--fault NAME [--count N] [--every] [--delay MS]]...
-//            [--help]
+//            [--modem connect|busy|no-carrier|silent] [--help]
 // Prints "PORT <device>" once the line is ready and answers until it is interrupted (SIGINT, SIGTERM): memory
 // reads and writes, the password commit, unit identity, clock, breaker, energize, reset and contact data sets,
 // the setting blocks of names, master trip, breaker failure and programmable logic, port settings, the
@@ -11,6 +11,8 @@
 // forcing and status, history, waveform capture, load profile and differential curves. Each --fault switches
 // on one fault of the relay's fault table; the options after it shape that fault. --catalog gives the relay the
 // catalog number it reports (a VYR "831T..." has three windings), --active-group the VYR settings group it runs on.
+// --modem puts a dial-up modem in front of the relay: the printed port is then the modem's, which takes AT
+// commands and answers a dial as asked (CONNECT 9600, BUSY, NO CARRIER or nothing) before passing frames on.
 
 #include "CurveDataSets.h"
 #include "DfrDataSets.h"
@@ -18,6 +20,7 @@
 #include "HistoryDataSets.h"
 #include "LogicBlockDataSets.h"
 #include "MeteringDataSets.h"
+#include "ModemFront.h"
 #include "PointMapDataSets.h"
 #include "PortDataSets.h"
 #include "RelaySim.h"
@@ -36,6 +39,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -58,13 +62,16 @@ void PrintUsage(std::FILE* out)
     std::fprintf(out,
                  "usage: relaysim [--family kzr|vyr] [--unit ADDRESS(hex)] [--password TEXT] [--catalog TEXT]\n"
                  "                [--active-group primary|alternate1|alternate2]\n"
-                 "                [--fault NAME [--count N] [--every] [--delay MS]]... [--help]\n"
+                 "                [--fault NAME [--count N] [--every] [--delay MS]]...\n"
+                 "                [--modem connect|busy|no-carrier|silent] [--help]\n"
                  "  --fault NAME  commit a fault on purpose; the options after it shape that fault:\n"
                  "    --count N   spoil only the first N events (default: every event while the relay runs)\n"
                  "    --every     spoil one event in every exchange, counted anew from each command frame\n"
                  "    --delay MS  LateAnswer: the wait before the frame (default %u ms);\n"
                  "                SlowBytes: the pause after each byte (default %u ms);\n"
                  "                Trickle: the pause between the bytes of noise (default %u ms)\n"
+                 "  --modem ANSWER  a dial-up modem in front of the relay: the port printed is the modem's;\n"
+                 "              it answers a dial with CONNECT 9600 (connect), BUSY, NO CARRIER or nothing\n"
                  "faults:\n",
                  kDefaultLateMs, kDefaultSlowMs, kDefaultTrickleMs);
     for (const auto& [name, kind] : CRelaySim::FaultNames())
@@ -95,6 +102,8 @@ int main(int argc, char** argv)
     std::string catalog;
     int activeGroup = 8;
     std::vector<CRelaySim::CFault> faults;
+    bool bModem = false;
+    CModemFront::EAnswer modemAnswer = CModemFront::EAnswer::Connect;
     for (int i = 1; i < argc; ++i)
     {
         const std::string arg = argv[i];
@@ -125,6 +134,8 @@ int main(int argc, char** argv)
             catalog = value;
         else if (arg == "--active-group" && (value == "primary" || value == "alternate1" || value == "alternate2"))
             activeGroup = value == "primary" ? 8 : value == "alternate1" ? 9 : 10;
+        else if (arg == "--modem" && CModemFront::AnswerByName(value, modemAnswer))
+            bModem = true;
         else if (arg == "--fault" && CRelaySim::FaultByName(value, kind))
         {
             CRelaySim::CFault fault{kind};
@@ -183,12 +194,25 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "relaysim: cannot open a pseudo-terminal: %s\n", error.c_str());
         return 1;
     }
+    std::unique_ptr<CModemFront> modem;
+    if (bModem)
+    {
+        modem = std::make_unique<CModemFront>(sim.SlavePath());
+        modem->SetAnswer(modemAnswer);
+        if (!modem->Start(&error))
+        {
+            std::fprintf(stderr, "relaysim: cannot start the modem: %s\n", error.c_str());
+            return 1;
+        }
+    }
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
-    std::printf("PORT %s\n", sim.SlavePath().c_str());
+    std::printf("PORT %s\n", modem ? modem->SlavePath().c_str() : sim.SlavePath().c_str());
     std::fflush(stdout);
     while (!g_stop)
         ::pause();
+    if (modem)
+        modem->Stop();
     sim.Stop();
     return 0;
 }

@@ -4,10 +4,15 @@
 #include "quorel/connect/CommPortSetupDlg.h"
 #include "quorel/connect/ConnectIds.h"
 #include "quorel/connect/EnterStringDlg.h"
+#include "quorel/connect/ModemInitDlg.h"
 #include "quorel/connect/PasswordDlg.h"
+#include "quorel/connect/PhoneEntryDlg.h"
+#include "quorel/connect/RemoteAccess.h"
 #include "quorel/connect/Terminal.h"
 #include "quorel/connect/UnitAddressDlg.h"
 #include "quorel/connect/UnitInformationDlg.h"
+
+#include <filesystem>
 
 std::vector<CDialogRow> ConnectDialogRows()
 {
@@ -41,5 +46,29 @@ std::vector<CDialogRow> ConnectDialogRows()
              })},
         {IDD_TERMINAL, "Terminal", true, true,
          Factory<CTerminal>([](CQuorelDoc& doc) { return std::make_unique<CTerminal>(doc); })},
+        // Its phone book is one of its own in the temporary folder, never the user's.
+        {IDD_REMOTE_ACCESS, "Modem Location", true, true,
+         Factory<CRemoteAccess>(
+             [](CQuorelDoc& doc)
+             {
+                 const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quorel-dialog-registry";
+                 std::filesystem::create_directories(folder);
+                 auto dlg = std::make_unique<CRemoteAccess>(doc, nullptr, (folder / "telephone.tel").string());
+                 dlg->m_nDialMode = CRemoteAccess::kToneDial;
+                 return dlg;
+             })},
+        {IDD_PHONE_ENTRY, "Phone Book Entry", true, true,
+         Factory<CPhoneEntryDlg>(
+             [](CQuorelDoc&)
+             {
+                 auto dlg = std::make_unique<CPhoneEntryDlg>();
+                 dlg->m_strBaud = "9600";
+                 dlg->m_strFrame = "None - 8 - 1";
+                 dlg->m_strUnitAddress = "1";
+                 dlg->m_strPort = "COM1";
+                 return dlg;
+             })},
+        {IDD_MODEM_INIT, "Modem Initialization String", true, true,
+         Factory<CModemInitDlg>([](CQuorelDoc&) { return std::make_unique<CModemInitDlg>(); })},
     };
 }
