@@ -60,3 +60,13 @@ enum ERecordPages : int
     IDD_ALARM_PAGE = 167,
     IDD_COUNTER_PAGE = 199,
 };
+
+// The master trip output, breaker fail, ULI/ULO configuration and ULO names pages; their controls are named by
+// the rules in model/ (MasterTripMask, BreakerFailRules, UlioPairs).
+enum ELogicPages : int
+{
+    IDD_MASTER_TRIP_PAGE = 198,
+    IDD_BREAKER_FAIL_PAGE = 106,
+    IDD_ULIO_CONFIG_PAGE = 207,
+    IDD_ULO_NAMES_PAGE = 202,
+};

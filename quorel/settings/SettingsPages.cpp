@@ -3,9 +3,13 @@
 #include "AlarmPage.h"
 #include "Alt1Page.h"
 #include "Alt2Page.h"
+#include "BreakerFailPage.h"
 #include "CounterPage.h"
 #include "InitSettingsPage.h"
+#include "MasterTripOutputPage.h"
 #include "PrimaryPage.h"
+#include "ULIULOConfPage.h"
+#include "UserLogOutputNamesPage.h"
 
 #include <array>
 #include <functional>
@@ -27,6 +31,10 @@ constexpr std::pair<ESettingsPage, CPageMaker> kBuiltPages[] = {
     {kPagePrimary, Make<CPrimaryPage>},
     {kPageAlternate1, Make<CAlt1Page>},
     {kPageAlternate2, Make<CAlt2Page>},
+    {kPageMasterTrip, Make<CMasterTripOutputPage>},
+    {kPageBreakerFail, Make<CBreakerFailPage>},
+    {kPageUliUloConfig, Make<CULIULOConfPage>},
+    {kPageUloNames, Make<CUserLogOutputNamesPage>},
 };
 } // namespace
 

@@ -6,12 +6,16 @@
 #include "quorel/settings/AlarmPage.h"
 #include "quorel/settings/Alt1Page.h"
 #include "quorel/settings/Alt2Page.h"
+#include "quorel/settings/BreakerFailPage.h"
 #include "quorel/settings/CounterPage.h"
 #include "quorel/settings/InitSettingsPage.h"
+#include "quorel/settings/MasterTripOutputPage.h"
 #include "quorel/settings/PrimaryPage.h"
 #include "quorel/settings/SettingValueDlg.h"
 #include "quorel/settings/SettingsIds.h"
 #include "quorel/settings/TabLegendDlg.h"
+#include "quorel/settings/ULIULOConfPage.h"
+#include "quorel/settings/UserLogOutputNamesPage.h"
 #include "resources/quorel/Resource.h"
 
 std::vector<CDialogRow> SettingsDialogRows()
@@ -53,6 +57,14 @@ std::vector<CDialogRow> SettingsDialogRows()
          Factory<CAlt1Page>([](CQuorelDoc& doc) { return std::make_unique<CAlt1Page>(doc); })},
         {SettingsPageRow(kPageAlternate2).m_nTemplate, "Alternate 2 page", true, false,
          Factory<CAlt2Page>([](CQuorelDoc& doc) { return std::make_unique<CAlt2Page>(doc); })},
+        {IDD_MASTER_TRIP_PAGE, "Master Trip Output page", true, false,
+         Factory<CMasterTripOutputPage>([](CQuorelDoc& doc) { return std::make_unique<CMasterTripOutputPage>(doc); })},
+        {IDD_BREAKER_FAIL_PAGE, "Breaker Fail page", true, false,
+         Factory<CBreakerFailPage>([](CQuorelDoc& doc) { return std::make_unique<CBreakerFailPage>(doc); })},
+        {IDD_ULIO_CONFIG_PAGE, "ULI/ULO Configuration page", true, false,
+         Factory<CULIULOConfPage>([](CQuorelDoc& doc) { return std::make_unique<CULIULOConfPage>(doc); })},
+        {IDD_ULO_NAMES_PAGE, "ULO Names page", true, false,
+         Factory<CUserLogOutputNamesPage>([](CQuorelDoc& doc) { return std::make_unique<CUserLogOutputNamesPage>(doc); })},
         {IDD_TAB_LEGEND, "Tab icon legend", false, true,
          Factory<CTabLegendDlg>([](CQuorelDoc&) { return std::make_unique<CTabLegendDlg>(); })},
     };
