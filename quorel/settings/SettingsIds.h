@@ -70,3 +70,16 @@ enum ELogicPages : int
     IDD_ULIO_CONFIG_PAGE = 207,
     IDD_ULO_NAMES_PAGE = 202,
 };
+
+// The global register mapping, miscellaneous and user definable registers pages and their dialogs; their controls
+// are named by the rules in model/ (GlobalRegisterRules, MiscellaneousRules, UserRegisterChoices).
+enum ERegisterPages : int
+{
+    IDD_GLOBAL_REGISTER_PAGE = 209,
+    IDD_GLOBAL_REGISTERS = 210,
+    IDD_SECURITY_MASK = 211,
+    IDD_MISCELLANEOUS_PAGE = 213,
+    IDD_USER_DISPLAY_MSGS = 216,
+    IDD_USER_DEF_REGS_PAGE = 217,
+    IDD_REGISTER_CONFIG = 218,
+};

@@ -5,10 +5,13 @@
 #include "Alt2Page.h"
 #include "BreakerFailPage.h"
 #include "CounterPage.h"
+#include "GlobalRegisterPage.h"
 #include "InitSettingsPage.h"
 #include "MasterTripOutputPage.h"
+#include "MiscellaneousPage.h"
 #include "PrimaryPage.h"
 #include "ULIULOConfPage.h"
+#include "UserDefRegsPage.h"
 #include "UserLogOutputNamesPage.h"
 
 #include <array>
@@ -35,6 +38,9 @@ constexpr std::pair<ESettingsPage, CPageMaker> kBuiltPages[] = {
     {kPageBreakerFail, Make<CBreakerFailPage>},
     {kPageUliUloConfig, Make<CULIULOConfPage>},
     {kPageUloNames, Make<CUserLogOutputNamesPage>},
+    {kPageGlobalRegisters, Make<CGlobalRegisterPage>},
+    {kPageMiscellaneous, Make<CMiscellaneousPage>},
+    {kPageUserDefRegs, Make<CUserDefRegsPage>},
 };
 } // namespace
 

@@ -8,7 +8,11 @@
 #include "quorel/settings/SettingsSheetWnd.h"
 #include "quorel/settings/InitSettingsPage.h"
 #include "quorel/settings/SheetTransferSite.h"
+#include "quorel/settings/RegisterConfigDlg.h"
+#include "quorel/settings/model/GlobalRegisterRules.h"
+#include "quorel/settings/model/MiscellaneousRules.h"
 #include "quorel/settings/model/UlioPairs.h"
+#include "quorel/settings/model/UserRegisterChoices.h"
 #include "quorel/shell/QuorelDoc.h"
 #include "resources/quorel/QuorelResources.h"
 
@@ -28,6 +32,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -194,5 +199,58 @@ TEST_F(PagesTransferTest, MasterTripBreakerFailAndUlioEditsGoToTheRelayAndComeBa
     EXPECT_EQ(Page(kPageUloNames).GetDlgItemText(2107), "BKR1");
     EXPECT_EQ(Page(kPageMasterTrip).IsDlgButtonChecked(2790), 1);
     EXPECT_EQ(Page(kPageMasterTrip).IsDlgButtonChecked(2791), 0);
+}
+
+TEST_F(PagesTransferTest, TheRegisterGroupsAndMessagesGoToTheRelayAndComeBack)
+{
+    // The 32 user definable registers, each its own values; the MSB destination types in the relay's codes.
+    for (int k = 0; k < CUserReg::kRegisters; ++k)
+        UserRegisterChoices::StoreValues(m_doc.m_userReg, k, {100 + k, 1000 + k, k % 2 ? 8 + k % 4 : k % 4, k % 5,
+                                                               k % 6, k % 4});
+    // Global registers (the relay reads back the low byte of each word), the number to transmit, the security mask,
+    // the messages and the communications configurable settings.
+    for (int n = 0; n < CGlobRegMapping::kRegisters; ++n)
+        m_doc.m_globRegMapping.m_alRegister[n] = 200 + n;
+    m_doc.m_globRegMapping.m_nMapHeader2 = 12;
+    GlobalRegisterRules::StoreSecurityMask(0x0024, m_doc.m_userDisplayMsgs, m_doc.m_globRegMapping);
+    MiscellaneousRules::StoreLines(m_doc.m_userDisplayMsgs, {"FEEDER 12", "BUS B", "", "SUBSTATION NORTH 7"});
+    for (int n = 0; n < CUserDisplayMsgs::kValues; ++n)
+        m_doc.m_userDisplayMsgs.m_alMessageValue[n] = 60000 + n;
+    const CUserReg regSent = m_doc.m_userReg;
+
+    Download({1090, 1096, 1083});
+    ASSERT_THAT(Shown(), ElementsAre("Download to the relay was successful."));
+
+    m_doc.m_userReg.Initialize();
+    m_doc.m_userReg.SetIndex();
+    m_doc.m_globRegMapping.Initialize();
+    m_doc.m_globRegMapping.SetIndex();
+    m_doc.m_userDisplayMsgs.Initialize();
+    m_doc.m_userDisplayMsgs.SetIndex();
+    Click(Sheet(), IDC_SHEET_UPLOAD);
+    ASSERT_THAT(Shown(1), ElementsAre("Upload from the relay was successful."));
+    for (int k = 0; k < CUserReg::kRegisters; ++k)
+        EXPECT_EQ(UserRegisterChoices::ValuesOf(m_doc.m_userReg, k), UserRegisterChoices::ValuesOf(regSent, k)) << k;
+    for (int n = 0; n < CGlobRegMapping::kRegisters; ++n)
+        EXPECT_EQ(m_doc.m_globRegMapping.m_alRegister[n], 200 + n) << n;
+    EXPECT_EQ(m_doc.m_globRegMapping.m_nMapHeader2, 12);
+    EXPECT_EQ(m_doc.m_globRegMapping.m_nMapHeader1, 0x0024);
+    EXPECT_EQ(m_doc.m_userDisplayMsgs.m_nMessageCount, 0x0024) << "the messages block's first word is the mask";
+    EXPECT_EQ(MiscellaneousRules::LoadLines(m_doc.m_userDisplayMsgs),
+              (std::array<std::string, 4>{"FEEDER 12", "BUS B", "", "SUBSTATION NORTH 7"}));
+    EXPECT_EQ(m_doc.m_userDisplayMsgs.m_alMessageValue[31], 60031);
+    for (int nTab : {kTabGlobalRegisterMap, kTabUserDisplayMessages, kTabUserRegisters})
+        EXPECT_EQ(State(nTab), kDataFromRelay) << nTab;
+
+    // The register dialog shows what came back.
+    CDialog& regs = Page(kPageUserDefRegs);
+    AnswerModal<CRegisterConfigDlg>(m_runner, IDCANCEL,
+                                    [](CRegisterConfigDlg& dlg)
+                                    {
+                                        EXPECT_EQ(dlg.GetDlgItemText(2989), "  131  ");
+                                        EXPECT_EQ(dlg.GetDlgItemText(2984), "1031  ");
+                                        EXPECT_EQ(dlg.GetDlgItemText(2985), "Negative Unipolar (MSB)");
+                                    });
+    Click(regs, 2982);
 }
 } // namespace
