@@ -114,6 +114,13 @@ constexpr bool HasSixteenUloNames(float firmware)
     return firmware >= kFirmwareSixteenUloNames && firmware < kFirmwareSpecialNumbers;
 }
 
+// The ULI/ULO configuration and ULO names pages offer all sixteen pairs from firmware 5.2 up to and including 100;
+// below and above that only pairs 1 to 9 apply.
+constexpr bool HasSixteenUlioRows(float firmware)
+{
+    return firmware >= kFirmwareSixteenUloNames && firmware <= kFirmwareSpecialNumbers;
+}
+
 // From firmware 5.2 the relay keeps 256 operation records; earlier firmware and the special firmware keep 128.
 inline constexpr int kOperationRecordsFrom52 = 256;
 inline constexpr int kOperationRecordsBefore52 = 128;

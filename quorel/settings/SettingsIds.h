@@ -73,3 +73,26 @@ enum ELogicalFunctionIds : int
     IDC_FLI_NAME_FIRST = 2187,
     IDC_FLI_FUNCTION_FIRST = 2219,
 };
+
+// The master trip output, breaker fail, ULI/ULO configuration and ULO names pages; their controls are named by
+// the rules in model/ (MasterTripMask, BreakerFailRules, UlioPairs).
+enum ELogicPages : int
+{
+    IDD_MASTER_TRIP_PAGE = 198,
+    IDD_BREAKER_FAIL_PAGE = 106,
+    IDD_ULIO_CONFIG_PAGE = 207,
+    IDD_ULO_NAMES_PAGE = 202,
+};
+
+// The global register mapping, miscellaneous and user definable registers pages and their dialogs; their controls
+// are named by the rules in model/ (GlobalRegisterRules, MiscellaneousRules, UserRegisterChoices).
+enum ERegisterPages : int
+{
+    IDD_GLOBAL_REGISTER_PAGE = 209,
+    IDD_GLOBAL_REGISTERS = 210,
+    IDD_SECURITY_MASK = 211,
+    IDD_MISCELLANEOUS_PAGE = 213,
+    IDD_USER_DISPLAY_MSGS = 216,
+    IDD_USER_DEF_REGS_PAGE = 217,
+    IDD_REGISTER_CONFIG = 218,
+};

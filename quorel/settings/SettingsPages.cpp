@@ -3,10 +3,17 @@
 #include "AlarmPage.h"
 #include "Alt1Page.h"
 #include "Alt2Page.h"
+#include "BreakerFailPage.h"
 #include "CounterPage.h"
 #include "FLIIndexNamesPage.h"
+#include "GlobalRegisterPage.h"
 #include "InitSettingsPage.h"
+#include "MasterTripOutputPage.h"
+#include "MiscellaneousPage.h"
 #include "PrimaryPage.h"
+#include "ULIULOConfPage.h"
+#include "UserDefRegsPage.h"
+#include "UserLogOutputNamesPage.h"
 
 #include <array>
 #include <functional>
@@ -29,6 +36,13 @@ constexpr std::pair<ESettingsPage, CPageMaker> kBuiltPages[] = {
     {kPageAlternate1, Make<CAlt1Page>},
     {kPageAlternate2, Make<CAlt2Page>},
     {kPageFliIndexNames, Make<CFLIIndexNamesPage>},
+    {kPageMasterTrip, Make<CMasterTripOutputPage>},
+    {kPageBreakerFail, Make<CBreakerFailPage>},
+    {kPageUliUloConfig, Make<CULIULOConfPage>},
+    {kPageUloNames, Make<CUserLogOutputNamesPage>},
+    {kPageGlobalRegisters, Make<CGlobalRegisterPage>},
+    {kPageMiscellaneous, Make<CMiscellaneousPage>},
+    {kPageUserDefRegs, Make<CUserDefRegsPage>},
 };
 } // namespace
 

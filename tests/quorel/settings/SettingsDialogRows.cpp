@@ -6,15 +6,26 @@
 #include "quorel/settings/AlarmPage.h"
 #include "quorel/settings/Alt1Page.h"
 #include "quorel/settings/Alt2Page.h"
+#include "quorel/settings/BreakerFailPage.h"
 #include "quorel/settings/CounterPage.h"
 #include "quorel/settings/FLIIndexNamesPage.h"
+#include "quorel/settings/GlobalRegisterPage.h"
+#include "quorel/settings/GlobalRegistersDlg.h"
 #include "quorel/settings/InitSettingsPage.h"
 #include "quorel/settings/InputFunctionDlg.h"
+#include "quorel/settings/MasterTripOutputPage.h"
+#include "quorel/settings/MiscellaneousPage.h"
 #include "quorel/settings/OutputFunctionDlg.h"
 #include "quorel/settings/PrimaryPage.h"
+#include "quorel/settings/RegisterConfigDlg.h"
+#include "quorel/settings/SecurityMaskDlg.h"
 #include "quorel/settings/SettingValueDlg.h"
 #include "quorel/settings/SettingsIds.h"
 #include "quorel/settings/TabLegendDlg.h"
+#include "quorel/settings/ULIULOConfPage.h"
+#include "quorel/settings/UserDefRegsPage.h"
+#include "quorel/settings/UserDisplayMsgsDlg.h"
+#include "quorel/settings/UserLogOutputNamesPage.h"
 #include "resources/quorel/Resource.h"
 
 std::vector<CDialogRow> SettingsDialogRows()
@@ -75,6 +86,36 @@ std::vector<CDialogRow> SettingsDialogRows()
              })},
         {IDD_FLI_INDEX_NAMES, "FLI Index && User Names page", true, false,
          Factory<CFLIIndexNamesPage>([](CQuorelDoc& doc) { return std::make_unique<CFLIIndexNamesPage>(doc); })},
+        {IDD_MASTER_TRIP_PAGE, "Master Trip Output page", true, false,
+         Factory<CMasterTripOutputPage>([](CQuorelDoc& doc) { return std::make_unique<CMasterTripOutputPage>(doc); })},
+        {IDD_BREAKER_FAIL_PAGE, "Breaker Fail page", true, false,
+         Factory<CBreakerFailPage>([](CQuorelDoc& doc) { return std::make_unique<CBreakerFailPage>(doc); })},
+        {IDD_ULIO_CONFIG_PAGE, "ULI/ULO Configuration page", true, false,
+         Factory<CULIULOConfPage>([](CQuorelDoc& doc) { return std::make_unique<CULIULOConfPage>(doc); })},
+        {IDD_ULO_NAMES_PAGE, "ULO Names page", true, false,
+         Factory<CUserLogOutputNamesPage>([](CQuorelDoc& doc) { return std::make_unique<CUserLogOutputNamesPage>(doc); })},
+        {IDD_GLOBAL_REGISTER_PAGE, "Global Register Mapping page", true, false,
+         Factory<CGlobalRegisterPage>([](CQuorelDoc& doc) { return std::make_unique<CGlobalRegisterPage>(doc); })},
+        {IDD_GLOBAL_REGISTERS, "Global Register Mapping", true, true,
+         Factory<CGlobalRegistersDlg>([](CQuorelDoc& doc) { return std::make_unique<CGlobalRegistersDlg>(doc, nullptr); })},
+        {IDD_SECURITY_MASK, "Security Mask", true, true,
+         Factory<CSecurityMaskDlg>([](CQuorelDoc&) { return std::make_unique<CSecurityMaskDlg>(); })},
+        {IDD_MISCELLANEOUS_PAGE, "Miscellaneous page", true, false,
+         Factory<CMiscellaneousPage>([](CQuorelDoc& doc) { return std::make_unique<CMiscellaneousPage>(doc); })},
+        {IDD_USER_DISPLAY_MSGS, "User Display Messages", true, true,
+         Factory<CUserDisplayMsgsDlg>([](CQuorelDoc& doc) { return std::make_unique<CUserDisplayMsgsDlg>(doc, nullptr); })},
+        {IDD_USER_DEF_REGS_PAGE, "User Definable Registers page", true, false,
+         Factory<CUserDefRegsPage>([](CQuorelDoc& doc) { return std::make_unique<CUserDefRegsPage>(doc); })},
+        {IDD_REGISTER_CONFIG, "Register Configuration", true, true,
+         Factory<CRegisterConfigDlg>(
+             [](CQuorelDoc& doc)
+             {
+                 auto dlg = std::make_unique<CRegisterConfigDlg>(doc, nullptr);
+                 dlg->m_nRegister = 31;
+                 dlg->m_strHeader = "Register 32";
+                 dlg->m_strTitle = "Register Configuration";
+                 return dlg;
+             })},
         {IDD_TAB_LEGEND, "Tab icon legend", false, true,
          Factory<CTabLegendDlg>([](CQuorelDoc&) { return std::make_unique<CTabLegendDlg>(); })},
     };

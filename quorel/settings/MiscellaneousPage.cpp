@@ -1,0 +1,102 @@
+#include "MiscellaneousPage.h"
+
+#include "SettingsIds.h"
+#include "UserDisplayMsgsDlg.h"
+
+#include "quorel/settings/model/GlobalRegisterRules.h"
+#include "quorel/settings/model/MiscellaneousRules.h"
+#include "quorel/shell/QuorelDoc.h"
+
+#include "platform/ui/ControlStyles.h"
+#include "platform/ui/DialogTemplate.h"
+
+#include <algorithm>
+
+using namespace MiscellaneousRules;
+
+CMiscellaneousPage::CMiscellaneousPage(CQuorelDoc& doc)
+    : CSettingsPage(doc, kPageMiscellaneous), m_registersDlg(doc, this), m_maskDlg(this)
+{
+}
+
+void CMiscellaneousPage::BuildTemplate(CDialogTemplate& t)
+{
+    constexpr unsigned kStyle = BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP;
+    t.Caption("Miscellaneous").DialogSize(490, 190);
+    t.Row().Stretch();
+    t.BeginFrame();
+    t.Row()
+        .Space(20)
+        .Button(kCommConfigButton, "Set Communications\r\nConfig", kStyle)
+        .Size(90, 28)
+        .Space(20)
+        .Button(kSecurityMaskButton, "Set Security\r\nMask", kStyle)
+        .Size(90, 28)
+        .Space(20)
+        .Button(kMessagesButton, "User Display\r\nMessages", kStyle)
+        .Size(90, 28)
+        .Space(20);
+    t.EndFrame();
+    t.Row().Stretch();
+    AddFileSourceRow(t);
+}
+
+bool CMiscellaneousPage::OnInitDialog()
+{
+    CSettingsPage::OnInitDialog();
+    const std::string& catalog = m_doc.m_model.m_strCatalog;
+    EnableDlgItem(kSecurityMaskButton, OffersSecurityMask(catalog));
+    if (!OffersCommunicationsConfig(catalog))
+        EnableDlgItem(kCommConfigButton, false);
+    return true;
+}
+
+bool CMiscellaneousPage::OnCommand(int nID, int nCode)
+{
+    if (nCode == BN_CLICKED)
+    {
+        if (nID == kCommConfigButton)
+            return OnSetCommunicationsConfig(), true;
+        if (nID == kSecurityMaskButton)
+            return OnSetSecurityMask(), true;
+        if (nID == kMessagesButton)
+            return OnUserDisplayMessages(), true;
+    }
+    return CSettingsPage::OnCommand(nID, nCode);
+}
+
+void CMiscellaneousPage::OnSetCommunicationsConfig()
+{
+    CUserDisplayMsgs& messages = m_doc.m_userDisplayMsgs;
+    m_registersDlg.m_strCaption = "Miscellaneous";                        // string 45644
+    m_registersDlg.m_strHeading = "Communications Configurable Settings"; // string 45646
+    m_registersDlg.m_strRowLabel = "Setting";                             // string 45642
+    m_registersDlg.m_nRangeIndex = messages.m_index.m_anRow[0];
+    std::copy(std::begin(messages.m_alMessageValue), std::end(messages.m_alMessageValue),
+              m_registersDlg.m_list.m_alValue.begin());
+    if (m_registersDlg.DoModal() == 1)
+    {
+        std::copy(m_registersDlg.m_list.m_alValue.begin(), m_registersDlg.m_list.m_alValue.end(),
+                  std::begin(messages.m_alMessageValue));
+        MarkModified();
+    }
+    GotoDlgCtrl(kCommConfigButton);
+}
+
+void CMiscellaneousPage::OnSetSecurityMask()
+{
+    m_maskDlg.m_strCaption = "Miscellaneous"; // string 45644
+    m_maskDlg.m_dwMask = static_cast<uint32_t>(m_doc.m_userDisplayMsgs.m_nMessageCount);
+    if (m_maskDlg.DoModal() == IDOK &&
+        GlobalRegisterRules::StoreSecurityMask(m_maskDlg.m_dwMask, m_doc.m_userDisplayMsgs, m_doc.m_globRegMapping))
+        MarkModified();
+    GotoDlgCtrl(kSecurityMaskButton);
+}
+
+void CMiscellaneousPage::OnUserDisplayMessages()
+{
+    CUserDisplayMsgsDlg dlg(m_doc, this);
+    if (dlg.DoModal() == 1)
+        MarkModified();
+    GotoDlgCtrl(kMessagesButton);
+}

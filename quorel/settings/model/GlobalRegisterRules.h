@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+class CGlobRegMapping;
+class CUserDisplayMsgs;
+
+// The rules of the register list dialog (32 numbered values: the global registers, or the communications
+// configurable settings) and of the security mask dialog (one On/Off field per group of the 4xxxx control block).
+namespace GlobalRegisterRules
+{
+constexpr int kValues = 32;
+constexpr int kFirstValueField = 2139; // value n (1 to 32) in field 2138 + n
+constexpr int kHeading = 2954;
+constexpr const char* kEditorCaption = "Set Global Register Mapping"; // string 45568
+
+// The label of value n (1 to 32): 2907 to 2924, then every second id from 2926 to 2952.
+int LabelOf(int nValue);
+// The value (1 to 32) whose field is nControl, or 0.
+int ValueOfField(int nControl);
+// "Register 7": the row label, one blank and the number.
+std::string RowLabel(const std::string& strRowLabel, int nValue);
+
+// The 32 values a run of the register list works on, and whether the value editor changed any of them in this
+// run. The dialog's result is 1 only after OK with a change.
+struct CRegisterList
+{
+    std::array<int32_t, kValues> m_alValue{};
+    int m_bChanged = 0;
+
+    void Open() { m_bChanged = 0; }
+    int Result(bool bOk) const { return bOk && m_bChanged ? 1 : 2; }
+};
+
+// ---- Security mask ---------------------------------------------------------------------------------------
+
+constexpr int kGroups = 16;
+constexpr int kFirstGroupField = 2171; // group n (0 to 15) in field 2171 + n
+constexpr const char* kOffText = " Off";  // a blank and string 45573
+constexpr const char* kOnText = " On  ";  // a blank and string 45257
+constexpr const char* kMaskTitle = "Security Mask for 4xxxx Control Block";
+
+// The group (0 to 15) whose field is nControl, or -1.
+int GroupOfField(int nControl);
+// A set bit locks its group: " Off"; a clear bit " On  ".
+const char* GroupText(uint32_t dwMask, int nGroup);
+// A click on a group's field, by the text it shows: " On  " becomes " Off" with the bit set, anything else
+// " On  " with the bit cleared. Bits 16 to 31 are never changed. strShown takes the new text.
+uint32_t ToggleGroup(uint32_t dwMask, int nGroup, std::string& strShown);
+
+// The mask accepted on the Miscellaneous page: kept in the user display messages' first word and in the global
+// register mapping alike. False (nothing stored) when it equals the mask the messages record holds.
+bool StoreSecurityMask(uint32_t dwMask, CUserDisplayMsgs& messages, CGlobRegMapping& mapping);
+} // namespace GlobalRegisterRules
