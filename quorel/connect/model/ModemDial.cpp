@@ -118,7 +118,7 @@ CModemDial::CStep CModemDial::Dial(const CDialRequest& request)
     if (m_line.Open(port) != kPortInfoOpened)
     {
         Restore();
-        return Failure(CConnectSequence::kOpenFailedText);
+        return Failure(CConnectSequence::OpenFailedText());
     }
     m_line.SetDialTimeouts();
     if (!request.m_strInitString.empty())

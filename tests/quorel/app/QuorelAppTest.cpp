@@ -6,7 +6,7 @@
 #include "quorel/app/RecentFileList.h"
 #include "quorel/connect/ConnectIds.h"
 #include "quorel/connect/ConnectionDialogs.h"
-#include "quorel/connect/DirectConnectionDialogs.h"
+#include "quorel/connect/ProgramConnectionDialogs.h"
 #include "quorel/connect/UnitAddressDlg.h"
 #include "quorel/elements/ElementDialogs.h"
 #include "quorel/frame/MainFrame.h"
@@ -830,7 +830,7 @@ TEST_F(QuorelAppOnLineTest, SetUnitAddressWithUnsavedChangesKeepsTheMenuItCameFr
                                          EnterText(dlg, IDC_UNIT_ADDRESS, "02A");
                                          Click(dlg, IDC_UNIT_ADDRESS_CONNECT);
                                      });
-        return CDirectConnectionDialogs().RunUnitAddress(doc, nUnitAddress);
+        return CProgramConnectionDialogs().RunUnitAddress(doc, nUnitAddress);
     };
 
     CMenuBar* pChosenFrom = Frame().GetMenu();
