@@ -27,7 +27,7 @@ void CSettingChoiceDlg::BuildTemplate(CDialogTemplate& t)
 bool CSettingChoiceDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    const SettingDescriptor* pDescriptor = m_pCell ? m_pCell->GetSetting() : nullptr;
+    const SettingCellDescriptor* pDescriptor = m_pCell ? m_pCell->GetSetting() : nullptr;
     auto* combo = GetDlgItemAs<QComboBox>(IDC_VALUE_CHOICE);
     combo->clear();
     if (!pDescriptor)

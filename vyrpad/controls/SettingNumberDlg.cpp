@@ -54,7 +54,7 @@ const CCommandMapBase* CSettingNumberDlg::GetCommandMap() const
 bool CSettingNumberDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    const SettingDescriptor* pDescriptor = m_pCell->GetSetting();
+    const SettingCellDescriptor* pDescriptor = m_pCell->GetSetting();
     if (pDescriptor && pDescriptor->m_bHasSpecial)
         m_entry.m_bIgnoreNextChange = false;
     if (pDescriptor)

@@ -41,7 +41,7 @@ bool CSettingValueCell::eventFilter(QObject* watched, QEvent* event)
 
 void CSettingValueCell::OnLButtonDown()
 {
-    SettingDescriptor* pDescriptor = GetSetting();
+    SettingCellDescriptor* pDescriptor = GetSetting();
     if (!pDescriptor || !pDescriptor->Value())
         return;
     // The editors load the plug-in's texts while they run.

@@ -27,8 +27,8 @@ public:
     // which reports a row outside the table ("Code is out of range") in a message box.
     explicit CSettingValueCell(const CSettingRangeTable* pTable = nullptr);
 
-    void SetSetting(SettingDescriptor* pDescriptor) { m_rules.SetSetting(pDescriptor); }
-    SettingDescriptor* GetSetting() const { return m_rules.GetSetting(); }
+    void SetSetting(SettingCellDescriptor* pDescriptor) { m_rules.SetSetting(pDescriptor); }
+    SettingCellDescriptor* GetSetting() const { return m_rules.GetSetting(); }
     // Attaches the cell to the host's control nID: a left click on it opens the editor. False when the host has
     // no such control.
     bool SubclassDlgItem(int nID, CDialog& host);

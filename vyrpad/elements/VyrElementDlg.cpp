@@ -61,7 +61,7 @@ void CVyrElementDlg::Refresh()
     const CVyrElementModel& model = Model();
     for (int nCell = 0; nCell < model.GetCellCount(); ++nCell)
     {
-        const SettingDescriptor& descriptor = model.Cell(nCell);
+        const SettingCellDescriptor& descriptor = model.Cell(nCell);
         const bool bEnabled = model.IsCellEnabled(nCell);
         SetDlgItemText(descriptor.m_nValueControl, m_cells[static_cast<size_t>(nCell)]->GetValueText());
         EnableDlgItem(descriptor.m_nValueControl, bEnabled);

@@ -86,7 +86,7 @@ public:
 
     std::array<std::string, N> m_astrValue;
     std::array<CSettingValueCell, N> m_cells;
-    std::array<SettingDescriptor, N> m_descriptors;
+    std::array<SettingCellDescriptor, N> m_descriptors;
 
 private:
     const std::array<CPageCellRow, N>& m_rows;

@@ -19,7 +19,7 @@ namespace
 // A value cell over one setting of a small record: a choice of two or a number of scale row 1.
 struct CCellState
 {
-    vyr::SettingDescriptor m_descriptor;
+    vyr::SettingCellDescriptor m_descriptor;
     int32_t m_lValue = 150;
     std::string m_choices[2] = {"Disable  ", "Enable  "};
     vyr::CSettingValueCell m_cell;

@@ -91,7 +91,7 @@ protected:
     void ClickValue() { QTest::mouseClick(host.GetDlgItem(kValueText), Qt::LeftButton); }
 
     int32_t value = 150;
-    SettingDescriptor descriptor;
+    SettingCellDescriptor descriptor;
     CSettingValueCell cell;
     CHostDlg host;
 };

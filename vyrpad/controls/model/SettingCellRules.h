@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SettingDescriptor.h"
+#include "SettingCellDescriptor.h"
 
 #include "vyrpad/shell/SettingRangeTable.h"
 
@@ -17,8 +17,8 @@ class CSettingCellRules
 public:
     explicit CSettingCellRules(const CSettingRangeTable& table) : m_table(table) {}
 
-    void SetSetting(SettingDescriptor* pDescriptor) { m_pDescriptor = pDescriptor; }
-    SettingDescriptor* GetSetting() const { return m_pDescriptor; }
+    void SetSetting(SettingCellDescriptor* pDescriptor) { m_pDescriptor = pDescriptor; }
+    SettingCellDescriptor* GetSetting() const { return m_pDescriptor; }
     const CSettingRangeTable& GetTable() const { return m_table; }
 
     // The raw value shown (second value or value); 0 when there is none.
@@ -48,6 +48,6 @@ private:
     int Row() const;
 
     const CSettingRangeTable& m_table;
-    SettingDescriptor* m_pDescriptor = nullptr;
+    SettingCellDescriptor* m_pDescriptor = nullptr;
 };
 } // namespace vyr

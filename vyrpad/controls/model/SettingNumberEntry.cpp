@@ -20,7 +20,7 @@ std::string CSettingNumberEntry::RangeText() const
 {
     if (!HasRange())
         return {};
-    const SettingDescriptor* pDescriptor = m_cell.GetSetting();
+    const SettingCellDescriptor* pDescriptor = m_cell.GetSetting();
     const int32_t upper = m_cell.GetRowMax() - (pDescriptor && pDescriptor->m_bHasSpecial ? 1 : 0);
     return "Range: " + m_cell.FormatValue(m_cell.GetRowMin()) + "-" + m_cell.FormatValue(upper) + "; " +
            "Step:" + m_cell.FormatValue(m_cell.GetRowStep());
@@ -28,7 +28,7 @@ std::string CSettingNumberEntry::RangeText() const
 
 std::string CSettingNumberEntry::EditText()
 {
-    const SettingDescriptor* pDescriptor = m_cell.GetSetting();
+    const SettingCellDescriptor* pDescriptor = m_cell.GetSetting();
     if (pDescriptor && pDescriptor->m_bHasSpecial && m_lWorking == m_cell.GetRowMax())
     {
         m_bIgnoreNextChange = true;

@@ -40,7 +40,7 @@ int CVyrElementModel::FindCell(int nValueControl) const
 
 void CVyrElementModel::AddCell(const CCellRow& row)
 {
-    SettingDescriptor cell;
+    SettingCellDescriptor cell;
     cell.m_plValue = row.m_plValue;
     cell.m_plSecondValue = row.m_plSecondValue ? row.m_plSecondValue : row.m_plValue;
     cell.m_nRow = row.m_nRow;

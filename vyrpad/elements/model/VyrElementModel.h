@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vyrpad/controls/model/SettingDescriptor.h"
+#include "vyrpad/controls/model/SettingCellDescriptor.h"
 #include "vyrpad/records/VyrSettings.h"
 
 #include <deque>
@@ -12,7 +12,7 @@
 namespace vyr
 {
 // The rules every VYR element dialog shares (differential, winding and ground overcurrent): the dialog edits its
-// own copy of one settings group; each value is a cell described by a SettingDescriptor whose value pointers lead
+// own copy of one settings group; each value is a cell described by a SettingCellDescriptor whose value pointers lead
 // into that copy; showing a cell's value anew runs the rule of that cell, which enables or disables the cells
 // that depend on it, switches a shared cell between its two settings and renames a label. A disabled cell keeps
 // its value and is copied back with the others. The window shows what this holds.
@@ -36,8 +36,8 @@ public:
     virtual bool IsCellAttached(int) const { return true; }
 
     int GetCellCount() const { return static_cast<int>(m_cells.size()); }
-    SettingDescriptor& Cell(int nCell) { return m_cells[static_cast<size_t>(nCell)]; }
-    const SettingDescriptor& Cell(int nCell) const { return m_cells[static_cast<size_t>(nCell)]; }
+    SettingCellDescriptor& Cell(int nCell) { return m_cells[static_cast<size_t>(nCell)]; }
+    const SettingCellDescriptor& Cell(int nCell) const { return m_cells[static_cast<size_t>(nCell)]; }
     bool IsCellEnabled(int nCell) const { return Cell(nCell).m_bEnabled != 0; }
     // The cell shown by a value control; -1 for another control.
     int FindCell(int nValueControl) const;
@@ -102,7 +102,7 @@ protected:
 
 private:
     bool m_bThreeWindings;
-    std::vector<SettingDescriptor> m_cells;
+    std::vector<SettingCellDescriptor> m_cells;
     std::deque<std::vector<std::string>> m_choiceTexts; // the descriptors point into these
     std::map<int, std::string> m_labelTexts;
 };

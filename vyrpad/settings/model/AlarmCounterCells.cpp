@@ -90,14 +90,14 @@ template <size_t N> bool Holds(const int (&ids)[N], int nID)
 }
 
 template <size_t N>
-void Setup(std::array<SettingDescriptor, N>& descriptors, const std::array<CPageCellRow, N>& cells, int32_t* pValues,
+void Setup(std::array<SettingCellDescriptor, N>& descriptors, const std::array<CPageCellRow, N>& cells, int32_t* pValues,
            const char* szCaption, const char* szSpecial)
 {
     for (size_t i = 0; i < N; ++i)
     {
         const CPageCellRow& cell = cells[i];
-        SettingDescriptor& d = descriptors[i];
-        d = SettingDescriptor{};
+        SettingCellDescriptor& d = descriptors[i];
+        d = SettingCellDescriptor{};
         d.m_bHasSpecial = szSpecial ? 1 : 0;
         d.m_strSpecial = szSpecial ? szSpecial : "";
         d.m_nRow = cell.m_nRow;
@@ -134,12 +134,12 @@ const std::array<CPageCellRow, kCounterCellCount>& CounterCellRows()
     return kCounterCells;
 }
 
-void SetupAlarmDescriptors(std::array<SettingDescriptor, kAlarmCellCount>& descriptors, CVyrAlarm& alarm)
+void SetupAlarmDescriptors(std::array<SettingCellDescriptor, kAlarmCellCount>& descriptors, CVyrAlarm& alarm)
 {
     Setup(descriptors, kAlarmCells, alarm.m_alAlarm, kAlarmCaption, kAlarmDisableText);
 }
 
-void SetupCounterDescriptors(std::array<SettingDescriptor, kCounterCellCount>& descriptors, CVyrCounter& counter)
+void SetupCounterDescriptors(std::array<SettingCellDescriptor, kCounterCellCount>& descriptors, CVyrCounter& counter)
 {
     Setup(descriptors, kCounterCells, counter.m_alCounter, kCounterCaption, nullptr);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vyrpad/controls/model/SettingDescriptor.h"
+#include "vyrpad/controls/model/SettingCellDescriptor.h"
 
 #include <array>
 #include <cstdint>
@@ -45,10 +45,10 @@ const std::array<CPageCellRow, kCounterCellCount>& CounterCellRows();
 
 // Fills the descriptors of the alarm cells over the record's thresholds: numeric, each threshold's maximum the
 // special setting "Disable  ", editor caption "Set Alarm Thresholds".
-void SetupAlarmDescriptors(std::array<SettingDescriptor, kAlarmCellCount>& descriptors, CVyrAlarm& alarm);
+void SetupAlarmDescriptors(std::array<SettingCellDescriptor, kAlarmCellCount>& descriptors, CVyrAlarm& alarm);
 // Fills the descriptors of the counter cells over the record's counters: numeric, no special setting, editor
 // caption "Counter Settings".
-void SetupCounterDescriptors(std::array<SettingDescriptor, kCounterCellCount>& descriptors, CVyrCounter& counter);
+void SetupCounterDescriptors(std::array<SettingCellDescriptor, kCounterCellCount>& descriptors, CVyrCounter& counter);
 
 // Whether a cell's value field and label are enabled for the relay at hand.
 struct CCellEnable

@@ -10,7 +10,7 @@ namespace
 using vyr::CSettingCellRules;
 using vyr::CSettingNumberEntry;
 using vyr::CSettingRangeTable;
-using vyr::SettingDescriptor;
+using vyr::SettingCellDescriptor;
 
 // A cell over one numeric setting of a record copy.
 class SettingCellRulesTest : public testing::Test
@@ -30,7 +30,7 @@ protected:
     }
 
     CSettingRangeTable table;
-    SettingDescriptor descriptor;
+    SettingCellDescriptor descriptor;
     int32_t value = 0;
     int32_t secondValue = 0;
     CSettingCellRules cell;
@@ -38,7 +38,7 @@ protected:
 
 TEST_F(SettingCellRulesTest, NewDescriptorIsANumberWithFirstFieldZeroAndLastOne)
 {
-    const SettingDescriptor fresh;
+    const SettingCellDescriptor fresh;
     EXPECT_EQ(fresh.m_nReserved, 0);
     EXPECT_EQ(fresh.m_bEnabled, 1);
     EXPECT_EQ(fresh.m_bNumeric, 1);

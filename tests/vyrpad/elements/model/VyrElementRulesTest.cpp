@@ -156,7 +156,7 @@ TEST_F(VyrWindingRulesTest, Disable51PKeepsThePickupAsTheOARatingAndDisablesTheP
     R rules(m_group, false, 1);
     rules.Open();
     EXPECT_EQ(EnabledCells(rules).substr(0, 9), "110000000");
-    const SettingDescriptor& pickup = rules.Cell(R::k51PPickup);
+    const SettingCellDescriptor& pickup = rules.Cell(R::k51PPickup);
     EXPECT_EQ(pickup.Caption(), "Select OA-1 Rating Amp");
     EXPECT_EQ(pickup.Label(), "OA-1 Rating Amp");
     EXPECT_EQ(pickup.Value(), &rules.GetSettings().m_alWinding1[W::k51PPickup]) << "the same value";
@@ -201,7 +201,7 @@ TEST_F(VyrWindingRulesTest, TheCurveChoosesBetweenTimeDialAndDelay)
         R rules(m_group, false, 1);
         rules.Open();
         Choose(rules, c.m_nCurveCell, c.m_lCurve);
-        const SettingDescriptor& dial = rules.Cell(c.m_nDialCell);
+        const SettingCellDescriptor& dial = rules.Cell(c.m_nDialCell);
         EXPECT_EQ(dial.Row(), c.m_nRow) << c.m_nCurveCell << "/" << c.m_lCurve;
         EXPECT_EQ(rules.IsCellEnabled(c.m_nDialCell), c.m_bDialInUse) << c.m_nCurveCell << "/" << c.m_lCurve;
         EXPECT_EQ(dial.Value(), &rules.GetSettings().m_alWinding1[c.m_nValue]) << c.m_nCurveCell << "/" << c.m_lCurve;

@@ -16,11 +16,11 @@ namespace
 using namespace vyr;
 
 // The text cell n of the descriptors shows.
-template <size_t N> std::string TextOf(const std::array<SettingDescriptor, N>& descriptors, size_t n)
+template <size_t N> std::string TextOf(const std::array<SettingCellDescriptor, N>& descriptors, size_t n)
 {
     static const CSettingRangeTable table;
     CSettingCellRules rules(table);
-    rules.SetSetting(const_cast<SettingDescriptor*>(&descriptors[n]));
+    rules.SetSetting(const_cast<SettingCellDescriptor*>(&descriptors[n]));
     return rules.GetValueText();
 }
 
@@ -28,7 +28,7 @@ TEST(AlarmCounterCellsTest, EveryAlarmOfANewRecordShowsDisable)
 {
     CVyrAlarm alarm;
     alarm.Initialize();
-    std::array<SettingDescriptor, kAlarmCellCount> descriptors;
+    std::array<SettingCellDescriptor, kAlarmCellCount> descriptors;
     SetupAlarmDescriptors(descriptors, alarm);
     for (size_t n = 0; n < descriptors.size(); ++n)
         EXPECT_EQ(TextOf(descriptors, n), " Disable  ") << "cell " << n;
@@ -61,7 +61,7 @@ TEST(AlarmCounterCellsTest, AnAlarmShowsDisableOnlyAtItsRowsMaximum)
     {
         CVyrAlarm alarm;
         alarm.Initialize();
-        std::array<SettingDescriptor, kAlarmCellCount> descriptors;
+        std::array<SettingCellDescriptor, kAlarmCellCount> descriptors;
         SetupAlarmDescriptors(descriptors, alarm);
         *descriptors[c.m_nCell].m_plValue = c.m_lRaw;
         EXPECT_EQ(TextOf(descriptors, c.m_nCell), c.m_szShown) << "cell " << c.m_nCell << " raw " << c.m_lRaw;
@@ -71,7 +71,7 @@ TEST(AlarmCounterCellsTest, AnAlarmShowsDisableOnlyAtItsRowsMaximum)
 TEST(AlarmCounterCellsTest, CellsStandForTheirRecordValuesWithTheirEditorsTexts)
 {
     CVyrAlarm alarm;
-    std::array<SettingDescriptor, kAlarmCellCount> alarms;
+    std::array<SettingCellDescriptor, kAlarmCellCount> alarms;
     SetupAlarmDescriptors(alarms, alarm);
     // Cell 15 is threshold 17: the spare (16) has no cell.
     EXPECT_EQ(alarms[15].m_plValue, &alarm.m_alAlarm[CVyrAlarm::kPositivekWatt3]);
@@ -82,7 +82,7 @@ TEST(AlarmCounterCellsTest, CellsStandForTheirRecordValuesWithTheirEditorsTexts)
     EXPECT_EQ(alarms[0].m_nLabelControl, 2908);
 
     CVyrCounter counter;
-    std::array<SettingDescriptor, kCounterCellCount> counters;
+    std::array<SettingCellDescriptor, kCounterCellCount> counters;
     SetupCounterDescriptors(counters, counter);
     EXPECT_EQ(counters[9].m_plValue, &counter.m_alCounter[CVyrCounter::kThroughFaultSummationC3]);
     EXPECT_EQ(counters[4].m_strCaption, "Counter Settings");
@@ -102,7 +102,7 @@ TEST(AlarmCounterCellsTest, CountersShowTheirNumbersTheCycleSummationTenTimes)
     CVyrCounter counter;
     counter.m_alCounter[CVyrCounter::kThroughFaults] = 9999;
     counter.m_alCounter[CVyrCounter::kThroughFaultCycleSummation] = 12;
-    std::array<SettingDescriptor, kCounterCellCount> descriptors;
+    std::array<SettingCellDescriptor, kCounterCellCount> descriptors;
     SetupCounterDescriptors(descriptors, counter);
     EXPECT_EQ(TextOf(descriptors, 0), " 9999") << "a counter at its maximum is a number";
     EXPECT_EQ(TextOf(descriptors, 4), " 120");

@@ -9,7 +9,7 @@ namespace vyr
 // row or the choice texts that name it, and the texts of its editor. The hosting page or element dialog owns an
 // array of them and fills them before its cells are used. Every field that exists twice is taken from its second
 // member while m_bUseSecond is set (a cell that shows one of two settings, a time dial or a delay by the curve).
-struct SettingDescriptor
+struct SettingCellDescriptor
 {
     int32_t m_nReserved = 0;                     // for the host; the cell does not read it
     int32_t m_bUseSecond = 0;                    // the second value, row, caption and label are in use
