@@ -3,6 +3,7 @@
 #include "vyrpad/records/VyrModel.h"
 
 #include "quorel/common/FileText.h"
+#include "quorel/common/HistoryLineReader.h"
 
 #include <algorithm>
 #include <cctype>
@@ -84,103 +85,23 @@ private:
     bool m_bLineStart = true;
 };
 
-// Reads the values of a record's lines in the same order: each value a bounded token ending at a comma or white
-// space. The first value that is missing or does not parse makes the reader fail; it then reads nothing more.
-class CLineReader
+// Reads the values of a record's lines in the same order (the shared history line reader).
+class CLineReader : public CHistoryLineReader
 {
 public:
-    explicit CLineReader(std::istream& in) : m_in(in) {}
+    using CHistoryLineReader::CHistoryLineReader;
 
-    void operator()(int32_t& value)
-    {
-        const std::string token = Token();
-        long parsed = 0;
-        if (!Parse(token, parsed) || parsed < INT32_MIN || parsed > INT32_MAX)
-            return Fail();
-        value = int32_t(parsed);
-    }
-    void operator()(float& value)
-    {
-        const std::string token = Token();
-        if (!Parse(token, value))
-            Fail();
-    }
+    void operator()(int32_t& value) { ReadInt(value); }
+    void operator()(float& value) { ReadFloat(value); }
     // The running number goes into the validity field.
     void Number(int32_t& validity) { (*this)(validity); }
     // The date text: after white space, the characters up to the next comma. The time text: every character up
     // to the next comma, with the blank the writer puts before it taken off again.
     void Texts(char (&date)[kHistoryTextSize], char (&time)[kHistoryTextSize])
     {
-        Text(date);
-        Text(time);
+        ReadText(date, sizeof(date), CVyrHistoryFile::kTextLimit);
+        ReadText(time, sizeof(time), CVyrHistoryFile::kTextLimit);
     }
-    // A line's last value must be followed by its line end: a file cut inside a number fails here.
-    void EndLine()
-    {
-        if (!m_bLineEnded)
-            Fail();
-    }
-    bool Failed() const { return m_bFailed; }
-
-private:
-    static constexpr size_t kTokenLimit = 64;
-
-    void Fail() { m_bFailed = true; }
-    void SkipSpace()
-    {
-        while (std::isspace(m_in.peek()))
-            m_bLineEnded |= m_in.get() == '\n';
-    }
-    std::string Token()
-    {
-        if (m_bFailed)
-            return {};
-        SkipSpace();
-        m_bLineEnded = false;
-        std::string token;
-        for (int c = m_in.peek(); c != EOF && c != ',' && !std::isspace(c); c = m_in.peek())
-        {
-            if (token.size() == kTokenLimit)
-                return {};
-            token += char(m_in.get());
-        }
-        SkipSpace();
-        if (!m_bLineEnded && m_in.peek() == ',')
-            m_in.get();
-        return token;
-    }
-    template <class T> static bool Parse(const std::string& token, T& value)
-    {
-        const char* first = token.data();
-        if (!token.empty() && token[0] == '+')
-            ++first;
-        const char* last = token.data() + token.size();
-        const auto result = std::from_chars(first, last, value);
-        return !token.empty() && result.ec == std::errc() && result.ptr == last;
-    }
-    void Text(char (&text)[kHistoryTextSize])
-    {
-        if (m_bFailed)
-            return;
-        SkipSpace();
-        std::string read;
-        for (int c = m_in.peek(); c != ','; c = m_in.peek())
-        {
-            if (c == EOF || c == '\r' || c == '\n' || read.size() == kTokenLimit)
-                return Fail();
-            read += char(m_in.get());
-        }
-        m_in.get();
-        const size_t last = read.find_last_not_of(' ');
-        read.erase(last == std::string::npos ? 0 : last + 1);
-        read.resize(std::min(read.size(), CVyrHistoryFile::kTextLimit));
-        std::memset(text, 0, sizeof(text));
-        std::memcpy(text, read.data(), read.size());
-    }
-
-    std::istream& m_in;
-    bool m_bFailed = false;
-    bool m_bLineEnded = false; // the last value read was followed by a line end
 };
 
 template <class T, size_t N, class V> void Values(T (&values)[N], size_t first, size_t count, V& v)

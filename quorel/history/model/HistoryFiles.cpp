@@ -1,5 +1,6 @@
 #include "HistoryFiles.h"
 
+#include "quorel/common/HistoryLineReader.h"
 #include "quorel/shell/QuorelDoc.h"
 
 #include "platform/RegularFile.h"
@@ -65,102 +66,29 @@ private:
     bool m_bLineStart = true;
 };
 
-// Reads the values of a record's lines in the writer's order: each value a bounded token ending at a comma or
-// white space, each text everything up to the next comma with the blanks around it taken off. The first value
-// that is missing, too long or does not parse makes the reader fail; it then reads nothing more.
-class CLineReader
+// Reads the values of a record's lines in the writer's order (the shared history line reader), each call
+// returning the reader so that a line reads as one chain.
+class CLineReader : public CHistoryLineReader
 {
 public:
-    explicit CLineReader(std::istream& in) : m_in(in) {}
+    using CHistoryLineReader::CHistoryLineReader;
 
     CLineReader& operator()(int32_t& value)
     {
-        const std::string token = Token();
-        long parsed = 0;
-        if (!Parse(token, parsed) || parsed < INT32_MIN || parsed > INT32_MAX)
-            Fail();
-        else
-            value = int32_t(parsed);
+        ReadInt(value);
         return *this;
     }
     CLineReader& operator()(float& value)
     {
-        if (!Parse(Token(), value))
-            Fail();
+        ReadFloat(value);
         return *this;
     }
     template <size_t N> CLineReader& Text(char (&field)[N])
     {
         static_assert(N > kTextLimit, "the text and its terminator");
-        if (m_bFailed)
-            return *this;
-        SkipSpace();
-        std::string read;
-        for (int c = m_in.peek(); c != ','; c = m_in.peek())
-        {
-            if (c == EOF || c == '\r' || c == '\n' || read.size() == kTokenLimit)
-            {
-                Fail();
-                return *this;
-            }
-            read += char(m_in.get());
-        }
-        m_in.get();
-        const size_t last = read.find_last_not_of(' ');
-        read.erase(last == std::string::npos ? 0 : last + 1);
-        read.resize(std::min(read.size(), kTextLimit));
-        std::memset(field, 0, N);
-        std::memcpy(field, read.data(), read.size());
+        ReadText(field, N, kTextLimit);
         return *this;
     }
-    // A line's last value must be followed by its line end: a file cut inside a line fails here.
-    void EndLine()
-    {
-        if (!m_bLineEnded)
-            Fail();
-    }
-    bool Failed() const { return m_bFailed; }
-
-private:
-    static constexpr size_t kTokenLimit = 64;
-
-    void Fail() { m_bFailed = true; }
-    void SkipSpace()
-    {
-        while (std::isspace(m_in.peek()))
-            m_bLineEnded |= m_in.get() == '\n';
-    }
-    std::string Token()
-    {
-        if (m_bFailed)
-            return {};
-        SkipSpace();
-        m_bLineEnded = false;
-        std::string token;
-        for (int c = m_in.peek(); c != EOF && c != ',' && !std::isspace(c); c = m_in.peek())
-        {
-            if (token.size() == kTokenLimit)
-                return {};
-            token += char(m_in.get());
-        }
-        SkipSpace();
-        if (!m_bLineEnded && m_in.peek() == ',')
-            m_in.get();
-        return token;
-    }
-    template <class T> static bool Parse(const std::string& token, T& value)
-    {
-        const char* first = token.data();
-        if (!token.empty() && token[0] == '+')
-            ++first;
-        const char* last = token.data() + token.size();
-        const auto result = std::from_chars(first, last, value);
-        return !token.empty() && result.ec == std::errc() && result.ptr == last;
-    }
-
-    std::istream& m_in;
-    bool m_bFailed = false;
-    bool m_bLineEnded = false; // the last value read was followed by a line end
 };
 
 // One fault summary line after its number: fault number, reclose code, element, date, time, the four currents.
