@@ -6,13 +6,9 @@ get_filename_component(name "${INPUT}" NAME)
 file(WRITE "${OUTPUT}" "// Made by the build from ${name}: edit that file instead.
 #include <string_view>
 
-namespace
-{
-const unsigned char kBytes[] = {${bytes}0};
-}
-
 std::string_view ${FUNCTION}()
 {
+    static const unsigned char kBytes[] = {${bytes}0};
     return {reinterpret_cast<const char*>(kBytes), sizeof kBytes - 1};
 }
 ")

@@ -33,6 +33,16 @@ if(QUOREL_UBSAN)
   add_link_options(-fsanitize=undefined)
 endif()
 
+# Unity builds: each target compiles its sources in batches, one translation unit a batch, so the standard, Qt and
+# GoogleTest headers are parsed once a batch instead of once a file. Names local to a source (anonymous namespaces,
+# static functions) must therefore differ between the sources of one target. -DQUOREL_UNITY=OFF compiles file by
+# file, which rebuilds less after a one-file change when the compiler cache does not already hold the batch.
+option(QUOREL_UNITY "Compile each target's sources in batches" ON)
+if(QUOREL_UNITY)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+endif()
+
 # A shared library of ours: symbols bound inside the library first, so that two libraries exporting the
 # same names can live in one process.
 function(quorel_shared_library target)

@@ -15,7 +15,7 @@ namespace
 constexpr const char* kRawText = "quorelText";
 constexpr const char* kNoPrefix = "quorelNoPrefix";
 
-QString Q(const std::string& text)
+QString QText(const std::string& text)
 {
     return QString::fromStdString(text);
 }
@@ -119,33 +119,33 @@ bool SetControlText(QWidget* control, const std::string& text)
 {
     if (auto* label = qobject_cast<QLabel*>(control))
     {
-        label->setProperty(kRawText, Q(text));
-        label->setText(Q(label->property(kNoPrefix).toBool() ? text : StripMnemonics(text)));
+        label->setProperty(kRawText, QText(text));
+        label->setText(QText(label->property(kNoPrefix).toBool() ? text : StripMnemonics(text)));
         return true;
     }
     if (auto* edit = qobject_cast<QLineEdit*>(control))
     {
-        edit->setText(Q(text));
+        edit->setText(QText(text));
         return true;
     }
     if (auto* edit = qobject_cast<QPlainTextEdit*>(control))
     {
-        edit->setPlainText(Q(text));
+        edit->setPlainText(QText(text));
         return true;
     }
     if (auto* button = qobject_cast<QAbstractButton*>(control))
     {
-        button->setText(Q(text));
+        button->setText(QText(text));
         return true;
     }
     if (auto* group = qobject_cast<QGroupBox*>(control))
     {
-        group->setTitle(Q(text));
+        group->setTitle(QText(text));
         return true;
     }
     if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->isEditable())
     {
-        combo->setEditText(Q(text));
+        combo->setEditText(QText(text));
         return true;
     }
     return false;

@@ -16,7 +16,7 @@ using namespace DialogTemplateItems;
 
 namespace
 {
-QString Q(const std::string& text)
+QString LayoutText(const std::string& text)
 {
     return QString::fromStdString(text);
 }
@@ -198,7 +198,7 @@ private:
             return;
         }
         if (block.m_nKind == kGroup)
-            widget = new QGroupBox(Q(block.m_strText), &m_build.m_dlg);
+            widget = new QGroupBox(LayoutText(block.m_strText), &m_build.m_dlg);
         else
         {
             auto* frame = new QFrame(&m_build.m_dlg);
@@ -278,7 +278,7 @@ void CDialogTemplate::Create(CDialog& dlg) const
 {
     CMakeContext build{dlg, dlg.font()};
     if (!m_strCaption.empty())
-        dlg.setWindowTitle(Q(m_strCaption));
+        dlg.setWindowTitle(LayoutText(m_strCaption));
     bool bWindow = dlg.isWindow();
     QSize size(build.X(m_cx), build.Y(m_cy));
     bool bHasRows =

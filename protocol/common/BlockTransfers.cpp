@@ -7,14 +7,6 @@
 #include <algorithm>
 #include <cstring>
 
-namespace
-{
-CTransferResult FromCode(int transaction, int code)
-{
-    return code == 0 ? CTransferResult{} : CTransferResult::Failed(transaction, code);
-}
-} // namespace
-
 BlockBytes UnitBuffer(int units)
 {
     return BlockBytes(size_t(units) * kUnitSize, 0);
@@ -23,7 +15,7 @@ BlockBytes UnitBuffer(int units)
 CTransferResult ReadSettingBlock(CMessObj& link, int transaction, const CRelayCommand& command,
                                  std::span<uint8_t> units)
 {
-    return FromCode(transaction, link.ReadTransaction(command, units, true, true));
+    return CTransferResult::FromCode(transaction, link.ReadTransaction(command, units, true, true));
 }
 
 CTransferResult WriteSettingBlock(CMessObj& link, int transaction, const CRelayCommand& command,
@@ -32,7 +24,7 @@ CTransferResult WriteSettingBlock(CMessObj& link, int transaction, const CRelayC
     if (!IsFourCharacterPassword(password))
         return CTransferResult::PasswordRefused();
     PutWriteHead(units, password, headByte, command);
-    return FromCode(transaction, link.WriteTransaction(command, units, true, true));
+    return CTransferResult::FromCode(transaction, link.WriteTransaction(command, units, true, true));
 }
 
 CTransferResult ReadMemoryWords(CMessObj& link, int transaction, uint16_t address, int words, BlockBytes& reply)
@@ -40,7 +32,7 @@ CTransferResult ReadMemoryWords(CMessObj& link, int transaction, uint16_t addres
     uint8_t head[kUnitSize];
     PutAddressHead(head, address, uint8_t(words));
     reply = UnitBuffer(UnitsForWords(words));
-    return FromCode(transaction, link.ReadAtAddress(kCmdReadWords, head, reply, true, true));
+    return CTransferResult::FromCode(transaction, link.ReadAtAddress(kCmdReadWords, head, reply, true, true));
 }
 
 BlockBytes MemoryWriteBuffer(uint16_t address, int words)
@@ -52,7 +44,7 @@ BlockBytes MemoryWriteBuffer(uint16_t address, int words)
 
 CTransferResult WriteMemoryWords(CMessObj& link, int transaction, std::span<uint8_t> units)
 {
-    return FromCode(transaction, link.WriteTransaction(kCmdWriteWords, units, true, true));
+    return CTransferResult::FromCode(transaction, link.WriteTransaction(kCmdWriteWords, units, true, true));
 }
 
 CTransferResult CommitArea(CMessObj& link, int transaction, uint16_t commitAddress, std::string_view password,

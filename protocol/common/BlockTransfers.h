@@ -20,8 +20,6 @@ class CMessObj;
 // retried), then made good by the password commit of their area. Every transfer names its exchanges 1, 2, ...
 // in the order it runs them, so that a failure says which one failed.
 
-inline constexpr CRelayCommand kCmdReadWords{1, 2};
-inline constexpr CRelayCommand kCmdWriteWords{1, 3};
 // Where the data begins in a read reply of either kind and in a memory write.
 inline constexpr int kReplyDataAt = 3;
 inline constexpr int kMemoryDataAt = 3;

@@ -6,7 +6,6 @@
 
 namespace
 {
-constexpr CRelayCommand kCmdReadBytes{1, 1};
 constexpr int kForcedLogicalBytes = 8;
 constexpr int kPhysicalForcingBytes = 9;
 constexpr int kLogicalWriteUnits = 8;
@@ -20,7 +19,7 @@ constexpr uint16_t kContactBitsOthers[kPhysicalContactsOthers] = {0x0004, 0x0008
                                                                   0x0040, 0x0080, 0x0100, 0x0200};
 
 // A memory read of count bytes at address, echo checked; the data start at reply byte 3.
-int ReadBytes(CMessObj& link, uint16_t address, int count, std::span<uint8_t> reply)
+int ReadForcingBytes(CMessObj& link, uint16_t address, int count, std::span<uint8_t> reply)
 {
     uint8_t addressUnit[kUnitSize];
     PutAddressHead(addressUnit, address, uint8_t(count));
@@ -35,7 +34,7 @@ int ReadBytes(CMessObj& link, uint16_t address, int count, std::span<uint8_t> re
 CTransferResult ReadForcedLogicalInputs(CMessObj& link, uint32_t& forced, uint32_t& state)
 {
     uint8_t reply[UnitsForBytes(kForcedLogicalBytes) * kUnitSize];
-    if (int code = ReadBytes(link, kForcedLogicalInputsAddress, kForcedLogicalBytes, reply))
+    if (int code = ReadForcingBytes(link, kForcedLogicalInputsAddress, kForcedLogicalBytes, reply))
         return CTransferResult::Failed(1, code);
     forced = GetBE32(&reply[3]);
     state = GetBE32(&reply[7]);
@@ -105,7 +104,7 @@ CTransferResult ReadPhysicalForcing(CMessObj& link, int32_t relayType, uint32_t&
 {
     const uint16_t address = relayType == kRelayType4 ? kPhysicalForcingAddressType4 : kPhysicalForcingAddress;
     uint8_t reply[UnitsForBytes(kPhysicalForcingBytes) * kUnitSize];
-    if (int code = ReadBytes(link, address, kPhysicalForcingBytes, reply))
+    if (int code = ReadForcingBytes(link, address, kPhysicalForcingBytes, reply))
         return CTransferResult::Failed(1, code);
     forced = GetBE16(&reply[3]);
     state = GetBE16(&reply[5]);
@@ -184,7 +183,7 @@ CTransferResult ReadLogIoStatus(CMessObj& link, float firmware, CLogIoStatusValu
     if (StatusHasSingleExtraByte(firmware))
     {
         uint8_t single[UnitsForBytes(1) * kUnitSize];
-        if (int code = ReadBytes(link, kStatusSingleByteAddress, 1, single))
+        if (int code = ReadForcingBytes(link, kStatusSingleByteAddress, 1, single))
             return CTransferResult::Failed(2, code);
         ExpandStatusByte(single[3], &status.m_LogicalOutputStates[kSingleByteFirstState]);
         return {};
@@ -197,7 +196,7 @@ CTransferResult ReadLogIoStatus(CMessObj& link, float firmware, CLogIoStatusValu
     if (StatusReadsExtraBytes(firmware))
     {
         uint8_t extra[UnitsForBytes(kStatusExtraBytes) * kUnitSize];
-        if (int code = ReadBytes(link, kStatusExtraBytesAddress, StatusExtraBytesRead(firmware), extra))
+        if (int code = ReadForcingBytes(link, kStatusExtraBytesAddress, StatusExtraBytesRead(firmware), extra))
             return CTransferResult::Failed(2, code);
         const int kept = StatusExtraBytesKept(firmware);
         for (int k = 0; k < kept; ++k)

@@ -23,11 +23,6 @@ constexpr int32_t PivotYear(uint8_t year)
     return year < 80 ? 2000 + year : 1900 + year;
 }
 
-CTransferResult FromCode(int transaction, int code)
-{
-    return code == 0 ? CTransferResult{} : CTransferResult::Failed(transaction, code);
-}
-
 // A numbered read's address unit: the number's low byte three times.
 void PutNumberUnit(uint8_t unit[3], int32_t number)
 {
@@ -185,12 +180,12 @@ CTransferResult ReadLoadProfileBlock(CMessObj& link, CLoadProfileValues& profile
 
 CTransferResult CommandAccumulateLoadProfile(CMessObj& link)
 {
-    return FromCode(1, link.WriteTransaction(kCmdAccumulateLoadProfile, {}, false, true));
+    return CTransferResult::FromCode(1, link.WriteTransaction(kCmdAccumulateLoadProfile, {}, false, true));
 }
 
 CTransferResult CommandFreezeLoadProfile(CMessObj& link)
 {
-    return FromCode(1, link.WriteTransaction(kCmdFreezeLoadProfile, {}, false, true));
+    return CTransferResult::FromCode(1, link.WriteTransaction(kCmdFreezeLoadProfile, {}, false, true));
 }
 
 // ---------------------------------------------------------------------------------------------------------

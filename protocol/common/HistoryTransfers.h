@@ -32,7 +32,6 @@ inline constexpr CRelayCommand kCmdLoadProfileBlockAgain{6, 5};
 inline constexpr CRelayCommand kCmdLoadProfileHeaderOther{6, 6};
 inline constexpr CRelayCommand kCmdFaultByNumber{6, 8};
 inline constexpr CRelayCommand kCmdOperationByNumber{6, 9};
-inline constexpr CRelayCommand kCmdReadWords{1, 2};
 inline constexpr CRelayCommand kCmdReadTwoAddressUnits{1, 4};
 
 // The request number that asks for the newest record (with the first-read flag) or the next one.

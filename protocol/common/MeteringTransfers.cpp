@@ -11,8 +11,6 @@
 
 namespace
 {
-constexpr CRelayCommand kCmdReadBytes{1, 1};
-constexpr CRelayCommand kCmdReadWords{1, 2};
 
 int32_t Signed24(const uint8_t* p)
 {

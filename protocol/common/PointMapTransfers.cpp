@@ -24,10 +24,6 @@ uint8_t AddressByte(int unitAddress)
     return uint8_t(unitAddress & 0xFF);
 }
 
-CTransferResult FromCode(int transaction, int code)
-{
-    return code == 0 ? CTransferResult{} : CTransferResult::Failed(transaction, code);
-}
 } // namespace
 
 uint8_t PointMapChecksum(std::span<const uint8_t> bytes)
@@ -204,7 +200,7 @@ CTransferResult ReadPointMapData(CMessObj& link, size_t size, CProgressSink& pro
                                                          PointMapChunkFlag(i, count), size - offset - length);
         PointMapBytes reply(size_t(ChunkUploadReplyUnits(length)) * kUnitSize);
         if (int code = link.WriteUnitsAndRead(kCmdFileTransfer, request, reply))
-            return FromCode(int(i) + 1, code);
+            return CTransferResult::FromCode(int(i) + 1, code);
         // The reply carries L - 4 bytes, one more than the chunk when its length is odd: only the chunk's own
         // bytes are taken, so nothing lands past the file.
         std::copy_n(reply.begin() + kChunkReplyDataOffset, length, data.begin() + long(offset));
@@ -229,7 +225,7 @@ CTransferResult WritePointMapData(CMessObj& link, std::span<const uint8_t> bytes
                                                            PointMapChunkFlag(i, count), bytes.size() - offset - length);
         uint8_t reply[kDownloadReplyUnits * kUnitSize];
         if (int code = link.WriteUnitsAndRead(kCmdFileTransfer, request, reply))
-            return FromCode(int(i) + 1, code);
+            return CTransferResult::FromCode(int(i) + 1, code);
         offset += length;
     }
     return {};
@@ -239,5 +235,5 @@ CTransferResult WritePointMapProperties(CMessObj& link, const CPointMapPropertie
 {
     const PointMapBytes request = PropertiesDownloadRequest(link.GetUnitAddress(), properties);
     uint8_t reply[kDownloadReplyUnits * kUnitSize];
-    return FromCode(1, link.WriteUnitsAndRead(kCmdFileTransfer, request, reply));
+    return CTransferResult::FromCode(1, link.WriteUnitsAndRead(kCmdFileTransfer, request, reply));
 }

@@ -8,8 +8,6 @@
 
 namespace
 {
-constexpr CRelayCommand kCmdReadWords{1, 2};
-constexpr CRelayCommand kCmdWriteWords{1, 3};
 
 // The port block: data offsets of the one-byte members.
 constexpr int kUnitAddressOffset = 0;

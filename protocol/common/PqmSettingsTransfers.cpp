@@ -6,8 +6,6 @@
 
 namespace
 {
-constexpr CRelayCommand kCmdReadWords{1, 2};
-constexpr CRelayCommand kCmdWriteWords{1, 3};
 constexpr int kBlockUnits = UnitsForWords(kPqmSettingsWords);
 constexpr int32_t kTimeMaxStep = 25;
 constexpr int kFlagsWord = 25;

@@ -25,6 +25,11 @@ struct CTransferResult
     static CTransferResult PasswordRefused() { return {ETransferStep::Password, 0, 0}; }
     // Transaction number (1 = the first of the data set) failed with the link's code (non-zero).
     static CTransferResult Failed(int transaction, int code) { return {ETransferStep::Transaction, transaction, code}; }
+    // Transaction number ended with the link's code: done for 0, failed otherwise.
+    static CTransferResult FromCode(int transaction, int code)
+    {
+        return code == 0 ? CTransferResult{} : Failed(transaction, code);
+    }
     static CTransferResult CommitFailed(int transaction) { return {ETransferStep::Commit, transaction, 0}; }
     static CTransferResult RequestRefused() { return {ETransferStep::Request, 0, 0}; }
     static CTransferResult Cancelled() { return {ETransferStep::Cancelled, 0, 0}; }

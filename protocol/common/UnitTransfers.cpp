@@ -32,11 +32,6 @@ const CModelRow* ModelRow(uint8_t identityByte)
 constexpr int kCatalogBytes = 15;
 constexpr int kCatalogDashAfter = 8;
 
-CTransferResult FromCode(int transaction, int code)
-{
-    return code == 0 ? CTransferResult{} : CTransferResult::Failed(transaction, code);
-}
-
 // A control write: the password head, then data from byte 6.
 CTransferResult WriteControl(CMessObj& link, const CRelayCommand& command, std::string_view password,
                              std::span<uint8_t> units, bool blockSum)
@@ -44,7 +39,7 @@ CTransferResult WriteControl(CMessObj& link, const CRelayCommand& command, std::
     if (!IsFourCharacterPassword(password))
         return CTransferResult::PasswordRefused();
     PutWriteHead(units, password, kControlHeadByte, command);
-    return FromCode(1, link.WriteTransaction(command, units, blockSum, true));
+    return CTransferResult::FromCode(1, link.WriteTransaction(command, units, blockSum, true));
 }
 } // namespace
 
@@ -221,12 +216,12 @@ CTransferResult ReadContactFeedbackWord(CMessObj& link, uint32_t& word)
 
 CTransferResult CommandResetTargetsAlarms(CMessObj& link)
 {
-    return FromCode(1, link.WriteTransaction(kCmdResetTargetsAlarms, {}, false, true));
+    return CTransferResult::FromCode(1, link.WriteTransaction(kCmdResetTargetsAlarms, {}, false, true));
 }
 
 CTransferResult CommandResetPeakDemand(CMessObj& link)
 {
-    return FromCode(1, link.WriteTransaction(kCmdResetPeakDemand, {}, false, true));
+    return CTransferResult::FromCode(1, link.WriteTransaction(kCmdResetPeakDemand, {}, false, true));
 }
 
 CTransferResult TestRelayLink(CMessObj& link)

@@ -22,7 +22,6 @@ inline constexpr CRelayCommand kCmdUnitIdentity{0, 0};
 inline constexpr CRelayCommand kCmdUnitVersions{0, 2};
 inline constexpr CRelayCommand kCmdResetTargetsAlarms{0, 5};
 inline constexpr CRelayCommand kCmdResetPeakDemand{0, 6};
-inline constexpr CRelayCommand kCmdReadBytes{1, 1};
 inline constexpr CRelayCommand kCmdReadClock{4, 14};
 inline constexpr CRelayCommand kCmdContactInputs{5, 14};
 inline constexpr CRelayCommand kCmdBreakerTrip{9, 0};

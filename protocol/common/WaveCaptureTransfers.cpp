@@ -14,13 +14,8 @@ constexpr int kHeaderRecordOffset = 18;
 constexpr int kHeaderRecordBytes = 12;
 constexpr int kBlockSampleOffset = 5;
 constexpr int kBlockValueOffset = kBlockSampleOffset + 2 * kCaptureBlockSamples; // 117
-constexpr uint8_t kMillisecondsForm = 0x80;
-constexpr uint32_t kMsPerHour = 3600000, kMsPerMinute = 60000, kMsPerSecond = 1000;
-
-CTransferResult FromCode(int transaction, int code)
-{
-    return code == 0 ? CTransferResult{} : CTransferResult::Failed(transaction, code);
-}
+constexpr uint8_t kCaptureMillisecondsForm = 0x80;
+constexpr uint32_t kCaptureMsPerHour = 3600000, kCaptureMsPerMinute = 60000, kCaptureMsPerSecond = 1000;
 
 void CopyIdentification(const uint8_t* reply, char (&text)[kCaptureIdentificationSize])
 {
@@ -50,7 +45,7 @@ CTransferResult ReadCaptureStatus(CMessObj& link, CCaptureValues& capture)
 
 CTransferResult CommandCaptureStartStop(CMessObj& link, bool start)
 {
-    return FromCode(1, link.WriteTransaction(start ? kCmdStartCapture : kCmdStopCapture, {}, false, true));
+    return CTransferResult::FromCode(1, link.WriteTransaction(start ? kCmdStartCapture : kCmdStopCapture, {}, false, true));
 }
 
 CTransferResult ReadCaptureSettings(CMessObj& link, CCaptureValues& capture)
@@ -61,7 +56,7 @@ CTransferResult ReadCaptureSettings(CMessObj& link, CCaptureValues& capture)
             return stop;
 
     uint8_t reply[kCaptureSettingsUnits * 3] = {};
-    CTransferResult result = FromCode(2, link.ReadTransaction(kCmdReadCaptureSettings, reply, true, true));
+    CTransferResult result = CTransferResult::FromCode(2, link.ReadTransaction(kCmdReadCaptureSettings, reply, true, true));
     if (result.Succeeded())
     {
         CopyIdentification(reply, capture.m_szIdentification);
@@ -93,7 +88,7 @@ CTransferResult WriteCaptureSettings(CMessObj& link, std::string_view password, 
     units[8] = uint8_t(capture.m_dwTriggerMaskC);
     units[10] = uint8_t(capture.m_nTriggerPosition);
     units[11] = uint8_t(capture.m_dwMode);
-    const CTransferResult result = FromCode(2, link.WriteTransaction(kCmdWriteCaptureSettings, units, true, true));
+    const CTransferResult result = CTransferResult::FromCode(2, link.WriteTransaction(kCmdWriteCaptureSettings, units, true, true));
 
     if (running)
         if (CTransferResult restart = CommandCaptureStartStop(link, true); !restart.Succeeded())
@@ -111,13 +106,13 @@ void DecodeCaptureHeaders(std::span<const uint8_t, kCaptureHeaderUnits * 3> repl
         FormatFieldText(capture.m_aszHeaderDate[k], year < 80 ? "%02d/%02d/20%02d" : "%02d/%02d/19%02d", month, day,
                         year);
         unsigned hours, minutes, seconds, milliseconds;
-        if (h[4] & kMillisecondsForm)
+        if (h[4] & kCaptureMillisecondsForm)
         {
             const uint32_t ms = GetBE32(&h[4]) & 0x7FFFFFFF;
-            hours = ms / kMsPerHour;
-            minutes = ms % kMsPerHour / kMsPerMinute;
-            seconds = ms % kMsPerMinute / kMsPerSecond;
-            milliseconds = ms % kMsPerSecond;
+            hours = ms / kCaptureMsPerHour;
+            minutes = ms % kCaptureMsPerHour / kCaptureMsPerMinute;
+            seconds = ms % kCaptureMsPerMinute / kCaptureMsPerSecond;
+            milliseconds = ms % kCaptureMsPerSecond;
         }
         else
         {

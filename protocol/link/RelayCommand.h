@@ -26,6 +26,12 @@ struct CRelayCommand
     friend constexpr bool operator==(const CRelayCommand&, const CRelayCommand&) = default;
 };
 
+// The memory commands every data set uses: bytes read at a byte address, 16-bit words read and written at a word
+// address.
+inline constexpr CRelayCommand kCmdReadBytes{1, 1};
+inline constexpr CRelayCommand kCmdReadWords{1, 2};
+inline constexpr CRelayCommand kCmdWriteWords{1, 3};
+
 // Which protocol library speaks: they differ in how a command frame writes function codes above 14 and in a
 // few transaction details.
 enum class ELinkFamily

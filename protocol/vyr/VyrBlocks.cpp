@@ -8,19 +8,11 @@
 
 namespace vyr
 {
-namespace
-{
-CTransferResult FromCode(int transaction, int code)
-{
-    return code == 0 ? CTransferResult{} : CTransferResult::Failed(transaction, code);
-}
-} // namespace
-
 CTransferResult ReadBlock(CMessObj& link, int transaction, const CRelayCommand& command, int units, bool blockSum,
                           bool echo, Bytes& reply)
 {
     reply = UnitBuffer(units);
-    return FromCode(transaction, link.ReadTransaction(command, reply, blockSum, echo));
+    return CTransferResult::FromCode(transaction, link.ReadTransaction(command, reply, blockSum, echo));
 }
 
 CTransferResult ReadWithAddress(CMessObj& link, int transaction, const CRelayCommand& command,
@@ -28,7 +20,7 @@ CTransferResult ReadWithAddress(CMessObj& link, int transaction, const CRelayCom
                                 Bytes& reply)
 {
     reply = UnitBuffer(units);
-    return FromCode(transaction, link.ReadAtAddress(command, addressUnits, reply, blockSum, echo));
+    return CTransferResult::FromCode(transaction, link.ReadAtAddress(command, addressUnits, reply, blockSum, echo));
 }
 
 CTransferResult ReadMemoryBytes(CMessObj& link, int transaction, uint16_t address, int count, Bytes& reply)

@@ -18,7 +18,7 @@ namespace
 {
 constexpr CRelayCommand kCmdLoadValues{5, 1}, kCmdDemand{5, 2}, kCmdMaxima{5, 3}, kCmdMinima{5, 4};
 constexpr CRelayCommand kCmdAverages{5, 6}, kCmdDiffValues{5, 7}, kCmdDiffRecordFirst{5, 8};
-constexpr int kLoadUnits = 29, kDemandUnits = 6, kPeakUnits = 12, kAverageUnits = 3, kDiffUnits = 18;
+constexpr int kLoadUnits = 29, kDemandUnits = 6, kPeakUnits = 12, kAverageUnits = 3, kMeterDiffUnits = 18;
 constexpr int kDiffRecordUnits = 28;
 
 constexpr uint16_t kLoadVoltsAddress = 0x0300;
@@ -36,12 +36,12 @@ constexpr int kDiff3Bytes = 72;
 
 constexpr float kKiloFactor = 0.001f;
 constexpr float kHundredthFactor = 0.01f;
-constexpr float kPerUnitFactor = 0.00125f;
-constexpr float kHalfFactor = 0.5f;
+constexpr float kMeterPerUnitFactor = 0.00125f;
+constexpr float kMeterHalfFactor = 0.5f;
 
 constexpr int kPowerOrder[8] = {0, 1, 2, 4, 5, 6, 3, 7};
 
-float Scaled(uint32_t value, float factor)
+float MeterScaled(uint32_t value, float factor)
 {
     return float(value) * factor;
 }
@@ -155,10 +155,10 @@ CTransferResult ReadVyrLoadVolts(CMessObj& link, CVyrMeteringLoad& load)
     }
     for (int k = 0; k < CVyrMeteringLoad::kPowerValues; ++k)
         load.m_alPower[k] = SignedBE32(r + 33 + 4 * k);
-    load.m_fFrequency = Scaled(GetBE16(r + 101), kHundredthFactor);
+    load.m_fFrequency = MeterScaled(GetBE16(r + 101), kHundredthFactor);
     // Bit 7 of the power-factor byte set means lagging.
     load.m_bLeading = (r[104] & 0x80) ? 0 : 1;
-    load.m_fPowerFactor = Scaled(r[104] & 0x7F, kHundredthFactor);
+    load.m_fPowerFactor = MeterScaled(r[104] & 0x7F, kHundredthFactor);
     return {};
 }
 
@@ -253,18 +253,18 @@ CTransferResult ReadVyrPeaks(CMessObj& link, CVyrPeakData& peaks)
 CTransferResult ReadVyrDiffValues(CMessObj& link, CVyrMeteringDiff& diff)
 {
     Bytes reply;
-    CTransferResult result = ReadBlock(link, 1, kCmdDiffValues, kDiffUnits, false, true, reply);
+    CTransferResult result = ReadBlock(link, 1, kCmdDiffValues, kMeterDiffUnits, false, true, reply);
     if (!result.Succeeded())
         return result;
     const uint8_t* r = reply.data();
     diff.m_nModeWord = r[3];
     for (int i = 0; i < CVyrMeteringDiff::kPhases; ++i)
-        diff.m_afOperate[i] = Scaled(GetBE16(r + 4 + 2 * i), kPerUnitFactor);
+        diff.m_afOperate[i] = MeterScaled(GetBE16(r + 4 + 2 * i), kMeterPerUnitFactor);
     for (int i = 0; i < CVyrMeteringDiff::kRestraints; ++i)
-        diff.m_aRestraint[i] = {Scaled(GetBE16(r + 10 + 4 * i), kPerUnitFactor), int32_t(GetBE16(r + 12 + 4 * i))};
+        diff.m_aRestraint[i] = {MeterScaled(GetBE16(r + 10 + 4 * i), kMeterPerUnitFactor), int32_t(GetBE16(r + 12 + 4 * i))};
     for (int k = 0; k < CVyrMeteringDiff::kHarmonicKinds * CVyrMeteringDiff::kRestraints; ++k)
         diff.m_aafHarmonic[k / CVyrMeteringDiff::kRestraints][k % CVyrMeteringDiff::kRestraints] =
-            Scaled(r[34 + k], kHalfFactor);
+            MeterScaled(r[34 + k], kMeterHalfFactor);
     const CTapDivisors divisors = TapDivisors2(diff.m_szCatalog[CVyrMeteringDiff::kRangeCharacter]);
     for (int i = 0; i < CVyrMeteringDiff::kTaps; ++i)
         diff.m_afTap[i] = float(r[52 + i]) / float(divisors.m_anDivisor[i]);
@@ -283,13 +283,13 @@ CTransferResult ReadVyrDiffValues3(CMessObj& link, CVyrMeteringDiff3& diff)
     const uint8_t* r = reply.data();
     // Twelve per-unit words: the operate currents A, B, C, then the nine restraints.
     for (int k = 0; k < CVyrMeteringDiff3::kPhases; ++k)
-        diff.m_afOperate[k] = Scaled(GetBE16(r + 3 + 2 * k), kPerUnitFactor);
+        diff.m_afOperate[k] = MeterScaled(GetBE16(r + 3 + 2 * k), kMeterPerUnitFactor);
     for (int k = 0; k < CVyrMeteringDiff3::kRestraints; ++k)
-        diff.m_afRestraintMagnitude[k] = Scaled(GetBE16(r + 9 + 2 * k), kPerUnitFactor);
+        diff.m_afRestraintMagnitude[k] = MeterScaled(GetBE16(r + 9 + 2 * k), kMeterPerUnitFactor);
     for (int k = 0; k < CVyrMeteringDiff3::kRestraints; ++k)
         diff.m_anRestraintAngle[k] = int32_t(GetBE16(r + 27 + 2 * k));
     for (int k = 0; k < CVyrMeteringDiff3::kHarmonics; ++k)
-        diff.m_afHarmonic[k] = Scaled(r[45 + k], kHalfFactor);
+        diff.m_afHarmonic[k] = MeterScaled(r[45 + k], kMeterHalfFactor);
     const CTapDivisors divisors = TapDivisors3(diff.m_szCatalog[CVyrMeteringDiff3::kRangeCharacter]);
     for (int i = 0; i < CVyrMeteringDiff3::kTaps; ++i)
         diff.m_afTap[i] = float(r[72 + i]) / float(divisors.m_anDivisor[i]);

@@ -39,7 +39,7 @@ constexpr int kThirdWindingCounters = 3;
 // Configuration.
 constexpr CRelayCommand kCmdReadConfig{4, 11}, kCmdWriteConfig{11, 11};
 constexpr int kConfigReadUnits = 21, kConfigWriteUnits = 22;
-constexpr int kUnitNameAt = 28, kUnitNameWire = 15, kUnitNamePadded = 17;
+constexpr int kSetupUnitNameAt = 28, kSetupUnitNameWire = 15, kSetupUnitNamePadded = 17;
 constexpr int kNewPasswordAt = 48;
 constexpr uint16_t kTestPasswordAddress = 0x05A0, kTestPasswordCommit = 0x0581;
 constexpr uint16_t kStatusWordAddress = 0x043C;
@@ -161,7 +161,7 @@ CTransferResult ReadVyrConfig(CMessObj& link, CVyrConfig& config)
         *words[i] = int32_t(GetBE16(d + 2 * i));
     config.m_dwModeSwitches = GetBE16(d + 26);
     // The unit name: its 15 characters, trailing blanks cut.
-    std::string name(reinterpret_cast<const char*>(d + kUnitNameAt), kUnitNameWire);
+    std::string name(reinterpret_cast<const char*>(d + kSetupUnitNameAt), kSetupUnitNameWire);
     name = name.substr(0, name.find('\0'));
     name.erase(name.find_last_not_of(' ') + 1);
     std::memset(config.m_szUnitName, 0, sizeof config.m_szUnitName);
@@ -207,11 +207,11 @@ CTransferResult WriteVyrConfig(CMessObj& link, const CVyrConfig& config)
         PutBE16(d + 2 * i, uint32_t(*words[i]));
     PutBE16(d + 26, config.m_dwModeSwitches);
     // The unit name padded with blanks to 17 characters, of which the relay takes 15.
-    char padded[kUnitNamePadded];
+    char padded[kSetupUnitNamePadded];
     std::memset(padded, ' ', sizeof padded);
     const size_t length = strnlen(config.m_szUnitName, sizeof config.m_szUnitName);
-    std::memcpy(padded, config.m_szUnitName, std::min<size_t>(length, kUnitNamePadded));
-    std::memcpy(d + kUnitNameAt, padded, kUnitNameWire);
+    std::memcpy(padded, config.m_szUnitName, std::min<size_t>(length, kSetupUnitNamePadded));
+    std::memcpy(d + kSetupUnitNameAt, padded, kSetupUnitNameWire);
     d[43] = uint8_t(config.m_nTransformerConnection);
     PutBE16(d + 44, uint32_t(config.m_nDemandTimeConstant));
     PutBE16(d + 46, uint32_t(config.m_lLcdContrast));

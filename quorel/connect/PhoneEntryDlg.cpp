@@ -9,11 +9,11 @@
 namespace
 {
 const std::vector<std::string> kBauds = {"300", "1200", "2400", "4800", "9600", "19200"};
-const std::vector<std::string> kFrames = {"None, 8, 1", "None, 8, 2", "Even, 8, 1",
+const std::vector<std::string> kEntryFrames = {"None, 8, 1", "None, 8, 2", "Even, 8, 1",
                                           "Odd, 8, 1",  "Even, 7, 1", "None, 7, 2"};
-const std::vector<std::string> kPorts = {"COM1", "COM2", "COM3", "COM4"};
+const std::vector<std::string> kEntryPorts = {"COM1", "COM2", "COM3", "COM4"};
 constexpr unsigned kEditableCombo = CBS_DROPDOWN | WS_TABSTOP;
-constexpr unsigned kEditStyle = ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP;
+constexpr unsigned kEntryEditStyle = ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP;
 } // namespace
 
 CPhoneEntryDlg::CPhoneEntryDlg(QWidget* pParentWnd) : CDialog(IDD_PHONE_ENTRY, pParentWnd) {}
@@ -22,12 +22,12 @@ void CPhoneEntryDlg::BuildTemplate(CDialogTemplate& t)
 {
     t.Caption("Dialog").DialogSize(314, 170);
     t.BeginGrid();
-    t.Row().Text(IDC_STATIC, "Tel. Number:").Edit(IDC_ENTRY_PHONE_NUMBER, kEditStyle).Size(150, 12);
-    t.Row().Text(IDC_STATIC, "Description:").Edit(IDC_ENTRY_DESCRIPTION, kEditStyle).Size(220, 12);
-    t.Row().Text(IDC_STATIC, "Unit Address:").Edit(IDC_ENTRY_UNIT_ADDRESS, kEditStyle).Size(40, 12);
+    t.Row().Text(IDC_STATIC, "Tel. Number:").Edit(IDC_ENTRY_PHONE_NUMBER, kEntryEditStyle).Size(150, 12);
+    t.Row().Text(IDC_STATIC, "Description:").Edit(IDC_ENTRY_DESCRIPTION, kEntryEditStyle).Size(220, 12);
+    t.Row().Text(IDC_STATIC, "Unit Address:").Edit(IDC_ENTRY_UNIT_ADDRESS, kEntryEditStyle).Size(40, 12);
     t.Row().Text(IDC_STATIC, "Baud:").Combo(IDC_ENTRY_BAUD, kEditableCombo, kBauds).Size(70, 0);
-    t.Row().Text(IDC_STATIC, "Frame:").Combo(IDC_ENTRY_FRAME, kEditableCombo, kFrames).Size(90, 0);
-    t.Row().Text(IDC_STATIC, "Comm Port").Combo(IDC_ENTRY_PORT, kEditableCombo, kPorts).Size(70, 0);
+    t.Row().Text(IDC_STATIC, "Frame:").Combo(IDC_ENTRY_FRAME, kEditableCombo, kEntryFrames).Size(90, 0);
+    t.Row().Text(IDC_STATIC, "Comm Port").Combo(IDC_ENTRY_PORT, kEditableCombo, kEntryPorts).Size(70, 0);
     t.EndGrid();
     t.Row().Check(IDC_ENTRY_COS, "Code Operated Switch (COS)", BS_AUTOCHECKBOX | WS_TABSTOP);
     t.Row().Stretch();

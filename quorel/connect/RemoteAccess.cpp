@@ -27,8 +27,8 @@
 
 namespace
 {
-const std::vector<std::string> kPorts = {"COM1", "COM2", "COM3", "COM4"};
-constexpr unsigned kEditStyle = ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP;
+const std::vector<std::string> kRemotePorts = {"COM1", "COM2", "COM3", "COM4"};
+constexpr unsigned kRemoteEditStyle = ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP;
 
 struct CColumn
 {
@@ -111,17 +111,17 @@ void CRemoteAccess::BuildTemplate(CDialogTemplate& t)
         .Stretch();
     t.BeginFrame();
     t.BeginGrid();
-    t.Row().Text(IDC_STATIC, "Dialing string:").Edit(IDC_REMOTE_DIAL_STRING, kEditStyle).Size(150, 12);
-    t.Row().Text(IDC_STATIC, "Baud Rate:").Edit(IDC_REMOTE_BAUD, kEditStyle).Size(60, 12);
-    t.Row().Text(IDC_STATIC, "Frame:").Edit(IDC_REMOTE_FRAME, kEditStyle).Size(80, 12);
-    t.Row().Text(IDC_STATIC, "Unit Address:").Edit(IDC_REMOTE_UNIT_ADDRESS, kEditStyle).Size(40, 12);
+    t.Row().Text(IDC_STATIC, "Dialing string:").Edit(IDC_REMOTE_DIAL_STRING, kRemoteEditStyle).Size(150, 12);
+    t.Row().Text(IDC_STATIC, "Baud Rate:").Edit(IDC_REMOTE_BAUD, kRemoteEditStyle).Size(60, 12);
+    t.Row().Text(IDC_STATIC, "Frame:").Edit(IDC_REMOTE_FRAME, kRemoteEditStyle).Size(80, 12);
+    t.Row().Text(IDC_STATIC, "Unit Address:").Edit(IDC_REMOTE_UNIT_ADDRESS, kRemoteEditStyle).Size(40, 12);
     t.EndGrid();
     t.EndFrame();
     t.BeginGroup(IDC_REMOTE_DIAL_MODE, "Dial Mode");
     t.Row().Radio(IDC_REMOTE_TONE_DIAL, "Tone Dial", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP);
     t.Row().Radio(IDC_REMOTE_PULSE_DIAL, "Pulse Dial", BS_AUTORADIOBUTTON);
     t.Row().Check(IDC_REMOTE_COS, "Code Operated Switch (COS)", BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP);
-    t.Row().Text(IDC_STATIC, "Comm Port").Combo(IDC_REMOTE_PORT, CBS_DROPDOWNLIST | WS_TABSTOP, kPorts).Size(60, 0);
+    t.Row().Text(IDC_STATIC, "Comm Port").Combo(IDC_REMOTE_PORT, CBS_DROPDOWNLIST | WS_TABSTOP, kRemotePorts).Size(60, 0);
     t.EndGroup();
     t.Row().Stretch();
     t.Row()

@@ -43,8 +43,8 @@ constexpr CZoneBox kZones[4] = {
 };
 constexpr const char* kCaptions[4] = {"Phase Reach:", "Charact Angle:", "Time Delay:", "I1 Supervision:"};
 
-constexpr int kMargin = 7, kInset = 6, kZoneWidth = 140, kZoneHeight = 96, kRowHeight = 13, kCaptionWidth = 58,
-              kWideValue = 60, kNoteWidth = 66, kNoteHeight = 10;
+constexpr int kDistanceMargin = 7, kDistanceInset = 6, kZoneWidth = 140, kZoneHeight = 96, kDistanceRowHeight = 13, kDistanceCaptionWidth = 58,
+              kDistanceWideValue = 60, kNoteWidth = 66, kNoteHeight = 10;
 } // namespace
 
 CDistanceDlg::CDistanceDlg(CQuorelDoc& doc, CSettings& group, QWidget* pParentWnd)
@@ -54,36 +54,36 @@ CDistanceDlg::CDistanceDlg(CQuorelDoc& doc, CSettings& group, QWidget* pParentWn
 
 void CDistanceDlg::BuildTemplate(CDialogTemplate& t)
 {
-    const int cxReach = 2 * kZoneWidth + 3 * kInset;
-    const int cyReach = kZoneHeight + kInset + 12;
-    t.Caption("Distance").DialogSize(2 * kMargin + cxReach, 3 * kMargin + 2 * cyReach + 21);
+    const int cxReach = 2 * kZoneWidth + 3 * kDistanceInset;
+    const int cyReach = kZoneHeight + kDistanceInset + 12;
+    t.Caption("Distance").DialogSize(2 * kDistanceMargin + cxReach, 3 * kDistanceMargin + 2 * cyReach + 21);
     for (int nReach = 0; nReach < 2; ++nReach)
     {
-        const int yReach = kMargin + nReach * (cyReach + kMargin);
-        t.GroupBox(IDC_STATIC, nReach == 0 ? "Forward Reach" : "Reverse Reach").At(kMargin, yReach, cxReach, cyReach);
+        const int yReach = kDistanceMargin + nReach * (cyReach + kDistanceMargin);
+        t.GroupBox(IDC_STATIC, nReach == 0 ? "Forward Reach" : "Reverse Reach").At(kDistanceMargin, yReach, cxReach, cyReach);
         for (int nColumn = 0; nColumn < 2; ++nColumn)
         {
             const CZoneBox& zone = kZones[2 * nReach + nColumn];
-            const int x = kMargin + kInset + nColumn * (kZoneWidth + kInset);
+            const int x = kDistanceMargin + kDistanceInset + nColumn * (kZoneWidth + kDistanceInset);
             const int y = yReach + 12;
             t.GroupBox(IDC_STATIC, zone.m_szTitle).At(x, y, kZoneWidth, kZoneHeight);
-            const int xValue = x + 10 + kCaptionWidth;
-            t.Text(IDC_STATIC, "Select:").At(x + 8, y + 13, kCaptionWidth, 8);
-            ValueLabel(t, zone.m_nSelect, xValue, y + 12, kWideValue);
+            const int xValue = x + 10 + kDistanceCaptionWidth;
+            t.Text(IDC_STATIC, "Select:").At(x + 8, y + 13, kDistanceCaptionWidth, 8);
+            ValueLabel(t, zone.m_nSelect, xValue, y + 12, kDistanceWideValue);
             for (int nRow = 0; nRow < 4; ++nRow)
             {
                 // Below the characteristic angle, room for the reverse zones' note.
-                const int yRow = y + 12 + (nRow + 1) * kRowHeight + (nRow >= 2 ? kNoteHeight : 0);
-                CaptionLabel(t, zone.m_anCaptions[nRow], kCaptions[nRow], x + 8, yRow, kCaptionWidth);
-                ValueLabel(t, zone.m_anValues[nRow], xValue, yRow, kWideValue);
+                const int yRow = y + 12 + (nRow + 1) * kDistanceRowHeight + (nRow >= 2 ? kNoteHeight : 0);
+                CaptionLabel(t, zone.m_anCaptions[nRow], kCaptions[nRow], x + 8, yRow, kDistanceCaptionWidth);
+                ValueLabel(t, zone.m_anValues[nRow], xValue, yRow, kDistanceWideValue);
                 if (nRow == 1 && zone.m_nNote != 0)
                     t.Control(kColorLabelKind, zone.m_nNote, "setting + 180°", SS_LEFT)
-                        .At(xValue, yRow + kRowHeight - 1, kNoteWidth, 8);
+                        .At(xValue, yRow + kDistanceRowHeight - 1, kNoteWidth, 8);
             }
         }
     }
-    const int yButtons = 2 * kMargin + 2 * cyReach + kMargin;
-    const int xRight = kMargin + cxReach;
+    const int yButtons = 2 * kDistanceMargin + 2 * cyReach + kDistanceMargin;
+    const int xRight = kDistanceMargin + cxReach;
     t.Button(IDOK, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP).At(xRight - 110, yButtons, 50, 14);
     t.Button(IDCANCEL, "Cancel", BS_PUSHBUTTON | WS_TABSTOP).At(xRight - 50, yButtons, 50, 14);
 }

@@ -12,7 +12,7 @@
 namespace
 {
 // One element of the template: its title and up to five rows of caption and value label.
-struct CRow
+struct COvercurrentRow
 {
     int m_nCaption; // IDC_STATIC: a caption without an id
     const char* m_szCaption;
@@ -21,7 +21,7 @@ struct CRow
 struct CElementBlock
 {
     const char* m_szTitle;
-    CRow m_aRows[4];
+    COvercurrentRow m_aRows[4];
 };
 constexpr CElementBlock kBlocks[3][4] = {
     {
@@ -81,7 +81,7 @@ constexpr CElementBlock kBlocks[3][4] = {
     },
 };
 
-constexpr int kColumnWidth = 128, kRowHeight = 13, kBandHeight = 76, kCaptionWidth = 64, kWideValue = 56, kMargin = 7;
+constexpr int kOvercurrentColumnWidth = 128, kOvercurrentRowHeight = 13, kBandHeight = 76, kOvercurrentCaptionWidth = 64, kOvercurrentWideValue = 56, kOvercurrentMargin = 7;
 } // namespace
 
 COvercurrentDlg::COvercurrentDlg(CQuorelDoc& doc, CSettings& group, QWidget* pParentWnd)
@@ -91,39 +91,39 @@ COvercurrentDlg::COvercurrentDlg(CQuorelDoc& doc, CSettings& group, QWidget* pPa
 
 void COvercurrentDlg::BuildTemplate(CDialogTemplate& t)
 {
-    t.Caption("Overcurrent").DialogSize(2 * kMargin + 4 * kColumnWidth + 4, 3 * (kBandHeight + 4) + 24);
+    t.Caption("Overcurrent").DialogSize(2 * kOvercurrentMargin + 4 * kOvercurrentColumnWidth + 4, 3 * (kBandHeight + 4) + 24);
     for (int nBand = 0; nBand < 3; ++nBand)
     {
-        const int y0 = kMargin + nBand * (kBandHeight + 4);
-        t.GroupBox(IDC_STATIC, "").At(kMargin, y0, 4 * kColumnWidth + 4, kBandHeight);
+        const int y0 = kOvercurrentMargin + nBand * (kBandHeight + 4);
+        t.GroupBox(IDC_STATIC, "").At(kOvercurrentMargin, y0, 4 * kOvercurrentColumnWidth + 4, kBandHeight);
         for (int nColumn = 0; nColumn < 4; ++nColumn)
         {
             const CElementBlock& block = kBlocks[nBand][nColumn];
-            const int x = kMargin + 6 + nColumn * kColumnWidth;
-            t.Text(IDC_STATIC, block.m_szTitle).At(x, y0 + 8, kColumnWidth - 8, 8);
+            const int x = kOvercurrentMargin + 6 + nColumn * kOvercurrentColumnWidth;
+            t.Text(IDC_STATIC, block.m_szTitle).At(x, y0 + 8, kOvercurrentColumnWidth - 8, 8);
             for (int nRow = 0; nRow < 4; ++nRow)
             {
-                const CRow& row = block.m_aRows[nRow];
+                const COvercurrentRow& row = block.m_aRows[nRow];
                 if (row.m_nValue == 0)
                     continue;
-                const int y = y0 + 20 + nRow * kRowHeight;
+                const int y = y0 + 20 + nRow * kOvercurrentRowHeight;
                 if (row.m_nCaption == IDC_STATIC)
-                    t.Text(IDC_STATIC, row.m_szCaption).At(x, y + 1, kCaptionWidth, 8);
+                    t.Text(IDC_STATIC, row.m_szCaption).At(x, y + 1, kOvercurrentCaptionWidth, 8);
                 else
-                    CaptionLabel(t, row.m_nCaption, row.m_szCaption, x, y, kCaptionWidth);
-                ValueLabel(t, row.m_nValue, x + kCaptionWidth + 2, y, kWideValue);
+                    CaptionLabel(t, row.m_nCaption, row.m_szCaption, x, y, kOvercurrentCaptionWidth);
+                ValueLabel(t, row.m_nValue, x + kOvercurrentCaptionWidth + 2, y, kOvercurrentWideValue);
             }
         }
     }
     // The neutral cold load sits under the cold load.
-    const int y0 = kMargin + 2 * (kBandHeight + 4);
-    const int x = kMargin + 6 + 2 * kColumnWidth;
-    t.Text(IDC_STATIC, "Neutral Cold Load:").At(x, y0 + 20 + 2 * kRowHeight - 10, kColumnWidth - 8, 8);
-    CaptionLabel(t, IDC_NEUTRAL_COLD_LOAD_TIME_CAPTION, "Time", x, y0 + 20 + 3 * kRowHeight - 8, kCaptionWidth);
-    ValueLabel(t, IDC_NEUTRAL_COLD_LOAD_TIME, x + kCaptionWidth + 2, y0 + 20 + 3 * kRowHeight - 8, kWideValue);
+    const int y0 = kOvercurrentMargin + 2 * (kBandHeight + 4);
+    const int x = kOvercurrentMargin + 6 + 2 * kOvercurrentColumnWidth;
+    t.Text(IDC_STATIC, "Neutral Cold Load:").At(x, y0 + 20 + 2 * kOvercurrentRowHeight - 10, kOvercurrentColumnWidth - 8, 8);
+    CaptionLabel(t, IDC_NEUTRAL_COLD_LOAD_TIME_CAPTION, "Time", x, y0 + 20 + 3 * kOvercurrentRowHeight - 8, kOvercurrentCaptionWidth);
+    ValueLabel(t, IDC_NEUTRAL_COLD_LOAD_TIME, x + kOvercurrentCaptionWidth + 2, y0 + 20 + 3 * kOvercurrentRowHeight - 8, kOvercurrentWideValue);
 
     const int yButtons = 3 * (kBandHeight + 4) + 7;
-    const int xRight = kMargin + 4 * kColumnWidth;
+    const int xRight = kOvercurrentMargin + 4 * kOvercurrentColumnWidth;
     t.Button(IDOK, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP).At(xRight - 110, yButtons, 50, 14);
     t.Button(IDCANCEL, "Cancel", BS_PUSHBUTTON | WS_TABSTOP).At(xRight - 50, yButtons, 50, 14);
 }

@@ -11,14 +11,14 @@
 
 namespace
 {
-struct CRow
+struct CShotRow
 {
     int m_nCaption;
     const char* m_szCaption;
     int m_nCombo;
 };
 // The phase elements on the left, the neutral ones on the right.
-constexpr CRow kColumns[2][4] = {
+constexpr CShotRow kColumns[2][4] = {
     {{IDC_SHOT_51P_CAPTION, "51P (3I>)", IDC_SHOT_51P},
      {IDC_SHOT_50P1_CAPTION, "50P-1 (3I>>1)", IDC_SHOT_50P1},
      {IDC_SHOT_50P2_CAPTION, "50P-2 (3I>>2)", IDC_SHOT_50P2},
@@ -28,7 +28,7 @@ constexpr CRow kColumns[2][4] = {
      {IDC_SHOT_50N2_CAPTION, "50N-2 (IN>>2)", IDC_SHOT_50N2},
      {IDC_SHOT_50N3_CAPTION, "50N-3 (IN>>3)", IDC_SHOT_50N3}},
 };
-constexpr int kMargin = 7, kInset = 6, kColumnWidth = 124, kCaptionWidth = 56, kComboWidth = 56, kRowHeight = 16;
+constexpr int kShotMargin = 7, kShotInset = 6, kColumnWidth = 124, kShotCaptionWidth = 56, kComboWidth = 56, kShotRowHeight = 16;
 } // namespace
 
 CRecloseShotDlg::CRecloseShotDlg(int* pModified, QWidget* pParentWnd)
@@ -49,26 +49,26 @@ int CRecloseShotDlg::DoModal()
 
 void CRecloseShotDlg::BuildTemplate(CDialogTemplate& t)
 {
-    const int cxFrame = 2 * kColumnWidth + 3 * kInset;
-    const int cyFrame = 4 * kRowHeight + 2 * kInset;
-    t.DialogSize(2 * kMargin + cxFrame, 3 * kMargin + 10 + cyFrame + 21);
-    t.Control(kColorLabelKind, IDC_SHOT_TITLE, "", SS_CENTER).At(kMargin, kMargin, cxFrame, 10);
-    const int yFrame = 2 * kMargin + 10;
-    t.GroupBox(IDC_STATIC, "").At(kMargin, yFrame, cxFrame, cyFrame);
+    const int cxFrame = 2 * kColumnWidth + 3 * kShotInset;
+    const int cyFrame = 4 * kShotRowHeight + 2 * kShotInset;
+    t.DialogSize(2 * kShotMargin + cxFrame, 3 * kShotMargin + 10 + cyFrame + 21);
+    t.Control(kColorLabelKind, IDC_SHOT_TITLE, "", SS_CENTER).At(kShotMargin, kShotMargin, cxFrame, 10);
+    const int yFrame = 2 * kShotMargin + 10;
+    t.GroupBox(IDC_STATIC, "").At(kShotMargin, yFrame, cxFrame, cyFrame);
     for (int nColumn = 0; nColumn < 2; ++nColumn)
     {
-        const int x = kMargin + kInset + nColumn * (kColumnWidth + kInset);
+        const int x = kShotMargin + kShotInset + nColumn * (kColumnWidth + kShotInset);
         for (int nRow = 0; nRow < 4; ++nRow)
         {
-            const CRow& row = kColumns[nColumn][nRow];
-            const int y = yFrame + kInset + 2 + nRow * kRowHeight;
-            t.Control(kColorLabelKind, row.m_nCaption, row.m_szCaption, SS_LEFT).At(x, y + 2, kCaptionWidth, 8);
+            const CShotRow& row = kColumns[nColumn][nRow];
+            const int y = yFrame + kShotInset + 2 + nRow * kShotRowHeight;
+            t.Control(kColorLabelKind, row.m_nCaption, row.m_szCaption, SS_LEFT).At(x, y + 2, kShotCaptionWidth, 8);
             t.Combo(row.m_nCombo, CBS_DROPDOWNLIST | CBS_SORT | WS_TABSTOP)
-                .At(x + kCaptionWidth + 6, y, kComboWidth, 12);
+                .At(x + kShotCaptionWidth + 6, y, kComboWidth, 12);
         }
     }
-    const int yButtons = 2 * kMargin + yFrame + cyFrame - kMargin;
-    const int xRight = kMargin + cxFrame;
+    const int yButtons = 2 * kShotMargin + yFrame + cyFrame - kShotMargin;
+    const int xRight = kShotMargin + cxFrame;
     t.Button(IDOK, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP).At(xRight - 110, yButtons, 50, 14);
     t.Button(IDCANCEL, "Cancel", BS_PUSHBUTTON | WS_TABSTOP).At(xRight - 50, yButtons, 50, 14);
 }

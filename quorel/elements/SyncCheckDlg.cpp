@@ -11,14 +11,14 @@
 
 namespace
 {
-struct CRow
+struct CSyncRow
 {
     int m_nCaption;
     const char* m_szCaption;
     int m_nValue;
 };
 // Two columns of caption and value label.
-constexpr CRow kLeft[] = {
+constexpr CSyncRow kLeft[] = {
     {2030, "Select", IDC_25_SELECT},
     {2031, "Dead Bus - Live Line", IDC_25_DEAD_BUS_LIVE_LINE},
     {2032, "Live Bus - Dead Line", IDC_25_LIVE_BUS_DEAD_LINE},
@@ -28,7 +28,7 @@ constexpr CRow kLeft[] = {
     {2036, "Sync. Time", IDC_25_SYNC_TIME},
     {2037, "Slip Frequency", IDC_25_SLIP_FREQUENCY},
 };
-constexpr CRow kRight[] = {
+constexpr CSyncRow kRight[] = {
     {2038, "Phase Select", IDC_25_PHASE_SELECT},
     {2039, "Dead Voltage", IDC_25_DEAD_VOLTAGE},
     {2040, "Live Voltage", IDC_25_LIVE_VOLTAGE},
@@ -37,7 +37,7 @@ constexpr CRow kRight[] = {
     {2043, "Sync. Fail Time", IDC_25_SYNC_FAIL_TIME},
     {IDC_25_BREAKER_CLOSE_TIME_CAPTION, "Breaker CLT", IDC_25_BREAKER_CLOSE_TIME},
 };
-constexpr int kTop = 24, kRowHeight = 13, kCaptionWidth = 78, kLeftX = 18, kRightX = 168, kValueX = 82;
+constexpr int kTop = 24, kSyncRowHeight = 13, kSyncCaptionWidth = 78, kLeftX = 18, kRightX = 168, kValueX = 82;
 } // namespace
 
 CSyncCheckDlg::CSyncCheckDlg(CQuorelDoc& doc, CSettings& group, QWidget* pParentWnd)
@@ -52,13 +52,13 @@ void CSyncCheckDlg::BuildTemplate(CDialogTemplate& t)
     t.GroupBox(IDC_STATIC, "25 (SYNC):").At(9, 9, 300, 118);
     for (int n = 0; n < static_cast<int>(std::size(kLeft)); ++n)
     {
-        CaptionLabel(t, kLeft[n].m_nCaption, kLeft[n].m_szCaption, kLeftX, kTop + n * kRowHeight, kCaptionWidth);
-        ValueLabel(t, kLeft[n].m_nValue, kLeftX + kValueX, kTop + n * kRowHeight, 50);
+        CaptionLabel(t, kLeft[n].m_nCaption, kLeft[n].m_szCaption, kLeftX, kTop + n * kSyncRowHeight, kSyncCaptionWidth);
+        ValueLabel(t, kLeft[n].m_nValue, kLeftX + kValueX, kTop + n * kSyncRowHeight, 50);
     }
     for (int n = 0; n < static_cast<int>(std::size(kRight)); ++n)
     {
-        CaptionLabel(t, kRight[n].m_nCaption, kRight[n].m_szCaption, kRightX, kTop + n * kRowHeight, kCaptionWidth);
-        ValueLabel(t, kRight[n].m_nValue, kRightX + kValueX, kTop + n * kRowHeight, 50);
+        CaptionLabel(t, kRight[n].m_nCaption, kRight[n].m_szCaption, kRightX, kTop + n * kSyncRowHeight, kSyncCaptionWidth);
+        ValueLabel(t, kRight[n].m_nValue, kRightX + kValueX, kTop + n * kSyncRowHeight, 50);
     }
     t.Button(IDOK, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP).At(204, 139, 50, 14);
     t.Button(IDCANCEL, "Cancel", BS_PUSHBUTTON | WS_TABSTOP).At(262, 139, 50, 14);

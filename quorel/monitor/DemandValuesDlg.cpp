@@ -11,7 +11,7 @@
 
 namespace
 {
-constexpr const char* kCurrentCaptions[] = {"IA (L1)", "IB (L2)", "IC (L3)", "IN"};
+constexpr const char* kDemandCurrentCaptions[] = {"IA (L1)", "IB (L2)", "IC (L3)", "IN"};
 constexpr const char* kKWCaptions[] = {"kW-A (L1)", "kW-B (L2)", "kW-C (L3)", "kW-3P"};
 constexpr const char* kKVARCaptions[] = {"kVAR-A (L1)", "kVAR-B (L2)", "kVAR-C (L3)", "kVAR-3P"};
 
@@ -36,7 +36,7 @@ CDemandValuesDlg::CDemandValuesDlg(CQuorelDoc& doc, CQuorelView* pView, QWidget*
 void CDemandValuesDlg::BuildTemplate(CDialogTemplate& t)
 {
     t.Caption("Demand Values (Wye Connected)");
-    Block(t, IDC_STATIC, "AMPS", -1, kCurrentCaptions, IDC_DEMAND_IA);
+    Block(t, IDC_STATIC, "AMPS", -1, kDemandCurrentCaptions, IDC_DEMAND_IA);
     Block(t, IDC_DEMAND_KW_GROUP, "kiloWatts", IDC_DEMAND_KW_CAPTION, kKWCaptions, IDC_DEMAND_KW);
     Block(t, IDC_DEMAND_KVAR_GROUP, "kiloVARs", IDC_DEMAND_KVAR_CAPTION, kKVARCaptions, IDC_DEMAND_KVAR);
     t.Row().Stretch().Button(IDC_DEMAND_PRINT, "Print Screen", BS_PUSHBUTTON | WS_TABSTOP);

@@ -10,11 +10,11 @@
 
 namespace
 {
-constexpr const char* kRowCaptions[] = {"Instantaneous", "Momentary", "Temporary"};
+constexpr const char* kPqmRowCaptions[] = {"Instantaneous", "Momentary", "Temporary"};
 constexpr const char* kRecordCaptions[] = {"Day",           "Time",        "Duration",    "Event Class", "Oper Type",
                                            "PreEv Current", "PreEv Quant", "PostEv Quant "};
 
-void Value(CDialogTemplate& t, int nID, int cx = 34)
+void PqmValue(CDialogTemplate& t, int nID, int cx = 34)
 {
     t.Text(nID, "", SS_RIGHT | SS_SUNKEN).Size(cx, 9);
 }
@@ -28,8 +28,8 @@ void EventGroup(CDialogTemplate& t, const char* pszTitle, const CPqmRowIds (&ids
     t.Row().Text(IDC_STATIC, "").Text(IDC_STATIC, "");
     for (int r = 0; r < 3; ++r)
     {
-        t.Row().Text(IDC_STATIC, kRowCaptions[r]).Size(48, 0);
-        Value(t, ids[r].m_nCount);
+        t.Row().Text(IDC_STATIC, kPqmRowCaptions[r]).Size(48, 0);
+        PqmValue(t, ids[r].m_nCount);
     }
     t.EndGrid().EndGroup();
     t.BeginGroup(IDC_STATIC, "Worst Case Record").BeginGrid();
@@ -39,11 +39,11 @@ void EventGroup(CDialogTemplate& t, const char* pszTitle, const CPqmRowIds (&ids
     for (int r = 0; r < 3; ++r)
     {
         t.Row();
-        Value(t, ids[r].m_nDay, 50);
-        Value(t, ids[r].m_nTime, 36);
+        PqmValue(t, ids[r].m_nDay, 50);
+        PqmValue(t, ids[r].m_nTime, 36);
         for (int nID : {ids[r].m_nDuration, ids[r].m_nEventClass, ids[r].m_nOperType, ids[r].m_nPreEvCurrent,
                         ids[r].m_nPreEvQuant, ids[r].m_nPostEvQuant})
-            Value(t, nID);
+            PqmValue(t, nID);
     }
     t.EndGrid().EndGroup();
     t.EndGroup();
@@ -52,7 +52,7 @@ void EventGroup(CDialogTemplate& t, const char* pszTitle, const CPqmRowIds (&ids
 void CounterRow(CDialogTemplate& t, const char* pszCaption, int nID, int cx = 34)
 {
     t.Row().Text(IDC_STATIC, pszCaption).Size(70, 0);
-    Value(t, nID, cx);
+    PqmValue(t, nID, cx);
 }
 } // namespace
 

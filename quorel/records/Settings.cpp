@@ -32,12 +32,12 @@ constexpr int kNoEntry = -1;
 
 // Default and index entry of each value. The defaults that follow the document's flags are set by Initialize
 // after the table.
-struct CValueRow
+struct CSettingsValueRow
 {
     int32_t m_lDefault;
     int m_nEntry;
 };
-constexpr CValueRow kValueRows[] = {
+constexpr CSettingsValueRow kSettingsValueRows[] = {
     {0, kNoEntry},   {60, 0},        {100, 1},        {100, 2},   // 51P
     {1, kNoEntry},   {30, 3},        {10, 4},         {10, 5},    // 50P-1
     {0, kNoEntry},   {30, 6},        {10, 7},                     // 50P-2
@@ -75,7 +75,7 @@ constexpr CValueRow kValueRows[] = {
     {0, kNoEntry},   {20, 83},       {60, 84},        {0, 85},       {20, 86},            // 25, 79/25
 };
 
-static_assert(std::size(kValueRows) == CSettings::kValues, "one row a value");
+static_assert(std::size(kSettingsValueRows) == CSettings::kValues, "one row a value");
 
 // The values in the order of the stream: slots 102-118, 123-176, 205-236, 177-202, 119-122.
 struct CValueRun
@@ -195,7 +195,7 @@ CPickupRows AnsiPickupRows(bool bRangeLow, bool bRangeAlt, float fFirmware, int3
 
 int CSettings::IndexEntryOf(int nValue)
 {
-    return nValue >= 0 && nValue < kValues ? kValueRows[nValue].m_nEntry : kNoEntry;
+    return nValue >= 0 && nValue < kValues ? kSettingsValueRows[nValue].m_nEntry : kNoEntry;
 }
 
 char CSettings::CatalogChar(size_t nPosition) const
@@ -209,7 +209,7 @@ void CSettings::Initialize(const IRecordContext& context, int32_t nGroupId)
 {
     m_nGroupId = nGroupId;
     for (int v = 0; v < kValues; ++v)
-        m_alValue[v] = kValueRows[v].m_lDefault;
+        m_alValue[v] = kSettingsValueRows[v].m_lDefault;
 
     const CCatalogFlags flags = context.GetCatalogFlags();
     const bool bIec = context.IsIecRangeTable();

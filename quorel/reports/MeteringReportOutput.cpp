@@ -9,7 +9,7 @@
 
 namespace
 {
-constexpr const char* kOpenFailed = "Could not Open File for writing";
+constexpr const char* kMeteringOpenFailed = "Could not Open File for writing";
 } // namespace
 
 int PrintMeteringReport(const CQuorelDoc& doc, int nKind, const CMeteringLoad* pLoad, QWidget* parent)
@@ -32,7 +32,7 @@ int SaveMeteringReport(const CQuorelDoc& doc, int nKind, const CMeteringLoad* pL
     CReportFile file;
     if (!file.OpenForWrite(*path))
     {
-        MessageBox(kOpenFailed, {}, MB_OK, parent);
+        MessageBox(kMeteringOpenFailed, {}, MB_OK, parent);
         return 0;
     }
     return file.WritePage(report.GetPages().GetPage(0), true);

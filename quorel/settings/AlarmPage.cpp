@@ -9,13 +9,13 @@
 
 namespace
 {
-using CBinding = CValueBinding<CAlarm>;
+using CAlarmBinding = CValueBinding<CAlarm>;
 
 // The value texts in their two columns, the record value each shows and the editor's label; the three
 // reactive-power thresholds are shown and typed as ten times their raw value.
-constexpr CBinding Threshold(int nControl, int nValue, const char* szLabel, bool bMultiply = false)
+constexpr CAlarmBinding AlarmThreshold(int nControl, int nValue, const char* szLabel, bool bMultiply = false)
 {
-    CBinding binding{};
+    CAlarmBinding binding{};
     binding.m_nControl = nControl;
     binding.m_nIndexEntry = nValue;
     binding.m_nRangeRow = -1;
@@ -26,37 +26,37 @@ constexpr CBinding Threshold(int nControl, int nValue, const char* szLabel, bool
     return binding;
 }
 
-template <int nValue> constexpr CBinding Value(int nControl, const char* szLabel, bool bMultiply = false)
+template <int nValue> constexpr CAlarmBinding AlarmValue(int nControl, const char* szLabel, bool bMultiply = false)
 {
-    CBinding binding = Threshold(nControl, nValue, szLabel, bMultiply);
+    CAlarmBinding binding = AlarmThreshold(nControl, nValue, szLabel, bMultiply);
     binding.m_fnMember = Slot<&CAlarm::m_alAlarm, nValue, CAlarm>;
     return binding;
 }
 
-constexpr CBinding kThresholds[] = {
-    Value<CAlarm::kKsiSummation>(1331, "KSI Summation"),                      // 45200
-    Value<CAlarm::kOvercurrentTripCounter>(1330, "Overcurrent Trip Counter"), // 45201
-    Value<CAlarm::k79Counter1>(1333, "79 (O->I) Counter 1"),                  // 45202
-    Value<CAlarm::k79Counter2>(1334, "79 (O->I) Counter 2"),                  // 45203
-    Value<CAlarm::kPhaseDemand>(1335, "Phase Demand"),                        // 45204
-    Value<CAlarm::kNeutralDemand>(1336, "Neutral Demand"),                    // 45205
-    Value<CAlarm::kDemand3PkVar>(1337, "Demand 3P kVAR", true),               // 45206
-    Value<CAlarm::kLowPowerFactor>(1344, "Low PF"),                           // 45207
-    Value<CAlarm::kHighPowerFactor>(1343, "High PF"),                         // 45208
-    Value<CAlarm::kLoadCurrent>(1342, "Load Current"),                        // 45209
-    Value<CAlarm::kPositivekVar>(1341, "Positive kVAR", true),                // 45210
-    Value<CAlarm::kNegativekVar>(1340, "Negative kVAR", true),                // 45211
-    Value<CAlarm::kPositivekWattAlarm1>(1338, "Positive kWatt Alarm 1"),      // 45212
-    Value<CAlarm::kPositivekWattAlarm2>(1339, "Positive kWatt Alarm 2"),      // 45213
+constexpr CAlarmBinding kThresholds[] = {
+    AlarmValue<CAlarm::kKsiSummation>(1331, "KSI Summation"),                      // 45200
+    AlarmValue<CAlarm::kOvercurrentTripCounter>(1330, "Overcurrent Trip Counter"), // 45201
+    AlarmValue<CAlarm::k79Counter1>(1333, "79 (O->I) Counter 1"),                  // 45202
+    AlarmValue<CAlarm::k79Counter2>(1334, "79 (O->I) Counter 2"),                  // 45203
+    AlarmValue<CAlarm::kPhaseDemand>(1335, "Phase Demand"),                        // 45204
+    AlarmValue<CAlarm::kNeutralDemand>(1336, "Neutral Demand"),                    // 45205
+    AlarmValue<CAlarm::kDemand3PkVar>(1337, "Demand 3P kVAR", true),               // 45206
+    AlarmValue<CAlarm::kLowPowerFactor>(1344, "Low PF"),                           // 45207
+    AlarmValue<CAlarm::kHighPowerFactor>(1343, "High PF"),                         // 45208
+    AlarmValue<CAlarm::kLoadCurrent>(1342, "Load Current"),                        // 45209
+    AlarmValue<CAlarm::kPositivekVar>(1341, "Positive kVAR", true),                // 45210
+    AlarmValue<CAlarm::kNegativekVar>(1340, "Negative kVAR", true),                // 45211
+    AlarmValue<CAlarm::kPositivekWattAlarm1>(1338, "Positive kWatt Alarm 1"),      // 45212
+    AlarmValue<CAlarm::kPositivekWattAlarm2>(1339, "Positive kWatt Alarm 2"),      // 45213
 };
 
 // The label beside each value text, with its control id where it has one.
-struct CLabel
+struct CAlarmLabel
 {
     int m_nID;
     const char* m_szText;
 };
-constexpr CLabel kLabels[] = {
+constexpr CAlarmLabel kAlarmLabels[] = {
     {IDC_STATIC, "KSI Summation"},
     {IDC_STATIC, "Overcurrent Trip Counter"},
     {IDC_STATIC, "79 (O->I) Counter 1"},
@@ -72,21 +72,21 @@ constexpr CLabel kLabels[] = {
     {IDC_STATIC, "Positive kWatt Alarm 1"},
     {IDC_STATIC, "Positive kWatt Alarm 2"},
 };
-static_assert(std::size(kLabels) == std::size(kThresholds));
+static_assert(std::size(kAlarmLabels) == std::size(kThresholds));
 
-constexpr bool EntriesInOrder()
+constexpr bool AlarmEntriesInOrder()
 {
     for (size_t n = 0; n < std::size(kThresholds); ++n)
         if (kThresholds[n].m_nIndexEntry != static_cast<int>(n))
             return false;
     return true;
 }
-static_assert(EntriesInOrder(), "value n of the record is row n of the table");
+static_assert(AlarmEntriesInOrder(), "value n of the record is row n of the table");
 
 // The reactive-power and power-factor rows, which "737" relays lack.
 bool IsReactiveRow(size_t nRow)
 {
-    return kLabels[nRow].m_nID != IDC_STATIC;
+    return kAlarmLabels[nRow].m_nID != IDC_STATIC;
 }
 } // namespace
 
@@ -103,7 +103,7 @@ void CAlarmPage::BuildTemplate(CDialogTemplate& t)
         t.Row().Space(10);
         for (size_t nColumn : {nRow, nRow + kRows})
         {
-            t.Text(kLabels[nColumn].m_nID, kLabels[nColumn].m_szText).Size(110, 12);
+            t.Text(kAlarmLabels[nColumn].m_nID, kAlarmLabels[nColumn].m_szText).Size(110, 12);
             t.Text(kThresholds[nColumn].m_nControl, "", SS_RIGHT | SS_NOTIFY | SS_SUNKEN).Size(60, 12).Space(40);
         }
         t.Stretch();
@@ -118,7 +118,7 @@ void CAlarmPage::UpdateDisplay()
     const bool b737 = m_doc.m_model.m_strCatalog.compare(0, 3, "737") == 0;
     for (size_t nRow = 0; nRow < std::size(kThresholds); ++nRow)
     {
-        const CBinding& binding = kThresholds[nRow];
+        const CAlarmBinding& binding = kThresholds[nRow];
         const int32_t lValue = *binding.m_fnMember(m_record);
         const CSettingRange range = RangeOf(binding);
         // Only a value above the range is switched off; one below it (a relay's 0) shows as the number it is.
@@ -134,7 +134,7 @@ void CAlarmPage::UpdateDisplay()
         {
             text = kNotFitted;
             EnableDlgItem(binding.m_nControl, false);
-            EnableDlgItem(kLabels[nRow].m_nID, false);
+            EnableDlgItem(kAlarmLabels[nRow].m_nID, false);
         }
         SetDlgItemText(binding.m_nControl, text);
     }

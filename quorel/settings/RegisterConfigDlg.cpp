@@ -24,7 +24,7 @@ void CRegisterConfigDlg::BuildTemplate(CDialogTemplate& t)
     t.Caption("Register Configuration").DialogSize(230, 140);
     t.Row().Control(kColorLabelKind, kHeader, "", SS_CENTER).Size(210, 12);
     t.BeginGrid();
-    for (const CValue& value : kValues)
+    for (const CValue& value : UserRegisterChoices::kValues)
         t.Row()
             .Space(10)
             .Text(IDC_STATIC, value.m_szLabel)
@@ -55,7 +55,7 @@ bool CRegisterConfigDlg::OnInitDialog()
     SetDlgItemText(kHeader, m_strHeader);
     SetWindowText(m_strTitle);
     m_values = ValuesOf(m_doc.m_userReg, m_nRegister);
-    for (const CValue& value : kValues)
+    for (const CValue& value : UserRegisterChoices::kValues)
         SetDlgItemText(value.m_nControl, ValueText(value));
     return true;
 }

@@ -26,7 +26,7 @@ class CNullDocumentShell : public IDocumentShell
 CNullDocumentShell g_nullShell;
 
 // Catalog position of the range-table style: '9' is the IEC style.
-constexpr size_t kPosStyle = 0;
+constexpr size_t kCatalogStyleAt = 0;
 
 constexpr const char* kNoLmoxFirmwareText = "----";
 
@@ -213,7 +213,7 @@ void CQuorelDoc::ApplyConnectedUnit()
         m_model.m_bOnLine = 0;
         return;
     }
-    if (m_model.m_strCatalog[kPosStyle] == '9')
+    if (m_model.m_strCatalog[kCatalogStyleAt] == '9')
         m_model.m_bIecTable = 1; // never cleared here
     if (IsSpecialFirmwareVersion(m_model.m_fFirmware))
         m_model.m_bSpecialFirmware = 1;

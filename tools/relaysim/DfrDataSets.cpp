@@ -15,7 +15,7 @@ constexpr uint8_t kHeaderWords = 0x0E;
 constexpr uint8_t kControlStatusWords = 0x01;
 constexpr uint8_t kDataWords = 0x52;
 constexpr int kConfigurationUnits = 69;
-constexpr int kHeaderUnits = 11;
+constexpr int kDfrHeaderUnits = 11;
 constexpr int kControlStatusUnits = 3;
 constexpr int kDataUnits = 57;
 constexpr size_t kStatusBytes = 6 + 202;
@@ -128,7 +128,7 @@ CDfrDataSets::Bytes CDfrDataSets::Answer(const CExchange& x)
     if (b[5] == kStatusRequest && b[8] == kConfigurationWords)
         reply = StatusReply(b, kConfigurationUnits);
     else if (b[5] == kStatusRequest && b[8] == kHeaderWords)
-        reply = StatusReply(b, kHeaderUnits);
+        reply = StatusReply(b, kDfrHeaderUnits);
     else if (b[5] == kStatusRequest && b[8] == kControlStatusWords)
         reply = StatusReply(b, kControlStatusUnits);
     else if (b[5] == kDataRequest && b[8] == kDataWords)

@@ -6,8 +6,8 @@
 
 namespace
 {
-constexpr int kHeaderUnits = 17;
-constexpr int kBlockUnits = 45;
+constexpr int kHistoryHeaderUnits = 17;
+constexpr int kHistoryBlockUnits = 45;
 constexpr int kOperationUnits = 5;
 constexpr int kSummaryUnits = 8;
 constexpr int kFaultUnits = 27;
@@ -220,7 +220,7 @@ CHistoryDataSets::Bytes CHistoryDataSets::LoadProfileHeader(const CExchange& x)
     std::lock_guard lock(m_mutex);
     ++m_commands.m_nHeaderReads;
     m_nBlock = -1; // a new retrieval starts from the first block
-    Bytes reply = CRelaySim::BuildReply(x.m_command, {}, false, kHeaderUnits);
+    Bytes reply = CRelaySim::BuildReply(x.m_command, {}, false, kHistoryHeaderUnits);
     const std::string& name = m_profile.m_strUnitName;
     std::copy_n(name.begin(), std::min(name.size(), kUnitNameBytes), reply.begin() + 11);
     const CLoadProfile& p = m_profile;
@@ -247,7 +247,7 @@ CHistoryDataSets::Bytes CHistoryDataSets::LoadProfileBlock(bool next)
     const CLoadProfile& p = m_profile;
     const size_t first = size_t(m_nBlock) * kBlockValues;
     const size_t count = first < p.m_anValue.size() ? std::min(kBlockValues, p.m_anValue.size() - first) : 0;
-    Bytes reply(kBlockUnits * 3, 0);
+    Bytes reply(kHistoryBlockUnits * 3, 0);
     reply[0] = p.m_nInterval;
     PutBE16(&reply[1], uint16_t(first + 1));
     reply[3] = uint8_t(2 * count);

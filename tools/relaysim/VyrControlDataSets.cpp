@@ -8,7 +8,7 @@ namespace
 {
 constexpr uint8_t kForceHeadByte = 0x00;
 
-bool HeadAccepted(const CRelaySim& sim, const CRelaySim::CExchange& x, size_t units)
+bool VyrControlHeadAccepted(const CRelaySim& sim, const CRelaySim::CExchange& x, size_t units)
 {
     const CRelaySim::Bytes& in = x.m_unitsIn;
     if (in.size() != units * 3 || !CheckBlockSum(in))
@@ -59,7 +59,7 @@ void CVyrControlDataSets::SetStatusBytes(const std::array<uint8_t, 32>& bytes)
 
 bool CVyrControlDataSets::ForcePhysical(CRelaySim& sim, const CExchange& x, uint16_t address)
 {
-    if (!HeadAccepted(sim, x, 6))
+    if (!VyrControlHeadAccepted(sim, x, 6))
         return false;
     // The points the command covers take its forced and energized bits; the others keep theirs.
     const Bytes& in = x.m_unitsIn;
@@ -73,7 +73,7 @@ bool CVyrControlDataSets::ForcePhysical(CRelaySim& sim, const CExchange& x, uint
 
 bool CVyrControlDataSets::ForceLogical(CRelaySim& sim, const CExchange& x)
 {
-    if (!HeadAccepted(sim, x, 8))
+    if (!VyrControlHeadAccepted(sim, x, 8))
         return false;
     const Bytes& in = x.m_unitsIn;
     const uint32_t covered = GetBE32(&in[6]);

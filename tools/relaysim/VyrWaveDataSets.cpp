@@ -6,9 +6,9 @@
 
 namespace
 {
-constexpr uint8_t kSettingsHeadByte = 0x00;
-constexpr int kStatusUnits = 2, kSettingsUnits = 9, kSettingsWriteUnits = 5, kHeaderUnits = 38;
-constexpr int kBlockUnits = 45, kPart2Units = 9;
+constexpr uint8_t kVyrWaveSettingsHeadByte = 0x00;
+constexpr int kVyrWaveStatusUnits = 2, kVyrWaveSettingsUnits = 9, kVyrWaveSettingsWriteUnits = 5, kVyrWaveHeaderUnits = 38;
+constexpr int kVyrWaveBlockUnits = 45, kVyrWavePart2Units = 9;
 constexpr size_t kTextLength = 15;
 } // namespace
 
@@ -28,7 +28,7 @@ std::shared_ptr<CVyrWaveDataSets> CVyrWaveDataSets::Install(CRelaySim& sim)
               std::lock_guard lock(self->m_mutex);
               return CRelaySim::BuildReply(x.m_command,
                                            {self->m_settings.m_nModeWord, 2, uint8_t(self->m_bRunning ? 1 : 0)}, false,
-                                           kStatusUnits);
+                                           kVyrWaveStatusUnits);
           });
     reply({14, 1}, 0,
           [self](CRelaySim&, const CExchange& x)
@@ -39,13 +39,13 @@ std::shared_ptr<CVyrWaveDataSets> CVyrWaveDataSets::Install(CRelaySim& sim)
               const CSettings& s = self->m_settings;
               data.insert(data.end(), {s.m_abTriggerSource[0], s.m_abTriggerSource[1], s.m_abTriggerSource[2], 0,
                                        s.m_nTriggerPosition, s.m_nModeWord});
-              return CRelaySim::BuildReply(x.m_command, data, true, kSettingsUnits);
+              return CRelaySim::BuildReply(x.m_command, data, true, kVyrWaveSettingsUnits);
           });
     reply({14, 4}, 0,
           [self](CRelaySim&, const CExchange& x)
           {
               std::lock_guard lock(self->m_mutex);
-              return CRelaySim::BuildReply(x.m_command, self->m_headerData, false, kHeaderUnits);
+              return CRelaySim::BuildReply(x.m_command, self->m_headerData, false, kVyrWaveHeaderUnits);
           });
     reply({14, 5}, 1,
           [self](CRelaySim&, const CExchange& x)
@@ -83,7 +83,7 @@ std::shared_ptr<CVyrWaveDataSets> CVyrWaveDataSets::Install(CRelaySim& sim)
         sim.SetDataSet({14, start ? 2 : 3}, std::move(command));
     }
     CRelaySim::CDataSet write;
-    write.m_nUnitsIn = kSettingsWriteUnits;
+    write.m_nUnitsIn = kVyrWaveSettingsWriteUnits;
     write.m_write = [self](CRelaySim& s, const CExchange& x) { return self->WriteSettings(s, x); };
     sim.SetDataSet({14, 0}, std::move(write));
     return self;
@@ -153,15 +153,15 @@ CVyrWaveDataSets::Bytes CVyrWaveDataSets::BlockReply(const CRelayCommand& comman
         std::for_each(block.m_anStatus.begin(), block.m_anStatus.end(), put);
     else
         std::for_each(block.m_anSample.begin(), block.m_anSample.end(), put);
-    return CRelaySim::BuildReply(command, data, false, secondPart ? kPart2Units : kBlockUnits);
+    return CRelaySim::BuildReply(command, data, false, secondPart ? kVyrWavePart2Units : kVyrWaveBlockUnits);
 }
 
 bool CVyrWaveDataSets::WriteSettings(CRelaySim& sim, const CExchange& x)
 {
     const Bytes& in = x.m_unitsIn;
-    if (in.size() != size_t(kSettingsWriteUnits) * 3 || !CheckBlockSum(in))
+    if (in.size() != size_t(kVyrWaveSettingsWriteUnits) * 3 || !CheckBlockSum(in))
         return false;
-    if (std::string(in.begin(), in.begin() + 4) != sim.Password() || in[4] != kSettingsHeadByte ||
+    if (std::string(in.begin(), in.begin() + 4) != sim.Password() || in[4] != kVyrWaveSettingsHeadByte ||
         in[5] != x.m_command.CodeByte())
         return false;
     std::lock_guard lock(m_mutex);

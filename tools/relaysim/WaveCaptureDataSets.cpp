@@ -6,12 +6,12 @@
 
 namespace
 {
-constexpr int kSettingsUnits = 9;
-constexpr int kStatusUnits = 2;
-constexpr int kHeaderUnits = 38;
-constexpr int kBlockUnits = 43;
-constexpr int kSettingsWriteUnits = 5;
-constexpr uint8_t kSettingsHeadByte = 0x00;
+constexpr int kWaveSettingsUnits = 9;
+constexpr int kWaveStatusUnits = 2;
+constexpr int kWaveHeaderUnits = 38;
+constexpr int kWaveBlockUnits = 43;
+constexpr int kWaveSettingsWriteUnits = 5;
+constexpr uint8_t kWaveSettingsHeadByte = 0x00;
 constexpr size_t kIdentificationBytes = 15;
 } // namespace
 
@@ -44,7 +44,7 @@ std::shared_ptr<CWaveCaptureDataSets> CWaveCaptureDataSets::Install(CRelaySim& s
     read({14, 8}, 0, &CWaveCaptureDataSets::StatusReply);
 
     CRelaySim::CDataSet write;
-    write.m_nUnitsIn = kSettingsWriteUnits;
+    write.m_nUnitsIn = kWaveSettingsWriteUnits;
     write.m_write = [self](CRelaySim& s, const CExchange& x) { return self->WriteSettings(s, x); };
     sim.SetDataSet({14, 0}, std::move(write));
     for (const bool start : {true, false})
@@ -121,7 +121,7 @@ CWaveCaptureDataSets::Bytes CWaveCaptureDataSets::SettingsReply(const CExchange&
     Note(x.m_command);
     const CSettings& s = m_settings;
     // Reply bytes 3 to 17 the identification, 18 to 23 the masks, a spare, the trigger position and the mode.
-    Bytes reply(kSettingsUnits * 3, 0);
+    Bytes reply(kWaveSettingsUnits * 3, 0);
     reply[1] = x.m_command.CodeByte();
     std::fill_n(reply.begin() + 3, kIdentificationBytes, ' ');
     std::copy_n(s.m_strIdentification.begin(), std::min(s.m_strIdentification.size(), kIdentificationBytes),
@@ -139,7 +139,7 @@ bool CWaveCaptureDataSets::WriteSettings(CRelaySim& sim, const CExchange& x)
 {
     const Bytes& in = x.m_unitsIn;
     const std::string password(in.begin(), in.begin() + 4);
-    if (password != sim.Password() || in[4] != kSettingsHeadByte || in[5] != x.m_command.CodeByte() ||
+    if (password != sim.Password() || in[4] != kWaveSettingsHeadByte || in[5] != x.m_command.CodeByte() ||
         !CheckBlockSum(in))
         return false;
     std::lock_guard lock(m_mutex);
@@ -157,14 +157,14 @@ CWaveCaptureDataSets::Bytes CWaveCaptureDataSets::StatusReply(const CExchange& x
     std::lock_guard lock(m_mutex);
     Note(x.m_command);
     return CRelaySim::BuildReply(x.m_command, {m_settings.m_nMode, m_nRemaining, uint8_t(m_bRunning ? 0x01 : 0x00)},
-                                 false, kStatusUnits);
+                                 false, kWaveStatusUnits);
 }
 
 CWaveCaptureDataSets::Bytes CWaveCaptureDataSets::HeadersReply(const CExchange& x)
 {
     std::lock_guard lock(m_mutex);
     Note(x.m_command);
-    Bytes reply = CRelaySim::BuildReply(x.m_command, {}, false, kHeaderUnits);
+    Bytes reply = CRelaySim::BuildReply(x.m_command, {}, false, kWaveHeaderUnits);
     std::copy_n(m_settings.m_strIdentification.begin(),
                 std::min(m_settings.m_strIdentification.size(), kIdentificationBytes), reply.begin() + 3);
     for (size_t k = 0; k < m_headers.size(); ++k)
@@ -194,7 +194,7 @@ CWaveCaptureDataSets::Bytes CWaveCaptureDataSets::BlockReply(const CExchange& x)
     else if (x.m_command.Is(14, 6))
         ++m_nBlock;
     ++m_nBlocksServed;
-    Bytes reply = CRelaySim::BuildReply(x.m_command, {}, false, kBlockUnits);
+    Bytes reply = CRelaySim::BuildReply(x.m_command, {}, false, kWaveBlockUnits);
     PutBE16(&reply[3], uint16_t(m_nBlock));
     for (int i = 0; i < kSamplesPerBlock; ++i)
         PutBE16(&reply[5 + 2 * size_t(i)], Sample(m_nRecord, m_nBlock, i));

@@ -10,8 +10,8 @@ namespace vyr
 {
 namespace
 {
-constexpr int kMargin = 7, kLabelWidth = 68, kValueWidth = 108, kColumnWidth = kLabelWidth + kValueWidth + 8,
-              kButtonWidth = 50;
+constexpr int kGroundMargin = 7, kGroundLabelWidth = 68, kGroundValueWidth = 108, kColumnWidth = kGroundLabelWidth + kGroundValueWidth + 8,
+              kGroundButtonWidth = 50;
 } // namespace
 
 CVyrGroundOvercurrentDlg::CVyrGroundOvercurrentDlg(const CVyrSettings* pGroup, QWidget* pParentWnd)
@@ -38,15 +38,15 @@ void CVyrGroundOvercurrentDlg::BuildTemplate(CDialogTemplate& t)
     };
     const int cxBox = 3 * kColumnWidth + 8;
     const int cyBox = 11 + 3 * kRowHeight + 16;
-    t.Caption("Ground Overcurrent").DialogSize(2 * kMargin + cxBox, 3 * kMargin + cyBox + 14);
-    t.GroupBox(IDC_STATIC, "").At(kMargin, kMargin, cxBox, cyBox);
-    const int y = kMargin + 8;
-    ElementBlock(t, kMargin + 6, y, "51G:", k51G, kLabelWidth, kValueWidth);
-    ElementBlock(t, kMargin + 6 + kColumnWidth, y, "50G:", k50G, kLabelWidth, kValueWidth);
-    ElementBlock(t, kMargin + 6 + 2 * kColumnWidth, y, "150G:", k150G, kLabelWidth, kValueWidth);
-    const int yButtons = 2 * kMargin + cyBox;
-    const int xRight = kMargin + cxBox;
-    t.Button(IDOK, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP).At(xRight - 2 * kButtonWidth - 6, yButtons, kButtonWidth, 14);
-    t.Button(IDCANCEL, "Cancel", BS_PUSHBUTTON | WS_TABSTOP).At(xRight - kButtonWidth, yButtons, kButtonWidth, 14);
+    t.Caption("Ground Overcurrent").DialogSize(2 * kGroundMargin + cxBox, 3 * kGroundMargin + cyBox + 14);
+    t.GroupBox(IDC_STATIC, "").At(kGroundMargin, kGroundMargin, cxBox, cyBox);
+    const int y = kGroundMargin + 8;
+    ElementBlock(t, kGroundMargin + 6, y, "51G:", k51G, kGroundLabelWidth, kGroundValueWidth);
+    ElementBlock(t, kGroundMargin + 6 + kColumnWidth, y, "50G:", k50G, kGroundLabelWidth, kGroundValueWidth);
+    ElementBlock(t, kGroundMargin + 6 + 2 * kColumnWidth, y, "150G:", k150G, kGroundLabelWidth, kGroundValueWidth);
+    const int yButtons = 2 * kGroundMargin + cyBox;
+    const int xRight = kGroundMargin + cxBox;
+    t.Button(IDOK, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP).At(xRight - 2 * kGroundButtonWidth - 6, yButtons, kGroundButtonWidth, 14);
+    t.Button(IDCANCEL, "Cancel", BS_PUSHBUTTON | WS_TABSTOP).At(xRight - kGroundButtonWidth, yButtons, kGroundButtonWidth, 14);
 }
 } // namespace vyr

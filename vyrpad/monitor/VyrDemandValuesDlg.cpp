@@ -9,8 +9,8 @@ namespace vyr
 {
 namespace
 {
-constexpr unsigned kValueStyle = SS_RIGHT | SS_SUNKEN;
-constexpr int kValueWidth = 40;
+constexpr unsigned kDemandValueStyle = SS_RIGHT | SS_SUNKEN;
+constexpr int kDemandValueWidth = 40;
 } // namespace
 
 CVyrDemandValuesDlg::CVyrDemandValuesDlg(CMonitorManager* pManager, IVyrMonitorRelay& relay)
@@ -27,19 +27,19 @@ void CVyrDemandValuesDlg::BuildTemplate(CDialogTemplate& t)
     t.BeginGroup(IDC_STATIC, "AMPS");
     t.BeginGrid();
     for (int i = 0; i < 4; ++i)
-        t.Row().Text(IDC_STATIC, aszCurrent[i]).Text(2356 + i, "", kValueStyle).Size(kValueWidth, 0);
+        t.Row().Text(IDC_STATIC, aszCurrent[i]).Text(2356 + i, "", kDemandValueStyle).Size(kDemandValueWidth, 0);
     t.EndGrid();
     t.EndGroup();
     t.BeginGroup(2368, "WATTS");
     t.BeginGrid();
     for (int i = 0; i < 4; ++i)
-        t.Row().Text(2369 + i, std::string("kW-") + aszPhase[i]).Text(2360 + i, "", kValueStyle).Size(kValueWidth, 0);
+        t.Row().Text(2369 + i, std::string("kW-") + aszPhase[i]).Text(2360 + i, "", kDemandValueStyle).Size(kDemandValueWidth, 0);
     t.EndGrid();
     t.EndGroup();
     t.BeginGroup(2373, "VARS");
     t.BeginGrid();
     for (int i = 0; i < 4; ++i)
-        t.Row().Text(2374 + i, std::string("kVAR-") + aszPhase[i]).Text(2364 + i, "", kValueStyle).Size(kValueWidth, 0);
+        t.Row().Text(2374 + i, std::string("kVAR-") + aszPhase[i]).Text(2364 + i, "", kDemandValueStyle).Size(kDemandValueWidth, 0);
     t.EndGrid();
     t.EndGroup();
     t.Row()

@@ -9,8 +9,8 @@ namespace vyr
 {
 namespace
 {
-constexpr unsigned kValueStyle = SS_RIGHT | SS_SUNKEN;
-constexpr int kValueWidth = 36;
+constexpr unsigned kDifferentialValueStyle = SS_RIGHT | SS_SUNKEN;
+constexpr int kDifferentialValueWidth = 36;
 } // namespace
 
 CVyrDifferentialValuesDlg::CVyrDifferentialValuesDlg(CMonitorManager* pManager, IVyrMonitorRelay& relay)
@@ -25,8 +25,8 @@ void CVyrDifferentialValuesDlg::BuildTemplate(CDialogTemplate& t)
     t.BeginGrid();
     const char* const aszPerUnit[5] = {"I Operate A", "I Operate B", "I Operate C", "Wdg-1 Tap", "Wdg-2 Tap"};
     for (int i = 0; i < 5; ++i)
-        t.Row().Text(IDC_STATIC, aszPerUnit[i]).Text(4002 + i, "", kValueStyle).Size(kValueWidth, 0);
-    t.Row().Text(4019, "Wdg-3 Tap").Text(4007, "", kValueStyle).Size(kValueWidth, 0);
+        t.Row().Text(IDC_STATIC, aszPerUnit[i]).Text(4002 + i, "", kDifferentialValueStyle).Size(kDifferentialValueWidth, 0);
+    t.Row().Text(4019, "Wdg-3 Tap").Text(4007, "", kDifferentialValueStyle).Size(kDifferentialValueWidth, 0);
     t.EndGrid();
     t.EndGroup();
 
@@ -40,20 +40,20 @@ void CVyrDifferentialValuesDlg::BuildTemplate(CDialogTemplate& t)
         for (int p = 0; p < 3; ++p)
             t.Row()
                 .Text(IDC_STATIC, std::string("I Restraint ") + aszPhase[p] + "-" + std::to_string(w + 1))
-                .Text(aFirstRestraint[w] + p, "", kValueStyle)
-                .Size(kValueWidth, 0)
-                .Text(aFirstAngle[w] + p, "", kValueStyle)
-                .Size(kValueWidth, 0);
+                .Text(aFirstRestraint[w] + p, "", kDifferentialValueStyle)
+                .Size(kDifferentialValueWidth, 0)
+                .Text(aFirstAngle[w] + p, "", kDifferentialValueStyle)
+                .Size(kDifferentialValueWidth, 0);
     t.EndGrid();
     t.BeginGrid();
     t.Row().Text(IDC_STATIC, "").Text(4017, "Per Unit", SS_RIGHT).Text(4018, "Angle", SS_RIGHT);
     for (int p = 0; p < 3; ++p)
         t.Row()
             .Text(4014 + p, std::string("I Restraint ") + aszPhase[p] + "-3")
-            .Text(4026 + p, "", kValueStyle)
-            .Size(kValueWidth, 0)
-            .Text(4029 + p, "", kValueStyle)
-            .Size(kValueWidth, 0);
+            .Text(4026 + p, "", kDifferentialValueStyle)
+            .Size(kDifferentialValueWidth, 0)
+            .Text(4029 + p, "", kDifferentialValueStyle)
+            .Size(kDifferentialValueWidth, 0);
     t.EndGrid();
     t.EndGroup();
 
@@ -72,7 +72,7 @@ void CVyrDifferentialValuesDlg::BuildTemplate(CDialogTemplate& t)
         {
             t.Row().Text(IDC_STATIC, std::string(aszKind[k]) + " " + aszPhase[p]);
             for (int w = 0; w < 3; ++w)
-                t.Text(aFirst[p] + k + 3 * w, "", kValueStyle).Size(kValueWidth, 0);
+                t.Text(aFirst[p] + k + 3 * w, "", kDifferentialValueStyle).Size(kDifferentialValueWidth, 0);
         }
     t.EndGrid();
     t.EndGroup();

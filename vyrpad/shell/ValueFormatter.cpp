@@ -9,7 +9,7 @@ namespace
 constexpr const char* kLongFormats[CValueFormatter::kFormats] = {" %ld ", "", "", "", ""};
 constexpr const char* kFloatFormats[CValueFormatter::kFormats] = {" %.1f", " %.2f", "", "", ""};
 
-template <typename T> std::string Print(const char* format, T value)
+template <typename T> std::string PrintValue(const char* format, T value)
 {
     if (*format == '\0')
         return {};
@@ -34,9 +34,9 @@ const std::string& CValueFormatter::Format()
     if (m_nFormatNumber < 0 || m_nFormatNumber >= kFormats)
         return m_strText;
     if (m_nKind == kLong && m_plValue != nullptr)
-        m_strText = Print(kLongFormats[m_nFormatNumber], static_cast<long>(*m_plValue));
+        m_strText = PrintValue(kLongFormats[m_nFormatNumber], static_cast<long>(*m_plValue));
     else if (m_nKind == kFloat && m_pfValue != nullptr)
-        m_strText = Print(kFloatFormats[m_nFormatNumber], static_cast<double>(*m_pfValue));
+        m_strText = PrintValue(kFloatFormats[m_nFormatNumber], static_cast<double>(*m_pfValue));
     return m_strText;
 }
 } // namespace vyr

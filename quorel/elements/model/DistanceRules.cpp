@@ -9,7 +9,7 @@ namespace
 using V = CSettings::EValue;
 using Z = CSettings::EZoneValue;
 
-constexpr const char* kSelect = "Select";
+constexpr const char* kDistanceSelect = "Select";
 constexpr const char* kReach = "Select Phase Reach";
 constexpr const char* kAngle = "Select Characteristic Angle";
 constexpr const char* kDelay = "Select Time Delay";
@@ -21,26 +21,26 @@ constexpr int Zone(int nZone, Z eValue)
 }
 
 constexpr CElementValue kDistanceValues[] = {
-    {IDC_21P1_SELECT, 0, Zone(0, Z::kZoneSelect), "21P-1 (Ph Dist-1) Select", kSelect},
+    {IDC_21P1_SELECT, 0, Zone(0, Z::kZoneSelect), "21P-1 (Ph Dist-1) Select", kDistanceSelect},
     {IDC_21P1_REACH, IDC_21P1_REACH_CAPTION, Zone(0, Z::kZoneReach), "21P-1(Ph Dist-1) Phase Reach", kReach},
     {IDC_21P1_ANGLE, IDC_21P1_ANGLE_CAPTION, Zone(0, Z::kZoneAngle), "21P-1 (Ph Dist-1) Characteristic Angle", kAngle},
     {IDC_21P1_DELAY, IDC_21P1_DELAY_CAPTION, Zone(0, Z::kZoneTimeDelay), "21P-1 (Ph Dist-1) Time Delay", kDelay},
     {IDC_21P1_I1, IDC_21P1_I1_CAPTION, Zone(0, Z::kZoneI1Supervision), "21P-1 (Ph Dist-1) I1 Supervision", kSupervision,
      CSettingValueEditor::kKindDisable},
-    {IDC_21P2_SELECT, 0, Zone(1, Z::kZoneSelect), "21P-2 (Ph Dist -2) Select", kSelect},
+    {IDC_21P2_SELECT, 0, Zone(1, Z::kZoneSelect), "21P-2 (Ph Dist -2) Select", kDistanceSelect},
     {IDC_21P2_REACH, IDC_21P2_REACH_CAPTION, Zone(1, Z::kZoneReach), "21P-2(Ph Dist-2) Phase Reach", kReach},
     {IDC_21P2_ANGLE, IDC_21P2_ANGLE_CAPTION, Zone(1, Z::kZoneAngle), "21P-2 (Ph Dist-2) Characteristic Angle", kAngle},
     {IDC_21P2_DELAY, IDC_21P2_DELAY_CAPTION, Zone(1, Z::kZoneTimeDelay), "21P-2 (Ph Dist-2) Time Delay", kDelay},
     {IDC_21P2_I1, IDC_21P2_I1_CAPTION, Zone(1, Z::kZoneI1Supervision), "21P-2 (Ph Dist-2) I1 Supervision", kSupervision,
      CSettingValueEditor::kKindDisable},
-    {IDC_21P3_SELECT, 0, Zone(2, Z::kZoneSelect), "21P-3 (Ph Dist-3) Select", kSelect},
+    {IDC_21P3_SELECT, 0, Zone(2, Z::kZoneSelect), "21P-3 (Ph Dist-3) Select", kDistanceSelect},
     {IDC_21P3_REACH, IDC_21P3_REACH_CAPTION, Zone(2, Z::kZoneReach), "21P-3(Ph Dist-3) Phase Reach", kReach},
     {IDC_21P3_ANGLE, IDC_21P3_ANGLE_CAPTION, Zone(2, Z::kZoneAngle),
      "21P-3 (Ph Dist-3) \nReverse Characteristic Angle\n(setting + 180°)", kAngle},
     {IDC_21P3_DELAY, IDC_21P3_DELAY_CAPTION, Zone(2, Z::kZoneTimeDelay), "21P-3 (Ph Dist-3) Time Delay", kDelay},
     {IDC_21P3_I1, IDC_21P3_I1_CAPTION, Zone(2, Z::kZoneI1Supervision), "21P-3 (Ph Dist-3) I1 Supervision", kSupervision,
      CSettingValueEditor::kKindDisable},
-    {IDC_21P4_SELECT, 0, Zone(3, Z::kZoneSelect), "21P-4 (Ph Dist-4) Select", kSelect},
+    {IDC_21P4_SELECT, 0, Zone(3, Z::kZoneSelect), "21P-4 (Ph Dist-4) Select", kDistanceSelect},
     {IDC_21P4_REACH, IDC_21P4_REACH_CAPTION, Zone(3, Z::kZoneReach), "21P-4(Ph Dist-4) Phase Reach", kReach},
     {IDC_21P4_ANGLE, IDC_21P4_ANGLE_CAPTION, Zone(3, Z::kZoneAngle),
      "21P-4 (Ph Dist-4) \nReverse Characteristic Angle\n(setting + 180°)", kAngle},

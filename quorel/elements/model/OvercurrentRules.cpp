@@ -14,60 +14,60 @@ namespace
 {
 using V = CSettings::EValue;
 using C = CSettings::EChoice;
-constexpr int kDisable = CSettingValueEditor::kKindDisable;
+constexpr int kOvercurrentDisable = CSettingValueEditor::kKindDisable;
 
-constexpr const char* kCurve = "Select Curve";
-constexpr const char* kPickup = "Select Pickup Amps";
-constexpr const char* kTime = "Select Time Dial/Delay";
+constexpr const char* kOvercurrentCurve = "Select Curve";
+constexpr const char* kOvercurrentPickup = "Select Pickup Amps";
+constexpr const char* kOvercurrentTime = "Select Time Dial/Delay";
 constexpr const char* kMinResponse = "Select Minimum Response";
-constexpr const char* kSelect = "Select";
-constexpr const char* kDelay = "Select Time Delay";
+constexpr const char* kOvercurrentSelect = "Select";
+constexpr const char* kOvercurrentDelay = "Select Time Delay";
 
 constexpr CElementValue kOvercurrentValues[] = {
-    {IDC_51P_CURVE, 0, V::k51PCurve, "51P (3I>) Curve", kCurve},
-    {IDC_51P_PICKUP, IDC_51P_PICKUP_CAPTION, V::k51PPickup, nullptr, kPickup, CSettingValueEditor::kKindPlain,
+    {IDC_51P_CURVE, 0, V::k51PCurve, "51P (3I>) Curve", kOvercurrentCurve},
+    {IDC_51P_PICKUP, IDC_51P_PICKUP_CAPTION, V::k51PPickup, nullptr, kOvercurrentPickup, CSettingValueEditor::kKindPlain,
      IDS_51P_PICKUP},
-    {IDC_51P_TIME, IDC_51P_TIME_CAPTION, V::k51PTimeDial, "51P (3I>) Time Dial or Delay", kTime},
+    {IDC_51P_TIME, IDC_51P_TIME_CAPTION, V::k51PTimeDial, "51P (3I>) Time Dial or Delay", kOvercurrentTime},
     {IDC_51P_MIN_RESPONSE, IDC_51P_MIN_RESPONSE_CAPTION, V::k51PMinResponse, "51P (3I>) Minimum Response",
      kMinResponse},
-    {IDC_50P1_CURVE, 0, V::k50P1Curve, "50P-1 (3I>>1) Curve", kCurve},
-    {IDC_50P1_PICKUP, IDC_50P1_PICKUP_CAPTION, V::k50P1Pickup, "50P-1 (3I>>1) PickupX", kPickup},
-    {IDC_50P1_TIME, IDC_50P1_TIME_CAPTION, V::k50P1TimeDial, "50P-1 (3I>>1) Time Dial or Delay", kTime},
+    {IDC_50P1_CURVE, 0, V::k50P1Curve, "50P-1 (3I>>1) Curve", kOvercurrentCurve},
+    {IDC_50P1_PICKUP, IDC_50P1_PICKUP_CAPTION, V::k50P1Pickup, "50P-1 (3I>>1) PickupX", kOvercurrentPickup},
+    {IDC_50P1_TIME, IDC_50P1_TIME_CAPTION, V::k50P1TimeDial, "50P-1 (3I>>1) Time Dial or Delay", kOvercurrentTime},
     {IDC_50P1_MIN_RESPONSE, IDC_50P1_MIN_RESPONSE_CAPTION, V::k50P1MinResponse, "50P-1 (3I>>1) Minimum Response",
      kMinResponse},
-    {IDC_50P2_SELECT, 0, V::k50P2Select, "50P-2 (3I>>2) Select", kSelect},
-    {IDC_50P2_PICKUP, IDC_50P2_PICKUP_CAPTION, V::k50P2Pickup, "50P-2 (3I>>2) PickupX", kPickup},
-    {IDC_50P2_DELAY, IDC_50P2_DELAY_CAPTION, V::k50P2TimeDelay, "50P-2 (3I>>2) Time Delay", kDelay},
-    {IDC_50P3_SELECT, 0, V::k50P3Select, "50P-3 (3I>>3) Select", kSelect},
-    {IDC_50P3_PICKUP, IDC_50P3_PICKUP_CAPTION, V::k50P3Pickup, "50P-3 (3I>>3) PickupX", kPickup},
-    {IDC_51N_CURVE, 0, V::k51NCurve, "51N (IN>) Curve", kCurve},
-    {IDC_51N_PICKUP, IDC_51N_PICKUP_CAPTION, V::k51NPickup, "51N (IN>) Pickup", kPickup},
-    {IDC_51N_TIME, IDC_51N_TIME_CAPTION, V::k51NTimeDial, "51N (IN>) Time Dial or Delay", kTime},
+    {IDC_50P2_SELECT, 0, V::k50P2Select, "50P-2 (3I>>2) Select", kOvercurrentSelect},
+    {IDC_50P2_PICKUP, IDC_50P2_PICKUP_CAPTION, V::k50P2Pickup, "50P-2 (3I>>2) PickupX", kOvercurrentPickup},
+    {IDC_50P2_DELAY, IDC_50P2_DELAY_CAPTION, V::k50P2TimeDelay, "50P-2 (3I>>2) Time Delay", kOvercurrentDelay},
+    {IDC_50P3_SELECT, 0, V::k50P3Select, "50P-3 (3I>>3) Select", kOvercurrentSelect},
+    {IDC_50P3_PICKUP, IDC_50P3_PICKUP_CAPTION, V::k50P3Pickup, "50P-3 (3I>>3) PickupX", kOvercurrentPickup},
+    {IDC_51N_CURVE, 0, V::k51NCurve, "51N (IN>) Curve", kOvercurrentCurve},
+    {IDC_51N_PICKUP, IDC_51N_PICKUP_CAPTION, V::k51NPickup, "51N (IN>) Pickup", kOvercurrentPickup},
+    {IDC_51N_TIME, IDC_51N_TIME_CAPTION, V::k51NTimeDial, "51N (IN>) Time Dial or Delay", kOvercurrentTime},
     {IDC_51N_MIN_RESPONSE, IDC_51N_MIN_RESPONSE_CAPTION, V::k51NMinResponse, "51N (IN>) Minimum Response",
      kMinResponse},
-    {IDC_50N1_CURVE, IDC_50N1_CURVE_CAPTION, V::k50N1Curve, "50N-1 (IN>>1) Curve", kCurve},
-    {IDC_50N1_PICKUP, IDC_50N1_PICKUP_CAPTION, V::k50N1Pickup, "50N-1 (IN>>1) PickupX", kPickup},
-    {IDC_50N1_TIME, IDC_50N1_TIME_CAPTION, V::k50N1TimeDial, "50N-1 (IN>>1) Time Dial or Delay", kTime},
+    {IDC_50N1_CURVE, IDC_50N1_CURVE_CAPTION, V::k50N1Curve, "50N-1 (IN>>1) Curve", kOvercurrentCurve},
+    {IDC_50N1_PICKUP, IDC_50N1_PICKUP_CAPTION, V::k50N1Pickup, "50N-1 (IN>>1) PickupX", kOvercurrentPickup},
+    {IDC_50N1_TIME, IDC_50N1_TIME_CAPTION, V::k50N1TimeDial, "50N-1 (IN>>1) Time Dial or Delay", kOvercurrentTime},
     {IDC_50N1_MIN_RESPONSE, IDC_50N1_MIN_RESPONSE_CAPTION, V::k50N1MinResponse, "50N-1 (IN>>1) Minimum Response",
      kMinResponse},
-    {IDC_50N2_SELECT, IDC_50N2_SELECT_CAPTION, V::k50N2Select, "50N-2 (IN>>2) Select", kSelect},
-    {IDC_50N2_PICKUP, IDC_50N2_PICKUP_CAPTION, V::k50N2Pickup, "50N-2 (IN>>2) PickupX", kPickup},
-    {IDC_50N2_DELAY, IDC_50N2_DELAY_CAPTION, V::k50N2TimeDelay, "50N-2 (IN>>2) Time Delay", kDelay},
+    {IDC_50N2_SELECT, IDC_50N2_SELECT_CAPTION, V::k50N2Select, "50N-2 (IN>>2) Select", kOvercurrentSelect},
+    {IDC_50N2_PICKUP, IDC_50N2_PICKUP_CAPTION, V::k50N2Pickup, "50N-2 (IN>>2) PickupX", kOvercurrentPickup},
+    {IDC_50N2_DELAY, IDC_50N2_DELAY_CAPTION, V::k50N2TimeDelay, "50N-2 (IN>>2) Time Delay", kOvercurrentDelay},
     {IDC_50N2_TORQUE_ANGLE, IDC_50N2_TORQUE_ANGLE_CAPTION, V::k50N2TorqueAngle, "50N-2 (IN>>2) Torque Angle",
      "Select Torque Angle"},
-    {IDC_50N3_SELECT, IDC_50N3_SELECT_CAPTION, V::k50N3Select, "50N-3 (IN>>3) Select", kSelect},
-    {IDC_50N3_PICKUP, IDC_50N3_PICKUP_CAPTION, V::k50N3Pickup, "50N-3 (IN>>3) PickupX", kPickup},
-    {IDC_46_CURVE, IDC_46_CURVE_CAPTION, V::k46Curve, "46 (Insc>) Curve", kCurve},
-    {IDC_46_SELECT, IDC_46_SELECT_CAPTION, V::k46Curve, "46 (Insc>) Select", kSelect},
-    {IDC_46_PICKUP, IDC_46_PICKUP_CAPTION, V::k46Pickup, "46 (Insc>) Pickup", kPickup},
-    {IDC_46_TIME, IDC_46_TIME_CAPTION, V::k46TimeDial, "46 (Insc>) Time Dial or Delay", kTime},
-    {IDC_46A_CURVE, IDC_46A_CURVE_CAPTION, V::k46ACurve, "46A  (Insc>A) Curve", kCurve},
-    {IDC_46A_PICKUP, IDC_46A_PICKUP_CAPTION, V::k46APickup, "46A  (Insc>A) Pickup (%)", kPickup},
-    {IDC_46A_TIME, IDC_46A_TIME_CAPTION, V::k46ATimeDial, "46A  (Insc>A) Time Dial or Delay", kTime},
-    {IDC_COLD_LOAD_TIME, IDC_COLD_LOAD_TIME_CAPTION, V::kColdLoadTime, "Cold Load Time", "Select Time", kDisable},
+    {IDC_50N3_SELECT, IDC_50N3_SELECT_CAPTION, V::k50N3Select, "50N-3 (IN>>3) Select", kOvercurrentSelect},
+    {IDC_50N3_PICKUP, IDC_50N3_PICKUP_CAPTION, V::k50N3Pickup, "50N-3 (IN>>3) PickupX", kOvercurrentPickup},
+    {IDC_46_CURVE, IDC_46_CURVE_CAPTION, V::k46Curve, "46 (Insc>) Curve", kOvercurrentCurve},
+    {IDC_46_SELECT, IDC_46_SELECT_CAPTION, V::k46Curve, "46 (Insc>) Select", kOvercurrentSelect},
+    {IDC_46_PICKUP, IDC_46_PICKUP_CAPTION, V::k46Pickup, "46 (Insc>) Pickup", kOvercurrentPickup},
+    {IDC_46_TIME, IDC_46_TIME_CAPTION, V::k46TimeDial, "46 (Insc>) Time Dial or Delay", kOvercurrentTime},
+    {IDC_46A_CURVE, IDC_46A_CURVE_CAPTION, V::k46ACurve, "46A  (Insc>A) Curve", kOvercurrentCurve},
+    {IDC_46A_PICKUP, IDC_46A_PICKUP_CAPTION, V::k46APickup, "46A  (Insc>A) Pickup (%)", kOvercurrentPickup},
+    {IDC_46A_TIME, IDC_46A_TIME_CAPTION, V::k46ATimeDial, "46A  (Insc>A) Time Dial or Delay", kOvercurrentTime},
+    {IDC_COLD_LOAD_TIME, IDC_COLD_LOAD_TIME_CAPTION, V::kColdLoadTime, "Cold Load Time", "Select Time", kOvercurrentDisable},
     {IDC_NEUTRAL_COLD_LOAD_TIME, IDC_NEUTRAL_COLD_LOAD_TIME_CAPTION, V::kNeutralColdLoadTime, "Neutral Cold Load Time",
-     "Select Time", kDisable},
-    {IDC_2PHASE_50P_SELECT, 0, V::k2Phase50PSelect, "2-Phase 50P (2I>>) Select", kSelect},
+     "Select Time", kOvercurrentDisable},
+    {IDC_2PHASE_50P_SELECT, 0, V::k2Phase50PSelect, "2-Phase 50P (2I>>) Select", kOvercurrentSelect},
 };
 
 constexpr int kOvercurrentEdited[] = {
@@ -443,7 +443,7 @@ std::string COvercurrentRules::InitialText(const CElementValue& value) const
     const int nValue = ShownValue(nControl);
     const auto [pTable, nRow] = RowOf(nControl);
     const int32_t lRaw = Working(nValue);
-    if (value.m_nKind == kDisable && lRaw > pTable->GetSettingMax(nRow))
+    if (value.m_nKind == kOvercurrentDisable && lRaw > pTable->GetSettingMax(nRow))
         return kDisableText;
     if (nControl == IDC_50N2_TORQUE_ANGLE)
         return pTable->FormatSettingProduct(lRaw, nRow);

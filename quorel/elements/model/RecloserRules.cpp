@@ -11,7 +11,7 @@ using C = CSettings::EChoice;
 constexpr int kLockout = CSettingValueEditor::kKindLockout;
 
 constexpr const char* kOpenTime = "Select Open Time";
-constexpr const char* kDelay = "Select Time Delay";
+constexpr const char* kRecloserDelay = "Select Time Delay";
 
 constexpr CElementValue kRecloserValues[] = {
     {IDC_79_RESET_TIME, 0, V::k79ResetTime, "79 (O->I) Reset Time", "Select Reset Time"},
@@ -22,8 +22,8 @@ constexpr CElementValue kRecloserValues[] = {
     {IDC_79_OPEN_TIME5, IDC_79_OPEN_TIME5_CAPTION, V::k79Shot5OpenTime, "", "", kLockout},
     {IDC_79V_SELECT, 0, V::k79VSelect, "79V (O->IU<) Select", "Select"},
     {IDC_79V_PICKUP, IDC_79V_PICKUP_CAPTION, V::k79VPickup, "79V (O->IU<) Pickup", "Select Pickup Volts"},
-    {IDC_79V_DELAY, IDC_79V_DELAY_CAPTION, V::k79VTimeDelay, "79V (O->IU<) Time Delay", kDelay},
-    {IDC_CUTOUT_DELAY, 0, V::k79CutoutTime, "Cutout (O->ICO) Time Delay", kDelay, CSettingValueEditor::kKindDisable},
+    {IDC_79V_DELAY, IDC_79V_DELAY_CAPTION, V::k79VTimeDelay, "79V (O->IU<) Time Delay", kRecloserDelay},
+    {IDC_CUTOUT_DELAY, 0, V::k79CutoutTime, "Cutout (O->ICO) Time Delay", kRecloserDelay, CSettingValueEditor::kKindDisable},
 };
 
 constexpr int kRecloserEdited[] = {

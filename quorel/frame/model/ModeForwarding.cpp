@@ -9,7 +9,7 @@ namespace
 {
 using enum EModeCommand;
 
-constexpr CModeForwardRow kRows[] = {
+constexpr CModeForwardRow kForwardRows[] = {
     // Menu 129 (VYR).
     {32818, ExportLoadProfile},
     {32819, ExportLoadProfileAll},
@@ -67,8 +67,8 @@ constexpr CModeForwardRow kRows[] = {
 
 constexpr bool EachCommandOnce()
 {
-    for (auto a = std::begin(kRows); a != std::end(kRows); ++a)
-        for (auto b = a + 1; b != std::end(kRows); ++b)
+    for (auto a = std::begin(kForwardRows); a != std::end(kForwardRows); ++a)
+        for (auto b = a + 1; b != std::end(kForwardRows); ++b)
             if (a->m_nID == b->m_nID)
                 return false;
     return true;
@@ -78,14 +78,14 @@ static_assert(EachCommandOnce(), "a command forwards to one operation");
 
 std::span<const CModeForwardRow> ModeForwardRows()
 {
-    return kRows;
+    return kForwardRows;
 }
 
 const CModeForwardRow* FindModeForward(int nID)
 {
     const auto it =
-        std::find_if(std::begin(kRows), std::end(kRows), [nID](const auto& row) { return row.m_nID == nID; });
-    return it == std::end(kRows) ? nullptr : it;
+        std::find_if(std::begin(kForwardRows), std::end(kForwardRows), [nID](const auto& row) { return row.m_nID == nID; });
+    return it == std::end(kForwardRows) ? nullptr : it;
 }
 
 void CallModeCommand(CRelayMode& mode, EModeCommand eCommand, QWidget* pView)

@@ -8,7 +8,7 @@
 
 namespace
 {
-constexpr std::array<CGroupButtonRow, kGroupButtonCount> kRows = {{
+constexpr std::array<CGroupButtonRow, kGroupButtonCount> kButtonRows = {{
     {kButtonOvercurrent, "&Overcurrent", {1144, 2060, 2067}, 150, 42},
     {kButtonVoltage, "&Voltage", {1145, 2061, 2068}, 150, 64},
     {kButtonRecloser, "&Recloser", {1146, 2062, 2069}, 150, 87},
@@ -18,14 +18,14 @@ constexpr std::array<CGroupButtonRow, kGroupButtonCount> kRows = {{
     {kButtonDistance, "Distance", {3641, 3695, 3696}, 213, 115},
 }};
 
-constexpr bool RowsInOrder()
+constexpr bool ButtonRowsInOrder()
 {
-    for (size_t n = 0; n < kRows.size(); ++n)
-        if (kRows[n].m_nButton != static_cast<EGroupButton>(n))
+    for (size_t n = 0; n < kButtonRows.size(); ++n)
+        if (kButtonRows[n].m_nButton != static_cast<EGroupButton>(n))
             return false;
     return true;
 }
-static_assert(RowsInOrder(), "one row a button, in EGroupButton order");
+static_assert(ButtonRowsInOrder(), "one row a button, in EGroupButton order");
 
 // The dialog of each button (Voltage: the relay type chooses).
 constexpr EElementDialog kDialogs[] = {kDlgOvercurrent, kDlgVoltage,   kDlgRecloser, kDlgDirectional,
@@ -44,14 +44,14 @@ constexpr EGroupButton kStacked[] = {kButtonOvercurrent, kButtonVoltage, kButton
 
 const std::array<CGroupButtonRow, kGroupButtonCount>& GroupButtonRows()
 {
-    return kRows;
+    return kButtonRows;
 }
 
 EGroupButton GroupButtonOfId(int nGroup, int nID)
 {
     if (nGroup < 0 || nGroup >= kGroupPages)
         return kGroupButtonCount;
-    for (const CGroupButtonRow& row : kRows)
+    for (const CGroupButtonRow& row : kButtonRows)
         if (row.m_anID[static_cast<size_t>(nGroup)] == nID)
             return row.m_nButton;
     return kGroupButtonCount;

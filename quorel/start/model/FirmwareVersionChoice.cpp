@@ -1,5 +1,7 @@
 #include "FirmwareVersionChoice.h"
 
+#include "CatalogPositions.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -10,8 +12,6 @@ const std::vector<float> kKzr6100XVersions = {1.91f, 1.92f, 1.93f, 1.95f, 1.96f,
                                               3.08f, 3.09f, 3.10f, 3.11f, 3.12f, 3.20f, 3.40f, 4.10f, 4.13f,
                                               4.14f, 5.00f, 5.10f, 5.20f, 5.30f, 5.33f, 5.41f};
 const std::vector<float> kSpecialVoltageVersions = {101.92f, 103.03f};
-
-constexpr size_t kPosConfiguration = 3;
 
 std::string VersionText(float fVersion)
 {
@@ -32,7 +32,7 @@ void CFirmwareVersionChoice::Open()
 {
     const std::vector<float>& table = CurrentTable();
     const int nLast = static_cast<int>(table.size()) - 1;
-    const bool bSyncCheck = m_strCatalog.size() > kPosConfiguration && m_strCatalog[kPosConfiguration] == 'C';
+    const bool bSyncCheck = m_strCatalog.size() > size_t(kPosConfiguration) && m_strCatalog[kPosConfiguration] == 'C';
     // A table too short for the synchronism-check start (no such number reaches it) shows all of it.
     m_nFirstIndex = bSyncCheck && kSyncCheckFirstIndex <= nLast ? kSyncCheckFirstIndex : 0;
 

@@ -4,19 +4,19 @@
 
 namespace
 {
-const std::vector<CCatalogItem> kCurrentRanges = {
+const std::vector<CCatalogItem> k4300XCurrentRanges = {
     {'0', "0 = P: 1.0 - 12 A; G: 1.0 - 12 A"},
     {'1', "1 = P: 1.0 - 12 A; G: 0.2 - 2.4 A"},
     {'2', "2 = P: 0.2 - 2.4 A; G: 0.2 - 2.4 A"},
 };
-const std::vector<CCatalogItem> kSeCurrentRanges = {
+const std::vector<CCatalogItem> k4300XSeCurrentRanges = {
     {'4', "4 = P: 1.0 - 12 A; G: 1.0 - 12 A"},
     {'5', "5 = P: 1.0 - 12 A; G: 0.2 - 2.4 A"},
     {'6', "6 = P: 0.2 - 2.4 A; G: 0.2 - 2.4 A"},
 };
 constexpr CCatalogItem kEmptyItem = {'\0', ""};
 
-bool IsAuxiliaryPort(char c)
+bool Is4300XAuxiliaryPort(char c)
 {
     return c == '2' || c == '4';
 }
@@ -31,7 +31,7 @@ CKzr4300XCatalogBuilder::CKzr4300XCatalogBuilder(float fDocumentFirmware, bool b
     SetFixed(2, '0');
     SetList(kPosConfiguration, 51004, "Configuration",
             {{'R', "R = Standard"}, {'E', "E = Sensitive Earth (SE) Fault"}, kEmptyItem});
-    SetList(kPosCurrentRange, 51005, "Current Range", kCurrentRanges);
+    SetList(kPosCurrentRange, 51005, "Current Range", k4300XCurrentRanges);
     SetList(kPosControlVoltage, 51006, "Control Voltage",
             {{'3', "3 = 38 - 58 Vdc"}, {'4', "4 = 70 - 280 Vdc"}, {'9', "9 = 19 - 29 Vdc"}});
     SetList(6, 51007, "Man-Machine Interface",
@@ -60,9 +60,9 @@ CKzr4300XCatalogBuilder::CKzr4300XCatalogBuilder(float fDocumentFirmware, bool b
 
 void CKzr4300XCatalogBuilder::FillCurrentRangeList(bool bSE)
 {
-    std::vector<CCatalogItem> items = kCurrentRanges;
+    std::vector<CCatalogItem> items = k4300XCurrentRanges;
     if (bSE)
-        items.insert(items.end(), kSeCurrentRanges.begin(), kSeCurrentRanges.end());
+        items.insert(items.end(), k4300XSeCurrentRanges.begin(), k4300XSeCurrentRanges.end());
     List(kPosCurrentRange).Fill(std::move(items));
 }
 
@@ -95,7 +95,7 @@ void CKzr4300XCatalogBuilder::ApplyItemFlags(int nPosition, char c)
     if (nPosition == kPosConfiguration && c != '\0')
         m_bSE = c == 'E';
     else if (nPosition == kPosRearPort && c != '\0')
-        m_bAuxPort = IsAuxiliaryPort(c);
+        m_bAuxPort = Is4300XAuxiliaryPort(c);
 }
 
 bool CKzr4300XCatalogBuilder::Replace(int nPosition)

@@ -14,7 +14,7 @@
 
 namespace
 {
-std::string ReadFile(const std::string& path)
+std::string ReadReportFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream bytes;
@@ -60,7 +60,7 @@ TEST_F(OutputFixture, SaveFileWritesTheActivePagesSectionToTheChosenFile)
     EXPECT_EQ(asked.m_strDefExt, "txt");
     EXPECT_EQ(asked.m_strFileName, "Untitled");
 
-    const std::string text = ReadFile(path);
+    const std::string text = ReadReportFile(path);
     EXPECT_EQ(text.rfind("\r\n\r\n# Counters\r\n\r\n", 0), 0u);
     EXPECT_NE(text.find("Breaker Operations"), std::string::npos);
     EXPECT_EQ(text.find("Alarm Thresholds"), std::string::npos);
@@ -72,7 +72,7 @@ TEST_F(OutputFixture, SaveFileOfTheFirstPageWritesEveryTickedSection)
     chooser.Answer(path);
     EXPECT_EQ(SaveSettingsReport(doc, CReportSelection{}.Tick(kTickBreakerFail).Tick(kTickCounters).Tick(kTickAlarm)),
               1);
-    const std::string text = ReadFile(path);
+    const std::string text = ReadReportFile(path);
     EXPECT_EQ(Count(text, "# Quorel Version"), 3u);
     // In report order: counters, alarm thresholds, breaker fail.
     EXPECT_LT(text.find("# Counters"), text.find("# Alarm Thresholds"));

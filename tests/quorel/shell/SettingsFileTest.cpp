@@ -34,7 +34,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using Streams = std::map<std::string, Bytes>;
 
-Bytes FloatBytes(float value)
+Bytes FileFloatBytes(float value)
 {
     uint8_t bytes[4];
     std::memcpy(bytes, &value, 4);
@@ -329,7 +329,7 @@ TEST_F(SettingsFileTest, HeaderAndVersionStreamsAreWrittenByteForByte)
                              .String("00A")
                              .String("V5.41")
                              .L32({4})
-                             .Append(FloatBytes(5.41f))
+                             .Append(FileFloatBytes(5.41f))
                              .L32({0, 1, 1, 0, 0, 0, 1, 0, 1}) // options A, B; 50 Hz; range flags; group; frequency
                              .L32({0});                        // no embedded items
     EXPECT_EQ(streams.at("Quorel Doc"), header);
@@ -819,7 +819,7 @@ TEST_F(SettingsFileTest, PlugInFilesAreRecognisedByTheirHeaderStreamsAndHandedTo
                                                 .String("001")
                                                 .String("V2.30")
                                                 .L32({c.m_nRelayType})
-                                                .Append(FloatBytes(2.3f))},
+                                                .Append(FileFloatBytes(2.3f))},
                             {"Alarm Settings", {1, 2, 3}}});
         doc.ResetToDefaults();
         doc.m_astrPath[0] = path; // as the off-line start does before opening the file
@@ -866,7 +866,7 @@ TEST_F(SettingsFileTest, APlugInFileWithoutItsPlugInIsNotOpened)
     const std::string path = PathOf("feeder.lmx");
     WriteStreams(path, {{"Lmoxpad Doc",
                          CStreamBytes().String("LMOX-1").String("12").String("001").String("V1.70").L32({0}).Append(
-                             FloatBytes(1.7f))}});
+                             FileFloatBytes(1.7f))}});
     shell.m_log.clear();
     EXPECT_EQ(doc.OpenLmoxFile(path), 0);
     EXPECT_EQ(doc.GetModeObject(), nullptr);

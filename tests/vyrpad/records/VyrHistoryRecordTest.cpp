@@ -135,12 +135,12 @@ TEST(VyrHistoryRecordTest, FaultRecordStreamsAreSymmetricAndAllOrNothing)
 
 TEST(VyrHistoryRecordTest, ThePluginsLoadProfileComesFirstByName)
 {
-    const CRuntimeClass* runtimeClass = FindRecordClass("CLoadProfile");
+    const CRuntimeClass* runtimeClass = vyr::FindRecordClass("CLoadProfile");
     ASSERT_NE(runtimeClass, nullptr);
     EXPECT_EQ(runtimeClass, &CLoadProfile::classCLoadProfile);
     for (const char* name : {"CDiffRecord", "CVyrFaultRecord", "CFaultRecord3", "CRestraintRecord",
                              "CVyrOperationRecord", "CVyrMeteringLoad", "CVyrMeteringLoad3", "CVyrMeteringDemand",
                              "CVyrPeakData", "CVyrMeteringDiff", "CVyrMeteringDiff3"})
-        EXPECT_NE(FindRecordClass(name), nullptr) << name;
+        EXPECT_NE(vyr::FindRecordClass(name), nullptr) << name;
 }
 } // namespace

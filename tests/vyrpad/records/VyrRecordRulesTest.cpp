@@ -469,15 +469,15 @@ TEST(VyrRecordClasses, RecordsAreCreatedByClassNameThePluginsOwnFirst)
 {
     for (const char* name : {"CVyrSettings", "CVyrConfig", "CVyrPgmOutputs", "CVyrWcapDataRecd", "CUserLogicalIO"})
     {
-        const CRuntimeClass* runtimeClass = FindRecordClass(name);
+        const CRuntimeClass* runtimeClass = vyr::FindRecordClass(name);
         ASSERT_NE(runtimeClass, nullptr) << name;
         const std::unique_ptr<CObject> record = runtimeClass->CreateObject();
         ASSERT_NE(record, nullptr) << name;
         EXPECT_STREQ(record->GetRuntimeClass()->m_lpszClassName, name);
     }
-    EXPECT_NE(dynamic_cast<CUserLogicalIO*>(FindRecordClass("CUserLogicalIO")->CreateObject().get()), nullptr);
+    EXPECT_NE(dynamic_cast<CUserLogicalIO*>(vyr::FindRecordClass("CUserLogicalIO")->CreateObject().get()), nullptr);
     // The records common to both families come from the main table.
-    EXPECT_NE(FindRecordClass("CGlobRegMapping"), nullptr);
-    EXPECT_EQ(FindRecordClass("CVyrNoSuchRecord"), nullptr);
+    EXPECT_NE(vyr::FindRecordClass("CGlobRegMapping"), nullptr);
+    EXPECT_EQ(vyr::FindRecordClass("CVyrNoSuchRecord"), nullptr);
 }
 } // namespace

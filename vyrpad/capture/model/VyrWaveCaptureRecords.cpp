@@ -15,7 +15,7 @@ namespace vyr
 {
 namespace
 {
-template <size_t N> std::string FieldText(const char (&field)[N])
+template <size_t N> std::string CaptureFieldText(const char (&field)[N])
 {
     return std::string(field, strnlen(field, N));
 }
@@ -76,10 +76,10 @@ std::string CVyrWaveCaptureRecords::RecordText(int nRecord) const
     if (nRecord < 0 || nRecord >= kRecords)
         return {};
     constexpr size_t kTimeToHundredths = 11;
-    const std::string time = FieldText(m_capture.m_aszHeaderTime[nRecord]).substr(0, kTimeToHundredths);
+    const std::string time = CaptureFieldText(m_capture.m_aszHeaderTime[nRecord]).substr(0, kTimeToHundredths);
     char text[96];
     std::snprintf(text, sizeof text, "%13d %32s %32s", int(m_capture.m_anHeaderByte[nRecord]),
-                  FieldText(m_capture.m_aszHeaderDate[nRecord]).c_str(), time.c_str());
+                  CaptureFieldText(m_capture.m_aszHeaderDate[nRecord]).c_str(), time.c_str());
     return text;
 }
 

@@ -13,7 +13,7 @@ constexpr int kRestraintIds[9] = {4008, 4009, 4010, 4020, 4021, 4022, 4026, 4027
 constexpr int kAngleIds[9] = {4011, 4012, 4013, 4023, 4024, 4025, 4029, 4030, 4031};
 constexpr int kHarmonicIds[27] = {4032, 4033, 4034, 4042, 4043, 4044, 4051, 4052, 4053, 4035, 4036, 4037, 4045, 4046,
                                   4047, 4054, 4055, 4056, 4038, 4039, 4040, 4048, 4049, 4050, 4057, 4058, 4059};
-constexpr int kWinding3Ids[] = {4019, 4007, 4017, 4018, 4014, 4015, 4016, 4026, 4027, 4028, 4029, 4030,
+constexpr int kDifferentialWinding3Ids[] = {4019, 4007, 4017, 4018, 4014, 4015, 4016, 4026, 4027, 4028, 4029, 4030,
                                 4031, 4041, 4038, 4039, 4040, 4048, 4049, 4050, 4057, 4058, 4059};
 } // namespace
 
@@ -25,7 +25,7 @@ void CDifferentialValuesScreen::Initialize(IVyrMonitorRelay& relay)
     else
     {
         m_diff.Initialize();
-        for (int nID : kWinding3Ids)
+        for (int nID : kDifferentialWinding3Ids)
             m_screen.Enable(nID, false);
     }
     std::fill(std::begin(m_afPerUnit), std::end(m_afPerUnit), 0.0f);

@@ -1,5 +1,7 @@
 #include "VyrFirmwareVersionChoice.h"
 
+#include "VyrCatalogPositions.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -11,8 +13,6 @@ const std::vector<float> kVyr6100Versions = {2.30f, 2.32f, 2.40f};
 const std::vector<float> kThreeWindingVersions = {3.01f, 3.02f, 3.10f, 3.11f, 3.12f, 3.20f, 3.22f};
 const std::vector<float> kTwoWindingVersions = {2.30f, 2.32f, 2.33f, 2.41f, 2.42f};
 const std::vector<float> kNoVersions;
-
-constexpr size_t kPosConfiguration = 3;
 
 std::string VersionText(float fVersion)
 {
@@ -26,7 +26,7 @@ const std::vector<float>& CVyrFirmwareVersionChoice::Versions(int nModel, const 
 {
     if (nModel == kModelVyr6100)
         return kVyr6100Versions;
-    const char c = catalog.size() > kPosConfiguration ? catalog[kPosConfiguration] : '\0';
+    const char c = catalog.size() > size_t(kPosConfiguration) ? catalog[kPosConfiguration] : '\0';
     if (c == 'Q' || c == 'T')
         return kThreeWindingVersions;
     if (c == 'R' || c == 'V')

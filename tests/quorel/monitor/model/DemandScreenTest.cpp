@@ -11,7 +11,7 @@
 
 namespace
 {
-constexpr const char* kWithdrawn = "- - - -  ";
+constexpr const char* kDemandWithdrawn = "- - - -  ";
 constexpr const char* kWye = "930E0212-61110";
 constexpr const char* kCurrentOnly = "737V0411-51110";
 
@@ -43,7 +43,7 @@ TEST(DemandScreenTest, ADeltaRelayWithdrawsThePerPhasePowersAndItsCopyKeepsTheTo
     EXPECT_EQ(screen.GetCaption(), "Demand Values (Delta Connected)");
     for (int nID : {2360, 2361, 2362, 2364, 2365, 2366})
     {
-        EXPECT_EQ(screen.TextOf(nID), kWithdrawn) << nID;
+        EXPECT_EQ(screen.TextOf(nID), kDemandWithdrawn) << nID;
         EXPECT_EQ(screen.EnabledOf(nID), false) << nID;
     }
     EXPECT_EQ(screen.TextOf(2363), "8  ");
@@ -68,7 +68,7 @@ TEST(DemandScreenTest, ACurrentOnlyRelayShowsTheCurrentsAlone)
     EXPECT_EQ(screen.GetCaption(), "Demand Values (Delta Connected)");
     EXPECT_EQ(screen.TextOf(2359), "4  ");
     for (int nID = 2360; nID <= 2367; ++nID)
-        EXPECT_EQ(screen.TextOf(nID), kWithdrawn) << nID;
+        EXPECT_EQ(screen.TextOf(nID), kDemandWithdrawn) << nID;
     for (int nID = 2368; nID <= 2377; ++nID)
         EXPECT_EQ(screen.EnabledOf(nID), false) << nID;
     CMeteringDemand copy;
@@ -113,7 +113,7 @@ TEST(MaxMinScreenTest, TheMaximumRecordsWiringLaysOutBothGroups)
     EXPECT_EQ(screen.TextOf(IDC_MIN_VALUE + 3), "203  ");
     for (int r : {4, 5, 6, 8, 9, 10})
         for (int nBase : {IDC_MAX_VALUE, IDC_MAX_DATE, IDC_MAX_TIME, IDC_MIN_VALUE, IDC_MIN_DATE, IDC_MIN_TIME})
-            EXPECT_EQ(screen.TextOf(nBase + r), kWithdrawn) << nBase + r;
+            EXPECT_EQ(screen.TextOf(nBase + r), kDemandWithdrawn) << nBase + r;
     EXPECT_EQ(screen.TextOf(IDC_MAX_VALUE + 7), "107  ");
     EXPECT_EQ(screen.TextOf(IDC_MIN_VALUE + 11), "211  ");
     EXPECT_EQ(screen.EnabledOf(IDC_PEAK_POWER_CAPTION), false);
@@ -125,7 +125,7 @@ TEST(MaxMinScreenTest, ACurrentOnlyRelayShowsTheFourCurrentRows)
     const CMonitorScreen screen = MaxMinDemandScreen(Peaks(0, 100), Peaks(0, 200), kCurrentOnly);
     EXPECT_EQ(screen.TextOf(IDC_MAX_VALUE + 3), "103  ");
     for (int r = 4; r < CPeakData::kPeaks; ++r)
-        EXPECT_EQ(screen.TextOf(IDC_MIN_VALUE + r), kWithdrawn) << r;
+        EXPECT_EQ(screen.TextOf(IDC_MIN_VALUE + r), kDemandWithdrawn) << r;
     for (int nID = 2378; nID <= 2385; ++nID)
         EXPECT_EQ(screen.EnabledOf(nID), false) << nID;
 }

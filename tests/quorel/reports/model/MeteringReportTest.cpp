@@ -23,7 +23,7 @@ namespace
 {
 using testing::Contains;
 
-std::string ReadFile(const std::filesystem::path& path)
+std::string ReadGoldenFile(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
@@ -142,7 +142,7 @@ struct MeteringReportFixture : testing::Test
     }
     void ExpectGolden(int nKind, const char* pszFixture)
     {
-        const std::string expected = ReadFile(std::filesystem::path(QUOREL_TEST_DATA) / pszFixture);
+        const std::string expected = ReadGoldenFile(std::filesystem::path(QUOREL_TEST_DATA) / pszFixture);
         const std::string actual = Text(nKind);
         EXPECT_FALSE(expected.empty()) << pszFixture;
         EXPECT_EQ(actual, expected) << pszFixture;

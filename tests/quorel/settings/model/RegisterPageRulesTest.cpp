@@ -44,7 +44,7 @@ TEST(GlobalRegisterRules, TheChangedFlagHoldsForOneRunOnly)
 TEST(GlobalRegisterRules, SecurityMaskFieldsShowOffForASetBit)
 {
     using namespace GlobalRegisterRules;
-    for (int nGroup = 0; nGroup < kGroups; ++nGroup)
+    for (int nGroup = 0; nGroup < GlobalRegisterRules::kGroups; ++nGroup)
         EXPECT_STREQ(GroupText(0x0005, nGroup), nGroup == 0 || nGroup == 2 ? " Off" : " On  ") << nGroup;
     std::string shown = GroupText(0x0005, 0);
     uint32_t dwMask = ToggleGroup(0x0005, GroupOfField(2171), shown);
