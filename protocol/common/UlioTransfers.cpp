@@ -63,7 +63,8 @@ CTransferResult WriteUliNames(CMessObj& link, std::string_view password, std::sp
 {
     if (!IsFourCharacterPassword(password))
         return CTransferResult::PasswordRefused();
-    BlockBytes units = MemoryWriteBuffer(CommitAddress::kUserLogicalInputs, kUlioCommitHeadWords + kUlioNameWords * kUliNames);
+    BlockBytes units =
+        MemoryWriteBuffer(CommitAddress::kUserLogicalInputs, kUlioCommitHeadWords + kUlioNameWords * kUliNames);
     uint8_t* d = &units[kMemoryDataAt];
     PutBE16(d, 0x0001);
     for (size_t i = 0; i < 4; ++i)

@@ -45,7 +45,8 @@ CTransferResult ReadCaptureStatus(CMessObj& link, CCaptureValues& capture)
 
 CTransferResult CommandCaptureStartStop(CMessObj& link, bool start)
 {
-    return CTransferResult::FromCode(1, link.WriteTransaction(start ? kCmdStartCapture : kCmdStopCapture, {}, false, true));
+    return CTransferResult::FromCode(
+        1, link.WriteTransaction(start ? kCmdStartCapture : kCmdStopCapture, {}, false, true));
 }
 
 CTransferResult ReadCaptureSettings(CMessObj& link, CCaptureValues& capture)
@@ -56,7 +57,8 @@ CTransferResult ReadCaptureSettings(CMessObj& link, CCaptureValues& capture)
             return stop;
 
     uint8_t reply[kCaptureSettingsUnits * 3] = {};
-    CTransferResult result = CTransferResult::FromCode(2, link.ReadTransaction(kCmdReadCaptureSettings, reply, true, true));
+    CTransferResult result =
+        CTransferResult::FromCode(2, link.ReadTransaction(kCmdReadCaptureSettings, reply, true, true));
     if (result.Succeeded())
     {
         CopyIdentification(reply, capture.m_szIdentification);
@@ -88,7 +90,8 @@ CTransferResult WriteCaptureSettings(CMessObj& link, std::string_view password, 
     units[8] = uint8_t(capture.m_dwTriggerMaskC);
     units[10] = uint8_t(capture.m_nTriggerPosition);
     units[11] = uint8_t(capture.m_dwMode);
-    const CTransferResult result = CTransferResult::FromCode(2, link.WriteTransaction(kCmdWriteCaptureSettings, units, true, true));
+    const CTransferResult result =
+        CTransferResult::FromCode(2, link.WriteTransaction(kCmdWriteCaptureSettings, units, true, true));
 
     if (running)
         if (CTransferResult restart = CommandCaptureStartStop(link, true); !restart.Succeeded())

@@ -10,7 +10,9 @@ struct CRelayCommand
     int32_t m_nSubfunction = 0;
 
     constexpr CRelayCommand() = default;
-    constexpr CRelayCommand(int32_t function, int32_t subfunction) : m_nFunction(function), m_nSubfunction(subfunction) {}
+    constexpr CRelayCommand(int32_t function, int32_t subfunction) : m_nFunction(function), m_nSubfunction(subfunction)
+    {
+    }
     constexpr CRelayCommand(int32_t group, int32_t function, int32_t subfunction)
         : m_nGroup(group), m_nFunction(function), m_nSubfunction(subfunction)
     {

@@ -261,7 +261,8 @@ CTransferResult ReadVyrDiffValues(CMessObj& link, CVyrMeteringDiff& diff)
     for (int i = 0; i < CVyrMeteringDiff::kPhases; ++i)
         diff.m_afOperate[i] = MeterScaled(GetBE16(r + 4 + 2 * i), kMeterPerUnitFactor);
     for (int i = 0; i < CVyrMeteringDiff::kRestraints; ++i)
-        diff.m_aRestraint[i] = {MeterScaled(GetBE16(r + 10 + 4 * i), kMeterPerUnitFactor), int32_t(GetBE16(r + 12 + 4 * i))};
+        diff.m_aRestraint[i] = {MeterScaled(GetBE16(r + 10 + 4 * i), kMeterPerUnitFactor),
+                                int32_t(GetBE16(r + 12 + 4 * i))};
     for (int k = 0; k < CVyrMeteringDiff::kHarmonicKinds * CVyrMeteringDiff::kRestraints; ++k)
         diff.m_aafHarmonic[k / CVyrMeteringDiff::kRestraints][k % CVyrMeteringDiff::kRestraints] =
             MeterScaled(r[34 + k], kMeterHalfFactor);

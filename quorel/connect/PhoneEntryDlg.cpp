@@ -10,7 +10,7 @@ namespace
 {
 const std::vector<std::string> kBauds = {"300", "1200", "2400", "4800", "9600", "19200"};
 const std::vector<std::string> kEntryFrames = {"None, 8, 1", "None, 8, 2", "Even, 8, 1",
-                                          "Odd, 8, 1",  "Even, 7, 1", "None, 7, 2"};
+                                               "Odd, 8, 1",  "Even, 7, 1", "None, 7, 2"};
 const std::vector<std::string> kEntryPorts = {"COM1", "COM2", "COM3", "COM4"};
 constexpr unsigned kEditableCombo = CBS_DROPDOWN | WS_TABSTOP;
 constexpr unsigned kEntryEditStyle = ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP;

@@ -121,7 +121,10 @@ void CRemoteAccess::BuildTemplate(CDialogTemplate& t)
     t.Row().Radio(IDC_REMOTE_TONE_DIAL, "Tone Dial", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP);
     t.Row().Radio(IDC_REMOTE_PULSE_DIAL, "Pulse Dial", BS_AUTORADIOBUTTON);
     t.Row().Check(IDC_REMOTE_COS, "Code Operated Switch (COS)", BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP);
-    t.Row().Text(IDC_STATIC, "Comm Port").Combo(IDC_REMOTE_PORT, CBS_DROPDOWNLIST | WS_TABSTOP, kRemotePorts).Size(60, 0);
+    t.Row()
+        .Text(IDC_STATIC, "Comm Port")
+        .Combo(IDC_REMOTE_PORT, CBS_DROPDOWNLIST | WS_TABSTOP, kRemotePorts)
+        .Size(60, 0);
     t.EndGroup();
     t.Row().Stretch();
     t.Row()

@@ -43,8 +43,8 @@ constexpr CZoneBox kZones[4] = {
 };
 constexpr const char* kCaptions[4] = {"Phase Reach:", "Charact Angle:", "Time Delay:", "I1 Supervision:"};
 
-constexpr int kDistanceMargin = 7, kDistanceInset = 6, kZoneWidth = 140, kZoneHeight = 96, kDistanceRowHeight = 13, kDistanceCaptionWidth = 58,
-              kDistanceWideValue = 60, kNoteWidth = 66, kNoteHeight = 10;
+constexpr int kDistanceMargin = 7, kDistanceInset = 6, kZoneWidth = 140, kZoneHeight = 96, kDistanceRowHeight = 13,
+              kDistanceCaptionWidth = 58, kDistanceWideValue = 60, kNoteWidth = 66, kNoteHeight = 10;
 } // namespace
 
 CDistanceDlg::CDistanceDlg(CQuorelDoc& doc, CSettings& group, QWidget* pParentWnd)
@@ -60,7 +60,8 @@ void CDistanceDlg::BuildTemplate(CDialogTemplate& t)
     for (int nReach = 0; nReach < 2; ++nReach)
     {
         const int yReach = kDistanceMargin + nReach * (cyReach + kDistanceMargin);
-        t.GroupBox(IDC_STATIC, nReach == 0 ? "Forward Reach" : "Reverse Reach").At(kDistanceMargin, yReach, cxReach, cyReach);
+        t.GroupBox(IDC_STATIC, nReach == 0 ? "Forward Reach" : "Reverse Reach")
+            .At(kDistanceMargin, yReach, cxReach, cyReach);
         for (int nColumn = 0; nColumn < 2; ++nColumn)
         {
             const CZoneBox& zone = kZones[2 * nReach + nColumn];

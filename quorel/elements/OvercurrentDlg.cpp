@@ -81,7 +81,8 @@ constexpr CElementBlock kBlocks[3][4] = {
     },
 };
 
-constexpr int kOvercurrentColumnWidth = 128, kOvercurrentRowHeight = 13, kBandHeight = 76, kOvercurrentCaptionWidth = 64, kOvercurrentWideValue = 56, kOvercurrentMargin = 7;
+constexpr int kOvercurrentColumnWidth = 128, kOvercurrentRowHeight = 13, kBandHeight = 76,
+              kOvercurrentCaptionWidth = 64, kOvercurrentWideValue = 56, kOvercurrentMargin = 7;
 } // namespace
 
 COvercurrentDlg::COvercurrentDlg(CQuorelDoc& doc, CSettings& group, QWidget* pParentWnd)
@@ -91,7 +92,8 @@ COvercurrentDlg::COvercurrentDlg(CQuorelDoc& doc, CSettings& group, QWidget* pPa
 
 void COvercurrentDlg::BuildTemplate(CDialogTemplate& t)
 {
-    t.Caption("Overcurrent").DialogSize(2 * kOvercurrentMargin + 4 * kOvercurrentColumnWidth + 4, 3 * (kBandHeight + 4) + 24);
+    t.Caption("Overcurrent")
+        .DialogSize(2 * kOvercurrentMargin + 4 * kOvercurrentColumnWidth + 4, 3 * (kBandHeight + 4) + 24);
     for (int nBand = 0; nBand < 3; ++nBand)
     {
         const int y0 = kOvercurrentMargin + nBand * (kBandHeight + 4);
@@ -118,9 +120,12 @@ void COvercurrentDlg::BuildTemplate(CDialogTemplate& t)
     // The neutral cold load sits under the cold load.
     const int y0 = kOvercurrentMargin + 2 * (kBandHeight + 4);
     const int x = kOvercurrentMargin + 6 + 2 * kOvercurrentColumnWidth;
-    t.Text(IDC_STATIC, "Neutral Cold Load:").At(x, y0 + 20 + 2 * kOvercurrentRowHeight - 10, kOvercurrentColumnWidth - 8, 8);
-    CaptionLabel(t, IDC_NEUTRAL_COLD_LOAD_TIME_CAPTION, "Time", x, y0 + 20 + 3 * kOvercurrentRowHeight - 8, kOvercurrentCaptionWidth);
-    ValueLabel(t, IDC_NEUTRAL_COLD_LOAD_TIME, x + kOvercurrentCaptionWidth + 2, y0 + 20 + 3 * kOvercurrentRowHeight - 8, kOvercurrentWideValue);
+    t.Text(IDC_STATIC, "Neutral Cold Load:")
+        .At(x, y0 + 20 + 2 * kOvercurrentRowHeight - 10, kOvercurrentColumnWidth - 8, 8);
+    CaptionLabel(t, IDC_NEUTRAL_COLD_LOAD_TIME_CAPTION, "Time", x, y0 + 20 + 3 * kOvercurrentRowHeight - 8,
+                 kOvercurrentCaptionWidth);
+    ValueLabel(t, IDC_NEUTRAL_COLD_LOAD_TIME, x + kOvercurrentCaptionWidth + 2, y0 + 20 + 3 * kOvercurrentRowHeight - 8,
+               kOvercurrentWideValue);
 
     const int yButtons = 3 * (kBandHeight + 4) + 7;
     const int xRight = kOvercurrentMargin + 4 * kOvercurrentColumnWidth;

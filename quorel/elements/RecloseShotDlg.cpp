@@ -28,7 +28,8 @@ constexpr CShotRow kColumns[2][4] = {
      {IDC_SHOT_50N2_CAPTION, "50N-2 (IN>>2)", IDC_SHOT_50N2},
      {IDC_SHOT_50N3_CAPTION, "50N-3 (IN>>3)", IDC_SHOT_50N3}},
 };
-constexpr int kShotMargin = 7, kShotInset = 6, kColumnWidth = 124, kShotCaptionWidth = 56, kComboWidth = 56, kShotRowHeight = 16;
+constexpr int kShotMargin = 7, kShotInset = 6, kColumnWidth = 124, kShotCaptionWidth = 56, kComboWidth = 56,
+              kShotRowHeight = 16;
 } // namespace
 
 CRecloseShotDlg::CRecloseShotDlg(int* pModified, QWidget* pParentWnd)

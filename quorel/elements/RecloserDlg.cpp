@@ -14,9 +14,9 @@
 
 namespace
 {
-constexpr int kRecloserMargin = 7, kRecloserInset = 6, kRecloserRowHeight = 15, kRecloserCaptionWidth = 50, kButtonWidth = 40, kOpenCaptionWidth = 56,
-              k79Width = 248, k79Height = 12 + 6 * kRecloserRowHeight + 4, k79VWidth = 140, kCutoutWidth = 90,
-              kLowerHeight = 12 + 3 * 13 + 6;
+constexpr int kRecloserMargin = 7, kRecloserInset = 6, kRecloserRowHeight = 15, kRecloserCaptionWidth = 50,
+              kButtonWidth = 40, kOpenCaptionWidth = 56, k79Width = 248, k79Height = 12 + 6 * kRecloserRowHeight + 4,
+              k79VWidth = 140, kCutoutWidth = 90, kLowerHeight = 12 + 3 * 13 + 6;
 } // namespace
 
 CRecloserDlg::CRecloserDlg(CQuorelDoc& doc, CSettings& group, QWidget* pParentWnd)

@@ -52,12 +52,14 @@ void CSyncCheckDlg::BuildTemplate(CDialogTemplate& t)
     t.GroupBox(IDC_STATIC, "25 (SYNC):").At(9, 9, 300, 118);
     for (int n = 0; n < static_cast<int>(std::size(kLeft)); ++n)
     {
-        CaptionLabel(t, kLeft[n].m_nCaption, kLeft[n].m_szCaption, kLeftX, kTop + n * kSyncRowHeight, kSyncCaptionWidth);
+        CaptionLabel(t, kLeft[n].m_nCaption, kLeft[n].m_szCaption, kLeftX, kTop + n * kSyncRowHeight,
+                     kSyncCaptionWidth);
         ValueLabel(t, kLeft[n].m_nValue, kLeftX + kValueX, kTop + n * kSyncRowHeight, 50);
     }
     for (int n = 0; n < static_cast<int>(std::size(kRight)); ++n)
     {
-        CaptionLabel(t, kRight[n].m_nCaption, kRight[n].m_szCaption, kRightX, kTop + n * kSyncRowHeight, kSyncCaptionWidth);
+        CaptionLabel(t, kRight[n].m_nCaption, kRight[n].m_szCaption, kRightX, kTop + n * kSyncRowHeight,
+                     kSyncCaptionWidth);
         ValueLabel(t, kRight[n].m_nValue, kRightX + kValueX, kTop + n * kSyncRowHeight, 50);
     }
     t.Button(IDOK, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP).At(204, 139, 50, 14);

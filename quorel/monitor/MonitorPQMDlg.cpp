@@ -11,8 +11,8 @@
 namespace
 {
 constexpr const char* kPqmRowCaptions[] = {"Instantaneous", "Momentary", "Temporary"};
-constexpr const char* kRecordCaptions[] = {"Day",           "Time",        "Duration",    "Event Class", "Oper Type",
-                                           "PreEv Current", "PreEv Quant", "PostEv Quant "};
+constexpr const char* kRecordCaptions[] = {"Day",       "Time",          "Duration",    "Event Class",
+                                           "Oper Type", "PreEv Current", "PreEv Quant", "PostEv Quant "};
 
 void PqmValue(CDialogTemplate& t, int nID, int cx = 34)
 {

@@ -90,7 +90,8 @@ bool IsReactiveRow(size_t nRow)
 }
 } // namespace
 
-CAlarmPage::CAlarmPage(CQuorelDoc& doc) : CRecordPage(doc, kPageAlarm, &CQuorelDoc::m_alarm, kThresholds, LoadString(IDS_SET_ALARM_THRESHOLDS))
+CAlarmPage::CAlarmPage(CQuorelDoc& doc)
+    : CRecordPage(doc, kPageAlarm, &CQuorelDoc::m_alarm, kThresholds, LoadString(IDS_SET_ALARM_THRESHOLDS))
 {
 }
 

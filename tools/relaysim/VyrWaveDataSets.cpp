@@ -7,7 +7,8 @@
 namespace
 {
 constexpr uint8_t kVyrWaveSettingsHeadByte = 0x00;
-constexpr int kVyrWaveStatusUnits = 2, kVyrWaveSettingsUnits = 9, kVyrWaveSettingsWriteUnits = 5, kVyrWaveHeaderUnits = 38;
+constexpr int kVyrWaveStatusUnits = 2, kVyrWaveSettingsUnits = 9, kVyrWaveSettingsWriteUnits = 5,
+              kVyrWaveHeaderUnits = 38;
 constexpr int kVyrWaveBlockUnits = 45, kVyrWavePart2Units = 9;
 constexpr size_t kTextLength = 15;
 } // namespace

@@ -10,8 +10,8 @@ namespace vyr
 {
 namespace
 {
-constexpr int kGroundMargin = 7, kGroundLabelWidth = 68, kGroundValueWidth = 108, kColumnWidth = kGroundLabelWidth + kGroundValueWidth + 8,
-              kGroundButtonWidth = 50;
+constexpr int kGroundMargin = 7, kGroundLabelWidth = 68, kGroundValueWidth = 108,
+              kColumnWidth = kGroundLabelWidth + kGroundValueWidth + 8, kGroundButtonWidth = 50;
 } // namespace
 
 CVyrGroundOvercurrentDlg::CVyrGroundOvercurrentDlg(const CVyrSettings* pGroup, QWidget* pParentWnd)
@@ -46,7 +46,9 @@ void CVyrGroundOvercurrentDlg::BuildTemplate(CDialogTemplate& t)
     ElementBlock(t, kGroundMargin + 6 + 2 * kColumnWidth, y, "150G:", k150G, kGroundLabelWidth, kGroundValueWidth);
     const int yButtons = 2 * kGroundMargin + cyBox;
     const int xRight = kGroundMargin + cxBox;
-    t.Button(IDOK, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP).At(xRight - 2 * kGroundButtonWidth - 6, yButtons, kGroundButtonWidth, 14);
-    t.Button(IDCANCEL, "Cancel", BS_PUSHBUTTON | WS_TABSTOP).At(xRight - kGroundButtonWidth, yButtons, kGroundButtonWidth, 14);
+    t.Button(IDOK, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP)
+        .At(xRight - 2 * kGroundButtonWidth - 6, yButtons, kGroundButtonWidth, 14);
+    t.Button(IDCANCEL, "Cancel", BS_PUSHBUTTON | WS_TABSTOP)
+        .At(xRight - kGroundButtonWidth, yButtons, kGroundButtonWidth, 14);
 }
 } // namespace vyr

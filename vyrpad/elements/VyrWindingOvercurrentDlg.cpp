@@ -16,8 +16,9 @@ namespace
 {
 using R = CVyrWindingRules;
 
-constexpr int kWindingMargin = 7, kWindingLabelWidth = 68, kWindingValueWidth = 108, kWindingColumnWidth = kWindingLabelWidth + kWindingValueWidth + 8,
-              kBandHeight = 56, kWindingButtonWidth = 50;
+constexpr int kWindingMargin = 7, kWindingLabelWidth = 68, kWindingValueWidth = 108,
+              kWindingColumnWidth = kWindingLabelWidth + kWindingValueWidth + 8, kBandHeight = 56,
+              kWindingButtonWidth = 50;
 
 // One element's block: its title (with '#' for the winding) and its cells with their template labels.
 struct CBlock
@@ -72,7 +73,8 @@ void CVyrWindingOvercurrentDlg::BuildTemplate(CDialogTemplate& t)
     const std::span<const CWindingCellIds> ids = WindingCellIds(nWinding);
     const int cxBox = 3 * kWindingColumnWidth + 8;
     const int cyBox = 3 * kBandHeight + 6;
-    t.Caption(WindingText("Winding # Overcurrent", nWinding)).DialogSize(2 * kWindingMargin + cxBox, 3 * kWindingMargin + cyBox + 14);
+    t.Caption(WindingText("Winding # Overcurrent", nWinding))
+        .DialogSize(2 * kWindingMargin + cxBox, 3 * kWindingMargin + cyBox + 14);
     t.GroupBox(IDC_STATIC, "").At(kWindingMargin, kWindingMargin, cxBox, cyBox);
     for (const CBlock& block : Blocks(nWinding))
     {
@@ -83,12 +85,15 @@ void CVyrWindingOvercurrentDlg::BuildTemplate(CDialogTemplate& t)
             values.push_back({id.m_nLabel != 0 ? id.m_nLabel : IDC_STATIC, block.m_aszLabels[i], id.m_nValue});
         }
         const std::string title = WindingText(block.m_szTitle, nWinding);
-        ElementBlock(t, kWindingMargin + 6 + block.m_nColumn * kWindingColumnWidth, kWindingMargin + 8 + block.m_nBand * kBandHeight,
-                     title.c_str(), values, kWindingLabelWidth, kWindingValueWidth);
+        ElementBlock(t, kWindingMargin + 6 + block.m_nColumn * kWindingColumnWidth,
+                     kWindingMargin + 8 + block.m_nBand * kBandHeight, title.c_str(), values, kWindingLabelWidth,
+                     kWindingValueWidth);
     }
     const int yButtons = 2 * kWindingMargin + cyBox;
     const int xRight = kWindingMargin + cxBox;
-    t.Button(IDOK, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP).At(xRight - 2 * kWindingButtonWidth - 6, yButtons, kWindingButtonWidth, 14);
-    t.Button(IDCANCEL, "Cancel", BS_PUSHBUTTON | WS_TABSTOP).At(xRight - kWindingButtonWidth, yButtons, kWindingButtonWidth, 14);
+    t.Button(IDOK, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP)
+        .At(xRight - 2 * kWindingButtonWidth - 6, yButtons, kWindingButtonWidth, 14);
+    t.Button(IDCANCEL, "Cancel", BS_PUSHBUTTON | WS_TABSTOP)
+        .At(xRight - kWindingButtonWidth, yButtons, kWindingButtonWidth, 14);
 }
 } // namespace vyr

@@ -33,13 +33,19 @@ void CVyrDemandValuesDlg::BuildTemplate(CDialogTemplate& t)
     t.BeginGroup(2368, "WATTS");
     t.BeginGrid();
     for (int i = 0; i < 4; ++i)
-        t.Row().Text(2369 + i, std::string("kW-") + aszPhase[i]).Text(2360 + i, "", kDemandValueStyle).Size(kDemandValueWidth, 0);
+        t.Row()
+            .Text(2369 + i, std::string("kW-") + aszPhase[i])
+            .Text(2360 + i, "", kDemandValueStyle)
+            .Size(kDemandValueWidth, 0);
     t.EndGrid();
     t.EndGroup();
     t.BeginGroup(2373, "VARS");
     t.BeginGrid();
     for (int i = 0; i < 4; ++i)
-        t.Row().Text(2374 + i, std::string("kVAR-") + aszPhase[i]).Text(2364 + i, "", kDemandValueStyle).Size(kDemandValueWidth, 0);
+        t.Row()
+            .Text(2374 + i, std::string("kVAR-") + aszPhase[i])
+            .Text(2364 + i, "", kDemandValueStyle)
+            .Size(kDemandValueWidth, 0);
     t.EndGrid();
     t.EndGroup();
     t.Row()

@@ -25,7 +25,10 @@ void CVyrDifferentialValuesDlg::BuildTemplate(CDialogTemplate& t)
     t.BeginGrid();
     const char* const aszPerUnit[5] = {"I Operate A", "I Operate B", "I Operate C", "Wdg-1 Tap", "Wdg-2 Tap"};
     for (int i = 0; i < 5; ++i)
-        t.Row().Text(IDC_STATIC, aszPerUnit[i]).Text(4002 + i, "", kDifferentialValueStyle).Size(kDifferentialValueWidth, 0);
+        t.Row()
+            .Text(IDC_STATIC, aszPerUnit[i])
+            .Text(4002 + i, "", kDifferentialValueStyle)
+            .Size(kDifferentialValueWidth, 0);
     t.Row().Text(4019, "Wdg-3 Tap").Text(4007, "", kDifferentialValueStyle).Size(kDifferentialValueWidth, 0);
     t.EndGrid();
     t.EndGroup();

@@ -25,8 +25,8 @@ constexpr const char* kOvercurrentDelay = "Select Time Delay";
 
 constexpr CElementValue kOvercurrentValues[] = {
     {IDC_51P_CURVE, 0, V::k51PCurve, "51P (3I>) Curve", kOvercurrentCurve},
-    {IDC_51P_PICKUP, IDC_51P_PICKUP_CAPTION, V::k51PPickup, nullptr, kOvercurrentPickup, CSettingValueEditor::kKindPlain,
-     IDS_51P_PICKUP},
+    {IDC_51P_PICKUP, IDC_51P_PICKUP_CAPTION, V::k51PPickup, nullptr, kOvercurrentPickup,
+     CSettingValueEditor::kKindPlain, IDS_51P_PICKUP},
     {IDC_51P_TIME, IDC_51P_TIME_CAPTION, V::k51PTimeDial, "51P (3I>) Time Dial or Delay", kOvercurrentTime},
     {IDC_51P_MIN_RESPONSE, IDC_51P_MIN_RESPONSE_CAPTION, V::k51PMinResponse, "51P (3I>) Minimum Response",
      kMinResponse},
@@ -64,7 +64,8 @@ constexpr CElementValue kOvercurrentValues[] = {
     {IDC_46A_CURVE, IDC_46A_CURVE_CAPTION, V::k46ACurve, "46A  (Insc>A) Curve", kOvercurrentCurve},
     {IDC_46A_PICKUP, IDC_46A_PICKUP_CAPTION, V::k46APickup, "46A  (Insc>A) Pickup (%)", kOvercurrentPickup},
     {IDC_46A_TIME, IDC_46A_TIME_CAPTION, V::k46ATimeDial, "46A  (Insc>A) Time Dial or Delay", kOvercurrentTime},
-    {IDC_COLD_LOAD_TIME, IDC_COLD_LOAD_TIME_CAPTION, V::kColdLoadTime, "Cold Load Time", "Select Time", kOvercurrentDisable},
+    {IDC_COLD_LOAD_TIME, IDC_COLD_LOAD_TIME_CAPTION, V::kColdLoadTime, "Cold Load Time", "Select Time",
+     kOvercurrentDisable},
     {IDC_NEUTRAL_COLD_LOAD_TIME, IDC_NEUTRAL_COLD_LOAD_TIME_CAPTION, V::kNeutralColdLoadTime, "Neutral Cold Load Time",
      "Select Time", kOvercurrentDisable},
     {IDC_2PHASE_50P_SELECT, 0, V::k2Phase50PSelect, "2-Phase 50P (2I>>) Select", kOvercurrentSelect},

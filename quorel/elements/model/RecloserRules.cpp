@@ -23,7 +23,8 @@ constexpr CElementValue kRecloserValues[] = {
     {IDC_79V_SELECT, 0, V::k79VSelect, "79V (O->IU<) Select", "Select"},
     {IDC_79V_PICKUP, IDC_79V_PICKUP_CAPTION, V::k79VPickup, "79V (O->IU<) Pickup", "Select Pickup Volts"},
     {IDC_79V_DELAY, IDC_79V_DELAY_CAPTION, V::k79VTimeDelay, "79V (O->IU<) Time Delay", kRecloserDelay},
-    {IDC_CUTOUT_DELAY, 0, V::k79CutoutTime, "Cutout (O->ICO) Time Delay", kRecloserDelay, CSettingValueEditor::kKindDisable},
+    {IDC_CUTOUT_DELAY, 0, V::k79CutoutTime, "Cutout (O->ICO) Time Delay", kRecloserDelay,
+     CSettingValueEditor::kKindDisable},
 };
 
 constexpr int kRecloserEdited[] = {

@@ -83,8 +83,8 @@ std::span<const CModeForwardRow> ModeForwardRows()
 
 const CModeForwardRow* FindModeForward(int nID)
 {
-    const auto it =
-        std::find_if(std::begin(kForwardRows), std::end(kForwardRows), [nID](const auto& row) { return row.m_nID == nID; });
+    const auto it = std::find_if(std::begin(kForwardRows), std::end(kForwardRows),
+                                 [nID](const auto& row) { return row.m_nID == nID; });
     return it == std::end(kForwardRows) ? nullptr : it;
 }
 

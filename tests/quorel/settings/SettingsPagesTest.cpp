@@ -28,7 +28,8 @@ namespace
 using namespace DialogDriver;
 using Texts = std::vector<std::string>;
 
-constexpr int kAlarmValueControls[] = {1331, 1330, 1333, 1334, 1335, 1336, 1337, 1344, 1343, 1342, 1341, 1340, 1338, 1339};
+constexpr int kAlarmValueControls[] = {1331, 1330, 1333, 1334, 1335, 1336, 1337,
+                                       1344, 1343, 1342, 1341, 1340, 1338, 1339};
 constexpr int kReactiveRows[] = {1337, 1344, 1343, 1341, 1340, 3593, 3594, 3595, 3596, 3597};
 constexpr int kPerPhaseTrips[] = {2817, 2819, 2818, 2824};
 

@@ -4,8 +4,8 @@
 
 #include "resources/vyrpad/Resource.h"
 
-#include "vyrpad/shell/VyrCaptureFile.h"
 #include "vyrpad/records/VyrWcapDataRecd.h"
+#include "vyrpad/shell/VyrCaptureFile.h"
 
 #include <cstdio>
 #include <cstring>

@@ -85,9 +85,10 @@ TEST(MiscellaneousRules, TheCatalogOffersTheMaskAndTheCommunicationsConfig)
         bool m_bMask;
         bool m_bConfig;
     } cases[] = {
-        {"830R0412-61114", true, false},  {"830R0414-61114", true, false}, {"830R0418-61114", true, false},
-        {"830R0413-61114", false, false}, {"830R0412-61111", false, true}, {"830R0412-61110", false, false},
-        {"830R0412", false, false},       {"", false, false},
+        {"830R0412-61114", true, false}, {"830R0414-61114", true, false},
+        {"830R0418-61114", true, false}, {"830R0413-61114", false, false},
+        {"830R0412-61111", false, true}, {"830R0412-61110", false, false},
+        {"830R0412", false, false},      {"", false, false},
     };
     for (const auto& c : cases)
     {
@@ -140,12 +141,12 @@ TEST(UserRegisterChoices, TheFourChoiceTables)
     using namespace UserRegisterChoices;
     CUserReg reg;
     reg.Initialize();
-    const std::vector<std::string> types = {"Offset Bipolar (LSB)", "Bipolar (LSB)", "Unipolar (LSB)",
-                                            "Negative Unipolar (LSB)", "Offset Bipolar (MSB)", "Bipolar (MSB)",
-                                            "Unipolar (MSB)", "Negative Unipolar (MSB)"};
+    const std::vector<std::string> types = {"Offset Bipolar (LSB)",    "Bipolar (LSB)",          "Unipolar (LSB)",
+                                            "Negative Unipolar (LSB)", "Offset Bipolar (MSB)",   "Bipolar (MSB)",
+                                            "Unipolar (MSB)",          "Negative Unipolar (MSB)"};
     const std::vector<std::string> sizes = {"1 Bit", "4 Bit", "8 Bit", "12 Bit", "16 Bit"};
-    const std::vector<std::string> kinds = {"Normal", "Remainder", "Phase Current", "Neutral Current", "Voltage",
-                                            "Power"};
+    const std::vector<std::string> kinds = {"Normal",          "Remainder", "Phase Current",
+                                            "Neutral Current", "Voltage",   "Power"};
     const std::vector<std::string> formats = {"Unsigned 16 Bit", "Unsigned 32 Bit", "Signed 16 Bit", "Signed 32 Bit"};
     auto Table = [&](int nRow)
     {
