@@ -1,12 +1,12 @@
 #include "VyrMode.h"
 
 #include "ResourceSwitch.h"
-#include "VyrHistoryHost.h"
+#include "vyrpad/link/VyrProxyHistoryHost.h"
 #include "VyrModelRules.h"
-#include "VyrProtocolProxy.h"
-#include "VyrProxyClockRelay.h"
+#include "vyrpad/link/VyrProtocolProxy.h"
+#include "vyrpad/link/VyrProxyClockRelay.h"
 
-#include "VyrScreensRelay.h"
+#include "vyrpad/link/VyrScreensRelay.h"
 #include "vyrpad/start/Vyr6100Catalog.h"
 #include "vyrpad/start/Vyr6100XCatalog.h"
 #include "vyrpad/control/VyrClockDlg.h"
@@ -305,7 +305,7 @@ int CVyrMode::ShowHistory(QWidget* pParent)
 {
     if (!m_pHistorySheet)
     {
-        m_pHistoryHost = std::make_unique<CVyrHistoryHost>(*this);
+        m_pHistoryHost = std::make_unique<CVyrProxyHistoryHost>(*m_pProxy, m_relayFacts);
         m_pHistorySheet = std::make_unique<CHistoryManager>(*m_pHistoryHost, pParent);
     }
     m_pHistorySheet->Show();

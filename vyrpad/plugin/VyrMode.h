@@ -8,6 +8,7 @@
 #include "vyrpad/records/VyrPgmOutputs.h"
 #include "vyrpad/records/VyrRecordContext.h"
 #include "vyrpad/connect/model/VyrPasswordMemory.h"
+#include "vyrpad/link/VyrRelayFacts.h"
 
 #include "quorel/records/RelayMode.h"
 
@@ -19,7 +20,7 @@ namespace vyr
 {
 class CHistoryManager;
 class CMonitorManager;
-class CVyrHistoryHost;
+class CVyrProxyHistoryHost;
 class CSettingRangeTable;
 class CVyrScreensRelay;
 class CVyrProtocolProxy;
@@ -189,6 +190,8 @@ public:
 
     // What the records read of the mode object (model code, firmware, catalog number).
     const IVyrRecordContext& RecordContext() const { return m_recordContext; }
+    // What the relay interfaces over the protocol proxy read of the relay (on line, model code, catalog number).
+    const IVyrRelayFacts& RelayFacts() const { return m_relayFacts; }
     CVyrProtocolProxy& GetProxy() const { return *m_pProxy; }
     CSettingRangeTable& GetRangeTable() const { return *m_pRangeTable; }
     CVyrPgmOutputs& GetPgmOutputs() { return m_pgmOutputs; }
@@ -220,6 +223,18 @@ private:
         const CVyrMode& m_mode;
     };
 
+    class CRelayFacts : public IVyrRelayFacts
+    {
+    public:
+        explicit CRelayFacts(const CVyrMode& mode) : m_mode(mode) {}
+        bool IsOnLine() const override { return m_mode.m_bConnected != 0; }
+        int GetModelCode() const override { return m_mode.m_nModelCode; }
+        std::string GetCatalogNumber() const override { return m_mode.m_strCatalog; }
+
+    private:
+        const CVyrMode& m_mode;
+    };
+
     CVyrMode();
     ~CVyrMode() override;
 
@@ -240,10 +255,11 @@ private:
     int32_t m_bFileLoaded = 0;
     std::string m_strFilePath;
     CRecordContext m_recordContext{*this};
+    CRelayFacts m_relayFacts{*this};
     CVyrPgmOutputs m_pgmOutputs;
     int32_t m_nActiveGroup;
     std::unique_ptr<CVyrSettingsSheet> m_pSettingsSheet;
-    std::unique_ptr<CVyrHistoryHost> m_pHistoryHost;
+    std::unique_ptr<CVyrProxyHistoryHost> m_pHistoryHost;
     std::unique_ptr<CHistoryManager> m_pHistorySheet;
     CVyrEnergizeOutputContacts m_tripRecord;
     std::unique_ptr<CVyrProtocolProxy> m_pProxy;

@@ -1,9 +1,9 @@
 // The mode object's monitor windows (slots 48 to 56) and the control commands that send one command to the relay.
 
 #include "ResourceSwitch.h"
-#include "VyrLinkInUse.h"
+#include "vyrpad/link/VyrLinkInUse.h"
 #include "VyrMode.h"
-#include "VyrScreensRelay.h"
+#include "vyrpad/link/VyrScreensRelay.h"
 
 #include "vyrpad/monitor/MonitorManager.h"
 #include "vyrpad/connect/VyrPasswordDlg.h"
@@ -30,7 +30,7 @@ bool AskPassword(CVyrMode& mode, std::string& strPassword)
 
 void CVyrMode::MakeMonitorManager()
 {
-    m_pScreensRelay = std::make_unique<CVyrScreensRelay>(*this);
+    m_pScreensRelay = std::make_unique<CVyrScreensRelay>(*m_pProxy, m_relayFacts);
     m_pMonitors = std::make_unique<CMonitorManager>(*m_pScreensRelay);
 }
 

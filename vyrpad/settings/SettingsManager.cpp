@@ -2,7 +2,7 @@
 
 #include "BasePropertyPage.h"
 #include "PrimaryInitial.h"
-#include "ProxySettingsLink.h"
+#include "vyrpad/link/ProxySettingsLink.h"
 #include "SettingsFileOperations.h"
 #include "SettingsManagerWnd.h"
 #include "vyrpad/settings/model/VyrSettingsIds.h"
@@ -11,7 +11,7 @@
 #include "vyrpad/shell/VYRDocument.h"
 #include "vyrpad/plugin/ResourceSwitch.h"
 #include "vyrpad/plugin/VyrMode.h"
-#include "vyrpad/plugin/VyrProtocolProxy.h"
+#include "vyrpad/link/VyrProtocolProxy.h"
 #include "vyrpad/connect/VyrPasswordDlg.h"
 #include "vyrpad/connect/model/VyrPasswordMemory.h"
 

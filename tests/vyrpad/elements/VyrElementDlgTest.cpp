@@ -14,7 +14,7 @@
 #include "vyrpad/controls/SettingNumberDlg.h"
 #include "vyrpad/controls/model/VyrControlsIds.h"
 #include "vyrpad/plugin/VyrMode.h"
-#include "vyrpad/plugin/VyrProtocolProxy.h"
+#include "vyrpad/link/VyrProtocolProxy.h"
 
 #include "quorel/records/CommPortInfo.h"
 #include "quorel/records/UnitInfo.h"

@@ -1,4 +1,4 @@
-#include "vyrpad/plugin/VyrLinkInUse.h"
+#include "vyrpad/link/VyrLinkInUse.h"
 #include "vyrpad/plugin/VyrMode.h"
 
 #include "vyrpad/monitor/MonitorManager.h"

@@ -2,7 +2,7 @@
 #include "vyrpad/plugin/ResourceSwitch.h"
 #include "vyrpad/plugin/VyrHistorySource.h"
 #include "vyrpad/plugin/VyrModelRules.h"
-#include "vyrpad/plugin/VyrProtocolProxy.h"
+#include "vyrpad/link/VyrProtocolProxy.h"
 
 #include "resources/quorel/QuorelResources.h"
 

@@ -1,6 +1,6 @@
-#include "vyrpad/plugin/VyrProtocolProxy.h"
-#include "vyrpad/plugin/CommPort.h"
-#include "vyrpad/plugin/VyrLinkInUse.h"
+#include "vyrpad/link/VyrProtocolProxy.h"
+#include "vyrpad/link/CommPort.h"
+#include "vyrpad/link/VyrLinkInUse.h"
 #include "vyrpad/plugin/VyrModelRules.h"
 
 #include "vyrpad/records/VyrConfig.h"

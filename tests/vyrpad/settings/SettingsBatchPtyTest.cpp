@@ -1,9 +1,9 @@
-#include "vyrpad/settings/ProxySettingsLink.h"
+#include "vyrpad/link/ProxySettingsLink.h"
 #include "vyrpad/settings/model/SettingsSheetModel.h"
 #include "vyrpad/settings/model/SettingsTransfers.h"
 
-#include "vyrpad/plugin/CommPort.h"
-#include "vyrpad/plugin/VyrProtocolProxy.h"
+#include "vyrpad/link/CommPort.h"
+#include "vyrpad/link/VyrProtocolProxy.h"
 
 #include "quorel/records/CommPortInfo.h"
 

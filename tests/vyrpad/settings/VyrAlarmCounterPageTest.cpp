@@ -13,7 +13,7 @@
 #include "vyrpad/controls/model/VyrControlsIds.h"
 #include "vyrpad/shell/HistoryCounters.h"
 #include "vyrpad/plugin/VyrMode.h"
-#include "vyrpad/plugin/VyrProtocolProxy.h"
+#include "vyrpad/link/VyrProtocolProxy.h"
 
 #include "quorel/records/CommPortInfo.h"
 #include "quorel/records/UnitInfo.h"

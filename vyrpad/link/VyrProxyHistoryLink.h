@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vyrpad/plugin/VyrLinkInUse.h"
+#include "VyrLinkInUse.h"
 #include "vyrpad/link/VyrHistoryLink.h"
 
 namespace vyr

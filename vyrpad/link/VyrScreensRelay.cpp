@@ -1,33 +1,35 @@
 #include "VyrScreensRelay.h"
 
-#include "VyrMode.h"
 #include "VyrProtocolProxy.h"
+#include "VyrRelayFacts.h"
+
+#include "vyrpad/records/VyrModel.h"
 
 namespace vyr
 {
 bool CVyrScreensRelay::IsConnected() const
 {
-    return m_mode.IsConnected() != 0;
+    return m_facts.IsOnLine();
 }
 
 int CVyrScreensRelay::GetRelayType() const
 {
-    return m_mode.GetModelCode();
+    return m_facts.GetModelCode();
 }
 
 bool CVyrScreensRelay::HasThreeWindings() const
 {
-    return m_mode.HasThreeWindings();
+    return IsThreeWindingModel(m_facts.GetModelCode());
 }
 
 bool CVyrScreensRelay::HasVoltageInputs() const
 {
-    return m_mode.HasVoltageInputs();
+    return IsVoltageModel(m_facts.GetModelCode());
 }
 
 std::string CVyrScreensRelay::GetCatalogNumber() const
 {
-    return m_mode.GetCatalogNumber();
+    return m_facts.GetCatalogNumber();
 }
 
 void CVyrScreensRelay::HoldLink(bool bHold)
@@ -40,61 +42,61 @@ void CVyrScreensRelay::HoldLink(bool bHold)
 
 int CVyrScreensRelay::GetVyrLoadMeterVals(CVyrMeteringLoad* pRecord)
 {
-    return m_mode.GetProxy().GetVyrLoadMeterVals(pRecord);
+    return m_proxy.GetVyrLoadMeterVals(pRecord);
 }
 
 int CVyrScreensRelay::GetVyrLoadMeterVolts(CVyrMeteringLoad* pRecord)
 {
-    return m_mode.GetProxy().GetVyrLoadMeterVolts(pRecord);
+    return m_proxy.GetVyrLoadMeterVolts(pRecord);
 }
 
 int CVyrScreensRelay::GetVyrLoadMeterVals3(CVyrMeteringLoad3* pRecord)
 {
-    return m_mode.GetProxy().GetVyrLoadMeterVals3(pRecord);
+    return m_proxy.GetVyrLoadMeterVals3(pRecord);
 }
 
 int CVyrScreensRelay::GetVyrDemandVals(CVyrMeteringDemand* pRecord)
 {
-    return m_mode.GetProxy().GetVyrDemandVals(pRecord);
+    return m_proxy.GetVyrDemandVals(pRecord);
 }
 
 int CVyrScreensRelay::GetVyrPeakVals(CVyrPeakData* pRecord)
 {
-    return m_mode.GetProxy().GetVyrPeakVals(pRecord);
+    return m_proxy.GetVyrPeakVals(pRecord);
 }
 
 int CVyrScreensRelay::GetVyrDiffMeterVals(CVyrMeteringDiff* pRecord)
 {
-    return m_mode.GetProxy().GetVyrDiffMeterVals(pRecord);
+    return m_proxy.GetVyrDiffMeterVals(pRecord);
 }
 
 int CVyrScreensRelay::GetVyrDiffMeterVals3(CVyrMeteringDiff3* pRecord)
 {
-    return m_mode.GetProxy().GetVyrDiffMeterVals3(pRecord);
+    return m_proxy.GetVyrDiffMeterVals3(pRecord);
 }
 
 int CVyrScreensRelay::GetVyrWcapStat(CVyrWaveCapture* pRecord)
 {
-    return m_mode.GetProxy().GetVyrWcapStat(pRecord);
+    return m_proxy.GetVyrWcapStat(pRecord);
 }
 
 int CVyrScreensRelay::SendVyrTripCmd(CVyrEnergizeOutputContacts* pRecord)
 {
-    return m_mode.GetProxy().SendVyrTripCmd(pRecord);
+    return m_proxy.SendVyrTripCmd(pRecord);
 }
 
 int CVyrScreensRelay::ResetTargAlm()
 {
-    return m_mode.GetProxy().ResetTargAlm();
+    return m_proxy.ResetTargAlm();
 }
 
 int CVyrScreensRelay::ResetPeakDemand()
 {
-    return m_mode.GetProxy().ResetPeakDemand();
+    return m_proxy.ResetPeakDemand();
 }
 
 int CVyrScreensRelay::VyrWcapStartStop(int nStart)
 {
-    return m_mode.GetProxy().VyrWcapStartStop(nStart);
+    return m_proxy.VyrWcapStartStop(nStart);
 }
 } // namespace vyr

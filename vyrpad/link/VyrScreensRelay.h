@@ -2,21 +2,22 @@
 
 #include "VyrLinkInUse.h"
 
-#include "vyrpad/link/MonitorRelay.h"
+#include "MonitorRelay.h"
 
 #include <memory>
 #include <vector>
 
 namespace vyr
 {
-class CVyrMode;
+class CVyrProtocolProxy;
+class IVyrRelayFacts;
 
-// What the plug-in's monitor windows and control commands reach of the relay: the mode object's facts and its
+// What the plug-in's monitor windows and control commands reach of the relay: the relay's facts and the
 // protocol proxy's calls, and the plug-in's link-in-use count, which they hold over a refresh or a command.
 class CVyrScreensRelay : public IVyrMonitorRelay
 {
 public:
-    explicit CVyrScreensRelay(CVyrMode& mode) : m_mode(mode) {}
+    CVyrScreensRelay(CVyrProtocolProxy& proxy, const IVyrRelayFacts& facts) : m_proxy(proxy), m_facts(facts) {}
 
     bool IsConnected() const override;
     int GetRelayType() const override;
@@ -39,7 +40,8 @@ public:
     int VyrWcapStartStop(int nStart) override;
 
 private:
-    CVyrMode& m_mode;
+    CVyrProtocolProxy& m_proxy;
+    const IVyrRelayFacts& m_facts;
     std::vector<std::unique_ptr<CVyrLinkInUse>> m_holds;
 };
 } // namespace vyr

@@ -1,19 +1,19 @@
 #include "VyrProxyRecordsRelay.h"
 
 #include "VyrLinkInUse.h"
-#include "VyrMode.h"
 #include "VyrProtocolProxy.h"
+#include "VyrRelayFacts.h"
 
 namespace vyr
 {
 bool CVyrProxyRecordsRelay::IsConnected() const
 {
-    return m_mode.IsConnected() != 0;
+    return m_facts.IsOnLine();
 }
 
 std::string CVyrProxyRecordsRelay::GetCatalogNumber() const
 {
-    return m_mode.GetCatalogNumber();
+    return m_facts.GetCatalogNumber();
 }
 
 IVyrRecordsRelay::CLinkHold CVyrProxyRecordsRelay::HoldLink()
@@ -23,51 +23,51 @@ IVyrRecordsRelay::CLinkHold CVyrProxyRecordsRelay::HoldLink()
 
 int CVyrProxyRecordsRelay::GetProgCurveData(CCurveData* pRecord)
 {
-    return m_mode.GetProxy().GetProgCurveData(pRecord);
+    return m_proxy.GetProgCurveData(pRecord);
 }
 
 int CVyrProxyRecordsRelay::SendProgCurveData(CCurveData* pRecord)
 {
-    return m_mode.GetProxy().SendProgCurveData(pRecord);
+    return m_proxy.SendProgCurveData(pRecord);
 }
 
 int CVyrProxyRecordsRelay::FreezeLoadProfile()
 {
-    return m_mode.GetProxy().FreezeLoadProfile();
+    return m_proxy.FreezeLoadProfile();
 }
 
 int CVyrProxyRecordsRelay::AccumLoadProfile()
 {
-    return m_mode.GetProxy().AccumLoadProfile();
+    return m_proxy.AccumLoadProfile();
 }
 
 int CVyrProxyRecordsRelay::ReportLoadProfileHead(CLoadProfile* pRecord)
 {
-    return m_mode.GetProxy().ReportLoadProfileHead(pRecord);
+    return m_proxy.ReportLoadProfileHead(pRecord);
 }
 
 int CVyrProxyRecordsRelay::GetNextLoadProfile(CLoadProfile* pRecord)
 {
-    return m_mode.GetProxy().GetNextLoadProfile(pRecord);
+    return m_proxy.GetNextLoadProfile(pRecord);
 }
 
 int CVyrProxyRecordsRelay::GetVyrWcapStat(CVyrWaveCapture* pRecord)
 {
-    return m_mode.GetProxy().GetVyrWcapStat(pRecord);
+    return m_proxy.GetVyrWcapStat(pRecord);
 }
 
 int CVyrProxyRecordsRelay::GetVyrWcapHeaders(CVyrWaveCapture* pRecord)
 {
-    return m_mode.GetProxy().GetVyrWcapHeaders(pRecord);
+    return m_proxy.GetVyrWcapHeaders(pRecord);
 }
 
 int CVyrProxyRecordsRelay::VyrWcapStartStop(int nStart)
 {
-    return m_mode.GetProxy().VyrWcapStartStop(nStart);
+    return m_proxy.VyrWcapStartStop(nStart);
 }
 
 int CVyrProxyRecordsRelay::GetVyrWcapRecord(CVyrWaveCapture* pHeaders, CVyrWcapDataRecd* pRecord)
 {
-    return m_mode.GetProxy().GetVyrWcapRecord(pHeaders, pRecord);
+    return m_proxy.GetVyrWcapRecord(pHeaders, pRecord);
 }
 } // namespace vyr

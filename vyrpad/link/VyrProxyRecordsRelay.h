@@ -1,17 +1,18 @@
 #pragma once
 
-#include "vyrpad/link/VyrRecordsRelay.h"
+#include "VyrRecordsRelay.h"
 
 namespace vyr
 {
-class CVyrMode;
+class CVyrProtocolProxy;
+class IVyrRelayFacts;
 
 // What the curve transfer, the load-profile retrieval and the waveform capture records reach of the relay: the
-// mode object's connection and catalog number, its protocol proxy, and the plug-in's link-in-use count.
+// relay's connection and catalog number, the protocol proxy, and the plug-in's link-in-use count.
 class CVyrProxyRecordsRelay : public IVyrRecordsRelay
 {
 public:
-    explicit CVyrProxyRecordsRelay(CVyrMode& mode) : m_mode(mode) {}
+    CVyrProxyRecordsRelay(CVyrProtocolProxy& proxy, const IVyrRelayFacts& facts) : m_proxy(proxy), m_facts(facts) {}
 
     bool IsConnected() const override;
     std::string GetCatalogNumber() const override;
@@ -29,6 +30,7 @@ public:
     int GetVyrWcapRecord(CVyrWaveCapture* pHeaders, CVyrWcapDataRecd* pRecord) override;
 
 private:
-    CVyrMode& m_mode;
+    CVyrProtocolProxy& m_proxy;
+    const IVyrRelayFacts& m_facts;
 };
 } // namespace vyr

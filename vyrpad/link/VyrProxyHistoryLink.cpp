@@ -1,6 +1,6 @@
 #include "VyrProxyHistoryLink.h"
 
-#include "vyrpad/plugin/VyrProtocolProxy.h"
+#include "VyrProtocolProxy.h"
 
 namespace vyr
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vyrpad/link/VyrSettingsLink.h"
+#include "VyrSettingsLink.h"
 
 namespace vyr
 {

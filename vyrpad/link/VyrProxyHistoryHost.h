@@ -2,21 +2,22 @@
 
 #include "VyrLinkInUse.h"
 
-#include "vyrpad/link/VyrHistoryHost.h"
+#include "VyrHistoryHost.h"
 
 #include <memory>
 #include <vector>
 
 namespace vyr
 {
-class CVyrMode;
+class CVyrProtocolProxy;
+class IVyrRelayFacts;
 
-// What the history sheet reaches of the relay: the mode object's facts, its protocol proxy's batch hold of the
+// What the history sheet reaches of the relay: the relay's facts, the protocol proxy's batch hold of the
 // port and the plug-in's link-in-use count.
-class CVyrHistoryHost : public IVyrHistoryHost
+class CVyrProxyHistoryHost : public IVyrHistoryHost
 {
 public:
-    explicit CVyrHistoryHost(CVyrMode& mode) : m_mode(mode) {}
+    CVyrProxyHistoryHost(CVyrProtocolProxy& proxy, const IVyrRelayFacts& facts) : m_proxy(proxy), m_facts(facts) {}
 
     bool IsConnected() const override;
     int GetRelayType() const override;
@@ -25,7 +26,8 @@ public:
     void HoldLink(bool bHold) override;
 
 private:
-    CVyrMode& m_mode;
+    CVyrProtocolProxy& m_proxy;
+    const IVyrRelayFacts& m_facts;
     std::vector<std::unique_ptr<CVyrLinkInUse>> m_holds;
 };
 } // namespace vyr
