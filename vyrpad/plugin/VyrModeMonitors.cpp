@@ -1,6 +1,6 @@
 // The mode object's monitor windows (slots 48 to 56) and the control commands that send one command to the relay.
 
-#include "ResourceSwitch.h"
+#include "resources/vyrpad/ResourceSwitch.h"
 #include "vyrpad/link/VyrLinkInUse.h"
 #include "VyrMode.h"
 #include "vyrpad/link/VyrScreensRelay.h"
@@ -8,7 +8,7 @@
 #include "vyrpad/monitor/MonitorManager.h"
 #include "vyrpad/connect/VyrPasswordDlg.h"
 #include "vyrpad/control/model/VyrControlCommands.h"
-#include "vyrpad/connect/model/VyrPasswordMemory.h"
+#include "vyrpad/shell/VyrPasswordMemory.h"
 
 #include "resources/vyrpad/VyrpadResources.h"
 
@@ -23,7 +23,7 @@ namespace
 bool AskPassword(CVyrMode& mode, std::string& strPassword)
 {
     std::string strNewPassword;
-    const bool bTaken = CVyrPasswordDlg::AskRelayPassword(mode.m_passwordMemory, false, strPassword, strNewPassword);
+    const bool bTaken = CVyrPasswordDlg::AskRelayPassword(mode.State().m_passwordMemory, false, strPassword, strNewPassword);
     return bTaken;
 }
 } // namespace

@@ -1,7 +1,7 @@
 // The mode object's record exports: the waveform capture records, the load profile and the programmable curves.
 #include "VyrMode.h"
 
-#include "ResourceSwitch.h"
+#include "resources/vyrpad/ResourceSwitch.h"
 #include "vyrpad/link/VyrProxyRecordsRelay.h"
 
 #include "vyrpad/capture/VyrLoadProfileDlg.h"
@@ -29,7 +29,7 @@ void RunCurveTransfer(CVyrMode& mode, CVyrCurveTransfer::EDirection eDirection)
 {
     CResourceSwitch resources;
     CVyrProxyRecordsRelay relay(mode.GetProxy(), mode.RelayFacts());
-    CVyrProgCurveTransferDlg dlg(relay, mode.m_passwordMemory, eDirection);
+    CVyrProgCurveTransferDlg dlg(relay, mode.State().m_passwordMemory, eDirection);
     const bool bFromRelay = eDirection == CVyrCurveTransfer::kFromRelay;
     if (!dlg.SelectCurveFile(!bFromRelay))
         return;

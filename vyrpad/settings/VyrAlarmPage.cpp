@@ -3,7 +3,7 @@
 #include "SettingsManager.h"
 
 #include "vyrpad/records/VyrAlarm.h"
-#include "vyrpad/plugin/VyrMode.h"
+#include "vyrpad/shell/VyrRelayState.h"
 #include "vyrpad/settings/model/SettingsSheetPages.h"
 
 #include "platform/ui/DialogTemplate.h"
@@ -43,8 +43,8 @@ bool CVyrAlarmPage::OnInitDialog()
 
 void CVyrAlarmPage::EnableAlarmFields()
 {
-    CVyrMode& mode = m_manager.Mode();
-    const int nModel = mode.GetRelayType();
+    CVyrRelayState& mode = m_manager.State();
+    const int nModel = mode.DeriveModelCode();
     const bool bThree = mode.HasThreeWindings();
     m_cells.EnableCells(*this, [&](int nCell) { return AlarmCellEnable(nCell, nModel, bThree); });
 }
@@ -66,6 +66,6 @@ void CVyrAlarmPage::RefreshDisplay()
 
 void CVyrAlarmPage::StoreModelCode()
 {
-    m_pAlarm->m_nRelayType = m_manager.Mode().GetRelayType();
+    m_pAlarm->m_nRelayType = m_manager.State().DeriveModelCode();
 }
 } // namespace vyr

@@ -6,7 +6,7 @@
 #include "vyrpad/connect/VyrEnterStringDlg.h"
 #include "vyrpad/connect/VyrPasswordDlg.h"
 #include "vyrpad/connect/model/VyrConnectIds.h"
-#include "vyrpad/connect/model/VyrPasswordMemory.h"
+#include "vyrpad/shell/VyrPasswordMemory.h"
 
 std::vector<CDialogRow> VyrConnectDialogRows()
 {

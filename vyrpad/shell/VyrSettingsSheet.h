@@ -2,14 +2,10 @@
 
 #include "ChildSheet.h"
 
-#include <functional>
-#include <memory>
 #include <string>
 
 namespace vyr
 {
-class CVyrMode;
-
 // What the mode object asks of the VYR settings sheet beyond showing it: the transfer buttons after a change of
 // the connection (which also decides again which pages the relay has), Copy and Paste of the active settings
 // group, and the unit information of the connected relay.
@@ -37,9 +33,4 @@ public:
     // The program opened a settings file of the family: the sheet reads it whole.
     virtual void OpenSettingsFile(const std::string& path) { (void)path; }
 };
-
-// Makes the settings sheet of the mode object over a parent window (the program's view). The plug-in's deliverable
-// installs it; without one the mode object has no settings sheet.
-using CVyrSettingsSheetMaker = std::function<std::unique_ptr<CVyrSettingsSheet>(CVyrMode& mode, QWidget* pParent)>;
-void SetVyrSettingsSheetMaker(CVyrSettingsSheetMaker maker);
 } // namespace vyr

@@ -1,6 +1,6 @@
 #include "ResourceSwitch.h"
 
-#include "resources/vyrpad/VyrpadResources.h"
+#include "VyrpadResources.h"
 
 namespace vyr
 {
