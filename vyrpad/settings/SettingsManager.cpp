@@ -10,6 +10,7 @@
 #include "vyrpad/controls/UnitInfoDlg.h"
 #include "vyrpad/shell/VYRDocument.h"
 #include "resources/vyrpad/ResourceSwitch.h"
+#include "resources/vyrpad/VyrpadResources.h"
 #include "vyrpad/shell/VyrRelayState.h"
 #include "vyrpad/link/VyrProtocolProxy.h"
 #include "vyrpad/connect/VyrPasswordDlg.h"
@@ -156,7 +157,8 @@ CTransferPrompts CSettingsManager::Prompts() const
 {
     QWidget* pOwner = m_pWnd.data();
     return {[pOwner](const std::string& text) { MessageBox(text, {}, MB_OK, pOwner); },
-            [pOwner](const std::string& text) { return MessageBox(text, {}, MB_YESNO, pOwner) == IDYES; }};
+            [pOwner](const std::string& text) { return MessageBox(text, {}, MB_YESNO, pOwner) == IDYES; },
+            &LoadVyrString};
 }
 
 bool CSettingsManager::DownloadToRelay(int nTab, const std::string& password, const std::string& newPassword,

@@ -6,6 +6,8 @@
 #include "vyrpad/shell/VyrRelayState.h"
 #include "vyrpad/settings/model/SettingsSheetPages.h"
 
+#include "resources/vyrpad/VyrpadResources.h"
+
 #include "platform/ui/DialogTemplate.h"
 
 namespace vyr
@@ -31,7 +33,7 @@ void CVyrAlarmPage::BuildTemplate(CDialogTemplate& t)
 
 bool CVyrAlarmPage::OnInitDialog()
 {
-    SetupAlarmDescriptors(m_cells.m_descriptors, *m_pAlarm);
+    SetupAlarmDescriptors(m_cells.m_descriptors, *m_pAlarm, &LoadVyrString);
     m_cells.Bind(this);
     m_cells.UpdateValueTexts();
     CBasePropertyPage::OnInitDialog();

@@ -8,6 +8,8 @@
 #include "vyrpad/shell/VyrRelayState.h"
 #include "vyrpad/settings/model/SettingsSheetPages.h"
 
+#include "resources/vyrpad/VyrpadResources.h"
+
 #include "platform/ui/DialogTemplate.h"
 
 namespace vyr
@@ -33,7 +35,7 @@ void CVyrCounterPage::BuildTemplate(CDialogTemplate& t)
 
 bool CVyrCounterPage::OnInitDialog()
 {
-    SetupCounterDescriptors(m_cells.m_descriptors, *m_pCounter);
+    SetupCounterDescriptors(m_cells.m_descriptors, *m_pCounter, &LoadVyrString);
     m_cells.Bind(this);
     m_cells.UpdateValueTexts();
     CBasePropertyPage::OnInitDialog();

@@ -7,6 +7,8 @@
 #include "vyrpad/records/VyrCounter.h"
 #include "vyrpad/shell/VyrRelayState.h"
 
+#include "resources/vyrpad/VyrpadResources.h"
+
 #include "platform/ui/DialogTemplate.h"
 
 namespace vyr
@@ -36,7 +38,7 @@ bool CVyrHistoryCounterPage::OnInitDialog()
 {
     // The cells only format the values: they are not attached to the fields, so a click edits nothing.
     if (m_pCounter)
-        SetupCounterDescriptors(m_cells.m_descriptors, *m_pCounter);
+        SetupCounterDescriptors(m_cells.m_descriptors, *m_pCounter, &LoadVyrString);
     m_cells.Bind(nullptr);
     m_cells.UpdateValueTexts();
     CPropertyPage::OnInitDialog();
@@ -51,7 +53,7 @@ void CVyrHistoryCounterPage::SetCounters(CVyrCounter* pCounter)
 {
     m_pCounter = pCounter;
     if (m_pCounter)
-        SetupCounterDescriptors(m_cells.m_descriptors, *m_pCounter);
+        SetupCounterDescriptors(m_cells.m_descriptors, *m_pCounter, &LoadVyrString);
     else
         m_cells.m_descriptors = {};
     RefreshDisplay();

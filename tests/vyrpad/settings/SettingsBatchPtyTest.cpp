@@ -7,6 +7,8 @@
 
 #include "quorel/records/CommPortInfo.h"
 
+#include "resources/vyrpad/VyrpadResources.h"
+
 #include "tests/support/FakeVyrRecordContext.h"
 #include "tests/support/PtyFixture.h"
 #include "tools/relaysim/UnitDataSets.h"
@@ -98,6 +100,7 @@ protected:
         ASSERT_EQ(m_proxy.SetConnection(&m_port, CVyrProtocolProxy::kModeDirect), 1);
         for (int nTab : {kTabPrimary, kTabConfiguration, kTabCounters, kTabAlarmThresholds, kTabAlternate2})
             m_model.m_anSelected[nTab] = 1;
+        m_prompts.m_fnText = &LoadVyrString;
         m_prompts.m_fnShow = [this](const std::string& text) { m_shown.push_back(text); };
         m_prompts.m_fnAskYes = [this](const std::string& text) { return m_shown.push_back(text), false; };
     }
