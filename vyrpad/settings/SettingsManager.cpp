@@ -7,7 +7,7 @@
 #include "SettingsManagerWnd.h"
 #include "vyrpad/settings/model/VyrSettingsIds.h"
 
-#include "vyrpad/controls/UnitInfoDlg.h"
+#include "vyrpad/connect/UnitInfoDlg.h"
 #include "vyrpad/shell/VYRDocument.h"
 #include "resources/vyrpad/ResourceSwitch.h"
 #include "resources/vyrpad/VyrpadResources.h"

@@ -1,8 +1,8 @@
 #include "VyrBaudFrameDlg.h"
 
-#include "VyrColorLabel.h"
-#include "VyrControlKinds.h"
-#include "vyrpad/controls/model/VyrControlsIds.h"
+#include "vyrpad/controls/VyrColorLabel.h"
+#include "vyrpad/controls/VyrControlKinds.h"
+#include "vyrpad/connect/model/VyrConnectIds.h"
 
 #include "platform/CommandMap.h"
 #include "platform/ui/ControlStyles.h"

@@ -1,6 +1,6 @@
 #include "UnitInfoTexts.h"
 
-#include "ControlStrings.h"
+#include "vyrpad/controls/model/ControlStrings.h"
 
 #include "quorel/records/UnitInfo.h"
 

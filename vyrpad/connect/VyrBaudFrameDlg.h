@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vyrpad/controls/model/BaudFrameChoice.h"
+#include "vyrpad/connect/model/BaudFrameChoice.h"
 
 #include "platform/ui/Dialog.h"
 
