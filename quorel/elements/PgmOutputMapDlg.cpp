@@ -186,7 +186,7 @@ void CPgmOutputMapDlg::EditTimer(int nTimer, int nID)
     {
         m_map.SetTimer(nTimer, editor.m_nValue);
         m_bChanged = 1;
-        SetDlgItemText(nID, m_doc.GetRangeTable().FormatSettingValue(editor.m_nValue, nRow));
+        SetDlgItemText(nID, editor.m_strValue);
     }
 }
 
