@@ -104,15 +104,25 @@ void CMapGrid::HandleClick(QPoint point)
 
 void CMapGrid::mousePressEvent(QMouseEvent* event)
 {
+    m_bPressSeen = true;
     if (event->button() == Qt::LeftButton)
         HandleClick(event->position().toPoint());
     QWidget::mousePressEvent(event);
 }
 
-// The second click of a double click comes as this event instead of a press: it counts as a click too.
+void CMapGrid::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_bPressSeen = false;
+    QWidget::mouseReleaseEvent(event);
+}
+
+// The second click of a double click: it counts as a click, once, whether it came as a press followed by this
+// event or as this event alone.
 void CMapGrid::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    const bool bCounted = m_bPressSeen;
+    m_bPressSeen = false;
+    if (event->button() == Qt::LeftButton && !bCounted)
         HandleClick(event->position().toPoint());
 }
 

@@ -36,6 +36,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -48,4 +49,5 @@ private:
     std::vector<int> m_nImages;
     int m_nFocusRow = 0;
     int m_nFocusColumn = 0;
+    bool m_bPressSeen = false; // a press came after the last release
 };

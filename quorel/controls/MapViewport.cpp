@@ -22,6 +22,11 @@ void CMapViewport::SetContent(QWidget* content)
 void CMapViewport::ScrollToRow(int nRow)
 {
     m_nTopRow = std::max(nRow, 0);
-    if (m_pContent)
-        m_pContent->move(0, -DialogUnitsToPixelsY(CMapGridLayout::kRowPitch * m_nTopRow, m_pContent->font()));
+    if (!m_pContent)
+        return;
+    // The row moves to where the first row was, measured as the rows are placed, so that no rounding drifts.
+    const QFont& f = m_pContent->font();
+    const int nTop = CMapGridLayout::kRowTop;
+    m_pContent->move(0, DialogUnitsToPixelsY(nTop, f) -
+                            DialogUnitsToPixelsY(nTop + CMapGridLayout::kRowPitch * m_nTopRow, f));
 }
