@@ -65,8 +65,7 @@ QSize CMapGrid::sizeHint() const
     const int nColumns = std::max(m_cells.Columns(), 1);
     const int nRight = m_layout.m_nFirstLeft + m_layout.m_nColumnPitch * (nColumns - 1) + m_layout.m_nCellWidth +
                        m_layout.m_nFirstLeft;
-    return {DialogUnitsToPixelsX(nRight, f),
-            DialogUnitsToPixelsY(CMapGridLayout::ContentHeight(m_cells.Rows()), f)};
+    return {DialogUnitsToPixelsX(nRight, f), DialogUnitsToPixelsY(CMapGridLayout::ContentHeight(m_cells.Rows()), f)};
 }
 
 void CMapGrid::paintEvent(QPaintEvent*)

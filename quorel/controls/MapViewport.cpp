@@ -4,9 +4,7 @@
 
 #include "platform/ui/DialogUnits.h"
 
-CMapViewport::CMapViewport(QWidget* parent) : QWidget(parent)
-{
-}
+CMapViewport::CMapViewport(QWidget* parent) : QWidget(parent) {}
 
 void CMapViewport::SetContent(QWidget* content)
 {

@@ -9,9 +9,7 @@
 
 #include <algorithm>
 
-CMapDialog::CMapDialog(int nIDTemplate, QWidget* pParentWnd) : CDialog(nIDTemplate, pParentWnd)
-{
-}
+CMapDialog::CMapDialog(int nIDTemplate, QWidget* pParentWnd) : CDialog(nIDTemplate, pParentWnd) {}
 
 void CMapDialog::AddMapArea(CDialogTemplate& t, CArea names, CArea grid, int nScrollID, CArea scroll)
 {
@@ -29,15 +27,16 @@ void CMapDialog::AddMapArea(CDialogTemplate& t, CArea names, CArea grid, int nSc
                  return m_pGridView.data();
              })
         .At(grid.x, grid.y, grid.cx, grid.cy);
-    t.Custom(nScrollID,
-             [this](QWidget* parent)
-             {
-                 m_pScrollBar = new QScrollBar(Qt::Vertical, parent);
-                 QObject::connect(m_pScrollBar, &QScrollBar::valueChanged, m_pScrollBar,
-                                  [this](int nRow) { ScrollToRow(nRow); });
-                 return m_pScrollBar.data();
-             },
-             WS_TABSTOP)
+    t.Custom(
+         nScrollID,
+         [this](QWidget* parent)
+         {
+             m_pScrollBar = new QScrollBar(Qt::Vertical, parent);
+             QObject::connect(m_pScrollBar, &QScrollBar::valueChanged, m_pScrollBar,
+                              [this](int nRow) { ScrollToRow(nRow); });
+             return m_pScrollBar.data();
+         },
+         WS_TABSTOP)
         .At(scroll.x, scroll.y, scroll.cx, scroll.cy);
 }
 

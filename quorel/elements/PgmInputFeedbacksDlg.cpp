@@ -18,9 +18,8 @@ namespace
 constexpr CMapGridLayout kFeedbacksLayout{13, 44, 14};
 constexpr int kGridLeft = 97;
 // The name edits of I9 to I13, above feedback columns 1 to 5.
-constexpr int kOtherNameEdits[CPgmInputsMap::kOtherNames] = {IDC_PGM_FB_NAME_I9, IDC_PGM_FB_NAME_I10,
-                                                             IDC_PGM_FB_NAME_I11, IDC_PGM_FB_NAME_I12,
-                                                             IDC_PGM_FB_NAME_I13};
+constexpr int kOtherNameEdits[CPgmInputsMap::kOtherNames] = {
+    IDC_PGM_FB_NAME_I9, IDC_PGM_FB_NAME_I10, IDC_PGM_FB_NAME_I11, IDC_PGM_FB_NAME_I12, IDC_PGM_FB_NAME_I13};
 } // namespace
 
 void CopyPaneTexts(const CLogicalInputsPane* pFrom, CLogicalInputsPane& to)
@@ -34,8 +33,7 @@ void CopyPaneTexts(const CLogicalInputsPane* pFrom, CLogicalInputsPane& to)
     }
 }
 
-CPgmInputFeedbacksDlg::CPgmInputFeedbacksDlg(CQuorelDoc& doc, CPgmInputsMap& map,
-                                             const CLogicalInputsPane* pEditorPane)
+CPgmInputFeedbacksDlg::CPgmInputFeedbacksDlg(CQuorelDoc& doc, CPgmInputsMap& map, const CLogicalInputsPane* pEditorPane)
     : CMapDialog(IDD_PGM_INPUT_FEEDBACKS, nullptr), m_doc(doc), m_map(map), m_pEditorPane(pEditorPane), m_pane(doc)
 {
 }

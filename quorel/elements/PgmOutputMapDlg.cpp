@@ -32,13 +32,25 @@ struct CMapShape
 const CMapShape& ShapeOf(EOutputSubMap kind)
 {
     static const CMapShape kShapes[] = {
-        {IDD_PGM_FEEDBACKS, "Programmable Outputs - Feedbacks", 52, {17, 44, 14},
+        {IDD_PGM_FEEDBACKS,
+         "Programmable Outputs - Feedbacks",
+         52,
+         {17, 44, 14},
          {2870, 2871, 2872, 2873, 2874, 2875, 2876, 2877}},
-        {IDD_PGM_FEEDBACKS_TIMERS, "Programmable Outputs - Feedbacks1", 100, {17, 44, 14},
+        {IDD_PGM_FEEDBACKS_TIMERS,
+         "Programmable Outputs - Feedbacks1",
+         100,
+         {17, 44, 14},
          {2870, 2871, 2872, 2873, 2874, 2875, 2876, 2877}},
-        {IDD_PGM_TARGETS1, "Programmable Outputs - Targets 1", 83, {13, 44, 14},
+        {IDD_PGM_TARGETS1,
+         "Programmable Outputs - Targets 1",
+         83,
+         {13, 44, 14},
          {3698, 3699, 3707, 3703, 3702, 3701, 3700, 3704}},
-        {IDD_PGM_TARGETS2, "Programmable Outputs - Targets 2", 83, {13, 44, 14},
+        {IDD_PGM_TARGETS2,
+         "Programmable Outputs - Targets 2",
+         83,
+         {13, 44, 14},
          {3705, 3706, 3710, 3711, 3712, 3713, 3714, 3715}},
         {IDD_PGM_TARGETS3, "Programmable Outputs - Targets 3", 83, {23, 49, 14}, {3733, 3734, 3735, 3736, 3737, 3738}},
     };
@@ -85,7 +97,8 @@ void CPgmOutputMapDlg::BuildTemplate(CDialogTemplate& t)
         for (int nTimer = 0; nTimer < COutputSubMap::kTimers; ++nTimer)
         {
             const int nCenter = ColumnCenter(shape, nTimer % 8);
-            t.Text(TimerId(nTimer), "", SS_RIGHT | SS_NOTIFY | SS_SUNKEN).At(nCenter - 16, nTimer < 8 ? 17 : 37, 32, 12);
+            t.Text(TimerId(nTimer), "", SS_RIGHT | SS_NOTIFY | SS_SUNKEN)
+                .At(nCenter - 16, nTimer < 8 ? 17 : 37, 32, 12);
         }
     }
     const int nLabelTop = m_map.IsTargets() ? nTop - 46 : nTop - 30;
@@ -99,7 +112,8 @@ void CPgmOutputMapDlg::BuildTemplate(CDialogTemplate& t)
     }
     t.Text(IDC_STATIC, "LOGIC").At(40, nTop - 15, 28, 8);
     for (int c = 0; c < m_map.Columns(); ++c)
-        t.Text(shape.m_anLogicId[c], "OR", SS_CENTER | SS_NOTIFY | SS_SUNKEN).At(ColumnCenter(shape, c) - 12, nTop - 17, 24, 11);
+        t.Text(shape.m_anLogicId[c], "OR", SS_CENTER | SS_NOTIFY | SS_SUNKEN)
+            .At(ColumnCenter(shape, c) - 12, nTop - 17, 24, 11);
     t.GroupBox(IDC_PGM_OUTPUT_NAMES_FRAME, "").At(4, nTop - 3, 71, kViewHeight + 6);
     t.GroupBox(IDC_PGM_OUTPUT_GRID_FRAME, "").At(86, nTop - 3, 346, kViewHeight + 6);
     AddMapArea(t, {6, nTop, 67, kViewHeight}, {kGridLeft, nTop, 342, kViewHeight}, IDC_PGM_OUTPUT_SCROLL,
@@ -198,11 +212,6 @@ void CPgmOutputMapDlg::OnOK()
     m_map.Commit(Grid()->Cells(), m_doc.m_pgmOutputs);
     m_bChanged = m_map.IsChanged() ? 1 : 0;
     CMapDialog::OnOK();
-}
-
-void CPgmOutputMapDlg::OnCancel()
-{
-    CMapDialog::OnCancel();
 }
 
 CPgmFeedbacksDlg::CPgmFeedbacksDlg(CQuorelDoc& doc, QWidget* pParentWnd)

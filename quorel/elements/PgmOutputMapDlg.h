@@ -28,7 +28,6 @@ protected:
     bool OnInitDialog() override;
     bool OnCommand(int nID, int nCode) override;
     void OnOK() override;
-    void OnCancel() override;
 
 private:
     std::vector<std::string> RowNames() const;

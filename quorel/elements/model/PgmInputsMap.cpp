@@ -89,9 +89,7 @@ CPgmInputsMap::EBreakerCheck CPgmInputsMap::CheckBreakerContacts(const uint32_t 
     return EBreakerCheck::kFine;
 }
 
-CPgmInputsMap::CPgmInputsMap(const CLogicalProfile& profile) : m_profile(profile)
-{
-}
+CPgmInputsMap::CPgmInputsMap(const CLogicalProfile& profile) : m_profile(profile) {}
 
 void CPgmInputsMap::Open(const CPgmInputs& record)
 {
@@ -167,8 +165,8 @@ CMapGridCells CPgmInputsMap::FeedbackCells() const
     CMapGridCells cells(kRows, kFeedbackColumns, 3);
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kFeedbackColumns; ++c)
-            cells.SetState(r, c,
-                           CellState(m_adwInputMap[r], m_adwInputSense[r], static_cast<unsigned>(kFeedbackFirstBit + c)));
+            cells.SetState(
+                r, c, CellState(m_adwInputMap[r], m_adwInputSense[r], static_cast<unsigned>(kFeedbackFirstBit + c)));
     return cells;
 }
 
@@ -177,8 +175,9 @@ CMapGridCells CPgmInputsMap::ControlCells() const
     CMapGridCells cells(kRows, kControlColumns, 3);
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kControlColumns; ++c)
-            cells.SetState(r, c,
-                           CellState(m_adwControlMap[r], m_adwControlSense[r], static_cast<unsigned>(kFeedbackFirstBit + c)));
+            cells.SetState(
+                r, c,
+                CellState(m_adwControlMap[r], m_adwControlSense[r], static_cast<unsigned>(kFeedbackFirstBit + c)));
     return cells;
 }
 

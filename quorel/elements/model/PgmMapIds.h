@@ -51,8 +51,8 @@ enum EPgmOutputMapDlgs : int
     IDC_PGM_OUTPUT_NAMES_FRAME = 2840,
     IDC_PGM_OUTPUT_GRID_FRAME = 2841,
     IDC_PGM_FEEDBACK_LOGIC_FB1 = 2870, // FB01 to FB08: 2870 to 2877
-    IDC_PGM_DROPOUT_FB1 = 2776, // FB01 to FB08: 2776 to 2783
-    IDC_PGM_OUTPUT_NAME_FIRST = 10, // the names column's row i: 10 + i
+    IDC_PGM_DROPOUT_FB1 = 2776,        // FB01 to FB08: 2776 to 2783
+    IDC_PGM_OUTPUT_NAME_FIRST = 10,    // the names column's row i: 10 + i
 };
 
 // The controls that several of these templates share: the name edits of the Controls dialog and the target

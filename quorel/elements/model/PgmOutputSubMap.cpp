@@ -75,8 +75,8 @@ void COutputSubMap::Store(CPgmOutputs& record) const
     if (IsTargets())
         record.m_dwUserOption = (record.m_dwUserOption & ~dwOwned) | (m_dwLogic & dwOwned);
     else
-        record.m_nOutputOption = static_cast<int32_t>((static_cast<uint32_t>(record.m_nOutputOption) & ~dwOwned) |
-                                                      (m_dwLogic & dwOwned));
+        record.m_nOutputOption =
+            static_cast<int32_t>((static_cast<uint32_t>(record.m_nOutputOption) & ~dwOwned) | (m_dwLogic & dwOwned));
 }
 
 void COutputSubMap::Open(const CPgmOutputs& document)

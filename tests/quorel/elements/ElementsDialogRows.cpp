@@ -52,8 +52,7 @@ std::vector<CDialogRow> ElementsDialogRows()
         {IDD_PGM_INPUTS, "Programmable Inputs", true, true,
          Factory<CPgmInputsDlg>([](CQuorelDoc& doc) { return std::make_unique<CPgmInputsDlg>(doc); })},
         {IDD_PGM_INPUT_FEEDBACKS, "Programmable Inputs - Feedbacks", true, true,
-         Factory<CPgmInputFeedbacksDlg>([](CQuorelDoc& doc)
-                                        { return std::make_unique<CPgmInputFeedbacksDlg>(doc); })},
+         Factory<CPgmInputFeedbacksDlg>([](CQuorelDoc& doc) { return std::make_unique<CPgmInputFeedbacksDlg>(doc); })},
         {IDD_PGM_INPUT_CONTROLS, "Programmable Inputs - Controls", true, true,
          Factory<CPgmInputControlsDlg>([](CQuorelDoc& doc) { return std::make_unique<CPgmInputControlsDlg>(doc); })},
         // The output feedback and target maps, and the names column they show.
@@ -68,7 +67,8 @@ std::vector<CDialogRow> ElementsDialogRows()
         {IDD_PGM_TARGETS3, "Programmable Outputs - Targets 3", true, true,
          Factory<CPgmTargets3Dlg>([](CQuorelDoc& doc) { return std::make_unique<CPgmTargets3Dlg>(doc); })},
         {IDD_PGM_FEEDBACKS_TIMERS, "Programmable Outputs - Feedbacks1", true, true,
-         Factory<CPgmFeedbacksTimersDlg>([](CQuorelDoc& doc) { return std::make_unique<CPgmFeedbacksTimersDlg>(doc); })},
+         Factory<CPgmFeedbacksTimersDlg>([](CQuorelDoc& doc)
+                                         { return std::make_unique<CPgmFeedbacksTimersDlg>(doc); })},
         {IDD_RECLOSER, "Recloser", true, true,
          Factory<CRecloserDlg>([](CQuorelDoc& doc) { return std::make_unique<CRecloserDlg>(doc, doc.m_aGroups[0]); })},
         // The recloser names the shot dialog when it opens it.

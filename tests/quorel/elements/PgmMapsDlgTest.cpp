@@ -208,18 +208,17 @@ TEST_F(PgmMapsDlgTest, TheNamesPaneScrollsWithTheGrid)
                  EXPECT_NEAR(lastName->geometry().translated(pane->pos()).center().y(), last.center().y(), 8);
                  SaveGrab(d, "pgm-inputs-scrolled.png");
 
-                 AnswerModal<CPgmInputFeedbacksDlg>(m_runner, IDOK,
-                                                    [&](CPgmInputFeedbacksDlg& f)
-                                                    {
-                                                        EXPECT_EQ(f.GetWindowText(),
-                                                                  "Programmable Inputs - Other Inputs");
-                                                        EXPECT_EQ(f.GetDlgItemText(IDC_PGM_FB_LABEL_FB1), "  I9");
-                                                        EXPECT_EQ(f.GetDlgItemText(IDC_PGM_MAP_LEGEND),
-                                                                  "=  Input not Mapped");
-                                                        Type(f, IDC_PGM_FB_NAME_I13, "BUS TIE");
-                                                        SaveGrab(f, "pgm-input-other-inputs.png");
-                                                        Click(f, IDOK);
-                                                    });
+                 AnswerModal<CPgmInputFeedbacksDlg>(
+                     m_runner, IDOK,
+                     [&](CPgmInputFeedbacksDlg& f)
+                     {
+                         EXPECT_EQ(f.GetWindowText(), "Programmable Inputs - Other Inputs");
+                         EXPECT_EQ(f.GetDlgItemText(IDC_PGM_FB_LABEL_FB1), "  I9");
+                         EXPECT_EQ(f.GetDlgItemText(IDC_PGM_MAP_LEGEND), "=  Input not Mapped");
+                         Type(f, IDC_PGM_FB_NAME_I13, "BUS TIE");
+                         SaveGrab(f, "pgm-input-other-inputs.png");
+                         Click(f, IDOK);
+                     });
                  Click(d, IDC_PGM_INPUTS_FEEDBACKS);
                  Click(d, IDOK);
              });
@@ -242,8 +241,8 @@ TEST_F(PgmMapsDlgTest, Targets2SkipsLed13AndTheNamesColumnMirrorsThePane)
     QWidget owner;
     CLogicalOutputsPane pane(m_doc);
     pane.Create(&owner);
-    AnswerModal<COutputFunctionDlg>(m_runner, IDOK, [](COutputFunctionDlg& f)
-                                    { Choose(f, IDC_OUTPUT_FUNCTION_LIST, "BFA* :"); });
+    AnswerModal<COutputFunctionDlg>(m_runner, IDOK,
+                                    [](COutputFunctionDlg& f) { Choose(f, IDC_OUTPUT_FUNCTION_LIST, "BFA* :"); });
     ClickText(pane, IDC_LOGICAL_OUTPUT_FIRST + 1);
 
     CPgmTargets2Dlg dlg(m_doc);
