@@ -303,4 +303,25 @@ TEST_F(PgmMapsDlgTest, FeedbackTimersPersistOnOk)
              });
     EXPECT_EQ(targets3.m_bChanged, 0);
 }
+TEST_F(PgmMapsDlgTest, TheLaterModelsShowSixInputsAndNoFeedbacks)
+{
+    m_doc.m_model.m_nRelayType = 7;
+    m_doc.m_model.m_flags.m_bCatalogOption6 = 0;
+    CPgmInputsDlg dlg(m_doc);
+    RunModal(m_runner, dlg,
+             [&](CPgmInputsDlg& d)
+             {
+                 EXPECT_FALSE(Visible(d, IDC_PGM_INPUTS_LABEL_I7));
+                 EXPECT_FALSE(Visible(d, IDC_PGM_INPUTS_NAME_I1 + 7));
+                 EXPECT_TRUE(Visible(d, IDC_PGM_INPUTS_NAME_I1 + 5));
+                 EXPECT_FALSE(Visible(d, IDC_PGM_INPUTS_FEEDBACKS));
+                 EXPECT_FALSE(Enabled(d, IDC_PGM_INPUTS_CONTROLS)) << "no front-panel option";
+                 ClickCell(*d.Grid(), 2, 7);
+                 EXPECT_FALSE(d.Grid()->Cells().IsChanged());
+                 SaveGrab(d, "pgm-inputs-six.png");
+                 Click(d, IDOK);
+             });
+    EXPECT_EQ(dlg.m_bChanged, 0);
+    EXPECT_EQ(m_boxes.Texts().size(), 1u) << "52B has no source";
+}
 } // namespace
