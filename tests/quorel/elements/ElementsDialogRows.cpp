@@ -6,13 +6,19 @@
 #include "quorel/elements/FrequencyDlg.h"
 #include "quorel/elements/LogicalInputsPane.h"
 #include "quorel/elements/LogicalOutputsPane.h"
+#include "quorel/elements/OutputNamesColumn.h"
 #include "quorel/elements/OvercurrentDlg.h"
+#include "quorel/elements/PgmInputControlsDlg.h"
+#include "quorel/elements/PgmInputFeedbacksDlg.h"
+#include "quorel/elements/PgmInputsDlg.h"
+#include "quorel/elements/PgmOutputMapDlg.h"
 #include "quorel/elements/RecloseShotDlg.h"
 #include "quorel/elements/RecloserDlg.h"
 #include "quorel/elements/SyncCheckDlg.h"
 #include "quorel/elements/VoltageAltDlg.h"
 #include "quorel/elements/VoltageDlg.h"
 #include "quorel/elements/model/ElementsIds.h"
+#include "quorel/elements/model/PgmMapIds.h"
 #include "quorel/elements/model/SyncVoltageIds.h"
 
 std::vector<CDialogRow> ElementsDialogRows()
@@ -42,6 +48,27 @@ std::vector<CDialogRow> ElementsDialogRows()
          Factory<CLogicalInputsPane>([](CQuorelDoc& doc) { return std::make_unique<CLogicalInputsPane>(doc); })},
         {IDD_LOGICAL_OUTPUTS, "Logical outputs pane", false, false,
          Factory<CLogicalOutputsPane>([](CQuorelDoc& doc) { return std::make_unique<CLogicalOutputsPane>(doc); })},
+        // The programmable input maps: the editor and the two dialogs it opens (here on copies of their own).
+        {IDD_PGM_INPUTS, "Programmable Inputs", true, true,
+         Factory<CPgmInputsDlg>([](CQuorelDoc& doc) { return std::make_unique<CPgmInputsDlg>(doc); })},
+        {IDD_PGM_INPUT_FEEDBACKS, "Programmable Inputs - Feedbacks", true, true,
+         Factory<CPgmInputFeedbacksDlg>([](CQuorelDoc& doc) { return std::make_unique<CPgmInputFeedbacksDlg>(doc); })},
+        {IDD_PGM_INPUT_CONTROLS, "Programmable Inputs - Controls", true, true,
+         Factory<CPgmInputControlsDlg>([](CQuorelDoc& doc) { return std::make_unique<CPgmInputControlsDlg>(doc); })},
+        // The output feedback and target maps, and the names column they show.
+        {IDD_PGM_FEEDBACKS, "Programmable Outputs - Feedbacks", true, true,
+         Factory<CPgmFeedbacksDlg>([](CQuorelDoc& doc) { return std::make_unique<CPgmFeedbacksDlg>(doc); })},
+        {IDD_PGM_OUTPUT_NAMES, "Output names column", false, false,
+         Factory<COutputNamesColumn>([](CQuorelDoc&) { return std::make_unique<COutputNamesColumn>(); })},
+        {IDD_PGM_TARGETS1, "Programmable Outputs - Targets 1", true, true,
+         Factory<CPgmTargets1Dlg>([](CQuorelDoc& doc) { return std::make_unique<CPgmTargets1Dlg>(doc); })},
+        {IDD_PGM_TARGETS2, "Programmable Outputs - Targets 2", true, true,
+         Factory<CPgmTargets2Dlg>([](CQuorelDoc& doc) { return std::make_unique<CPgmTargets2Dlg>(doc); })},
+        {IDD_PGM_TARGETS3, "Programmable Outputs - Targets 3", true, true,
+         Factory<CPgmTargets3Dlg>([](CQuorelDoc& doc) { return std::make_unique<CPgmTargets3Dlg>(doc); })},
+        {IDD_PGM_FEEDBACKS_TIMERS, "Programmable Outputs - Feedbacks1", true, true,
+         Factory<CPgmFeedbacksTimersDlg>([](CQuorelDoc& doc)
+                                         { return std::make_unique<CPgmFeedbacksTimersDlg>(doc); })},
         {IDD_RECLOSER, "Recloser", true, true,
          Factory<CRecloserDlg>([](CQuorelDoc& doc) { return std::make_unique<CRecloserDlg>(doc, doc.m_aGroups[0]); })},
         // The recloser names the shot dialog when it opens it.
