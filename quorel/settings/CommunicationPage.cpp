@@ -73,31 +73,34 @@ void CCommunicationPage::BuildTemplate(CDialogTemplate& t)
     PortGroup(t, kPorts[0]);
     PortGroup(t, kPorts[1]);
     PortGroup(t, kPorts[2]);
+    t.Row();
     PortGroup(t, kPorts[3]);
     PortGroup(t, kPorts[4]);
     PortGroup(t, kPorts[5]);
     t.BeginGroup(kIrigGroup, "Rear Port IRIG-B (AUX.)  OR");
     t.Row().Text(kIrigLabel, "Ext.Time Sync (DNP/KVX)").Size(90, 10).Text(kIrigValue, "", kValue).Size(50, 12);
     t.EndGroup();
+    t.Row();
     t.BeginGroup(kParameterGroup, "Network Parameters");
     for (int nRow = 0; nRow < 2; ++nRow)
     {
         t.Row();
         for (int n = nRow * 5; n < nRow * 5 + 5; ++n)
             t.Text(kFirstParameterLabel + n, "Parameter " + std::to_string(n + 1))
-                .Size(42, 10)
+                .Size(46, 10)
                 .Text(kFirstParameter + n, "", kValue)
                 .Size(34, 12)
                 .Space(6);
     }
     t.EndGroup();
+    t.Row();
     t.BeginGroup(kModeGroup, "Network Mode Parameters");
     for (int nRow = 0; nRow < 2; ++nRow)
     {
         t.Row();
         for (int n = nRow * 4; n < nRow * 4 + 4; ++n)
             t.Text(kFirstModeLabel + n, "Mode Parameter " + std::to_string(n + 1))
-                .Size(58, 10)
+                .Size(66, 10)
                 .Text(kFirstModeValue + n, "", kValue)
                 .Size(40, 12)
                 .Space(10);

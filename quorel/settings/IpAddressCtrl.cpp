@@ -20,7 +20,7 @@ CIpAddressCtrl::CIpAddressCtrl(QWidget* pParent) : QWidget(pParent)
         field->setMaxLength(3);
         field->setAlignment(Qt::AlignCenter);
         field->setValidator(new QIntValidator(0, 255, field));
-        field->setMinimumWidth(field->fontMetrics().horizontalAdvance("0000") + 6);
+        field->setFixedWidth(field->fontMetrics().horizontalAdvance("0000") + 8);
         connect(field, &QLineEdit::textChanged, this,
                 [this](const QString&)
                 {
@@ -30,6 +30,8 @@ CIpAddressCtrl::CIpAddressCtrl(QWidget* pParent) : QWidget(pParent)
         layout->addWidget(field);
         m_fields[n] = field;
     }
+    layout->addStretch();
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setFocusProxy(m_fields[0]);
 }
 
