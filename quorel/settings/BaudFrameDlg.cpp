@@ -52,7 +52,8 @@ int CBaudFrameDlg::DoModal()
 {
     m_choice.m_bTwoFrames = m_bTwoFrames != 0;
     const int nResult = CDialog::DoModal();
-    const CBaudFrameChoice::CResult result = m_choice.Close(nResult == IDOK, m_nBaud, m_nFrame, m_nBaudChosen, m_nFrameEntry);
+    const CBaudFrameChoice::CResult result =
+        m_choice.Close(nResult == IDOK, m_nBaud, m_nFrame, m_nBaudChosen, m_nFrameEntry);
     m_nBaud = result.m_nBaud;
     m_nFrame = result.m_nFrame;
     return result.m_nCode;

@@ -124,8 +124,10 @@ void CCommunicationPage::UpdateDisplay()
 
     // What the relay lacks is greyed; nothing is enabled here.
     const CPortEnables enables = PortEnablesOf(m_doc.m_model.m_strCatalog);
-    const std::pair<bool, const CPortRow&> ports[] = {{enables.m_bCom2, kPorts[1]},       {enables.m_bCom3, kPorts[2]},
-                                                      {enables.m_bRs485Com3, kPorts[3]}, {enables.m_bIncom, kPorts[4]},
+    const std::pair<bool, const CPortRow&> ports[] = {{enables.m_bCom2, kPorts[1]},
+                                                      {enables.m_bCom3, kPorts[2]},
+                                                      {enables.m_bRs485Com3, kPorts[3]},
+                                                      {enables.m_bIncom, kPorts[4]},
                                                       {enables.m_bRs485Aux, kPorts[5]}};
     for (const auto& [bEnabled, port] : ports)
         if (!bEnabled)
@@ -154,7 +156,8 @@ void CCommunicationPage::UpdateDisplay()
 
     const CSettingRangeTable& ranges = m_doc.GetRangeTable();
     for (int n = 0; n < CCommunication::kParameters; ++n)
-        SetDlgItemText(kFirstParameter + n, ranges.FormatSettingValue(communication.m_anParameter[n], CCommunication::kRangeRow));
+        SetDlgItemText(kFirstParameter + n,
+                       ranges.FormatSettingValue(communication.m_anParameter[n], CCommunication::kRangeRow));
     for (int n = 0; n < CCommunication::kModeParameters; ++n)
         SetDlgItemText(kFirstModeValue + n, ModeText(communication, n));
     SetDlgItemText(kIrigValue, IrigText(communication));
@@ -280,7 +283,8 @@ void CCommunicationPage::OnValueClick(int nID)
         dlg.m_bListMode = 1;
         dlg.m_pChoices = communication.m_astrModeChoice;
         dlg.m_nChoiceCount = 3;
-        dlg.m_nSelected = communication.m_nIrigMode >= 0 && communication.m_nIrigMode < 3 ? communication.m_nIrigMode : 0;
+        dlg.m_nSelected =
+            communication.m_nIrigMode >= 0 && communication.m_nIrigMode < 3 ? communication.m_nIrigMode : 0;
         if (dlg.DoModal() == 1)
         {
             communication.m_nIrigMode = dlg.m_nSelected;

@@ -43,8 +43,7 @@ constexpr CBinding kNumbers[] = {
     Number(1355, Element<CConfig::kPositiveResistance>, CConfig::kIndexPositiveResistance,
            "Positive Sequence Resistance /mi (km)"),
     Number(1356, Element<CConfig::kZeroReactance>, CConfig::kIndexZeroReactance, "Zero Sequence Reactance /mi (km)"),
-    Number(1357, Element<CConfig::kZeroResistance>, CConfig::kIndexZeroResistance,
-           "Zero Sequence Resistance /mi (km)"),
+    Number(1357, Element<CConfig::kZeroResistance>, CConfig::kIndexZeroResistance, "Zero Sequence Resistance /mi (km)"),
     Number(1358, Element<CConfig::kLineLength>, CConfig::kIndexLineLength, "Distance in Miles (Kilometers)"),
     Number(1359, Element<CConfig::kTripFailureTime>, CConfig::kIndexTripFailureTime, "Trip Failure Time (cycles)"),
     Number(kCloseFailureTime, Element<CConfig::kCloseFailureTime>, CConfig::kIndexCloseFailureTime,
@@ -165,7 +164,7 @@ void CConfigPage::UpdateDisplay()
     SetDlgItemText(kUnitName, UnitName(m_record));
     if (auto* remote = GetDlgItemAs<CColorLabel>(kRemoteEdit))
         remote->SetTextColor((m_record.m_alConfig[CConfig::kModeBits] & CConfig::kModeRemoteEdit) ? QColor(0, 128, 0)
-                                                                                                 : QColor(192, 0, 0));
+                                                                                                  : QColor(192, 0, 0));
 
     auto show = [this](std::initializer_list<int> ids, bool bShow)
     {

@@ -21,7 +21,14 @@ void COciFrontPanelDlg::BuildTemplate(CDialogTemplate& t)
 {
     t.Caption("OCI Front Panel").DialogSize(200, 150);
     constexpr unsigned kToggle = SS_CENTER | SS_NOTIFY | SS_SUNKEN;
-    t.Row().Space(24).Text(IDC_STATIC, "Select", SS_CENTER).Size(60, 10).Space(10).Text(IDC_STATIC, "Operation", SS_CENTER).Size(60, 10).Stretch();
+    t.Row()
+        .Space(24)
+        .Text(IDC_STATIC, "Select", SS_CENTER)
+        .Size(60, 10)
+        .Space(10)
+        .Text(IDC_STATIC, "Operation", SS_CENTER)
+        .Size(60, 10)
+        .Stretch();
     t.BeginGrid();
     for (int n = 0; n < kButtons; ++n)
         t.Row()
@@ -69,12 +76,13 @@ bool COciFrontPanelDlg::OnCommand(int nID, int nCode)
     if (nID == kBreakerButtons)
     {
         CSettingValueDlg dlg(this);
-        dlg.m_strCaption = "Select";                  // string 45004
+        dlg.m_strCaption = "Select";                // string 45004
         dlg.m_strLabel = "Breaker Control Buttons"; // string 45293
         dlg.m_bListMode = 1;
         dlg.m_pChoices = m_config.m_astrBreakerButton;
         dlg.m_nChoiceCount = 3;
-        dlg.m_nSelected = m_config.m_nBreakerButton >= 0 && m_config.m_nBreakerButton < 3 ? m_config.m_nBreakerButton : 0;
+        dlg.m_nSelected =
+            m_config.m_nBreakerButton >= 0 && m_config.m_nBreakerButton < 3 ? m_config.m_nBreakerButton : 0;
         if (dlg.DoModal() == 1)
         {
             m_config.m_nBreakerButton = dlg.m_nSelected;

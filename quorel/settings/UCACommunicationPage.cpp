@@ -25,7 +25,7 @@ void FieldRow(CDialogTemplate& t, int nControl, int nWidth)
 }
 
 constexpr const char* kIecLabels[kIecFields] = {"In  ADDRESS", "Out  ADDRESS", "In Name",
-                                               "Out Name",    "Out Dset",     "Out Dset Ver"};
+                                                "Out Name",    "Out Dset",     "Out Dset Ver"};
 } // namespace
 
 CUCACommunicationPage::CUCACommunicationPage(CQuorelDoc& doc) : CSettingsPage(doc, kPageUcaCommunication) {}
@@ -64,7 +64,10 @@ void CUCACommunicationPage::BuildTemplate(CDialogTemplate& t)
     t.EndGrid();
     t.EndGroup();
     t.Row().Text(IDC_STATIC, "IP Network Address");
-    t.Row().Custom(kIpAddress, [](QWidget* parent) { return new CIpAddressCtrl(parent); }, WS_TABSTOP).Size(90, 12);
+    t.Row()
+        .Custom(
+            kIpAddress, [](QWidget* parent) { return new CIpAddressCtrl(parent); }, WS_TABSTOP)
+        .Size(90, 12);
     t.BeginGroup(IDC_STATIC, "IEC");
     t.BeginGrid();
     for (int n = 0; n < kIecFields; ++n)
@@ -101,7 +104,8 @@ void CUCACommunicationPage::UpdateDisplay()
         EnableDlgItem(kFirstIecField + n, false);
     }
     if (auto* ip = GetDlgItemAs<CIpAddressCtrl>(kIpAddress))
-        ip->SetAddress({block.m_abIpAddress[0], block.m_abIpAddress[1], block.m_abIpAddress[2], block.m_abIpAddress[3]});
+        ip->SetAddress(
+            {block.m_abIpAddress[0], block.m_abIpAddress[1], block.m_abIpAddress[2], block.m_abIpAddress[3]});
 }
 
 void CUCACommunicationPage::EditField(int nID)

@@ -22,5 +22,4 @@ protected:
 private:
     void EditField(int nID);
     void OnFieldChangedIpAddress();
-
 };

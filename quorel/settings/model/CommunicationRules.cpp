@@ -111,21 +111,48 @@ CPortEnables PortEnablesOf(const std::string& strCatalog)
     };
     switch (cPort)
     {
-    case '0': only(true, false, false, false, false, false); break;
-    case '1': only(false, true, false, false, false, false); break;
-    case '2': only(false, true, false, false, true, !bProtocol3); break;
-    case '3': only(false, false, false, true, false, true); break;
-    case '4': only(false, false, false, true, true, !bProtocol3); break;
-    case '5': only(false, false, false, false, true, false); break;
-    case '6': only(true, true, false, false, false, false); break;
-    case '7': only(false, false, false, false, true, false); break;
-    case '8': only(false, false, true, false, true, !bProtocol3); break;
-    case 'E': only(false, false, false, false, false, false); break;
-    default: break;
+    case '0':
+        only(true, false, false, false, false, false);
+        break;
+    case '1':
+        only(false, true, false, false, false, false);
+        break;
+    case '2':
+        only(false, true, false, false, true, !bProtocol3);
+        break;
+    case '3':
+        only(false, false, false, true, false, true);
+        break;
+    case '4':
+        only(false, false, false, true, true, !bProtocol3);
+        break;
+    case '5':
+        only(false, false, false, false, true, false);
+        break;
+    case '6':
+        only(true, true, false, false, false, false);
+        break;
+    case '7':
+        only(false, false, false, false, true, false);
+        break;
+    case '8':
+        only(false, false, true, false, true, !bProtocol3);
+        break;
+    case 'E':
+        only(false, false, false, false, false, false);
+        break;
+    default:
+        break;
     }
     switch (cPort)
     {
-    case '0': case '1': case '3': case '5': case '6': case '7': case 'E':
+    case '0':
+    case '1':
+    case '3':
+    case '5':
+    case '6':
+    case '7':
+    case 'E':
         enables.m_bNetwork = false;
         break;
     default:

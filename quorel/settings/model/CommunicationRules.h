@@ -30,8 +30,8 @@ enum ECommunicationIds : int
     kSetupFront = 2727,
     kSetupIncom = 2728,
     kIrigValue = 2729,
-    kFirstParameter = 2730,  // parameter n (1 to 10) at 2729 + n
-    kFirstModeValue = 2740,  // mode parameter n (1 to 8) at 2739 + n
+    kFirstParameter = 2730, // parameter n (1 to 10) at 2729 + n
+    kFirstModeValue = 2740, // mode parameter n (1 to 8) at 2739 + n
     kIrigLabel = 3622,
     kParameterGroup = 3623,
     kModeGroup = 3624,
@@ -40,7 +40,7 @@ enum ECommunicationIds : int
 };
 
 constexpr const char* kZeroAddress = "Zero is an Invalid Unit Address."; // string 45449
-constexpr const char* kSetupCaption = "Communications Port Setup";      // string 45473
+constexpr const char* kSetupCaption = "Communications Port Setup";       // string 45473
 constexpr int kBauds = 6;
 constexpr int kFrames = 7;
 inline constexpr std::array<const char*, kBauds> kBaudTexts = {"300", "1200", "2400", "4800", "9600", "19200"};

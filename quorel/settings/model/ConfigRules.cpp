@@ -127,7 +127,8 @@ CConfigLayout LayoutOf(const CConfigFacts& facts)
     layout.m_bSlowTripShown = ConfigHasSlowTrip(fFirmware, facts.m_bSpecialFirmware);
     layout.m_bLcdLightEnabled = !facts.m_bOciOption;
     layout.m_bCloseFailureDisable = HasCloseFailureRange(fFirmware, facts.m_bSpecialFirmware);
-    layout.m_nVtConnections = ConfigOffersSixVtConnections(fFirmware, facts.m_bSpecialFirmware, facts.m_bV0Input) ? 6 : 4;
+    layout.m_nVtConnections =
+        ConfigOffersSixVtConnections(fFirmware, facts.m_bSpecialFirmware, facts.m_bV0Input) ? 6 : 4;
     return layout;
 }
 

@@ -49,8 +49,8 @@ enum EConfigIds : int
     kBarrelShifterBLabel = 3954,
 };
 
-constexpr const char* kNotFitted = "  - - - -   "; // string 45279
-constexpr const char* kNoChoice = "----";         // a stored choice that has no text
+constexpr const char* kNotFitted = "  - - - -   ";         // string 45279
+constexpr const char* kNoChoice = "----";                  // a stored choice that has no text
 constexpr const char* kPasswordError = "Password Error !"; // string 45649
 // The unit name a KZR4300X document starts with.
 constexpr const char* kKzr4300XName = "KZR4300X";
@@ -61,10 +61,10 @@ struct CConfigFacts
     int m_nRelayType = 1;
     float m_fFirmware = 0.0f;
     bool m_bSpecialFirmware = false;
-    bool m_bOciOption = false;   // catalog character 6 is '2', '3', '7' or '8'
-    bool m_bV0Input = false;     // the relay has the sensitive-earth V0 input
-    bool m_bResetFixed = false;  // catalog character 11 is '2' or '3'
-    bool m_bVcnInvert = false;   // catalog character 12 is '2' or '3'
+    bool m_bOciOption = false;  // catalog character 6 is '2', '3', '7' or '8'
+    bool m_bV0Input = false;    // the relay has the sensitive-earth V0 input
+    bool m_bResetFixed = false; // catalog character 11 is '2' or '3'
+    bool m_bVcnInvert = false;  // catalog character 12 is '2' or '3'
 };
 CConfigFacts FactsOf(const CQuorelDoc& doc);
 
@@ -95,8 +95,8 @@ struct CChoiceField
     int m_nControl;
     const char* m_szLabel;
     const char* m_szEditorLabel;
-    int32_t* (*m_fnValue)(CConfig&);  // nullptr: a mode bit
-    int32_t m_lBit;                   // the mode bit when m_fnValue is nullptr
+    int32_t* (*m_fnValue)(CConfig&); // nullptr: a mode bit
+    int32_t m_lBit;                  // the mode bit when m_fnValue is nullptr
     std::string* (*m_fnTexts)(CConfig&);
     int m_nTexts;
 };

@@ -2,8 +2,8 @@
 
 #include "quorel/records/UCACommunication.h"
 
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -20,7 +20,7 @@ constexpr int kMacAddress = 3841;
 constexpr int kIpAddress = 3866;
 constexpr int kFirstIecField = 3860; // six empty, disabled edits: 3860 to 3865
 constexpr int kIecFields = 6;
-constexpr int kSelectorShown = 10;   // a selector list shows at most ten entries
+constexpr int kSelectorShown = 10; // a selector list shows at most ten entries
 constexpr uint16_t kSelectorEnd = 256;
 
 enum EUcaKind

@@ -136,7 +136,8 @@ TEST_F(CommunicationPagesTest, ConfigurationShowsWhatTheRelayHas)
     CConfigPage& type5 = Open<CConfigPage>(kPageConfiguration);
     EXPECT_EQ(type5.GetDlgItemText(2102), "Vbus Ratio");
     EXPECT_TRUE(Enabled(type5, 1383));
-    AnswerModal<CSettingValueDlg>(m_runner, IDCANCEL, [](CSettingValueDlg& dlg)
+    AnswerModal<CSettingValueDlg>(m_runner, IDCANCEL,
+                                  [](CSettingValueDlg& dlg)
                                   { EXPECT_EQ(dlg.GetDlgItemText(IDC_VALUE_LABEL), "Vbus Ratio"); });
     ClickText(type5, 1383);
     EXPECT_EQ(m_runner.Run().size(), 3u);
@@ -162,9 +163,7 @@ TEST_F(CommunicationPagesTest, ANewTestPasswordIsTakenOnlyWhenItCanBeSent)
     } cases[] = {
         {nullptr, nullptr, false}, // the pre-filled entries left as they are
         {"AB1", "AB1", false},     // mended: three characters used to be taken
-        {"AB12", "AB13", false},
-        {"ab12", "ab12", false},
-        {"AB 2", "AB 2", true},
+        {"AB12", "AB13", false},   {"ab12", "ab12", false}, {"AB 2", "AB 2", true},
     };
     for (const auto& c : cases)
     {
@@ -305,18 +304,18 @@ TEST_F(CommunicationPagesTest, PortSetupAndNetworkValues)
     m_doc.m_communication.m_nFrontPortCode = 0xC3;
     CCommunicationPage& page = Open<CCommunicationPage>(kPageCommunication);
     // Front port, two-choice mode: 0xC3 opens as "4800" / "None - 8 - 2"; only the baud changed.
-    AnswerModal<CBaudFrameDlg>(m_runner, IDCANCEL,
-                               [this](CBaudFrameDlg& dlg)
-                               {
-                                   SaveGrab(dlg, "baud-frame-dialog.png");
-                                   EXPECT_EQ(dlg.GetWindowText(), "Communications Port Setup");
-                                   EXPECT_EQ(Items(dlg, IDC_BAUD_FRAME_FRAME),
-                                             (std::vector<std::string>{"None - 8 - 1", "None - 8 - 2"}));
-                                   EXPECT_EQ(Current(dlg, IDC_BAUD_FRAME_BAUD), "4800");
-                                   EXPECT_EQ(Current(dlg, IDC_BAUD_FRAME_FRAME), "None - 8 - 2");
-                                   Choose(dlg, IDC_BAUD_FRAME_BAUD, "9600");
-                                   Click(dlg, IDOK);
-                               });
+    AnswerModal<CBaudFrameDlg>(
+        m_runner, IDCANCEL,
+        [this](CBaudFrameDlg& dlg)
+        {
+            SaveGrab(dlg, "baud-frame-dialog.png");
+            EXPECT_EQ(dlg.GetWindowText(), "Communications Port Setup");
+            EXPECT_EQ(Items(dlg, IDC_BAUD_FRAME_FRAME), (std::vector<std::string>{"None - 8 - 1", "None - 8 - 2"}));
+            EXPECT_EQ(Current(dlg, IDC_BAUD_FRAME_BAUD), "4800");
+            EXPECT_EQ(Current(dlg, IDC_BAUD_FRAME_FRAME), "None - 8 - 2");
+            Choose(dlg, IDC_BAUD_FRAME_BAUD, "9600");
+            Click(dlg, IDOK);
+        });
     Click(page, 2727);
     EXPECT_EQ(m_doc.m_communication.m_nFrontPortCode, 0xC4);
     EXPECT_EQ(State(kTabCommunication), kDataEdited);

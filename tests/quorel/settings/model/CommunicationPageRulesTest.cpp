@@ -112,7 +112,8 @@ TEST(ConfigRules, ChoicesModeBitsAndWhatThePagePutsRight)
     config.m_nSlowTripTime = 0;
     ConfigRules::Normalise(config, facts, kDataEdited);
     EXPECT_EQ(config.m_alConfig[CConfig::kVtConnection], 3);
-    EXPECT_EQ(ConfigRules::ChoiceText(config, *ConfigRules::FindChoiceField(ConfigRules::kVtConnection)), "208 Delta  ");
+    EXPECT_EQ(ConfigRules::ChoiceText(config, *ConfigRules::FindChoiceField(ConfigRules::kVtConnection)),
+              "208 Delta  ");
     EXPECT_EQ(config.m_nSlowTripTime, 0) << "only data read from a file";
     ConfigRules::Normalise(config, facts, kDataFromFile);
     EXPECT_EQ(config.m_nSlowTripTime, 12);
@@ -130,7 +131,7 @@ TEST(ConfigRules, ANewTestPasswordIsFourCharactersTypedTwice)
         const char* m_szSecond;
         bool m_bValid;
     } cases[] = {
-        {"AB 9", "AB 9", true}, {"0000", "0000", true}, {"ABC", "ABC", false},   {"ABCDE", "ABCDE", false},
+        {"AB 9", "AB 9", true}, {"0000", "0000", true},  {"ABC", "ABC", false},   {"ABCDE", "ABCDE", false},
         {"", "", false},        {"abcd", "abcd", false}, {"AB-9", "AB-9", false}, {"ABCD", "ABCE", false},
     };
     for (const auto& c : cases)
