@@ -21,24 +21,20 @@ void COciFrontPanelDlg::BuildTemplate(CDialogTemplate& t)
 {
     t.Caption("OCI Front Panel").DialogSize(200, 150);
     constexpr unsigned kToggle = SS_CENTER | SS_NOTIFY | SS_SUNKEN;
-    t.Row()
-        .Space(24)
-        .Text(IDC_STATIC, "Select", SS_CENTER)
-        .Size(60, 10)
-        .Space(10)
-        .Text(IDC_STATIC, "Operation", SS_CENTER)
-        .Size(60, 10)
-        .Stretch();
+    t.BeginGroup(IDC_STATIC, "Select");
     t.BeginGrid();
     for (int n = 0; n < kButtons; ++n)
         t.Row()
             .Text(IDC_STATIC, "C" + std::to_string(n + 1))
             .Size(14, 12)
             .Text(kFirstSelect + 2 * n, "Disable", kToggle)
-            .Size(60, 12)
-            .Text(kFirstSelect + 2 * n + 1, "Momentary", kToggle)
             .Size(60, 12);
     t.EndGrid();
+    t.EndGroup();
+    t.BeginGroup(IDC_STATIC, "Operation");
+    for (int n = 0; n < kButtons; ++n)
+        t.Row().Text(kFirstSelect + 2 * n + 1, "Momentary", kToggle).Size(60, 12);
+    t.EndGroup();
     t.Row().Text(3732, "Brkr Ctrl Buttons").Size(74, 12).Text(kBreakerButtons, "", kToggle).Size(60, 12).Stretch();
     t.Row().Stretch().Button(IDCANCEL, "Close", BS_DEFPUSHBUTTON | WS_TABSTOP);
 }
