@@ -87,7 +87,7 @@ void CCommunicationPage::BuildTemplate(CDialogTemplate& t)
         t.Row();
         for (int n = nRow * 5; n < nRow * 5 + 5; ++n)
             t.Text(kFirstParameterLabel + n, "Parameter " + std::to_string(n + 1))
-                .Size(46, 10)
+                .Size(52, 10)
                 .Text(kFirstParameter + n, "", kValue)
                 .Size(34, 12)
                 .Space(6);
