@@ -96,3 +96,17 @@ enum ERegisterPages : int
     IDD_USER_DEF_REGS_PAGE = 217,
     IDD_REGISTER_CONFIG = 218,
 };
+
+// The Configuration, Communications and UCA Communications pages and the dialogs they open; their controls are
+// named by the rules in model/ (ConfigRules, CommunicationRules, UcaFields, OciFrontPanelRules).
+enum ECommunicationPages : int
+{
+    IDD_CONFIG_PAGE = 169,
+    IDD_COMMUNICATION_PAGE = 196,
+    IDD_BAUD_FRAME = 197,
+    IDD_UCA_PAGE = 309,
+    IDD_OCI_FRONT_PANEL = 319,
+    IDC_BAUD_FRAME_TITLE = 2748,
+    IDC_BAUD_FRAME_FRAME = 2749,
+    IDC_BAUD_FRAME_BAUD = 2750,
+};

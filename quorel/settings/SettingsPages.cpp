@@ -14,6 +14,9 @@
 #include "ULIULOConfPage.h"
 #include "UserDefRegsPage.h"
 #include "UserLogOutputNamesPage.h"
+#include "ConfigPage.h"
+#include "CommunicationPage.h"
+#include "UCACommunicationPage.h"
 
 #include <array>
 #include <functional>
@@ -43,6 +46,9 @@ constexpr std::pair<ESettingsPage, CPageMaker> kBuiltPages[] = {
     {kPageGlobalRegisters, Make<CGlobalRegisterPage>},
     {kPageMiscellaneous, Make<CMiscellaneousPage>},
     {kPageUserDefRegs, Make<CUserDefRegsPage>},
+    {kPageConfiguration, Make<CConfigPage>},
+    {kPageCommunication, Make<CCommunicationPage>},
+    {kPageUcaCommunication, Make<CUCACommunicationPage>},
 };
 } // namespace
 

@@ -26,6 +26,11 @@
 #include "quorel/settings/UserDefRegsPage.h"
 #include "quorel/settings/UserDisplayMsgsDlg.h"
 #include "quorel/settings/UserLogOutputNamesPage.h"
+#include "quorel/settings/BaudFrameDlg.h"
+#include "quorel/settings/CommunicationPage.h"
+#include "quorel/settings/ConfigPage.h"
+#include "quorel/settings/OciFrontPanelDlg.h"
+#include "quorel/settings/UCACommunicationPage.h"
 #include "resources/quorel/Resource.h"
 
 std::vector<CDialogRow> SettingsDialogRows()
@@ -116,6 +121,25 @@ std::vector<CDialogRow> SettingsDialogRows()
                  dlg->m_strTitle = "Register Configuration";
                  return dlg;
              })},
+        {IDD_CONFIG_PAGE, "Configuration page", true, false,
+         Factory<CConfigPage>([](CQuorelDoc& doc) { return std::make_unique<CConfigPage>(doc); })},
+        {IDD_COMMUNICATION_PAGE, "Communications page", true, false,
+         Factory<CCommunicationPage>([](CQuorelDoc& doc) { return std::make_unique<CCommunicationPage>(doc); })},
+        {IDD_UCA_PAGE, "UCA Communications page", true, false,
+         Factory<CUCACommunicationPage>([](CQuorelDoc& doc) { return std::make_unique<CUCACommunicationPage>(doc); })},
+        {IDD_BAUD_FRAME, "Communications Port Setup", true, true,
+         Factory<CBaudFrameDlg>(
+             [](CQuorelDoc&)
+             {
+                 auto dlg = std::make_unique<CBaudFrameDlg>();
+                 dlg->m_strTitle = "Rear Port RS485 (AUX.)";
+                 dlg->m_strPrompt = "Communications Port Setup";
+                 dlg->m_nBaud = 4;
+                 dlg->m_nFrame = 2;
+                 return dlg;
+             })},
+        {IDD_OCI_FRONT_PANEL, "OCI Front Panel", true, true,
+         Factory<COciFrontPanelDlg>([](CQuorelDoc& doc) { return std::make_unique<COciFrontPanelDlg>(doc.m_config); })},
         {IDD_TAB_LEGEND, "Tab icon legend", false, true,
          Factory<CTabLegendDlg>([](CQuorelDoc&) { return std::make_unique<CTabLegendDlg>(); })},
     };
