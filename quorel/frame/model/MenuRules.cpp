@@ -38,9 +38,9 @@ constexpr CMenuRuleRow kRows[] = {
     {ID_MONITORING_DEMAND, Monitor, Always},
     {ID_MONITORING_MAXMIN_DEMAND, Monitor, Always},
     {ID_MONITORING_PQM, Monitor, Always},
-    {ID_MONITORING_PHYSICAL_IO, Monitor, Always, kWaitsForWindow},
-    {ID_MONITORING_LOGICAL_INPUTS, Monitor, Always, kWaitsForWindow},
-    {ID_MONITORING_LOGICAL_OUTPUTS, Monitor, Always, kWaitsForWindow},
+    {ID_MONITORING_PHYSICAL_IO, Monitor, Always},
+    {ID_MONITORING_LOGICAL_INPUTS, Monitor, Always},
+    {ID_MONITORING_LOGICAL_OUTPUTS, Monitor, Always},
     {ID_MONITORING_OSC_ACQUISITION, Monitor, OscAcquisition, kWaitsForWindow},
     // Settings, and the settings display choice that has no menu item.
     {ID_SETTINGS_SETTINGS, Settings, Always},
