@@ -7,12 +7,12 @@
 
 CLogicalInputStatus::CLogicalInputStatus(CQuorelDoc& doc, CQuorelView* pView, QWidget* pParentWnd)
     : CStatusMonitorDlg(IDD_LOGICAL_INPUT_STATUS, doc, pView, pParentWnd),
-      m_entries(doc.m_model.m_nRelayType, doc.m_model.m_fFirmware, doc.m_model.m_bSpecialFirmware != 0),
-      m_Status(doc), m_ShownStates(m_entries.Entries())
+      m_entries(doc.m_model.m_nRelayType, doc.m_model.m_fFirmware, doc.m_model.m_bSpecialFirmware != 0), m_Status(doc),
+      m_ShownStates(m_entries.Entries())
 {
     m_ShownStates.SetNames(m_entries.Names());
-    m_ShownStates.SetUnavailableRule(
-        [this](int nEntry) { return CLogicalInputList::IsUnavailable(m_doc.m_model.m_nRelayType, nEntry); });
+    m_ShownStates.SetUnavailableRule([this](int nEntry)
+                                     { return CLogicalInputList::IsUnavailable(m_doc.m_model.m_nRelayType, nEntry); });
 }
 
 void CLogicalInputStatus::BuildTemplate(CDialogTemplate& t)

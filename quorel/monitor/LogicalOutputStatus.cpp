@@ -20,16 +20,13 @@ QSize PrimaryScreenSize()
 CLogicalOutputStatus::CLogicalOutputStatus(CQuorelDoc& doc, CQuorelView* pView, QWidget* pParentWnd, QSize screen)
     : CStatusMonitorDlg(IDD_LOGICAL_OUTPUT_STATUS, doc, pView, pParentWnd),
       m_screen(screen.isEmpty() ? PrimaryScreenSize() : screen),
-      m_entries(doc.m_model.m_nRelayType, doc.m_model.m_fFirmware, doc.m_model.m_bSpecialFirmware != 0),
-      m_Status(doc), m_ShownStates(m_entries.Entries())
+      m_entries(doc.m_model.m_nRelayType, doc.m_model.m_fFirmware, doc.m_model.m_bSpecialFirmware != 0), m_Status(doc),
+      m_ShownStates(m_entries.Entries())
 {
     m_ShownStates.SetNames(m_entries.Names());
     m_ShownStates.SetUnavailableRule(
         [this](int nEntry)
-        {
-            return CLogicalOutputList::IsUnavailable(m_doc.m_model.m_nRelayType, m_doc.m_model.m_fFirmware,
-                                                     nEntry);
-        });
+        { return CLogicalOutputList::IsUnavailable(m_doc.m_model.m_nRelayType, m_doc.m_model.m_fFirmware, nEntry); });
     m_ShownStates.SetNameUnavailableRule(
         [this](int nEntry)
         {

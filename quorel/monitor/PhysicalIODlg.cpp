@@ -32,16 +32,15 @@ CPhysicalIODlg::CPhysicalIODlg(CQuorelDoc& doc, CQuorelView* pView, QWidget* pPa
 
 CPhysicalIODlg::CPhysicalIODlg(int nIDTemplate, bool bSixInputs, CQuorelDoc& doc, CQuorelView* pView,
                                QWidget* pParentWnd)
-    : CStatusMonitorDlg(nIDTemplate, doc, pView, pParentWnd), m_rules(bSixInputs),
-      m_InputStates(m_rules.InputRows()), m_FeedbackStates(m_rules.FeedbackRows()),
-      m_OutputStates(m_rules.OutputRows())
+    : CStatusMonitorDlg(nIDTemplate, doc, pView, pParentWnd), m_rules(bSixInputs), m_InputStates(m_rules.InputRows()),
+      m_FeedbackStates(m_rules.FeedbackRows()), m_OutputStates(m_rules.OutputRows())
 {
     m_InputStates.SetNames(m_rules.InputLabels());
     m_FeedbackStates.SetNames(m_rules.FeedbackLabels());
     m_OutputStates.SetNames(m_rules.OutputLabels());
     // The rules read the document at every drawing: another relay attached while the window is open changes them.
-    m_InputStates.SetUnavailableRule([this](int nRow)
-                                     { return CPhysicalIoRules::IsInputUnavailable(m_doc.m_model.m_nRelayType, nRow); });
+    m_InputStates.SetUnavailableRule(
+        [this](int nRow) { return CPhysicalIoRules::IsInputUnavailable(m_doc.m_model.m_nRelayType, nRow); });
     m_FeedbackStates.SetUnavailableRule(
         [this](int) { return CPhysicalIoRules::IsFeedbackUnavailable(m_doc.m_model.m_bSpecialFirmware != 0); });
     m_OutputStates.SetUnavailableRule(

@@ -9,13 +9,13 @@
 
 namespace
 {
-const char* const kInputLabels[] = {"52a",     "52b",     "43a",     "IN1  : ", "IN2  : ", "IN3  : ",
-                                    "IN4  : ", "IN5  : ", "IN6  : ", "IN7  : ", "IN8  : ", "IN9  : ",
-                                    "IN10 : ", "IN11 : ", "IN12 : ", "IN13 : "};
-const char* const kFeedbackLabels[] = {"FB1  : ", "FB2  : ", "FB3  : ", "FB4  : ",
-                                       "FB5  : ", "FB6  : ", "FB7  : ", "FB8  : "};
-const char* const kOutputLabels[] = {"TRIP",   "CLOSE",  "OUT1 : ", "OUT2 : ", "OUT3 : ",
-                                     "OUT4 : ", "OUT5 : ", "OUT6 : ", "OUT7 : ", "OUT8 : "};
+const char* const kInputLabels[] = {
+    "52a",     "52b",     "43a",     "IN1  : ", "IN2  : ", "IN3  : ", "IN4  : ", "IN5  : ",
+    "IN6  : ", "IN7  : ", "IN8  : ", "IN9  : ", "IN10 : ", "IN11 : ", "IN12 : ", "IN13 : "};
+const char* const kFeedbackLabels[] = {
+    "FB1  : ", "FB2  : ", "FB3  : ", "FB4  : ", "FB5  : ", "FB6  : ", "FB7  : ", "FB8  : "};
+const char* const kOutputLabels[] = {
+    "TRIP", "CLOSE", "OUT1 : ", "OUT2 : ", "OUT3 : ", "OUT4 : ", "OUT5 : ", "OUT6 : ", "OUT7 : ", "OUT8 : "};
 
 // The six-input window reports input 6 (row 8) in bit 10 as well.
 constexpr uint32_t kSixInputAlias = 1u << 10;

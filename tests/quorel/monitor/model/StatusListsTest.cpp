@@ -122,18 +122,12 @@ struct COutputCountCase
 TEST(LogicalOutputListTest, OutputsAndEntriesByRelayTypeAndFirmware)
 {
     const COutputCountCase cases[] = {
-        {2, 5.41f, false, 177, 177, "SHIFTB_4"},
-        {2, 5.36f, false, 166, 166, nullptr},
-        {3, 5.29f, false, 166, 166, nullptr},
-        {2, 5.2f, false, 165, 165, nullptr},
-        {2, 5.0f, false, 152, 152, nullptr},
-        {4, 4.14f, false, 124, 124, "REMOTE-D"},
-        {4, 4.13f, false, 123, 123, nullptr},
-        {2, 4.1f, false, 123, 123, nullptr},
-        {2, 4.05f, false, 110, 110, "RClin"},
-        {1, 5.41f, false, 110, 110, "RClin"},
-        {3, 101.92f, true, 110, 110, "RClin"},
-        {6, 5.41f, false, 177, 71, "RClin"},
+        {2, 5.41f, false, 177, 177, "SHIFTB_4"}, {2, 5.36f, false, 166, 166, nullptr},
+        {3, 5.29f, false, 166, 166, nullptr},    {2, 5.2f, false, 165, 165, nullptr},
+        {2, 5.0f, false, 152, 152, nullptr},     {4, 4.14f, false, 124, 124, "REMOTE-D"},
+        {4, 4.13f, false, 123, 123, nullptr},    {2, 4.1f, false, 123, 123, nullptr},
+        {2, 4.05f, false, 110, 110, "RClin"},    {1, 5.41f, false, 110, 110, "RClin"},
+        {3, 101.92f, true, 110, 110, "RClin"},   {6, 5.41f, false, 177, 71, "RClin"},
         {7, 1.0f, false, 110, 71, "RClin"},
     };
     for (const COutputCountCase& c : cases)
