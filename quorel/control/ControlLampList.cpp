@@ -7,6 +7,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace
 {
@@ -33,7 +36,16 @@ int CControlLampList::BuildColumns(const std::vector<std::pair<std::string, int>
     QApplication::sendEvent(this, &resize);
     InsertColumn(0, group.front().first, group.front().second, Qt::AlignHCenter);
     updateGeometries();
-    const int nRows = RowsPerPage();
+    int nRows = RowsPerPage();
+    // Groups wider than the client area bring a horizontal scroll bar, which takes its height from the rows.
+    int nGroupWidth = 0;
+    for (const auto& column : group)
+        nGroupWidth += column.second;
+    if ((nEntries + nRows - 1) / nRows * nGroupWidth > viewport()->width())
+        nRows = std::max(CLampLayout::RowsPerPage(viewport()->height() -
+                                                      style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this),
+                                                  GetRowHeight()),
+                         1);
     m_nGroups = (nEntries + nRows - 1) / nRows;
     setColumnCount(0);
     const int nGroupColumns = static_cast<int>(group.size());

@@ -59,7 +59,7 @@ void SetClrULO::BuildTemplate(CDialogTemplate& t)
             .At(place.m_nLabelX, place.m_nTop + 2, 76, 9);
         t.Combo(kUloComboIds[k], CBS_DROPDOWNLIST | WS_TABSTOP,
                 {CUserLogicalOutputs::kChoices[0], CUserLogicalOutputs::kChoices[1], CUserLogicalOutputs::kChoices[2]})
-            .At(place.m_nComboX, place.m_nTop - 1, 66, 60);
+            .At(place.m_nComboX, place.m_nTop - 1, 66, 12);
     }
     t.Text(IDC_STATIC, "De-Energized").At(425, 110, 50, 9);
     t.Text(IDC_STATIC, "Energized").At(432, 142, 40, 9);
