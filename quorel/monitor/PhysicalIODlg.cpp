@@ -94,17 +94,12 @@ void CPhysicalIODlg::BuildTemplate(CDialogTemplate& t)
 
 void CPhysicalIODlg::FirstFill()
 {
-    m_Polling = 0;
     ReadIO();
 }
 
 void CPhysicalIODlg::Poll()
 {
-    if (!m_doc.m_model.m_bOnLine)
-        return;
-    m_Polling = 1;
     ReadIO();
-    m_Polling = 0;
 }
 
 int CPhysicalIODlg::ReadIO()

@@ -42,5 +42,4 @@ private:
     CLampStates m_InputStates;
     CLampStates m_FeedbackStates;
     CLampStates m_OutputStates;
-    int m_Polling = 0; // 0 while the first fill runs, 1 during a poll
 };
