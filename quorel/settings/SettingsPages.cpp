@@ -10,6 +10,7 @@
 #include "InitSettingsPage.h"
 #include "MasterTripOutputPage.h"
 #include "MiscellaneousPage.h"
+#include "PQMPage.h"
 #include "PrimaryPage.h"
 #include "ULIULOConfPage.h"
 #include "UserDefRegsPage.h"
@@ -43,6 +44,7 @@ constexpr std::pair<ESettingsPage, CPageMaker> kBuiltPages[] = {
     {kPageGlobalRegisters, Make<CGlobalRegisterPage>},
     {kPageMiscellaneous, Make<CMiscellaneousPage>},
     {kPageUserDefRegs, Make<CUserDefRegsPage>},
+    {kPagePqm, Make<CPQMPage>},
 };
 } // namespace
 
