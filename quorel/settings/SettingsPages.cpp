@@ -10,6 +10,7 @@
 #include "InitSettingsPage.h"
 #include "MasterTripOutputPage.h"
 #include "MiscellaneousPage.h"
+#include "PQMPage.h"
 #include "PrimaryPage.h"
 #include "ULIULOConfPage.h"
 #include "UserDefRegsPage.h"
@@ -49,6 +50,7 @@ constexpr std::pair<ESettingsPage, CPageMaker> kBuiltPages[] = {
     {kPageConfiguration, Make<CConfigPage>},
     {kPageCommunication, Make<CCommunicationPage>},
     {kPageUcaCommunication, Make<CUCACommunicationPage>},
+    {kPagePqm, Make<CPQMPage>},
 };
 } // namespace
 

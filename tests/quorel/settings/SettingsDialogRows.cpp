@@ -4,6 +4,7 @@
 #include "platform/ResourceModule.h"
 #include "platform/ui/IncompatibleFileDlg.h"
 #include "quorel/settings/AlarmPage.h"
+#include "quorel/settings/PQMPage.h"
 #include "quorel/settings/Alt1Page.h"
 #include "quorel/settings/Alt2Page.h"
 #include "quorel/settings/BreakerFailPage.h"
@@ -43,6 +44,8 @@ std::vector<CDialogRow> SettingsDialogRows()
          Factory<CAlarmPage>([](CQuorelDoc& doc) { return std::make_unique<CAlarmPage>(doc); })},
         {IDD_COUNTER_PAGE, "Counters page", true, false,
          Factory<CCounterPage>([](CQuorelDoc& doc) { return std::make_unique<CCounterPage>(doc); })},
+        {CPQMPage::kTemplate, "Power Quality page", true, false,
+         Factory<CPQMPage>([](CQuorelDoc& doc) { return std::make_unique<CPQMPage>(doc); })},
         {IDD_SETTING_VALUE, "Setting value", true, true,
          Factory<CSettingValueDlg>(
              [](CQuorelDoc& doc)
