@@ -5,6 +5,7 @@
 #include "Alt2Page.h"
 #include "BreakerFailPage.h"
 #include "CounterPage.h"
+#include "DNPCommunicationPage.h"
 #include "FLIIndexNamesPage.h"
 #include "GlobalRegisterPage.h"
 #include "InitSettingsPage.h"
@@ -43,6 +44,7 @@ constexpr std::pair<ESettingsPage, CPageMaker> kBuiltPages[] = {
     {kPageGlobalRegisters, Make<CGlobalRegisterPage>},
     {kPageMiscellaneous, Make<CMiscellaneousPage>},
     {kPageUserDefRegs, Make<CUserDefRegsPage>},
+    {kPageDnpParameters, Make<CDNPCommunicationPage>},
 };
 } // namespace
 
