@@ -80,10 +80,10 @@ private:
     CDNPParameters& m_dnp;
 };
 
-void FieldRow(CDialogTemplate& t, const CDnpField& field, int cxLabel)
+void FieldRow(CDialogTemplate& t, const CDnpField& field, int cxLabel, int cxValue = 62)
 {
     t.Text(IDC_STATIC, field.m_szLabel).Size(cxLabel, 11);
-    t.Text(field.m_nControl, "", SS_RIGHT | SS_NOTIFY | SS_SUNKEN).Size(62, 11);
+    t.Text(field.m_nControl, "", SS_RIGHT | SS_NOTIFY | SS_SUNKEN).Size(cxValue, 11);
 }
 
 const CDnpField& Field(int nControl)
@@ -103,15 +103,15 @@ void CDNPCommunicationPage::BuildTemplate(CDialogTemplate& t)
 
     t.BeginGroup(IDC_STATIC, "Unsolicited  Response");
     for (int nControl : {3928, 3920, 3921})
-        FieldRow(t.Row(), Field(nControl), 50);
+        FieldRow(t.Row(), Field(nControl), 40, 90);
     t.BeginGroup(IDC_STATIC, "Class Event");
     t.BeginGrid();
     for (auto [nCount, nTimeOut] : {std::pair{3922, 3925}, {3923, 3926}, {3924, 3927}})
     {
         t.Row();
-        t.Text(IDC_STATIC, Field(nCount).m_szLabel).Size(26, 11);
+        t.Text(IDC_STATIC, Field(nCount).m_szLabel).Size(32, 11);
         t.Text(nCount, "", SS_RIGHT | SS_NOTIFY | SS_SUNKEN).Size(30, 11);
-        t.Text(IDC_STATIC, Field(nTimeOut).m_szLabel).Size(34, 11);
+        t.Text(IDC_STATIC, Field(nTimeOut).m_szLabel).Size(42, 11);
         t.Text(nTimeOut, "", SS_RIGHT | SS_NOTIFY | SS_SUNKEN).Size(30, 11);
     }
     t.EndGrid();
@@ -126,7 +126,7 @@ void CDNPCommunicationPage::BuildTemplate(CDialogTemplate& t)
     t.BeginGroup(IDC_STATIC, "Default Variation");
     t.BeginGrid();
     for (int nControl : {3946, 3947, 3948, 3949, 3952, 3953, 3950, 3951, 3955, 3954})
-        FieldRow(t.Row(), Field(nControl), 76);
+        FieldRow(t.Row(), Field(nControl), 86, 50);
     t.EndGrid();
     t.EndGroup();
     t.Row().Stretch();

@@ -26,12 +26,14 @@ QTableWidget* MakePointTable(QWidget* pParent)
     table->setShowGrid(true);
     table->verticalHeader()->hide();
     table->setHorizontalHeaderLabels({"Record # ", "Point#", "Variable", "Class"});
-    const int widths[] = {44, 44, 160, 74};
+    // Wide enough for their headings in the program's font; the variable column takes what is left.
+    const int widths[] = {70, 56, 170, 74};
     for (int nColumn = 0; nColumn < 4; ++nColumn)
     {
         table->setColumnWidth(nColumn, widths[nColumn]);
         table->horizontalHeaderItem(nColumn)->setTextAlignment(Qt::AlignCenter);
     }
+    table->horizontalHeader()->setStretchLastSection(true);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 4);
     return table;
 }
@@ -56,10 +58,10 @@ void CPointMapScreen::BuildTemplate(CDialogTemplate& t)
 {
     t.Caption("DNP Points Map").DialogSize(562, 262);
     t.Text(IDC_STATIC, "Point Map file name:").At(7, 6, 90, 10);
-    t.Text(IDC_STATIC, "mapxbin ver#").At(330, 6, 50, 10);
-    t.Text(IDC_MAPXBIN_VERSION, "MAPXBIN", SS_SUNKEN).At(382, 5, 60, 11);
-    t.Text(IDC_STATIC, "mapxdnp ver#").At(448, 6, 50, 10);
-    t.Text(IDC_MAPXDNP_VERSION, "MAPXDNP ", SS_SUNKEN).At(500, 5, 55, 11);
+    t.Text(IDC_STATIC, "mapxbin ver#").At(322, 6, 56, 10);
+    t.Text(IDC_MAPXBIN_VERSION, "MAPXBIN", SS_SUNKEN).At(380, 5, 58, 11);
+    t.Text(IDC_STATIC, "mapxdnp ver#").At(444, 6, 56, 10);
+    t.Text(IDC_MAPXDNP_VERSION, "MAPXDNP ", SS_SUNKEN).At(502, 5, 53, 11);
     t.Text(IDC_STATIC, "DNP Type").At(7, 22, 100, 10);
     t.Text(IDC_STATIC, "Master File").At(115, 22, 60, 10);
     t.Text(IDC_STATIC, "Variable List").At(178, 22, 62, 10);
@@ -107,7 +109,11 @@ bool CPointMapScreen::OnInitDialog()
     FillPointTable();
     if (table->rowCount() > 0)
         table->selectRow(0);
-    SetDlgItemText(IDC_MAPXBIN_VERSION, m_dnp.m_strMapxbinVersion);
+    // The version line keeps its line feed in the record; the field shows the text.
+    std::string version = m_dnp.m_strMapxbinVersion;
+    while (!version.empty() && (version.back() == '\n' || version.back() == '\r'))
+        version.pop_back();
+    SetDlgItemText(IDC_MAPXBIN_VERSION, version);
     SetDlgItemText(IDC_MAPXDNP_VERSION, m_dnp.m_strMapxdnpVersion);
     return true;
 }

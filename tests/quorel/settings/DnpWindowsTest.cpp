@@ -252,7 +252,7 @@ TEST_F(DnpWindowsTest, ThePointsMapBuildsTheMapAndSavesItsFile)
             EXPECT_EQ(Items(dlg, IDC_TYPE_LIST).size(), 10u);
             EXPECT_EQ(Current(dlg, IDC_TYPE_LIST), "Binary Inputs");
             EXPECT_THAT(Items(dlg, IDC_VARIABLE_LIST), ElementsAre("Breaker Open", "Breaker Closed", "Input 1"));
-            EXPECT_EQ(dlg.GetDlgItemText(IDC_MAPXBIN_VERSION), "V3.07\n");
+            EXPECT_EQ(dlg.GetDlgItemText(IDC_MAPXBIN_VERSION), "V3.07");
             EXPECT_EQ(dlg.GetDlgItemText(IDC_MAPXDNP_VERSION), "2.10");
             QTableWidget* table = dlg.PointTable();
             EXPECT_EQ(table->rowCount(), 250);
