@@ -99,6 +99,7 @@ bool CPointMapScreen::OnInitDialog()
 
     auto* variables = GetDlgItemAs<QListWidget>(IDC_VARIABLE_LIST);
     m_tips.Init(variables);
+    setMouseTracking(true);
 
     m_pEditor.emplace(m_dnp);
     {
@@ -324,6 +325,12 @@ void CPointMapScreen::OnCloseOk()
     m_pEditor->Commit(m_dnp);
     m_tips.HideTip();
     EndDialog(IDOK);
+}
+
+void CPointMapScreen::mouseMoveEvent(QMouseEvent* pEvent)
+{
+    m_tips.HideTip();
+    CDialog::mouseMoveEvent(pEvent);
 }
 
 void CPointMapScreen::OnCancel()

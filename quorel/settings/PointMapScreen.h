@@ -34,6 +34,8 @@ protected:
     bool OnCommand(int nID, int nCode) override;
     void OnOK() override;     // Save (button 1, Enter): the dialog stays open
     void OnCancel() override;
+    // The mouse over the dialog itself hides a variable's tip.
+    void mouseMoveEvent(QMouseEvent* pEvent) override;
 
 private:
     void ChangeVariableList(int nType);
