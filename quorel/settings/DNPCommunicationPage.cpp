@@ -141,8 +141,8 @@ void CDNPCommunicationPage::UpdateDisplay()
     {
         const int32_t nValue = dnp.m_nParams[field.m_nPosition];
         if (field.m_nList == kDnpNumber)
-            SetDlgItemText(field.m_nControl, m_doc.GetRangeTable().FormatSettingValue(
-                                                 nValue, dnp.m_nRangeRows[field.m_nRangeEntry]));
+            SetDlgItemText(field.m_nControl,
+                           m_doc.GetRangeTable().FormatSettingValue(nValue, dnp.m_nRangeRows[field.m_nRangeEntry]));
         else
             SetDlgItemText(field.m_nControl, DnpChoiceText(field.m_nList, nValue));
     }

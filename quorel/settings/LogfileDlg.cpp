@@ -14,9 +14,7 @@ CLogfileDlg::CLogfileDlg(std::string strLog, QWidget* pParentWnd)
 void CLogfileDlg::BuildTemplate(CDialogTemplate& t)
 {
     t.Caption("Logfile").DialogSize(311, 277);
-    t.Row()
-        .Edit(IDC_LOGFILE_TEXT, ES_LEFT | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY | WS_TABSTOP)
-        .Size(297, 240);
+    t.Row().Edit(IDC_LOGFILE_TEXT, ES_LEFT | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY | WS_TABSTOP).Size(297, 240);
     t.Row().Stretch().Button(IDOK, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP).Stretch();
 }
 

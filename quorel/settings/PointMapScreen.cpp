@@ -72,7 +72,8 @@ void CPointMapScreen::BuildTemplate(CDialogTemplate& t)
     t.Button(IDC_POINT_REMOVE, "<- Remove", WS_TABSTOP).At(246, 100, 78, 14);
     t.Button(IDC_POINT_CLEAR_TYPE, "Clear one scren ->", WS_TABSTOP).At(246, 130, 78, 14);
     t.Button(IDC_POINT_CLEAR_ALL, "Clear All screens ->", WS_TABSTOP).At(246, 150, 78, 14);
-    t.Custom(IDC_POINT_TABLE, [](QWidget* pParent) { return MakePointTable(pParent); }, WS_TABSTOP)
+    t.Custom(
+         IDC_POINT_TABLE, [](QWidget* pParent) { return MakePointTable(pParent); }, WS_TABSTOP)
         .At(330, 22, 225, 212);
     t.Button(IDOK, "Save", BS_DEFPUSHBUTTON | WS_TABSTOP).At(385, 242, 52, 14);
     t.Button(IDC_POINT_OK, "OK", WS_TABSTOP).At(444, 242, 52, 14);
@@ -241,8 +242,7 @@ void CPointMapScreen::OnInsert()
 {
     if (!m_pEditor->CanInsert())
         return;
-    if (m_pEditor->AsksMax() &&
-        MessageBox(CPointMapEditor::kMaxQuestion, {}, MB_YESNO | MB_ICONWARNING, this) != IDYES)
+    if (m_pEditor->AsksMax() && MessageBox(CPointMapEditor::kMaxQuestion, {}, MB_YESNO | MB_ICONWARNING, this) != IDYES)
         return;
     m_pEditor->Insert(SelectedVariables());
     ChangeVariableList(m_pEditor->GetType());

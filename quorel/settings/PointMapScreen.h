@@ -32,7 +32,7 @@ protected:
     void BuildTemplate(CDialogTemplate& t) override;
     bool OnInitDialog() override;
     bool OnCommand(int nID, int nCode) override;
-    void OnOK() override;     // Save (button 1, Enter): the dialog stays open
+    void OnOK() override; // Save (button 1, Enter): the dialog stays open
     void OnCancel() override;
     // The mouse over the dialog itself hides a variable's tip.
     void mouseMoveEvent(QMouseEvent* pEvent) override;

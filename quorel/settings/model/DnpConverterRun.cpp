@@ -129,8 +129,8 @@ int RunConverter(EConverterDirection nDirection, CDNPParameters& dnp, const std:
     }
 
     const bool bLog = RegularFileSize(strLog) > 0;
-    const bool bDone = end.m_nEnd == CProcessEnd::kExited && end.m_nExitCode == 0 && !bLog &&
-                       RegularFileSize(strOutput) > 0;
+    const bool bDone =
+        end.m_nEnd == CProcessEnd::kExited && end.m_nExitCode == 0 && !bLog && RegularFileSize(strOutput) > 0;
     if (bDone)
         return 1;
     if (!bLog)

@@ -34,11 +34,11 @@ struct CProcessEnd
 {
     enum EEnd
     {
-        kExited,        // it ended by itself with m_nExitCode
-        kNotStarted,    // it could not be started
-        kCrashed,       // it was ended by a signal
-        kTimedOut,      // it ran past the time limit and was stopped
-        kCancelled,     // the user cancelled the wait and it was stopped
+        kExited,     // it ended by itself with m_nExitCode
+        kNotStarted, // it could not be started
+        kCrashed,    // it was ended by a signal
+        kTimedOut,   // it ran past the time limit and was stopped
+        kCancelled,  // the user cancelled the wait and it was stopped
     };
     EEnd m_nEnd = kNotStarted;
     int m_nExitCode = -1;

@@ -38,8 +38,8 @@ struct CDnpField
     EDnpChoiceList m_nList;
 };
 
-inline constexpr const char* kDnpEditorCaption = "DNP Parameters settings"; // string 252
-inline constexpr const char* kDnpUploadFailedText = "Failed to Upload the DNP Parameters Settings!";    // 45840
+inline constexpr const char* kDnpEditorCaption = "DNP Parameters settings";                              // string 252
+inline constexpr const char* kDnpUploadFailedText = "Failed to Upload the DNP Parameters Settings!";     // 45840
 inline constexpr const char* kDnpDownloadFailedText = "Failed to Download the DNP Parameters Settings!"; // 45839
 inline constexpr const char* kDnpSelectOptionText = "Please Select option to Download or Cancel";
 // The largest binary point map the relay's file buffer takes.

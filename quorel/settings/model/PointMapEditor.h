@@ -14,8 +14,8 @@
 class CPointMapEditor
 {
 public:
-    static constexpr int kMaxPoints = 255;  // above this Insert asks before it goes on
-    static constexpr int kBlankRows = 250;  // the table always shows at least this many rows
+    static constexpr int kMaxPoints = 255; // above this Insert asks before it goes on
+    static constexpr int kBlankRows = 250; // the table always shows at least this many rows
     static constexpr const char* kNoTip = "???????????";
     static constexpr const char* kMaxQuestion = "The MAX number exceeds 255,Do you want to overwrite data?";
     static constexpr const char* kNoRecordText = "There is NO record to delete";

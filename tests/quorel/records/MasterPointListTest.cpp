@@ -102,11 +102,15 @@ TEST_F(MasterPointListTest, OddAndDamagedMasterFiles)
         {"unknown type skipped", head + "XX 1 1 X # a\nBI 2 1 X # b\n", kMasterListRead, {"b"}},
         {"trailing blanks of a variable stay", head + "BI 1 1 X 5 #   v  \n", kMasterListRead, {"v  "}},
         {"a word above 255 characters", head + "BI 1 1 " + std::string(256, 'W') + " # a\n", kMasterListDamaged, {}},
-        {"a description above 255 characters", head + "BI 1 1 X # " + std::string(300, 'd') + "\n",
-         kMasterListDamaged, {}},
+        {"a description above 255 characters",
+         head + "BI 1 1 X # " + std::string(300, 'd') + "\n",
+         kMasterListDamaged,
+         {}},
         {"empty file", "", kMasterListWrongType, {}},
         {"headings only", head, kMasterListRead, {}},
-        {"zero bytes in a point line", head + std::string("BI 1 1 X # a\0b\n", 15), kMasterListRead,
+        {"zero bytes in a point line",
+         head + std::string("BI 1 1 X # a\0b\n", 15),
+         kMasterListRead,
          {std::string("a\0b", 3)}},
     };
     for (const CRow& row : rows)
@@ -145,12 +149,17 @@ TEST_F(MasterPointListTest, ThePointMapFileIsWrittenByteForByte)
     const std::string z(1, '\0');
     EXPECT_EQ(PointMapFileText(dnp, mapped), "# kzr6100x dnp v4.4 point list\r\n"
                                              "#\r\n"
-                                             "Type Point   Class Col4" + z + "\r\n"
-                                             "Conv 2.10     Offset Description Extra" + z + "\r\n" +
-                                             z + "\r\n"
-                                             "Rec Num Cls Var Off" + z + "\r\n"
-                                             "BI   0   01   X   12 # Breaker Open,52a contact\r\n"
-                                             "AI   2   2   Y     # Phase A Current\r\n");
+                                             "Type Point   Class Col4" +
+                                                 z +
+                                                 "\r\n"
+                                                 "Conv 2.10     Offset Description Extra" +
+                                                 z + "\r\n" + z +
+                                                 "\r\n"
+                                                 "Rec Num Cls Var Off" +
+                                                 z +
+                                                 "\r\n"
+                                                 "BI   0   01   X   12 # Breaker Open,52a contact\r\n"
+                                                 "AI   2   2   Y     # Phase A Current\r\n");
 }
 
 TEST_F(MasterPointListTest, ARoundTripThroughTheSettingsStreamKeepsEveryColumn)

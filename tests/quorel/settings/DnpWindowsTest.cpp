@@ -300,8 +300,9 @@ TEST_F(DnpWindowsTest, ThePointsMapBuildsTheMapAndSavesItsFile)
 
             // The tip of a variable comes 100 ms after the mouse stops over it.
             const QRect item = variables->visualItemRect(variables->item(0));
-            QMouseEvent move(QEvent::MouseMove, QPointF(item.center()), QPointF(variables->viewport()->mapToGlobal(item.center())),
-                             Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QMouseEvent move(QEvent::MouseMove, QPointF(item.center()),
+                             QPointF(variables->viewport()->mapToGlobal(item.center())), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
             QApplication::sendEvent(variables->viewport(), &move);
             CPopupText& popup = CListBoxTipHandler::Popup();
             EXPECT_FALSE(popup.isVisible());
@@ -361,8 +362,9 @@ TEST_F(DnpWindowsTest, TheTipOfAnItemWithoutADescriptionIsQuestionMarks)
     list.show();
     CListBoxTipHandler handler;
     handler.Init(&list);
-    handler.SetTipList([](const std::string& item)
-                       { return item == "known" ? std::string("the description") : std::string(CListBoxTipHandler::kNoTip); });
+    handler.SetTipList(
+        [](const std::string& item)
+        { return item == "known" ? std::string("the description") : std::string(CListBoxTipHandler::kNoTip); });
     std::string text;
     EXPECT_EQ(handler.HitItem(list.visualItemRect(list.item(1)).center(), text), 1);
     EXPECT_EQ(text, "???????????");
@@ -378,8 +380,8 @@ TEST_F(DnpWindowsTest, TheConverterRunsAsAProcessInTheDataFolder)
     WriteFile(source, "point map text");
     m_files.Answer(source.string());
     ASSERT_EQ(page.RunDownloadConverter(), 1);
-    EXPECT_THAT(CallLines(), ElementsAre(m_data.string(), "-e", "logshow", source.string(), "mapxbin",
-                                         dnp.m_strMapOutFile));
+    EXPECT_THAT(CallLines(),
+                ElementsAre(m_data.string(), "-e", "logshow", source.string(), "mapxbin", dnp.m_strMapOutFile));
     EXPECT_EQ(ReadFile(dnp.m_strMapOutFile), "BIN\npoint map text");
     EXPECT_EQ(m_files.Asked().back().m_strFolder, m_data.string());
 

@@ -87,8 +87,7 @@ TEST_F(DnpModelTest, TheDataFolderGivesThePathsTheListsAndTheVersions)
     // A missing or wrong master file, a missing description, a FIFO in place of the master file.
     fs::remove(m_folder / "mapxbin");
     WriteFile(m_folder / "dnpMaster.txt", "some other list\n");
-    EXPECT_THAT(LoadMasterPointList(m_dnp, m_folder.string()),
-                ElementsAre(kWrongMasterListText, kOpenFileFailedText));
+    EXPECT_THAT(LoadMasterPointList(m_dnp, m_folder.string()), ElementsAre(kWrongMasterListText, kOpenFileFailedText));
     EXPECT_EQ(m_dnp.m_strMapxbinVersion, "V3.07\n") << "kept when the description cannot be read";
     fs::remove(m_folder / "dnpMaster.txt");
     ASSERT_EQ(::mkfifo((m_folder / "dnpMaster.txt").c_str(), 0600), 0);
@@ -368,8 +367,8 @@ TEST_F(DnpModelTest, AConverterRunWaitsForItsOutputAndShowsItsLog)
             if (row.m_bOutput)
                 WriteFile(command.m_args[4], "converted");
         };
-        const int nExpected = row.m_end.m_nEnd == CProcessEnd::kExited && row.m_end.m_nExitCode == 0 &&
-                                      row.m_bOutput ? 1 : 0;
+        const int nExpected =
+            row.m_end.m_nEnd == CProcessEnd::kExited && row.m_end.m_nExitCode == 0 && row.m_bOutput ? 1 : 0;
         EXPECT_EQ(RunConverter(kConvertForDownload, m_dnp, "/opt/norvale", rowProcess, rowSite), nExpected)
             << row.m_szWhat;
         EXPECT_EQ(rowSite.m_told, row.m_told) << row.m_szWhat;
