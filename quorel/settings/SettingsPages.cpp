@@ -5,6 +5,7 @@
 #include "Alt2Page.h"
 #include "BreakerFailPage.h"
 #include "CounterPage.h"
+#include "DNPCommunicationPage.h"
 #include "FLIIndexNamesPage.h"
 #include "GlobalRegisterPage.h"
 #include "InitSettingsPage.h"
@@ -51,6 +52,7 @@ constexpr std::pair<ESettingsPage, CPageMaker> kBuiltPages[] = {
     {kPageCommunication, Make<CCommunicationPage>},
     {kPageUcaCommunication, Make<CUCACommunicationPage>},
     {kPagePqm, Make<CPQMPage>},
+    {kPageDnpParameters, Make<CDNPCommunicationPage>},
 };
 } // namespace
 
