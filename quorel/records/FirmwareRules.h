@@ -587,3 +587,30 @@ constexpr bool LogicOffersRemoteDisable(float fFirmware)
     return (fFirmware > kFirmwareLogicRemoteLow && fFirmware <= kFirmwareLogicRemoteHigh) ||
            fFirmware >= kFirmwareLogicRemote;
 }
+
+// The Configuration page: the slow trip time comes with 4.13 and is missing from the 5.0x releases; the OCI and
+// breaker control-button fields need 5.1 (from 5.39 the OCI Front Panel dialog holds them, beside the barrel
+// shifters); from 5.33 a relay without the V0 input keeps only the first four VT connections, which 4.13 brought.
+inline constexpr float kFirmwareSlowTrip = 4.13f;
+inline constexpr float kFirmwareSlowTripGapLow = 4.99f;
+inline constexpr float kFirmwareSlowTripGapHigh = 5.1f;
+inline constexpr float kFirmwareControlButtons = 5.1f;
+inline constexpr float kFirmwareVtConnectionLimit = 5.33f;
+constexpr bool ConfigHasSlowTrip(float fFirmware, bool bSpecialFirmware)
+{
+    return !bSpecialFirmware && fFirmware >= kFirmwareSlowTrip &&
+           !(fFirmware > kFirmwareSlowTripGapLow && fFirmware < kFirmwareSlowTripGapHigh);
+}
+constexpr bool ConfigHasControlButtons(float fFirmware, bool bSpecialFirmware, bool bOciOption)
+{
+    return !bSpecialFirmware && fFirmware >= kFirmwareControlButtons && bOciOption &&
+           !ConfigHasExtendedValues(fFirmware);
+}
+constexpr bool ConfigOffersSixVtConnections(float fFirmware, bool bSpecialFirmware, bool bV0Input)
+{
+    return !bSpecialFirmware && bV0Input && fFirmware >= kFirmwareSlowTrip;
+}
+constexpr bool ConfigLimitsVtConnection(float fFirmware, bool bV0Input)
+{
+    return !bV0Input && fFirmware >= kFirmwareVtConnectionLimit;
+}

@@ -32,6 +32,7 @@ template <class TRecord> struct CValueBinding
     int m_bAllowDisable = 0;
     int m_bMultiplyScale = 0;
     int m_bDecadeStep = 0;
+    const char* m_szCaption = nullptr; // the editor's caption when it is not the page's
 };
 
 // The member accessor of a binding: slot nSlot of the record's array member pArray, or a plain member.
@@ -113,7 +114,7 @@ public:
     bool EditValue(const CBinding& binding)
     {
         CSettingValueDlg dlg(this);
-        dlg.m_strCaption = m_strEditorCaption;
+        dlg.m_strCaption = binding.m_szCaption ? binding.m_szCaption : m_strEditorCaption;
         dlg.m_strLabel = binding.m_szLabel;
         dlg.m_bListMode = 0;
         Prepare(dlg, binding);

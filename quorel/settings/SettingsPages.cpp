@@ -5,15 +5,20 @@
 #include "Alt2Page.h"
 #include "BreakerFailPage.h"
 #include "CounterPage.h"
+#include "DNPCommunicationPage.h"
 #include "FLIIndexNamesPage.h"
 #include "GlobalRegisterPage.h"
 #include "InitSettingsPage.h"
 #include "MasterTripOutputPage.h"
 #include "MiscellaneousPage.h"
+#include "PQMPage.h"
 #include "PrimaryPage.h"
 #include "ULIULOConfPage.h"
 #include "UserDefRegsPage.h"
 #include "UserLogOutputNamesPage.h"
+#include "ConfigPage.h"
+#include "CommunicationPage.h"
+#include "UCACommunicationPage.h"
 
 #include <array>
 #include <functional>
@@ -43,6 +48,11 @@ constexpr std::pair<ESettingsPage, CPageMaker> kBuiltPages[] = {
     {kPageGlobalRegisters, Make<CGlobalRegisterPage>},
     {kPageMiscellaneous, Make<CMiscellaneousPage>},
     {kPageUserDefRegs, Make<CUserDefRegsPage>},
+    {kPageConfiguration, Make<CConfigPage>},
+    {kPageCommunication, Make<CCommunicationPage>},
+    {kPageUcaCommunication, Make<CUCACommunicationPage>},
+    {kPagePqm, Make<CPQMPage>},
+    {kPageDnpParameters, Make<CDNPCommunicationPage>},
 };
 } // namespace
 

@@ -92,6 +92,50 @@ QPixmap Lamps()
     }
     return lamps;
 }
+// The cells of the programmable maps: 14 x 14 pixels in a sunken white square. Not mapped: the square alone; enabled
+// closed (selected): a filled dark dot; enabled opened (not selected): a hollow ring.
+QPixmap MapCell(int nKind)
+{
+    constexpr int kCell = 14;
+    QPixmap cell(kCell, kCell);
+    cell.fill(QColor(255, 255, 255));
+    QPainter p(&cell);
+    p.setPen(QColor(128, 128, 128));
+    p.drawLine(0, 0, kCell - 1, 0);
+    p.drawLine(0, 0, 0, kCell - 1);
+    p.setPen(QColor(224, 224, 224));
+    p.drawLine(1, kCell - 1, kCell - 1, kCell - 1);
+    p.drawLine(kCell - 1, 1, kCell - 1, kCell - 1);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (nKind == 1)
+    {
+        p.setPen(QPen(QColor(0, 0, 128), 1));
+        p.setBrush(QColor(0, 0, 160));
+        p.drawEllipse(QRectF(3.5, 3.5, 7, 7));
+    }
+    else if (nKind == 2)
+    {
+        p.setPen(QPen(QColor(0, 0, 160), 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(3.5, 3.5, 7, 7));
+    }
+    return cell;
+}
+
+QPixmap MapNotMapped()
+{
+    return MapCell(0);
+}
+
+QPixmap MapClosed()
+{
+    return MapCell(1);
+}
+
+QPixmap MapOpened()
+{
+    return MapCell(2);
+}
 } // namespace
 
 void QuorelPictures()
@@ -100,6 +144,9 @@ void QuorelPictures()
     {
         RegisterImage(IDB_SPLASH, Splash);
         RegisterImage(IDB_LAMPS, Lamps);
+        RegisterImage(IDB_MAP_NOT_MAPPED, MapNotMapped);
+        RegisterImage(IDB_MAP_CLOSED, MapClosed);
+        RegisterImage(IDB_MAP_OPENED, MapOpened);
         RegisterImage(IDR_MAINFRAME, ProgramIcon);
         SettingsPictures();
         return true;

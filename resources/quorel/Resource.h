@@ -209,6 +209,11 @@ enum EBitmapResource : int
 {
     IDB_SPLASH = 133, // the picture of the operating-mode and off-line start dialogs
     IDB_LAMPS = 259,  // the lamps of the input and output status lists, 12 pixels a lamp, blue is transparent
+    // The cells of the programmable maps, 14 x 14 pixels: a source not mapped, a mapped source (or a selected
+    // output) enabled closed, a mapped source enabled opened (or an output not selected).
+    IDB_MAP_NOT_MAPPED = 274,
+    IDB_MAP_CLOSED = 275,
+    IDB_MAP_OPENED = 276,
 };
 
 // The settings sheet's pictures: the tabs' state images (six of 13 x 13 pixels, white is transparent) and the

@@ -16,7 +16,8 @@ SOURCE_FOLDERS = ("platform", "protocol", "quorel", "vyrpad", "unitprobe", "tool
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 AREA = "<area>"
-COMPOSITION_ROOT = "quorel/app"
+# Nothing includes these (the program's application object and the plug-in): "*" never reaches them.
+COMPOSITION_ROOTS = ("quorel/app", "vyrpad/plugin")
 
 
 class Rules:
@@ -68,7 +69,7 @@ class Rules:
 
     def _matches_target(self, target, folder, header):
         if target == "*":
-            return folder != COMPOSITION_ROOT and not folder.startswith(COMPOSITION_ROOT + "/")
+            return not any(folder == root or folder.startswith(root + "/") for root in COMPOSITION_ROOTS)
         if target.endswith(".h"):
             return target == header
         if AREA in target:  # a target whose user names no area: any area

@@ -62,6 +62,23 @@ class RuleTest(unittest.TestCase):
             ("vyrpad/shell", "vyrpad/link/MonitorRelay.h", False),
             ("vyrpad/controls", "vyrpad/settings/SettingsManager.h", False),
             ("vyrpad/plugin", "vyrpad/history/HistoryManager.h", True),
+            ("vyrpad/plugin", "vyrpad/settings/SettingsManager.h", True),  # the composition root builds on the areas
+            # nothing includes the plug-in's composition root but its own tests and the tests that run the mode object
+            ("vyrpad/settings", "vyrpad/plugin/VyrMode.h", False),
+            ("vyrpad/history", "vyrpad/plugin/ChildSheet.h", False),
+            ("vyrpad/link", "vyrpad/plugin/VyrMode.h", False),
+            ("tools/dialogdump", "vyrpad/plugin/VyrMode.h", False),
+            ("tests/vyrpad/monitor", "vyrpad/plugin/VyrMode.h", False),
+            ("tests/vyrpad/plugin", "vyrpad/plugin/VyrMode.h", True),
+            ("tests/vyrpad/settings", "vyrpad/plugin/VyrMode.h", True),
+            ("tests/vyrpad/settings", "vyrpad/plugin/VyrHistorySource.h", False),
+            # the settings pages read the relay's state and reach the relay through the link layer
+            ("vyrpad/settings", "vyrpad/shell/VyrRelayState.h", True),
+            ("vyrpad/settings", "vyrpad/link/VyrProtocolProxy.h", True),
+            ("vyrpad/history", "vyrpad/shell/ChildSheet.h", True),
+            ("vyrpad/link", "protocol/vyr/VyrExports.h", True),
+            ("vyrpad/plugin", "protocol/vyr/VyrExports.h", False),  # only the protocol proxy takes the library's types
+            ("vyrpad/link", "vyrpad/settings/SettingsManager.h", False),
             # exceptions allow exactly what they name
             ("quorel/link", "protocol/kzr/KzrExports.h", True),
             ("quorel/link", "protocol/kzr/KzrProtocol.h", False),
@@ -117,6 +134,18 @@ class TreeTest(unittest.TestCase):
             self.assertEqual(IncludeDirection.violations(root, rules),
                              [("vyrpad/monitor/VyrMonitorDlg.cpp", 2, "vyrpad/plugin/VyrMode.h")])
             self.assertEqual(IncludeDirection.main(["--root", root, "--rules", RULES_FILE]), 1)
+
+    def test_reports_a_tool_that_includes_the_plugin(self):
+        with tempfile.TemporaryDirectory() as root:
+            self.write(root, "vyrpad/plugin/VyrMode.h", "#pragma once\n")
+            self.write(root, "vyrpad/settings/SettingsManager.cpp", '#include "vyrpad/plugin/VyrMode.h"\n')
+            self.write(root, "tools/dialogdump/main.cpp", '#include "vyrpad/plugin/VyrMode.h"\n')
+            self.write(root, "tests/vyrpad/plugin/VyrModeTest.cpp", '#include "vyrpad/plugin/VyrMode.h"\n')
+            with open(RULES_FILE, encoding="utf-8") as f:
+                rules = IncludeDirection.Rules.parse(f.read())
+            self.assertEqual(IncludeDirection.violations(root, rules),
+                             [("vyrpad/settings/SettingsManager.cpp", 1, "vyrpad/plugin/VyrMode.h"),
+                              ("tools/dialogdump/main.cpp", 1, "vyrpad/plugin/VyrMode.h")])
 
     def test_passes_a_tree_that_keeps_the_direction(self):
         with tempfile.TemporaryDirectory() as root:

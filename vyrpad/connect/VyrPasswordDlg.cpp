@@ -4,7 +4,7 @@
 #include "VyrEnterStringDlg.h"
 
 #include "vyrpad/connect/model/VyrPasswordEntry.h"
-#include "vyrpad/connect/model/VyrPasswordMemory.h"
+#include "vyrpad/shell/VyrPasswordMemory.h"
 
 #include "resources/vyrpad/Resource.h"
 #include "resources/vyrpad/VyrpadResources.h"

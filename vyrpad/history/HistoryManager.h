@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vyrpad/plugin/ChildSheet.h"
+#include "vyrpad/shell/ChildSheet.h"
 #include "vyrpad/shell/VyrHistoryRecords.h"
 #include "vyrpad/history/model/VyrHistorySheetModel.h"
 

@@ -13,9 +13,9 @@ class CVyrMeteringLoad3;
 class CVyrPeakData;
 class CVyrWaveCapture;
 
-// What the monitor windows and the control commands know of the relay: the mode object's facts and the protocol
-// proxy's calls (1 success, 0 failure), and the plug-in's link-in-use count, which a window holds over a refresh and
-// its message boxes so that no poll tick runs under it. The plug-in implements it over its mode object; tests fake it.
+// What the monitor windows and the control commands know of the relay: the relay's facts and the protocol proxy's
+// calls (1 success, 0 failure), and the plug-in's link-in-use count, which a window holds over a refresh and its
+// message boxes so that no poll tick runs under it. CVyrScreensRelay implements it over the proxy; tests fake it.
 class IVyrMonitorRelay
 {
 public:

@@ -2,8 +2,8 @@
 
 namespace vyr
 {
-// What the VYR history sheet knows of the relay: the mode object's facts, the protocol proxy's batch hold of the
-// port and the plug-in's link-in-use count. The plug-in implements it over its mode object; tests fake it.
+// What the VYR history sheet knows of the relay: the relay's facts, the protocol proxy's batch hold of the port and
+// the plug-in's link-in-use count. CVyrProxyHistoryHost implements it over the proxy; tests fake it.
 class IVyrHistoryHost
 {
 public:

@@ -12,7 +12,7 @@ class CVyrWaveCapture;
 class CVyrWcapDataRecd;
 
 // What the curve transfer, the load-profile retrieval and the waveform capture records reach of the relay: the
-// mode object's connection and catalog number, the protocol proxy's calls (the plug-in's protocol proxy in the
+// relay's connection and catalog number, the protocol proxy's calls (the plug-in's protocol proxy in the
 // plug-in, a scripted link in tests) and the plug-in's link-in-use count, held over a whole transfer. Each call
 // answers as the export does: 1 done, 0 failed; GetNextLoadProfile also 99 when no block is left.
 class IVyrRecordsRelay

@@ -2,7 +2,7 @@
 
 #include "VyrHistorySource.h"
 #include "VyrMode.h"
-#include "VyrProxyHistoryLink.h"
+#include "vyrpad/link/VyrProxyHistoryLink.h"
 
 #include "vyrpad/shell/HistoryCounters.h"
 #include "vyrpad/history/HistoryManager.h"

@@ -1,12 +1,12 @@
 #include "VyrMode.h"
 
-#include "ResourceSwitch.h"
-#include "VyrHistoryHost.h"
-#include "VyrModelRules.h"
-#include "VyrProtocolProxy.h"
-#include "VyrProxyClockRelay.h"
+#include "resources/vyrpad/ResourceSwitch.h"
+#include "vyrpad/link/VyrProxyHistoryHost.h"
+#include "vyrpad/shell/VyrModelRules.h"
+#include "vyrpad/link/VyrProtocolProxy.h"
+#include "vyrpad/link/VyrProxyClockRelay.h"
 
-#include "VyrScreensRelay.h"
+#include "vyrpad/link/VyrScreensRelay.h"
 #include "vyrpad/start/Vyr6100Catalog.h"
 #include "vyrpad/start/Vyr6100XCatalog.h"
 #include "vyrpad/control/VyrClockDlg.h"
@@ -51,16 +51,16 @@ CVyrMode* GetVyrMode()
     {
         g_pMode = new CVyrMode;
         // The programmable outputs' defaults depend on the model code, which they read from the mode object.
-        g_pMode->InitializePgmOutputs();
+        g_pMode->m_state.InitializePgmOutputs();
     }
     return g_pMode;
 }
 
 CVyrMode::CVyrMode()
-    : m_nActiveGroup(kGroupPrimary), m_pProxy(std::make_unique<CVyrProtocolProxy>()),
+    : m_pProxy(std::make_unique<CVyrProtocolProxy>()),
       m_pRangeTable(std::make_unique<CSettingRangeTable>([](const std::string& text) { MessageBox(text, {}, MB_OK); }))
 {
-    m_pProxy->SetRecordContext(&m_recordContext);
+    m_pProxy->SetRecordContext(&m_state);
     MakeMonitorManager();
 }
 
@@ -74,81 +74,37 @@ CVyrMode::~CVyrMode()
     m_pRangeTable.reset();
 }
 
-void CVyrMode::InitializePgmOutputs()
-{
-    m_pgmOutputs.Initialize(m_recordContext);
-    m_pgmOutputs.SetIndex(m_recordContext);
-}
-
-void CVyrMode::SetModelCode(int nModelCode)
-{
-    if (nModelCode == m_nModelCode)
-        return;
-    m_nModelCode = nModelCode;
-    // The outputs were set up for the model known before (at first none): the new model has other defaults and rows.
-    InitializePgmOutputs();
-}
-
-bool CVyrMode::Is6100X() const
-{
-    return vyr::Is6100X(m_nModelCode);
-}
-
-bool CVyrMode::HasVoltageInputs() const
-{
-    return vyr::HasVoltageInputs(m_nModelCode);
-}
-
-bool CVyrMode::HasThreeWindings() const
-{
-    return vyr::HasThreeWindings(m_nModelCode);
-}
-
-void CVyrMode::SetActiveGroup(int flags)
-{
-    m_nActiveGroup = ActiveGroupFromStatus(flags);
-}
-
-void CVyrMode::SetFirmwareVersion(float fFirmware)
-{
-    m_fFirmware = fFirmware;
-    char text[32];
-    std::snprintf(text, sizeof text, "V%.2f", static_cast<double>(fFirmware));
-    m_strFirmware = text;
-}
-
 int CVyrMode::OffersControlCommands() const
 {
-    return VyrOffersControlCommands(m_nModelCode, m_fFirmware) ? 1 : 0;
+    return VyrOffersControlCommands(m_state.GetModelCode(), m_state.GetFirmwareVersion()) ? 1 : 0;
 }
 
 void CVyrMode::SetProtocolVariant(CCommPortInfo*, int) {}
 
 void CVyrMode::SetFilePath(std::string path)
 {
-    m_strFilePath = std::move(path);
-    m_bFileLoaded = 1;
+    m_state.SetFilePath(std::move(path));
 }
 
 int CVyrMode::SetConnection(int nMode, CCommPortInfo* pPort, CUnitInfo* pUnit)
 {
     if ((nMode == kConnectionDirect || nMode == kConnectionRemote) && pPort && pUnit)
     {
-        m_bConnected = 1;
-        m_bRemote = nMode == kConnectionRemote ? 1 : 0;
-        m_strCatalog = FieldText(pUnit->m_szCatalog);
+        m_state.m_bConnected = 1;
+        m_state.m_bRemote = nMode == kConnectionRemote ? 1 : 0;
+        m_state.m_strCatalog = FieldText(pUnit->m_szCatalog);
         SetFirmwareVersion(pUnit->m_fCpuVersion);
         // The serial number as the relay's 32-bit signed number, the unit address as three hexadecimal digits.
         char text[32];
         std::snprintf(text, sizeof text, "%ld", static_cast<long>(static_cast<int32_t>(pUnit->m_dwSerialNumber)));
-        m_strSerialNumber = text;
+        m_state.m_strSerialNumber = text;
         std::snprintf(text, sizeof text, "%03X", static_cast<unsigned>(pPort->m_nUnitAddress));
-        m_strUnitAddress = text;
+        m_state.m_strUnitAddress = text;
     }
     else
     {
-        m_bConnected = 0;
-        m_bRemote = 0;
+        m_state.m_bConnected = 0;
+        m_state.m_bRemote = 0;
     }
     const int nResult = m_pProxy->SetConnection(pPort, nMode);
     // The relay's model and firmware decide which settings pages there are.
@@ -164,7 +120,7 @@ void CVyrMode::Unload()
         m_pSettingsSheet->PromptSaveOnClose();
     if (m_pHistorySheet)
         m_pHistorySheet->PromptSaveOnClose();
-    m_passwordMemory.Forget();
+    m_state.m_passwordMemory.Forget();
     if (g_pMode == this)
         g_pMode = nullptr;
     delete this;
@@ -182,7 +138,7 @@ int CVyrMode::CreateCatalogNumber(int nModel)
         return kDialogCancel;
     std::string catalog = LoadString(nPreset);
     const int nResult = RunCatalogBuilder(nModel, catalog);
-    m_strCatalog = catalog;
+    m_state.m_strCatalog = catalog;
     return nResult;
 }
 
@@ -203,24 +159,21 @@ int CVyrMode::RunCatalogBuilder(int nModel, std::string& catalog)
 
 std::string CVyrMode::ReadUnitName(int)
 {
-    if (!m_bConnected)
-        return m_strUnitName;
+    if (!m_state.m_bConnected)
+        return m_state.m_strUnitName;
     CVyrConfig config;
     config.Initialize();
     // The library reads the model code and firmware from the record to choose the blocks it moves.
-    config.m_nRelayType = m_nModelCode;
-    config.m_fFirmwareVersion = m_fFirmware;
+    config.m_nRelayType = m_state.GetModelCode();
+    config.m_fFirmwareVersion = m_state.GetFirmwareVersion();
     if (m_pProxy->GetVyrConfig(&config))
-        m_strUnitName = FieldText(config.m_szUnitName);
-    return m_strUnitName;
+        m_state.m_strUnitName = FieldText(config.m_szUnitName);
+    return m_state.m_strUnitName;
 }
 
 int CVyrMode::GetRelayType()
 {
-    if (m_strCatalog.empty())
-        return kModelUnknown;
-    SetModelCode(VyrModelCode(m_strCatalog));
-    return m_nModelCode;
+    return m_state.DeriveModelCode();
 }
 
 void CVyrMode::CloseSettings()
@@ -230,9 +183,9 @@ void CVyrMode::CloseSettings()
 
 void CVyrMode::GoOffline()
 {
-    m_bConnected = 0;
-    m_bRemote = 0;
-    m_passwordMemory.Forget();
+    m_state.m_bConnected = 0;
+    m_state.m_bRemote = 0;
+    m_state.m_passwordMemory.Forget();
     // The sheets' transfer buttons follow the connection once the sheets exist (vyrpad/settings, vyrpad/history).
     if (m_pSettingsSheet)
         m_pSettingsSheet->UpdateButtonStates();
@@ -283,7 +236,7 @@ int CVyrMode::ShowLogicalOutputsMonitor()
 int CVyrMode::ShowSettings(QWidget* pParent)
 {
     if (!m_pSettingsSheet && g_settingsSheetMaker)
-        m_pSettingsSheet = g_settingsSheetMaker(*this, pParent);
+        m_pSettingsSheet = g_settingsSheetMaker(m_state, *m_pProxy, pParent);
     if (m_pSettingsSheet)
         m_pSettingsSheet->SetParentWindow(pParent);
     if (m_pSettingsSheet)
@@ -294,7 +247,7 @@ void CVyrMode::OpenSettingsFile(QWidget* pParent, std::string path)
 {
     // The sheet reads the file without being shown; the next Settings shows what it read.
     if (!m_pSettingsSheet && g_settingsSheetMaker)
-        m_pSettingsSheet = g_settingsSheetMaker(*this, pParent);
+        m_pSettingsSheet = g_settingsSheetMaker(m_state, *m_pProxy, pParent);
     if (m_pSettingsSheet)
     {
         m_pSettingsSheet->SetParentWindow(pParent);
@@ -305,7 +258,7 @@ int CVyrMode::ShowHistory(QWidget* pParent)
 {
     if (!m_pHistorySheet)
     {
-        m_pHistoryHost = std::make_unique<CVyrHistoryHost>(*this);
+        m_pHistoryHost = std::make_unique<CVyrProxyHistoryHost>(*m_pProxy, m_relayFacts);
         m_pHistorySheet = std::make_unique<CHistoryManager>(*m_pHistoryHost, pParent);
     }
     m_pHistorySheet->Show();
@@ -333,14 +286,14 @@ void CVyrMode::ShowClock()
 {
     CResourceSwitch resources;
     CVyrProxyClockRelay relay(*m_pProxy);
-    CVyrClockDlg dlg(m_passwordMemory, relay);
+    CVyrClockDlg dlg(m_state.m_passwordMemory, relay);
     dlg.DoModal();
 }
 void CVyrMode::ShowUnitInformation()
 {
     // The unit information comes from the settings sheet, made (without its window) when it is not there yet.
     if (!m_pSettingsSheet && g_settingsSheetMaker)
-        m_pSettingsSheet = g_settingsSheetMaker(*this, nullptr);
+        m_pSettingsSheet = g_settingsSheetMaker(m_state, *m_pProxy, nullptr);
     if (m_pSettingsSheet)
         m_pSettingsSheet->ShowUnitInformation();
 }

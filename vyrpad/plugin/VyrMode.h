@@ -1,17 +1,16 @@
 #pragma once
 
-#include "ChildSheet.h"
-#include "VyrSettingsSheet.h"
+#include "vyrpad/shell/ChildSheet.h"
+#include "vyrpad/shell/VyrSettingsSheet.h"
 
 #include "vyrpad/records/VyrEnergizeOutputContacts.h"
-#include "vyrpad/records/VyrModel.h"
-#include "vyrpad/records/VyrPgmOutputs.h"
-#include "vyrpad/records/VyrRecordContext.h"
-#include "vyrpad/connect/model/VyrPasswordMemory.h"
+#include "vyrpad/shell/VyrRelayState.h"
+#include "vyrpad/link/VyrRelayFacts.h"
 
 #include "quorel/records/RelayMode.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,7 +18,7 @@ namespace vyr
 {
 class CHistoryManager;
 class CMonitorManager;
-class CVyrHistoryHost;
+class CVyrProxyHistoryHost;
 class CSettingRangeTable;
 class CVyrScreensRelay;
 class CVyrProtocolProxy;
@@ -28,11 +27,15 @@ class CVyrMode;
 // The plug-in's one mode object, created on the first call and kept until it is unloaded (CRelayMode::Unload).
 CVyrMode* GetVyrMode();
 
-// The VYR family's mode object: what the program asks of the plug-in (the relay-family mode interface), and what
-// every part of the plug-in reads of the relay or file it works on: the catalog number and the model code derived
-// from it, the firmware version, the connection, the remembered password, the per-page file texts, the programmable
-// outputs shared by the settings sheet and the pulse command. It owns the protocol proxy, the setting range table
-// and the two property sheets. User-interface thread only.
+// Makes the settings sheet of the mode object over the relay's state, the protocol proxy and a parent window (the
+// program's view). The plug-in's deliverable installs it; without one the mode object has no settings sheet.
+using CVyrSettingsSheetMaker =
+    std::function<std::unique_ptr<CVyrSettingsSheet>(CVyrRelayState& state, CVyrProtocolProxy& proxy, QWidget* pParent)>;
+void SetVyrSettingsSheetMaker(CVyrSettingsSheetMaker maker);
+
+// The VYR family's mode object: what the program asks of the plug-in (the relay-family mode interface). It owns the
+// state of the relay or file it works on (CVyrRelayState, which it hands the windows), the protocol proxy, the
+// setting range table and the two property sheets. User-interface thread only.
 //
 // The windows of the family (settings and history sheets, monitors, control dialogs, unit information, exports, tap
 // calculator) join the plug-in area by area; until an operation's window exists the operation does nothing. The
@@ -40,33 +43,8 @@ CVyrMode* GetVyrMode();
 class CVyrMode : public CRelayMode
 {
 public:
-    // The settings pages whose data can come from a file, in the order of m_astrPageFile.
-    enum EPageFile
-    {
-        kPageWaveCapture,
-        kPageGlobalRegisters,
-        kPageCommunications,
-        kPagePrimary,
-        kPageAlternate1,
-        kPageAlternate2,
-        kPageUserRegisters,
-        kPageUlioConfig,
-        kPageMiscellaneous,
-        kPageConfiguration,
-        kPageCounters,
-        kPageUloNames,
-        kPageAlarms,
-        kPageProgrammableIO,
-        kPageForcedLogicalInputs,
-        kPageFileCount
-    };
-
-    static constexpr const char* kNoCatalogText = "--------------";
-    static constexpr const char* kNoSerialText = "------";
-    static constexpr const char* kNoUnitAddressText = "---";
-    static constexpr const char* kNoUnitNameText = "--------";
-    static constexpr const char* kNoFirmwareText = "-----";
-    static constexpr float kDefaultFirmware = 2.4f;
+    static constexpr const char* kNoCatalogText = CVyrRelayState::kNoCatalogText;
+    static constexpr float kDefaultFirmware = CVyrRelayState::kDefaultFirmware;
     // The catalog builders' preset numbers (string table).
     static constexpr unsigned kVyr6100CatalogPreset = 45000;
     static constexpr unsigned kVyr6100XCatalogPreset = 45001;
@@ -75,10 +53,10 @@ public:
 
     // --- the relay-family mode interface, in slot order ---
     void SetProtocolVariant(CCommPortInfo* pPort, int nVariant) override;
-    std::string GetSerialNumberText() override { return m_strSerialNumber; }
+    std::string GetSerialNumberText() override { return m_state.m_strSerialNumber; }
     bool IsReady() override { return true; }
-    std::string GetUnitNameText() override { return m_strUnitName; }
-    std::string GetUnitAddressText() override { return m_strUnitAddress; }
+    std::string GetUnitNameText() override { return m_state.m_strUnitName; }
+    std::string GetUnitAddressText() override { return m_state.m_strUnitAddress; }
     int OnClearAllRecords() override { return kDone; }
     int OnResetAllSealIns() override { return kDone; }
     int OnResetEnergyMeters() override { return kDone; }
@@ -101,9 +79,9 @@ public:
     // Model 0 runs the VYR6100 builder preset to string 45000, model 10 the VYR6100X builder preset to 45001; the
     // catalog number becomes the builder's number whichever way it closed. Any other model: kDialogCancel at once.
     int CreateCatalogNumber(int nModel) override;
-    std::string GetCatalogNumber() override { return m_strCatalog; }
-    void SetCatalogNumber(std::string catalog) override { m_strCatalog = std::move(catalog); }
-    float GetFirmwareVersion() override { return m_fFirmware; }
+    std::string GetCatalogNumber() override { return m_state.m_strCatalog; }
+    void SetCatalogNumber(std::string catalog) override { m_state.m_strCatalog = std::move(catalog); }
+    float GetFirmwareVersion() override { return m_state.GetFirmwareVersion(); }
     // On line: reads the configuration from the relay and takes its unit name; a failed read keeps the name.
     std::string ReadUnitName(int nUnused) override;
     // The model code of the catalog number (VyrModelCode), kept; an empty catalog number gives -1 and keeps the code.
@@ -112,7 +90,7 @@ public:
     // Off line; the open sheets refresh their transfer buttons. The remembered password is forgotten: it belongs
     // to the relay just left.
     void GoOffline() override;
-    int IsConnected() override { return m_bConnected; }
+    int IsConnected() override { return m_state.m_bConnected; }
     int OnBreakerTrip() override;
     int OnBreakerClose() override { return kDone; }
     // The four control capabilities (CanForcePhysicalInputs ...): VyrOffersControlCommands of the model code and
@@ -166,84 +144,63 @@ public:
     void ShowTapCalculator() override;
 
     // --- what the plug-in reads and sets ---
-    // The stored model code (EVyrModel, or 10, or -1); never derives it.
-    int GetModelCode() const { return m_nModelCode; }
-    // Stores a model code (from the catalog number or a settings file's header); when it changes, the programmable
-    // outputs take the new model's defaults and range rows.
-    void SetModelCode(int nModelCode);
-    bool Is6100X() const;
-    bool HasVoltageInputs() const;
-    bool HasThreeWindings() const;
-    // The active group from a relay's status word (bit 0x10 alone Alternate 1, 0x20 alone Alternate 2, else Primary).
-    void SetActiveGroup(int flags);
-    int GetActiveGroup() const { return m_nActiveGroup; }
-    void SetFirmwareVersion(float fFirmware);
-    bool IsRemote() const { return m_bRemote != 0; }
-    bool IsFileLoaded() const { return m_bFileLoaded != 0; }
-    const std::string& GetFilePath() const { return m_strFilePath; }
-    const std::string& GetFirmwareText() const { return m_strFirmware; }
+    // The state of the relay or file the plug-in works on.
+    CVyrRelayState& State() { return m_state; }
+    const CVyrRelayState& State() const { return m_state; }
+    int GetModelCode() const { return m_state.GetModelCode(); }
+    void SetModelCode(int nModelCode) { m_state.SetModelCode(nModelCode); }
+    bool Is6100X() const { return m_state.Is6100X(); }
+    bool HasVoltageInputs() const { return m_state.HasVoltageInputs(); }
+    bool HasThreeWindings() const { return m_state.HasThreeWindings(); }
+    void SetActiveGroup(int flags) { m_state.SetActiveGroup(flags); }
+    int GetActiveGroup() const { return m_state.GetActiveGroup(); }
+    void SetFirmwareVersion(float fFirmware) { m_state.SetFirmwareVersion(fFirmware); }
+    bool IsRemote() const { return m_state.IsRemote(); }
+    bool IsFileLoaded() const { return m_state.IsFileLoaded(); }
+    const std::string& GetFilePath() const { return m_state.GetFilePath(); }
+    const std::string& GetFirmwareText() const { return m_state.GetFirmwareText(); }
     // The settings sheet, or null before the first Settings command.
     CVyrSettingsSheet* GetSettingsSheet() const { return m_pSettingsSheet.get(); }
     // The history sheet, or null before the first History command.
     CHistoryManager* GetHistorySheet() const { return m_pHistorySheet.get(); }
 
     // What the records read of the mode object (model code, firmware, catalog number).
-    const IVyrRecordContext& RecordContext() const { return m_recordContext; }
+    const IVyrRecordContext& RecordContext() const { return m_state; }
+    // What the relay interfaces over the protocol proxy read of the relay (on line, model code, catalog number).
+    const IVyrRelayFacts& RelayFacts() const { return m_relayFacts; }
     CVyrProtocolProxy& GetProxy() const { return *m_pProxy; }
     CSettingRangeTable& GetRangeTable() const { return *m_pRangeTable; }
-    CVyrPgmOutputs& GetPgmOutputs() { return m_pgmOutputs; }
+    CVyrPgmOutputs& GetPgmOutputs() { return m_state.GetPgmOutputs(); }
     CVyrEnergizeOutputContacts& GetTripRecord() { return m_tripRecord; }
     // The monitor windows of the plug-in, made and destroyed with the mode object.
     CMonitorManager& GetMonitorManager() { return *m_pMonitors; }
 
-    // Texts of the settings file last read, written by the settings sheet.
-    std::string m_strFileCatalog;
-    std::string m_strFileSerial;
-    std::string m_strFileUnitAddress;
-    // The password the user chose to remember (held in memory only, until off line or unloaded).
-    CVyrPasswordMemory m_passwordMemory;
-    std::string m_strLastFileRead;
-    std::string m_astrPageFile[kPageFileCount];
-
 private:
     friend CVyrMode* GetVyrMode();
 
-    class CRecordContext : public IVyrRecordContext
+    class CRelayFacts : public IVyrRelayFacts
     {
     public:
-        explicit CRecordContext(const CVyrMode& mode) : m_mode(mode) {}
-        int GetRelayType() const override { return m_mode.m_nModelCode; }
-        float GetFirmwareVersion() const override { return m_mode.m_fFirmware; }
-        std::string GetCatalogNumber() const override { return m_mode.m_strCatalog; }
+        explicit CRelayFacts(const CVyrRelayState& state) : m_state(state) {}
+        bool IsOnLine() const override { return m_state.IsOnLine(); }
+        int GetModelCode() const override { return m_state.GetModelCode(); }
+        std::string GetCatalogNumber() const override { return m_state.m_strCatalog; }
 
     private:
-        const CVyrMode& m_mode;
+        const CVyrRelayState& m_state;
     };
 
     CVyrMode();
     ~CVyrMode() override;
 
-    void InitializePgmOutputs();
     int OffersControlCommands() const;
     // The catalog builder of a model, run on catalog (its preset in, its number out); the dialog result.
     int RunCatalogBuilder(int nModel, std::string& catalog);
 
-    std::string m_strCatalog = kNoCatalogText;
-    std::string m_strSerialNumber = kNoSerialText;
-    std::string m_strUnitAddress = kNoUnitAddressText;
-    std::string m_strUnitName = kNoUnitNameText;
-    std::string m_strFirmware = kNoFirmwareText;
-    int32_t m_nModelCode = kModelUnknown;
-    float m_fFirmware = kDefaultFirmware;
-    int32_t m_bConnected = 0;
-    int32_t m_bRemote = 0;
-    int32_t m_bFileLoaded = 0;
-    std::string m_strFilePath;
-    CRecordContext m_recordContext{*this};
-    CVyrPgmOutputs m_pgmOutputs;
-    int32_t m_nActiveGroup;
+    CVyrRelayState m_state;
+    CRelayFacts m_relayFacts{m_state};
     std::unique_ptr<CVyrSettingsSheet> m_pSettingsSheet;
-    std::unique_ptr<CVyrHistoryHost> m_pHistoryHost;
+    std::unique_ptr<CVyrProxyHistoryHost> m_pHistoryHost;
     std::unique_ptr<CHistoryManager> m_pHistorySheet;
     CVyrEnergizeOutputContacts m_tripRecord;
     std::unique_ptr<CVyrProtocolProxy> m_pProxy;

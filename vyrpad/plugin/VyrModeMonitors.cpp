@@ -1,14 +1,14 @@
 // The mode object's monitor windows (slots 48 to 56) and the control commands that send one command to the relay.
 
-#include "ResourceSwitch.h"
-#include "VyrLinkInUse.h"
+#include "resources/vyrpad/ResourceSwitch.h"
+#include "vyrpad/link/VyrLinkInUse.h"
 #include "VyrMode.h"
-#include "VyrScreensRelay.h"
+#include "vyrpad/link/VyrScreensRelay.h"
 
 #include "vyrpad/monitor/MonitorManager.h"
 #include "vyrpad/connect/VyrPasswordDlg.h"
 #include "vyrpad/control/model/VyrControlCommands.h"
-#include "vyrpad/connect/model/VyrPasswordMemory.h"
+#include "vyrpad/shell/VyrPasswordMemory.h"
 
 #include "resources/vyrpad/VyrpadResources.h"
 
@@ -23,14 +23,14 @@ namespace
 bool AskPassword(CVyrMode& mode, std::string& strPassword)
 {
     std::string strNewPassword;
-    const bool bTaken = CVyrPasswordDlg::AskRelayPassword(mode.m_passwordMemory, false, strPassword, strNewPassword);
+    const bool bTaken = CVyrPasswordDlg::AskRelayPassword(mode.State().m_passwordMemory, false, strPassword, strNewPassword);
     return bTaken;
 }
 } // namespace
 
 void CVyrMode::MakeMonitorManager()
 {
-    m_pScreensRelay = std::make_unique<CVyrScreensRelay>(*this);
+    m_pScreensRelay = std::make_unique<CVyrScreensRelay>(*m_pProxy, m_relayFacts);
     m_pMonitors = std::make_unique<CMonitorManager>(*m_pScreensRelay);
 }
 

@@ -1,8 +1,8 @@
 // The mode object's record exports: the waveform capture records, the load profile and the programmable curves.
 #include "VyrMode.h"
 
-#include "ResourceSwitch.h"
-#include "VyrProxyRecordsRelay.h"
+#include "resources/vyrpad/ResourceSwitch.h"
+#include "vyrpad/link/VyrProxyRecordsRelay.h"
 
 #include "vyrpad/capture/VyrLoadProfileDlg.h"
 #include "vyrpad/capture/VyrProgCurveTransferDlg.h"
@@ -17,7 +17,7 @@ namespace
 void RunLoadProfile(CVyrMode& mode, int nLastOnly)
 {
     CResourceSwitch resources;
-    CVyrProxyRecordsRelay relay(mode);
+    CVyrProxyRecordsRelay relay(mode.GetProxy(), mode.RelayFacts());
     CVyrLoadProfileDlg dlg(relay);
     if (!dlg.SelectOutputFile())
         return;
@@ -28,8 +28,8 @@ void RunLoadProfile(CVyrMode& mode, int nLastOnly)
 void RunCurveTransfer(CVyrMode& mode, CVyrCurveTransfer::EDirection eDirection)
 {
     CResourceSwitch resources;
-    CVyrProxyRecordsRelay relay(mode);
-    CVyrProgCurveTransferDlg dlg(relay, mode.m_passwordMemory, eDirection);
+    CVyrProxyRecordsRelay relay(mode.GetProxy(), mode.RelayFacts());
+    CVyrProgCurveTransferDlg dlg(relay, mode.State().m_passwordMemory, eDirection);
     const bool bFromRelay = eDirection == CVyrCurveTransfer::kFromRelay;
     if (!dlg.SelectCurveFile(!bFromRelay))
         return;
@@ -44,7 +44,7 @@ void RunCurveTransfer(CVyrMode& mode, CVyrCurveTransfer::EDirection eDirection)
 void CVyrMode::ExportWaveCapture()
 {
     CResourceSwitch resources;
-    CVyrProxyRecordsRelay relay(*this);
+    CVyrProxyRecordsRelay relay(*m_pProxy, m_relayFacts);
     CVyrWaveCaptureRecordsDlg dlg(relay);
     DoModal(dlg);
 }

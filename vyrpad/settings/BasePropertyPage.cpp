@@ -3,7 +3,7 @@
 #include "SettingsManager.h"
 #include "vyrpad/settings/model/VyrSettingsIds.h"
 
-#include "vyrpad/plugin/VyrMode.h"
+#include "vyrpad/shell/VyrRelayState.h"
 #include "vyrpad/settings/model/SettingsSheetPages.h"
 
 #include "platform/ui/ControlStyles.h"
@@ -16,21 +16,21 @@ namespace
 // The mode object's file path of each tab (index 0, the first page, has none of its own).
 constexpr int kPageFileOfTab[] = {
     -1,
-    CVyrMode::kPagePrimary,
-    CVyrMode::kPageConfiguration,
-    CVyrMode::kPageProgrammableIO,
-    CVyrMode::kPageWaveCapture,
-    CVyrMode::kPageAlternate1,
-    CVyrMode::kPageCounters,
-    CVyrMode::kPageAlarms,
-    CVyrMode::kPageForcedLogicalInputs,
-    CVyrMode::kPageCommunications,
-    CVyrMode::kPageAlternate2,
-    CVyrMode::kPageUlioConfig,
-    CVyrMode::kPageUloNames,
-    CVyrMode::kPageGlobalRegisters,
-    CVyrMode::kPageUserRegisters,
-    CVyrMode::kPageMiscellaneous,
+    CVyrRelayState::kPagePrimary,
+    CVyrRelayState::kPageConfiguration,
+    CVyrRelayState::kPageProgrammableIO,
+    CVyrRelayState::kPageWaveCapture,
+    CVyrRelayState::kPageAlternate1,
+    CVyrRelayState::kPageCounters,
+    CVyrRelayState::kPageAlarms,
+    CVyrRelayState::kPageForcedLogicalInputs,
+    CVyrRelayState::kPageCommunications,
+    CVyrRelayState::kPageAlternate2,
+    CVyrRelayState::kPageUlioConfig,
+    CVyrRelayState::kPageUloNames,
+    CVyrRelayState::kPageGlobalRegisters,
+    CVyrRelayState::kPageUserRegisters,
+    CVyrRelayState::kPageMiscellaneous,
 };
 static_assert(std::size(kPageFileOfTab) == kSheetTabCount, "one file path a tab");
 } // namespace
@@ -87,7 +87,7 @@ void CBasePropertyPage::ShowFileSource()
     const int nFile = PageFileOfTab(m_nTab);
     if (bFromFile && nFile >= 0)
     {
-        CVyrMode& mode = m_manager.Mode();
+        CVyrRelayState& mode = m_manager.State();
         std::string& path = mode.m_astrPageFile[nFile];
         if (path.empty())
             path = mode.GetFilePath();

@@ -8,7 +8,7 @@ namespace vyr
 {
 class CSettingsManager;
 
-// The mode object's file path of a page (CVyrMode::EPageFile), or -1 for the first page.
+// The relay state's file path of a page (CVyrRelayState::EPageFile), or -1 for the first page.
 int PageFileOfTab(int nTab);
 
 // A page of the VYR settings sheet: its tab index, its two transfers and its edit report. Where its data came from

@@ -3,7 +3,7 @@
 #include "SettingsManager.h"
 #include "vyrpad/settings/model/VyrSettingsIds.h"
 
-#include "vyrpad/plugin/VyrMode.h"
+#include "vyrpad/shell/VyrRelayState.h"
 #include "vyrpad/settings/model/SettingsSheetPages.h"
 
 #include "platform/ui/ControlStyles.h"
@@ -180,7 +180,7 @@ bool CPrimaryInitial::AllSelected() const
 
 void CPrimaryInitial::UpdateFileLabel()
 {
-    CVyrMode& mode = m_manager.Mode();
+    CVyrRelayState& mode = m_manager.State();
     const bool bAll = AllSelected();
     const bool bShow = mode.IsFileLoaded() || bAll;
     ShowDlgItem(IDC_VYR_PAGE_FILE_LABEL, bShow);

@@ -10,8 +10,8 @@
 #include "vyrpad/records/VyrFileVersion.h"
 #include "vyrpad/shell/VyrSettingsFileOwner.h"
 #include "vyrpad/shell/VyrSettingsStreams.h"
-#include "vyrpad/plugin/ResourceSwitch.h"
-#include "vyrpad/plugin/VyrMode.h"
+#include "resources/vyrpad/ResourceSwitch.h"
+#include "vyrpad/shell/VyrRelayState.h"
 #include "vyrpad/settings/model/VyrFileChecks.h"
 
 #include "resources/vyrpad/Resource.h"
@@ -117,7 +117,7 @@ bool CheckFileForWrite(CSettingsManager& sheet, const std::string& path, bool bW
         return bReplace;
     }
     const CVyrWriteCheck check =
-        CheckVyrFileForWrite(sheet.Mode().GetCatalogNumber(), fileDoc.m_strCatalog, bWholeSheet, sheet.GetActiveTab());
+        CheckVyrFileForWrite(sheet.State().GetCatalogNumber(), fileDoc.m_strCatalog, bWholeSheet, sheet.GetActiveTab());
     switch (check.m_eOutcome)
     {
     case CVyrWriteCheck::kAskReplace:
@@ -170,7 +170,7 @@ bool CheckFileForRead(CSettingsManager& sheet, int nActiveTab, const std::string
             Warn(sheet, sheet.Document().GetLastError(), MB_OK);
         return false;
     }
-    CVyrMode& mode = sheet.Mode();
+    CVyrRelayState& mode = sheet.State();
     mode.m_strFileCatalog = fileDoc.m_strCatalog;
     mode.m_strFileSerial = fileDoc.m_strSerial;
     mode.m_strFileUnitAddress = fileDoc.m_strUnitAddress;
@@ -204,7 +204,7 @@ bool Permitted(const CVyrReadGroups& permitted, int nTab)
 void MarkRead(CSettingsManager& sheet, int nTab, const std::string& path)
 {
     sheet.SetPageStateByIndex(nTab, kStateFromFile);
-    sheet.Mode().m_astrPageFile[PageFileOfTab(nTab)] = path;
+    sheet.State().m_astrPageFile[PageFileOfTab(nTab)] = path;
 }
 } // namespace
 
@@ -264,7 +264,7 @@ void ReadSheetFromFile(CSettingsManager& sheet)
     CVyrReadGroups permitted;
     if (!CheckFileForRead(sheet, nActive, path, permitted))
         return;
-    CVyrMode& mode = sheet.Mode();
+    CVyrRelayState& mode = sheet.State();
     mode.m_strLastFileRead = path;
     CSettingsManagerWnd* wnd = sheet.GetWindow();
     if (wnd)

@@ -2,18 +2,19 @@
 
 #include "BasePropertyPage.h"
 #include "PrimaryInitial.h"
-#include "ProxySettingsLink.h"
+#include "vyrpad/link/ProxySettingsLink.h"
 #include "SettingsFileOperations.h"
 #include "SettingsManagerWnd.h"
 #include "vyrpad/settings/model/VyrSettingsIds.h"
 
-#include "vyrpad/controls/UnitInfoDlg.h"
+#include "vyrpad/connect/UnitInfoDlg.h"
 #include "vyrpad/shell/VYRDocument.h"
-#include "vyrpad/plugin/ResourceSwitch.h"
-#include "vyrpad/plugin/VyrMode.h"
-#include "vyrpad/plugin/VyrProtocolProxy.h"
+#include "resources/vyrpad/ResourceSwitch.h"
+#include "resources/vyrpad/VyrpadResources.h"
+#include "vyrpad/shell/VyrRelayState.h"
+#include "vyrpad/link/VyrProtocolProxy.h"
 #include "vyrpad/connect/VyrPasswordDlg.h"
-#include "vyrpad/connect/model/VyrPasswordMemory.h"
+#include "vyrpad/shell/VyrPasswordMemory.h"
 
 #include "quorel/records/UnitInfo.h"
 
@@ -26,24 +27,25 @@ namespace vyr
 {
 namespace
 {
-CVyrFileIdentity IdentityOf(CVyrMode& mode)
+CVyrFileIdentity IdentityOf(const CVyrRelayState& state)
 {
-    return {mode.GetCatalogNumber(), mode.GetSerialNumberText(), mode.GetUnitAddressText(),
-            mode.GetFirmwareText(),  mode.GetModelCode(),        mode.GetFirmwareVersion()};
+    return {state.m_strCatalog,      state.m_strSerialNumber, state.m_strUnitAddress,
+            state.GetFirmwareText(), state.GetModelCode(),    state.GetFirmwareVersion()};
 }
 } // namespace
 
-CSettingsManager::CSettingsManager(CVyrMode& mode, QWidget* pParent, IVyrSettingsLink* pLink)
-    : CVyrSettingsSheet(pParent), m_mode(mode), m_model(mode.RecordContext(), mode.GetPgmOutputs()),
-      m_pOwnLink(pLink ? nullptr : std::make_unique<CProxySettingsLink>(mode.GetProxy())),
+CSettingsManager::CSettingsManager(CVyrRelayState& state, CVyrProtocolProxy& proxy, QWidget* pParent,
+                                   IVyrSettingsLink* pLink)
+    : CVyrSettingsSheet(pParent), m_state(state), m_proxy(proxy), m_model(state, state.GetPgmOutputs()),
+      m_pOwnLink(pLink ? nullptr : std::make_unique<CProxySettingsLink>(proxy)),
       m_link(pLink ? *pLink : *m_pOwnLink), m_transfers(m_model.Records(), m_link),
       m_fileOwner(
-          m_model, [&mode] { return IdentityOf(mode); },
-          [&mode](const CVyrFileIdentity& identity)
+          m_model, [&state] { return IdentityOf(state); },
+          [&state](const CVyrFileIdentity& identity)
           {
-              mode.m_strFileCatalog = identity.m_strCatalog;
-              mode.m_strFileSerial = identity.m_strSerial;
-              mode.m_strFileUnitAddress = identity.m_strUnitAddress;
+              state.m_strFileCatalog = identity.m_strCatalog;
+              state.m_strFileSerial = identity.m_strSerial;
+              state.m_strFileUnitAddress = identity.m_strUnitAddress;
           }),
       m_documentShell([this]() -> QWidget* { return m_pWnd ? m_pWnd.data() : m_pParent; }),
       m_pDocument(std::make_unique<CVYRDocument>(&m_documentShell))
@@ -95,7 +97,7 @@ void CSettingsManager::SetPageState(int nTab, int nState, bool bEnableButtons)
 
 void CSettingsManager::SetPageStateByIndex(int nTab, int nState)
 {
-    m_model.SetActiveGroup(m_mode.GetActiveGroup());
+    m_model.SetActiveGroup(m_state.GetActiveGroup());
     m_model.SetPageStateByIndex(nTab, nState);
     RefreshTabs();
 }
@@ -112,7 +114,7 @@ void CSettingsManager::EnableTransferButtons(bool bEnable)
 {
     if (!m_pWnd)
         return;
-    const bool bOnLine = bEnable && m_mode.IsConnected();
+    const bool bOnLine = bEnable && m_state.IsOnLine();
     m_pWnd->EnableDlgItem(IDC_VYR_SHEET_DOWNLOAD, bOnLine);
     m_pWnd->EnableDlgItem(IDC_VYR_SHEET_UPLOAD, bOnLine);
     m_pWnd->EnableDlgItem(IDC_VYR_SHEET_SAVE, bEnable);
@@ -124,7 +126,7 @@ void CSettingsManager::EnableTransferButtons(bool bEnable)
 
 void CSettingsManager::DisableUnavailablePages()
 {
-    m_model.MarkUnavailablePages(m_mode.GetRelayType(), m_mode.GetFirmwareVersion(), m_mode.GetCatalogNumber());
+    m_model.MarkUnavailablePages(m_state.DeriveModelCode(), m_state.GetFirmwareVersion(), m_state.GetCatalogNumber());
     if (!m_pWnd)
         return;
     for (int nTab = 1; nTab < kSheetTabCount; ++nTab)
@@ -146,8 +148,8 @@ void CSettingsManager::OnPageUploaded(int nTab)
         nStatus = records.m_config.m_nRelayStatus;
     if (nStatus < 0)
         return;
-    m_mode.SetActiveGroup(nStatus);
-    m_model.UpdateGroupTabTexts(m_mode.GetActiveGroup());
+    m_state.SetActiveGroup(nStatus);
+    m_model.UpdateGroupTabTexts(m_state.GetActiveGroup());
     RefreshTabs();
 }
 
@@ -155,7 +157,8 @@ CTransferPrompts CSettingsManager::Prompts() const
 {
     QWidget* pOwner = m_pWnd.data();
     return {[pOwner](const std::string& text) { MessageBox(text, {}, MB_OK, pOwner); },
-            [pOwner](const std::string& text) { return MessageBox(text, {}, MB_YESNO, pOwner) == IDYES; }};
+            [pOwner](const std::string& text) { return MessageBox(text, {}, MB_YESNO, pOwner) == IDYES; },
+            &LoadVyrString};
 }
 
 bool CSettingsManager::DownloadToRelay(int nTab, const std::string& password, const std::string& newPassword,
@@ -179,7 +182,7 @@ void CSettingsManager::OnDownloadToRelay()
     std::string password;
     std::string newPassword;
     const bool bAsked =
-        CVyrPasswordDlg::AskRelayPassword(m_mode.m_passwordMemory, bAllowChange, password, newPassword, m_pWnd.data());
+        CVyrPasswordDlg::AskRelayPassword(m_state.m_passwordMemory, bAllowChange, password, newPassword, m_pWnd.data());
     if (!bAsked)
     {
         if (m_pWnd)
@@ -234,7 +237,7 @@ void CSettingsManager::OpenSettingsFile(const std::string& path)
     }
     // The ranges of these two records follow the relay the file names.
     CVyrSettingsRecords& records = m_model.Records();
-    records.m_config.SetIndex(m_mode.RecordContext());
+    records.m_config.SetIndex(m_state);
     records.m_waveCapture.SetIndex();
     RefreshTabs();
 }
@@ -278,12 +281,13 @@ void CSettingsManager::ShowUnitInformation()
 {
     CResourceSwitch resources;
     CUnitInfoDlg dlg(m_pWnd ? static_cast<QWidget*>(m_pWnd.data()) : m_pParent);
-    CVyrProtocolProxy& proxy = m_mode.GetProxy();
+    CVyrProtocolProxy& proxy = m_proxy;
     dlg.ReadAndShow([&proxy](CUnitInfo& info) { return proxy.GetUnitInfo(&info) != 0; });
 }
 
-std::unique_ptr<CVyrSettingsSheet> MakeVyrSettingsSheet(CVyrMode& mode, QWidget* pParent)
+std::unique_ptr<CVyrSettingsSheet> MakeVyrSettingsSheet(CVyrRelayState& state, CVyrProtocolProxy& proxy,
+                                                        QWidget* pParent)
 {
-    return std::make_unique<CSettingsManager>(mode, pParent);
+    return std::make_unique<CSettingsManager>(state, proxy, pParent);
 }
 } // namespace vyr

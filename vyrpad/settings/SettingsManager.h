@@ -3,7 +3,7 @@
 #include "SettingsManagerWnd.h"
 #include "SheetDocumentShell.h"
 
-#include "vyrpad/plugin/VyrSettingsSheet.h"
+#include "vyrpad/shell/VyrSettingsSheet.h"
 #include "vyrpad/settings/model/SettingsFileOwner.h"
 #include "vyrpad/settings/model/SettingsSheetModel.h"
 #include "vyrpad/settings/model/SettingsTransfers.h"
@@ -16,7 +16,8 @@
 namespace vyr
 {
 class CVYRDocument;
-class CVyrMode;
+class CVyrProtocolProxy;
+class CVyrRelayState;
 class IVyrSettingsLink;
 
 // The VYR settings sheet: the one editor of every settings record of a VYR relay, shown as a child window that
@@ -27,8 +28,10 @@ class IVyrSettingsLink;
 class CSettingsManager : public CVyrSettingsSheet, private ISettingsPageTransfers
 {
 public:
-    // pLink: the relay calls (null: the mode object's protocol proxy).
-    CSettingsManager(CVyrMode& mode, QWidget* pParent, IVyrSettingsLink* pLink = nullptr);
+    // state: the relay or file the sheet works on; proxy: the relay's identity for Unit Information and, unless pLink
+    // names other relay calls, the sheet's transfers.
+    CSettingsManager(CVyrRelayState& state, CVyrProtocolProxy& proxy, QWidget* pParent,
+                     IVyrSettingsLink* pLink = nullptr);
     ~CSettingsManager() override;
 
     // Brings the window to the top, or creates it as a child of the parent window filling its client area.
@@ -47,7 +50,7 @@ public:
     void OpenSettingsFile(const std::string& path) override;
 
     CSettingsSheetModel& Model() { return m_model; }
-    CVyrMode& Mode() { return m_mode; }
+    CVyrRelayState& State() { return m_state; }
     CVYRDocument& Document() { return *m_pDocument; }
     // The records of the settings file's streams and the pages they mark.
     IVyrSettingsFileOwner& FileOwner() { return m_fileOwner; }
@@ -85,7 +88,8 @@ private:
     // Every tab's image and title from the model.
     void RefreshTabs();
 
-    CVyrMode& m_mode;
+    CVyrRelayState& m_state;
+    CVyrProtocolProxy& m_proxy;
     CSettingsSheetModel m_model;
     std::unique_ptr<IVyrSettingsLink> m_pOwnLink;
     IVyrSettingsLink& m_link;
@@ -97,5 +101,6 @@ private:
 };
 
 // The mode object's settings sheet over the program's view.
-std::unique_ptr<CVyrSettingsSheet> MakeVyrSettingsSheet(CVyrMode& mode, QWidget* pParent);
+std::unique_ptr<CVyrSettingsSheet> MakeVyrSettingsSheet(CVyrRelayState& state, CVyrProtocolProxy& proxy,
+                                                        QWidget* pParent);
 } // namespace vyr

@@ -3,8 +3,10 @@
 #include "SettingsManager.h"
 
 #include "vyrpad/records/VyrAlarm.h"
-#include "vyrpad/plugin/VyrMode.h"
+#include "vyrpad/shell/VyrRelayState.h"
 #include "vyrpad/settings/model/SettingsSheetPages.h"
+
+#include "resources/vyrpad/VyrpadResources.h"
 
 #include "platform/ui/DialogTemplate.h"
 
@@ -31,7 +33,7 @@ void CVyrAlarmPage::BuildTemplate(CDialogTemplate& t)
 
 bool CVyrAlarmPage::OnInitDialog()
 {
-    SetupAlarmDescriptors(m_cells.m_descriptors, *m_pAlarm);
+    SetupAlarmDescriptors(m_cells.m_descriptors, *m_pAlarm, &LoadVyrString);
     m_cells.Bind(this);
     m_cells.UpdateValueTexts();
     CBasePropertyPage::OnInitDialog();
@@ -43,8 +45,8 @@ bool CVyrAlarmPage::OnInitDialog()
 
 void CVyrAlarmPage::EnableAlarmFields()
 {
-    CVyrMode& mode = m_manager.Mode();
-    const int nModel = mode.GetRelayType();
+    CVyrRelayState& mode = m_manager.State();
+    const int nModel = mode.DeriveModelCode();
     const bool bThree = mode.HasThreeWindings();
     m_cells.EnableCells(*this, [&](int nCell) { return AlarmCellEnable(nCell, nModel, bThree); });
 }
@@ -66,6 +68,6 @@ void CVyrAlarmPage::RefreshDisplay()
 
 void CVyrAlarmPage::StoreModelCode()
 {
-    m_pAlarm->m_nRelayType = m_manager.Mode().GetRelayType();
+    m_pAlarm->m_nRelayType = m_manager.State().DeriveModelCode();
 }
 } // namespace vyr

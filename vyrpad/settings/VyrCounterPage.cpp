@@ -5,8 +5,10 @@
 
 #include "vyrpad/shell/HistoryCounters.h"
 #include "vyrpad/records/VyrCounter.h"
-#include "vyrpad/plugin/VyrMode.h"
+#include "vyrpad/shell/VyrRelayState.h"
 #include "vyrpad/settings/model/SettingsSheetPages.h"
+
+#include "resources/vyrpad/VyrpadResources.h"
 
 #include "platform/ui/DialogTemplate.h"
 
@@ -33,14 +35,14 @@ void CVyrCounterPage::BuildTemplate(CDialogTemplate& t)
 
 bool CVyrCounterPage::OnInitDialog()
 {
-    SetupCounterDescriptors(m_cells.m_descriptors, *m_pCounter);
+    SetupCounterDescriptors(m_cells.m_descriptors, *m_pCounter, &LoadVyrString);
     m_cells.Bind(this);
     m_cells.UpdateValueTexts();
     CBasePropertyPage::OnInitDialog();
     m_cells.ShowValueTexts(*this);
     m_cells.SubclassCells(*this);
-    m_manager.Mode().GetRelayType(); // the model code of the relay at hand
-    const bool bThree = m_manager.Mode().HasThreeWindings();
+    m_manager.State().DeriveModelCode(); // the model code of the relay at hand
+    const bool bThree = m_manager.State().HasThreeWindings();
     m_cells.EnableCells(*this, [bThree](int nCell) { return CounterCellEnable(nCell, bThree); });
     SetModified(0);
     return true;
@@ -68,6 +70,6 @@ void CVyrCounterPage::RefreshDisplay()
 
 void CVyrCounterPage::StoreModelCode()
 {
-    m_pCounter->m_nRelayType = m_manager.Mode().GetModelCode();
+    m_pCounter->m_nRelayType = m_manager.State().GetModelCode();
 }
 } // namespace vyr

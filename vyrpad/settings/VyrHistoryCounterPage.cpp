@@ -5,14 +5,16 @@
 
 #include "vyrpad/shell/HistoryCounters.h"
 #include "vyrpad/records/VyrCounter.h"
-#include "vyrpad/plugin/VyrMode.h"
+#include "vyrpad/shell/VyrRelayState.h"
+
+#include "resources/vyrpad/VyrpadResources.h"
 
 #include "platform/ui/DialogTemplate.h"
 
 namespace vyr
 {
-CVyrHistoryCounterPage::CVyrHistoryCounterPage(CVyrMode& mode, CVyrCounter* pCounter, int nCaptionString)
-    : CPropertyPage(IDD_VYR_COUNTER_PAGE), m_mode(mode), m_pCounter(pCounter), m_nCaptionString(nCaptionString)
+CVyrHistoryCounterPage::CVyrHistoryCounterPage(CVyrRelayState& state, CVyrCounter* pCounter, int nCaptionString)
+    : CPropertyPage(IDD_VYR_COUNTER_PAGE), m_state(state), m_pCounter(pCounter), m_nCaptionString(nCaptionString)
 {
     g_bHistoryCounters = 0;
 }
@@ -36,13 +38,13 @@ bool CVyrHistoryCounterPage::OnInitDialog()
 {
     // The cells only format the values: they are not attached to the fields, so a click edits nothing.
     if (m_pCounter)
-        SetupCounterDescriptors(m_cells.m_descriptors, *m_pCounter);
+        SetupCounterDescriptors(m_cells.m_descriptors, *m_pCounter, &LoadVyrString);
     m_cells.Bind(nullptr);
     m_cells.UpdateValueTexts();
     CPropertyPage::OnInitDialog();
     m_cells.ShowValueTexts(*this);
-    m_mode.GetRelayType(); // the model code of the relay at hand
-    const bool bThree = m_mode.HasThreeWindings();
+    m_state.DeriveModelCode(); // the model code of the relay at hand
+    const bool bThree = m_state.HasThreeWindings();
     m_cells.EnableCells(*this, [bThree](int nCell) { return CounterCellEnable(nCell, bThree); });
     return true;
 }
@@ -51,7 +53,7 @@ void CVyrHistoryCounterPage::SetCounters(CVyrCounter* pCounter)
 {
     m_pCounter = pCounter;
     if (m_pCounter)
-        SetupCounterDescriptors(m_cells.m_descriptors, *m_pCounter);
+        SetupCounterDescriptors(m_cells.m_descriptors, *m_pCounter, &LoadVyrString);
     else
         m_cells.m_descriptors = {};
     RefreshDisplay();
@@ -71,14 +73,14 @@ bool CVyrHistoryCounterPage::OnSetActive()
     return CPropertyPage::OnSetActive();
 }
 
-std::unique_ptr<CPropertyPage> MakeVyrHistoryCounterPage(CVyrMode& mode, CVyrCounter* pCounter)
+std::unique_ptr<CPropertyPage> MakeVyrHistoryCounterPage(CVyrRelayState& state, CVyrCounter* pCounter)
 {
-    return std::make_unique<CVyrHistoryCounterPage>(mode, pCounter);
+    return std::make_unique<CVyrHistoryCounterPage>(state, pCounter);
 }
 
-CHistoryCounterPage MakeHistorySheetCounterPage(CHistoryManager& sheet)
+CHistoryCounterPage MakeHistorySheetCounterPage(CHistoryManager& sheet, CVyrRelayState& state)
 {
-    auto page = std::make_unique<CVyrHistoryCounterPage>(*GetVyrMode(), &sheet.Records().m_counter);
+    auto page = std::make_unique<CVyrHistoryCounterPage>(state, &sheet.Records().m_counter);
     CVyrHistoryCounterPage* pPage = page.get();
     return {std::move(page), [pPage] { pPage->RefreshDisplay(); }};
 }

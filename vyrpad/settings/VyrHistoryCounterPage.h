@@ -11,7 +11,7 @@
 namespace vyr
 {
 class CVyrCounter;
-class CVyrMode;
+class CVyrRelayState;
 
 // The counters page in its read-only form, the history sheet's "Operations Summary" (template 199): the same ten
 // counters and layout as the settings sheet's Counters page, shown but not editable, never with a file line.
@@ -22,7 +22,7 @@ public:
     // pCounter: the history sheet's counters (not owned; null shows nothing until SetCounters); nCaptionString: the
     // tab's caption (45374 "Operations Summary"). Clears g_bHistoryCounters, which the history sheet sets once its
     // pages are built.
-    CVyrHistoryCounterPage(CVyrMode& mode, CVyrCounter* pCounter, int nCaptionString = kOperationsSummaryCaptionString);
+    CVyrHistoryCounterPage(CVyrRelayState& state, CVyrCounter* pCounter, int nCaptionString = kOperationsSummaryCaptionString);
     ~CVyrHistoryCounterPage() override;
 
     // Shows another record (not owned) from now on.
@@ -37,15 +37,15 @@ protected:
     bool OnInitDialog() override;
 
 private:
-    CVyrMode& m_mode;
+    CVyrRelayState& m_state;
     CVyrCounter* m_pCounter;
     int m_nCaptionString;
     CPageCells<kCounterCellCount> m_cells{CounterCellRows()};
 };
 
 // The history sheet's counters page over its record, for the sheet's page maker.
-std::unique_ptr<CPropertyPage> MakeVyrHistoryCounterPage(CVyrMode& mode, CVyrCounter* pCounter);
-// The Operations Summary page of the history sheet over the sheet's counters, for
-// CHistoryManager::SetCounterPageMaker.
-CHistoryCounterPage MakeHistorySheetCounterPage(CHistoryManager& sheet);
+std::unique_ptr<CPropertyPage> MakeVyrHistoryCounterPage(CVyrRelayState& state, CVyrCounter* pCounter);
+// The Operations Summary page of the history sheet over the sheet's counters and the relay's state, for the maker
+// the deliverable hands CHistoryManager::SetCounterPageMaker.
+CHistoryCounterPage MakeHistorySheetCounterPage(CHistoryManager& sheet, CVyrRelayState& state);
 } // namespace vyr

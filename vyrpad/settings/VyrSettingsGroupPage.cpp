@@ -10,8 +10,8 @@
 #include "vyrpad/elements/VyrWinding2OvercurrentDlg.h"
 #include "vyrpad/elements/VyrWinding3OvercurrentDlg.h"
 
-#include "vyrpad/plugin/ResourceSwitch.h"
-#include "vyrpad/plugin/VyrMode.h"
+#include "resources/vyrpad/ResourceSwitch.h"
+#include "vyrpad/shell/VyrRelayState.h"
 
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DialogTemplate.h"
@@ -63,7 +63,7 @@ bool CVyrSettingsGroupPage::OnSetActive()
 
 void CVyrSettingsGroupPage::DisableThreeWindingButtons()
 {
-    const int nModel = m_manager.Mode().GetModelCode();
+    const int nModel = m_manager.State().GetModelCode();
     for (int nButton : {kButtonWinding3, kButtonGround})
         EnableDlgItem(m_row.m_anButton[static_cast<size_t>(nButton)], IsElementButtonEnabled(nButton, nModel));
 }
@@ -81,7 +81,7 @@ std::unique_ptr<CVyrElementDlg> CVyrSettingsGroupPage::MakeElementDlg(int nButto
     switch (nButton)
     {
     case kButtonDifferential:
-        return std::make_unique<CVyrDifferentialDlg>(m_pGroup, m_manager.Mode().HasThreeWindings(), this);
+        return std::make_unique<CVyrDifferentialDlg>(m_pGroup, m_manager.State().HasThreeWindings(), this);
     case kButtonWinding1:
         return std::make_unique<CVyrWinding1OvercurrentDlg>(m_pGroup, this);
     case kButtonWinding2:

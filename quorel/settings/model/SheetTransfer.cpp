@@ -1,5 +1,6 @@
 #include "SheetTransfer.h"
 
+#include "CommunicationRules.h"
 #include "InitSettingsSelection.h"
 
 #include "quorel/link/LinkInUse.h"
@@ -463,9 +464,7 @@ void DownloadCommunication(CRun& run)
     // The relay answers at the address it was just given: the link and every later operation use it.
     const int nAddress = page ? page->GetUnitAddress() : doc.m_communication.m_nUnitAddress;
     doc.m_commPort.m_nUnitAddress = nAddress;
-    char szText[16];
-    std::snprintf(szText, sizeof(szText), "%03X", static_cast<unsigned>(nAddress) & 0xFFFu);
-    doc.m_strUnitAddress = szText;
+    doc.m_strUnitAddress = CommunicationRules::FormatHex3(nAddress);
     ProtoSetUnitAddress(nAddress);
 }
 void DownloadUca(CRun& run)

@@ -5,11 +5,15 @@
 #include "quorel/controls/InPlaceComboBox.h"
 #include "quorel/controls/LampImages.h"
 #include "quorel/controls/LampListCtrl.h"
+#include "quorel/controls/MapGrid.h"
+#include "quorel/controls/MapViewport.h"
 #include "quorel/controls/SharedControls.h"
 
 #include "platform/ui/ControlId.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/ProgramImages.h"
+#include "resources/quorel/Resource.h"
 
 #include <gtest/gtest.h>
 
@@ -517,5 +521,89 @@ TEST(LampImages, LampsOfBitmap259)
     EXPECT_EQ(off.pixelColor(0, 0).alpha(), 0);
     EXPECT_EQ(CountPixels(empty, empty.rect(), [](QColor c) { return c.alpha() != 0; }), 0);
     EXPECT_TRUE(images.GetImage(13).isNull());
+}
+
+// The 14 x 14 pixels of a cell are its state's picture, copied from the picture's top-left corner.
+bool ShowsPicture(const QImage& grab, QPoint topLeft, int nImage)
+{
+    const QImage picture = LoadImage(nImage).toImage().convertToFormat(QImage::Format_RGB32);
+    if (picture.isNull())
+        return false;
+    for (int y = 0; y < 14; ++y)
+        for (int x = 0; x < 14; ++x)
+            if (grab.pixel(topLeft + QPoint(x, y)) != picture.pixel(x, y))
+                return false;
+    return true;
+}
+
+TEST(MapGrid, CellsShowTheirPicturesAndClicksCycleTheState)
+{
+    CMapGridCells cells(29, 8, 3);
+    cells.SetState(0, 1, 1);
+    cells.SetState(0, 2, 2);
+    cells.SetState(0, 6, 1);
+    cells.HideColumn(6);
+    CMapGrid grid(cells, CMapGridLayout{13, 44, 14}, {IDB_MAP_NOT_MAPPED, IDB_MAP_CLOSED, IDB_MAP_OPENED});
+    std::vector<std::pair<int, int>> clicks;
+    grid.m_onClick = [&](int nRow, int nColumn) { clicks.emplace_back(nRow, nColumn); };
+    grid.show();
+
+    QImage image = grid.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(ShowsPicture(image, grid.CellRect(0, 0).topLeft(), IDB_MAP_NOT_MAPPED));
+    EXPECT_TRUE(ShowsPicture(image, grid.CellRect(0, 1).topLeft(), IDB_MAP_CLOSED));
+    EXPECT_TRUE(ShowsPicture(image, grid.CellRect(0, 2).topLeft(), IDB_MAP_OPENED));
+    EXPECT_FALSE(ShowsPicture(image, grid.CellRect(0, 6).topLeft(), IDB_MAP_CLOSED)) << "a hidden column is not drawn";
+    SaveGrab(grid, "map-grid.png");
+
+    const QPoint cell = grid.CellRect(4, 3).center();
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, cell);
+    EXPECT_EQ(grid.Cells().State(4, 3), 1);
+    // A double click is two clicks, whichever events the second one comes as.
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, cell);
+    QTest::mouseDClick(&grid, Qt::LeftButton, {}, cell);
+    EXPECT_EQ(grid.Cells().State(4, 3), 0);
+    EXPECT_EQ(clicks.size(), 3u);
+    image = grid.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(ShowsPicture(image, grid.CellRect(4, 3).topLeft(), IDB_MAP_NOT_MAPPED));
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, grid.CellRect(0, 6).center());
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, grid.CellRect(4, 3).bottomRight() + QPoint(3, 0));
+    EXPECT_EQ(grid.Cells().State(0, 6), 1);
+    EXPECT_EQ(clicks.size(), 3u) << "a hidden cell and the space between cells take no click";
+
+    // The keyboard, from the cell clicked last: the arrows move the focus cell over hidden columns, Space
+    // clicks it.
+    QTest::keyClick(&grid, Qt::Key_Right);
+    QTest::keyClick(&grid, Qt::Key_Down);
+    QTest::keyClick(&grid, Qt::Key_Space);
+    EXPECT_EQ(grid.Cells().State(5, 4), 1);
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(&grid, Qt::Key_Right);
+    QTest::keyClick(&grid, Qt::Key_Space);
+    EXPECT_EQ(grid.Cells().State(5, 7), 1) << "column 6 is skipped, column 7 is the last";
+    EXPECT_TRUE(grid.Cells().IsChanged());
+}
+
+TEST(MapGrid, TheNamesPaneScrollsWithTheGrid)
+{
+    QWidget window;
+    window.resize(400, 200);
+    auto* names = new CMapViewport(&window);
+    auto* cellsView = new CMapViewport(&window);
+    names->setGeometry(0, 0, 100, 150);
+    cellsView->setGeometry(100, 0, 300, 150);
+    auto* pane = new QWidget;
+    pane->resize(100, 600);
+    auto* grid = new CMapGrid(CMapGridCells(31, 8, 2), CMapGridLayout{17, 44, 14}, {IDB_MAP_OPENED, IDB_MAP_CLOSED});
+    names->SetContent(pane);
+    cellsView->SetContent(grid);
+    window.show();
+    for (int nRow : {3, 18, 0})
+    {
+        names->ScrollToRow(nRow);
+        cellsView->ScrollToRow(nRow);
+        EXPECT_EQ(pane->y(), grid->y());
+        EXPECT_EQ(-grid->y(), grid->CellRect(nRow, 0).top() - grid->CellRect(0, 0).top()) << "row " << nRow;
+    }
+    EXPECT_EQ(grid->parentWidget(), cellsView);
 }
 } // namespace

@@ -6,13 +6,27 @@
 #include "quorel/elements/FrequencyDlg.h"
 #include "quorel/elements/LogicalInputsPane.h"
 #include "quorel/elements/LogicalOutputsPane.h"
+#include "quorel/elements/OutputNamesColumn.h"
 #include "quorel/elements/OvercurrentDlg.h"
+#include "quorel/elements/PgmInputControlsDlg.h"
+#include "quorel/elements/PgmInputFeedbacksDlg.h"
+#include "quorel/elements/PgmInputsDlg.h"
+#include "quorel/elements/PgmOutputMapDlg.h"
+#include "quorel/elements/PQMCurrentTDDDlg.h"
+#include "quorel/elements/PQMInterruptionDlg.h"
+#include "quorel/elements/PQMOverVoltageDlg.h"
+#include "quorel/elements/PQMSagDlg.h"
+#include "quorel/elements/PQMSwellDlg.h"
+#include "quorel/elements/PQMUnderVoltageDlg.h"
+#include "quorel/elements/PQMVoltageTHDDlg.h"
 #include "quorel/elements/RecloseShotDlg.h"
 #include "quorel/elements/RecloserDlg.h"
 #include "quorel/elements/SyncCheckDlg.h"
 #include "quorel/elements/VoltageAltDlg.h"
 #include "quorel/elements/VoltageDlg.h"
 #include "quorel/elements/model/ElementsIds.h"
+#include "quorel/elements/model/PgmMapIds.h"
+#include "quorel/elements/model/PqmIds.h"
 #include "quorel/elements/model/SyncVoltageIds.h"
 
 std::vector<CDialogRow> ElementsDialogRows()
@@ -42,6 +56,27 @@ std::vector<CDialogRow> ElementsDialogRows()
          Factory<CLogicalInputsPane>([](CQuorelDoc& doc) { return std::make_unique<CLogicalInputsPane>(doc); })},
         {IDD_LOGICAL_OUTPUTS, "Logical outputs pane", false, false,
          Factory<CLogicalOutputsPane>([](CQuorelDoc& doc) { return std::make_unique<CLogicalOutputsPane>(doc); })},
+        // The programmable input maps: the editor and the two dialogs it opens (here on copies of their own).
+        {IDD_PGM_INPUTS, "Programmable Inputs", true, true,
+         Factory<CPgmInputsDlg>([](CQuorelDoc& doc) { return std::make_unique<CPgmInputsDlg>(doc); })},
+        {IDD_PGM_INPUT_FEEDBACKS, "Programmable Inputs - Feedbacks", true, true,
+         Factory<CPgmInputFeedbacksDlg>([](CQuorelDoc& doc) { return std::make_unique<CPgmInputFeedbacksDlg>(doc); })},
+        {IDD_PGM_INPUT_CONTROLS, "Programmable Inputs - Controls", true, true,
+         Factory<CPgmInputControlsDlg>([](CQuorelDoc& doc) { return std::make_unique<CPgmInputControlsDlg>(doc); })},
+        // The output feedback and target maps, and the names column they show.
+        {IDD_PGM_FEEDBACKS, "Programmable Outputs - Feedbacks", true, true,
+         Factory<CPgmFeedbacksDlg>([](CQuorelDoc& doc) { return std::make_unique<CPgmFeedbacksDlg>(doc); })},
+        {IDD_PGM_OUTPUT_NAMES, "Output names column", false, false,
+         Factory<COutputNamesColumn>([](CQuorelDoc&) { return std::make_unique<COutputNamesColumn>(); })},
+        {IDD_PGM_TARGETS1, "Programmable Outputs - Targets 1", true, true,
+         Factory<CPgmTargets1Dlg>([](CQuorelDoc& doc) { return std::make_unique<CPgmTargets1Dlg>(doc); })},
+        {IDD_PGM_TARGETS2, "Programmable Outputs - Targets 2", true, true,
+         Factory<CPgmTargets2Dlg>([](CQuorelDoc& doc) { return std::make_unique<CPgmTargets2Dlg>(doc); })},
+        {IDD_PGM_TARGETS3, "Programmable Outputs - Targets 3", true, true,
+         Factory<CPgmTargets3Dlg>([](CQuorelDoc& doc) { return std::make_unique<CPgmTargets3Dlg>(doc); })},
+        {IDD_PGM_FEEDBACKS_TIMERS, "Programmable Outputs - Feedbacks1", true, true,
+         Factory<CPgmFeedbacksTimersDlg>([](CQuorelDoc& doc)
+                                         { return std::make_unique<CPgmFeedbacksTimersDlg>(doc); })},
         {IDD_RECLOSER, "Recloser", true, true,
          Factory<CRecloserDlg>([](CQuorelDoc& doc) { return std::make_unique<CRecloserDlg>(doc, doc.m_aGroups[0]); })},
         // The recloser names the shot dialog when it opens it.
@@ -55,5 +90,20 @@ std::vector<CDialogRow> ElementsDialogRows()
                  dlg->m_rules = *recloser.ShotClick(IDC_79_SHOT1_SELECT);
                  return dlg;
              })},
+        // The power-quality unit dialogs, on the document's power-quality settings.
+        {IDD_PQM_SWELL, "SWELL Unit", true, true,
+         Factory<CPQMSwellDlg>([](CQuorelDoc& doc) { return std::make_unique<CPQMSwellDlg>(doc); })},
+        {IDD_PQM_INTERRUPTION, "Interruption Unit", true, true,
+         Factory<CPQMInterruptionDlg>([](CQuorelDoc& doc) { return std::make_unique<CPQMInterruptionDlg>(doc); })},
+        {IDD_PQM_SAG, "Sag Unit", true, true,
+         Factory<CPQMSagDlg>([](CQuorelDoc& doc) { return std::make_unique<CPQMSagDlg>(doc); })},
+        {IDD_PQM_OVERVOLTAGE, "OVERVOLTAGE Unit", true, true,
+         Factory<CPQMOverVoltageDlg>([](CQuorelDoc& doc) { return std::make_unique<CPQMOverVoltageDlg>(doc); })},
+        {IDD_PQM_CURRENT_TDD, "Current TDD Unit", true, true,
+         Factory<CPQMCurrentTDDDlg>([](CQuorelDoc& doc) { return std::make_unique<CPQMCurrentTDDDlg>(doc); })},
+        {IDD_PQM_UNDERVOLTAGE, "UnderVoltage Unit", true, true,
+         Factory<CPQMUnderVoltageDlg>([](CQuorelDoc& doc) { return std::make_unique<CPQMUnderVoltageDlg>(doc); })},
+        {IDD_PQM_VOLTAGE_THD, "Voltage THD Unit", true, true,
+         Factory<CPQMVoltageTHDDlg>([](CQuorelDoc& doc) { return std::make_unique<CPQMVoltageTHDDlg>(doc); })},
     };
 }

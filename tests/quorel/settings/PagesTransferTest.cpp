@@ -1,5 +1,6 @@
 #include "quorel/connect/ConnectIds.h"
 #include "quorel/connect/PasswordDlg.h"
+#include "quorel/connect/EnterStringDlg.h"
 #include "quorel/frame/QuorelView.h"
 #include "quorel/settings/SettingValueDlg.h"
 #include "quorel/settings/SettingsIds.h"
@@ -25,6 +26,7 @@
 #include "tests/support/ui/ScriptedModalRunner.h"
 #include "tests/support/ui/TempProfileFolder.h"
 #include "tools/relaysim/LogicBlockDataSets.h"
+#include "tools/relaysim/PortDataSets.h"
 #include "tools/relaysim/SettingsDataSets.h"
 
 #include <QTest>
@@ -252,5 +254,51 @@ TEST_F(PagesTransferTest, TheRegisterGroupsAndMessagesGoToTheRelayAndComeBack)
                                         EXPECT_EQ(dlg.GetDlgItemText(2985), "Negative Unipolar (MSB)");
                                     });
     Click(regs, 2982);
+}
+TEST_F(PagesTransferTest, ANewUnitAddressAndTheUcaSettingsGoToTheRelayAndComeBack)
+{
+    const std::shared_ptr<CPortDataSets> ports = CPortDataSets::Install(*m_sim);
+    m_view.CloseSettingsSheet();
+    m_doc.m_model.m_flags.m_bUcaOption = 1;
+    m_view.OpenSettingsSheet();
+
+    CDialog& comm = Page(kPageCommunication);
+    EnterText(comm, 2726, "01A");
+    ASSERT_EQ(m_doc.m_communication.m_nUnitAddress, 0x1A);
+    CDialog& uca = Page(kPageUcaCommunication);
+    auto enter = [this, &uca](int nField, const char* szText)
+    {
+        AnswerModal<CEnterStringDlg>(m_runner, IDCANCEL,
+                                     [szText](CEnterStringDlg& dlg)
+                                     {
+                                         EnterText(dlg, IDC_ENTER_FIRST, szText);
+                                         Click(dlg, IDOK);
+                                     });
+        ClickText(uca, nField);
+    };
+    enter(3888, "0a0b0c");
+    enter(3880, "77");
+    enter(3869, "0001 02");
+    const CUCASettingsData sent = m_doc.m_ucaCommunication.m_data;
+    ASSERT_EQ(sent.m_nMaxRetrans, 77);
+
+    Download({1091, 3914});
+    ASSERT_THAT(Shown(), ElementsAre("Download to the relay was successful."));
+    EXPECT_EQ(ports->PortBlock()[1], 0x1A) << "the relay keeps the new address";
+    EXPECT_EQ(m_doc.m_commPort.m_nUnitAddress, 0x1A) << "and the link speaks to it";
+
+    // The relay answers only at its new address: the upload's frames carry it.
+    m_doc.m_ucaCommunication.m_data = CUCASettingsData{};
+    m_doc.m_communication.m_nUnitAddress = 0;
+    Click(Sheet(), IDC_SHEET_UPLOAD);
+    ASSERT_THAT(Shown(1), ElementsAre("Upload from the relay was successful."));
+    const CUCASettingsData& back = m_doc.m_ucaCommunication.m_data;
+    EXPECT_EQ(m_doc.m_communication.m_nUnitAddress, 0x1A);
+    EXPECT_EQ(back.m_nMaxRetrans, 77);
+    EXPECT_EQ(0, std::memcmp(back.m_abGooseInAddress, sent.m_abGooseInAddress, sizeof sent.m_abGooseInAddress));
+    EXPECT_EQ(0, std::memcmp(back.m_awPSelector, sent.m_awPSelector, sizeof sent.m_awPSelector));
+    EXPECT_EQ(0, std::memcmp(back.m_szAuthentication, sent.m_szAuthentication, sizeof sent.m_szAuthentication));
+    EXPECT_EQ(Page(kPageUcaCommunication).GetDlgItemText(3869), "00 01 02 ");
+    EXPECT_EQ(Page(kPageCommunication).GetDlgItemText(2726), "01A");
 }
 } // namespace

@@ -7,7 +7,7 @@
 #include "vyrpad/capture/VyrSelectCurveDlg.h"
 #include "vyrpad/capture/VyrWaveCaptureRecordsDlg.h"
 #include "vyrpad/capture/model/VyrCaptureIds.h"
-#include "vyrpad/connect/model/VyrPasswordMemory.h"
+#include "vyrpad/shell/VyrPasswordMemory.h"
 
 namespace
 {

@@ -3,7 +3,7 @@
 #include "vyrpad/capture/VyrProgCurveTransferDlg.h"
 #include "vyrpad/capture/VyrSelectCurveDlg.h"
 #include "vyrpad/capture/VyrWaveCaptureRecordsDlg.h"
-#include "vyrpad/connect/model/VyrPasswordMemory.h"
+#include "vyrpad/shell/VyrPasswordMemory.h"
 
 #include "quorel/common/CurveFile.h"
 

@@ -1,12 +1,17 @@
 // The dialog registry's rows of this area: each window built for real with what it needs. The rows end with the module "Vyrpad": the plug-in numbers its templates on its own.
 #include "tests/support/ui/DialogRows.h"
 
+#include "quorel/records/UnitInfo.h"
 #include "resources/vyrpad/Resource.h"
 #include "resources/vyrpad/VyrpadResources.h"
+#include "vyrpad/connect/UnitInfoDlg.h"
+#include "vyrpad/connect/VyrBaudFrameDlg.h"
 #include "vyrpad/connect/VyrEnterStringDlg.h"
 #include "vyrpad/connect/VyrPasswordDlg.h"
 #include "vyrpad/connect/model/VyrConnectIds.h"
-#include "vyrpad/connect/model/VyrPasswordMemory.h"
+#include "vyrpad/shell/VyrPasswordMemory.h"
+
+#include <cstdio>
 
 std::vector<CDialogRow> VyrConnectDialogRows()
 {
@@ -31,6 +36,36 @@ std::vector<CDialogRow> VyrConnectDialogRows()
                  dlg->m_strLabel3 = vyr::LoadVyrString(vyr::IDS_RELAY_PASSWORD_CHANGE);
                  dlg->m_strLabel1 = vyr::LoadVyrString(vyr::IDS_NEW_PASSWORD_LABEL);
                  dlg->m_strLabel2 = vyr::LoadVyrString(vyr::IDS_REENTER_PASSWORD_LABEL);
+                 return dlg;
+             }),
+         kPluginModule},
+        {vyr::IDD_VYR_UNIT_INFO, "VYR Unit Information", true, true,
+         PluginFactory<vyr::CUnitInfoDlg, CNoState>(
+             [](CNoState&)
+             {
+                 CUnitInfo info;
+                 std::snprintf(info.m_szProduct, sizeof info.m_szProduct, "VYR6100X");
+                 std::snprintf(info.m_szCatalog, sizeof info.m_szCatalog, "5210SP01-1100");
+                 info.m_fCpuVersion = 2.4f;
+                 info.m_fDspVersion = 1.05f;
+                 info.m_fFrontPanelVersion = 1.1f;
+                 info.m_fRearCommVersion = 25.5f;
+                 info.m_dwSerialNumber = 123456;
+                 auto dlg = std::make_unique<vyr::CUnitInfoDlg>();
+                 dlg->SetInfo(info);
+                 return dlg;
+             }),
+         kPluginModule},
+        {vyr::IDD_VYR_BAUD_FRAME, "VYR Communications Port Setup", true, true,
+         PluginFactory<vyr::CVyrBaudFrameDlg, CNoState>(
+             [](CNoState&)
+             {
+                 auto dlg = std::make_unique<vyr::CVyrBaudFrameDlg>();
+                 dlg->m_strPortTitle = "Front Port RS232 (or COM1)";
+                 dlg->m_strCaption = "Communications Port Setup";
+                 dlg->m_choice.m_bTwoChoice = true;
+                 dlg->m_nBaud = 4;
+                 dlg->m_nFrame = 6;
                  return dlg;
              }),
          kPluginModule},

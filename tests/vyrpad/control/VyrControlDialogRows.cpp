@@ -3,7 +3,7 @@
 
 #include "platform/ui/LocalePictures.h"
 #include "tests/support/FakeVyrClockRelay.h"
-#include "vyrpad/connect/model/VyrPasswordMemory.h"
+#include "vyrpad/shell/VyrPasswordMemory.h"
 #include "vyrpad/control/VyrClockDlg.h"
 #include "vyrpad/control/model/VyrControlIds.h"
 

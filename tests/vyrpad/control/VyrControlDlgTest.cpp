@@ -7,7 +7,7 @@
 #include "vyrpad/connect/VyrEnterStringDlg.h"
 #include "vyrpad/start/VyrFirmwareVersionDlg.h"
 #include "vyrpad/connect/VyrPasswordDlg.h"
-#include "vyrpad/connect/model/VyrPasswordMemory.h"
+#include "vyrpad/shell/VyrPasswordMemory.h"
 
 #include "resources/vyrpad/Resource.h"
 #include "resources/vyrpad/VyrpadResources.h"

@@ -1,14 +1,11 @@
 // The dialog registry's rows of this area: each window built for real with what it needs. The rows end with the module "Vyrpad": the plug-in numbers its templates on its own.
 #include "tests/support/ui/DialogRows.h"
 
-#include "quorel/records/UnitInfo.h"
 #include "quorel/records/UserReg.h"
 #include "resources/vyrpad/Resource.h"
 #include "vyrpad/controls/SettingChoiceDlg.h"
 #include "vyrpad/controls/SettingNumberDlg.h"
 #include "vyrpad/controls/SettingValueCell.h"
-#include "vyrpad/controls/UnitInfoDlg.h"
-#include "vyrpad/controls/VyrBaudFrameDlg.h"
 #include "vyrpad/controls/model/VyrControlsIds.h"
 #include "vyrpad/controls/VyrRegisterConfigDlg.h"
 #include "vyrpad/controls/VyrSettingValueDlg.h"
@@ -76,23 +73,6 @@ std::vector<CDialogRow> VyrControlsDialogRows()
                  return dlg;
              }),
          kPluginModule},
-        {vyr::IDD_VYR_UNIT_INFO, "VYR Unit Information", true, true,
-         PluginFactory<vyr::CUnitInfoDlg, CNoState>(
-             [](CNoState&)
-             {
-                 CUnitInfo info;
-                 std::snprintf(info.m_szProduct, sizeof info.m_szProduct, "VYR6100X");
-                 std::snprintf(info.m_szCatalog, sizeof info.m_szCatalog, "5210SP01-1100");
-                 info.m_fCpuVersion = 2.4f;
-                 info.m_fDspVersion = 1.05f;
-                 info.m_fFrontPanelVersion = 1.1f;
-                 info.m_fRearCommVersion = 25.5f;
-                 info.m_dwSerialNumber = 123456;
-                 auto dlg = std::make_unique<vyr::CUnitInfoDlg>();
-                 dlg->SetInfo(info);
-                 return dlg;
-             }),
-         kPluginModule},
         {vyr::IDD_SETTING_CHOICE, "VYR value cell choice", true, true,
          PluginFactory<vyr::CSettingChoiceDlg, CChoiceCellState>(
              [](CChoiceCellState& state) { return std::make_unique<vyr::CSettingChoiceDlg>(&state.m_cell); }),
@@ -100,19 +80,6 @@ std::vector<CDialogRow> VyrControlsDialogRows()
         {vyr::IDD_SETTING_NUMBER, "VYR value cell number", true, true,
          PluginFactory<vyr::CSettingNumberDlg, CNumberCellState>(
              [](CNumberCellState& state) { return std::make_unique<vyr::CSettingNumberDlg>(&state.m_cell); }),
-         kPluginModule},
-        {vyr::IDD_VYR_BAUD_FRAME, "VYR Communications Port Setup", true, true,
-         PluginFactory<vyr::CVyrBaudFrameDlg, CNoState>(
-             [](CNoState&)
-             {
-                 auto dlg = std::make_unique<vyr::CVyrBaudFrameDlg>();
-                 dlg->m_strPortTitle = "Front Port RS232 (or COM1)";
-                 dlg->m_strCaption = "Communications Port Setup";
-                 dlg->m_choice.m_bTwoChoice = true;
-                 dlg->m_nBaud = 4;
-                 dlg->m_nFrame = 6;
-                 return dlg;
-             }),
          kPluginModule},
         {vyr::IDD_VYR_REGISTER, "VYR User Definable Register", true, true,
          PluginFactory<vyr::CVyrRegisterConfigDlg, CRegisterState>(

@@ -14,7 +14,7 @@
 #include "vyrpad/controls/SettingNumberDlg.h"
 #include "vyrpad/controls/model/VyrControlsIds.h"
 #include "vyrpad/plugin/VyrMode.h"
-#include "vyrpad/plugin/VyrProtocolProxy.h"
+#include "vyrpad/link/VyrProtocolProxy.h"
 
 #include "quorel/records/CommPortInfo.h"
 #include "quorel/records/UnitInfo.h"
@@ -215,7 +215,7 @@ protected:
     {
         m_pSheet.reset();
         m_mode.SetConnection(CVyrProtocolProxy::kModeOffline, nullptr, nullptr);
-        m_mode.m_passwordMemory.Forget();
+        m_mode.State().m_passwordMemory.Forget();
     }
 
     void Connect(const char* szCatalog)
@@ -241,7 +241,7 @@ protected:
     QWidget m_view;
     CScriptedSettingsLink m_link;
     CScriptedModalRunner m_runner;
-    std::unique_ptr<CSettingsManager> m_pSheet = std::make_unique<CSettingsManager>(m_mode, &m_view, &m_link);
+    std::unique_ptr<CSettingsManager> m_pSheet = std::make_unique<CSettingsManager>(m_mode.State(), m_mode.GetProxy(), &m_view, &m_link);
 };
 
 TEST_F(VyrGroupPageTest, WindingThreeAndGroundWorkOnlyOnThreeWindingRelays)
@@ -366,7 +366,7 @@ TEST_F(VyrGroupPageTest, AnUploadOfAlternate2StarsItsTabAndAFailedOneChangesNoth
 
 TEST_F(VyrGroupPageTest, ADownloadSendsThePagesGroupWithThePassword)
 {
-    m_mode.m_passwordMemory.Store("ABCD", true);
+    m_mode.State().m_passwordMemory.Store("ABCD", true);
     ShowPage(kTabAlternate1);
     CScriptedMessageBoxes boxes;
     Click(*m_pSheet->GetWindow(), IDC_VYR_SHEET_DOWNLOAD);

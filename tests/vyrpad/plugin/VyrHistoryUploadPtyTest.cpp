@@ -1,7 +1,7 @@
-#include "vyrpad/plugin/CommPort.h"
-#include "vyrpad/plugin/VyrLinkInUse.h"
-#include "vyrpad/plugin/VyrProtocolProxy.h"
-#include "vyrpad/plugin/VyrProxyHistoryLink.h"
+#include "vyrpad/link/CommPort.h"
+#include "vyrpad/link/VyrLinkInUse.h"
+#include "vyrpad/link/VyrProtocolProxy.h"
+#include "vyrpad/link/VyrProxyHistoryLink.h"
 #include "vyrpad/history/model/VyrHistoryOperations.h"
 
 #include "vyrpad/records/VyrModel.h"

@@ -1,4 +1,4 @@
-#include "vyrpad/plugin/VyrLinkInUse.h"
+#include "vyrpad/link/VyrLinkInUse.h"
 #include "vyrpad/plugin/VyrMode.h"
 
 #include "vyrpad/monitor/MonitorManager.h"
@@ -140,7 +140,7 @@ TEST_F(VyrModeMonitorsTest, MonitorSlotsOpenTheirWindowsAndEachPollTickRefreshes
 
 TEST_F(VyrModeMonitorsTest, TripWithARememberedPasswordSendsTheTripAtOnce)
 {
-    m_mode->m_passwordMemory.Store("AB12", true);
+    m_mode->State().m_passwordMemory.Store("AB12", true);
     EXPECT_EQ(m_mode->OnBreakerTrip(), 1);
     EXPECT_THAT(m_runner.Run(), IsEmpty()) << "no password dialog";
     EXPECT_EQ(m_unit->Control().m_nTrips, 1);
@@ -165,7 +165,7 @@ TEST_F(VyrModeMonitorsTest, TripAsksThePasswordAndCancelSendsNothing)
     EXPECT_EQ(m_mode->OnBreakerTrip(), 1);
     EXPECT_EQ(m_unit->Control().m_nTrips, 0);
     EXPECT_THAT(m_boxes.Texts(), ElementsAre("Send trip command failed"));
-    EXPECT_EQ(m_mode->m_passwordMemory.m_bRemember, 0);
+    EXPECT_EQ(m_mode->State().m_passwordMemory.m_bRemember, 0);
 }
 
 TEST_F(VyrModeMonitorsTest, ResetsAndCaptureCommandsSayHowTheyWent)

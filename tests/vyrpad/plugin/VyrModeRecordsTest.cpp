@@ -78,7 +78,7 @@ protected:
         m_mode = GetVyrMode();
         ASSERT_EQ(m_mode->SetConnection(CRelayMode::kConnectionRemote, &m_port, &unit), 1);
         m_mode->GetRelayType();
-        m_mode->m_passwordMemory.Store("AB12", true);
+        m_mode->State().m_passwordMemory.Store("AB12", true);
     }
     void TearDown() override
     {

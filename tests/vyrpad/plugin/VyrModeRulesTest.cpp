@@ -1,5 +1,5 @@
 #include "vyrpad/plugin/VyrInputMasks.h"
-#include "vyrpad/plugin/VyrModelRules.h"
+#include "vyrpad/shell/VyrModelRules.h"
 
 #include "quorel/records/FirmwareRules.h"
 

@@ -1,8 +1,8 @@
 #include "vyrpad/plugin/VyrMode.h"
-#include "vyrpad/plugin/ResourceSwitch.h"
+#include "resources/vyrpad/ResourceSwitch.h"
 #include "vyrpad/plugin/VyrHistorySource.h"
-#include "vyrpad/plugin/VyrModelRules.h"
-#include "vyrpad/plugin/VyrProtocolProxy.h"
+#include "vyrpad/shell/VyrModelRules.h"
+#include "vyrpad/link/VyrProtocolProxy.h"
 
 #include "resources/quorel/QuorelResources.h"
 
@@ -61,8 +61,8 @@ void ExpectDefaults(CVyrMode& mode)
     EXPECT_EQ(mode.IsConnected(), 0);
     EXPECT_FALSE(mode.IsRemote());
     EXPECT_FALSE(mode.IsFileLoaded());
-    EXPECT_EQ(mode.m_passwordMemory.m_bRemember, 0);
-    EXPECT_EQ(mode.m_passwordMemory.m_strPassword, "");
+    EXPECT_EQ(mode.State().m_passwordMemory.m_bRemember, 0);
+    EXPECT_EQ(mode.State().m_passwordMemory.m_strPassword, "");
     EXPECT_EQ(mode.GetActiveGroup(), kGroupPrimary);
     EXPECT_EQ(mode.m_nExitRequest, 0);
     EXPECT_EQ(CVyrProtocolProxy::GetInstance(), &mode.GetProxy());
@@ -73,8 +73,8 @@ TEST_F(VyrModeTest, OneModeObjectUntilUnloadedThenAFreshOne)
     CVyrMode& mode = Connect("831T0402-61110", 2.5f);
     EXPECT_EQ(GetVyrMode(), &mode);
     mode.GetRelayType();
-    mode.m_passwordMemory.m_bRemember = 1;
-    mode.m_passwordMemory.m_strPassword = "ABCD";
+    mode.State().m_passwordMemory.m_bRemember = 1;
+    mode.State().m_passwordMemory.m_strPassword = "ABCD";
     mode.SetFilePath("/tmp/x.vyr");
     mode.SetActiveGroup(0x20);
 

@@ -1,4 +1,4 @@
-#include "vyrpad/plugin/VyrLinkInUse.h"
+#include "vyrpad/link/VyrLinkInUse.h"
 #include "vyrpad/plugin/VyrMode.h"
 
 #include "platform/ui/LocalePictures.h"
@@ -122,19 +122,19 @@ TEST_F(VyrModeWindowsTest, ClockSetsTheRelayClockThroughTheProxyAndGoingOffLineF
     EXPECT_THAT(boxes.Texts(), ElementsAre("Download to the relay was successful."));
     EXPECT_EQ(m_unit->Clock(), (CUnitDataSets::CClock{0, 14, 5, 9, 31, 12, 3}));
     EXPECT_FALSE(CVyrLinkInUse::IsHeld());
-    EXPECT_FALSE(mode.m_passwordMemory.MustAsk());
+    EXPECT_FALSE(mode.State().m_passwordMemory.MustAsk());
 
     // Mended: the remembered password outlived the relay it was typed for; going off line forgets it.
     mode.GoOffline();
-    EXPECT_TRUE(mode.m_passwordMemory.MustAsk());
-    EXPECT_EQ(mode.m_passwordMemory.m_strPassword, "");
+    EXPECT_TRUE(mode.State().m_passwordMemory.MustAsk());
+    EXPECT_EQ(mode.State().m_passwordMemory.m_strPassword, "");
 }
 
 TEST_F(VyrModeWindowsTest, ARefusedPasswordIsToldAndTheRelayClockStays)
 {
     Connect();
     m_unit->SetClock({0, 8, 30, 0, 15, 6, 3});
-    GetVyrMode()->m_passwordMemory.Store("9999", true);
+    GetVyrMode()->State().m_passwordMemory.Store("9999", true);
     AnswerModal<CVyrClockDlg>(runner, IDOK, [](CVyrClockDlg& d) { Click(d, IDC_VYR_CLOCK_DOWNLOAD); });
     GetVyrMode()->ShowClock();
     EXPECT_THAT(boxes.Texts(), ElementsAre("Failed to Send Date & Time!"));

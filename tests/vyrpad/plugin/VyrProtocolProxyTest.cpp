@@ -1,7 +1,7 @@
-#include "vyrpad/plugin/VyrProtocolProxy.h"
-#include "vyrpad/plugin/CommPort.h"
-#include "vyrpad/plugin/VyrLinkInUse.h"
-#include "vyrpad/plugin/VyrModelRules.h"
+#include "vyrpad/link/VyrProtocolProxy.h"
+#include "vyrpad/link/CommPort.h"
+#include "vyrpad/link/VyrLinkInUse.h"
+#include "vyrpad/shell/VyrModelRules.h"
 
 #include "vyrpad/records/VyrConfig.h"
 #include "vyrpad/records/VyrSettings.h"

@@ -1,11 +1,13 @@
-#include "vyrpad/settings/ProxySettingsLink.h"
+#include "vyrpad/link/ProxySettingsLink.h"
 #include "vyrpad/settings/model/SettingsSheetModel.h"
 #include "vyrpad/settings/model/SettingsTransfers.h"
 
-#include "vyrpad/plugin/CommPort.h"
-#include "vyrpad/plugin/VyrProtocolProxy.h"
+#include "vyrpad/link/CommPort.h"
+#include "vyrpad/link/VyrProtocolProxy.h"
 
 #include "quorel/records/CommPortInfo.h"
+
+#include "resources/vyrpad/VyrpadResources.h"
 
 #include "tests/support/FakeVyrRecordContext.h"
 #include "tests/support/PtyFixture.h"
@@ -98,6 +100,7 @@ protected:
         ASSERT_EQ(m_proxy.SetConnection(&m_port, CVyrProtocolProxy::kModeDirect), 1);
         for (int nTab : {kTabPrimary, kTabConfiguration, kTabCounters, kTabAlarmThresholds, kTabAlternate2})
             m_model.m_anSelected[nTab] = 1;
+        m_prompts.m_fnText = &LoadVyrString;
         m_prompts.m_fnShow = [this](const std::string& text) { m_shown.push_back(text); };
         m_prompts.m_fnAskYes = [this](const std::string& text) { return m_shown.push_back(text), false; };
     }

@@ -4,7 +4,7 @@
 #include "vyrpad/settings/model/VyrSettingsIds.h"
 
 #include "vyrpad/plugin/VyrMode.h"
-#include "vyrpad/plugin/VyrProtocolProxy.h"
+#include "vyrpad/link/VyrProtocolProxy.h"
 
 #include "quorel/records/CommPortInfo.h"
 #include "quorel/records/UnitInfo.h"
@@ -57,7 +57,7 @@ protected:
     {
         m_pSheet.reset();
         m_mode.SetConnection(CVyrProtocolProxy::kModeOffline, nullptr, nullptr);
-        m_mode.m_passwordMemory.Forget();
+        m_mode.State().m_passwordMemory.Forget();
     }
 
     // On line with a relay of this catalog number and firmware (the port is configured, never opened).
@@ -90,7 +90,7 @@ protected:
     CVyrMode& m_mode;
     QWidget m_view;
     CScriptedSettingsLink m_link;
-    std::unique_ptr<CSettingsManager> m_pSheet = std::make_unique<CSettingsManager>(m_mode, &m_view, &m_link);
+    std::unique_ptr<CSettingsManager> m_pSheet = std::make_unique<CSettingsManager>(m_mode.State(), m_mode.GetProxy(), &m_view, &m_link);
 };
 
 TEST_F(SettingsManagerTest, TheSheetFillsTheViewWithSixteenTabsAndTheirStateImages)
@@ -169,7 +169,7 @@ TEST_F(SettingsManagerTest, SelectAllLeavesTheBoxesOfMissingPagesButSetsEveryEnt
 
 TEST_F(SettingsManagerTest, DownloadFromTheFirstPageShowsEachMessageAndTheSummary)
 {
-    m_mode.m_passwordMemory.Store("ABCD", true);
+    m_mode.State().m_passwordMemory.Store("ABCD", true);
     m_pSheet->Show();
     for (int nBox : {1097, 1099, kCountersBox})
         Click(FirstPage(), nBox);
@@ -204,8 +204,8 @@ TEST_F(SettingsManagerTest, AnUploadOfAGroupStarsTheRelaysActiveGroup)
 TEST_F(SettingsManagerTest, TheModeObjectOpensTheSheetInTheViewAndForwardsCopyPasteAndOffLine)
 {
     m_pSheet.reset();
-    SetVyrSettingsSheetMaker([this](CVyrMode& mode, QWidget* pParent)
-                             { return std::make_unique<CSettingsManager>(mode, pParent, &m_link); });
+    SetVyrSettingsSheetMaker([this](CVyrRelayState& state, CVyrProtocolProxy& proxy, QWidget* pParent)
+                             { return std::make_unique<CSettingsManager>(state, proxy, pParent, &m_link); });
     EXPECT_EQ(m_mode.CanCopy(), 0) << "no sheet yet";
     m_mode.ShowSettings(&m_view);
     auto* sheet = dynamic_cast<CSettingsManager*>(m_mode.GetSettingsSheet());
@@ -301,7 +301,7 @@ TEST_F(SettingsFileTest, SaveFileWritesTheTickedPagesAndReadFileBringsThemBackFr
     EXPECT_TRUE(m_runner.Run().empty());
     EXPECT_EQ(Counter(), 1234);
     EXPECT_EQ(Tabs().GetItemImage(kTabCounters), kImageFromFile);
-    EXPECT_EQ(m_mode.m_strLastFileRead, m_strPath);
+    EXPECT_EQ(m_mode.State().m_strLastFileRead, m_strPath);
     EXPECT_EQ(m_pSheet->GetWindow()->Page(kTabCounters)->GetDlgItemText(IDC_VYR_PAGE_FILE_PATH), m_strPath);
     EXPECT_EQ(Tabs().GetItemImage(kTabAlarmThresholds), kImageBlank) << "only the active page is read";
 }
@@ -397,8 +397,8 @@ TEST_F(SettingsFileTest, AFileTheProgramOpensIsReadWholeWithoutShowingTheSheet)
     Counter() = 77;
     SaveTicked({kCountersBox});
     m_pSheet.reset();
-    SetVyrSettingsSheetMaker([this](CVyrMode& mode, QWidget* pParent)
-                             { return std::make_unique<CSettingsManager>(mode, pParent, &m_link); });
+    SetVyrSettingsSheetMaker([this](CVyrRelayState& state, CVyrProtocolProxy& proxy, QWidget* pParent)
+                             { return std::make_unique<CSettingsManager>(state, proxy, pParent, &m_link); });
     m_mode.OpenSettingsFile(&m_view, m_strPath);
     auto* sheet = dynamic_cast<CSettingsManager*>(m_mode.GetSettingsSheet());
     ASSERT_NE(sheet, nullptr);

@@ -13,7 +13,7 @@
 #include "vyrpad/controls/model/VyrControlsIds.h"
 #include "vyrpad/shell/HistoryCounters.h"
 #include "vyrpad/plugin/VyrMode.h"
-#include "vyrpad/plugin/VyrProtocolProxy.h"
+#include "vyrpad/link/VyrProtocolProxy.h"
 
 #include "quorel/records/CommPortInfo.h"
 #include "quorel/records/UnitInfo.h"
@@ -61,7 +61,7 @@ protected:
     {
         m_pSheet.reset();
         m_mode.SetConnection(CVyrProtocolProxy::kModeOffline, nullptr, nullptr);
-        m_mode.m_passwordMemory.Forget();
+        m_mode.State().m_passwordMemory.Forget();
     }
 
     void Connect(const char* szCatalog)
@@ -95,7 +95,7 @@ protected:
     QWidget m_view;
     CScriptedSettingsLink m_link;
     CScriptedModalRunner m_runner;
-    std::unique_ptr<CSettingsManager> m_pSheet = std::make_unique<CSettingsManager>(m_mode, &m_view, &m_link);
+    std::unique_ptr<CSettingsManager> m_pSheet = std::make_unique<CSettingsManager>(m_mode.State(), m_mode.GetProxy(), &m_view, &m_link);
 };
 
 TEST_F(VyrAlarmCounterPageTest, ANewAlarmPageShowsEveryThresholdDisabled)
@@ -129,7 +129,7 @@ TEST_F(VyrAlarmCounterPageTest, FieldsTheRelayLacksAreDisabled)
     for (const CCase& c : cases)
     {
         Connect(c.m_szCatalog);
-        m_pSheet = std::make_unique<CSettingsManager>(m_mode, &m_view, &m_link);
+        m_pSheet = std::make_unique<CSettingsManager>(m_mode.State(), m_mode.GetProxy(), &m_view, &m_link);
         CDialog& page = Open(kTabAlarmThresholds);
         for (int nID : kAlarmValues)
             EXPECT_EQ(Enabled(page, nID), std::count(c.m_offFields.begin(), c.m_offFields.end(), nID) == 0)
@@ -199,7 +199,7 @@ TEST_F(VyrAlarmCounterPageTest, CountersOfATwoWindingRelayLeaveOutTheThirdWindin
 
 TEST_F(VyrAlarmCounterPageTest, UploadAndDownloadMoveTheRecordWithTheModelCode)
 {
-    m_mode.m_passwordMemory.Store("ABCD", true);
+    m_mode.State().m_passwordMemory.Store("ABCD", true);
     CDialog& page = Open(kTabAlarmThresholds);
     int nModelSent = -2;
     m_link.m_fnOnRead = [&nModelSent](const std::string& name, void* pRecord)
@@ -235,7 +235,7 @@ TEST_F(VyrAlarmCounterPageTest, UploadAndDownloadMoveTheRecordWithTheModelCode)
 
 TEST_F(VyrAlarmCounterPageTest, DataFromAFileShowsTheFileUnlessTheHistoryHasTheCounters)
 {
-    m_mode.m_astrPageFile[CVyrMode::kPageCounters] = "/data/xfmr1.vyr";
+    m_mode.State().m_astrPageFile[CVyrRelayState::kPageCounters] = "/data/xfmr1.vyr";
     m_pSheet->Model().SetPageStateByIndex(kTabCounters, kStateFromFile);
     CDialog& page = Open(kTabCounters);
     EXPECT_TRUE(Visible(page, IDC_VYR_PAGE_FILE_LABEL));
@@ -246,7 +246,7 @@ TEST_F(VyrAlarmCounterPageTest, DataFromAFileShowsTheFileUnlessTheHistoryHasTheC
     EXPECT_FALSE(Visible(page, IDC_VYR_PAGE_FILE_LABEL));
     EXPECT_FALSE(Visible(page, IDC_VYR_PAGE_FILE_PATH));
     g_bHistoryCounters = 0;
-    m_mode.m_astrPageFile[CVyrMode::kPageCounters].clear();
+    m_mode.State().m_astrPageFile[CVyrRelayState::kPageCounters].clear();
 }
 
 TEST_F(VyrAlarmCounterPageTest, TheHistoryFormShowsTheCountersButEditsNothing)
@@ -255,7 +255,7 @@ TEST_F(VyrAlarmCounterPageTest, TheHistoryFormShowsTheCountersButEditsNothing)
     CVyrCounter counters;
     counters.m_alCounter[CVyrCounter::kDifferentialTrips] = 4;
     CPropertySheet sheet("History", &m_view);
-    std::unique_ptr<CPropertyPage> page = MakeVyrHistoryCounterPage(m_mode, &counters);
+    std::unique_ptr<CPropertyPage> page = MakeVyrHistoryCounterPage(m_mode.State(), &counters);
     sheet.AddPage(page.get());
     sheet.CreateChild(&m_view);
     sheet.show();
@@ -298,7 +298,8 @@ public:
 
 TEST_F(VyrAlarmCounterPageTest, TheHistoryWindowShowsItsCountersOnTheOperationsSummaryTab)
 {
-    CHistoryManager::SetCounterPageMaker(MakeHistorySheetCounterPage);
+    CHistoryManager::SetCounterPageMaker([this](CHistoryManager& sheet)
+                                        { return MakeHistorySheetCounterPage(sheet, m_mode.State()); });
     CHistoryHost host;
     {
         CHistoryManager history(host, &m_view);

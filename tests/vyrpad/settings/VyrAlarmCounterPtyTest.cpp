@@ -4,7 +4,7 @@
 #include "vyrpad/settings/model/VyrSettingsIds.h"
 
 #include "vyrpad/plugin/VyrMode.h"
-#include "vyrpad/plugin/VyrProtocolProxy.h"
+#include "vyrpad/link/VyrProtocolProxy.h"
 
 #include "quorel/records/CommPortInfo.h"
 #include "quorel/records/UnitInfo.h"
@@ -45,13 +45,13 @@ protected:
         PortClose(m_hPort);
         m_hPort = kInvalidPortHandle;
         m_view.resize(1000, 700);
-        m_mode.m_passwordMemory.Store("ABCD", true);
+        m_mode.State().m_passwordMemory.Store("ABCD", true);
     }
     void TearDown() override
     {
         m_pSheet.reset();
         m_mode.SetConnection(CVyrProtocolProxy::kModeOffline, nullptr, nullptr);
-        m_mode.m_passwordMemory.Forget();
+        m_mode.State().m_passwordMemory.Forget();
         CPtyFixture::TearDown();
     }
 
@@ -67,7 +67,7 @@ protected:
         std::strncpy(unit.m_szCatalog, szCatalog, sizeof unit.m_szCatalog - 1);
         unit.m_fCpuVersion = 3.0f;
         m_mode.SetConnection(CVyrProtocolProxy::kModeDirect, &port, &unit);
-        m_pSheet = std::make_unique<CSettingsManager>(m_mode, &m_view);
+        m_pSheet = std::make_unique<CSettingsManager>(m_mode.State(), m_mode.GetProxy(), &m_view);
         m_pSheet->Show();
         m_pSheet->GetWindow()->SetActivePage(nTab);
     }

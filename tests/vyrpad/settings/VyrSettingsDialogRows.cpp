@@ -19,7 +19,7 @@ namespace
 // The VYR settings sheet (without its window) that its first page works for.
 struct CVyrSheetState
 {
-    vyr::CSettingsManager m_manager{*vyr::GetVyrMode(), nullptr};
+    vyr::CSettingsManager m_manager{vyr::GetVyrMode()->State(), vyr::GetVyrMode()->GetProxy(), nullptr};
 };
 } // namespace
 

@@ -3,7 +3,7 @@
 
 #include "resources/vyrpad/Resource.h"
 #include "resources/vyrpad/VyrpadResources.h"
-#include "vyrpad/connect/model/VyrPasswordMemory.h"
+#include "vyrpad/shell/VyrPasswordMemory.h"
 #include "vyrpad/start/Vyr6100Catalog.h"
 #include "vyrpad/start/Vyr6100XCatalog.h"
 #include "vyrpad/start/VyrFirmwareVersionDlg.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-// The dialog templates of the VYR password and Enter String dialogs and their control ids, as the plug-in numbers
-// them. The numbers may be the program's for other dialogs: the plug-in's templates are its own.
+// The dialog templates of the VYR password, Enter String, Unit Information and port dialogs and their control ids,
+// as the plug-in numbers them. The numbers may be the program's for other dialogs: the plug-in's templates are its own.
 
 namespace vyr
 {
@@ -23,5 +23,22 @@ enum EVyrEnterStringDlg : int
     IDC_VYR_ENTER_LABEL3 = 2757,
     IDC_VYR_ENTER_FIRST = 2758,
     IDC_VYR_ENTER_SECOND = 2759,
+};
+
+// "Unit Information": product, catalog, CPU, DSP, front panel, rear comm, serial number (1072 to 1078).
+enum EVyrUnitInfoDlg : int
+{
+    IDD_VYR_UNIT_INFO = 151,
+    IDC_UNIT_PRODUCT = 1072,
+    IDC_UNIT_SERIAL = 1078,
+};
+
+// "Communications Port Setup": a port's baud rate and frame.
+enum EVyrBaudFrameDlg : int
+{
+    IDD_VYR_BAUD_FRAME = 197,
+    IDC_PORT_TITLE = 2748,
+    IDC_PORT_FRAME = 2749,
+    IDC_PORT_BAUD = 2750,
 };
 } // namespace vyr

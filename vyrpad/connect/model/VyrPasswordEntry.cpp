@@ -1,6 +1,6 @@
 #include "VyrPasswordEntry.h"
 
-#include "VyrPasswordMemory.h"
+#include "vyrpad/shell/VyrPasswordMemory.h"
 
 #include "quorel/records/BitHelpers.h"
 

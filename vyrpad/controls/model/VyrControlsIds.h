@@ -7,10 +7,8 @@ namespace vyr
 enum EControlsTemplate : int
 {
     IDD_VYR_SETTING_VALUE = 136, // value entry dialog
-    IDD_VYR_UNIT_INFO = 151,     // "Unit Information"
     IDD_SETTING_CHOICE = 195,    // a value cell's choice dialog
     IDD_SETTING_NUMBER = 196,    // a value cell's numeric dialog
-    IDD_VYR_BAUD_FRAME = 197,    // "Communications Port Setup"
     IDD_VYR_REGISTER = 218,      // "User Definable Register"
 };
 
@@ -27,13 +25,6 @@ enum EControlsControl : int
     IDC_NUMBER_EDIT = 2902,
     IDC_NUMBER_LABEL = 2903,
     IDC_NUMBER_RANGE = 2904,
-    // Port dialog (197).
-    IDC_PORT_TITLE = 2748,
-    IDC_PORT_FRAME = 2749,
-    IDC_PORT_BAUD = 2750,
-    // Unit information (151): product, catalog, CPU, DSP, front panel, rear comm, serial number.
-    IDC_UNIT_PRODUCT = 1072,
-    IDC_UNIT_SERIAL = 1078,
     // Register dialog (218): the title; the value texts in value order are 2989, 2984 to 2988.
     IDC_REGISTER_TITLE = 2983,
     IDC_REGISTER_SOURCE = 2984,

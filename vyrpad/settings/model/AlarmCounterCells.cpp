@@ -134,14 +134,18 @@ const std::array<CPageCellRow, kCounterCellCount>& CounterCellRows()
     return kCounterCells;
 }
 
-void SetupAlarmDescriptors(std::array<SettingCellDescriptor, kAlarmCellCount>& descriptors, CVyrAlarm& alarm)
+void SetupAlarmDescriptors(std::array<SettingCellDescriptor, kAlarmCellCount>& descriptors, CVyrAlarm& alarm,
+                           const CPageTexts& texts)
 {
-    Setup(descriptors, kAlarmCells, alarm.m_alAlarm, kAlarmCaption, kAlarmDisableText);
+    const std::string caption = texts(kAlarmCaptionString);
+    Setup(descriptors, kAlarmCells, alarm.m_alAlarm, caption.c_str(), kAlarmDisableText);
 }
 
-void SetupCounterDescriptors(std::array<SettingCellDescriptor, kCounterCellCount>& descriptors, CVyrCounter& counter)
+void SetupCounterDescriptors(std::array<SettingCellDescriptor, kCounterCellCount>& descriptors, CVyrCounter& counter,
+                             const CPageTexts& texts)
 {
-    Setup(descriptors, kCounterCells, counter.m_alCounter, kCounterCaption, nullptr);
+    const std::string caption = texts(kCounterCaptionString);
+    Setup(descriptors, kCounterCells, counter.m_alCounter, caption.c_str(), nullptr);
 }
 
 CCellEnable AlarmCellEnable(int nCell, int nModelCode, bool bThreeWindings)

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <string>
 
 namespace vyr
 {
@@ -26,13 +28,13 @@ struct CPageCellRow
 inline constexpr int kAlarmCellCount = 17;
 inline constexpr int kCounterCellCount = 10;
 
-// The editors' captions and the text of a disabled alarm, by string number.
+// The editors' captions (texts of the plug-in's string table) and the text of a disabled alarm, by string number.
 inline constexpr int kAlarmCaptionString = 45248;
-inline constexpr const char* kAlarmCaption = "Set Alarm Thresholds";
 inline constexpr int kAlarmDisableString = 40229;
 inline constexpr const char* kAlarmDisableText = "Disable  ";
 inline constexpr int kCounterCaptionString = 45273;
-inline constexpr const char* kCounterCaption = "Counter Settings";
+// A text of the plug-in's string table by its number (LoadVyrString).
+using CPageTexts = std::function<std::string(unsigned)>;
 // The tab captions of the counters page: in the settings sheet and in the history sheet.
 inline constexpr int kCountersCaptionString = 45373;
 inline constexpr int kOperationsSummaryCaptionString = 45374;
@@ -44,11 +46,13 @@ const std::array<CPageCellRow, kAlarmCellCount>& AlarmCellRows();
 const std::array<CPageCellRow, kCounterCellCount>& CounterCellRows();
 
 // Fills the descriptors of the alarm cells over the record's thresholds: numeric, each threshold's maximum the
-// special setting "Disable  ", editor caption "Set Alarm Thresholds".
-void SetupAlarmDescriptors(std::array<SettingCellDescriptor, kAlarmCellCount>& descriptors, CVyrAlarm& alarm);
+// special setting "Disable  ", editor caption string 45248 ("Set Alarm Thresholds").
+void SetupAlarmDescriptors(std::array<SettingCellDescriptor, kAlarmCellCount>& descriptors, CVyrAlarm& alarm,
+                           const CPageTexts& texts);
 // Fills the descriptors of the counter cells over the record's counters: numeric, no special setting, editor
-// caption "Counter Settings".
-void SetupCounterDescriptors(std::array<SettingCellDescriptor, kCounterCellCount>& descriptors, CVyrCounter& counter);
+// caption string 45273 ("Counter Settings").
+void SetupCounterDescriptors(std::array<SettingCellDescriptor, kCounterCellCount>& descriptors, CVyrCounter& counter,
+                             const CPageTexts& texts);
 
 // Whether a cell's value field and label are enabled for the relay at hand.
 struct CCellEnable

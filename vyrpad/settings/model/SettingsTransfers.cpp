@@ -195,7 +195,9 @@ void RunBatchDownload(CSettingsSheetModel& model, ISettingsPageTransfers& pages,
     if (!bStopped && model.TakesPart(kTabWaveCapture))
         send(kTabWaveCapture);
     link.KeepPortOpen(false);
-    prompts.m_fnShow(bNothingSucceeded ? kDownloadFailedText : bSomeFailed ? kDownloadPartialText : kDownloadDoneText);
+    prompts.m_fnShow(bNothingSucceeded ? kDownloadFailedText
+                     : bSomeFailed     ? kDownloadPartialText
+                                       : prompts.m_fnText(kDownloadDoneString));
 }
 
 void RunBatchUpload(CSettingsSheetModel& model, ISettingsPageTransfers& pages, IVyrSettingsLink& link,
@@ -221,7 +223,7 @@ void RunBatchUpload(CSettingsSheetModel& model, ISettingsPageTransfers& pages, I
     }
     link.KeepPortOpen(false);
     if (bSomeRead && !bSomeFailed)
-        prompts.m_fnShow(kUploadDoneText);
+        prompts.m_fnShow(prompts.m_fnText(kUploadDoneString));
 }
 
 bool RunSingleDownload(CSettingsSheetModel& model, ISettingsPageTransfers& pages, const CTransferPrompts& prompts,
@@ -233,7 +235,7 @@ bool RunSingleDownload(CSettingsSheetModel& model, ISettingsPageTransfers& pages
         return false;
     }
     model.SetPageStateByIndex(nPage, kStateFromRelay);
-    prompts.m_fnShow(kDownloadDoneText);
+    prompts.m_fnShow(prompts.m_fnText(kDownloadDoneString));
     return true;
 }
 
@@ -246,7 +248,7 @@ bool RunSingleUpload(CSettingsSheetModel& model, ISettingsPageTransfers& pages, 
         return false;
     }
     model.SetPageStateByIndex(nPage, kStateFromRelay);
-    prompts.m_fnShow(kUploadDoneText);
+    prompts.m_fnShow(prompts.m_fnText(kUploadDoneString));
     return true;
 }
 } // namespace vyr

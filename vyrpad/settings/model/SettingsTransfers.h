@@ -40,18 +40,22 @@ private:
     IVyrSettingsLink& m_link;
 };
 
-// What a transfer shows the user: an OK box and a Yes/No question (true: Yes).
+// What a transfer shows the user: an OK box and a Yes/No question (true: Yes), and the texts of the plug-in's
+// string table it shows (LoadVyrString).
 struct CTransferPrompts
 {
     std::function<void(const std::string&)> m_fnShow;
     std::function<bool(const std::string&)> m_fnAskYes;
+    std::function<std::string(unsigned)> m_fnText;
 };
 
 inline constexpr const char* kAskContinueText = "Check Password or Communication ERROR.\nWant to Continue?";
 inline constexpr const char* kDownloadFailedText = "Download Failed!";
 inline constexpr const char* kDownloadPartialText = "Download to the Relay partially complete.";
-inline constexpr const char* kDownloadDoneText = "Download to the relay was successful.";
-inline constexpr const char* kUploadDoneText = "Upload from the relay was successful.";
+// The summaries of a transfer that succeeded: strings 45327 ("Download to the relay was successful.") and 45328
+// ("Upload from the relay was successful.").
+inline constexpr unsigned kDownloadDoneString = 45327;
+inline constexpr unsigned kUploadDoneString = 45328;
 
 // The first page's Download: the selected available pages 1 to 15 in tab order, Waveform Capture last, the port
 // held open for the whole batch. A failed page shows its message and asks whether to go on (No ends the batch;

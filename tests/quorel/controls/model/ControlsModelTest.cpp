@@ -1,11 +1,13 @@
 #include "quorel/controls/model/ControlListCells.h"
 #include "quorel/controls/model/LampLayout.h"
 #include "quorel/controls/model/LampStates.h"
+#include "quorel/controls/model/MapGridCells.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace
@@ -157,5 +159,68 @@ TEST(LampStates, TheUnavailableRuleIsAskedAtEachDrawing)
     EXPECT_FALSE(states.IsUnavailable(0));
     nRelayType = 6;
     EXPECT_FALSE(states.IsUnavailable(1));
+
+    // A name-only rule greys the name and leaves the lamp; an unavailable entry greys both.
+    states.SetNameUnavailableRule([](int nEntry) { return nEntry == 2; });
+    EXPECT_TRUE(states.IsNameUnavailable(2));
+    EXPECT_FALSE(states.IsUnavailable(2));
+    nRelayType = 1;
+    EXPECT_TRUE(states.IsNameUnavailable(1));
+    EXPECT_FALSE(states.IsNameUnavailable(0));
+}
+
+TEST(MapGridCells, AClickAdvancesTheStateAndWrapsAround)
+{
+    CMapGridCells inputs(29, 8, 3);
+    inputs.SetState(28, 7, 2);
+    EXPECT_FALSE(inputs.IsChanged()) << "states read from a record are no change";
+    for (int nNext : {0, 1, 2, 0}) // 2 wraps to 0, then 1, 2 and 0 again
+    {
+        EXPECT_TRUE(inputs.Click(28, 7));
+        EXPECT_EQ(inputs.State(28, 7), nNext);
+    }
+    EXPECT_EQ(inputs.State(28, 6), 0) << "a click changes its own cell only";
+    EXPECT_TRUE(inputs.IsChanged());
+
+    CMapGridCells outputs(31, 6, 2);
+    outputs.Click(30, 5);
+    EXPECT_EQ(outputs.State(30, 5), 1);
+    outputs.Click(30, 5);
+    EXPECT_EQ(outputs.State(30, 5), 0);
+}
+
+TEST(MapGridCells, HiddenColumnsAndPlacesOutsideTakeNoClick)
+{
+    CMapGridCells cells(29, 8, 3);
+    cells.SetState(0, 6, 1);
+    cells.HideColumn(6);
+    EXPECT_FALSE(cells.Click(0, 6));
+    EXPECT_EQ(cells.State(0, 6), 1);
+    for (auto [nRow, nColumn] : {std::pair{-1, 0}, {29, 0}, {0, -1}, {0, 8}})
+    {
+        EXPECT_FALSE(cells.Click(nRow, nColumn));
+        EXPECT_EQ(cells.State(nRow, nColumn), 0);
+        cells.SetState(nRow, nColumn, 1); // ignored
+    }
+    cells.SetState(1, 1, 3); // beyond the last state: ignored
+    EXPECT_EQ(cells.State(1, 1), 0);
+    EXPECT_FALSE(cells.IsChanged());
+    cells.HideColumn(6, false);
+    EXPECT_TRUE(cells.Click(0, 6));
+    EXPECT_EQ(cells.State(0, 6), 2);
+}
+
+TEST(MapGridLayout, CellsSitOnTheirColumnsAndRows)
+{
+    const CMapGridLayout feedbacks{17, 44, 14};
+    const auto cell = feedbacks.CellRect(1, 2);
+    EXPECT_EQ(cell.m_nLeft, 17 + 88);
+    EXPECT_EQ(cell.m_nRight, 31 + 88);
+    EXPECT_EQ(cell.m_nTop, 20);
+    EXPECT_EQ(cell.m_nBottom, 34);
+    const auto last = CMapGridLayout{23, 49, 14}.CellRect(30, 5);
+    EXPECT_EQ(last.m_nLeft, 23 + 245);
+    EXPECT_EQ(last.m_nBottom, 20 + 14 * 30);
+    EXPECT_EQ(CMapGridLayout::ContentHeight(29), 418);
 }
 } // namespace

@@ -4,7 +4,7 @@
 #include "vyrpad/control/model/VyrClockEntry.h"
 #include "vyrpad/start/model/VyrFirmwareVersionChoice.h"
 #include "vyrpad/connect/model/VyrPasswordEntry.h"
-#include "vyrpad/connect/model/VyrPasswordMemory.h"
+#include "vyrpad/shell/VyrPasswordMemory.h"
 
 #include "quorel/records/DateTime.h"
 

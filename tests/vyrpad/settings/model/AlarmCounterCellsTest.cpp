@@ -4,6 +4,8 @@
 #include "vyrpad/records/VyrAlarm.h"
 #include "vyrpad/records/VyrCounter.h"
 
+#include "resources/vyrpad/VyrpadResources.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,7 +31,7 @@ TEST(AlarmCounterCellsTest, EveryAlarmOfANewRecordShowsDisable)
     CVyrAlarm alarm;
     alarm.Initialize();
     std::array<SettingCellDescriptor, kAlarmCellCount> descriptors;
-    SetupAlarmDescriptors(descriptors, alarm);
+    SetupAlarmDescriptors(descriptors, alarm, &LoadVyrString);
     for (size_t n = 0; n < descriptors.size(); ++n)
         EXPECT_EQ(TextOf(descriptors, n), " Disable  ") << "cell " << n;
 }
@@ -62,7 +64,7 @@ TEST(AlarmCounterCellsTest, AnAlarmShowsDisableOnlyAtItsRowsMaximum)
         CVyrAlarm alarm;
         alarm.Initialize();
         std::array<SettingCellDescriptor, kAlarmCellCount> descriptors;
-        SetupAlarmDescriptors(descriptors, alarm);
+        SetupAlarmDescriptors(descriptors, alarm, &LoadVyrString);
         *descriptors[c.m_nCell].m_plValue = c.m_lRaw;
         EXPECT_EQ(TextOf(descriptors, c.m_nCell), c.m_szShown) << "cell " << c.m_nCell << " raw " << c.m_lRaw;
     }
@@ -72,7 +74,7 @@ TEST(AlarmCounterCellsTest, CellsStandForTheirRecordValuesWithTheirEditorsTexts)
 {
     CVyrAlarm alarm;
     std::array<SettingCellDescriptor, kAlarmCellCount> alarms;
-    SetupAlarmDescriptors(alarms, alarm);
+    SetupAlarmDescriptors(alarms, alarm, &LoadVyrString);
     // Cell 15 is threshold 17: the spare (16) has no cell.
     EXPECT_EQ(alarms[15].m_plValue, &alarm.m_alAlarm[CVyrAlarm::kPositivekWatt3]);
     EXPECT_EQ(alarms[16].m_plValue, &alarm.m_alAlarm[CVyrAlarm::kThroughFaultSummationKAmp3]);
@@ -83,7 +85,7 @@ TEST(AlarmCounterCellsTest, CellsStandForTheirRecordValuesWithTheirEditorsTexts)
 
     CVyrCounter counter;
     std::array<SettingCellDescriptor, kCounterCellCount> counters;
-    SetupCounterDescriptors(counters, counter);
+    SetupCounterDescriptors(counters, counter, &LoadVyrString);
     EXPECT_EQ(counters[9].m_plValue, &counter.m_alCounter[CVyrCounter::kThroughFaultSummationC3]);
     EXPECT_EQ(counters[4].m_strCaption, "Counter Settings");
     EXPECT_EQ(counters[4].m_bHasSpecial, 0);
@@ -103,7 +105,7 @@ TEST(AlarmCounterCellsTest, CountersShowTheirNumbersTheCycleSummationTenTimes)
     counter.m_alCounter[CVyrCounter::kThroughFaults] = 9999;
     counter.m_alCounter[CVyrCounter::kThroughFaultCycleSummation] = 12;
     std::array<SettingCellDescriptor, kCounterCellCount> descriptors;
-    SetupCounterDescriptors(descriptors, counter);
+    SetupCounterDescriptors(descriptors, counter, &LoadVyrString);
     EXPECT_EQ(TextOf(descriptors, 0), " 9999") << "a counter at its maximum is a number";
     EXPECT_EQ(TextOf(descriptors, 4), " 120");
     EXPECT_EQ(TextOf(descriptors, 9), " 0");

@@ -1,6 +1,8 @@
 #include "vyrpad/settings/model/SettingsTransfers.h"
 #include "vyrpad/settings/model/SettingsSheetModel.h"
 
+#include "resources/vyrpad/VyrpadResources.h"
+
 #include "tests/support/FakeVyrRecordContext.h"
 #include "tests/vyrpad/settings/ScriptedSettingsLink.h"
 
@@ -24,6 +26,7 @@ protected:
     SettingsTransfersTest()
     {
         m_model.MarkUnavailablePages(5, 3.0f, "831Q0407-61110");
+        m_prompts.m_fnText = &LoadVyrString;
         m_prompts.m_fnShow = [this](const std::string& text) { m_shown.push_back(text); };
         m_prompts.m_fnAskYes = [this](const std::string& text)
         {

@@ -1,0 +1,217 @@
+#include "UcaFields.h"
+
+#include "quorel/connect/model/EnterStringCheck.h"
+#include "quorel/shell/HexDigits.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+namespace UcaFields
+{
+namespace
+{
+template <auto pMember> void* Place(CUCASettingsData& data)
+{
+    return &(data.*pMember);
+}
+
+using D = CUCASettingsData;
+// The prompts are strings 204 to 227 of the program's table.
+constexpr CUcaField kFields[] = {
+    {3867, "AE Qualifier", "AE Qualifier", kSigned, kCheckSigned32, Place<&D::m_nAeQualifier>},
+    {3868, "Mechanism Name", "Mechanism Name", kUnsigned, kCheckUnsigned32, Place<&D::m_nMechanismName>},
+    {3890, "Authentication", "Authentication Name", kAuthentication, kCheckText20, Place<&D::m_szAuthentication>},
+    {3869, "P-Selector", "Local P - Selector", kSelector, kCheckHexBytes12, Place<&D::m_awPSelector>},
+    {3872, "S-Selector", "Local S - Selector", kSelector, kCheckHexBytes12, Place<&D::m_awSSelector>},
+    {3873, "TSAP ID", "Local  TSAP", kSelector, kCheckHexBytes12, Place<&D::m_awTsapId>},
+    {3874, "NSAP", "Local NSAP", kSelector, kCheckHexBytes12, Place<&D::m_awNsap>},
+    {3875, "ES Interval", "ES Interval", kUnsigned, kCheckUnsigned32, Place<&D::m_dwEsInterval>},
+    {3876, "CLNP Lifetime", "CLNP Lifetime", kUnsigned, kCheckUnsigned32, Place<&D::m_dwClnpLifetime>},
+    {3877, "Ack Time", "TP Ack Time", kUnsigned, kCheckUnsigned32, Place<&D::m_dwAckTime>},
+    {3878, "Inactivity Time", "TP Inactivity Time", kUnsigned, kCheckUnsigned32, Place<&D::m_dwInactivityTime>},
+    {3879, "Transit Delay", "TP Transit Delay", kUnsigned, kCheckUnsigned32, Place<&D::m_dwTransitDelay>},
+    {3880, "Max Retrans", "TP MAX Retrans", kSigned, kCheckSigned32, Place<&D::m_nMaxRetrans>},
+    {3881, "Max PDU Size", "TP MAX PDU Size", kSigned, kCheckSigned32, Place<&D::m_nMaxPduSize>},
+    {3882, "Max SDU Size", "TP MAX SDU Size", kSigned, kCheckSigned32, Place<&D::m_nMaxSduSize>},
+    {3883, "Max Credit", "TP MAX Credit", kSigned, kCheckSigned32, Place<&D::m_nMaxCredit>},
+    {3884, "Max I/P Queue Size", "MAX Input Queue Size", kSigned, kCheckSigned32, Place<&D::m_nMaxInQueue>},
+    {3885, "Max O/P Queue Size", "MAX Output Queue Size", kSigned, kCheckSigned32, Place<&D::m_nMaxOutQueue>},
+    {3886, "Max  Connections", "MAX Connections", kSigned, kCheckSigned32, Place<&D::m_nMaxConnections>},
+    {3887, "Buffer Pool Size", "Buffer Pool Size", kSigned, kCheckSigned32, Place<&D::m_nBufferPoolSize>},
+    {3888, "In Address", "GOOSE In Address", kGoose, kCheckHexBytes6, Place<&D::m_abGooseInAddress>},
+    {3889, "Out  Address", "GOOSE Out Address", kGoose, kCheckHexBytes6, Place<&D::m_abGooseOutAddress>},
+};
+
+std::span<uint16_t, D::kSelector> SelectorOf(D& data, const CUcaField& field)
+{
+    return std::span<uint16_t, D::kSelector>(static_cast<uint16_t*>(field.m_fnPlace(data)), D::kSelector);
+}
+std::span<uint8_t, D::kGooseAddress> GooseOf(D& data, const CUcaField& field)
+{
+    return std::span<uint8_t, D::kGooseAddress>(static_cast<uint8_t*>(field.m_fnPlace(data)), D::kGooseAddress);
+}
+
+// A decimal entry as the 32-bit pattern it gives; the dialog's check has bounded it already, anything longer
+// or not a number is refused here as well.
+std::optional<uint32_t> ParseDecimal(const std::string& text)
+{
+    if (text.size() > 10 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    uint64_t value = 0;
+    for (char c : text)
+        value = value * 10 + static_cast<uint64_t>(c - '0');
+    if (value > std::numeric_limits<uint32_t>::max())
+        return std::nullopt;
+    return static_cast<uint32_t>(value);
+}
+} // namespace
+
+std::span<const CUcaField> Fields()
+{
+    return kFields;
+}
+
+const CUcaField* FindField(int nControl)
+{
+    for (const CUcaField& field : kFields)
+        if (field.m_nControl == nControl)
+            return &field;
+    return nullptr;
+}
+
+std::string HexByteList(std::span<const uint8_t> bytes)
+{
+    std::string text;
+    for (uint8_t b : bytes)
+    {
+        char sz[8];
+        std::snprintf(sz, sizeof(sz), b < 16 ? "0%x " : "%2x ", static_cast<unsigned>(b));
+        text += sz;
+    }
+    return text;
+}
+
+std::string SelectorList(std::span<const uint16_t> entries)
+{
+    std::string text;
+    for (size_t n = 0; n < entries.size() && n < kSelectorShown && entries[n] != kSelectorEnd; ++n)
+    {
+        char sz[16];
+        std::snprintf(sz, sizeof(sz), entries[n] < 16 ? "0%x " : "%2x ", static_cast<unsigned>(entries[n]));
+        text += sz;
+    }
+    return text;
+}
+
+std::string ApTitleText(const CUCASettingsData& data)
+{
+    std::string text;
+    for (int32_t lSlot : data.m_anApTitle)
+    {
+        const char c = static_cast<char>(lSlot & 0xFF);
+        if (c == '\0')
+            break;
+        text += c;
+    }
+    return text;
+}
+
+std::string MacAddressText(const CUCASettingsData& data)
+{
+    return HexByteList(std::span<const uint8_t>(data.m_abMacAddress, 6));
+}
+
+std::string MaskedAuthentication(const CUCASettingsData& data)
+{
+    return std::string(strnlen(data.m_szAuthentication, D::kAuthenticationSize), '*');
+}
+
+std::string FieldText(CUCASettingsData& data, const CUcaField& field)
+{
+    switch (field.m_eKind)
+    {
+    case kSigned:
+        return std::to_string(*static_cast<int32_t*>(field.m_fnPlace(data)));
+    case kUnsigned:
+        return std::to_string(*static_cast<uint32_t*>(field.m_fnPlace(data)));
+    case kAuthentication:
+        return MaskedAuthentication(data);
+    case kSelector:
+        return SelectorList(SelectorOf(data, field));
+    case kGoose:
+        return HexByteList(GooseOf(data, field).first(6));
+    }
+    return {};
+}
+
+std::optional<std::vector<uint8_t>> ParseHexBytes(const std::string& text)
+{
+    std::string digits;
+    for (char c : text)
+        if (c != ' ')
+            digits += c;
+    if (digits.size() % 2 != 0)
+        return std::nullopt;
+    std::vector<uint8_t> bytes;
+    for (size_t n = 0; n < digits.size(); n += 2)
+    {
+        const int nHigh = HexCharValue(digits[n]);
+        const int nLow = HexCharValue(digits[n + 1]);
+        if (nHigh < 0 || nLow < 0)
+            return std::nullopt;
+        bytes.push_back(static_cast<uint8_t>(nHigh * 16 + nLow));
+    }
+    return bytes;
+}
+
+bool StoreEntry(CUCASettingsData& data, const CUcaField& field, const std::string& text)
+{
+    switch (field.m_eKind)
+    {
+    case kSigned:
+    case kUnsigned:
+    {
+        const std::optional<uint32_t> value = ParseDecimal(text);
+        if (!value)
+            return false;
+        std::memcpy(field.m_fnPlace(data), &*value, sizeof(uint32_t));
+        return true;
+    }
+    case kAuthentication:
+    {
+        if (text.size() > D::kAuthenticationSize)
+            return false;
+        std::memset(data.m_szAuthentication, 0, sizeof(data.m_szAuthentication));
+        std::memcpy(data.m_szAuthentication, text.data(), text.size());
+        return true;
+    }
+    case kSelector:
+    {
+        const auto bytes = ParseHexBytes(text);
+        if (!bytes || bytes->size() > D::kSelector)
+            return false;
+        std::span<uint16_t, D::kSelector> entries = SelectorOf(data, field);
+        std::copy(bytes->begin(), bytes->end(), entries.begin());
+        if (bytes->size() < D::kSelector)
+            entries[bytes->size()] = kSelectorEnd;
+        return true;
+    }
+    case kGoose:
+    {
+        const auto bytes = ParseHexBytes(text);
+        if (!bytes || bytes->size() > 6)
+            return false;
+        std::copy(bytes->begin(), bytes->end(), GooseOf(data, field).begin());
+        return true;
+    }
+    }
+    return false;
+}
+
+void StoreIpAddress(CUCASettingsData& data, const std::array<uint8_t, 4>& bytes)
+{
+    std::copy(bytes.begin(), bytes.end(), data.m_abIpAddress);
+}
+} // namespace UcaFields
