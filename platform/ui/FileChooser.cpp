@@ -13,7 +13,7 @@ namespace
 CFileChooser g_qtChooser;
 std::atomic<CFileChooser*> g_chooser{&g_qtChooser};
 
-std::string Trim(const std::string& text)
+std::string TrimChooserText(const std::string& text)
 {
     size_t first = text.find_first_not_of(' ');
     if (first == std::string::npos)
@@ -80,7 +80,7 @@ std::vector<std::string> FileChooserFilters(const std::string& systemFilter)
         std::stringstream list(parts[i + 1]);
         for (std::string pattern; std::getline(list, pattern, ';');)
         {
-            pattern = Trim(pattern);
+            pattern = TrimChooserText(pattern);
             if (pattern.empty())
                 continue;
             if (!patterns.empty())
@@ -91,12 +91,12 @@ std::vector<std::string> FileChooserFilters(const std::string& systemFilter)
             continue;
         // The label usually names its patterns already ("Settings Files (*.qrl)"): replace that part, so that
         // the chooser, which reads the patterns from the last parentheses, shows them once.
-        std::string label = Trim(parts[i]);
+        std::string label = TrimChooserText(parts[i]);
         if (!label.empty() && label.back() == ')')
         {
             size_t open = label.rfind('(');
             if (open != std::string::npos)
-                label = Trim(label.substr(0, open));
+                label = TrimChooserText(label.substr(0, open));
         }
         filters.push_back(label.empty() ? patterns : label + " (" + patterns + ")");
     }

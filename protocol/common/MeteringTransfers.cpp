@@ -205,7 +205,7 @@ constexpr int kWorstCaseWords = 15;
 constexpr int kCounterWords = 7;
 
 // Reads count words at address into reply (UnitsForWords(count) units), echo checked, no block sum.
-int ReadWords(CMessObj& link, uint16_t address, int count, std::span<uint8_t> reply)
+int ReadMeteringWords(CMessObj& link, uint16_t address, int count, std::span<uint8_t> reply)
 {
     uint8_t addressUnit[kUnitSize];
     PutAddressHead(addressUnit, address, uint8_t(count));
@@ -213,7 +213,7 @@ int ReadWords(CMessObj& link, uint16_t address, int count, std::span<uint8_t> re
                               true);
 }
 
-void StoreStamp(CPqmMonitorReadings& pqm, int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute,
+void StoreMeteringStamp(CPqmMonitorReadings& pqm, int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute,
                 int32_t second, char date[11], char time[9])
 {
     pqm.m_StampYear = PqmYear(year);
@@ -230,7 +230,7 @@ void StoreStamp(CPqmMonitorReadings& pqm, int32_t year, int32_t month, int32_t d
 void DecodeWorstCase(const uint8_t* reply, CPqmMonitorReadings& pqm, int32_t& count, CPqmWorstValues& worst)
 {
     count = reply[3];
-    StoreStamp(pqm, reply[7], reply[8], reply[9], reply[10], reply[11], reply[12], worst.m_Date, worst.m_Time);
+    StoreMeteringStamp(pqm, reply[7], reply[8], reply[9], reply[10], reply[11], reply[12], worst.m_Date, worst.m_Time);
     worst.m_Duration = int32_t(GetBE16(&reply[4]));
     // Each of the five values is one relay byte times 256, as the relay software has always read them; three
     // of those bytes are also bytes of the time stamp.
@@ -263,9 +263,9 @@ CTransferResult ReadPqmMonitor(CMessObj& link, CPqmMonitorReadings& pqm)
 {
     uint8_t reply[UnitsForWords(kWorstCaseWords) * kUnitSize];
     int step = 1;
-    if (int code = ReadWords(link, kPqmResetStampAddress, kResetStampWords, reply))
+    if (int code = ReadMeteringWords(link, kPqmResetStampAddress, kResetStampWords, reply))
         return CTransferResult::Failed(step, code);
-    StoreStamp(pqm, int32_t(GetBE16(&reply[7])), int32_t(GetBE16(&reply[9])), int32_t(GetBE16(&reply[11])),
+    StoreMeteringStamp(pqm, int32_t(GetBE16(&reply[7])), int32_t(GetBE16(&reply[9])), int32_t(GetBE16(&reply[11])),
                int32_t(GetBE16(&reply[13])), int32_t(GetBE16(&reply[15])), int32_t(GetBE16(&reply[17])),
                pqm.m_ResetDate, pqm.m_ResetTime);
 
@@ -274,7 +274,7 @@ CTransferResult ReadPqmMonitor(CMessObj& link, CPqmMonitorReadings& pqm)
         const bool swell = k < kPqmDurationClasses;
         const int row = swell ? k : k - kPqmDurationClasses;
         const uint16_t address = swell ? kPqmSwellAddresses[row] : kPqmSagAddresses[row];
-        if (int code = ReadWords(link, address, kWorstCaseWords, reply))
+        if (int code = ReadMeteringWords(link, address, kWorstCaseWords, reply))
             return CTransferResult::Failed(step + 1 + k, code);
         if (swell)
             DecodeWorstCase(reply, pqm, pqm.m_SwellCount[row], pqm.m_SwellWorst[row]);
@@ -283,7 +283,7 @@ CTransferResult ReadPqmMonitor(CMessObj& link, CPqmMonitorReadings& pqm)
     }
     step += 2 * kPqmDurationClasses;
 
-    if (int code = ReadWords(link, kPqmCountersAddress, kCounterWords, reply))
+    if (int code = ReadMeteringWords(link, kPqmCountersAddress, kCounterWords, reply))
         return CTransferResult::Failed(step + 1, code);
     int32_t* const counters[] = {&pqm.m_InterruptionMomentary, &pqm.m_InterruptionSustained,
                                  &pqm.m_InterruptionTemporary, &pqm.m_OvervoltageCount,

@@ -124,7 +124,7 @@ void PutLowFirstWords(uint8_t* data, std::span<uint32_t, kPgmInputEntries> masks
     }
 }
 
-int32_t Word(const uint8_t* p)
+int32_t PgmWord(const uint8_t* p)
 {
     return int32_t(GetBE16(p));
 }
@@ -269,7 +269,7 @@ void EncodeOutputIndex(const CPgmOutputMap& map, uint8_t* d)
 void DecodeTimers(std::span<int32_t> timers, const uint8_t* d)
 {
     for (size_t i = 0; i < std::size(kTimerOrder); ++i)
-        timers[size_t(kTimerOrder[i])] = Word(d + 2 * i);
+        timers[size_t(kTimerOrder[i])] = PgmWord(d + 2 * i);
 }
 
 void EncodeTimers(uint8_t* d, std::span<const int32_t> timers, uint8_t filler)
@@ -282,9 +282,9 @@ void EncodeTimers(uint8_t* d, std::span<const int32_t> timers, uint8_t filler)
 void DecodeM4(const CPgmOutputMap& map, const uint8_t* d)
 {
     for (size_t i = 0; i < std::size(kM4TimerOrder); ++i)
-        map.m_timer[size_t(kM4TimerOrder[i])] = Word(d + 2 * i);
+        map.m_timer[size_t(kM4TimerOrder[i])] = PgmWord(d + 2 * i);
     for (size_t i = 0; i < kPgmTimersB; ++i)
-        map.m_timerB[(i + 8) % kPgmTimersB] = Word(d + 12 + 2 * i);
+        map.m_timerB[(i + 8) % kPgmTimersB] = PgmWord(d + 12 + 2 * i);
 }
 
 void EncodeM4(const CPgmOutputMap& map, uint8_t* d)

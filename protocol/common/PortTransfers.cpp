@@ -30,7 +30,7 @@ void Report(const ProtocolMessage& message, const char* text)
 }
 
 // Reads count words at address into data (2 x count bytes), echo checked, no block sum.
-int ReadWords(CMessObj& link, uint16_t address, int count, uint8_t* data)
+int ReadPortWords(CMessObj& link, uint16_t address, int count, uint8_t* data)
 {
     uint8_t addressUnit[kUnitSize];
     PutAddressHead(addressUnit, address, uint8_t(count));
@@ -43,7 +43,7 @@ int ReadWords(CMessObj& link, uint16_t address, int count, uint8_t* data)
 }
 
 // Writes count words of data at address: a memory write with block sum, retried.
-int WriteWords(CMessObj& link, uint16_t address, int count, const uint8_t* data)
+int WritePortWords(CMessObj& link, uint16_t address, int count, const uint8_t* data)
 {
     uint8_t units[UnitsForWords(kUcaBlockWords) * kUnitSize] = {};
     const std::span<uint8_t> used(units, size_t(UnitsForWords(count) * kUnitSize));
@@ -195,7 +195,7 @@ CTransferResult ReadUcaSettings(CMessObj& link, UcaValues values)
 {
     uint8_t image[kUcaImageBytes];
     for (int block = 0; block < 2; ++block)
-        if (int code = ReadWords(link, kUcaReadAddresses[block], kUcaBlockWords, &image[block * 2 * kUcaBlockWords]))
+        if (int code = ReadPortWords(link, kUcaReadAddresses[block], kUcaBlockWords, &image[block * 2 * kUcaBlockWords]))
             return CTransferResult::Failed(block + 1, code);
     UcaImageToValues(image, values);
     return {};
@@ -215,7 +215,7 @@ CTransferResult WriteUcaSettings(CMessObj& link, std::string_view password, Cons
     CTransferResult result;
     for (int block = 0; block < 2; ++block)
     {
-        int code = WriteWords(link, kUcaWriteAddresses[block], kUcaBlockWords, &image[block * 2 * kUcaBlockWords]);
+        int code = WritePortWords(link, kUcaWriteAddresses[block], kUcaBlockWords, &image[block * 2 * kUcaBlockWords]);
         if (code != 0)
         {
             Report(message, kBlockFailed[block]);
@@ -266,7 +266,7 @@ void DnpValuesToBlock(ConstDnpValues values, uint8_t block[2 * kDnpBlockWords])
 CTransferResult ReadDnpParameters(CMessObj& link, DnpValues values)
 {
     uint8_t block[2 * kDnpBlockWords];
-    if (int code = ReadWords(link, kDnpReadAddress, kDnpBlockWords, block))
+    if (int code = ReadPortWords(link, kDnpReadAddress, kDnpBlockWords, block))
         return CTransferResult::Failed(1, code);
     DnpBlockToValues(block, values);
     return {};
@@ -279,7 +279,7 @@ CTransferResult WriteDnpParameters(CMessObj& link, std::string_view password, Co
         return CTransferResult::PasswordRefused();
     uint8_t block[2 * kDnpBlockWords];
     DnpValuesToBlock(values, block);
-    if (int code = WriteWords(link, kDnpWriteAddress, kDnpBlockWords, block))
+    if (int code = WritePortWords(link, kDnpWriteAddress, kDnpBlockWords, block))
     {
         Report(message, kFailedFirstMessage);
         return CTransferResult::Failed(1, code);

@@ -55,7 +55,7 @@ std::vector<std::string_view> SplitLines(std::string_view text)
     return lines;
 }
 
-bool IsBlank(char c)
+bool IsBlankCurveText(char c)
 {
     return c == ' ' || c == '\t';
 }
@@ -67,7 +67,7 @@ bool ParseLine(std::string_view line, int32_t* values, int count)
     const char* const end = p + line.size();
     for (int i = 0; i < count; ++i)
     {
-        while (p < end && IsBlank(*p))
+        while (p < end && IsBlankCurveText(*p))
             ++p;
         if (p < end && *p == '+')
             ++p;
@@ -77,7 +77,7 @@ bool ParseLine(std::string_view line, int32_t* values, int count)
             return false;
         values[i] = value;
         p = next;
-        while (p < end && IsBlank(*p))
+        while (p < end && IsBlankCurveText(*p))
             ++p;
         if (i + 1 < count)
         {
@@ -92,7 +92,7 @@ bool ParseLine(std::string_view line, int32_t* values, int count)
 // The file mark: a number first on the line, a NUL byte after it allowed.
 bool ParseMark(std::string_view line, int32_t& mark)
 {
-    while (!line.empty() && (line.back() == '\0' || IsBlank(line.back())))
+    while (!line.empty() && (line.back() == '\0' || IsBlankCurveText(line.back())))
         line.remove_suffix(1);
     return ParseLine(line, &mark, 1);
 }

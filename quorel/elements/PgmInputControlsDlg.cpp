@@ -16,7 +16,7 @@
 namespace
 {
 constexpr CMapGridLayout kControlsLayout{13, 44, 14};
-constexpr int kGridLeft = 97;
+constexpr int kControlsGridLeft = 97;
 } // namespace
 
 CPgmInputControlsDlg::CPgmInputControlsDlg(CQuorelDoc& doc, CPgmInputsMap& map, const CLogicalInputsPane* pEditorPane)
@@ -38,13 +38,13 @@ void CPgmInputControlsDlg::BuildTemplate(CDialogTemplate& t)
     t.Text(IDC_STATIC, "NAME:").At(70, 25, 24, 8);
     for (int c = 0; c < CPgmInputsMap::kControlColumns; ++c)
     {
-        const int nCenter = kGridLeft + kControlsLayout.m_nFirstLeft + kControlsLayout.m_nColumnPitch * c + 7;
+        const int nCenter = kControlsGridLeft + kControlsLayout.m_nFirstLeft + kControlsLayout.m_nColumnPitch * c + 7;
         t.Edit(kPgmNameEdits[c]).At(nCenter - 19, 23, 38, 12);
     }
     t.Text(IDC_STATIC, "LOGIC").At(57, 38, 24, 8);
     for (int c = 0; c < CPgmInputsMap::kControlColumns; ++c)
     {
-        const int nCenter = kGridLeft + kControlsLayout.m_nFirstLeft + kControlsLayout.m_nColumnPitch * c + 7;
+        const int nCenter = kControlsGridLeft + kControlsLayout.m_nFirstLeft + kControlsLayout.m_nColumnPitch * c + 7;
         t.Text(IDC_PGM_CONTROLS_LABEL_C1 - c, "C" + std::to_string(c + 1), SS_CENTER).At(nCenter - 10, 38, 20, 8);
     }
     t.GroupBox(IDC_STATIC, "").At(4, 47, 85, 235);

@@ -16,7 +16,7 @@
 namespace
 {
 constexpr CMapGridLayout kFeedbacksLayout{13, 44, 14};
-constexpr int kGridLeft = 97;
+constexpr int kFeedbacksGridLeft = 97;
 // The name edits of I9 to I13, above feedback columns 1 to 5.
 constexpr int kOtherNameEdits[CPgmInputsMap::kOtherNames] = {
     IDC_PGM_FB_NAME_I9, IDC_PGM_FB_NAME_I10, IDC_PGM_FB_NAME_I11, IDC_PGM_FB_NAME_I12, IDC_PGM_FB_NAME_I13};
@@ -52,13 +52,13 @@ void CPgmInputFeedbacksDlg::BuildTemplate(CDialogTemplate& t)
     t.Text(IDC_PGM_FB_NAME_LABEL, "NAME:").At(70, 22, 24, 8);
     for (int c = 0; c < CPgmInputsMap::kOtherNames; ++c)
     {
-        const int nCenter = kGridLeft + kFeedbacksLayout.m_nFirstLeft + kFeedbacksLayout.m_nColumnPitch * c + 7;
+        const int nCenter = kFeedbacksGridLeft + kFeedbacksLayout.m_nFirstLeft + kFeedbacksLayout.m_nColumnPitch * c + 7;
         t.Edit(kOtherNameEdits[c]).At(nCenter - 19, 20, 38, 12);
     }
     t.Text(IDC_STATIC, "LOGIC").At(57, 34, 24, 8);
     for (int c = 0; c < CPgmInputsMap::kFeedbackColumns; ++c)
     {
-        const int nCenter = kGridLeft + kFeedbacksLayout.m_nFirstLeft + kFeedbacksLayout.m_nColumnPitch * c + 7;
+        const int nCenter = kFeedbacksGridLeft + kFeedbacksLayout.m_nFirstLeft + kFeedbacksLayout.m_nColumnPitch * c + 7;
         t.Text(IDC_PGM_FB_LABEL_FB1 + c, "FB" + std::to_string(c + 1), SS_CENTER).At(nCenter - 12, 34, 24, 8);
     }
     t.GroupBox(IDC_STATIC, "").At(5, 43, 85, 235);

@@ -18,7 +18,7 @@ namespace
 {
 // Where the cells of the inputs grid sit in its window (dialog units).
 constexpr CMapGridLayout kInputsLayout{13, 44, 14};
-constexpr int kGridLeft = 97;
+constexpr int kInputsGridLeft = 97;
 } // namespace
 
 std::vector<int> InputMapImages()
@@ -37,13 +37,13 @@ void CPgmInputsDlg::BuildTemplate(CDialogTemplate& t)
     t.Text(IDC_STATIC, "NAME:").At(70, 22, 24, 8);
     for (int c = 0; c < CPgmInputsMap::kInputColumns; ++c)
     {
-        const int nCenter = kGridLeft + kInputsLayout.m_nFirstLeft + kInputsLayout.m_nColumnPitch * c + 7;
+        const int nCenter = kInputsGridLeft + kInputsLayout.m_nFirstLeft + kInputsLayout.m_nColumnPitch * c + 7;
         t.Edit(IDC_PGM_INPUTS_NAME_I1 + c).At(nCenter - 19, 20, 38, 12);
     }
     t.Text(IDC_STATIC, "LOGIC").At(57, 34, 24, 8);
     for (int c = 0; c < CPgmInputsMap::kInputColumns; ++c)
     {
-        const int nCenter = kGridLeft + kInputsLayout.m_nFirstLeft + kInputsLayout.m_nColumnPitch * c + 7;
+        const int nCenter = kInputsGridLeft + kInputsLayout.m_nFirstLeft + kInputsLayout.m_nColumnPitch * c + 7;
         const int nID = c == 6 ? IDC_PGM_INPUTS_LABEL_I7 : c == 7 ? IDC_PGM_INPUTS_LABEL_I8 : IDC_STATIC;
         t.Text(nID, "I" + std::to_string(c + 1), SS_CENTER).At(nCenter - 10, 34, 20, 8);
     }

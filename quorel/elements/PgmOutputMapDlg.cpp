@@ -17,7 +17,7 @@
 
 namespace
 {
-constexpr int kGridLeft = 88;
+constexpr int kOutputMapGridLeft = 88;
 constexpr int kViewHeight = 212;
 
 struct CMapShape
@@ -59,7 +59,7 @@ const CMapShape& ShapeOf(EOutputSubMap kind)
 
 int ColumnCenter(const CMapShape& shape, int nColumn)
 {
-    return kGridLeft + shape.m_layout.m_nFirstLeft + shape.m_layout.m_nColumnPitch * nColumn + 7;
+    return kOutputMapGridLeft + shape.m_layout.m_nFirstLeft + shape.m_layout.m_nColumnPitch * nColumn + 7;
 }
 
 int TimerId(int nTimer)
@@ -116,7 +116,7 @@ void CPgmOutputMapDlg::BuildTemplate(CDialogTemplate& t)
             .At(ColumnCenter(shape, c) - 12, nTop - 17, 24, 11);
     t.GroupBox(IDC_PGM_OUTPUT_NAMES_FRAME, "").At(4, nTop - 3, 71, kViewHeight + 6);
     t.GroupBox(IDC_PGM_OUTPUT_GRID_FRAME, "").At(86, nTop - 3, 346, kViewHeight + 6);
-    AddMapArea(t, {6, nTop, 67, kViewHeight}, {kGridLeft, nTop, 342, kViewHeight}, IDC_PGM_OUTPUT_SCROLL,
+    AddMapArea(t, {6, nTop, 67, kViewHeight}, {kOutputMapGridLeft, nTop, 342, kViewHeight}, IDC_PGM_OUTPUT_SCROLL,
                {434, nTop - 3, 10, kViewHeight + 6});
     const int nBottom = nTop + kViewHeight + 10;
     t.Picture(IDC_STATIC, IDB_MAP_CLOSED).At(90, nBottom, 10, 10);

@@ -16,13 +16,6 @@
 
 #include <QCloseEvent>
 
-namespace
-{
-// OpenRelayLink's results that count as success: opened now, or open already.
-constexpr int kLinkOpened = 0;
-constexpr int kLinkAlreadyOpen = 1;
-} // namespace
-
 CMeteringMonitorDlg::CMeteringMonitorDlg(int nIDTemplate, CQuorelDoc& doc, CQuorelView* pView, QWidget* pParentWnd)
     : CDialog(nIDTemplate, pParentWnd), m_doc(doc), m_pView(pView)
 {
@@ -48,7 +41,7 @@ void CMeteringMonitorDlg::Refresh()
         CLinkInUse hold;
         const bool bRemote = m_doc.m_bRemote != 0;
         const int nOpened = OpenRelayLink(m_doc.m_commPort, bRemote);
-        if (nOpened == kLinkOpened || nOpened == kLinkAlreadyOpen)
+        if (nOpened == kPortInfoOpened || nOpened == kPortInfoAlreadyOpen)
         {
             ReadValues();
             CloseRelayLink(bRemote);

@@ -14,13 +14,6 @@
 #include <QPainter>
 #include <QResizeEvent>
 
-namespace
-{
-// OpenRelayLink's results that count as success: opened now, or open already.
-constexpr int kLinkOpened = 0;
-constexpr int kLinkAlreadyOpen = 1;
-} // namespace
-
 CStatusMonitorDlg::CStatusMonitorDlg(int nIDTemplate, CQuorelDoc& doc, CQuorelView* pView, QWidget* pParentWnd)
     : CDialog(nIDTemplate, pParentWnd), m_doc(doc), m_pView(pView)
 {
@@ -62,7 +55,7 @@ bool CStatusMonitorDlg::OnRelayLink(const std::function<void()>& read)
     CLinkInUse hold;
     const bool bRemote = m_doc.m_bRemote != 0;
     const int nOpened = OpenRelayLink(m_doc.m_commPort, bRemote);
-    if (nOpened != kLinkOpened && nOpened != kLinkAlreadyOpen)
+    if (nOpened != kPortInfoOpened && nOpened != kPortInfoAlreadyOpen)
         return false;
     read();
     CloseRelayLink(bRemote);

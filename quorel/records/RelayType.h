@@ -13,6 +13,12 @@ enum ERelayType : int
     kKzr4300XSEV = 8,
 };
 
+// The KZR4300X family: KZR4300X, KZR4300XSE and KZR4300XSEV.
+constexpr bool IsKzr4300XFamily(int nRelayType)
+{
+    return nRelayType >= kKzr4300X && nRelayType <= kKzr4300XSEV;
+}
+
 // The SE models of both families (KZR6100XSE, KZR6100XSEV, KZR4300XSE, KZR4300XSEV): their recloser open
 // times reach 1800 seconds.
 constexpr bool IsSeModel(int nRelayType)

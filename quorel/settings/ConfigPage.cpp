@@ -108,7 +108,7 @@ constexpr CCell kColumns[3][kRows] = {
      {IDC_STATIC, "Unit Name/ID", kUnitName},
      {IDC_STATIC, "Change Test Password?", kChangeTestPassword},
      {kOciButtonsLabel, "OCI Ctrl Buttons", kOciButtons},
-     {kBreakerButtonsLabel, "Brkr Ctrl Buttons", kBreakerButtons},
+     {kBreakerButtonsLabel, "Brkr Ctrl Buttons", ConfigRules::kBreakerButtons},
      {kBarrelShifterALabel, "Barrel Shifter A", kBarrelShifterA},
      {kBarrelShifterBLabel, "Barrel Shifter B", kBarrelShifterB},
      {IDC_STATIC, nullptr, kFrontPanelButton}},
@@ -190,7 +190,7 @@ void CConfigPage::UpdateDisplay()
         SetDlgItemText(kSeV0PtRatio, kNotFitted);
     enable({kSeV0PtRatio, kSeV0Label}, layout.m_bSeV0Enabled);
     show({kVcnInvert, kVcnInvertLabel}, layout.m_bVcnInvertShown);
-    show({kOciButtons, kOciButtonsLabel, kBreakerButtons, kBreakerButtonsLabel}, layout.m_bControlButtonsShown);
+    show({kOciButtons, kOciButtonsLabel, ConfigRules::kBreakerButtons, kBreakerButtonsLabel}, layout.m_bControlButtonsShown);
     show({kBarrelShifterA, kBarrelShifterALabel, kBarrelShifterB, kBarrelShifterBLabel}, layout.m_bBarrelShiftersShown);
     show({kFrontPanelButton}, layout.m_bFrontPanelButtonShown);
     show({kSlowTripTime, kSlowTripLabel}, layout.m_bSlowTripShown);

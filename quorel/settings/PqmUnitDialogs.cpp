@@ -6,7 +6,7 @@
 
 namespace
 {
-std::array<CPqmUnitDialogMaker, PqmUnitMask::kUnitCount>& Makers()
+std::array<CPqmUnitDialogMaker, PqmUnitMask::kUnitCount>& PqmMakers()
 {
     static std::array<CPqmUnitDialogMaker, PqmUnitMask::kUnitCount> makers{};
     return makers;
@@ -16,12 +16,12 @@ std::array<CPqmUnitDialogMaker, PqmUnitMask::kUnitCount>& Makers()
 void SetPqmUnitDialogMaker(int nBit, CPqmUnitDialogMaker maker)
 {
     if (nBit >= 0 && nBit < PqmUnitMask::kUnitCount)
-        Makers()[static_cast<size_t>(nBit)] = maker;
+        PqmMakers()[static_cast<size_t>(nBit)] = maker;
 }
 
 CPqmUnitDialogMaker GetPqmUnitDialogMaker(int nBit)
 {
     if (nBit < 0 || nBit >= PqmUnitMask::kUnitCount)
         return nullptr;
-    return Makers()[static_cast<size_t>(nBit)];
+    return PqmMakers()[static_cast<size_t>(nBit)];
 }

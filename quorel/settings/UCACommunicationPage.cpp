@@ -18,7 +18,7 @@ namespace
 constexpr unsigned kValue = SS_LEFT | SS_NOTIFY | SS_SUNKEN;
 constexpr unsigned kReadOnly = ES_LEFT | ES_READONLY;
 
-void FieldRow(CDialogTemplate& t, int nControl, int nWidth)
+void UcaFieldRow(CDialogTemplate& t, int nControl, int nWidth)
 {
     const CUcaField* field = FindField(nControl);
     t.Row().Text(IDC_STATIC, field->m_szLabel).Text(nControl, "", kValue).Size(nWidth, 11);
@@ -36,31 +36,31 @@ void CUCACommunicationPage::BuildTemplate(CDialogTemplate& t)
     t.BeginFrame();
     t.BeginGrid();
     t.Row().Text(IDC_STATIC, "AP Title").Edit(kApTitle, kReadOnly).Size(112, 11);
-    FieldRow(t, 3867, 112);
-    FieldRow(t, 3868, 112);
-    FieldRow(t, 3890, 112);
+    UcaFieldRow(t, 3867, 112);
+    UcaFieldRow(t, 3868, 112);
+    UcaFieldRow(t, 3890, 112);
     t.EndGrid();
     t.BeginGroup(IDC_STATIC, "Local");
     t.BeginGrid();
     for (int nControl : {3869, 3872, 3873, 3874})
-        FieldRow(t, nControl, 112);
+        UcaFieldRow(t, nControl, 112);
     t.Row().Text(IDC_STATIC, "MAC Address").Edit(kMacAddress, kReadOnly).Size(112, 11);
-    FieldRow(t, 3875, 112);
-    FieldRow(t, 3876, 112);
+    UcaFieldRow(t, 3875, 112);
+    UcaFieldRow(t, 3876, 112);
     t.EndGrid();
     t.EndGroup();
     t.EndFrame();
     t.BeginGroup(IDC_STATIC, "Transport");
     t.BeginGrid();
     for (int nControl = 3877; nControl <= 3887; ++nControl)
-        FieldRow(t, nControl, 50);
+        UcaFieldRow(t, nControl, 50);
     t.EndGrid();
     t.EndGroup();
     t.BeginFrame();
     t.BeginGroup(IDC_STATIC, "GOOSE");
     t.BeginGrid();
-    FieldRow(t, 3888, 80);
-    FieldRow(t, 3889, 80);
+    UcaFieldRow(t, 3888, 80);
+    UcaFieldRow(t, 3889, 80);
     t.EndGrid();
     t.EndGroup();
     t.Row().Text(IDC_STATIC, "IP Network Address");

@@ -16,7 +16,7 @@ namespace
 {
 using namespace UlioPairs;
 
-void NameRow(CDialogTemplate& t, int nPair)
+void UloNameRow(CDialogTemplate& t, int nPair)
 {
     const CPair& pair = kPairRows[static_cast<size_t>(nPair)];
     t.Row().Space(20);
@@ -31,7 +31,7 @@ void Group(CDialogTemplate& t, int nFirst, int nLast)
     t.BeginGroup(IDC_STATIC, "");
     t.Row().Space(20).Text(IDC_STATIC, "User Logical Output").Size(80, 12).Text(IDC_STATIC, "User Name").Size(60, 12);
     for (int n = nFirst; n <= nLast; ++n)
-        NameRow(t, n);
+        UloNameRow(t, n);
     t.EndGroup();
 }
 } // namespace

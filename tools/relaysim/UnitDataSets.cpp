@@ -13,7 +13,7 @@ constexpr uint8_t kCatalogPad = ' ';
 
 // A control write as the relay checks it: its password, the fixed byte, the code byte of its command and,
 // where it carries one, the block sum.
-bool HeadAccepted(const CRelaySim& sim, const CRelaySim::CExchange& x, bool blockSum)
+bool UnitHeadAccepted(const CRelaySim& sim, const CRelaySim::CExchange& x, bool blockSum)
 {
     const CRelaySim::Bytes& in = x.m_unitsIn;
     if (in.size() < 6)
@@ -194,7 +194,7 @@ CUnitDataSets::Bytes CUnitDataSets::ContactInputsReply(CRelaySim&, const CExchan
 
 bool CUnitDataSets::WriteClock(CRelaySim& sim, const CExchange& x)
 {
-    if (!HeadAccepted(sim, x, true) || x.m_unitsIn[12] != kControlHeadByte)
+    if (!UnitHeadAccepted(sim, x, true) || x.m_unitsIn[12] != kControlHeadByte)
         return false;
     const Bytes& in = x.m_unitsIn;
     std::lock_guard lock(m_mutex);
@@ -209,7 +209,7 @@ bool CUnitDataSets::WriteClock(CRelaySim& sim, const CExchange& x)
 
 bool CUnitDataSets::Trip(CRelaySim& sim, const CExchange& x)
 {
-    if (!HeadAccepted(sim, x, false))
+    if (!UnitHeadAccepted(sim, x, false))
         return false;
     std::lock_guard lock(m_mutex);
     ++m_control.m_nTrips;
@@ -218,7 +218,7 @@ bool CUnitDataSets::Trip(CRelaySim& sim, const CExchange& x)
 
 bool CUnitDataSets::Close(CRelaySim& sim, const CExchange& x)
 {
-    if (!HeadAccepted(sim, x, false))
+    if (!UnitHeadAccepted(sim, x, false))
         return false;
     std::lock_guard lock(m_mutex);
     ++m_control.m_nCloses;
@@ -229,7 +229,7 @@ bool CUnitDataSets::Energize(CRelaySim& sim, const CExchange& x)
 {
     // The mask comes twice; the relay takes it only when both copies agree.
     const Bytes& in = x.m_unitsIn;
-    if (!HeadAccepted(sim, x, true) || GetBE16(&in[6]) != GetBE16(&in[8]))
+    if (!UnitHeadAccepted(sim, x, true) || GetBE16(&in[6]) != GetBE16(&in[8]))
         return false;
     std::lock_guard lock(m_mutex);
     m_control.m_nEnergizeMask = uint16_t(GetBE16(&in[6]));
@@ -238,7 +238,7 @@ bool CUnitDataSets::Energize(CRelaySim& sim, const CExchange& x)
 
 bool CUnitDataSets::ResetBits(CRelaySim& sim, const CExchange& x)
 {
-    if (!HeadAccepted(sim, x, true))
+    if (!UnitHeadAccepted(sim, x, true))
         return false;
     const Bytes& in = x.m_unitsIn;
     std::lock_guard lock(m_mutex);

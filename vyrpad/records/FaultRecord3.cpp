@@ -12,7 +12,7 @@ QUOREL_IMPLEMENT_SERIAL(CFaultRecord3, CObject, 0)
 
 namespace
 {
-void Exchange(CArchive& ar, CFaultRecord3& r)
+void ExchangeFault3(CArchive& ar, CFaultRecord3& r)
 {
     ExchangeValue(ar, r.m_nRequest);
     ExchangeValue(ar, r.m_nFirstRequest);
@@ -40,6 +40,6 @@ void CFaultRecord3::Initialize()
 
 void CFaultRecord3::Serialize(CArchive& ar)
 {
-    SerializeAllOrNothing(ar, *this, [&](CFaultRecord3& r) { Exchange(ar, r); });
+    SerializeAllOrNothing(ar, *this, [&](CFaultRecord3& r) { ExchangeFault3(ar, r); });
 }
 } // namespace vyr

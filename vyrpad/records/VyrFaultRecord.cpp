@@ -15,7 +15,7 @@ QUOREL_IMPLEMENT_SERIAL(CVyrFaultRecord, CObject, 0)
 
 namespace
 {
-void Exchange(CArchive& ar, CVyrFaultRecord& r)
+void ExchangeVyrFault(CArchive& ar, CVyrFaultRecord& r)
 {
     ExchangeValue(ar, r.m_nRequest);
     ExchangeValue(ar, r.m_nFirstRequest);
@@ -60,6 +60,6 @@ void CVyrFaultRecord::Initialize()
 
 void CVyrFaultRecord::Serialize(CArchive& ar)
 {
-    SerializeAllOrNothing(ar, *this, [&](CVyrFaultRecord& r) { Exchange(ar, r); });
+    SerializeAllOrNothing(ar, *this, [&](CVyrFaultRecord& r) { ExchangeVyrFault(ar, r); });
 }
 } // namespace vyr

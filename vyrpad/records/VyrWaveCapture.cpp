@@ -17,7 +17,7 @@ constexpr const char* kOffOn[2] = {"OFF", "ON"};
 // Trigger position rows of record types 0 to 3.
 constexpr int32_t kTriggerPositionRows[4] = {54, 53, 52, 51};
 
-template <size_t N> void LoadChoices(std::string (&target)[N], const char* const (&texts)[N])
+template <size_t N> void LoadCaptureChoices(std::string (&target)[N], const char* const (&texts)[N])
 {
     std::copy(std::begin(texts), std::end(texts), target);
 }
@@ -30,9 +30,9 @@ void CVyrWaveCapture::Initialize()
     m_nModeWord = 0;
     m_lTriggerPosition = 0;
     std::fill(std::begin(m_szRelayText), std::end(m_szRelayText), '\0');
-    LoadChoices(m_astrRecordType, kRecordTypes);
-    LoadChoices(m_astrSingleShot, kOffOn);
-    LoadChoices(m_astrAppendedRecords, kOffOn);
+    LoadCaptureChoices(m_astrRecordType, kRecordTypes);
+    LoadCaptureChoices(m_astrSingleShot, kOffOn);
+    LoadCaptureChoices(m_astrAppendedRecords, kOffOn);
 }
 
 void CVyrWaveCapture::SetIndex()

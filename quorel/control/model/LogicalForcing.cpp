@@ -8,16 +8,11 @@
 namespace
 {
 constexpr int kStatusInputs = 128;
-
-bool IsKzr4300XType(int nRelayType)
-{
-    return nRelayType >= kKzr4300X && nRelayType <= kKzr4300XSEV;
-}
 } // namespace
 
 int CLogicalForcing::Limit() const
 {
-    return IsKzr4300XType(m_nRelayType) ? 29 : CPgmLogInput::kInputs;
+    return IsKzr4300XFamily(m_nRelayType) ? 29 : CPgmLogInput::kInputs;
 }
 
 std::string CLogicalForcing::FliText(int nFli)
@@ -36,7 +31,7 @@ std::string CLogicalForcing::NameText(const char* pszName) const
 {
     std::string name(pszName ? pszName : "");
     name = name.substr(0, name.find('('));
-    if (IsKzr4300XType(m_nRelayType))
+    if (IsKzr4300XFamily(m_nRelayType))
         name = name.substr(0, name.find(' '));
     return name;
 }

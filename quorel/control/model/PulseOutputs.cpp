@@ -11,7 +11,7 @@ constexpr uint32_t kTripBit = 0x0001;
 constexpr uint32_t kCloseBit = 0x0002;
 constexpr int kFirstOutputBit = 2;
 
-template <size_t N> std::string NameOf(const char (&field)[N])
+template <size_t N> std::string PulseNameOf(const char (&field)[N])
 {
     return std::string(field, strnlen(field, N));
 }
@@ -21,14 +21,14 @@ void CPulseOutputs::TakeNames(const COutNames& names)
 {
     static_assert(COutNames::kNames >= kOutputs);
     for (int n = 0; n < OutputsOffered(); ++n)
-        m_strOutName[n] = NameOf(names.m_aszName[n]);
+        m_strOutName[n] = PulseNameOf(names.m_aszName[n]);
 }
 
 void CPulseOutputs::TakeNames(const CPgmOutputs& outputs)
 {
     static_assert(CPgmOutputs::kOutputNames >= kOutputs);
     for (int n = 0; n < OutputsOffered(); ++n)
-        m_strOutName[n] = NameOf(outputs.m_aszOutputName[n]);
+        m_strOutName[n] = PulseNameOf(outputs.m_aszOutputName[n]);
 }
 
 uint32_t CPulseOutputs::Mask() const

@@ -37,15 +37,10 @@ constexpr int kUlo1Row = 20, kUlo9Row = 28, kUlo10Row = 48, kUlo16Row = 54;
 
 constexpr float kFirmware41 = 4.1f;
 constexpr float kFirmware50 = 5.0f;
-
-bool IsKzr4300XType(int nRelayType)
-{
-    return nRelayType >= kKzr4300X && nRelayType <= kKzr4300XSEV;
-}
 } // namespace
 
 CSealedInAlarms::CSealedInAlarms(int nRelayType, float fFirmware, bool bSpecialFirmware)
-    : m_nRelayType(nRelayType), m_bKzr4300X(IsKzr4300XType(nRelayType)), m_fFirmware(fFirmware),
+    : m_nRelayType(nRelayType), m_bKzr4300X(IsKzr4300XFamily(nRelayType)), m_fFirmware(fFirmware),
       m_bSpecialFirmware(bSpecialFirmware)
 {
     const bool bExtended = nRelayType >= kKzr6100X && nRelayType <= kKzr6100XSYCH && !bSpecialFirmware;

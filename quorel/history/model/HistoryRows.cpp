@@ -27,7 +27,7 @@ std::string Format(const char* pszFormat, ...)
 }
 
 // A history text field up to its terminator, never past its width.
-template <size_t N> std::string FieldText(const char (&field)[N])
+template <size_t N> std::string RowFieldText(const char (&field)[N])
 {
     return std::string(field, std::find(field, field + N, '\0'));
 }
@@ -75,7 +75,7 @@ std::vector<CSummaryRow> FaultSummaryRows(const CFaultArray& summaries, bool bIe
         const int32_t* current = s.m_values.m_alCurrent;
         rows.push_back({Int3(i + 1), Int3(FaultNumber(s)), RecloseSequenceText(RecloseCode(s)),
                         nElement < 0 ? std::string(" ") : HistoryNames::FaultElementName(nElement, bIec),
-                        FieldText(s.m_szDate), FieldText(s.m_szTime), Int3(current[0]), Int3(current[1]),
+                        RowFieldText(s.m_szDate), RowFieldText(s.m_szTime), Int3(current[0]), Int3(current[1]),
                         Int3(current[2]), Int3(current[3])});
     }
     return rows;
@@ -97,8 +97,8 @@ std::vector<COperationRow> OperationRows(const std::array<COperationRecordLong, 
         rows[size_t(nRow)] = {Int3(nRow + 1),
                               Int3(r.m_nSequenceCopy),
                               nType < 0 ? std::string() : HistoryNames::EventName(nType, bIec, bSpecialFirmware),
-                              FieldText(r.m_szDate),
-                              FieldText(r.m_szTime),
+                              RowFieldText(r.m_szDate),
+                              RowFieldText(r.m_szTime),
                               Int3(r.m_nValue)};
     }
     return rows;
@@ -127,8 +127,8 @@ CFaultRecordTexts FaultRecordTexts(const CFaultRecordLong& r, int nRecord, bool 
     t.m_strNumber = Int3(FaultNumber(r));
     const int32_t nElement = ElementIndex(r);
     t.m_strElement = nElement < 0 ? std::string(" ") : HistoryNames::FaultElementName(nElement, bIec);
-    t.m_strDate = FieldText(r.m_szDate);
-    t.m_strTime = FieldText(r.m_szTime);
+    t.m_strDate = RowFieldText(r.m_szDate);
+    t.m_strTime = RowFieldText(r.m_szTime);
     t.m_strDistance = Format("  %3.1f", double(fDistance));
     t.m_strResistance = Format(" %7.0f", double(fResistance));
     t.m_strTripTime = Format(" %6.3f", double(fTripTime));

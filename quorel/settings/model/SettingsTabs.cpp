@@ -5,7 +5,7 @@
 
 namespace
 {
-constexpr std::array<CSettingsPageRow, kSettingsPageCount> kPages = {{
+constexpr std::array<CSettingsPageRow, kSettingsPageCount> kTabPages = {{
     {kPageInitSettings, "Settings", 156, 0, -1, 0},
     {kPagePrimary, "Primary", 157, 1097, kTabPrimary, 1},
     {kPageAlternate1, "Alternate 1", 183, 1086, kTabAlternate1, 2},
@@ -32,8 +32,8 @@ constexpr std::array<CSettingsPageRow, kSettingsPageCount> kPages = {{
 
 constexpr bool RowsFollowThePages()
 {
-    for (size_t n = 0; n < kPages.size(); ++n)
-        if (kPages[n].m_nPage != static_cast<int>(n))
+    for (size_t n = 0; n < kTabPages.size(); ++n)
+        if (kTabPages[n].m_nPage != static_cast<int>(n))
             return false;
     return true;
 }
@@ -41,12 +41,12 @@ static_assert(RowsFollowThePages(), "one row a page, in ESettingsPage order");
 
 constexpr bool EveryGroupHasItsOwnState()
 {
-    for (size_t a = 0; a < kPages.size(); ++a)
+    for (size_t a = 0; a < kTabPages.size(); ++a)
     {
-        if (kPages[a].m_nState == kTabUnused || kPages[a].m_nState >= kSettingsTabCount)
+        if (kTabPages[a].m_nState == kTabUnused || kTabPages[a].m_nState >= kSettingsTabCount)
             return false;
-        for (size_t b = a + 1; b < kPages.size(); ++b)
-            if (kPages[a].m_nState >= 0 && kPages[a].m_nState == kPages[b].m_nState)
+        for (size_t b = a + 1; b < kTabPages.size(); ++b)
+            if (kTabPages[a].m_nState >= 0 && kTabPages[a].m_nState == kTabPages[b].m_nState)
                 return false;
     }
     return true;
@@ -55,7 +55,7 @@ static_assert(EveryGroupHasItsOwnState(), "each group has one page state of its 
 
 constexpr bool FileSlotsFitTheDocument()
 {
-    for (const CSettingsPageRow& row : kPages)
+    for (const CSettingsPageRow& row : kTabPages)
         if (row.m_nFileSlot < 0 || row.m_nFileSlot >= CQuorelDoc::kFilePaths)
             return false;
     return true;
@@ -70,12 +70,12 @@ bool IsKzr4300X(int nRelayType)
 
 const std::array<CSettingsPageRow, kSettingsPageCount>& SettingsPageRows()
 {
-    return kPages;
+    return kTabPages;
 }
 
 const CSettingsPageRow& SettingsPageRow(ESettingsPage nPage)
 {
-    return kPages[static_cast<size_t>(nPage)];
+    return kTabPages[static_cast<size_t>(nPage)];
 }
 
 bool HasDfrCapture(const CSettingsSheetRelay& relay)

@@ -44,7 +44,7 @@ namespace
 using testing::IsEmpty;
 using Bytes = CRelaySim::Bytes;
 
-void SaveGrab(QWidget& widget, const QString& name)
+void SaveStatusGrab(QWidget& widget, const QString& name)
 {
     ASSERT_TRUE(QDir().mkpath(QUOREL_TEST_ARTIFACTS));
     EXPECT_TRUE(widget.grab().save(QString(QUOREL_TEST_ARTIFACTS) + "/" + name));
@@ -211,7 +211,7 @@ TEST_F(IoStatusMonitorTest, PhysicalIOShowsTheRelaysNamesAndContactsAndThePollRe
     EXPECT_TRUE(dlg->GetOutputs().IsUnavailable(1));
     EXPECT_TRUE(dlg->GetFeedbacks().IsUnavailable(0)) << "no special firmware";
     WaitUntilDrawn(*inputs);
-    SaveGrab(*dlg, "monitor-physical-io.png");
+    SaveStatusGrab(*dlg, "monitor-physical-io.png");
 
     EXPECT_EQ(Open<CPhysicalIODlg>(ID_MONITORING_PHYSICAL_IO, IDD_PHYSICAL_IO), dlg) << "the open window, not a second";
     EXPECT_EQ(m_pView->GetMonitorCount(), 1);
@@ -252,7 +252,7 @@ TEST_F(IoStatusMonitorTest, PhysicalIOOfTheKzr4300XFamilyIsTheSixInputWindowWher
     EXPECT_TRUE(in.IsOn(8));
     EXPECT_EQ(dlg->GetOutputs().Entries(), 8);
     EXPECT_EQ(dlg->GetDlgItemAs<CLampListCtrl>(IDC_PHYSICAL_INPUT_LIST)->columnWidth(0), 135);
-    SaveGrab(*dlg, "monitor-physical-io-small.png");
+    SaveStatusGrab(*dlg, "monitor-physical-io-small.png");
 
     doc.m_model.m_nRelayType = 2; // the window keeps its class
     EXPECT_EQ(Open<CPhysicalIOSmallDlg>(ID_MONITORING_PHYSICAL_IO, IDD_PHYSICAL_IO_SMALL), dlg);
@@ -339,8 +339,8 @@ TEST_F(IoStatusMonitorTest, LogicalStatusWindowsRefreshOnThePollInEveryFirmwareB
         EXPECT_EQ(RepaintedRows(inputPaints, *inputList), (std::vector<int>{1}));
         if (c.m_fFirmware == 5.41f)
         {
-            SaveGrab(*inputs, "monitor-logical-inputs.png");
-            SaveGrab(*outputs, "monitor-logical-outputs.png");
+            SaveStatusGrab(*inputs, "monitor-logical-inputs.png");
+            SaveStatusGrab(*outputs, "monitor-logical-outputs.png");
         }
         m_pView->CloseAllMonitors();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

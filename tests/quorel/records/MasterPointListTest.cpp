@@ -42,7 +42,7 @@ void ExpectPoint(const CPointMapData& p, const std::string& type, const CPointFi
     EXPECT_EQ(got.m_strExtra, want.m_strExtra);
 }
 
-std::vector<std::string> Variables(const CPointMapData::CList& list)
+std::vector<std::string> MasterVariables(const CPointMapData::CList& list)
 {
     std::vector<std::string> out;
     for (const CPointMapData& point : list)
@@ -117,7 +117,7 @@ TEST_F(MasterPointListTest, OddAndDamagedMasterFiles)
     {
         CMasterPointList list;
         EXPECT_EQ(ReadMasterPointList(std::string_view(row.m_strFile), list), row.m_nResult) << row.m_szWhat;
-        EXPECT_EQ(Variables(list.m_aPoints[CDNPdata::kBinaryInputs]), row.m_binaryInputs) << row.m_szWhat;
+        EXPECT_EQ(MasterVariables(list.m_aPoints[CDNPdata::kBinaryInputs]), row.m_binaryInputs) << row.m_szWhat;
     }
 
     // A second comma stays in the extra text; a header line longer than 40 characters leaves the rest to the
@@ -181,7 +181,7 @@ TEST_F(MasterPointListTest, ARoundTripThroughTheSettingsStreamKeepsEveryColumn)
     ExpectPoint(loaded.m_aMappedList[CDNPdata::kBinaryInputs][0], "BI",
                 {0, "1", "X", "12", "Breaker Open", ",", "52a contact"});
     EXPECT_THAT(*CDNPdata::MasterList(CDNPdata::kBinaryInputs), IsEmpty()) << "the mapped point is not offered";
-    EXPECT_THAT(Variables(*CDNPdata::MasterList(CDNPdata::kAnalogInput)), ElementsAre("Phase A Current"));
+    EXPECT_THAT(MasterVariables(*CDNPdata::MasterList(CDNPdata::kAnalogInput)), ElementsAre("Phase A Current"));
     EXPECT_NE(PointMapFileText(loaded, loaded.m_aMappedList).find("BI   0   1   X   12 # Breaker Open,52a contact\r\n"),
               std::string::npos);
 }
