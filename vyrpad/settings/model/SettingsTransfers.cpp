@@ -43,7 +43,7 @@ std::string DownloadFailedText(const ISettingsPageTransfers& pages, int nPage)
     return TransferFailureWithDetail(SheetPageRow(nPage).m_szDownloadFailed, pages, nPage);
 }
 
-std::string UploadFailedText(const ISettingsPageTransfers& pages, int nPage)
+std::string PageUploadFailedText(const ISettingsPageTransfers& pages, int nPage)
 {
     return TransferFailureWithDetail(SheetPageRow(nPage).m_szUploadFailed, pages, nPage);
 }
@@ -269,7 +269,7 @@ void RunBatchUpload(CSettingsSheetModel& model, ISettingsPageTransfers& pages, I
         else
         {
             bSomeFailed = true;
-            prompts.m_fnShow(UploadFailedText(pages, nPage));
+            prompts.m_fnShow(PageUploadFailedText(pages, nPage));
         }
     }
     link.KeepPortOpen(false);
@@ -295,7 +295,7 @@ bool RunSingleUpload(CSettingsSheetModel& model, ISettingsPageTransfers& pages, 
 {
     if (!pages.UploadFromRelay(nPage, true))
     {
-        prompts.m_fnShow(UploadFailedText(pages, nPage));
+        prompts.m_fnShow(PageUploadFailedText(pages, nPage));
         return false;
     }
     model.SetPageStateByIndex(nPage, kStateFromRelay);
