@@ -7,6 +7,7 @@
 #include "VyrAlarmPage.h"
 #include "VyrBreakerFailPage.h"
 #include "VyrCounterPage.h"
+#include "VyrProgrammableIOPage.h"
 #include "VyrSettingsGroupPage.h"
 #include "vyrpad/settings/model/VyrSettingsIds.h"
 #include "vyrpad/controls/VyrTabImages.h"
@@ -35,6 +36,8 @@ std::unique_ptr<CBasePropertyPage> MakeSettingsPage(CSettingsManager& manager, i
         return std::make_unique<CVyrCounterPage>(manager, &records.m_counter);
     case kTabAlarmThresholds:
         return std::make_unique<CVyrAlarmPage>(manager, &records.m_alarm);
+    case kTabProgrammableIO:
+        return std::make_unique<CVyrProgrammableIOPage>(manager, &records.m_pgmInputs, &records.m_pgmOutputs);
     default:
         if (std::unique_ptr<CBasePropertyPage> page = MakeSettingsGroupPage(manager, nTab))
             return page;
