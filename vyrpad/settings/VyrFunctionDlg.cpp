@@ -19,7 +19,7 @@ void CVyrFunctionDlg::BuildTemplate(CDialogTemplate& t)
     t.Caption(m_shape.m_szCaption).DialogSize(186, 93);
     t.Text(IDC_STATIC, m_shape.m_szLabel).At(10, 10, 120, 8);
     // The entries come in the order written down with the chooser's rules, not the list's own sort.
-    t.Combo(m_shape.m_nListId, CBS_DROPDOWNLIST | WS_TABSTOP).At(10, 22, 166, 120);
+    t.Combo(m_shape.m_nListId, CBS_DROPDOWNLIST | WS_TABSTOP).At(10, 22, 166, 12);
     t.Button(IDOK, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP).At(36, 70, 50, 14);
     t.Button(IDCANCEL, "Cancel", WS_TABSTOP).At(100, 70, 50, 14);
 }

@@ -23,11 +23,11 @@ CVyrProgrammableIOPage::CVyrProgrammableIOPage(CSettingsManager& manager, CVyrPg
 void CVyrProgrammableIOPage::BuildTemplate(CDialogTemplate& t)
 {
     t.Caption("Programmable I/O").DialogSize(348, 221);
-    t.GroupBox(IDC_STATIC, "").At(118, 50, 111, 80);
+    t.GroupBox(IDC_STATIC, "").At(104, 46, 140, 88);
     t.Button(IDC_VYR_PGM_IO_INPUTS, "Display/Edit Programmable Inputs Map", BS_MULTILINE | WS_TABSTOP)
-        .At(128, 63, 91, 21);
+        .At(114, 58, 120, 26);
     t.Button(IDC_VYR_PGM_IO_OUTPUTS, "Display/Edit Programmable Outputs Map", BS_MULTILINE | WS_TABSTOP)
-        .At(128, 97, 91, 21);
+        .At(114, 96, 120, 26);
     t.Row().Stretch();
     AddFileSourceRow(t);
 }
