@@ -245,7 +245,7 @@ bool ChoiceBeginsWith(const std::string& text, const std::string& prefix)
 }
 
 template <size_t NBase, size_t NReplaced, size_t NAdded>
-std::vector<std::string> BuildChoices(const char* const (&base)[NBase], const CChoiceReplacement (&replaced)[NReplaced],
+std::vector<std::string> BuildFunctionChoices(const char* const (&base)[NBase], const CChoiceReplacement (&replaced)[NReplaced],
                                       const char* const (&added)[NAdded], bool bThreeWindings)
 {
     std::vector<std::string> entries(std::begin(base), std::end(base));
@@ -292,13 +292,13 @@ std::string ChoiceShortName(const std::string& entry)
 
 std::vector<std::string> InputFunctionChoices(int relayType)
 {
-    return BuildChoices(kInputChoices2W, kInputChoiceReplacements3W, kInputChoicesAdded3W,
+    return BuildFunctionChoices(kInputChoices2W, kInputChoiceReplacements3W, kInputChoicesAdded3W,
                         IsThreeWindingModel(relayType));
 }
 
 std::vector<std::string> OutputFunctionChoices(int relayType)
 {
-    return BuildChoices(kOutputChoices2W, kOutputChoiceReplacements3W, kOutputChoicesAdded3W,
+    return BuildFunctionChoices(kOutputChoices2W, kOutputChoiceReplacements3W, kOutputChoicesAdded3W,
                         IsThreeWindingModel(relayType));
 }
 
