@@ -7,6 +7,7 @@
 #include "VyrAlarmPage.h"
 #include "VyrBreakerFailPage.h"
 #include "VyrCounterPage.h"
+#include "VyrProgrammableIOPage.h"
 #include "VyrGlobalRegisterPage.h"
 #include "VyrMiscellaneousPage.h"
 #include "VyrULIULOConfPage.h"
@@ -40,6 +41,8 @@ std::unique_ptr<CBasePropertyPage> MakeSettingsPage(CSettingsManager& manager, i
         return std::make_unique<CVyrCounterPage>(manager, &records.m_counter);
     case kTabAlarmThresholds:
         return std::make_unique<CVyrAlarmPage>(manager, &records.m_alarm);
+    case kTabProgrammableIO:
+        return std::make_unique<CVyrProgrammableIOPage>(manager, &records.m_pgmInputs, &records.m_pgmOutputs);
     case kTabUlioConfig:
         return std::make_unique<CVyrULIULOConfPage>(manager, &records.m_userLogicalIO);
     case kTabUloNames:

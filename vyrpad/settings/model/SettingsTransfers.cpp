@@ -1,6 +1,8 @@
 #include "SettingsTransfers.h"
 
 #include "SettingsSheetModel.h"
+#include "VyrPgmIoTransfers.h"
+#include "vyrpad/records/VyrRecordContext.h"
 #include "vyrpad/link/VyrSettingsLink.h"
 #include "VyrSettingsRecords.h"
 
@@ -96,9 +98,7 @@ bool CSettingsRecordTransfers::DownloadToRelay(int nPage, const std::string& pas
         return bSent;
     }
     case kTabProgrammableIO:
-        r.m_pgmInputs.m_strPassword = password;
-        r.m_pgmOutputs.m_strPassword = password;
-        return link.SendVyrPgmInputs(&r.m_pgmInputs) != 0 && link.SendVyrPgmOutputs(&r.m_pgmOutputs) != 0;
+        return SendPgmInputsOutputs(link, r.m_pgmInputs, r.m_pgmOutputs, password, r.m_context.GetRelayType());
     case kTabWaveCapture:
         r.m_waveCapture.m_strPassword = password;
         return link.SendVyrWcapSet(&r.m_waveCapture) != 0;
@@ -159,15 +159,7 @@ bool CSettingsRecordTransfers::UploadFromRelay(int nPage, bool)
     case kTabConfiguration:
         return ReadInto(r.m_config, [&l](CVyrConfig* p) { return l.GetVyrConfig(p); });
     case kTabProgrammableIO:
-    {
-        CVyrPgmInputs inputs = r.m_pgmInputs;
-        CVyrPgmOutputs outputs = r.m_pgmOutputs;
-        if (!l.ReceiveVyrPgmInputs(&inputs) || !l.ReceiveVyrPgmOutputs(&outputs))
-            return false;
-        r.m_pgmInputs = inputs;
-        r.m_pgmOutputs = outputs;
-        return true;
-    }
+        return ReceivePgmInputsOutputs(l, r.m_pgmInputs, r.m_pgmOutputs);
     case kTabWaveCapture:
         return ReadInto(r.m_waveCapture, [&l](CVyrWaveCapture* p) { return l.GetVyrWcapSet(p); });
     case kTabCounters:

@@ -8,7 +8,7 @@
 namespace vyr
 {
 CVyrSettingsRecords::CVyrSettingsRecords(const IVyrRecordContext& context, CVyrPgmOutputs& pgmOutputs)
-    : m_pgmOutputs(pgmOutputs)
+    : m_context(context), m_pgmOutputs(pgmOutputs)
 {
     m_fileVersion.Initialize();
     const std::pair<CVyrSettings*, int> groups[] = {{&m_primary, CVyrSettings::kGroupPrimary},

@@ -22,8 +22,8 @@ void RemapVyrInputMasks(uint32_t* pOut, const uint32_t* pIn, int count, int mode
         uint32_t out = 0;
         for (size_t i = 0; i < table.size(); ++i)
         {
-            const int from = direction == kShownToMasks ? static_cast<int>(i) : table[i];
-            const int to = direction == kShownToMasks ? table[i] : static_cast<int>(i);
+            const int from = direction == kRelayToProgram ? static_cast<int>(i) : table[i];
+            const int to = direction == kRelayToProgram ? table[i] : static_cast<int>(i);
             if (pIn[n] & (uint32_t{1} << from))
                 out |= uint32_t{1} << to;
         }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "quorel/controls/MapGrid.h"
-#include "quorel/controls/MapViewport.h"
+#include "platform/ui/MapGrid.h"
+#include "platform/ui/MapViewport.h"
 
 #include "platform/ui/Dialog.h"
 
@@ -13,7 +13,7 @@ class QScrollBar;
 // through a viewport, scrolled together by whole rows with one scroll bar. A dialog places the two viewports and
 // the scroll bar in its template (AddMapArea) and, each time it opens, puts its names pane and a grid built from
 // its working words into them (ShowMap).
-class CMapDialog : public CDialog
+class QUOREL_EXPORT CMapDialog : public CDialog
 {
 public:
     CMapDialog(int nIDTemplate, QWidget* pParentWnd);

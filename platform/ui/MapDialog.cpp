@@ -1,6 +1,6 @@
-#include "MapDialog.h"
+#include "platform/ui/MapDialog.h"
 
-#include "quorel/controls/MapViewport.h"
+#include "platform/ui/MapViewport.h"
 
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DialogTemplate.h"

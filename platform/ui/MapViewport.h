@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/Export.h"
+
 #include <QPointer>
 #include <QWidget>
 
 // The window through which a programmable map shows part of its names pane or of its grid: the content keeps its
 // full height and moves up by whole rows as the map's scroll bar moves, clipped to the viewport. The names pane
 // and the grid of a map sit in two viewports scrolled to the same row, so that their rows stay side by side.
-class CMapViewport : public QWidget
+class QUOREL_EXPORT CMapViewport : public QWidget
 {
 public:
     explicit CMapViewport(QWidget* parent = nullptr);

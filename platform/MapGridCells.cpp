@@ -1,4 +1,4 @@
-#include "MapGridCells.h"
+#include "platform/MapGridCells.h"
 
 #include <algorithm>
 

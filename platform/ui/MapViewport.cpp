@@ -1,6 +1,6 @@
-#include "MapViewport.h"
+#include "platform/ui/MapViewport.h"
 
-#include "quorel/controls/model/MapGridCells.h"
+#include "platform/MapGridCells.h"
 
 #include "platform/ui/DialogUnits.h"
 

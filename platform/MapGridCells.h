@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/Export.h"
+
 #include <vector>
 
 // Where the cells of a programmable map grid sit, in dialog units of the grid's window: column c's cell from
 // m_nFirstLeft + m_nColumnPitch x c, m_nCellWidth wide; row r's from 6 + 14 x r, 14 high. A grid's rows line up
 // with the rows of the names pane beside it, which uses the same row pitch.
-struct CMapGridLayout
+struct QUOREL_EXPORT CMapGridLayout
 {
     static constexpr int kRowTop = 6;
     static constexpr int kRowPitch = 14;
@@ -28,7 +30,7 @@ struct CMapGridLayout
 // to the next state and after the last back to 0. The input maps have three states (0 not mapped, 1
 // "Enable-closed, Disable-opened", 2 "Enable-opened, Disable-closed"), the output maps two (0 not selected, 1
 // selected). A hidden column keeps its states and takes no clicks. The changed flag tells whether any click came.
-class CMapGridCells
+class QUOREL_EXPORT CMapGridCells
 {
 public:
     CMapGridCells(int nRows, int nColumns, int nStates);

@@ -1,6 +1,4 @@
-#include "MapGrid.h"
-
-#include "resources/quorel/QuorelPictures.h"
+#include "platform/ui/MapGrid.h"
 
 #include "platform/ui/DialogUnits.h"
 #include "platform/ui/ProgramImages.h"
@@ -17,7 +15,6 @@ constexpr int kPictureSize = 14;
 CMapGrid::CMapGrid(CMapGridCells cells, CMapGridLayout layout, std::vector<int> nImages, QWidget* parent)
     : QWidget(parent), m_cells(std::move(cells)), m_layout(layout), m_nImages(std::move(nImages))
 {
-    QuorelPictures();
     setFocusPolicy(Qt::StrongFocus);
     resize(sizeHint());
 }
