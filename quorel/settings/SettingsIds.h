@@ -110,3 +110,10 @@ enum ECommunicationPages : int
     IDC_BAUD_FRAME_FRAME = 2749,
     IDC_BAUD_FRAME_BAUD = 2750,
 };
+
+// The two capture pages; their check boxes and value labels are named by model/CaptureRules.
+enum ECapturePages : int
+{
+    IDD_WAVEFORM_CAPTURE_PAGE = 200,
+    IDD_DFR_CAPTURE_PAGE = 313,
+};

@@ -17,6 +17,8 @@
 #include "ConfigPage.h"
 #include "CommunicationPage.h"
 #include "UCACommunicationPage.h"
+#include "WaveFormCapturePage.h"
+#include "WaveForm_DFGCapturePage.h"
 
 #include <array>
 #include <functional>
@@ -49,6 +51,8 @@ constexpr std::pair<ESettingsPage, CPageMaker> kBuiltPages[] = {
     {kPageConfiguration, Make<CConfigPage>},
     {kPageCommunication, Make<CCommunicationPage>},
     {kPageUcaCommunication, Make<CUCACommunicationPage>},
+    {kPageWaveformCapture, Make<CWaveFormCapturePage>},
+    {kPageDfrCapture, Make<CWaveForm_DFGCapturePage>},
 };
 } // namespace
 
