@@ -36,8 +36,7 @@ CWaveFormCapturePage::CWaveFormCapturePage(CQuorelDoc& doc) : CSettingsPage(doc,
 void CWaveFormCapturePage::BuildTemplate(CDialogTemplate& t)
 {
     t.Caption("Waveform Capture").DialogSize(491, 221);
-    t.Row().Space(10);
-    t.BeginGroup(IDC_STATIC, "Trigger Sources").BeginGrid();
+    t.Row().BeginGroup(IDC_STATIC, "Trigger Sources").BeginGrid();
     for (size_t n = 0; n < std::size(kWaveLeftColumn); ++n)
     {
         t.Row();
@@ -45,11 +44,13 @@ void CWaveFormCapturePage::BuildTemplate(CDialogTemplate& t)
             t.Check(nID, FindBox(WaveTriggerBoxes(), nID)->m_szLabel, BS_AUTOCHECKBOX | WS_TABSTOP).Size(90, 10);
     }
     t.EndGrid().EndGroup();
-    t.Space(10).BeginGroup(IDC_STATIC, "Settings");
+    t.BeginGroup(IDC_STATIC, "Settings").BeginGrid();
     WaveValueRow(t, "Record Type", kRecordTypeText);
     WaveValueRow(t, "Trigger Position", kTriggerPositionText);
     WaveValueRow(t, "Single Shot Mode", kSingleShotText);
     WaveValueRow(t, "Appended Rec Mode", kAppendedText);
+    t.EndGrid();
+    t.Row().Stretch();
     t.EndGroup().Stretch();
     t.Row().Stretch();
     AddFileSourceRow(t);
