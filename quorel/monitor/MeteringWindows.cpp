@@ -1,5 +1,6 @@
 #include "MeteringWindows.h"
 
+#include "AcquisitionStatusDlg.h"
 #include "DemandValuesDlg.h"
 #include "LoadValuesDlg.h"
 #include "MaxMinDemandDlg.h"
@@ -21,6 +22,8 @@ QWidget* CreateMeteringMonitor(CQuorelView& view, int nDialogId)
         return new CMaxMinDemandDlg(doc, &view, &view);
     case IDD_MONITOR_PQM:
         return new CMonitorPQMDlg(doc, &view, &view);
+    case IDD_ACQUISITION_STATUS:
+        return new CAcquisitionStatusDlg(doc, &view, &view);
     default:
         return nullptr;
     }

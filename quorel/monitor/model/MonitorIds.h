@@ -114,3 +114,14 @@ inline constexpr CPqmRowIds kPqmSwellIds[3] = {{3782, 3787, 3803, 3806, 3809, 38
 inline constexpr CPqmRowIds kPqmSagIds[3] = {{3788, 3791, 3818, 3827, 3830, 3833, 3836, 3839, 3842},
                                              {3789, 3792, 3819, 3828, 3831, 3834, 3837, 3840, 3843},
                                              {3790, 3793, 3820, 3829, 3832, 3835, 3838, 3841, 3844}};
+
+// Acquisition Status (dialog 267): five lines in one group box.
+enum EAcquisitionStatusDlg : int
+{
+    IDD_ACQUISITION_STATUS = 267,
+    IDC_ACQ_RECORD_TYPE = 3554,
+    IDC_ACQ_STATUS = 3555,
+    IDC_ACQ_RECORDS = 3556,
+    IDC_ACQ_SINGLE_SHOT = 3557,
+    IDC_ACQ_APPEND = 3558,
+};

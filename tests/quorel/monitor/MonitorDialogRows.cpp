@@ -1,6 +1,7 @@
 // The dialog registry's rows of this area: each window built for real with what it needs.
 #include "tests/support/ui/DialogRows.h"
 
+#include "quorel/monitor/AcquisitionStatusDlg.h"
 #include "quorel/monitor/DemandValuesDlg.h"
 #include "quorel/monitor/LoadValuesDlg.h"
 #include "quorel/monitor/MaxMinDemandDlg.h"
@@ -19,5 +20,7 @@ std::vector<CDialogRow> MonitorDialogRows()
          Factory<CMaxMinDemandDlg>([](CQuorelDoc& doc) { return std::make_unique<CMaxMinDemandDlg>(doc); })},
         {IDD_MONITOR_PQM, "Monitoring PQM", true, false,
          Factory<CMonitorPQMDlg>([](CQuorelDoc& doc) { return std::make_unique<CMonitorPQMDlg>(doc); })},
+        {IDD_ACQUISITION_STATUS, "Acquisition Status", true, false,
+         Factory<CAcquisitionStatusDlg>([](CQuorelDoc& doc) { return std::make_unique<CAcquisitionStatusDlg>(doc); })},
     };
 }
