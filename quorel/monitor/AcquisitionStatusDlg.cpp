@@ -32,14 +32,20 @@ bool CAcquisitionStatusDlg::OnInitDialog()
 {
     m_bRecorder = AcquisitionScreen::ShowsRecorder(m_doc.m_model.m_fFirmware, m_doc.m_model.m_bSpecialFirmware != 0);
     m_screen = AcquisitionScreen::OpeningScreen(m_bRecorder);
-    return CMeteringMonitorDlg::OnInitDialog();
+    m_bOpening = true;
+    const bool bResult = CMeteringMonitorDlg::OnInitDialog();
+    m_bOpening = false;
+    return bResult;
 }
 
 void CAcquisitionStatusDlg::Refresh()
 {
     if (!m_doc.m_model.m_bOnLine)
     {
-        Tell(AcquisitionScreen::kNotOnline);
+        // The menu opens the window only on line; a window that opens off line keeps its first lines without
+        // a message, and each later refresh tells.
+        if (!m_bOpening)
+            Tell(AcquisitionScreen::kNotOnline);
         ApplyScreen(m_screen);
         return;
     }

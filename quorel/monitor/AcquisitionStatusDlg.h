@@ -4,7 +4,7 @@
 
 // "Acquisition Status" (dialog 267): a monitor window beside the view that shows whether the relay's waveform
 // capture, or from firmware 5.2 its digital fault recorder, is recording and how it is set up, refreshed by the
-// view's poll. Off line each refresh says "Currently Not Online."; a failed read says so and leaves the lines as
+// view's poll. Off line each refresh after the first says "Currently Not Online."; a failed read says so and leaves the lines as
 // they were. It has no buttons: Enter and Esc leave it open, its close box ends it.
 class CAcquisitionStatusDlg : public CMeteringMonitorDlg
 {
@@ -24,5 +24,6 @@ protected:
 
 private:
     bool m_bRecorder = false;
+    bool m_bOpening = false;
     CMonitorScreen m_screen; // what the last read showed
 };
