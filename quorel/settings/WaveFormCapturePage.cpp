@@ -13,10 +13,9 @@
 
 namespace
 {
-using namespace CaptureRules;
-
-CCaptureRelay WaveCaptureRelayOf(const CQuorelDoc& doc)
+CaptureRules::CCaptureRelay WaveCaptureRelayOf(const CQuorelDoc& doc)
 {
+    using namespace CaptureRules;
     return {doc.m_model.m_nRelayType, doc.m_model.m_fFirmware, doc.m_model.m_bSpecialFirmware != 0};
 }
 
@@ -26,6 +25,7 @@ constexpr int kWaveRightColumn[] = {2861, 2862, 2863, 2870, 2864, 2865, 2866, 28
 
 void WaveValueRow(CDialogTemplate& t, const char* szLabel, int nID)
 {
+    using namespace CaptureRules;
     t.Row().Text(IDC_STATIC, szLabel).Size(80, 12);
     t.Text(nID, "", SS_RIGHT | SS_NOTIFY | SS_SUNKEN).Size(60, 12);
 }
@@ -35,6 +35,7 @@ CWaveFormCapturePage::CWaveFormCapturePage(CQuorelDoc& doc) : CSettingsPage(doc,
 
 void CWaveFormCapturePage::BuildTemplate(CDialogTemplate& t)
 {
+    using namespace CaptureRules;
     t.Caption("Waveform Capture").DialogSize(491, 221);
     t.Row().BeginGroup(IDC_STATIC, "Trigger Sources").BeginGrid();
     for (size_t n = 0; n < std::size(kWaveLeftColumn); ++n)
@@ -58,6 +59,7 @@ void CWaveFormCapturePage::BuildTemplate(CDialogTemplate& t)
 
 bool CWaveFormCapturePage::OnSetActive()
 {
+    using namespace CaptureRules;
     const bool bResult = CSettingsPage::OnSetActive();
     for (const CCaptureBox& box : WaveTriggerBoxes())
         ShowDlgItem(box.m_nControl, true);
@@ -68,6 +70,7 @@ bool CWaveFormCapturePage::OnSetActive()
 
 void CWaveFormCapturePage::UpdateDisplay()
 {
+    using namespace CaptureRules;
     CSettingsPage::UpdateDisplay();
     for (const CCaptureBox& box : WaveTriggerBoxes())
         CheckDlgButton(box.m_nControl, IsChecked(m_doc.m_waveCapture, box) ? 1 : 0);
@@ -76,6 +79,7 @@ void CWaveFormCapturePage::UpdateDisplay()
 
 void CWaveFormCapturePage::ShowValues()
 {
+    using namespace CaptureRules;
     CWaveCapture& record = m_doc.m_waveCapture;
     record.SetRecordLimit();
     SetDlgItemText(kTriggerPositionText,
@@ -88,6 +92,7 @@ void CWaveFormCapturePage::ShowValues()
 
 int CWaveFormCapturePage::ChooseValue(const char* szCaption, const std::string* pChoices, int nChoices, int nCurrent)
 {
+    using namespace CaptureRules;
     CSettingValueDlg dlg(this);
     dlg.m_strCaption = szCaption;
     dlg.m_strLabel = kTriggerSettings;
@@ -100,6 +105,7 @@ int CWaveFormCapturePage::ChooseValue(const char* szCaption, const std::string* 
 
 void CWaveFormCapturePage::EditValue(int nID)
 {
+    using namespace CaptureRules;
     CWaveCapture& record = m_doc.m_waveCapture;
     const bool bSingleShot = (record.m_dwMode & CWaveCapture::kSingleShot) != 0;
     const bool bAppended = (record.m_dwMode & CWaveCapture::kAppendedRecords) != 0;
@@ -147,6 +153,7 @@ void CWaveFormCapturePage::EditValue(int nID)
 
 bool CWaveFormCapturePage::OnCommand(int nID, int nCode)
 {
+    using namespace CaptureRules;
     if (nCode == 0 && nID >= kRecordTypeText && nID <= kAppendedText)
     {
         EditValue(nID);

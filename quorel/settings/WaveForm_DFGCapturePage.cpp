@@ -15,8 +15,6 @@
 
 namespace
 {
-using namespace CaptureRules;
-
 // The trigger boxes in three columns and the channel boxes in two, as the template places them.
 constexpr int kRecorderTriggerColumns[3][9] = {
     {2850, 2851, 2852, 2853, 2854, 2856, 2857, 2858, 2861},
@@ -30,6 +28,7 @@ constexpr int kRecorderChannelColumns[2][5] = {
 
 void RecorderBox(CDialogTemplate& t, int nID, int nWidth)
 {
+    using namespace CaptureRules;
     if (nID == 0)
         t.Text(IDC_STATIC, "").Size(nWidth, 10);
     else
@@ -41,6 +40,7 @@ CWaveForm_DFGCapturePage::CWaveForm_DFGCapturePage(CQuorelDoc& doc) : CSettingsP
 
 void CWaveForm_DFGCapturePage::BuildTemplate(CDialogTemplate& t)
 {
+    using namespace CaptureRules;
     t.Caption("Digital Fault Recorder").DialogSize(491, 221);
     t.Row().BeginGroup(IDC_STATIC, "Trigger Sources").BeginGrid();
     for (int r = 0; r < 9; ++r)
@@ -76,6 +76,7 @@ void CWaveForm_DFGCapturePage::BuildTemplate(CDialogTemplate& t)
 
 bool CWaveForm_DFGCapturePage::OnSetActive()
 {
+    using namespace CaptureRules;
     const bool bResult = CSettingsPage::OnSetActive();
     const int nType = m_doc.m_model.m_nRelayType;
     for (const CCaptureBox& box : DfrBoxes())
@@ -87,6 +88,7 @@ bool CWaveForm_DFGCapturePage::OnSetActive()
 
 void CWaveForm_DFGCapturePage::UpdateDisplay()
 {
+    using namespace CaptureRules;
     CSettingsPage::UpdateDisplay();
     ShowBoxes();
     m_doc.m_dfrWaveCapture.UpdateRecordCount();
@@ -95,6 +97,7 @@ void CWaveForm_DFGCapturePage::UpdateDisplay()
 
 void CWaveForm_DFGCapturePage::ShowBoxes()
 {
+    using namespace CaptureRules;
     const CDfrWaveCapture& record = m_doc.m_dfrWaveCapture;
     const int nType = m_doc.m_model.m_nRelayType;
     for (const CCaptureBox& box : DfrBoxes())
@@ -110,6 +113,7 @@ void CWaveForm_DFGCapturePage::ShowBoxes()
 
 void CWaveForm_DFGCapturePage::ShowValues()
 {
+    using namespace CaptureRules;
     const CDfrWaveCapture& record = m_doc.m_dfrWaveCapture;
     const CDfrControl c = record.m_control;
     CWaveCapture rows = m_doc.m_waveCapture;
@@ -124,11 +128,13 @@ void CWaveForm_DFGCapturePage::ShowValues()
 
 void CWaveForm_DFGCapturePage::WarnOverMemory()
 {
+    using namespace CaptureRules;
     MessageBox(kOverMemoryWarning, {}, MB_OK | MB_ICONWARNING, this);
 }
 
 void CWaveForm_DFGCapturePage::EditCycles(bool bPre)
 {
+    using namespace CaptureRules;
     CDfrWaveCapture& record = m_doc.m_dfrWaveCapture;
     const CDfrControl c = record.m_control;
     CSettingValueDlg dlg(this);
@@ -146,6 +152,7 @@ void CWaveForm_DFGCapturePage::EditCycles(bool bPre)
 
 bool CWaveForm_DFGCapturePage::OnCommand(int nID, int nCode)
 {
+    using namespace CaptureRules;
     CDfrWaveCapture& record = m_doc.m_dfrWaveCapture;
     if (nCode == 0 && (nID == kPreTriggerText || nID == kPostTriggerText))
     {

@@ -109,7 +109,7 @@ uint32_t* WaveWord(CWaveCapture& record, ECaptureWord eWord)
     }
 }
 
-void SetBit(uint32_t& dwWord, int nBit, bool bOn)
+void SetCaptureBit(uint32_t& dwWord, int nBit, bool bOn)
 {
     if (bOn)
         dwWord |= 1u << nBit;
@@ -199,7 +199,7 @@ void SetTrigger(CWaveCapture& record, const CCaptureBox& box, bool bChecked, con
 {
     if (box.m_nControl == kBox59G && (relay.m_nRelayType >= kKzr4300X || relay.m_bSpecialFirmware))
         return;
-    SetBit(*WaveWord(record, box.m_eWord), box.m_nBit, bChecked);
+    SetCaptureBit(*WaveWord(record, box.m_eWord), box.m_nBit, bChecked);
 }
 
 int RecordType(const CWaveCapture& record)
@@ -257,7 +257,7 @@ void SetTrigger(CDfrWaveCapture& record, const CCaptureBox& box, bool bChecked)
 {
     CDfrControl c = record.m_control;
     uint32_t dwWord = RecorderWord(c, box.m_eWord);
-    SetBit(dwWord, box.m_nBit, bChecked);
+    SetCaptureBit(dwWord, box.m_nBit, bChecked);
     SetRecorderWord(c, box.m_eWord, dwWord);
     record.m_control = c;
 }

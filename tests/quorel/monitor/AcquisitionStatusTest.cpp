@@ -36,7 +36,7 @@ void SaveAcquisitionGrab(QWidget& widget, const QString& name)
     EXPECT_TRUE(widget.grab().save(QString(QUOREL_TEST_ARTIFACTS) + "/" + name));
 }
 
-struct StatusCase
+struct AcquisitionStatusCase
 {
     uint32_t m_dwMode;
     int32_t m_nRemaining;
@@ -51,7 +51,7 @@ struct StatusCase
 
 TEST(AcquisitionScreen, WaveCaptureLines)
 {
-    const StatusCase cases[] = {
+    const AcquisitionStatusCase cases[] = {
         {0x42, 3, 1, "Remaining Records:          3", true, "Single Shot Mode:             On",
          "Record Type:                    2/32 Cycle", "Append Rec Mode:           Off",
          "WFC Status:                      Running"},
@@ -59,7 +59,7 @@ TEST(AcquisitionScreen, WaveCaptureLines)
          "Record Type:                    8/8 Cycle", "Append Rec Mode:           On",
          "WFC Status:                      Stopped"},
     };
-    for (const StatusCase& c : cases)
+    for (const AcquisitionStatusCase& c : cases)
     {
         CWaveCapture status;
         status.m_dwMode = c.m_dwMode;

@@ -335,7 +335,7 @@ TEST_F(GoldenFixture, WaveformCaptureSection)
 }
 
 // The lines of one section as a list, without the header.
-std::vector<std::string> SectionLines(const CQuorelDoc& doc, ESettingsReportPage ePage)
+std::vector<std::string> CaptureSectionLines(const CQuorelDoc& doc, ESettingsReportPage ePage)
 {
     CSettingsReport report(doc, OnPage(ePage), false);
     std::vector<std::string> lines;
@@ -345,7 +345,7 @@ std::vector<std::string> SectionLines(const CQuorelDoc& doc, ESettingsReportPage
     return lines;
 }
 
-bool HasLineStarting(const std::vector<std::string>& lines, const std::string& start)
+bool HasCaptureLine(const std::vector<std::string>& lines, const std::string& start)
 {
     for (const std::string& line : lines)
         if (line.rfind(start, 0) == 0)
@@ -353,7 +353,7 @@ bool HasLineStarting(const std::vector<std::string>& lines, const std::string& s
     return false;
 }
 
-struct RecorderCase
+struct CaptureRecorderCase
 {
     const char* m_pszName;
     int m_nType;
@@ -366,13 +366,13 @@ struct RecorderCase
 
 TEST(CaptureSections, RecorderChannelsCountAndOneShot)
 {
-    const RecorderCase cases[] = {
+    const CaptureRecorderCase cases[] = {
         {"type 2: seven channels, the page's count", 2, 0, 0, "Voltage Phase C", "68", "Off"},
         {"type 3: the residual channels", 3, 1, 0, "Voltage 3V0", "69", "On"},
         {"type 5: the bus voltage, one shot 2", 5, 2, 0, "Voltage Bus", "69", "On"},
         {"a count the page stored", 4, 0, 12, "Voltage 3V0", "12", "Off"},
     };
-    for (const RecorderCase& c : cases)
+    for (const CaptureRecorderCase& c : cases)
     {
         CQuorelDoc doc;
         doc.ResetToDefaults();
@@ -382,14 +382,14 @@ TEST(CaptureSections, RecorderChannelsCountAndOneShot)
         control.m_wOneShot = c.m_wOneShot;
         doc.m_dfrWaveCapture.m_control = control;
         doc.m_dfrWaveCapture.m_lRecordsThatFit = c.m_lRecordsThatFit;
-        const std::vector<std::string> lines = SectionLines(doc, ESettingsReportPage::kDigitalFaultRecorder);
+        const std::vector<std::string> lines = CaptureSectionLines(doc, ESettingsReportPage::kDigitalFaultRecorder);
         size_t nSettings = 0;
         while (nSettings < lines.size() && lines[nSettings] != "Settings")
             ++nSettings;
         ASSERT_GT(nSettings, 2u) << c.m_pszName;
         EXPECT_EQ(lines[nSettings - 1].substr(0, 41), FormatReportText("%-41s", c.m_pszLastChannel)) << c.m_pszName;
         EXPECT_EQ(lines.back(), FormatReportText("%-41s%s\r\n", "Number of Records", c.m_pszRecords)) << c.m_pszName;
-        EXPECT_TRUE(HasLineStarting(lines, FormatReportText("%-41s%s", "One Shot", c.m_pszOneShot))) << c.m_pszName;
+        EXPECT_TRUE(HasCaptureLine(lines, FormatReportText("%-41s%s", "One Shot", c.m_pszOneShot))) << c.m_pszName;
         EXPECT_EQ(doc.m_dfrWaveCapture.m_lRecordsThatFit, c.m_lRecordsThatFit) << c.m_pszName;
     }
 }
@@ -403,9 +403,9 @@ TEST(CaptureSections, Waveform59GLineFromFirmware41)
         doc.ResetToDefaults();
         doc.m_model.m_fFirmware = fFirmware;
         doc.m_model.m_bSpecialFirmware = bSpecial;
-        const std::vector<std::string> lines = SectionLines(doc, ESettingsReportPage::kWaveformCapture);
+        const std::vector<std::string> lines = CaptureSectionLines(doc, ESettingsReportPage::kWaveformCapture);
         const bool bWanted = fFirmware >= 4.1f && !bSpecial;
-        EXPECT_EQ(HasLineStarting(lines, "59G (UO>)"), bWanted) << fFirmware;
+        EXPECT_EQ(HasCaptureLine(lines, "59G (UO>)"), bWanted) << fFirmware;
         for (size_t n = 0; bWanted && n + 1 < lines.size(); ++n)
             if (lines[n].rfind("59G (UO>)", 0) == 0)
             {

@@ -9,9 +9,7 @@
 
 namespace
 {
-using namespace CaptureRules;
-
-struct MemoryCase
+struct CaptureMemoryCase
 {
     const char* m_pszName;
     int m_nChannels;
@@ -25,7 +23,8 @@ struct MemoryCase
 // The recorder's memory model: records that fit and the cycle editor's range.
 TEST(CaptureRules, RecorderMemoryModel)
 {
-    const MemoryCase cases[] = {
+    using namespace CaptureRules;
+    const CaptureMemoryCase cases[] = {
         {"defaults, one shot off", 7, 2, 6, false, 68, 305},
         {"defaults, one shot on", 7, 2, 6, true, 69, 617},
         {"9 channels at 40 and 40, off", 9, 40, 40, false, 5, 209},
@@ -33,7 +32,7 @@ TEST(CaptureRules, RecorderMemoryModel)
         {"the largest record, one shot on", 10, 226, 226, true, 1, 227},
         {"beyond the memory, one shot on", 10, 227, 227, true, 0, 226},
     };
-    for (const MemoryCase& c : cases)
+    for (const CaptureMemoryCase& c : cases)
     {
         CDfrWaveCapture record;
         record.Initialize();
@@ -55,6 +54,7 @@ TEST(CaptureRules, RecorderMemoryModel)
 
 TEST(CaptureRules, RecorderChannelsOneShotAndCycles)
 {
+    using namespace CaptureRules;
     CDfrWaveCapture record;
     record.Initialize();
     const CCaptureBox& bus = *FindBox(DfrBoxes(), 2879);
@@ -92,6 +92,7 @@ TEST(CaptureRules, RecorderChannelsOneShotAndCycles)
 
 TEST(CaptureRules, RecorderBitsFollowTheirBoxes)
 {
+    using namespace CaptureRules;
     CDfrWaveCapture record;
     record.Initialize();
     SetTrigger(record, *FindBox(DfrBoxes(), 2850), true); // 51P
@@ -104,7 +105,7 @@ TEST(CaptureRules, RecorderBitsFollowTheirBoxes)
     EXPECT_EQ(CDfrControl(record.m_control).m_wAnalogChannels, 0x17F);
 }
 
-struct RecordTypeCase
+struct CaptureRecordTypeCase
 {
     uint32_t m_dwMode;
     int32_t m_nPosition;
@@ -117,14 +118,15 @@ struct RecordTypeCase
 
 TEST(CaptureRules, RecordTypeBringsThePositionIntoRange)
 {
-    const RecordTypeCase cases[] = {
+    using namespace CaptureRules;
+    const CaptureRecordTypeCase cases[] = {
         {0x00, 200, 3, 0x43, 200, "", 35},   // fits 0 to 255, single shot on
         {0x43, 200, 0, 0x40, 31, "31", 52},  // single shot stays
         {0x80, 100, 1, 0x81, 63, "63", 51},
         {0xC3, 100, 2, 0xC2, 100, "", 49},
         {0x3C, 10, 2, 0x02, 10, "", 49}, // bits other than 0-1, 6 and 7 are cleared
     };
-    for (const RecordTypeCase& c : cases)
+    for (const CaptureRecordTypeCase& c : cases)
     {
         CWaveCapture record;
         record.Initialize();
@@ -139,6 +141,7 @@ TEST(CaptureRules, RecordTypeBringsThePositionIntoRange)
 
 TEST(CaptureRules, SingleShotStaysOnForRecordType3)
 {
+    using namespace CaptureRules;
     CWaveCapture record;
     record.Initialize();
     record.m_dwMode = 0x43;
@@ -151,7 +154,7 @@ TEST(CaptureRules, SingleShotStaysOnForRecordType3)
     EXPECT_EQ(record.m_dwMode, 0x82u);
 }
 
-struct TriggerCase
+struct CaptureTriggerCase
 {
     int m_nControl;
     int m_nRelayType;
@@ -161,12 +164,13 @@ struct TriggerCase
 
 TEST(CaptureRules, WaveTriggerBitsAndThe59GRule)
 {
-    const TriggerCase cases[] = {
+    using namespace CaptureRules;
+    const CaptureTriggerCase cases[] = {
         {2850, 1, false, 0x80, 0, 0}, {2856, 1, false, 0x01, 0, 0}, {2866, 3, false, 0, 0x80, 0},
         {2869, 3, false, 0, 0, 0x04}, {2870, 5, false, 0, 0, 0x20}, {2870, 6, false, 0, 0, 0},
         {2870, 2, true, 0, 0, 0},
     };
-    for (const TriggerCase& c : cases)
+    for (const CaptureTriggerCase& c : cases)
     {
         CWaveCapture record;
         record.Initialize();
@@ -181,6 +185,7 @@ TEST(CaptureRules, WaveTriggerBitsAndThe59GRule)
 
 TEST(CaptureRules, HiddenBoxesByRelay)
 {
+    using namespace CaptureRules;
     auto sorted = [](std::vector<int> v)
     {
         std::sort(v.begin(), v.end());
