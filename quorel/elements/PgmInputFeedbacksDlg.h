@@ -1,7 +1,7 @@
 #pragma once
 
 #include "quorel/elements/LogicalInputsPane.h"
-#include "quorel/elements/MapDialog.h"
+#include "platform/ui/MapDialog.h"
 #include "quorel/elements/model/PgmInputsMap.h"
 
 #include <memory>

@@ -6,6 +6,7 @@
 #include "quorel/elements/model/PgmMapIds.h"
 #include "quorel/settings/model/LogicalChooser.h"
 #include "quorel/shell/QuorelDoc.h"
+#include "resources/quorel/QuorelPictures.h"
 #include "resources/quorel/Resource.h"
 
 #include "platform/ui/ControlStyles.h"
@@ -23,6 +24,7 @@ constexpr int kInputsGridLeft = 97;
 
 std::vector<int> InputMapImages()
 {
+    QuorelPictures();
     return {IDB_MAP_NOT_MAPPED, IDB_MAP_CLOSED, IDB_MAP_OPENED};
 }
 

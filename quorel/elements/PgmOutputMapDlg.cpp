@@ -8,6 +8,7 @@
 #include "quorel/settings/SettingValueDlg.h"
 #include "quorel/settings/model/LogicalChooser.h"
 #include "quorel/shell/QuorelDoc.h"
+#include "resources/quorel/QuorelPictures.h"
 #include "resources/quorel/Resource.h"
 
 #include "platform/ui/ControlStyles.h"
@@ -149,6 +150,7 @@ bool CPgmOutputMapDlg::OnInitDialog()
     m_bChanged = 0;
     m_names.Create(NamesViewport(), RowNames());
     const CMapShape& shape = ShapeOf(m_map.Kind());
+    QuorelPictures();
     ShowMap(&m_names, new CMapGrid(m_map.Cells(), shape.m_layout, {IDB_MAP_OPENED, IDB_MAP_CLOSED}),
             COutputSubMap::kMaxScroll);
     for (int c = 0; c < m_map.Columns(); ++c)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quorel/elements/MapDialog.h"
+#include "platform/ui/MapDialog.h"
 #include "quorel/elements/OutputNamesColumn.h"
 #include "quorel/elements/model/PgmOutputSubMap.h"
 

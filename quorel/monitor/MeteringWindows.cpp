@@ -1,5 +1,6 @@
 #include "MeteringWindows.h"
 
+#include "AcquisitionStatusDlg.h"
 #include "DemandValuesDlg.h"
 #include "LoadValuesDlg.h"
 #include "LogicalInputStatus.h"
@@ -33,6 +34,8 @@ QWidget* CreateMeteringMonitor(CQuorelView& view, int nDialogId)
         return new CLogicalInputStatus(doc, &view, &view);
     case IDD_LOGICAL_OUTPUT_STATUS:
         return new CLogicalOutputStatus(doc, &view, &view);
+    case IDD_ACQUISITION_STATUS:
+        return new CAcquisitionStatusDlg(doc, &view, &view);
     default:
         return nullptr;
     }

@@ -160,6 +160,25 @@ class CDfrWaveCapture : public CObject
     // channels, pre- and post-trigger cycles (16 bits each).
     void Serialize(CArchive& ar) override;
 
+    // The recorder's memory: 4999 units, one record taking (channels + 1) x (pre + post + 1) of them.
+    static constexpr int kMemoryUnits = 4999;
+    static constexpr int kChannelBits = 10;
+    // The channels chosen: the set bits among bits 0 to 9 of a channel word.
+    static int CountChannels(uint16_t wChannels);
+    // The records that nChannels channels (0 counts as 1) and nPre + nPost cycles leave room for; one record
+    // less with one shot off, as the relay keeps one free to record into. 0 when not even one fits.
+    static int RecordCount(int nChannels, int nPre, int nPost, bool bOneShot);
+    // Whether nChannels channels (0 counts as 0 here) and the cycles leave no record.
+    static bool IsOverMemory(int nPre, int nPost, int nChannels, bool bOneShot);
+    // The largest pre- or post-trigger cycle count with nOther cycles on the other side (the smallest is 2).
+    static int CycleMaximum(int nChannels, int nOther, bool bOneShot);
+    // The record count of the current control settings: when above 0 it becomes the records that fit; 0
+    // leaves that value as it was. The count.
+    int UpdateRecordCount();
+    // The record count of the current settings as UpdateRecordCount gives it, without changing the record:
+    // the records that fit when set, else the count.
+    int RecordCountShown() const;
+
     std::string m_strPassword; // never stored
     float m_fFirmware = 0.0f;  // set from the document before a transfer: chooses the relay command
     CDfrControl m_control;

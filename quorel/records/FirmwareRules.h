@@ -461,6 +461,20 @@ constexpr bool UsesDigitalFaultRecorder(int nRelayType, float fFirmware, bool bS
     return ReachesFirmware52(fFirmware) && nRelayType > kKzr6100 && !bSpecialFirmware;
 }
 
+// The Acquisition Status window shows the recorder's status from firmware 5.2 unless the firmware is special; it
+// does not look at the relay type.
+constexpr bool AcquisitionShowsRecorder(float fFirmware, bool bSpecialFirmware)
+{
+    return ReachesFirmware52(fFirmware) && !bSpecialFirmware;
+}
+
+// The capture pages and their report sections offer the 59G trigger from 4.1 unless the firmware is special.
+inline constexpr float kFirmwareCapture59G = 4.1f;
+constexpr bool CaptureHas59GTrigger(float fFirmware, bool bSpecialFirmware)
+{
+    return fFirmware >= kFirmwareCapture59G && !bSpecialFirmware;
+}
+
 // How many entries of the logical-output name table the relay's firmware knows; an index at or above it has no
 // name. The KZR6100 and the special firmware know 110. On the later models the rules apply in the order of the
 // table, a later rule that matches overriding an earlier one: firmware above 4.13 up to 4.15 knows 166 names and

@@ -141,3 +141,10 @@ enum EDnpWindows : int
     IDD_LOGFILE = 318,
     IDC_LOGFILE_TEXT = 1000,
 };
+
+// The two capture pages; their check boxes and value labels are named by model/CaptureRules.
+enum ECapturePages : int
+{
+    IDD_WAVEFORM_CAPTURE_PAGE = 200,
+    IDD_DFR_CAPTURE_PAGE = 313,
+};

@@ -19,6 +19,8 @@
 #include "ConfigPage.h"
 #include "CommunicationPage.h"
 #include "UCACommunicationPage.h"
+#include "WaveFormCapturePage.h"
+#include "WaveForm_DFGCapturePage.h"
 
 #include <array>
 #include <functional>
@@ -53,6 +55,8 @@ constexpr std::pair<ESettingsPage, CPageMaker> kBuiltPages[] = {
     {kPageUcaCommunication, Make<CUCACommunicationPage>},
     {kPagePqm, Make<CPQMPage>},
     {kPageDnpParameters, Make<CDNPCommunicationPage>},
+    {kPageWaveformCapture, Make<CWaveFormCapturePage>},
+    {kPageDfrCapture, Make<CWaveForm_DFGCapturePage>},
 };
 } // namespace
 

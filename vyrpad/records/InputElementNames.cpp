@@ -21,4 +21,45 @@ std::span<const char* const> GetInputElementNames(int relayType)
         return InputElementNames3W;
     return InputElementNames2W;
 }
+
+namespace
+{
+// The three-winding elements 35 to 44 sit four numbers higher on the relay.
+constexpr int32_t kInputFirstShifted = 35;
+constexpr int32_t kInputLastShifted = 44;
+constexpr int32_t kInputRelayShift = 4;
+} // namespace
+
+int32_t InputRelayNumber(int32_t programNumber)
+{
+    if (programNumber >= kInputFirstShifted && programNumber <= kInputLastShifted)
+        return programNumber + kInputRelayShift;
+    return programNumber;
+}
+
+int32_t InputProgramNumber(int32_t relayNumber)
+{
+    if (relayNumber >= kInputFirstShifted + kInputRelayShift && relayNumber <= kInputLastShifted + kInputRelayShift)
+        return relayNumber - kInputRelayShift;
+    return relayNumber;
+}
+
+std::string ElementShortName(std::span<const char* const> names, int32_t number)
+{
+    if (number == kNoElement)
+        return "----";
+    if (number < 0 || static_cast<size_t>(number) >= names.size())
+        return "?";
+    return names[static_cast<size_t>(number)];
+}
+
+int32_t ElementNumberOf(std::span<const char* const> names, std::string_view shortName)
+{
+    if (shortName.empty() || shortName.front() == '-')
+        return kNoElement;
+    for (size_t i = 0; i < names.size(); ++i)
+        if (shortName == names[i])
+            return static_cast<int32_t>(i);
+    return kNoElement;
+}
 } // namespace vyr

@@ -38,4 +38,10 @@ constexpr bool BelowDisplayMessageFirmware(float fFirmware)
 {
     return fFirmware < kVyrFirmwareDisplayMessages;
 }
+// The three-winding relays number four of their winding-3 disabled alarms in another order from 3.25 on.
+inline constexpr float kVyrFirmwareOutputNames325 = 3.25f;
+constexpr bool HasOutputNames325(float fFirmware)
+{
+    return fFirmware >= kVyrFirmwareOutputNames325;
+}
 } // namespace vyr

@@ -7,6 +7,12 @@
 #include "VyrAlarmPage.h"
 #include "VyrBreakerFailPage.h"
 #include "VyrCounterPage.h"
+#include "VyrProgrammableIOPage.h"
+#include "VyrGlobalRegisterPage.h"
+#include "VyrMiscellaneousPage.h"
+#include "VyrULIULOConfPage.h"
+#include "VyrUserDefRegsPage.h"
+#include "VyrUserLogOutputNamesPage.h"
 #include "VyrSettingsGroupPage.h"
 #include "vyrpad/settings/model/VyrSettingsIds.h"
 #include "vyrpad/controls/VyrTabImages.h"
@@ -35,6 +41,18 @@ std::unique_ptr<CBasePropertyPage> MakeSettingsPage(CSettingsManager& manager, i
         return std::make_unique<CVyrCounterPage>(manager, &records.m_counter);
     case kTabAlarmThresholds:
         return std::make_unique<CVyrAlarmPage>(manager, &records.m_alarm);
+    case kTabProgrammableIO:
+        return std::make_unique<CVyrProgrammableIOPage>(manager, &records.m_pgmInputs, &records.m_pgmOutputs);
+    case kTabUlioConfig:
+        return std::make_unique<CVyrULIULOConfPage>(manager, &records.m_userLogicalIO);
+    case kTabUloNames:
+        return std::make_unique<CVyrUserLogOutputNamesPage>(manager, &records.m_userLogicalIO);
+    case kTabGlobalRegisters:
+        return std::make_unique<CVyrGlobalRegisterPage>(manager, &records.m_globReg);
+    case kTabUserRegisters:
+        return std::make_unique<CVyrUserDefRegsPage>(manager, &records.m_userReg);
+    case kTabMiscellaneous:
+        return std::make_unique<CVyrMiscellaneousPage>(manager, &records.m_displayMsgs);
     default:
         if (std::unique_ptr<CBasePropertyPage> page = MakeSettingsGroupPage(manager, nTab))
             return page;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quorel/controls/model/MapGridCells.h"
+#include "platform/MapGridCells.h"
 
 #include <array>
 #include <cstdint>

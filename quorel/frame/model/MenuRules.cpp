@@ -41,7 +41,7 @@ constexpr CMenuRuleRow kRows[] = {
     {ID_MONITORING_PHYSICAL_IO, Monitor, Always},
     {ID_MONITORING_LOGICAL_INPUTS, Monitor, Always},
     {ID_MONITORING_LOGICAL_OUTPUTS, Monitor, Always},
-    {ID_MONITORING_OSC_ACQUISITION, Monitor, OscAcquisition, kWaitsForWindow},
+    {ID_MONITORING_OSC_ACQUISITION, Monitor, OscAcquisition},
     // Settings, and the settings display choice that has no menu item.
     {ID_SETTINGS_SETTINGS, Settings, Always},
     {ID_SETTINGS_CLOCK, Control, OnLineOnly}, // the clock is a control window

@@ -153,3 +153,14 @@ enum ELogicalOutputStatusDlg : int
     IDC_LOGICAL_OUTPUT_ON = 3524,
     IDC_LOGICAL_OUTPUT_UNAVAILABLE = 3525,
 };
+
+// Acquisition Status (dialog 267): five lines in one group box.
+enum EAcquisitionStatusDlg : int
+{
+    IDD_ACQUISITION_STATUS = 267,
+    IDC_ACQ_RECORD_TYPE = 3554,
+    IDC_ACQ_STATUS = 3555,
+    IDC_ACQ_RECORDS = 3556,
+    IDC_ACQ_SINGLE_SHOT = 3557,
+    IDC_ACQ_APPEND = 3558,
+};

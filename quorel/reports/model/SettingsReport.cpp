@@ -45,9 +45,15 @@ void CSettingsReport::AddSection(ESettingsSection eSection)
     case kSectionBreakerFail:
         AddBreakerFail();
         break;
+    case kSectionDigitalFaultRecord:
+        AddFaultRecorder();
+        break;
+    case kSectionWaveformCapture:
+        AddWaveformCapture();
+        break;
     default:
         // The other sections (settings groups, configuration, communications, names, programmable I/O, power
-        // quality, waveform capture) have no writer yet: the report leaves them out.
+        // quality) have no writer yet: the report leaves them out.
         break;
     }
 }

@@ -42,6 +42,9 @@ private:
     void AddCounters();
     void AddAlarmThresholds();
     void AddBreakerFail();
+    // The sections of the digital fault recorder and the waveform capture.
+    void AddFaultRecorder();
+    void AddWaveformCapture();
 
     // Opens a top-level section's page, and appends it to the report.
     void BeginSection(ESettingsSection eSection);

@@ -528,8 +528,10 @@ void DownloadCapture(CRun& run)
         return;
     run.Written(kPageDfrCapture);
     run.Refresh(kPageDfrCapture);
-    if (nRunning)
-        ProtoDfrWcapStartStopWOPasswd(doc.m_strPassword.c_str(), 1);
+    // The settings write stops the recorder; a recorder that does not start again records nothing, so a failed
+    // restart is told rather than passed over.
+    if (nRunning && !ProtoDfrWcapStartStopWOPasswd(doc.m_strPassword.c_str(), 1))
+        run.m_site.Tell(kRecorderRestartFailed);
 }
 void DownloadConfiguration(CRun& run)
 {

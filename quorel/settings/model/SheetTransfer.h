@@ -97,6 +97,7 @@ constexpr const char* kWaveCaptureOverwrite = "WARNING!!!\n All Present WC Recor
 constexpr const char* kDfrOverwrite = "WARNING!!!\n All PresentDigital Fault  Records\n will be overwritten!!"; // 246
 constexpr const char* kNoTriggerSource = "Please select at least one Trigger Source";
 constexpr const char* kNoChannel = "Please select at least one channel";
+constexpr const char* kRecorderRestartFailed = "Waveform Capture Start Failed!"; // 45783
 // "Download Failed!" and "Download to the Relay partially complete." (IDS_DOWNLOAD_FAILED, IDS_DOWNLOAD_PARTIAL).
 std::string DownloadFailed();
 std::string DownloadPartial();

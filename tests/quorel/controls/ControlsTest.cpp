@@ -5,14 +5,15 @@
 #include "quorel/controls/InPlaceComboBox.h"
 #include "quorel/controls/LampImages.h"
 #include "quorel/controls/LampListCtrl.h"
-#include "quorel/controls/MapGrid.h"
-#include "quorel/controls/MapViewport.h"
+#include "platform/ui/MapGrid.h"
+#include "platform/ui/MapViewport.h"
 #include "quorel/controls/SharedControls.h"
 
 #include "platform/ui/ControlId.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/ProgramImages.h"
+#include "resources/quorel/QuorelPictures.h"
 #include "resources/quorel/Resource.h"
 
 #include <gtest/gtest.h>
@@ -593,6 +594,7 @@ TEST(MapGrid, TheNamesPaneScrollsWithTheGrid)
     cellsView->setGeometry(100, 0, 300, 150);
     auto* pane = new QWidget;
     pane->resize(100, 600);
+    QuorelPictures();
     auto* grid = new CMapGrid(CMapGridCells(31, 8, 2), CMapGridLayout{17, 44, 14}, {IDB_MAP_OPENED, IDB_MAP_CLOSED});
     names->SetContent(pane);
     cellsView->SetContent(grid);

@@ -1,6 +1,7 @@
 // The dialog registry's rows of this area: each window built for real with what it needs.
 #include "tests/support/ui/DialogRows.h"
 
+#include "quorel/monitor/AcquisitionStatusDlg.h"
 #include "quorel/monitor/DemandValuesDlg.h"
 #include "quorel/monitor/LoadValuesDlg.h"
 #include "quorel/monitor/LogicalInputStatus.h"
@@ -32,5 +33,7 @@ std::vector<CDialogRow> MonitorDialogRows()
          Factory<CLogicalInputStatus>([](CQuorelDoc& doc) { return std::make_unique<CLogicalInputStatus>(doc); })},
         {IDD_LOGICAL_OUTPUT_STATUS, "Logical Output Status", true, false,
          Factory<CLogicalOutputStatus>([](CQuorelDoc& doc) { return std::make_unique<CLogicalOutputStatus>(doc); })},
+        {IDD_ACQUISITION_STATUS, "Acquisition Status", true, false,
+         Factory<CAcquisitionStatusDlg>([](CQuorelDoc& doc) { return std::make_unique<CAcquisitionStatusDlg>(doc); })},
     };
 }

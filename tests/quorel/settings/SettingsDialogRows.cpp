@@ -37,6 +37,8 @@
 #include "quorel/settings/ConfigPage.h"
 #include "quorel/settings/OciFrontPanelDlg.h"
 #include "quorel/settings/UCACommunicationPage.h"
+#include "quorel/settings/WaveFormCapturePage.h"
+#include "quorel/settings/WaveForm_DFGCapturePage.h"
 #include "resources/quorel/Resource.h"
 
 std::vector<CDialogRow> SettingsDialogRows()
@@ -146,6 +148,11 @@ std::vector<CDialogRow> SettingsDialogRows()
          Factory<CCommunicationPage>([](CQuorelDoc& doc) { return std::make_unique<CCommunicationPage>(doc); })},
         {IDD_UCA_PAGE, "UCA Communications page", true, false,
          Factory<CUCACommunicationPage>([](CQuorelDoc& doc) { return std::make_unique<CUCACommunicationPage>(doc); })},
+        {IDD_WAVEFORM_CAPTURE_PAGE, "Waveform Capture page", true, false,
+         Factory<CWaveFormCapturePage>([](CQuorelDoc& doc) { return std::make_unique<CWaveFormCapturePage>(doc); })},
+        {IDD_DFR_CAPTURE_PAGE, "Digital Fault Recorder page", true, false,
+         Factory<CWaveForm_DFGCapturePage>(
+             [](CQuorelDoc& doc) { return std::make_unique<CWaveForm_DFGCapturePage>(doc); })},
         {IDD_BAUD_FRAME, "Communications Port Setup", true, true,
          Factory<CBaudFrameDlg>(
              [](CQuorelDoc&)

@@ -28,6 +28,7 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -309,5 +310,42 @@ TEST_F(SettingsFileOperationsTest, SaveAsTextWritesTheReportOfTheSameSelection)
     EXPECT_THAT(m_boxes.Texts(), testing::ElementsAre(kSaveAsText, "Settings sent to file successfully."));
     EXPECT_EQ(sheet.m_bReportToFile, 0);
     EXPECT_EQ(m_doc.m_bTransferBusy, 0);
+}
+} // namespace
+
+namespace
+{
+std::string CaptureReportText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Save File with its text report: the capture tick writes the recorder's section on a relay that records with
+// it, the waveform capture's on the others, with the count the recorder page shows.
+TEST_F(SettingsFileOperationsTest, TheCaptureTickWritesTheRecordersOrTheWaveformCapturesSection)
+{
+    const std::pair<float, const char*> cases[] = {{5.41f, "# Digital Fault Record"}, {5.1f, "# Waveform Capture"}};
+    for (const auto& [fFirmware, szTitle] : cases)
+    {
+        m_view.CloseSettingsSheet();
+        m_doc.SetFirmware(fFirmware);
+        CSettingsSheet& sheet = OpenOn(kPageInitSettings);
+        Click(sheet.GetInitPage(), 1092);
+        const std::string text = PathOf(fFirmware > 5.2f ? "recorder.txt" : "capture.txt");
+        m_boxes.Answer(IDOK);
+        m_chooser.Answer(PathOf(fFirmware > 5.2f ? "recorder.qrl" : "capture.qrl"));
+        m_chooser.Answer(text);
+        Click(sheet, IDC_SHEET_SAVE);
+        const std::string report = CaptureReportText(text);
+        EXPECT_NE(report.find(szTitle), std::string::npos) << fFirmware;
+        EXPECT_EQ(report.find("# Quorel Version"), report.rfind("# Quorel Version")) << "one section";
+        if (fFirmware > 5.2f)
+            EXPECT_NE(report.find("Number of Records                        68\r\n"), std::string::npos);
+        else
+            EXPECT_NE(report.find("Record Type                              0 (8/8)\r\n"), std::string::npos);
+    }
 }
 } // namespace

@@ -43,29 +43,23 @@ CRun RunDump(const QStringList& arguments)
 }
 
 // The dialogs of one module (the program's, or a plug-in's), in the order printed.
-std::vector<int> Dialogs(const CRun& run, const QString& module = "Quorel")
-{
-    std::vector<int> templates;
-    for (const QJsonObject& line : run.m_lines)
-        if (!line.contains("id") && line["module"].toString() == module)
-            templates.push_back(line["template"].toInt());
-    return templates;
-}
-
-TEST(DialogDump, PrintsEveryDialogOrOne)
-{
-    const CRun all = RunDump({});
-    ASSERT_EQ(all.m_nExit, 0) << all.m_strErrors;
-    EXPECT_EQ(Dialogs(all), (std::vector<int>{100, 106, 143, 145, 146, 147, 148, 149, 150, 151, 152, 156, 157, 158,
-                                              159, 160, 161, 162, 163, 164, 165, 167, 168, 169, 170, 171, 173, 177,
-                                              179, 182, 183, 184, 185, 190, 192, 193, 195, 196, 197, 198, 199, 202,
-                                              207, 209, 210, 211, 212, 213, 216, 217, 218, 227, 228, 232, 242, 245,
-                                              247, 249, 250, 251, 252, 257, 260, 262, 263, 264, 265, 266, 269, 273,
-                                              277, 279, 280, 286, 287, 288, 289, 290, 291, 293, 294, 295, 298, 300,
-                                              301, 302, 304, 306, 307, 309, 310, 312, 315, 316, 317, 318, 319, 0}));
+std::vector<int> Dialogs(const CRun& run, const QString& module = "Quorel"){100, 106, 143, 145, 146, 147, 148, 149,
+                                                                            150, 151, 152, 156, 157, 158, 159, 160,
+                                                                            161, 162, 163, 164, 165, 167, 168, 169,
+                                                                            170, 171, 173, 177, 179, 182, 183, 184,
+                                                                            185, 190, 192, 193, 195, 196, 197, 198,
+                                                                            199, 200, 202, 207, 209, 210, 211, 212,
+                                                                            213, 216, 217, 218, 227, 228, 232, 242,
+                                                                            245, 247, 249, 250, 251, 252, 257, 260,
+                                                                            262, 263, 264, 265, 266, 267, 269, 273,
+                                                                            277, 279, 280, 286, 287, 288, 289, 290,
+                                                                            291, 293, 294, 295, 298, 300, 301, 302,
+                                                                            304, 306, 307, 309, 310, 312, 313, 315,
+                                                                            316, 317, 318, 319, 0}));
     EXPECT_EQ(Dialogs(all, "Vyrpad"),
               (std::vector<int>{130, 131, 132, 133, 134, 135, 136, 138, 139, 146, 147, 150, 151, 156,
-                                167, 168, 170, 171, 185, 195, 196, 197, 199, 201, 203, 204, 206, 218,
+                                167, 168, 170, 171, 173, 174, 177, 179, 182, 185, 189, 190, 192, 195, 196, 197, 199,
+                                201, 202, 203, 204, 206, 207, 209, 210, 211, 213, 216, 217, 218, 223,
                                 247, 248, 249, 250, 267, 268, 270, 271, 272, 277, 279, 280, 289}));
 
     // The plug-in's ids are its own: 151 is the program's Unit Address and the plug-in's Unit Information.
@@ -101,7 +95,8 @@ TEST(DialogDump, PlugInDialogsAreNamedByTheirModule)
     ASSERT_EQ(all.m_nExit, 0) << all.m_strErrors;
     EXPECT_EQ(Dialogs(all, "Vyrpad"),
               (std::vector<int>{130, 131, 132, 133, 134, 135, 136, 138, 139, 146, 147, 150, 151, 156,
-                                167, 168, 170, 171, 185, 195, 196, 197, 199, 201, 203, 204, 206, 218,
+                                167, 168, 170, 171, 173, 174, 177, 179, 182, 185, 189, 190, 192, 195, 196, 197, 199,
+                                201, 202, 203, 204, 206, 207, 209, 210, 211, 213, 216, 217, 218, 223,
                                 247, 248, 249, 250, 267, 268, 270, 271, 272, 277, 279, 280, 289}));
 
     const CRun one = RunDump({"Vyrpad:146"});

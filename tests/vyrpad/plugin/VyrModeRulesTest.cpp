@@ -1,4 +1,4 @@
-#include "vyrpad/plugin/VyrInputMasks.h"
+#include "vyrpad/records/VyrInputMasks.h"
 #include "vyrpad/shell/VyrModelRules.h"
 
 #include "quorel/records/FirmwareRules.h"
@@ -83,10 +83,10 @@ TEST(VyrModelRules, ControlCommandsFromFirmwareInSinglePrecision)
 
 TEST(VyrInputMasks, RemappingBetweenTheRelayAndTheShownOrder)
 {
-    // Model 0, shown to relay: bit 0 goes to 5, bit 8 to 0, bits 9 to 31 are dropped.
+    // Model 0, relay to program: bit 0 goes to 5, bit 8 to 0, bits 9 to 31 are dropped.
     const uint32_t in[] = {1u << 0, 1u << 8, 0xFFFFFE00u, 1u << 3};
     uint32_t out[4] = {0xDEAD, 0xDEAD, 0xDEAD, 0xDEAD};
-    RemapVyrInputMasks(out, in, 4, 0, kShownToMasks);
+    RemapVyrInputMasks(out, in, 4, 0, kRelayToProgram);
     EXPECT_EQ(out[0], 1u << 5);
     EXPECT_EQ(out[1], 1u << 0);
     EXPECT_EQ(out[2], 0u);
@@ -94,7 +94,7 @@ TEST(VyrInputMasks, RemappingBetweenTheRelayAndTheShownOrder)
 
     // Back again gives what went in, within the table.
     uint32_t back[4];
-    RemapVyrInputMasks(back, out, 4, 0, kMasksToShown);
+    RemapVyrInputMasks(back, out, 4, 0, kProgramToRelay);
     EXPECT_EQ(back[0], 1u << 0);
     EXPECT_EQ(back[1], 1u << 8);
     EXPECT_EQ(back[3], 1u << 3);
@@ -102,12 +102,12 @@ TEST(VyrInputMasks, RemappingBetweenTheRelayAndTheShownOrder)
     // The later models keep sixteen inputs: bits 9 to 15 stay where they are, 16 and above are dropped.
     const uint32_t wide[] = {0x0001FF00u};
     uint32_t wideOut[1];
-    RemapVyrInputMasks(wideOut, wide, 1, 4, kShownToMasks);
+    RemapVyrInputMasks(wideOut, wide, 1, 4, kRelayToProgram);
     EXPECT_EQ(wideOut[0], 0x0000FE01u);
 
     // Nothing is touched for no masks.
     uint32_t untouched[1] = {7};
-    RemapVyrInputMasks(untouched, in, 0, 0, kShownToMasks);
+    RemapVyrInputMasks(untouched, in, 0, 0, kRelayToProgram);
     EXPECT_EQ(untouched[0], 7u);
 }
 } // namespace

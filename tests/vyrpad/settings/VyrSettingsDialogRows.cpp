@@ -11,6 +11,18 @@
 #include "vyrpad/settings/VyrAlternate2Page.h"
 #include "vyrpad/settings/VyrCounterPage.h"
 #include "vyrpad/settings/VyrPrimaryPage.h"
+#include "vyrpad/settings/VyrFunctionDlg.h"
+#include "vyrpad/settings/VyrPgmInputsDlg.h"
+#include "vyrpad/settings/VyrPgmOutputsDlg.h"
+#include "vyrpad/settings/VyrProgrammableIOPage.h"
+#include "vyrpad/settings/VyrGlobalRegisterPage.h"
+#include "vyrpad/settings/VyrGlobalRegistersDlg.h"
+#include "vyrpad/settings/VyrMiscellaneousPage.h"
+#include "vyrpad/settings/VyrSecurityMaskDlg.h"
+#include "vyrpad/settings/VyrULIULOConfPage.h"
+#include "vyrpad/settings/VyrUserDefRegsPage.h"
+#include "vyrpad/settings/VyrUserDisplayMsgsDlg.h"
+#include "vyrpad/settings/VyrUserLogOutputNamesPage.h"
 #include "vyrpad/elements/model/VyrElementIds.h"
 #include "vyrpad/settings/model/VyrSettingsIds.h"
 
@@ -20,6 +32,19 @@ namespace
 struct CVyrSheetState
 {
     vyr::CSettingsManager m_manager{vyr::GetVyrMode()->State(), vyr::GetVyrMode()->GetProxy(), nullptr};
+};
+
+// The sheet with the working state of its two programmable maps, which the maps' panes and feedbacks dialogs show.
+struct CVyrPgmMapsState : CVyrSheetState
+{
+    CVyrPgmMapsState()
+    {
+        m_inputs.Open(m_manager.Model().Records().m_pgmInputs);
+        m_outputs.Open(m_manager.Model().Records().m_pgmOutputs);
+    }
+    vyr::CVyrPgmInputsMap m_inputs{vyr::GetVyrMode()->State().GetRelayType()};
+    vyr::CVyrPgmOutputsMap m_outputs{vyr::GetVyrMode()->State().GetRelayType(),
+                                     vyr::GetVyrMode()->State().GetFirmwareVersion()};
 };
 } // namespace
 
@@ -45,6 +70,57 @@ std::vector<CDialogRow> VyrSettingsDialogRows()
                  return std::make_unique<vyr::CVyrCounterPage>(state.m_manager,
                                                                &state.m_manager.Model().Records().m_counter);
              }),
+         kPluginModule},
+        {vyr::IDD_VYR_PGM_IO_PAGE, "VYR Programmable I/O page", true, false,
+         PluginFactory<vyr::CVyrProgrammableIOPage, CVyrSheetState>(
+             [](CVyrSheetState& state)
+             {
+                 vyr::CVyrSettingsRecords& records = state.m_manager.Model().Records();
+                 return std::make_unique<vyr::CVyrProgrammableIOPage>(state.m_manager, &records.m_pgmInputs,
+                                                                      &records.m_pgmOutputs);
+             }),
+         kPluginModule},
+        {vyr::IDD_VYR_INPUT_FUNCTION, "VYR logical-input chooser", true, true,
+         PluginFactory<vyr::CVyrInputFunctionDlg, CNoState>(
+             [](CNoState&) { return std::make_unique<vyr::CVyrInputFunctionDlg>(vyr::GetVyrMode()->State().GetRelayType()); }),
+         kPluginModule},
+        {vyr::IDD_VYR_OUTPUT_FUNCTION, "VYR logical-output chooser", true, true,
+         PluginFactory<vyr::CVyrOutputFunctionDlg, CNoState>(
+             [](CNoState&) { return std::make_unique<vyr::CVyrOutputFunctionDlg>(vyr::GetVyrMode()->State().GetRelayType()); }),
+         kPluginModule},
+        {vyr::IDD_VYR_PGM_INPUTS, "VYR Programmable Inputs", true, true,
+         PluginFactory<vyr::CVyrPgmInputsDlg, CVyrSheetState>(
+             [](CVyrSheetState& state)
+             {
+                 return std::make_unique<vyr::CVyrPgmInputsDlg>(state.m_manager.Model().Records().m_pgmInputs,
+                                                                state.m_manager.State().GetRelayType());
+             }),
+         kPluginModule},
+        {vyr::IDD_VYR_INPUT_FEEDBACKS, "VYR Programmable Inputs - Feedbacks", true, true,
+         PluginFactory<vyr::CVyrInputFeedbackDlg, CVyrPgmMapsState>(
+             [](CVyrPgmMapsState& state) { return std::make_unique<vyr::CVyrInputFeedbackDlg>(state.m_inputs); }),
+         kPluginModule},
+        // The maps' name columns: child windows without a caption, closed with their owner.
+        {vyr::IDD_VYR_LOGICAL_INPUTS, "VYR logical inputs pane", false, false,
+         PluginFactory<vyr::CVyrLogicalInputsPane, CVyrPgmMapsState>(
+             [](CVyrPgmMapsState& state) { return std::make_unique<vyr::CVyrLogicalInputsPane>(state.m_inputs); }),
+         kPluginModule},
+        {vyr::IDD_VYR_PGM_OUTPUTS, "VYR Programmable Outputs", true, true,
+         PluginFactory<vyr::CVyrPgmOutputsDlg, CVyrSheetState>(
+             [](CVyrSheetState& state)
+             {
+                 return std::make_unique<vyr::CVyrPgmOutputsDlg>(state.m_manager.Model().Records().m_pgmOutputs,
+                                                                 state.m_manager.State().GetRelayType(),
+                                                                 state.m_manager.State().GetFirmwareVersion());
+             }),
+         kPluginModule},
+        {vyr::IDD_VYR_OUTPUT_FEEDBACKS, "VYR Programmable Outputs - Feedbacks", true, true,
+         PluginFactory<vyr::CVyrOutputFeedbackDlg, CVyrPgmMapsState>(
+             [](CVyrPgmMapsState& state) { return std::make_unique<vyr::CVyrOutputFeedbackDlg>(state.m_outputs); }),
+         kPluginModule},
+        {vyr::IDD_VYR_LOGICAL_OUTPUTS, "VYR logical outputs pane", false, false,
+         PluginFactory<vyr::CVyrLogicalOutputsPane, CVyrPgmMapsState>(
+             [](CVyrPgmMapsState& state) { return std::make_unique<vyr::CVyrLogicalOutputsPane>(state.m_outputs); }),
          kPluginModule},
         {vyr::IDD_VYR_TAB_LEGEND, "VYR tab icon legend", false, true,
          PluginFactory<vyr::CTabIconLegendDlg, CNoState>([](CNoState&)
@@ -72,6 +148,61 @@ std::vector<CDialogRow> VyrSettingsDialogRows()
              {
                  return std::make_unique<vyr::CVyrAlternate2Page>(state.m_manager,
                                                                   &state.m_manager.Model().Records().m_alternate2);
+             }),
+         kPluginModule},
+        {vyr::IDD_VYR_ULIO_CONFIG_PAGE, "VYR ULI/ULO Configuration page", true, false,
+         PluginFactory<vyr::CVyrULIULOConfPage, CVyrSheetState>(
+             [](CVyrSheetState& state)
+             {
+                 return std::make_unique<vyr::CVyrULIULOConfPage>(state.m_manager,
+                                                                  &state.m_manager.Model().Records().m_userLogicalIO);
+             }),
+         kPluginModule},
+        {vyr::IDD_VYR_ULO_NAMES_PAGE, "VYR ULO Names page", true, false,
+         PluginFactory<vyr::CVyrUserLogOutputNamesPage, CVyrSheetState>(
+             [](CVyrSheetState& state)
+             {
+                 return std::make_unique<vyr::CVyrUserLogOutputNamesPage>(
+                     state.m_manager, &state.m_manager.Model().Records().m_userLogicalIO);
+             }),
+         kPluginModule},
+        {vyr::IDD_VYR_GLOBAL_REGISTER_PAGE, "VYR Global Register Mapping page", true, false,
+         PluginFactory<vyr::CVyrGlobalRegisterPage, CVyrSheetState>(
+             [](CVyrSheetState& state)
+             {
+                 return std::make_unique<vyr::CVyrGlobalRegisterPage>(state.m_manager,
+                                                                      &state.m_manager.Model().Records().m_globReg);
+             }),
+         kPluginModule},
+        {vyr::IDD_VYR_USER_REGISTERS_PAGE, "VYR User Definable Registers page", true, false,
+         PluginFactory<vyr::CVyrUserDefRegsPage, CVyrSheetState>(
+             [](CVyrSheetState& state)
+             {
+                 return std::make_unique<vyr::CVyrUserDefRegsPage>(state.m_manager,
+                                                                   &state.m_manager.Model().Records().m_userReg);
+             }),
+         kPluginModule},
+        {vyr::IDD_VYR_MISCELLANEOUS_PAGE, "VYR Miscellaneous page", true, false,
+         PluginFactory<vyr::CVyrMiscellaneousPage, CVyrSheetState>(
+             [](CVyrSheetState& state)
+             {
+                 return std::make_unique<vyr::CVyrMiscellaneousPage>(
+                     state.m_manager, &state.m_manager.Model().Records().m_displayMsgs);
+             }),
+         kPluginModule},
+        {vyr::IDD_VYR_GLOBAL_REGISTERS, "VYR register list", true, true,
+         PluginFactory<vyr::CVyrGlobalRegistersDlg, CVyrSheetState>(
+             [](CVyrSheetState& state)
+             { return std::make_unique<vyr::CVyrGlobalRegistersDlg>(state.m_manager.RangeTable()); }),
+         kPluginModule},
+        {vyr::IDD_VYR_SECURITY_MASK, "VYR security mask", true, true,
+         PluginFactory<vyr::CVyrSecurityMaskDlg, CNoState>([](CNoState&)
+                                                           { return std::make_unique<vyr::CVyrSecurityMaskDlg>(); }),
+         kPluginModule},
+        {vyr::IDD_VYR_USER_DISPLAY_MSGS, "VYR user display messages", true, true,
+         PluginFactory<vyr::CVyrUserDisplayMsgsDlg, CVyrSheetState>(
+             [](CVyrSheetState& state) {
+                 return std::make_unique<vyr::CVyrUserDisplayMsgsDlg>(state.m_manager.Model().Records().m_displayMsgs);
              }),
          kPluginModule},
     };

@@ -5,19 +5,10 @@
 
 #include "vyrpad/records/VyrWaveCapture.h"
 
+#include "quorel/common/WaveCaptureStatusLines.h"
+
 namespace vyr
 {
-namespace
-{
-// The record types by bits 0-1 of the capture mode byte.
-constexpr const char* kRecordTypes[4] = {
-    "Record Type:                    8/8 Cycle",
-    "Record Type:                    4/16 Cycle",
-    "Record Type:                    2/32 Cycle",
-    "Record Type:                    1/64 Cycle",
-};
-} // namespace
-
 std::string CAcquisitionStatusScreen::Update(IVyrMonitorRelay& relay)
 {
     if (!relay.IsConnected())
@@ -31,24 +22,12 @@ std::string CAcquisitionStatusScreen::Update(IVyrMonitorRelay& relay)
 
 void CAcquisitionStatusScreen::Show(int32_t nModeWord, int32_t nRemaining, int32_t nRunning)
 {
-    if (nModeWord & CVyrWaveCapture::kSingleShot)
-    {
-        m_screen.SetText(IDC_ACQ_REMAINING,
-                         FormatValue("Remaining Records:          %ld", static_cast<long>(nRemaining)));
-        m_screen.Enable(IDC_ACQ_REMAINING, true);
-        m_screen.SetText(IDC_ACQ_SINGLE_SHOT, "Single Shot Mode:             On");
-    }
-    else
-    {
-        m_screen.SetText(IDC_ACQ_REMAINING, "Remaining Records:          - - - -");
-        m_screen.Enable(IDC_ACQ_REMAINING, false);
-        m_screen.SetText(IDC_ACQ_SINGLE_SHOT, "Single Shot Mode:             Off");
-    }
-    m_screen.SetText(IDC_ACQ_RECORD_TYPE, kRecordTypes[nModeWord & CVyrWaveCapture::kRecordTypeMask]);
-    m_screen.SetText(IDC_ACQ_APPEND, (nModeWord & CVyrWaveCapture::kAppendedRecords)
-                                         ? "Append Rec Mode:           On"
-                                         : "Append Rec Mode:           Off");
-    m_screen.SetText(IDC_ACQ_STATUS, nRunning ? "WFC Status:                      Running"
-                                              : "WFC Status:                      Stopped");
+    const CWaveCaptureStatusLines lines = WaveCaptureStatusLines(nModeWord, nRemaining, nRunning);
+    m_screen.SetText(IDC_ACQ_REMAINING, lines.m_strRemaining);
+    m_screen.Enable(IDC_ACQ_REMAINING, lines.m_bRemainingEnabled);
+    m_screen.SetText(IDC_ACQ_SINGLE_SHOT, lines.m_strSingleShot);
+    m_screen.SetText(IDC_ACQ_RECORD_TYPE, lines.m_strRecordType);
+    m_screen.SetText(IDC_ACQ_APPEND, lines.m_strAppended);
+    m_screen.SetText(IDC_ACQ_STATUS, lines.m_strStatus);
 }
 } // namespace vyr

@@ -29,6 +29,9 @@ struct CVyrSettingsRecords
     // The settings group of a group page (Primary, Alternate 1, anything else Alternate 2).
     CVyrSettings& Group(int nPage);
 
+    // The relay or file the records are for (its model code and firmware), which the transfers read.
+    const IVyrRecordContext& m_context;
+
     CVyrFileVersion m_fileVersion;
     CVyrSettings m_primary;
     CVyrSettings m_alternate1;

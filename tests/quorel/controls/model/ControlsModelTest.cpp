@@ -1,7 +1,7 @@
 #include "quorel/controls/model/ControlListCells.h"
 #include "quorel/controls/model/LampLayout.h"
 #include "quorel/controls/model/LampStates.h"
-#include "quorel/controls/model/MapGridCells.h"
+#include "platform/MapGridCells.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "quorel/reports/model/SettingsReport.h"
+#include "quorel/reports/model/ReportFormat.h"
 #include "quorel/reports/model/ReportTexts.h"
 
 #include "quorel/shell/QuorelDoc.h"
@@ -212,8 +213,11 @@ struct GoldenFixture : testing::Test
     // artifacts folder for a look.
     void ExpectGolden(const char* pszFixture)
     {
-        CSettingsReport report(
-            doc, FirstPage({kTickUserDefinableRegisters, kTickCounters, kTickAlarm, kTickBreakerFail}), true);
+        ExpectGolden(pszFixture, FirstPage({kTickUserDefinableRegisters, kTickCounters, kTickAlarm, kTickBreakerFail}));
+    }
+    void ExpectGolden(const char* pszFixture, const CReportSelection& selection)
+    {
+        CSettingsReport report(doc, selection, true);
         const std::string actual = FileText(report);
         const std::string expected = ReadFile(std::filesystem::path(QUOREL_TEST_DATA) / pszFixture);
         EXPECT_FALSE(expected.empty()) << pszFixture;
@@ -291,5 +295,123 @@ TEST_F(GoldenFixture, Kzr4300XseDefaults)
     doc.m_model.m_strCatalog = "820E6312-51110";
     doc.m_model.m_fFirmware = 5.41f;
     ExpectGolden("Kzr4300XseDefaults.txt");
+}
+// The recorder of a KZR6100X type 3 read from the relay: the channel lines name bit 7 the residual current and
+// bit 8 the residual voltage, as the record does; "Number of Records" is the count the page shows (68 with one
+// shot off), and the report leaves the record's count as it was.
+TEST_F(GoldenFixture, FaultRecorderSection)
+{
+    doc.m_model.m_nRelayType = 3;
+    doc.m_model.m_strCatalog = "830R0412-61110";
+    doc.m_model.m_fFirmware = 5.41f;
+    doc.m_model.m_bOnLine = 1;
+    doc.m_model.m_anTabState[kTabDfrWaveCapture] = kDataFromRelay;
+    doc.m_waveCapture.SetRecordLimit();
+    CDfrControl c = doc.m_dfrWaveCapture.m_control;
+    c.m_dwElementTriggers = (1u << 23) | (1u << 24) | (1u << 7) | (1u << 11);
+    c.m_dwMiscTriggers = 0x9;
+    c.m_wAnalogChannels = 0x17F;
+    doc.m_dfrWaveCapture.m_control = c;
+    ExpectGolden("FaultRecorderSection.txt", OnPage(ESettingsReportPage::kDigitalFaultRecorder));
+    EXPECT_EQ(doc.m_dfrWaveCapture.m_lRecordsThatFit, 0) << "a report changes no record";
+}
+
+// A KZR6100 at 4.1 with the last record type and single shot, read from a file.
+TEST_F(GoldenFixture, WaveformCaptureSection)
+{
+    doc.m_model.m_nRelayType = kKzr6100;
+    doc.m_model.m_strCatalog = "737V0411-51110";
+    doc.m_model.m_fFirmware = 4.1f;
+    doc.m_fileDoc.m_astrText[kFileTextCatalog] = "737V0411-51110";
+    doc.m_fileDoc.m_astrText[kFileTextFirmware] = "V4.10";
+    doc.m_model.m_anTabState[kTabWaveCapture] = kDataFromFile;
+    doc.m_waveCapture.m_dwTriggerMaskA = 0x81;
+    doc.m_waveCapture.m_dwTriggerMaskB = 0x10;
+    doc.m_waveCapture.m_dwTriggerMaskC = 0x25;
+    doc.m_waveCapture.m_dwMode = 0x43;
+    doc.m_waveCapture.m_nTriggerPosition = 200;
+    doc.m_waveCapture.SetRecordLimit();
+    ExpectGolden("WaveformCaptureSection.txt", FirstPage({kTickWaveformCapture}));
+}
+
+// The lines of one section as a list, without the header.
+std::vector<std::string> CaptureSectionLines(const CQuorelDoc& doc, ESettingsReportPage ePage)
+{
+    CSettingsReport report(doc, OnPage(ePage), false);
+    std::vector<std::string> lines;
+    CReportPage& page = report.GetPages().GetPage(0);
+    for (int n = 0; n < page.GetLineCount(); ++n)
+        lines.push_back(page.GetLine(n));
+    return lines;
+}
+
+bool HasCaptureLine(const std::vector<std::string>& lines, const std::string& start)
+{
+    for (const std::string& line : lines)
+        if (line.rfind(start, 0) == 0)
+            return true;
+    return false;
+}
+
+struct CaptureRecorderCase
+{
+    const char* m_pszName;
+    int m_nType;
+    uint16_t m_wOneShot;
+    int32_t m_lRecordsThatFit;
+    const char* m_pszLastChannel;
+    const char* m_pszRecords;
+    const char* m_pszOneShot;
+};
+
+TEST(CaptureSections, RecorderChannelsCountAndOneShot)
+{
+    const CaptureRecorderCase cases[] = {
+        {"type 2: seven channels, the page's count", 2, 0, 0, "Voltage Phase C", "68", "Off"},
+        {"type 3: the residual channels", 3, 1, 0, "Voltage 3V0", "69", "On"},
+        {"type 5: the bus voltage, one shot 2", 5, 2, 0, "Voltage Bus", "69", "On"},
+        {"a count the page stored", 4, 0, 12, "Voltage 3V0", "12", "Off"},
+    };
+    for (const CaptureRecorderCase& c : cases)
+    {
+        CQuorelDoc doc;
+        doc.ResetToDefaults();
+        doc.m_model.m_nRelayType = c.m_nType;
+        doc.m_model.m_fFirmware = 5.41f;
+        CDfrControl control = doc.m_dfrWaveCapture.m_control;
+        control.m_wOneShot = c.m_wOneShot;
+        doc.m_dfrWaveCapture.m_control = control;
+        doc.m_dfrWaveCapture.m_lRecordsThatFit = c.m_lRecordsThatFit;
+        const std::vector<std::string> lines = CaptureSectionLines(doc, ESettingsReportPage::kDigitalFaultRecorder);
+        size_t nSettings = 0;
+        while (nSettings < lines.size() && lines[nSettings] != "Settings")
+            ++nSettings;
+        ASSERT_GT(nSettings, 2u) << c.m_pszName;
+        EXPECT_EQ(lines[nSettings - 1].substr(0, 41), FormatReportText("%-41s", c.m_pszLastChannel)) << c.m_pszName;
+        EXPECT_EQ(lines.back(), FormatReportText("%-41s%s\r\n", "Number of Records", c.m_pszRecords)) << c.m_pszName;
+        EXPECT_TRUE(HasCaptureLine(lines, FormatReportText("%-41s%s", "One Shot", c.m_pszOneShot))) << c.m_pszName;
+        EXPECT_EQ(doc.m_dfrWaveCapture.m_lRecordsThatFit, c.m_lRecordsThatFit) << c.m_pszName;
+    }
+}
+
+TEST(CaptureSections, Waveform59GLineFromFirmware41)
+{
+    const std::pair<float, bool> cases[] = {{4.0f, false}, {4.1f, false}, {5.0f, true}};
+    for (const auto& [fFirmware, bSpecial] : cases)
+    {
+        CQuorelDoc doc;
+        doc.ResetToDefaults();
+        doc.m_model.m_fFirmware = fFirmware;
+        doc.m_model.m_bSpecialFirmware = bSpecial;
+        const std::vector<std::string> lines = CaptureSectionLines(doc, ESettingsReportPage::kWaveformCapture);
+        const bool bWanted = fFirmware >= 4.1f && !bSpecial;
+        EXPECT_EQ(HasCaptureLine(lines, "59G (UO>)"), bWanted) << fFirmware;
+        for (size_t n = 0; bWanted && n + 1 < lines.size(); ++n)
+            if (lines[n].rfind("59G (UO>)", 0) == 0)
+            {
+                EXPECT_EQ(lines[n - 1].rfind("59 (U>)", 0), 0u);
+                EXPECT_EQ(lines[n + 1].rfind("79V (O->IU<)", 0), 0u);
+            }
+    }
 }
 } // namespace

@@ -382,6 +382,22 @@ TEST_F(SheetTransferTest, TheRecorderIsGuardedAndARunningOneStartedAgain)
     }
 }
 
+// A recorder that does not start again after its settings went in was passed over in silence: it is told.
+TEST_F(SheetTransferTest, AFailedRestartOfTheRecorderIsTold)
+{
+    m_doc.m_model.m_nRelayType = 3;
+    CDfrControl& control = m_doc.m_dfrWaveCapture.m_control;
+    control.m_dwMiscTriggers = 1;
+    control.m_wAnalogChannels = 0x7F;
+    m_script.m_nRecorderRunning = 1;
+    m_script.m_results["DfrWcapStartStopWOPasswd(start)"] = 0;
+    Download(kPageDfrCapture);
+    EXPECT_THAT(m_script.m_calls,
+                ElementsAre("GetControlAndRecordStat", "SendDfrWCWcapStat", "DfrWcapStartStopWOPasswd(start)"));
+    EXPECT_EQ(m_site.m_shown.at(1), SheetTransferTexts::kRecorderRestartFailed);
+    EXPECT_EQ(State(kTabDfrWaveCapture), kDataFromRelay) << "the settings are in the relay";
+}
+
 TEST_F(SheetTransferTest, TheLinkTakesTheNewUnitAddressOnlyAfterASuccessfulSendComm)
 {
     m_doc.m_communication.m_nUnitAddress = 0x1A;
