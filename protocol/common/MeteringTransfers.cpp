@@ -198,7 +198,7 @@ CTransferResult ReadPeakDemand(CMessObj& link, CPeakValues& peaks)
 
 namespace
 {
-constexpr const char* kMonthNames[16] = {"err", "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul",
+constexpr const char* kMeteringMonthNames[16] = {"err", "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul",
                                          "Aug", "Sep", "Oct", "Nov", "Dec", "err", "err", "err"};
 constexpr int kResetStampWords = 8;
 constexpr int kWorstCaseWords = 15;
@@ -249,7 +249,7 @@ int32_t PqmYear(int32_t relayYear)
 void FormatPqmDate(int32_t day, int32_t month, int32_t year, char date[11])
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%02d-%3s-%04d", day, month >= 1 && month <= 12 ? kMonthNames[month] : "err",
+    std::snprintf(text, sizeof text, "%02d-%3s-%04d", day, month >= 1 && month <= 12 ? kMeteringMonthNames[month] : "err",
                   year);
     std::memcpy(date, text, 11);
 }

@@ -10,7 +10,7 @@
 namespace
 {
 // Bytes 4 and 5 of every request: the file service, then 7 for the properties record, 8 for file data.
-constexpr uint8_t kFileService = 0x17;
+constexpr uint8_t kPointMapFileService = 0x17;
 constexpr uint8_t kPropertiesRecord = 7;
 constexpr uint8_t kFileData = 8;
 constexpr uint8_t kPropertiesMark = 0x80;
@@ -57,7 +57,7 @@ PointMapBytes PropertiesUploadRequest(int unitAddress)
             0,
             0,
             AddressByte(unitAddress),
-            kFileService,
+            kPointMapFileService,
             kPropertiesRecord,
             kPropertiesMark,
             0,
@@ -93,7 +93,7 @@ PointMapBytes PropertiesDownloadRequest(int unitAddress, const CPointMapProperti
                             0,
                             0,
                             AddressByte(unitAddress),
-                            kFileService,
+                            kPointMapFileService,
                             kPropertiesRecord,
                             kPropertiesMark,
                             0,
@@ -127,7 +127,7 @@ PointMapBytes ChunkUploadRequest(int unitAddress, uint8_t firstHalf, size_t chun
                              0,
                              0,
                              AddressByte(unitAddress),
-                             kFileService,
+                             kPointMapFileService,
                              kFileData,
                              0,
                              0,
@@ -155,7 +155,7 @@ PointMapBytes ChunkDownloadRequest(int unitAddress, std::span<const uint8_t> chu
     const size_t m = chunk.size() + 4;
     const size_t units = (m - 1 + 2) / 3 + 5;
     PointMapBytes request(units * kUnitSize, 0);
-    const uint8_t head[] = {uint8_t(units), 0, 0, AddressByte(unitAddress), kFileService, kFileData, 0,   0, 0,
+    const uint8_t head[] = {uint8_t(units), 0, 0, AddressByte(unitAddress), kPointMapFileService, kFileData, 0,   0, 0,
                             kFileData,      0, 0, uint8_t((m + 1) / 2),     uint8_t(m),   0,         flag};
     std::copy(std::begin(head), std::end(head), request.begin());
     PutBE16(&request[16], uint32_t(remaining));

@@ -17,7 +17,7 @@ constexpr int kReadUnits = 25;
 constexpr int kWriteUnits = 26;
 constexpr int kMainDataBytes = 70;
 constexpr int kThirdWindingWords = 33;
-constexpr uint8_t kSettingsHeadByte = 0x20;
+constexpr uint8_t kVyrSettingsHeadByte = 0x20;
 constexpr int32_t kDefiniteTimeCurve = 4; // time-overcurrent list: the delay travels
 constexpr int32_t kDefiniteTimeMode = 3;  // instantaneous list: the delay travels
 constexpr int32_t kLeastTimeDial = 20;
@@ -229,7 +229,7 @@ CTransferResult WriteVyrSettings(CMessObj& link, const CVyrSettings& settings)
     Bytes units = UnitBuffer(kWriteUnits);
     PutValues(MainBlockMap(settings), &units[kWriteDataAt]);
     static_assert(kWriteDataAt + kMainDataBytes + 2 <= kWriteUnits * 3);
-    CTransferResult result = WriteSettingBlock(link, 1, command, settings.m_strPassword, kSettingsHeadByte, units);
+    CTransferResult result = WriteSettingBlock(link, 1, command, settings.m_strPassword, kVyrSettingsHeadByte, units);
     if (!result.Succeeded() || !IsThreeWindingModel(settings.m_nRelayType))
         return result;
 

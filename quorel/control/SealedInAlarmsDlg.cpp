@@ -22,8 +22,8 @@
 
 namespace
 {
-constexpr int kGroupColumns = 3;
-constexpr int kControlColumn = 2;
+constexpr int kSealedGroupColumns = 3;
+constexpr int kSealedControlColumn = 2;
 constexpr int kMostRows = 56;
 
 CSealedInAlarms RulesOf(const CQuorelDoc& doc)
@@ -43,7 +43,7 @@ void CSealedInAlarmsDlg::BuildTemplate(CDialogTemplate& t)
 {
     t.Caption("Sealed In Alarms").DialogSize(554, 231);
     t.Custom(IDC_SEALED_LIST,
-             [this](QWidget* parent) { return new CControlLampList(m_ImageList, kGroupColumns, parent); })
+             [this](QWidget* parent) { return new CControlLampList(m_ImageList, kSealedGroupColumns, parent); })
         .At(21, 19, 508, 152);
     t.Text(IDC_SEALED_LEGEND_OFF, "").At(19, 180, 12, 12).Hidden();
     t.Text(IDC_STATIC, "De-energized").At(35, 182, 52, 9);
@@ -85,25 +85,25 @@ bool CSealedInAlarmsDlg::OnInitDialog()
     // availability comes from the rule, one lock per cell the list shows.
     CControlListCells& cells = list->Cells();
     cells.m_bEditingEnabled = true;
-    cells.m_nEditRemainder = kControlColumn;
-    cells.m_nEditModulus = kGroupColumns;
+    cells.m_nEditRemainder = kSealedControlColumn;
+    cells.m_nEditModulus = kSealedGroupColumns;
     cells.m_choices = {CSealedInAlarms::kNoChange, CSealedInAlarms::kDeEnergize};
-    const int nColumns = m_nGroups * kGroupColumns;
+    const int nColumns = m_nGroups * kSealedGroupColumns;
     cells.m_cellLocks.assign(static_cast<size_t>(m_nRowsPerPage * nColumns), 0);
     for (int r = 0; r < m_nGroups * m_nRowsPerPage; ++r)
         if (r >= nRows || CSealedInAlarms::IsRowUnavailable(m_doc.m_model.m_nRelayType, r))
             cells.m_cellLocks[static_cast<size_t>((r % m_nRowsPerPage) * nColumns +
-                                                  (r / m_nRowsPerPage) * kGroupColumns + kControlColumn)] = 1;
+                                                  (r / m_nRowsPerPage) * kSealedGroupColumns + kSealedControlColumn)] = 1;
 
     list->SetCellSource(
         [this](int nItem, int nColumn)
         {
             const CSealedInAlarms rowRules = RulesOf(m_doc);
-            const int r = (nColumn / kGroupColumns) * m_nRowsPerPage + nItem;
+            const int r = (nColumn / kSealedGroupColumns) * m_nRowsPerPage + nItem;
             if (nItem < 0 || r >= rowRules.Rows())
                 return CControlLampList::CCell{};
             const bool bGrey = CSealedInAlarms::IsRowUnavailable(m_doc.m_model.m_nRelayType, r);
-            switch (nColumn % kGroupColumns)
+            switch (nColumn % kSealedGroupColumns)
             {
             case 0:
                 return CControlLampList::CCell{rowRules.Name(r, m_UserLogicalIO), -1, bGrey};
@@ -116,7 +116,7 @@ bool CSealedInAlarmsDlg::OnInitDialog()
     list->SetEndEditHandler(
         [this](const CListEditEnd& end)
         {
-            const int r = (end.m_nColumn / kGroupColumns) * m_nRowsPerPage + end.m_nRow;
+            const int r = (end.m_nColumn / kSealedGroupColumns) * m_nRowsPerPage + end.m_nRow;
             if (!end.m_text || r >= RulesOf(m_doc).Rows())
                 return;
             m_strChoice[static_cast<size_t>(r)] = *end.m_text;

@@ -21,18 +21,18 @@
 
 namespace
 {
-struct CColumn
+struct COpRecColumn
 {
     const char* m_pszTitle;
     int m_nWidth; // dialog units
     Qt::Alignment m_alignment;
 };
 
-constexpr CColumn kColumns[] = {
+constexpr COpRecColumn kOpRecColumns[] = {
     {"Rec.", 50, Qt::AlignRight},  {"No.", 33, Qt::AlignRight},  {"Type", 100, Qt::AlignCenter},
     {"Date", 67, Qt::AlignCenter}, {"Time", 67, Qt::AlignCenter}, {"Value", 53, Qt::AlignCenter},
 };
-static_assert(std::size(kColumns) == std::tuple_size_v<HistoryRows::COperationRow>, "one column a cell of a row");
+static_assert(std::size(kOpRecColumns) == std::tuple_size_v<HistoryRows::COperationRow>, "one column a cell of a row");
 static_assert(COpRecSheet::kRows == HistoryRows::kOperationRows);
 } // namespace
 
@@ -73,9 +73,9 @@ bool COpRecSheet::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
     CControlListCtrl* list = GetList();
-    for (size_t c = 0; c < std::size(kColumns); ++c)
-        list->InsertColumn(int(c), kColumns[c].m_pszTitle, DialogUnitsToPixelsX(kColumns[c].m_nWidth, font()),
-                           kColumns[c].m_alignment);
+    for (size_t c = 0; c < std::size(kOpRecColumns); ++c)
+        list->InsertColumn(int(c), kOpRecColumns[c].m_pszTitle, DialogUnitsToPixelsX(kOpRecColumns[c].m_nWidth, font()),
+                           kOpRecColumns[c].m_alignment);
     for (int i = 0; i < kRows; ++i)
         list->InsertItem(i, "  ");
     EnableDlgItem(IDC_OPERATION_UNREPORTED, m_doc.m_model.m_bOnLine != 0);
@@ -93,7 +93,7 @@ void COpRecSheet::ClearCells(const std::string& text)
 {
     if (CControlListCtrl* list = GetList())
         for (int i = 0; i < kRows; ++i)
-            for (size_t c = 0; c < std::size(kColumns); ++c)
+            for (size_t c = 0; c < std::size(kOpRecColumns); ++c)
                 list->SetItemText(i, int(c), text);
 }
 
@@ -114,7 +114,7 @@ void COpRecSheet::UpdateDisplay(int bUnreported)
         {
             list->SetItemText(int(i), int(c), rows[i][c]);
             if (QTableWidgetItem* item = list->item(int(i), int(c)))
-                item->setTextAlignment(kColumns[c].m_alignment | Qt::AlignVCenter);
+                item->setTextAlignment(kOpRecColumns[c].m_alignment | Qt::AlignVCenter);
         }
 }
 

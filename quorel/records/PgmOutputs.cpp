@@ -97,7 +97,7 @@ constexpr const char* kBaseOutputNames[CPgmOutputs::kOutputNames] = {
     "BKR FAIL", "TCC     ", "LOCKOUT ", "TRIP    ", "TCM FAIL", "PICKUP  ", "TOC TRIP",
     "46 TRIP ", "        ", "        ", "        ", "        ", "        ", "        "};
 constexpr const char* kFamilyFirstOutputName = "CLOSE   ";
-constexpr const char* kBlankName = "        ";
+constexpr const char* kOutputsBlankName = "        ";
 
 } // namespace
 
@@ -138,7 +138,7 @@ void CPgmOutputs::Initialize(const IRecordContext& context)
     }
 
     for (int i = 0; i < kOutputNames; ++i)
-        SetFixedText(m_aszOutputName[i], family ? (i == 0 ? kFamilyFirstOutputName : kBlankName) : kBaseOutputNames[i]);
+        SetFixedText(m_aszOutputName[i], family ? (i == 0 ? kFamilyFirstOutputName : kOutputsBlankName) : kBaseOutputNames[i]);
     for (int i = 0; i < kUserEntries; ++i)
         SetFixedText(m_aszUserName[i], g_aszInputFunctionLabel[i]);
     SetFixedText(m_aszUserName[kSensitiveEarthTarget], sensitiveEarth ? "SensEa" : "Blwn Fus");

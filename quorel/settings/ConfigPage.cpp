@@ -15,12 +15,12 @@ using namespace ConfigRules;
 
 namespace
 {
-using CBinding = CValueBinding<CConfig>;
+using CConfigBinding = CValueBinding<CConfig>;
 
-constexpr CBinding Number(int nControl, CBinding::CMember fnMember, int nIndexEntry, const char* szLabel,
+constexpr CConfigBinding Number(int nControl, CConfigBinding::CMember fnMember, int nIndexEntry, const char* szLabel,
                           int nKind = CSettingValueEditor::kKindPlain, const char* szCaption = nullptr)
 {
-    CBinding binding{};
+    CConfigBinding binding{};
     binding.m_nControl = nControl;
     binding.m_fnMember = fnMember;
     binding.m_nIndexEntry = nIndexEntry;
@@ -31,10 +31,10 @@ constexpr CBinding Number(int nControl, CBinding::CMember fnMember, int nIndexEn
     binding.m_szCaption = szCaption;
     return binding;
 }
-template <int nElement> constexpr CBinding::CMember Element = Slot<&CConfig::m_alConfig, nElement, CConfig>;
+template <int nElement> constexpr CConfigBinding::CMember Element = Slot<&CConfig::m_alConfig, nElement, CConfig>;
 
 // The number fields and the editor's labels (strings 45216 to 45226, 45243, 45367, 45368, 113).
-constexpr CBinding kNumbers[] = {
+constexpr CConfigBinding kNumbers[] = {
     Number(kPhaseCtRatio, Element<CConfig::kPhaseCtRatio>, CConfig::kIndexPhaseCtRatio, "Phase CT Ratio"),
     Number(kNeutralCtRatio, Element<CConfig::kNeutralCtRatio>, CConfig::kIndexNeutralCtRatio, "Neutral CT Ratio"),
     Number(kVtRatio, Element<CConfig::kVtRatio>, CConfig::kIndexVtRatio, "VT Ratio"),
@@ -56,9 +56,9 @@ constexpr CBinding kNumbers[] = {
            "Slow Trip Time ( cycles)", CSettingValueEditor::kKindDisable, "Select"),
 };
 
-const CBinding* FindNumber(int nControl)
+const CConfigBinding* FindNumber(int nControl)
 {
-    for (const CBinding& binding : kNumbers)
+    for (const CConfigBinding& binding : kNumbers)
         if (binding.m_nControl == nControl)
             return &binding;
     return nullptr;
@@ -71,8 +71,8 @@ struct CCell
     const char* m_szLabel;
     int m_nField;
 };
-constexpr int kRows = 13;
-constexpr CCell kColumns[3][kRows] = {
+constexpr int kConfigRows = 13;
+constexpr CCell kColumns[3][kConfigRows] = {
     {{IDC_STATIC, "Phase CT Ratio", kPhaseCtRatio},
      {kNeutralCtLabel, "Neutral CT Ratio", kNeutralCtRatio},
      {IDC_STATIC, "VT Ratio", kVtRatio},
@@ -128,7 +128,7 @@ void CConfigPage::BuildTemplate(CDialogTemplate& t)
     t.Caption("Configuration").DialogSize(491, 221);
     constexpr unsigned kValue = SS_CENTER | SS_NOTIFY | SS_SUNKEN;
     t.BeginGrid();
-    for (int nRow = 0; nRow < kRows; ++nRow)
+    for (int nRow = 0; nRow < kConfigRows; ++nRow)
     {
         t.Row();
         for (const auto& column : kColumns)
@@ -289,9 +289,9 @@ bool CConfigPage::OnCommand(int nID, int nCode)
         return true; // shown only
     if (FindChoiceField(nID))
         return EditChoice(nID), true;
-    if (const CBinding* number = FindNumber(nID))
+    if (const CConfigBinding* number = FindNumber(nID))
     {
-        CBinding binding = *number;
+        CConfigBinding binding = *number;
         const CConfigLayout layout = LayoutOf(FactsOf(m_doc));
         if (nID == kSeV0PtRatio)
             binding.m_szLabel = layout.m_szSeV0EditorLabel;

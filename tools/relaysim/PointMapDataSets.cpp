@@ -7,7 +7,7 @@
 namespace
 {
 constexpr CRelayCommand kFileTransfer{1, 6};
-constexpr uint8_t kFileService = 0x17;
+constexpr uint8_t kPointMapFileService = 0x17;
 constexpr uint8_t kPropertiesRecord = 7;
 constexpr uint8_t kFileData = 8;
 constexpr uint8_t kPropertiesTag = 0x12;
@@ -17,7 +17,7 @@ constexpr size_t kChunkHead = 18;
 constexpr size_t kSmallestRequest = 15; // the properties upload
 constexpr size_t kReplyData = 10;
 // The one unit that acknowledges a download request.
-const CRelaySim::Bytes kDownloadReply = {0x00, kFileService, 0x00};
+const CRelaySim::Bytes kDownloadReply = {0x00, kPointMapFileService, 0x00};
 
 uint8_t Checksum(const CRelaySim::Bytes& bytes)
 {
@@ -90,7 +90,7 @@ CPointMapDataSets::Bytes CPointMapDataSets::Answer(CRelaySim& sim, const CRelayS
     if (m_silentAt == m_requests.size() - 1)
         return {};
     if (request.size() < kSmallestRequest || request[0] * size_t(3) != request.size() ||
-        request[3] != uint8_t(sim.UnitAddress() & 0xFF) || request[4] != kFileService)
+        request[3] != uint8_t(sim.UnitAddress() & 0xFF) || request[4] != kPointMapFileService)
         return {};
     // Byte 5 tells the properties record from file data; byte 8 (zero only in a download) the direction.
     if (request[5] == kPropertiesRecord)
@@ -105,7 +105,7 @@ CPointMapDataSets::Bytes CPointMapDataSets::PropertiesReply(int address) const
     Bytes reply(kPropertiesReplyUnits * 3, 0);
     reply[0] = kPropertiesReplyUnits;
     reply[3] = uint8_t(address);
-    reply[4] = kFileService;
+    reply[4] = kPointMapFileService;
     reply[5] = kPropertiesRecord;
     std::copy_n(m_file.m_strName.begin(), std::min(m_file.m_strName.size(), kNameBytes), reply.begin() + 6);
     const uint16_t values[] = {m_file.m_nMonth, m_file.m_nDay,    m_file.m_nYear,
@@ -129,7 +129,7 @@ CPointMapDataSets::Bytes CPointMapDataSets::UploadChunk(const Bytes& request)
     Bytes reply(units * 3, 0);
     reply[0] = uint8_t(units);
     reply[3] = request[3];
-    reply[4] = kFileService;
+    reply[4] = kPointMapFileService;
     reply[5] = kFileData;
     for (size_t i = 0; i < length - 4; ++i)
         if (m_nUploadCursor + i < m_file.m_bytes.size())

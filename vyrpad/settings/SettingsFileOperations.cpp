@@ -204,7 +204,8 @@ bool Permitted(const CVyrReadGroups& permitted, int nTab)
 void MarkRead(CSettingsManager& sheet, int nTab, const std::string& path)
 {
     sheet.SetPageStateByIndex(nTab, kStateFromFile);
-    sheet.State().m_astrPageFile[PageFileOfTab(nTab)] = path;
+    if (const int nFile = PageFileOfTab(nTab); nFile >= 0)
+        sheet.State().m_astrPageFile[nFile] = path;
 }
 } // namespace
 

@@ -15,12 +15,12 @@ template <size_t N> const std::string& ChoiceText(const std::string (&choices)[N
     return nIndex >= 0 && static_cast<size_t>(nIndex) < N ? choices[nIndex] : kOutOfList;
 }
 
-struct CCounterLine
+struct CSectionCounterLine
 {
     CCounter::ECounter m_eCounter;
     EReportString m_eLabel;
 };
-constexpr CCounterLine kCounterLines[] = {
+constexpr CSectionCounterLine kSectionCounterLines[] = {
     {CCounter::kKsiSumA, IDS_RPT_KSI_SUM_A},
     {CCounter::kKsiSumB, IDS_RPT_KSI_SUM_B},
     {CCounter::kKsiSumC, IDS_RPT_KSI_SUM_C},
@@ -34,7 +34,7 @@ constexpr CCounterLine kCounterLines[] = {
     {CCounter::kRecloserCounter4, IDS_RPT_RECLOSER_COUNTER_4},
 };
 // The per-phase trip counters of relays with the recloser curves.
-constexpr CCounterLine kRecloserCounterLines[] = {
+constexpr CSectionCounterLine kRecloserCounterLines[] = {
     {CCounter::kOvercurrentTripsA, IDS_RPT_OVERCURRENT_TRIPS_A},
     {CCounter::kOvercurrentTripsB, IDS_RPT_OVERCURRENT_TRIPS_B},
     {CCounter::kOvercurrentTripsC, IDS_RPT_OVERCURRENT_TRIPS_C},
@@ -125,16 +125,16 @@ void CSettingsReport::AddCounters()
     const CCounter& counter = m_doc.m_counter;
     const CSettingRangeTable& table = m_doc.GetRangeTable();
     BeginSection(kSectionCounters);
-    auto addLine = [&](const CCounterLine& line)
+    auto addLine = [&](const CSectionCounterLine& line)
     {
         m_pCurrentPage->AddSettingLine(
             table.FormatSettingValue(counter.m_alCounter[line.m_eCounter], counter.m_index.m_anRow[line.m_eCounter]),
             line.m_eLabel);
     };
-    for (const CCounterLine& line : kCounterLines)
+    for (const CSectionCounterLine& line : kSectionCounterLines)
         addLine(line);
     if (m_doc.GetCatalogFlags().m_bCatalog11OptionB)
-        for (const CCounterLine& line : kRecloserCounterLines)
+        for (const CSectionCounterLine& line : kRecloserCounterLines)
             addLine(line);
     EndSection();
 }

@@ -19,7 +19,7 @@ template <auto pMember> void* Place(CUCASettingsData& data)
 
 using D = CUCASettingsData;
 // The prompts are strings 204 to 227 of the program's table.
-constexpr CUcaField kFields[] = {
+constexpr CUcaField kUcaFields[] = {
     {3867, "AE Qualifier", "AE Qualifier", kSigned, kCheckSigned32, Place<&D::m_nAeQualifier>},
     {3868, "Mechanism Name", "Mechanism Name", kUnsigned, kCheckUnsigned32, Place<&D::m_nMechanismName>},
     {3890, "Authentication", "Authentication Name", kAuthentication, kCheckText20, Place<&D::m_szAuthentication>},
@@ -70,12 +70,12 @@ std::optional<uint32_t> ParseDecimal(const std::string& text)
 
 std::span<const CUcaField> Fields()
 {
-    return kFields;
+    return kUcaFields;
 }
 
 const CUcaField* FindField(int nControl)
 {
-    for (const CUcaField& field : kFields)
+    for (const CUcaField& field : kUcaFields)
         if (field.m_nControl == nControl)
             return &field;
     return nullptr;

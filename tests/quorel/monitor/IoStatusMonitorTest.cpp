@@ -317,7 +317,9 @@ TEST_F(IoStatusMonitorTest, LogicalStatusWindowsRefreshOnThePollInEveryFirmwareB
             nOn += out.IsOn(i) ? 1 : 0;
         EXPECT_EQ(nOn, 2);
         if (c.m_pszName)
+        {
             EXPECT_EQ(out.Name(c.m_nEntryOn), c.m_pszName);
+        }
         const CLampStates& in = inputs->GetStates();
         EXPECT_TRUE(in.IsOn(0));
         EXPECT_FALSE(in.IsOn(1));

@@ -964,8 +964,8 @@ TEST_F(SettingsFileTest, StreamsSavedIntoAnExistingFileAreLaidOutForItsFirmware)
     const std::string path = SavedFile("older-firmware.qrl", 5.1f);
     const Streams before = ReadStreams(path);
     FillDocument(doc, 5.41f);
-    for (int n = 0; n < CPgmOutputs::kOutputs; ++n)
-        doc.m_pgmOutputs.m_adwOutputAnd[n] = 0x1000u + static_cast<uint32_t>(n);
+    for (int nOutput = 0; nOutput < CPgmOutputs::kOutputs; ++nOutput)
+        doc.m_pgmOutputs.m_adwOutputAnd[nOutput] = 0x1000u + static_cast<uint32_t>(nOutput);
     ASSERT_EQ(doc.SaveStreamsToFile(path, {"Programmable Output Settings", "Alarm Settings"}, false), 1);
 
     const Streams after = ReadStreams(path);
@@ -976,8 +976,8 @@ TEST_F(SettingsFileTest, StreamsSavedIntoAnExistingFileAreLaidOutForItsFirmware)
     ASSERT_EQ(reader.ReadStreamFromFile(path, kHeaderStreamName, &reader.m_fileDoc), 1);
     CPgmOutputs outputs;
     ASSERT_EQ(reader.ReadStreamFromFile(path, "Programmable Output Settings", &outputs), 1);
-    for (int n = 0; n < CPgmOutputs::kOutputs; ++n)
-        EXPECT_EQ(outputs.m_adwOutputAnd[n], 0x1000u + static_cast<uint32_t>(n)) << n;
+    for (int nOutput = 0; nOutput < CPgmOutputs::kOutputs; ++nOutput)
+        EXPECT_EQ(outputs.m_adwOutputAnd[nOutput], 0x1000u + static_cast<uint32_t>(nOutput)) << nOutput;
 }
 
 TEST_F(SettingsFileTest, StreamsSavedIntoAnOlderFileBringItToThisVersionAndAReplacedFileStartsAnew)

@@ -67,7 +67,9 @@ TEST(LogicalInputListTest, EntriesByRelayTypeAndFirmware)
         EXPECT_EQ(list.Entries(), c.m_nEntries) << c.m_nRelayType << " " << c.m_fFirmware;
         EXPECT_EQ(list.Names().size(), static_cast<size_t>(c.m_nEntries));
         if (c.m_pszLast)
+        {
             EXPECT_EQ(list.Name(c.m_nEntries - 1), c.m_pszLast) << c.m_nRelayType << " " << c.m_fFirmware;
+        }
     }
     EXPECT_EQ(CLogicalInputList(1, 5.41f, false).Name(0), "52A");
 }
@@ -136,7 +138,9 @@ TEST(LogicalOutputListTest, OutputsAndEntriesByRelayTypeAndFirmware)
         EXPECT_EQ(list.Outputs(), c.m_nOutputs) << c.m_nRelayType << " " << c.m_fFirmware;
         EXPECT_EQ(list.Entries(), c.m_nEntries) << c.m_nRelayType << " " << c.m_fFirmware;
         if (c.m_pszLast)
+        {
             EXPECT_EQ(list.Name(c.m_nEntries - 1), c.m_pszLast) << c.m_nRelayType << " " << c.m_fFirmware;
+        }
     }
 }
 
