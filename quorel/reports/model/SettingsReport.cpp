@@ -45,6 +45,18 @@ void CSettingsReport::AddSection(ESettingsSection eSection)
     case kSectionBreakerFail:
         AddBreakerFail();
         break;
+    case kSectionPowerQuality:
+        AddPowerQuality();
+        break;
+    case kSectionUloNames:
+        AddUloNames();
+        break;
+    case kSectionFliIndexNames:
+        AddFliNames();
+        break;
+    case kSectionUliUloConfiguration:
+        AddUliUloConfiguration();
+        break;
     default:
         // The other sections (settings groups, configuration, communications, names, programmable I/O, power
         // quality, waveform capture) have no writer yet: the report leaves them out.

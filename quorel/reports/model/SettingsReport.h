@@ -43,6 +43,22 @@ private:
     void AddAlarmThresholds();
     void AddBreakerFail();
 
+    // The power quality section and its unit blocks, each written only when its unit is enabled.
+    void AddPowerQuality();
+    void AddSagUnit();
+    void AddSwellUnit();
+    void AddInterruptionUnit();
+    void AddUnderVoltageUnit();
+    void AddOverVoltageUnit();
+    void AddCurrentTddUnit();
+    void AddVoltageThdUnit();
+
+    // The sections of the ULO names, the FLI index user names and the ULI/ULO configuration (no page on the
+    // KZR4300X relays).
+    void AddUloNames();
+    void AddFliNames();
+    void AddUliUloConfiguration();
+
     // Opens a top-level section's page, and appends it to the report.
     void BeginSection(ESettingsSection eSection);
     void EndSection();
