@@ -45,6 +45,18 @@ void CSettingsReport::AddSection(ESettingsSection eSection)
     case kSectionBreakerFail:
         AddBreakerFail();
         break;
+    case kSectionConfiguration:
+        AddConfiguration();
+        break;
+    case kSectionMiscellaneous:
+        AddMiscellaneous();
+        break;
+    case kSectionGlobalRegisterMapping:
+        AddGlobalRegisterMapping();
+        break;
+    case kSectionMasterTripOutput:
+        AddMasterTripOutput();
+        break;
     case kSectionPowerQuality:
         AddPowerQuality();
         break;

@@ -43,6 +43,13 @@ private:
     void AddAlarmThresholds();
     void AddBreakerFail();
 
+    // The sections of the configuration, the miscellaneous settings, the global register mapping and the master
+    // trip output.
+    void AddConfiguration();
+    void AddMiscellaneous();
+    void AddGlobalRegisterMapping();
+    void AddMasterTripOutput();
+
     // The power quality section and its unit blocks, each written only when its unit is enabled.
     void AddPowerQuality();
     void AddSagUnit();
