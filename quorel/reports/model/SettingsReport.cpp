@@ -57,6 +57,12 @@ void CSettingsReport::AddSection(ESettingsSection eSection)
     case kSectionMasterTripOutput:
         AddMasterTripOutput();
         break;
+    case kSectionCommunications:
+        AddCommunications();
+        break;
+    case kSectionUcaCommunications:
+        AddUcaCommunications();
+        break;
     case kSectionPowerQuality:
         AddPowerQuality();
         break;

@@ -50,6 +50,12 @@ private:
     void AddGlobalRegisterMapping();
     void AddMasterTripOutput();
 
+    // The sections of the serial ports and network parameters and of the UCA network profile; the port lines of
+    // one port word under the port's label.
+    void AddCommunications();
+    void AddUcaCommunications();
+    void AddPortLines(int nLabel, int nPortValue);
+
     // The power quality section and its unit blocks, each written only when its unit is enabled.
     void AddPowerQuality();
     void AddSagUnit();
