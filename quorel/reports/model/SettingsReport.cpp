@@ -63,6 +63,9 @@ void CSettingsReport::AddSection(ESettingsSection eSection)
     case kSectionUcaCommunications:
         AddUcaCommunications();
         break;
+    case kSectionDnp:
+        AddDnpSettings();
+        break;
     case kSectionPowerQuality:
         AddPowerQuality();
         break;

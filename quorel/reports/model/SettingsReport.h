@@ -56,6 +56,11 @@ private:
     void AddUcaCommunications();
     void AddPortLines(int nLabel, int nPortValue);
 
+    // The DNP section: its parameters block and its point map block.
+    void AddDnpSettings();
+    void AddDnpParameters();
+    void AddDnpPointMap();
+
     // The power quality section and its unit blocks, each written only when its unit is enabled.
     void AddPowerQuality();
     void AddSagUnit();
