@@ -79,8 +79,8 @@ void CSettingsReport::AddSection(ESettingsSection eSection)
         AddUliUloConfiguration();
         break;
     default:
-        // The other sections (settings groups, configuration, communications, names, programmable I/O, power
-        // quality, waveform capture) have no writer yet: the report leaves them out.
+        // The other sections (settings groups, programmable I/O, waveform capture) have no writer yet: the report
+        // leaves them out.
         break;
     }
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace
 {
@@ -135,5 +136,37 @@ TEST_F(PqmNamesFixture, NameSectionsOfAKzr4300Xse)
     const std::string fli = SectionText(SettingsTicks({kTickFliIndexNames}));
     const std::string lines = fli.substr(fli.find("Logical Inputs"));
     EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 1 + 29) << lines;
+}
+// Every box ticked on a KZR6100X with the UCA option: the written sections in the first page's order.
+TEST_F(PqmNamesFixture, SelectAllWritesTheSectionsInReportOrder)
+{
+    doc.m_model.m_nRelayType = kKzr6100X;
+    doc.m_model.m_flags.m_bUcaOption = 1;
+    const CReportSelection all =
+        SettingsTicks({kTickAlarm, kTickUserDefinableRegisters, kTickBreakerFail, kTickFliIndexNames, kTickAlternate1,
+                       kTickAlternate2, kTickUliUloConfiguration, kTickUloNames, kTickGlobalRegisterMapping,
+                       kTickCommunications, kTickWaveformCapture, kTickMasterTripOutput, kTickCounters,
+                       kTickMiscellaneous, kTickPrimary, kTickConfiguration, kTickProgrammableIo, kTickPqm,
+                       kTickUcaCommunications, kTickDnpParameters});
+    const std::string text = SectionText(all);
+    // A page's title is the "# " line after two blank lines.
+    std::vector<std::string> lines;
+    for (size_t nAt = 0; nAt < text.size();)
+    {
+        const size_t nEnd = text.find("\r\n", nAt);
+        lines.push_back(text.substr(nAt, nEnd - nAt));
+        nAt = nEnd == std::string::npos ? text.size() : nEnd + 2;
+    }
+    std::vector<std::string> titles;
+    for (size_t n = 2; n < lines.size(); ++n)
+        if (lines[n].starts_with("# ") && lines[n - 1].empty() && lines[n - 2].empty())
+            titles.push_back(lines[n].substr(2));
+    const std::vector<std::string> expected = {
+        "FLI Index User Names", "Global Register Mapping", "User Definable Registers", "Configuration Settings",
+        "Counters",           "ULI/ULO Configuration",     "Miscellaneous",            "Alarm Thresholds",
+        "User Logical Output Names", "Master Trip Output",  "Breaker Fail",             "Communications",
+        "UCA Communications", "Power Quality Settings",
+    };
+    EXPECT_EQ(titles, expected) << text.substr(0, 400);
 }
 } // namespace
