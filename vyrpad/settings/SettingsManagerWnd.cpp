@@ -6,6 +6,8 @@
 #include "TabIconLegendDlg.h"
 #include "VyrAlarmPage.h"
 #include "VyrBreakerFailPage.h"
+#include "VyrCommunicationPage.h"
+#include "VyrConfigPage.h"
 #include "VyrCounterPage.h"
 #include "VyrSettingsGroupPage.h"
 #include "vyrpad/settings/model/VyrSettingsIds.h"
@@ -35,6 +37,10 @@ std::unique_ptr<CBasePropertyPage> MakeSettingsPage(CSettingsManager& manager, i
         return std::make_unique<CVyrCounterPage>(manager, &records.m_counter);
     case kTabAlarmThresholds:
         return std::make_unique<CVyrAlarmPage>(manager, &records.m_alarm);
+    case kTabConfiguration:
+        return std::make_unique<CVyrConfigPage>(manager, &records.m_config);
+    case kTabCommunications:
+        return std::make_unique<CVyrCommunicationPage>(manager, &records.m_communication);
     default:
         if (std::unique_ptr<CBasePropertyPage> page = MakeSettingsGroupPage(manager, nTab))
             return page;

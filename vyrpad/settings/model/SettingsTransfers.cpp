@@ -2,6 +2,7 @@
 
 #include "SettingsSheetModel.h"
 #include "vyrpad/link/VyrSettingsLink.h"
+#include "VyrCommunicationRules.h"
 #include "VyrSettingsRecords.h"
 
 #include <algorithm>
@@ -85,6 +86,9 @@ bool CSettingsRecordTransfers::DownloadToRelay(int nPage, const std::string& pas
         r.m_fli.m_strPassword = password;
         return link.SendVyrFliIndices(&r.m_fli) != 0 && link.SendVyrFliUsrNames(&r.m_fli) != 0;
     case kTabCommunications:
+        // No relay answers to address 0 or one above FFF: such a record is never sent.
+        if (!VyrCommunicationRules::IsSendableUnitAddress(r.m_communication.m_nUnitAddress))
+            return false;
         r.m_communication.m_strPassword = password;
         return link.SendComm(&r.m_communication) != 0;
     case kTabUlioConfig:

@@ -36,5 +36,10 @@ enum EVyrSettingsIds : int
     // The Alarm Thresholds page and the Counters page (also the history sheet's Operations Summary).
     IDD_VYR_ALARM_PAGE = 167,
     IDD_VYR_COUNTER_PAGE = 199,
+
+    // The Configuration page and the Communications page (their controls: model/VyrConfigRules.h,
+    // model/VyrCommunicationRules.h).
+    IDD_VYR_CONFIG_PAGE = 137,
+    IDD_VYR_COMMUNICATION_PAGE = 219,
 };
 } // namespace vyr
