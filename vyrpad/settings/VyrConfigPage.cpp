@@ -52,7 +52,7 @@ void CVyrConfigPage::BuildTemplate(CDialogTemplate& t)
             const CConfigField& field = fields[static_cast<size_t>(nField)];
             const bool bName = field.m_eKind == EConfigKind::kUnitName;
             t.Text(field.m_nLabel ? field.m_nLabel : int(IDC_STATIC), field.m_szLabel);
-            t.Text(field.m_nValue, "", (bName ? SS_LEFT : SS_RIGHT) | SS_NOTIFY | SS_SUNKEN).Size(bName ? 76 : 56, 11);
+            t.Text(field.m_nValue, "", (bName ? SS_LEFT : SS_RIGHT) | SS_NOTIFY | SS_SUNKEN).Size(80, 11);
         }
     }
     t.EndGrid();
