@@ -9,6 +9,8 @@
 #include "vyrpad/settings/VyrAlarmPage.h"
 #include "vyrpad/settings/VyrAlternate1Page.h"
 #include "vyrpad/settings/VyrAlternate2Page.h"
+#include "vyrpad/settings/VyrCommunicationPage.h"
+#include "vyrpad/settings/VyrConfigPage.h"
 #include "vyrpad/settings/VyrCounterPage.h"
 #include "vyrpad/settings/VyrPrimaryPage.h"
 #include "vyrpad/elements/model/VyrElementIds.h"
@@ -44,6 +46,21 @@ std::vector<CDialogRow> VyrSettingsDialogRows()
              [](CVyrSheetState& state) {
                  return std::make_unique<vyr::CVyrCounterPage>(state.m_manager,
                                                                &state.m_manager.Model().Records().m_counter);
+             }),
+         kPluginModule},
+        {vyr::IDD_VYR_CONFIG_PAGE, "VYR Configuration page", true, false,
+         PluginFactory<vyr::CVyrConfigPage, CVyrSheetState>(
+             [](CVyrSheetState& state) {
+                 return std::make_unique<vyr::CVyrConfigPage>(state.m_manager,
+                                                              &state.m_manager.Model().Records().m_config);
+             }),
+         kPluginModule},
+        {vyr::IDD_VYR_COMMUNICATION_PAGE, "VYR Communications page", true, false,
+         PluginFactory<vyr::CVyrCommunicationPage, CVyrSheetState>(
+             [](CVyrSheetState& state)
+             {
+                 return std::make_unique<vyr::CVyrCommunicationPage>(
+                     state.m_manager, &state.m_manager.Model().Records().m_communication);
              }),
          kPluginModule},
         {vyr::IDD_VYR_TAB_LEGEND, "VYR tab icon legend", false, true,
