@@ -25,9 +25,7 @@ namespace vyr
 {
 namespace
 {
-using namespace VyrCommunicationRules;
-
-void AddVyrPortGroup(CDialogTemplate& t, const CVyrPortRow& port)
+void AddVyrPortGroup(CDialogTemplate& t, const VyrCommunicationRules::CVyrPortRow& port)
 {
     t.BeginGroup(port.m_nGroup, port.m_szTitle);
     t.Row().Stretch().Button(port.m_nButton, "Setup", BS_PUSHBUTTON | WS_TABSTOP).Size(50, 14).Stretch();
@@ -43,6 +41,7 @@ CVyrCommunicationPage::CVyrCommunicationPage(CSettingsManager& manager, CCommuni
 
 void CVyrCommunicationPage::BuildTemplate(CDialogTemplate& t)
 {
+    using namespace VyrCommunicationRules;
     t.Caption(SheetPageRow(kTabCommunications).m_szCaption).DialogSize(490, 221);
     constexpr unsigned kVyrValueStyle = SS_CENTER | SS_NOTIFY | SS_SUNKEN;
     const auto& ports = PortRows();
@@ -91,6 +90,7 @@ void CVyrCommunicationPage::BuildTemplate(CDialogTemplate& t)
 
 bool CVyrCommunicationPage::OnInitDialog()
 {
+    using namespace VyrCommunicationRules;
     CBasePropertyPage::OnInitDialog();
     RefreshDisplay();
     return true;
@@ -98,12 +98,14 @@ bool CVyrCommunicationPage::OnInitDialog()
 
 bool CVyrCommunicationPage::OnSetActive()
 {
+    using namespace VyrCommunicationRules;
     RefreshDisplay();
     return CBasePropertyPage::OnSetActive();
 }
 
 void CVyrCommunicationPage::RefreshDisplay()
 {
+    using namespace VyrCommunicationRules;
     if (!IsInitialized())
         return;
     ShowFileSource();
@@ -156,6 +158,7 @@ void CVyrCommunicationPage::RefreshDisplay()
 
 bool CVyrCommunicationPage::ValidateUnitAddress()
 {
+    using namespace VyrCommunicationRules;
     const CVyrUnitAddressEntry entry = CheckUnitAddress(GetDlgItemText(kUnitAddressEdit));
     switch (entry.m_eResult)
     {
@@ -186,6 +189,7 @@ bool CVyrCommunicationPage::ValidateUnitAddress()
 
 void CVyrCommunicationPage::OnChangeUnitAddress()
 {
+    using namespace VyrCommunicationRules;
     if (m_bFilling || !ValidateUnitAddress())
         return;
     if (m_pCommunication->m_nUnitAddress == m_nUnitAddress)
@@ -196,6 +200,7 @@ void CVyrCommunicationPage::OnChangeUnitAddress()
 
 bool CVyrCommunicationPage::CheckUnitAddressNotZero()
 {
+    using namespace VyrCommunicationRules;
     if (m_nUnitAddress != 0)
         return false;
     MessageBeep(MB_ICONEXCLAMATION);
@@ -208,6 +213,7 @@ bool CVyrCommunicationPage::CheckUnitAddressNotZero()
 
 void CVyrCommunicationPage::OnSetupPort(int nButton)
 {
+    using namespace VyrCommunicationRules;
     const CVyrPortRow* port = FindPortRow(nButton);
     if (!port || CheckUnitAddressNotZero())
         return;
@@ -233,6 +239,7 @@ void CVyrCommunicationPage::OnSetupPort(int nButton)
 
 void CVyrCommunicationPage::OnValueClick(int nID)
 {
+    using namespace VyrCommunicationRules;
     if (CheckUnitAddressNotZero())
         return;
     CResourceSwitch resources;
@@ -280,6 +287,7 @@ void CVyrCommunicationPage::OnValueClick(int nID)
 
 bool CVyrCommunicationPage::OnCommand(int nID, int nCode)
 {
+    using namespace VyrCommunicationRules;
     if (nID == kUnitAddressEdit && nCode == EN_CHANGE)
         return OnChangeUnitAddress(), true;
     if (nCode == BN_CLICKED && FindPortRow(nID))
@@ -298,6 +306,7 @@ bool CVyrCommunicationPage::OnCommand(int nID, int nCode)
 int CVyrCommunicationPage::DownloadToRelay(const std::string& password, const std::string& newPassword,
                                            bool bSinglePage)
 {
+    using namespace VyrCommunicationRules;
     int nResult = 0;
     const std::string refusal = UnsendableAddressMessage(m_pCommunication->m_nUnitAddress);
     if (refusal.empty())
@@ -317,6 +326,7 @@ int CVyrCommunicationPage::DownloadToRelay(const std::string& password, const st
 
 int CVyrCommunicationPage::UploadFromRelay(bool bSinglePage)
 {
+    using namespace VyrCommunicationRules;
     if (!m_manager.RecordTransfers().UploadFromRelay(GetTab(), bSinglePage))
         return 0;
     if (bSinglePage && IsInitialized())

@@ -24,8 +24,6 @@ namespace vyr
 {
 namespace
 {
-using namespace VyrConfigRules;
-
 // The fields in three columns of eleven rows, in the order of the record's table.
 constexpr int kConfigPageRows = 11;
 } // namespace
@@ -38,6 +36,7 @@ CVyrConfigPage::CVyrConfigPage(CSettingsManager& manager, CVyrConfig* pConfig)
 
 void CVyrConfigPage::BuildTemplate(CDialogTemplate& t)
 {
+    using namespace VyrConfigRules;
     t.Caption(SheetPageRow(kTabConfiguration).m_szCaption).DialogSize(490, 221);
     const auto& fields = ConfigFields();
     t.BeginGrid();
@@ -62,6 +61,7 @@ void CVyrConfigPage::BuildTemplate(CDialogTemplate& t)
 
 bool CVyrConfigPage::OnInitDialog()
 {
+    using namespace VyrConfigRules;
     CBasePropertyPage::OnInitDialog();
     RefreshDisplay();
     return true;
@@ -69,17 +69,20 @@ bool CVyrConfigPage::OnInitDialog()
 
 bool CVyrConfigPage::OnSetActive()
 {
+    using namespace VyrConfigRules;
     RefreshDisplay();
     return CBasePropertyPage::OnSetActive();
 }
 
 int CVyrConfigPage::ModelCode() const
 {
+    using namespace VyrConfigRules;
     return m_manager.State().DeriveModelCode();
 }
 
 void CVyrConfigPage::RefreshDisplay()
 {
+    using namespace VyrConfigRules;
     if (!IsInitialized())
         return;
     ShowFileSource();
@@ -103,6 +106,7 @@ void CVyrConfigPage::RefreshDisplay()
 
 void CVyrConfigPage::OnValueClick(int nID)
 {
+    using namespace VyrConfigRules;
     const CConfigField* field = FindConfigField(nID);
     if (!field)
         return;
@@ -185,6 +189,7 @@ void CVyrConfigPage::OnValueClick(int nID)
 
 bool CVyrConfigPage::OnCommand(int nID, int nCode)
 {
+    using namespace VyrConfigRules;
     if (nCode == STN_CLICKED && FindConfigField(nID))
     {
         QPointer<QWidget> focus = QApplication::focusWidget();
@@ -198,11 +203,13 @@ bool CVyrConfigPage::OnCommand(int nID, int nCode)
 
 void CVyrConfigPage::StoreModelCode()
 {
+    using namespace VyrConfigRules;
     m_pConfig->m_nRelayType = ModelCode();
 }
 
 int CVyrConfigPage::DownloadToRelay(const std::string& password, const std::string& newPassword, bool bSinglePage)
 {
+    using namespace VyrConfigRules;
     StoreModelCode();
     const bool bSent = m_manager.RecordTransfers().DownloadToRelay(GetTab(), password, newPassword, bSinglePage);
     m_manager.State().m_strUnitName = UnitNameText(*m_pConfig);
@@ -211,6 +218,7 @@ int CVyrConfigPage::DownloadToRelay(const std::string& password, const std::stri
 
 int CVyrConfigPage::UploadFromRelay(bool bSinglePage)
 {
+    using namespace VyrConfigRules;
     StoreModelCode();
     if (!m_manager.RecordTransfers().UploadFromRelay(GetTab(), bSinglePage))
         return 0;
