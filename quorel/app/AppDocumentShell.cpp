@@ -6,8 +6,10 @@
 #include "quorel/history/HistoryFileOperations.h"
 
 #include "quorel/shell/ProfileKeys.h"
+#include "quorel/settings/model/DnpPointFiles.h"
 #include "quorel/shell/QuorelDoc.h"
 
+#include "platform/ui/DataFolder.h"
 #include "platform/ui/FileChooser.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/Profile.h"
@@ -113,7 +115,11 @@ void CAppDocumentShell::DestroyHistoryWindow(CHistorySheet* pHistorySheet)
 
 void CAppDocumentShell::LoadMasterPointList()
 {
-    // The DNP master point list belongs to the DNP page of the settings sheet, which loads it when it is built.
+    CQuorelDoc* pDoc = m_app.GetCurrentDocument();
+    if (!pDoc)
+        return;
+    for (const std::string& message : ::LoadMasterPointList(pDoc->m_dnpParameters, DataFolder()))
+        ShowMessage(message);
 }
 
 void CAppDocumentShell::SetMainMenu(int nMenuId)

@@ -1,9 +1,12 @@
 #include "ControlCommands.h"
 
 #include "quorel/control/ClockDlg.h"
+#include "quorel/control/ForceLogicalInputDlg.h"
 #include "quorel/control/ForcePhysicalInputsDlg.h"
 #include "quorel/control/PulseOutputsDlg.h"
 #include "quorel/control/RelayCommands.h"
+#include "quorel/control/SealedInAlarmsDlg.h"
+#include "quorel/control/SetClrULO.h"
 #include "quorel/frame/QuorelView.h"
 #include "resources/quorel/Resource.h"
 
@@ -28,6 +31,9 @@ const CCommandMapBase* CControlCommands::GetCommandMap() const
                 Map::Command(ID_CONTROL_FORCE_PHYSICAL_INPUTS, &CControlCommands::OnForcePhysicalInputs),
                 Map::Command(ID_CONTROL_FORCE_PHYSICAL_OUTPUTS, &CControlCommands::OnForcePhysicalOutputs),
                 Map::Command(ID_CONTROL_PULSE_OUTPUTS, &CControlCommands::OnPulsePhysicalOutputs),
+                Map::Command(ID_CONTROL_FORCE_LOGICAL_INPUTS, &CControlCommands::OnForceLogicalInputs),
+                Map::Command(ID_CONTROL_SET_CLEAR_ULOS, &CControlCommands::OnSetClearUlos),
+                Map::Command(ID_CONTROL_SEALED_IN_ALARMS, &CControlCommands::OnSealedInAlarm),
             }));
     return &map;
 }
@@ -95,5 +101,23 @@ void CControlCommands::OnForcePhysicalOutputs()
 void CControlCommands::OnPulsePhysicalOutputs()
 {
     CPulseOutputsDlg dlg(GetDocument());
+    dlg.DoModal();
+}
+
+void CControlCommands::OnForceLogicalInputs()
+{
+    CForceLogicalInputDlg dlg(GetDocument(), GetView());
+    dlg.DoModal();
+}
+
+void CControlCommands::OnSetClearUlos()
+{
+    SetClrULO dlg(GetDocument());
+    dlg.DoModal();
+}
+
+void CControlCommands::OnSealedInAlarm()
+{
+    CSealedInAlarmsDlg dlg(GetDocument(), GetView());
     dlg.DoModal();
 }

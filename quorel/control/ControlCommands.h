@@ -29,4 +29,8 @@ private:
     void OnForcePhysicalInputs();
     void OnForcePhysicalOutputs();
     void OnPulsePhysicalOutputs();
+    // Force Logical Inputs, Set/Clear ULO's and Sealed In Alarms: their dialogs, run modally.
+    void OnForceLogicalInputs();
+    void OnSetClearUlos();
+    void OnSealedInAlarm();
 };

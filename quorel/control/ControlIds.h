@@ -48,3 +48,38 @@ enum EPulseOutputsDlg : int
     IDC_PULSE_CLOSE = 3525,
     IDC_PULSE_CLOSE_LABEL = 3526,
 };
+
+// "Set/Clear ULO's": a label, a lamp and a drop-down per user logical output.
+enum ESetClrULODlg : int
+{
+    IDD_SET_CLEAR_ULOS = 265,
+    IDC_ULO_DOWNLOAD = 3492,
+    IDC_ULO_REFRESH = 3641,
+};
+// The labels and drop-downs of ULO1 to ULO16, in ULO order.
+inline constexpr int kUloLabelIds[16] = {3527, 3528, 3529, 3530, 3531, 3532, 3533, 3534,
+                                         3535, 3538, 3540, 3542, 3544, 3546, 3548, 3550};
+inline constexpr int kUloComboIds[16] = {3536, 3537, 3539, 3541, 3543, 3545, 3547, 3549,
+                                         3551, 3552, 3553, 3554, 3555, 3556, 3557, 3558};
+
+// "Force Logical Input": the list of the forced logical inputs and its legend.
+enum EForceLogicalInputDlg : int
+{
+    IDD_FORCE_LOGICAL_INPUT = 262,
+    IDC_FLI_LIST = 3468,
+    IDC_FLI_DOWNLOAD = 3469,
+    IDC_FLI_REFRESH = 3470,
+    IDC_FLI_LEGEND_OFF = 3576, // 3576 to 3579: off, on, forced off, forced on
+};
+
+// "Sealed In Alarms": the list of the resettable logical outputs and its legend.
+enum ESealedInAlarmsDlg : int
+{
+    IDD_SEALED_IN_ALARMS = 269,
+    IDC_SEALED_LIST = 3580,
+    IDC_SEALED_DOWNLOAD = 3581,
+    IDC_SEALED_DEENERGIZE_ALL = 3582,
+    IDC_SEALED_LEGEND_OFF = 3583,
+    IDC_SEALED_LEGEND_ON = 3584,
+    IDC_SEALED_LEGEND_UNAVAILABLE = 3585,
+};

@@ -1,5 +1,7 @@
 #include "LampListCtrl.h"
 
+#include <algorithm>
+
 #include <QHeaderView>
 #include <QPaintEvent>
 #include <QPainter>
@@ -24,7 +26,7 @@ CLampListCtrl::CLampListCtrl(CLampStates& states, const CLampImages& images, QWi
 }
 
 void CLampListCtrl::BuildColumns(const std::string& nameHeading, int nNameWidth, const std::string& statusHeading,
-                                 int nStatusWidth)
+                                 int nStatusWidth, int nRowsLess)
 {
     setRowCount(0);
     setColumnCount(0);
@@ -33,14 +35,16 @@ void CLampListCtrl::BuildColumns(const std::string& nameHeading, int nNameWidth,
     InsertColumn(0, nameHeading, nNameWidth, Qt::AlignHCenter);
     updateGeometries();
     int nClientHeight = viewport()->height();
-    int nRowsPerPage = CLampLayout::RowsPerPage(nClientHeight, GetRowHeight());
+    const auto rowsIn = [&](int nHeight)
+    { return std::max(CLampLayout::RowsPerPage(nHeight, GetRowHeight()) - nRowsLess, 1); };
+    int nRowsPerPage = rowsIn(nClientHeight);
     // Pairs wider than the client area bring a horizontal scroll bar, which takes its height from the rows.
     const int nPairWidth = nNameWidth + nStatusWidth;
     if (horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && !horizontalScrollBar()->isVisible() &&
         CLampLayout(m_states.Entries(), nRowsPerPage).PairCount() * nPairWidth > viewport()->width())
     {
         nClientHeight -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-        nRowsPerPage = CLampLayout::RowsPerPage(nClientHeight, GetRowHeight());
+        nRowsPerPage = rowsIn(nClientHeight);
     }
     m_layout = CLampLayout(m_states.Entries(), nRowsPerPage);
     for (int nColumn = 1; nColumn < m_layout.ColumnCount(); ++nColumn)
@@ -123,7 +127,7 @@ void CLampListCtrl::DrawNameCell(QPainter& painter, const QRect& cell, int nEntr
         const QRect text(nLeft + 3, cell.top(), std::max(cell.width() - 3, 0), cell.height());
         painter.save();
         painter.setClipRect(cell);
-        if (m_states.IsUnavailable(nEntry))
+        if (m_states.IsNameUnavailable(nEntry))
         {
             // Embossed: a white copy one pixel down and right under the grey text.
             painter.setPen(kWhite);

@@ -21,9 +21,10 @@ public:
     CLampListCtrl(CLampStates& states, const CLampImages& images, QWidget* pParent = nullptr);
 
     // Reads R from the list's client height, adds R placeholder rows and the column pairs for the entries, the
-    // headings centred. Called once the list has its size (when the window is first set up).
+    // headings centred. Called once the list has its size (when the window is first set up). nRowsLess: rows
+    // fewer than fit (a window that keeps room on a small screen).
     void BuildColumns(const std::string& nameHeading, int nNameWidth, const std::string& statusHeading,
-                      int nStatusWidth);
+                      int nStatusWidth, int nRowsLess = 0);
     const CLampLayout& GetLayout() const { return m_layout; }
 
     // Takes a read: entries whose state (or name) differs from what is shown are stored and their rows drawn

@@ -4,12 +4,20 @@
 #include "DistanceDlg.h"
 #include "FrequencyDlg.h"
 #include "OvercurrentDlg.h"
+#include "PQMCurrentTDDDlg.h"
+#include "PQMInterruptionDlg.h"
+#include "PQMOverVoltageDlg.h"
+#include "PQMSagDlg.h"
+#include "PQMSwellDlg.h"
+#include "PQMUnderVoltageDlg.h"
+#include "PQMVoltageTHDDlg.h"
 #include "RecloserDlg.h"
 #include "SyncCheckDlg.h"
 #include "VoltageAltDlg.h"
 #include "VoltageDlg.h"
 
 #include "quorel/settings/ElementDialogs.h"
+#include "quorel/settings/PqmUnitDialogs.h"
 
 #include <iterator>
 #include <utility>
@@ -30,10 +38,24 @@ constexpr std::pair<EElementDialog, CElementDialogMaker> kMakers[] = {
     {kDlgSyncCheck, Make<CSyncCheckDlg>},     {kDlgDistance, Make<CDistanceDlg>},
 };
 static_assert(std::size(kMakers) == kElementDialogCount, "one row an element dialog");
+
+template <class TDialog> std::unique_ptr<CDialog> MakeUnit(CQuorelDoc& doc, QWidget* pParentWnd)
+{
+    return std::make_unique<TDialog>(doc, pParentWnd);
+}
+
+// The power-quality unit dialogs by the unit's bit of the units-enabled mask.
+constexpr CPqmUnitDialogMaker kUnitMakers[] = {
+    MakeUnit<CPQMSagDlg>,          MakeUnit<CPQMSwellDlg>,       MakeUnit<CPQMInterruptionDlg>,
+    MakeUnit<CPQMUnderVoltageDlg>, MakeUnit<CPQMOverVoltageDlg>, MakeUnit<CPQMCurrentTDDDlg>,
+    MakeUnit<CPQMVoltageTHDDlg>,
+};
 } // namespace
 
 void ConnectElementDialogs()
 {
     for (const auto& [nDialog, maker] : kMakers)
         SetElementDialogMaker(nDialog, maker);
+    for (int nBit = 0; nBit < static_cast<int>(std::size(kUnitMakers)); ++nBit)
+        SetPqmUnitDialogMaker(nBit, kUnitMakers[nBit]);
 }

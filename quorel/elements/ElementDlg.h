@@ -23,7 +23,8 @@ public:
 protected:
     static constexpr int kValueWidth = 45; // a value label's width in dialog units
 
-    virtual CElementModel& Model() = 0;
+    // The dialog's rules (a CElementModel for the dialogs of a settings group).
+    virtual CElementRules& Model() = 0;
 
     bool OnInitDialog() override;
     bool OnCommand(int nID, int nCode) override;

@@ -1,5 +1,6 @@
 #include "DNPParameters.h"
 
+#include "MasterPointList.h"
 #include "RecordValues.h"
 
 #include <algorithm>
@@ -47,9 +48,7 @@ void CDNPParameters::SerializePointLists(CArchive& ar)
 {
     if (ar.IsStoring())
     {
-        m_nPointCount = 0;
-        for (const CPointMapData::CList& list : m_aMappedList)
-            m_nPointCount += int32_t(list.size());
+        m_nPointCount = MappedPointCount();
         ar << m_nPointCount;
         for (CPointMapData::CList& list : m_aMappedList)
             for (CPointMapData& point : list)
@@ -58,6 +57,11 @@ void CDNPParameters::SerializePointLists(CArchive& ar)
     }
     int32_t count = 0;
     ar >> count;
+    // Each point takes at least 7 bytes (its number and three empty texts): a count the rest of the stream
+    // cannot hold marks the stream damaged before a single point is read.
+    constexpr size_t kSmallestPoint = 4 + 1 + 1 + 1;
+    if (count > 0 && static_cast<size_t>(count) > ar.GetRemaining() / kSmallestPoint)
+        throw CArchiveException(CArchiveException::badLength, "DNP point count beyond the stream");
     CPointMapData::CList lists[kPointTypes];
     // Points are read one at a time as the stream holds them: a damaged count can never size anything.
     for (int32_t i = 0; i < count; ++i)
@@ -107,4 +111,33 @@ void CDNPParameters::ClearAllLists()
         ClearList(*CDNPdata::MasterList(type));
     for (CPointMapData::CList& list : m_aMappedList)
         ClearList(list);
+}
+
+int32_t CDNPParameters::MappedPointCount() const
+{
+    int32_t nCount = 0;
+    for (const CPointMapData::CList& list : m_aMappedList)
+        nCount += int32_t(list.size());
+    return nCount;
+}
+
+void CDNPParameters::SetDataFolder(const std::string& strFolder)
+{
+    m_strDataFolder = strFolder;
+    const std::string base = strFolder.empty() || strFolder.back() == '/' ? strFolder : strFolder + "/";
+    m_strMapOutFile = base + "dnp_mapout";
+    m_strMapxbinFile = base + "mapxbin";
+    m_strMasterFile = base + "dnpMaster.txt";
+}
+
+void CDNPParameters::TakeMasterPointList(CMasterPointList&& list)
+{
+    m_strMasterHeader = std::move(list.m_strMasterHeader);
+    m_strHeadingA = std::move(list.m_strHeadingA);
+    m_strHeadingB = std::move(list.m_strHeadingB);
+    m_strHeadingC = std::move(list.m_strHeadingC);
+    m_strMapxdnpVersion = std::move(list.m_strMapxdnpVersion);
+    for (int type = 0; type < kPointTypes; ++type)
+        *CDNPdata::MasterList(type) = std::move(list.m_aPoints[type]);
+    CPointMapData::RemoveMappedPoints(m_aMappedList);
 }

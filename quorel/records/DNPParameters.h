@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+struct CMasterPointList;
+
 // The DNP 3.0 data of a KZR relay with the DNP level-2 option: the 27 communication parameters the relay
 // takes as one block, and the point map (which relay variable is reported at which point of which type).
 // Stream "DNP Parameters Settings".
@@ -32,6 +34,16 @@ class CDNPParameters : public CObject
     static void ClearList(CPointMapData::CList& list);
     // m_nPointCount 0; empties the master point lists, then the mapped ones.
     void ClearAllLists();
+
+    // The paths of the point-map tool chain under the data folder: the binary point map "dnp_mapout", the
+    // converter's description file "mapxbin" and the master point-list file "dnpMaster.txt".
+    void SetDataFolder(const std::string& strFolder);
+    // A master point-list file just read becomes the master point lists (replacing them) with its header texts;
+    // the mapped points take the columns the settings file does not keep from their master entries and leave the
+    // master lists (RemoveMappedPoints).
+    void TakeMasterPointList(CMasterPointList&& list);
+    // The points of every mapped list.
+    int32_t MappedPointCount() const;
 
     // The parameter block, in the relay's order: the protocol library reads and writes all 27 in place from
     // the first one, so the block stays one contiguous run of 32-bit values.

@@ -18,10 +18,17 @@ class CPointMapData : public CObject
     void Serialize(CArchive& ar) override;
 
     // For each point of mapped, in order: the first point of master with the same variable description
-    // (compared exactly) is taken out of master. mapped is not changed.
-    static void RemoveMappedPointsOfType(const CList& mapped, CList& master);
+    // (compared exactly) is taken out of master. A mapped point read back from a settings file (it has no
+    // offset text) first takes the columns the file does not keep from that master point, so that the point-map
+    // file written from it is whole.
+    static void RemoveMappedPointsOfType(CList& mapped, CList& master);
     // RemoveMappedPointsOfType for every point type, each mapped list against the master list of its type.
-    static void RemoveMappedPoints(const CList* mappedLists);
+    static void RemoveMappedPoints(CList* mappedLists);
+
+    // A placeholder keeps a record number of the point map free: its variable holds "NONE"; it is never offered
+    // in a master list, has no class and writes no line to the point-map file.
+    bool IsPlaceholder() const;
+    static CPointMapData Placeholder(const std::string& strType);
 
     std::string m_strType;     // point type code, "BI" to "EVCNT"
     int32_t m_nPoint = 0;      // point number the master point list gives it (the old number)

@@ -86,6 +86,13 @@ constexpr int32_t CPqmSettings::*kStreamOrder[] = {
     &CPqmSettings::m_DemandInterval,
 };
 static_assert(std::size(kStreamOrder) == 36);
+
+// Appended after the 36 values: the units-enabled mask and the THD window type. A stream of 36 values (files
+// written before the two were kept) leaves both as they are.
+constexpr int32_t CPqmSettings::*kStreamTail[] = {
+    &CPqmSettings::m_UnitsEnabled,
+    &CPqmSettings::m_THDWindowType,
+};
 } // namespace
 
 void CPqmSettings::Initialize()
@@ -114,11 +121,19 @@ void CPqmSettings::Serialize(CArchive& ar)
     {
         for (int32_t CPqmSettings::*member : kStreamOrder)
             ar << this->*member;
+        for (int32_t CPqmSettings::*member : kStreamTail)
+            ar << this->*member;
         return;
     }
     auto load = [&](CPqmSettings& loaded)
     {
         for (int32_t CPqmSettings::*member : kStreamOrder)
+            ar >> loaded.*member;
+        // The stream's length tells the two forms apart: nothing more is the older 36-value form; anything more
+        // must hold both appended values, or the stream is damaged and nothing changes.
+        if (ar.GetRemaining() == 0)
+            return;
+        for (int32_t CPqmSettings::*member : kStreamTail)
             ar >> loaded.*member;
     };
     LoadAllOrNothing(*this, load);

@@ -30,8 +30,9 @@ class CPqmSettings : public CObject
     void Initialize();
     // Nothing to fill: the index fields live in the record. Returns 1.
     int SetIndex();
-    // 36 values of 32 bits; the password, the Swell and Sag index fields, the THD window type, the interval
-    // texts and the units-enabled mask are not in the stream, so a file never changes which units are enabled.
+    // 36 values of 32 bits, then the units-enabled mask and the THD window type (38 values). The password, the
+    // Swell and Sag index fields and the interval texts are not in the stream. A 36-value stream (an older file)
+    // is read as before and keeps the mask and the window type the record held.
     void Serialize(CArchive& ar) override;
 
     std::string m_Password; // never stored in files

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quorel/settings/model/GlobalRegisterRules.h"
+#include "quorel/common/GlobalRegisterRules.h"
 
 #include "platform/ui/Dialog.h"
 

@@ -3,8 +3,8 @@
 #include "SettingsIds.h"
 #include "UserDisplayMsgsDlg.h"
 
-#include "quorel/settings/model/GlobalRegisterRules.h"
-#include "quorel/settings/model/MiscellaneousRules.h"
+#include "quorel/common/GlobalRegisterRules.h"
+#include "quorel/common/MiscellaneousRules.h"
 #include "quorel/shell/QuorelDoc.h"
 
 #include "platform/ui/ControlStyles.h"

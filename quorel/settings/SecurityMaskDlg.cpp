@@ -1,6 +1,6 @@
 #include "SecurityMaskDlg.h"
 
-#include "quorel/settings/model/GlobalRegisterRules.h"
+#include "quorel/common/GlobalRegisterRules.h"
 
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DialogTemplate.h"

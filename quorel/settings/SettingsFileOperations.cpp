@@ -5,6 +5,7 @@
 #include "SettingsSheet.h"
 
 #include "quorel/reports/SettingsReportOutput.h"
+#include "quorel/settings/model/DnpPointFiles.h"
 #include "quorel/settings/model/FileCompatibility.h"
 #include "quorel/settings/model/SettingsFileGroups.h"
 #include "quorel/shell/QuorelDoc.h"
@@ -250,6 +251,10 @@ void ReadSettingsFile(CSettingsSheet& sheet)
                 bRead = doc.ReadStreamFromFile(path, name, &stream->m_pfnRecord(doc)) != 0 || bRead;
         if (!bRead)
             continue;
+        // The mapped points of a DNP stream leave the master point list again and take back its columns.
+        if (read.m_nPage == kPageDnpParameters)
+            for (const std::string& message : ReloadMasterPointList(doc.m_dnpParameters))
+                MessageBox(message, {}, MB_OK, &sheet);
         const CSettingsPageRow& row = SettingsPageRow(read.m_nPage);
         doc.m_model.m_anTabState[static_cast<size_t>(row.m_nState)] = kDataFromFile;
         doc.m_astrPath[static_cast<size_t>(row.m_nFileSlot)] = path;

@@ -110,3 +110,34 @@ enum ECommunicationPages : int
     IDC_BAUD_FRAME_FRAME = 2749,
     IDC_BAUD_FRAME_BAUD = 2750,
 };
+
+// The DNP 3.0 page and its dialogs; the page's value fields are named by the rules in model/ (DnpPage).
+enum EDnpWindows : int
+{
+    IDD_DNP_PAGE = 310,
+    IDC_DNP_POINTS_MAP = 3641,
+    IDD_POINT_MAP = 315,
+    IDC_POINT_TABLE = 3919,
+    IDC_VARIABLE_LIST = 3920,
+    IDC_TYPE_LIST = 3921,
+    IDC_POINT_INSERT = 3641,
+    IDC_POINT_REPLACE = 3926,
+    IDC_POINT_REMOVE = 3927,
+    IDC_POINT_CLEAR_TYPE = 3928,
+    IDC_POINT_CLEAR_ALL = 3940,
+    IDC_POINT_OK = 6,
+    IDC_MAPXBIN_VERSION = 3937,
+    IDC_MAPXDNP_VERSION = 3938,
+    IDD_CHANGE_CLASS = 316,
+    IDC_CLASS_0 = 3923,
+    IDC_CLASS_1 = 3924,
+    IDC_CLASS_2 = 3925,
+    IDC_CLASS_3 = 3932,
+    IDC_CLASS_NONE = 3929,
+    IDC_CLASS_VARIABLE = 3931,
+    IDD_UPLOAD_DOWNLOAD_OPTION = 317,
+    IDC_OPTION_SETTINGS = 3934,
+    IDC_OPTION_POINT_MAP = 3935,
+    IDD_LOGFILE = 318,
+    IDC_LOGFILE_TEXT = 1000,
+};

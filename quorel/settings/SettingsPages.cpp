@@ -5,11 +5,13 @@
 #include "Alt2Page.h"
 #include "BreakerFailPage.h"
 #include "CounterPage.h"
+#include "DNPCommunicationPage.h"
 #include "FLIIndexNamesPage.h"
 #include "GlobalRegisterPage.h"
 #include "InitSettingsPage.h"
 #include "MasterTripOutputPage.h"
 #include "MiscellaneousPage.h"
+#include "PQMPage.h"
 #include "PrimaryPage.h"
 #include "ULIULOConfPage.h"
 #include "UserDefRegsPage.h"
@@ -49,6 +51,8 @@ constexpr std::pair<ESettingsPage, CPageMaker> kBuiltPages[] = {
     {kPageConfiguration, Make<CConfigPage>},
     {kPageCommunication, Make<CCommunicationPage>},
     {kPageUcaCommunication, Make<CUCACommunicationPage>},
+    {kPagePqm, Make<CPQMPage>},
+    {kPageDnpParameters, Make<CDNPCommunicationPage>},
 };
 } // namespace
 

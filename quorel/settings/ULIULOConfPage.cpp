@@ -3,7 +3,7 @@
 #include "SettingsIds.h"
 
 #include "quorel/records/FirmwareRules.h"
-#include "quorel/settings/model/UlioPairs.h"
+#include "quorel/common/UlioPairs.h"
 #include "quorel/shell/QuorelDoc.h"
 
 #include "platform/ui/ControlStyles.h"

@@ -24,7 +24,7 @@ void CUserDefRegsPage::BuildTemplate(CDialogTemplate& t)
         for (int nColumn = 0; nColumn < 4; ++nColumn)
         {
             const int nRegister = nRow + 8 * nColumn;
-            t.Button(ButtonOf(nRegister), "Register " + std::to_string(40001 + nRegister),
+            t.Button(ButtonOf(nRegister), UserRegisterButtons::ButtonText(nRegister),
                      BS_PUSHBUTTON | WS_TABSTOP)
                 .Size(80, 14)
                 .Space(20);

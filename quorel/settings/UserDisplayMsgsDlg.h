@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quorel/settings/model/MiscellaneousRules.h"
+#include "quorel/common/MiscellaneousRules.h"
 
 #include "platform/ui/Dialog.h"
 

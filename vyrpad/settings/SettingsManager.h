@@ -3,6 +3,7 @@
 #include "SettingsManagerWnd.h"
 #include "SheetDocumentShell.h"
 
+#include "vyrpad/shell/SettingRangeTable.h"
 #include "vyrpad/shell/VyrSettingsSheet.h"
 #include "vyrpad/settings/model/SettingsFileOwner.h"
 #include "vyrpad/settings/model/SettingsSheetModel.h"
@@ -51,6 +52,8 @@ public:
 
     CSettingsSheetModel& Model() { return m_model; }
     CVyrRelayState& State() { return m_state; }
+    // The scale rows the pages show and edit their numbers through.
+    const CSettingRangeTable& RangeTable() const { return m_rangeTable; }
     CVYRDocument& Document() { return *m_pDocument; }
     // The records of the settings file's streams and the pages they mark.
     IVyrSettingsFileOwner& FileOwner() { return m_fileOwner; }
@@ -84,6 +87,7 @@ private:
     bool DownloadToRelay(int nTab, const std::string& password, const std::string& newPassword,
                          bool bSinglePage) override;
     bool UploadFromRelay(int nTab, bool bSinglePage) override;
+    std::string FailureDetail(int nTab) const override { return m_transfers.FailureDetail(nTab); }
     CTransferPrompts Prompts() const;
     // Every tab's image and title from the model.
     void RefreshTabs();
@@ -94,6 +98,7 @@ private:
     std::unique_ptr<IVyrSettingsLink> m_pOwnLink;
     IVyrSettingsLink& m_link;
     CSettingsRecordTransfers m_transfers;
+    CSettingRangeTable m_rangeTable;
     CSettingsFileOwner m_fileOwner;
     CSheetDocumentShell m_documentShell;
     std::unique_ptr<CVYRDocument> m_pDocument;

@@ -9,6 +9,11 @@
 #include "VyrCommunicationPage.h"
 #include "VyrConfigPage.h"
 #include "VyrCounterPage.h"
+#include "VyrGlobalRegisterPage.h"
+#include "VyrMiscellaneousPage.h"
+#include "VyrULIULOConfPage.h"
+#include "VyrUserDefRegsPage.h"
+#include "VyrUserLogOutputNamesPage.h"
 #include "VyrSettingsGroupPage.h"
 #include "vyrpad/settings/model/VyrSettingsIds.h"
 #include "vyrpad/controls/VyrTabImages.h"
@@ -41,6 +46,16 @@ std::unique_ptr<CBasePropertyPage> MakeSettingsPage(CSettingsManager& manager, i
         return std::make_unique<CVyrConfigPage>(manager, &records.m_config);
     case kTabCommunications:
         return std::make_unique<CVyrCommunicationPage>(manager, &records.m_communication);
+    case kTabUlioConfig:
+        return std::make_unique<CVyrULIULOConfPage>(manager, &records.m_userLogicalIO);
+    case kTabUloNames:
+        return std::make_unique<CVyrUserLogOutputNamesPage>(manager, &records.m_userLogicalIO);
+    case kTabGlobalRegisters:
+        return std::make_unique<CVyrGlobalRegisterPage>(manager, &records.m_globReg);
+    case kTabUserRegisters:
+        return std::make_unique<CVyrUserDefRegsPage>(manager, &records.m_userReg);
+    case kTabMiscellaneous:
+        return std::make_unique<CVyrMiscellaneousPage>(manager, &records.m_displayMsgs);
     default:
         if (std::unique_ptr<CBasePropertyPage> page = MakeSettingsGroupPage(manager, nTab))
             return page;

@@ -23,6 +23,11 @@ bool CLampStates::IsUnavailable(int nEntry) const
     return m_unavailable && m_unavailable(nEntry);
 }
 
+bool CLampStates::IsNameUnavailable(int nEntry) const
+{
+    return IsUnavailable(nEntry) || (m_nameUnavailable && m_nameUnavailable(nEntry));
+}
+
 void CLampStates::SetNames(const std::vector<std::string>& names)
 {
     for (size_t i = 0; i < m_names.size() && i < names.size(); ++i)

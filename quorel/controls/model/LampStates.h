@@ -23,8 +23,12 @@ public:
     uint32_t State(int nEntry) const;
     bool IsOn(int nEntry) const { return State(nEntry) != 0; }
     bool IsUnavailable(int nEntry) const;
+    // Whether entry e's name is drawn greyed: when the entry is unavailable, or when the name-only rule holds
+    // (the lamp then still shows the state).
+    bool IsNameUnavailable(int nEntry) const;
 
     void SetUnavailableRule(CUnavailableRule rule) { m_unavailable = std::move(rule); }
+    void SetNameUnavailableRule(CUnavailableRule rule) { m_nameUnavailable = std::move(rule); }
     // Sets the names as the window builds the list (no redraw is asked for); missing names stay empty.
     void SetNames(const std::vector<std::string>& names);
 
@@ -37,4 +41,5 @@ private:
     std::vector<std::string> m_names;
     std::vector<uint32_t> m_states;
     CUnavailableRule m_unavailable;
+    CUnavailableRule m_nameUnavailable;
 };

@@ -57,12 +57,32 @@ struct CEditorRequest
     int m_bOutOfRangeIsDisable = 0; // any value outside the row opens as "Disable"
 };
 
+// What the element-dialog frame asks of a dialog's rules: the value labels with their texts and enabled states,
+// what a click on one opens, the editor's answer, and the write-back on OK. m_bModified is set when the value
+// editor returns a change (and by the rules where they change something themselves).
+class CElementRules
+{
+public:
+    virtual ~CElementRules() = default;
+
+    virtual void Open() = 0;
+    virtual std::optional<CEditorRequest> Click(int nControl) = 0;
+    virtual void Accept(int nControl, int32_t nResult, const std::string& text) = 0;
+    virtual void WriteBack() = 0;
+    virtual std::string Text(int nControl) const = 0;
+    virtual bool Enabled(int nControl) const = 0;
+    virtual std::span<const CElementValue> Values() const = 0;
+    virtual std::vector<int> OtherControls() const { return {}; }
+
+    int m_bModified = 0;
+};
+
 // The rules every element dialog shares: it works on copies of one settings group's values, shows each value
 // through the range row that the group's index names, hands a clicked value to the value editor, and writes every
 // copy back into the group on OK. A dialog is a table of its value labels and the few rules of its own (the
 // overrides). Range rows that a dialog corrects are written into the group's index at once: they follow from the
 // relay and from the values, not from the user's edits.
-class CElementModel
+class CElementModel : public CElementRules
 {
 public:
     // The placeholder of a stored choice that has no text.
@@ -73,28 +93,25 @@ public:
 
     CElementModel(CSettings& group, const CSettingRangeTable& table, CElementContext context,
                   std::span<const CElementValue> values, std::span<const int> edited);
-    virtual ~CElementModel() = default;
 
     // The dialog opens: working copies of the values, the dialog's corrections, every text.
-    void Open();
+    void Open() override;
     // A click on a value label: what the editor is to offer; nothing for another control.
-    std::optional<CEditorRequest> Click(int nControl);
+    std::optional<CEditorRequest> Click(int nControl) override;
     // The editor ended with a change: the chosen position (list) or raw value (number) and the editor's text.
-    void Accept(int nControl, int32_t nResult, const std::string& text);
+    void Accept(int nControl, int32_t nResult, const std::string& text) override;
     // OK: every working copy into the group, changed or not.
-    void WriteBack();
+    void WriteBack() override;
 
     // The text a value label shows.
-    std::string Text(int nControl) const;
+    std::string Text(int nControl) const override;
     // Whether a value label or a caption label can be used.
-    virtual bool Enabled(int nControl) const;
+    bool Enabled(int nControl) const override;
 
-    std::span<const CElementValue> Values() const { return m_values; }
+    std::span<const CElementValue> Values() const override { return m_values; }
     // Controls beyond the value and caption labels whose enabled state the rules decide (buttons, notes).
-    virtual std::vector<int> OtherControls() const { return {}; }
+    std::vector<int> OtherControls() const override { return {}; }
     int32_t Working(int nValue) const { return m_alWork[static_cast<size_t>(nValue)]; }
-    // Set by the value editor when it returns a change, and by a correction made on opening.
-    int m_bModified = 0;
 
 protected:
     virtual void OnOpen() {}

@@ -114,3 +114,42 @@ inline constexpr CPqmRowIds kPqmSwellIds[3] = {{3782, 3787, 3803, 3806, 3809, 38
 inline constexpr CPqmRowIds kPqmSagIds[3] = {{3788, 3791, 3818, 3827, 3830, 3833, 3836, 3839, 3842},
                                              {3789, 3792, 3819, 3828, 3831, 3834, 3837, 3840, 3843},
                                              {3790, 3793, 3820, 3829, 3832, 3835, 3838, 3841, 3844}};
+
+// Physical I/O (dialog 252; dialog 288, the six-input window of the KZR4300X family, has no feedback group).
+enum EPhysicalIODlg : int
+{
+    IDD_PHYSICAL_IO = 252,
+    IDD_PHYSICAL_IO_SMALL = 288,
+    IDC_PHYSICAL_INPUT_LIST = 3544,
+    IDC_PHYSICAL_OUTPUT_LIST = 3546,
+    IDC_PHYSICAL_INPUT_OFF = 3548,
+    IDC_PHYSICAL_INPUT_ON = 3550,
+    IDC_PHYSICAL_OUTPUT_OFF = 3552,
+    IDC_PHYSICAL_OUTPUT_ON = 3553,
+    IDC_PHYSICAL_FEEDBACK_LIST = 3559,
+    IDC_PHYSICAL_FEEDBACK_OFF = 3560,
+    IDC_PHYSICAL_FEEDBACK_ON = 3561,
+    IDC_PHYSICAL_FEEDBACK_UNAVAILABLE = 3562,
+    IDC_PHYSICAL_INPUT_UNAVAILABLE = 3586,
+    IDC_PHYSICAL_OUTPUT_UNAVAILABLE = 3587,
+};
+
+// Logical Input Status (dialog 257).
+enum ELogicalInputStatusDlg : int
+{
+    IDD_LOGICAL_INPUT_STATUS = 257,
+    IDC_LOGICAL_INPUT_LIST = 3462,
+    IDC_LOGICAL_INPUT_OFF = 3520,
+    IDC_LOGICAL_INPUT_ON = 3521,
+    IDC_LOGICAL_INPUT_UNAVAILABLE = 3522,
+};
+
+// Logical Output Status (dialog 264).
+enum ELogicalOutputStatusDlg : int
+{
+    IDD_LOGICAL_OUTPUT_STATUS = 264,
+    IDC_LOGICAL_OUTPUT_LIST = 3522,
+    IDC_LOGICAL_OUTPUT_OFF = 3523,
+    IDC_LOGICAL_OUTPUT_ON = 3524,
+    IDC_LOGICAL_OUTPUT_UNAVAILABLE = 3525,
+};

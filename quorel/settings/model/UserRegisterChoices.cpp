@@ -31,25 +31,6 @@ constexpr int kLsbTypes = 4;
 constexpr int32_t kFirstMsbCode = 8;
 } // namespace
 
-int ButtonOf(int nRegister)
-{
-    if (!ValidRegister(nRegister))
-        return -1;
-    if (nRegister < 17)
-        return 2925 + 2 * nRegister;
-    if (nRegister < 28)
-        return 2958 + 2 * (nRegister - 17);
-    return 2979 + (nRegister - 28);
-}
-
-int RegisterOfButton(int nControl)
-{
-    for (int n = 0; n < kRegisters; ++n)
-        if (ButtonOf(n) == nControl)
-            return n;
-    return -1;
-}
-
 std::string HeaderOf(int nRegister)
 {
     return "Register " + std::to_string(nRegister + 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quorel/common/UserRegisterButtons.h"
 #include "quorel/records/UserReg.h"
 
 #include <array>
@@ -18,11 +19,9 @@ constexpr int kHeader = 2983;
 constexpr const char* kTitle = "Register Configuration"; // string 45612
 constexpr const char* kUnknownCode = "----";
 
-// The button of register k (0 to 31): 40001 to 40017 every second id from 2925, 40018 to 40028 every second id
-// from 2958, 40029 to 40032 2979 to 2982.
-int ButtonOf(int nRegister);
-// The register (0 to 31) whose button is nControl, or -1.
-int RegisterOfButton(int nControl);
+// The page's buttons, as both families number them.
+using UserRegisterButtons::ButtonOf;
+using UserRegisterButtons::RegisterOfButton;
 // "Register 1" to "Register 32" (strings 45580 to 45611): the dialog's header.
 std::string HeaderOf(int nRegister);
 

@@ -5,6 +5,7 @@
 #include "protocol/common/ProtocolExports.h"
 #include "protocol/kzr/MeteringExports.h"
 #include "protocol/kzr/PqmSettingsExports.h"
+#include "platform/Archive.h"
 #include "protocol/link/CommandMap.h"
 #include "quorel/records/Communication.h"
 #include "quorel/records/DNPParameters.h"
@@ -225,6 +226,51 @@ TEST_F(KzrExportTest, PqmSettingsRoundTripLeavingIndexFieldsAndTexts)
     EXPECT_EQ(send(nullptr), 0);
     EXPECT_THAT(m_sim->Log(), IsEmpty());
     EXPECT_THAT(m_boxes.Texts(), IsEmpty()) << "the power-quality exports show no message";
+}
+
+// The record as Initialize leaves it goes out as these words (the last one always 0) and comes back whole; the
+// temporary time maxima keep their raw 3 both ways.
+TEST_F(KzrExportTest, PqmSettingsDefaultsGoOutAsTheirWordsAndComeBackUnchanged)
+{
+    auto StoreBytes = [](CPqmSettings& record)
+    {
+        CArchive ar(CArchive::store);
+        record.Serialize(ar);
+        return ar.TakeBuffer();
+    };
+    auto* send = BIND_EXPORT(m_library, SendPQMSettings);
+    auto* get = BIND_EXPORT(m_library, GetPQMSettings);
+    ASSERT_TRUE(send && get);
+    CPqmSettings pqm;
+    pqm.Initialize();
+    pqm.m_Password = "ABCD";
+    ASSERT_EQ(send(&pqm), 1);
+    EXPECT_THAT(m_sim->Commits(), ElementsAre(CommitAddress::kKzrPowerQuality));
+    const uint16_t kDefaultWords[] = {0x0000, 0x000A, 0x0002, 0x000A, 0x001E, 0x000A, 0x0003, 0x0064, 0x0002,
+                                      0x0064, 0x001E, 0x0064, 0x0003, 0x0000, 0x0032, 0x0003, 0x003C, 0x000A,
+                                      0x0001, 0x0064, 0x0001, 0x0032, 0x0032, 0x0000, 0x0001, 0x0000, 0x0000};
+    for (size_t i = 0; i < std::size(kDefaultWords); ++i)
+        EXPECT_EQ(m_sim->Word(uint16_t(0x1085 + i)), kDefaultWords[i]) << "word " << i;
+
+    CPqmSettings back;
+    back.Initialize();
+    back.m_SwellTempTimeMax = 600;
+    back.m_SagTempTimeMax = 600;
+    back.m_InitialPeakCurrent = 1600;
+    back.m_UnitsEnabled = CPqmSettings::kAllUnits;
+    ASSERT_EQ(get(&back), 1);
+    back.m_Password = pqm.m_Password;
+    EXPECT_EQ(StoreBytes(back), StoreBytes(pqm)) << "every stored value as sent";
+    EXPECT_EQ(back.m_SwellTempTimeMax, 3);
+    EXPECT_EQ(back.m_SagTempTimeMax, 3);
+
+    // All units, the profile window and the 60-minute interval: word 0 and word 25.
+    pqm.m_UnitsEnabled = CPqmSettings::kAllUnits;
+    pqm.m_THDWindowType = 1;
+    pqm.m_DemandInterval = 3;
+    ASSERT_EQ(send(&pqm), 1);
+    EXPECT_EQ(m_sim->Word(0x1085), 0x007F);
+    EXPECT_EQ(m_sim->Word(0x1085 + 25), 0x0007);
 }
 
 TEST_F(KzrExportTest, LoadValuesKeepWhatAFailedLaterStepDidNotReach)

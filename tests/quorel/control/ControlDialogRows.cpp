@@ -4,8 +4,11 @@
 #include "quorel/control/BreakerConfirmDlg.h"
 #include "quorel/control/ClockDlg.h"
 #include "quorel/control/ControlIds.h"
+#include "quorel/control/ForceLogicalInputDlg.h"
 #include "quorel/control/ForcePhysicalInputsDlg.h"
 #include "quorel/control/PulseOutputsDlg.h"
+#include "quorel/control/SealedInAlarmsDlg.h"
+#include "quorel/control/SetClrULO.h"
 
 std::vector<CDialogRow> ControlDialogRows()
 {
@@ -19,5 +22,11 @@ std::vector<CDialogRow> ControlDialogRows()
                                           { return std::make_unique<CForcePhysicalInputsDlg>(doc); })},
         {IDD_PULSE_OUTPUTS, "Pulse Physical Outputs", true, true,
          Factory<CPulseOutputsDlg>([](CQuorelDoc& doc) { return std::make_unique<CPulseOutputsDlg>(doc); })},
+        {IDD_FORCE_LOGICAL_INPUT, "Force Logical Input", true, true,
+         Factory<CForceLogicalInputDlg>([](CQuorelDoc& doc) { return std::make_unique<CForceLogicalInputDlg>(doc); })},
+        {IDD_SET_CLEAR_ULOS, "Set/Clear ULO's", true, true,
+         Factory<SetClrULO>([](CQuorelDoc& doc) { return std::make_unique<SetClrULO>(doc); })},
+        {IDD_SEALED_IN_ALARMS, "Sealed In Alarms", true, true,
+         Factory<CSealedInAlarmsDlg>([](CQuorelDoc& doc) { return std::make_unique<CSealedInAlarmsDlg>(doc); })},
     };
 }

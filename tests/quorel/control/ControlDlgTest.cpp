@@ -169,41 +169,41 @@ TEST_F(ControlDlgTest, ClockShowsBothClocksAndSendsTheTypedRelayTime)
 {
     m_unit->SetClock({0, 8, 30, 0, 15, 6, 3});
     CClockDlg dlg(doc, kDayMonthYear);
-    RunModal(runner, dlg,
-             [&](CClockDlg& d)
-             {
-                 EXPECT_EQ(d.GetWindowText(), "Clock");
-                 EXPECT_EQ(d.GetDlgItemText(IDC_CLOCK_COMPUTER_DATE), "31-Dec-2003");
-                 EXPECT_EQ(d.GetDlgItemText(IDC_CLOCK_COMPUTER_TIME), "14:05:09");
-                 EXPECT_EQ(d.GetDlgItemText(IDC_CLOCK_RELAY_DATE), "15-Jun-2003");
-                 EXPECT_EQ(d.GetDlgItemText(IDC_CLOCK_RELAY_TIME), "08:30:00");
-                 EXPECT_EQ(AppLinkSlots().m_hCommPort, kInvalidPortHandle) << "the link is closed after the read";
+    RunModal(
+        runner, dlg,
+        [&](CClockDlg& d)
+        {
+            EXPECT_EQ(d.GetWindowText(), "Clock");
+            EXPECT_EQ(d.GetDlgItemText(IDC_CLOCK_COMPUTER_DATE), "31-Dec-2003");
+            EXPECT_EQ(d.GetDlgItemText(IDC_CLOCK_COMPUTER_TIME), "14:05:09");
+            EXPECT_EQ(d.GetDlgItemText(IDC_CLOCK_RELAY_DATE), "15-Jun-2003");
+            EXPECT_EQ(d.GetDlgItemText(IDC_CLOCK_RELAY_TIME), "08:30:00");
+            EXPECT_EQ(AppLinkSlots().m_hCommPort, kInvalidPortHandle) << "the link is closed after the read";
 
-                 // The computer clock runs on.
-                 m_time.SetWallClock(LocalInstant(2003, 12, 31, 14, 5, 10));
-                 EXPECT_TRUE(
-                     QTest::qWaitFor([&] { return d.GetDlgItemText(IDC_CLOCK_COMPUTER_TIME) == "14:05:10"; }, 3000));
-                 EXPECT_EQ(d.GetDlgItemText(IDC_CLOCK_RELAY_TIME), "08:30:00");
-                 SaveGrab(d, "clock.png");
+            // The computer clock runs on.
+            m_time.SetWallClock(LocalInstant(2003, 12, 31, 14, 5, 10));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return d.GetDlgItemText(IDC_CLOCK_COMPUTER_TIME) == "14:05:10"; }, 3000));
+            EXPECT_EQ(d.GetDlgItemText(IDC_CLOCK_RELAY_TIME), "08:30:00");
+            SaveGrab(d, "clock.png");
 
-                 // Mended: the dialog was a flow of its own, 456 x 100 with the two groups side by side; its template
-                 // gives 239 x 220 with the relay's group below the computer's.
-                 const QFont font = d.font();
-                 EXPECT_EQ(d.width(), DialogUnitsToPixelsX(239, font));
-                 EXPECT_EQ(d.height(), DialogUnitsToPixelsY(220, font));
-                 const auto place = [&d](int nID) { return d.GetDlgItem(nID)->geometry(); };
-                 EXPECT_EQ(place(IDC_CLOCK_COMPUTER_DATE).topLeft(),
-                           QPoint(DialogUnitsToPixelsX(107, font), DialogUnitsToPixelsY(22, font)));
-                 EXPECT_EQ(place(IDC_CLOCK_RELAY_DATE).topLeft(),
-                           QPoint(DialogUnitsToPixelsX(42, font), DialogUnitsToPixelsY(100, font)));
-                 EXPECT_GT(place(IDC_CLOCK_RELAY_DATE).top(), place(IDC_CLOCK_COMPUTER_TIME).bottom());
-                 EXPECT_EQ(place(IDOK).topLeft(), QPoint(DialogUnitsToPixelsX(94, font), DialogUnitsToPixelsY(199, font)));
+            // Mended: the dialog was a flow of its own, 456 x 100 with the two groups side by side; its template
+            // gives 239 x 220 with the relay's group below the computer's.
+            const QFont font = d.font();
+            EXPECT_EQ(d.width(), DialogUnitsToPixelsX(239, font));
+            EXPECT_EQ(d.height(), DialogUnitsToPixelsY(220, font));
+            const auto place = [&d](int nID) { return d.GetDlgItem(nID)->geometry(); };
+            EXPECT_EQ(place(IDC_CLOCK_COMPUTER_DATE).topLeft(),
+                      QPoint(DialogUnitsToPixelsX(107, font), DialogUnitsToPixelsY(22, font)));
+            EXPECT_EQ(place(IDC_CLOCK_RELAY_DATE).topLeft(),
+                      QPoint(DialogUnitsToPixelsX(42, font), DialogUnitsToPixelsY(100, font)));
+            EXPECT_GT(place(IDC_CLOCK_RELAY_DATE).top(), place(IDC_CLOCK_COMPUTER_TIME).bottom());
+            EXPECT_EQ(place(IDOK).topLeft(), QPoint(DialogUnitsToPixelsX(94, font), DialogUnitsToPixelsY(199, font)));
 
-                 EnterText(d, IDC_CLOCK_RELAY_DATE, "31-Dec-2003");
-                 EnterText(d, IDC_CLOCK_RELAY_TIME, "14:05:09");
-                 AnswerPassword();
-                 Click(d, IDC_CLOCK_DOWNLOAD);
-             });
+            EnterText(d, IDC_CLOCK_RELAY_DATE, "31-Dec-2003");
+            EnterText(d, IDC_CLOCK_RELAY_TIME, "14:05:09");
+            AnswerPassword();
+            Click(d, IDC_CLOCK_DOWNLOAD);
+        });
     EXPECT_THAT(boxes.Texts(), ElementsAre(kDownloaded));
     const Bytes expected = {'1', '2', '3', '4', 0x20, 0xBE, 0x0E, 0x05, 0x09, 0x1F, 0x0C, 0x03, 0x20, 0x02, 0x12};
     EXPECT_EQ(LastUnits(*m_sim, {11, 14}), expected);

@@ -12,6 +12,13 @@
 #include "quorel/elements/PgmInputFeedbacksDlg.h"
 #include "quorel/elements/PgmInputsDlg.h"
 #include "quorel/elements/PgmOutputMapDlg.h"
+#include "quorel/elements/PQMCurrentTDDDlg.h"
+#include "quorel/elements/PQMInterruptionDlg.h"
+#include "quorel/elements/PQMOverVoltageDlg.h"
+#include "quorel/elements/PQMSagDlg.h"
+#include "quorel/elements/PQMSwellDlg.h"
+#include "quorel/elements/PQMUnderVoltageDlg.h"
+#include "quorel/elements/PQMVoltageTHDDlg.h"
 #include "quorel/elements/RecloseShotDlg.h"
 #include "quorel/elements/RecloserDlg.h"
 #include "quorel/elements/SyncCheckDlg.h"
@@ -19,6 +26,7 @@
 #include "quorel/elements/VoltageDlg.h"
 #include "quorel/elements/model/ElementsIds.h"
 #include "quorel/elements/model/PgmMapIds.h"
+#include "quorel/elements/model/PqmIds.h"
 #include "quorel/elements/model/SyncVoltageIds.h"
 
 std::vector<CDialogRow> ElementsDialogRows()
@@ -82,5 +90,20 @@ std::vector<CDialogRow> ElementsDialogRows()
                  dlg->m_rules = *recloser.ShotClick(IDC_79_SHOT1_SELECT);
                  return dlg;
              })},
+        // The power-quality unit dialogs, on the document's power-quality settings.
+        {IDD_PQM_SWELL, "SWELL Unit", true, true,
+         Factory<CPQMSwellDlg>([](CQuorelDoc& doc) { return std::make_unique<CPQMSwellDlg>(doc); })},
+        {IDD_PQM_INTERRUPTION, "Interruption Unit", true, true,
+         Factory<CPQMInterruptionDlg>([](CQuorelDoc& doc) { return std::make_unique<CPQMInterruptionDlg>(doc); })},
+        {IDD_PQM_SAG, "Sag Unit", true, true,
+         Factory<CPQMSagDlg>([](CQuorelDoc& doc) { return std::make_unique<CPQMSagDlg>(doc); })},
+        {IDD_PQM_OVERVOLTAGE, "OVERVOLTAGE Unit", true, true,
+         Factory<CPQMOverVoltageDlg>([](CQuorelDoc& doc) { return std::make_unique<CPQMOverVoltageDlg>(doc); })},
+        {IDD_PQM_CURRENT_TDD, "Current TDD Unit", true, true,
+         Factory<CPQMCurrentTDDDlg>([](CQuorelDoc& doc) { return std::make_unique<CPQMCurrentTDDDlg>(doc); })},
+        {IDD_PQM_UNDERVOLTAGE, "UnderVoltage Unit", true, true,
+         Factory<CPQMUnderVoltageDlg>([](CQuorelDoc& doc) { return std::make_unique<CPQMUnderVoltageDlg>(doc); })},
+        {IDD_PQM_VOLTAGE_THD, "Voltage THD Unit", true, true,
+         Factory<CPQMVoltageTHDDlg>([](CQuorelDoc& doc) { return std::make_unique<CPQMVoltageTHDDlg>(doc); })},
     };
 }

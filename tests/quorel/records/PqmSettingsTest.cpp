@@ -12,10 +12,11 @@ namespace
 using testing::ElementsAre;
 
 // The stream order: the Swell and Sag values, the Interruption to UnderVoltage values with their index
-// fields, the Voltage THD threshold and its index field, the Current TDD values and the demand interval.
-const std::vector<int64_t> kDefaultStream = {100, 50,  30, 100, 3, 100, 10,  50,  30,  10,  3, 10,
-                                             0,   116, 50, 117, 3, 118, 119, 60,  100, 120, 1, 121,
-                                             10,  122, 1,  123, 1, 124, 50,  125, 50,  126, 0, 0};
+// fields, the Voltage THD threshold and its index field, the Current TDD values and the demand interval; then the
+// units-enabled mask and the THD window type.
+const std::vector<int64_t> kDefaultStream = {100, 50,  30, 100, 3, 100, 10,  50,  30,  10,  3, 10, 0,
+                                             116, 50,  117, 3, 118, 119, 60,  100, 120, 1, 121, 10,
+                                             122, 1,   123, 1, 124, 50,  125, 50,  126, 0, 0,   0, 0};
 
 TEST(PqmSettings, DefaultsAndTheirStream)
 {
@@ -45,7 +46,7 @@ TEST(PqmSettings, DefaultsAndTheirStream)
     EXPECT_TRUE(runtimeClass->CreateObject()->IsKindOf(&CPqmSettings::classCPqmSettings));
 }
 
-TEST(PqmSettings, AFileNeverChangesWhichUnitsAreEnabled)
+TEST(PqmSettings, AnOlderFileOfThirtySixValuesKeepsWhichUnitsAreEnabled)
 {
     std::vector<int64_t> values;
     for (int i = 0; i < 36; ++i)
@@ -83,7 +84,40 @@ TEST(PqmSettings, AFileNeverChangesWhichUnitsAreEnabled)
     EXPECT_EQ(loaded.m_SwellInstVoltageIndex, 999);
     EXPECT_EQ(loaded.m_SagTempTimeMaxIndex, 998);
 
-    EXPECT_EQ(StoreRecord(loaded), Le32(values)) << "stored again, the same stream";
+    std::vector<int64_t> stored = values;
+    stored.insert(stored.end(), {0x55, 1});
+    EXPECT_EQ(StoreRecord(loaded), Le32(stored)) << "stored again, with the mask and the window type";
+}
+
+// The stream used to leave out the units-enabled mask and the THD window type, so that a save and a read lost
+// them and a later download sent a stale mask.
+TEST(PqmSettings, TheMaskAndTheWindowTypeTravelThroughAFile)
+{
+    CPqmSettings saved;
+    saved.Initialize();
+    saved.m_UnitsEnabled = 0x85; // a bit above the seven units stays as it was
+    saved.m_THDWindowType = 1;
+    saved.m_DemandInterval = 2;
+    const Bytes stream = StoreRecord(saved);
+    ASSERT_EQ(stream.size(), 38u * 4);
+
+    CPqmSettings read;
+    read.Initialize();
+    ASSERT_FALSE(LoadRecordThrows(read, stream));
+    EXPECT_EQ(read.m_UnitsEnabled, 0x85);
+    EXPECT_EQ(read.m_THDWindowType, 1);
+    EXPECT_EQ(read.m_DemandInterval, 2);
+
+    // A stream cut inside the appended values is damaged: nothing changes.
+    CPqmSettings kept;
+    kept.Initialize();
+    kept.m_UnitsEnabled = 3;
+    for (size_t cut : {size_t(36 * 4 + 2), size_t(37 * 4), size_t(38 * 4 - 1)})
+    {
+        EXPECT_TRUE(LoadRecordThrows(kept, Bytes(stream.begin(), stream.begin() + std::ptrdiff_t(cut)))) << cut;
+        EXPECT_EQ(kept.m_UnitsEnabled, 3);
+        EXPECT_EQ(kept.m_DemandInterval, 0);
+    }
 }
 
 TEST(PqmSettings, ShortStreamChangesNothing)

@@ -4,18 +4,23 @@
 #include "platform/ResourceModule.h"
 #include "platform/ui/IncompatibleFileDlg.h"
 #include "quorel/settings/AlarmPage.h"
+#include "quorel/settings/PQMPage.h"
 #include "quorel/settings/Alt1Page.h"
 #include "quorel/settings/Alt2Page.h"
 #include "quorel/settings/BreakerFailPage.h"
+#include "quorel/settings/ChangeClassDlg.h"
 #include "quorel/settings/CounterPage.h"
+#include "quorel/settings/DNPCommunicationPage.h"
 #include "quorel/settings/FLIIndexNamesPage.h"
 #include "quorel/settings/GlobalRegisterPage.h"
 #include "quorel/settings/GlobalRegistersDlg.h"
 #include "quorel/settings/InitSettingsPage.h"
 #include "quorel/settings/InputFunctionDlg.h"
+#include "quorel/settings/LogfileDlg.h"
 #include "quorel/settings/MasterTripOutputPage.h"
 #include "quorel/settings/MiscellaneousPage.h"
 #include "quorel/settings/OutputFunctionDlg.h"
+#include "quorel/settings/PointMapScreen.h"
 #include "quorel/settings/PrimaryPage.h"
 #include "quorel/settings/RegisterConfigDlg.h"
 #include "quorel/settings/SecurityMaskDlg.h"
@@ -23,6 +28,7 @@
 #include "quorel/settings/SettingsIds.h"
 #include "quorel/settings/TabLegendDlg.h"
 #include "quorel/settings/ULIULOConfPage.h"
+#include "quorel/settings/UploadDownloadOptionDlg.h"
 #include "quorel/settings/UserDefRegsPage.h"
 #include "quorel/settings/UserDisplayMsgsDlg.h"
 #include "quorel/settings/UserLogOutputNamesPage.h"
@@ -36,6 +42,17 @@
 std::vector<CDialogRow> SettingsDialogRows()
 {
     return {
+        {IDD_DNP_PAGE, "DNP Level-2 Parameters page", true, false,
+         Factory<CDNPCommunicationPage>([](CQuorelDoc& doc) { return std::make_unique<CDNPCommunicationPage>(doc); })},
+        {IDD_POINT_MAP, "DNP Points Map", true, true,
+         Factory<CPointMapScreen>([](CQuorelDoc& doc) { return std::make_unique<CPointMapScreen>(doc.m_dnpParameters); })},
+        {IDD_CHANGE_CLASS, "Change Class Assignment", true, true,
+         Factory<CChangeClassDlg>([](CQuorelDoc&) { return std::make_unique<CChangeClassDlg>(); })},
+        {IDD_UPLOAD_DOWNLOAD_OPTION, "Upload/Download Option", true, true,
+         Factory<CUploadDownloadOptionDlg>(
+             [](CQuorelDoc& doc) { return std::make_unique<CUploadDownloadOptionDlg>(doc.m_dnpParameters); })},
+        {IDD_LOGFILE, "Logfile", true, true,
+         Factory<CLogfileDlg>([](CQuorelDoc&) { return std::make_unique<CLogfileDlg>("converter log line\r\n"); })},
         // A page ends with its sheet, not on Esc.
         {IDD_INIT_SETTINGS, "Settings sheet's first page", true, false,
          Factory<CInitSettingsPage>([](CQuorelDoc& doc) { return std::make_unique<CInitSettingsPage>(doc); })},
@@ -43,6 +60,8 @@ std::vector<CDialogRow> SettingsDialogRows()
          Factory<CAlarmPage>([](CQuorelDoc& doc) { return std::make_unique<CAlarmPage>(doc); })},
         {IDD_COUNTER_PAGE, "Counters page", true, false,
          Factory<CCounterPage>([](CQuorelDoc& doc) { return std::make_unique<CCounterPage>(doc); })},
+        {CPQMPage::kTemplate, "Power Quality page", true, false,
+         Factory<CPQMPage>([](CQuorelDoc& doc) { return std::make_unique<CPQMPage>(doc); })},
         {IDD_SETTING_VALUE, "Setting value", true, true,
          Factory<CSettingValueDlg>(
              [](CQuorelDoc& doc)

@@ -318,6 +318,24 @@ TEST_F(SettingsFileTest, SaveAndReopenGivesBackTheIdentityAndEveryRecord)
     EXPECT_TRUE(FileErrors().empty());
 }
 
+// "PQM Settings" used to leave out which units are enabled and the THD window type.
+TEST_F(SettingsFileTest, PqmSettingsKeepTheEnabledUnitsAndTheWindowTypeThroughASaveAndRead)
+{
+    FillDocument(source, 5.41f);
+    source.m_pqmSettings.m_UnitsEnabled = 0x29;
+    source.m_pqmSettings.m_THDWindowType = 1;
+    source.m_pqmSettings.m_SagMomVoltage = 55;
+    const std::string path = PathOf("pqm.qrl");
+    ASSERT_EQ(source.DoSave(path), 1);
+
+    doc.m_pqmSettings.m_UnitsEnabled = CPqmSettings::kAllUnits;
+    ASSERT_EQ(doc.ReadSettingsVersion(path), 1);
+    ASSERT_EQ(doc.ReadStreamFromFile(path, "", nullptr), 1);
+    EXPECT_EQ(doc.m_pqmSettings.m_UnitsEnabled, 0x29);
+    EXPECT_EQ(doc.m_pqmSettings.m_THDWindowType, 1);
+    EXPECT_EQ(doc.m_pqmSettings.m_SagMomVoltage, 55);
+}
+
 TEST_F(SettingsFileTest, HeaderAndVersionStreamsAreWrittenByteForByte)
 {
     const std::string path = SavedFile();

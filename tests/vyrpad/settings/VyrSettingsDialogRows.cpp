@@ -13,6 +13,14 @@
 #include "vyrpad/settings/VyrConfigPage.h"
 #include "vyrpad/settings/VyrCounterPage.h"
 #include "vyrpad/settings/VyrPrimaryPage.h"
+#include "vyrpad/settings/VyrGlobalRegisterPage.h"
+#include "vyrpad/settings/VyrGlobalRegistersDlg.h"
+#include "vyrpad/settings/VyrMiscellaneousPage.h"
+#include "vyrpad/settings/VyrSecurityMaskDlg.h"
+#include "vyrpad/settings/VyrULIULOConfPage.h"
+#include "vyrpad/settings/VyrUserDefRegsPage.h"
+#include "vyrpad/settings/VyrUserDisplayMsgsDlg.h"
+#include "vyrpad/settings/VyrUserLogOutputNamesPage.h"
 #include "vyrpad/elements/model/VyrElementIds.h"
 #include "vyrpad/settings/model/VyrSettingsIds.h"
 
@@ -89,6 +97,61 @@ std::vector<CDialogRow> VyrSettingsDialogRows()
              {
                  return std::make_unique<vyr::CVyrAlternate2Page>(state.m_manager,
                                                                   &state.m_manager.Model().Records().m_alternate2);
+             }),
+         kPluginModule},
+        {vyr::IDD_VYR_ULIO_CONFIG_PAGE, "VYR ULI/ULO Configuration page", true, false,
+         PluginFactory<vyr::CVyrULIULOConfPage, CVyrSheetState>(
+             [](CVyrSheetState& state)
+             {
+                 return std::make_unique<vyr::CVyrULIULOConfPage>(state.m_manager,
+                                                                  &state.m_manager.Model().Records().m_userLogicalIO);
+             }),
+         kPluginModule},
+        {vyr::IDD_VYR_ULO_NAMES_PAGE, "VYR ULO Names page", true, false,
+         PluginFactory<vyr::CVyrUserLogOutputNamesPage, CVyrSheetState>(
+             [](CVyrSheetState& state)
+             {
+                 return std::make_unique<vyr::CVyrUserLogOutputNamesPage>(
+                     state.m_manager, &state.m_manager.Model().Records().m_userLogicalIO);
+             }),
+         kPluginModule},
+        {vyr::IDD_VYR_GLOBAL_REGISTER_PAGE, "VYR Global Register Mapping page", true, false,
+         PluginFactory<vyr::CVyrGlobalRegisterPage, CVyrSheetState>(
+             [](CVyrSheetState& state)
+             {
+                 return std::make_unique<vyr::CVyrGlobalRegisterPage>(state.m_manager,
+                                                                      &state.m_manager.Model().Records().m_globReg);
+             }),
+         kPluginModule},
+        {vyr::IDD_VYR_USER_REGISTERS_PAGE, "VYR User Definable Registers page", true, false,
+         PluginFactory<vyr::CVyrUserDefRegsPage, CVyrSheetState>(
+             [](CVyrSheetState& state)
+             {
+                 return std::make_unique<vyr::CVyrUserDefRegsPage>(state.m_manager,
+                                                                   &state.m_manager.Model().Records().m_userReg);
+             }),
+         kPluginModule},
+        {vyr::IDD_VYR_MISCELLANEOUS_PAGE, "VYR Miscellaneous page", true, false,
+         PluginFactory<vyr::CVyrMiscellaneousPage, CVyrSheetState>(
+             [](CVyrSheetState& state)
+             {
+                 return std::make_unique<vyr::CVyrMiscellaneousPage>(
+                     state.m_manager, &state.m_manager.Model().Records().m_displayMsgs);
+             }),
+         kPluginModule},
+        {vyr::IDD_VYR_GLOBAL_REGISTERS, "VYR register list", true, true,
+         PluginFactory<vyr::CVyrGlobalRegistersDlg, CVyrSheetState>(
+             [](CVyrSheetState& state)
+             { return std::make_unique<vyr::CVyrGlobalRegistersDlg>(state.m_manager.RangeTable()); }),
+         kPluginModule},
+        {vyr::IDD_VYR_SECURITY_MASK, "VYR security mask", true, true,
+         PluginFactory<vyr::CVyrSecurityMaskDlg, CNoState>([](CNoState&)
+                                                           { return std::make_unique<vyr::CVyrSecurityMaskDlg>(); }),
+         kPluginModule},
+        {vyr::IDD_VYR_USER_DISPLAY_MSGS, "VYR user display messages", true, true,
+         PluginFactory<vyr::CVyrUserDisplayMsgsDlg, CVyrSheetState>(
+             [](CVyrSheetState& state) {
+                 return std::make_unique<vyr::CVyrUserDisplayMsgsDlg>(state.m_manager.Model().Records().m_displayMsgs);
              }),
          kPluginModule},
     };

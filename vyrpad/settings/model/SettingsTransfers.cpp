@@ -32,17 +32,44 @@ void CopySecurityMask(CVyrSettingsRecords& records, int nSentPage)
         records.m_globReg.m_nMapHeader1 = records.m_displayMsgs.m_nMessageCount;
 }
 
-const char* DownloadFailedText(int nPage)
+// A page's failure message, with the part that failed when the page names it.
+std::string TransferFailureWithDetail(const char* szText, const ISettingsPageTransfers& pages, int nPage)
 {
-    return SheetPageRow(nPage).m_szDownloadFailed;
+    const std::string detail = pages.FailureDetail(nPage);
+    return detail.empty() ? std::string(szText) : std::string(szText) + "\n" + detail;
+}
+
+std::string DownloadFailedText(const ISettingsPageTransfers& pages, int nPage)
+{
+    return TransferFailureWithDetail(SheetPageRow(nPage).m_szDownloadFailed, pages, nPage);
+}
+
+std::string PageUploadFailedText(const ISettingsPageTransfers& pages, int nPage)
+{
+    return TransferFailureWithDetail(SheetPageRow(nPage).m_szUploadFailed, pages, nPage);
+}
+
+// Adds one failed part to the detail.
+void AddTransferFailedPart(std::string& detail, const char* szPart)
+{
+    if (!detail.empty())
+        detail += "\n";
+    detail += szPart;
 }
 } // namespace
+
+std::string CSettingsRecordTransfers::FailureDetail(int nPage) const
+{
+    return nPage == m_nFailedPage ? m_strFailureDetail : std::string();
+}
 
 bool CSettingsRecordTransfers::DownloadToRelay(int nPage, const std::string& password, const std::string& newPassword,
                                                bool)
 {
     CVyrSettingsRecords& r = m_records;
     IVyrSettingsLink& link = m_link;
+    m_nFailedPage = -1;
+    m_strFailureDetail.clear();
     switch (nPage)
     {
     case kTabPrimary:
@@ -92,8 +119,18 @@ bool CSettingsRecordTransfers::DownloadToRelay(int nPage, const std::string& pas
         r.m_communication.m_strPassword = password;
         return link.SendComm(&r.m_communication) != 0;
     case kTabUlioConfig:
+    {
+        // Both parts are sent even when the first fails; the page succeeds only when the relay took both.
         r.m_userLogicalIO.m_strPassword = password;
-        return link.SendUlioCfg(&r.m_userLogicalIO) != 0 && link.SendUlInputNames(&r.m_userLogicalIO) != 0;
+        const bool bConnections = link.SendUlioCfg(&r.m_userLogicalIO) != 0;
+        const bool bNames = link.SendUlInputNames(&r.m_userLogicalIO) != 0;
+        m_nFailedPage = nPage;
+        if (!bConnections)
+            AddTransferFailedPart(m_strFailureDetail, kUlioConnectionsNotSent);
+        if (!bNames)
+            AddTransferFailedPart(m_strFailureDetail, kUliNamesNotSent);
+        return bConnections && bNames;
+    }
     case kTabUloNames:
         r.m_userLogicalIO.m_strPassword = password;
         return link.SendUlOutputNames(&r.m_userLogicalIO) != 0;
@@ -115,6 +152,8 @@ bool CSettingsRecordTransfers::UploadFromRelay(int nPage, bool)
 {
     CVyrSettingsRecords& r = m_records;
     IVyrSettingsLink& l = m_link;
+    m_nFailedPage = -1;
+    m_strFailureDetail.clear();
     switch (nPage)
     {
     case kTabPrimary:
@@ -146,9 +185,21 @@ bool CSettingsRecordTransfers::UploadFromRelay(int nPage, bool)
     case kTabCommunications:
         return ReadInto(r.m_communication, [&l](CCommunication* p) { return l.GetComm(p); });
     case kTabUlioConfig:
-        return ReadInto(
-            r.m_userLogicalIO, [&l](CUserLogicalIO* p) { return l.GetUlOutputNames(p); },
-            [&l](CUserLogicalIO* p) { return l.GetUlInputNames(p); });
+    {
+        // Both parts are read into one copy, the ULI names first; the record takes it only when both were read.
+        CUserLogicalIO copy = r.m_userLogicalIO;
+        const bool bInputs = l.GetUlInputNames(&copy) != 0;
+        const bool bOutputs = l.GetUlOutputNames(&copy) != 0;
+        m_nFailedPage = nPage;
+        if (!bInputs)
+            AddTransferFailedPart(m_strFailureDetail, kUliNamesNotRead);
+        if (!bOutputs)
+            AddTransferFailedPart(m_strFailureDetail, kUloNamesNotRead);
+        if (!bInputs || !bOutputs)
+            return false;
+        r.m_userLogicalIO = copy;
+        return true;
+    }
     case kTabUloNames:
         return ReadInto(r.m_userLogicalIO, [&l](CUserLogicalIO* p) { return l.GetUlOutputNames(p); });
     case kTabGlobalRegisters:
@@ -189,7 +240,7 @@ void RunBatchDownload(CSettingsSheetModel& model, ISettingsPageTransfers& pages,
             return;
         }
         bSomeFailed = true;
-        prompts.m_fnShow(DownloadFailedText(nPage));
+        prompts.m_fnShow(DownloadFailedText(pages, nPage));
         if (nPage != kTabWaveCapture && !prompts.m_fnAskYes(kAskContinueText))
             bStopped = true;
     };
@@ -222,7 +273,7 @@ void RunBatchUpload(CSettingsSheetModel& model, ISettingsPageTransfers& pages, I
         else
         {
             bSomeFailed = true;
-            prompts.m_fnShow(SheetPageRow(nPage).m_szUploadFailed);
+            prompts.m_fnShow(PageUploadFailedText(pages, nPage));
         }
     }
     link.KeepPortOpen(false);
@@ -235,7 +286,7 @@ bool RunSingleDownload(CSettingsSheetModel& model, ISettingsPageTransfers& pages
 {
     if (!pages.DownloadToRelay(nPage, password, nPage == kTabConfiguration ? newPassword : std::string(), true))
     {
-        prompts.m_fnShow(DownloadFailedText(nPage));
+        prompts.m_fnShow(DownloadFailedText(pages, nPage));
         return false;
     }
     model.SetPageStateByIndex(nPage, kStateFromRelay);
@@ -248,7 +299,7 @@ bool RunSingleUpload(CSettingsSheetModel& model, ISettingsPageTransfers& pages, 
 {
     if (!pages.UploadFromRelay(nPage, true))
     {
-        prompts.m_fnShow(SheetPageRow(nPage).m_szUploadFailed);
+        prompts.m_fnShow(PageUploadFailedText(pages, nPage));
         return false;
     }
     model.SetPageStateByIndex(nPage, kStateFromRelay);

@@ -21,11 +21,15 @@ public:
                                  bool bSinglePage) = 0;
     // Reads the page's record; true when read, the record then holds the relay's values.
     virtual bool UploadFromRelay(int nPage, bool bSinglePage) = 0;
+    // After a failed transfer of a page that moves its record in parts: which part failed, one line a part;
+    // empty when the page's own failure message says it all.
+    virtual std::string FailureDetail(int nPage) const { return (void)nPage, std::string(); }
 };
 
 // The records of the sheet to and from the relay over the link, one page at a time. Reads go into a copy that
 // replaces the record only when every call of the page succeeded; a page of two calls (programmable I/O, FLI,
-// ULI/ULO configuration) succeeds only when both did.
+// ULI/ULO configuration) succeeds only when both did. The ULI/ULO configuration makes both of its calls either way
+// and tells which of them failed.
 class CSettingsRecordTransfers : public ISettingsPageTransfers
 {
 public:
@@ -34,11 +38,20 @@ public:
     bool DownloadToRelay(int nPage, const std::string& password, const std::string& newPassword,
                          bool bSinglePage) override;
     bool UploadFromRelay(int nPage, bool bSinglePage) override;
+    std::string FailureDetail(int nPage) const override;
 
 private:
     CVyrSettingsRecords& m_records;
     IVyrSettingsLink& m_link;
+    int m_nFailedPage = -1;
+    std::string m_strFailureDetail;
 };
+
+// The parts of the ULI/ULO configuration's transfers, named when they fail.
+inline constexpr const char* kUlioConnectionsNotSent = "The ULI/ULO connections were not sent.";
+inline constexpr const char* kUliNamesNotSent = "The ULI names were not sent.";
+inline constexpr const char* kUliNamesNotRead = "The ULI names could not be read.";
+inline constexpr const char* kUloNamesNotRead = "The ULO names and connections could not be read.";
 
 // What a transfer shows the user: an OK box and a Yes/No question (true: Yes), and the texts of the plug-in's
 // string table it shows (LoadVyrString).

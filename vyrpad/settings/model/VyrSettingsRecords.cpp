@@ -1,6 +1,7 @@
 #include "VyrSettingsRecords.h"
 
 #include "SettingsSheetPages.h"
+#include "VyrRegisterPages.h"
 
 #include "vyrpad/records/VyrRecordContext.h"
 
@@ -28,6 +29,7 @@ CVyrSettingsRecords::CVyrSettingsRecords(const IVyrRecordContext& context, CVyrP
     m_userReg.SetIndex();
     m_displayMsgs.Initialize();
     m_displayMsgs.SetIndex();
+    SetVyrRegisterRows(m_globReg, m_displayMsgs, m_userReg);
     m_communication.Initialize();
     m_communication.SetIndex();
     m_pgmInputs.Initialize(context);

@@ -159,6 +159,14 @@ TEST(LampStates, TheUnavailableRuleIsAskedAtEachDrawing)
     EXPECT_FALSE(states.IsUnavailable(0));
     nRelayType = 6;
     EXPECT_FALSE(states.IsUnavailable(1));
+
+    // A name-only rule greys the name and leaves the lamp; an unavailable entry greys both.
+    states.SetNameUnavailableRule([](int nEntry) { return nEntry == 2; });
+    EXPECT_TRUE(states.IsNameUnavailable(2));
+    EXPECT_FALSE(states.IsUnavailable(2));
+    nRelayType = 1;
+    EXPECT_TRUE(states.IsNameUnavailable(1));
+    EXPECT_FALSE(states.IsNameUnavailable(0));
 }
 
 TEST(MapGridCells, AClickAdvancesTheStateAndWrapsAround)

@@ -1,6 +1,6 @@
 #include "quorel/settings/model/BreakerFailRules.h"
 #include "quorel/settings/model/MasterTripMask.h"
-#include "quorel/settings/model/UlioPairs.h"
+#include "quorel/common/UlioPairs.h"
 
 #include "quorel/common/SettingValueEditor.h"
 #include "quorel/records/FirmwareRules.h"

@@ -1,5 +1,5 @@
-#include "quorel/settings/model/GlobalRegisterRules.h"
-#include "quorel/settings/model/MiscellaneousRules.h"
+#include "quorel/common/GlobalRegisterRules.h"
+#include "quorel/common/MiscellaneousRules.h"
 #include "quorel/settings/model/UserRegisterChoices.h"
 
 #include "quorel/records/GlobRegMapping.h"

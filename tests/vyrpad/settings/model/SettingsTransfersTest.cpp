@@ -199,3 +199,61 @@ TEST_F(SettingsTransfersTest, SinglePageTransfersReportTheirOwnResult)
     EXPECT_THAT(m_link.m_calls, ElementsAre("GetVyrAlarm", "SendVyrAlarm ABCD")) << "no batch: no port held";
 }
 } // namespace
+
+namespace
+{
+// The ULI/ULO Configuration page moves its record in two calls each way: it succeeds only when both did, makes both
+// calls either way and names the one that failed; a read keeps the record unless both parts came.
+TEST_F(SettingsTransfersTest, TheUlioConfigurationNeedsBothOfItsCallsAndNamesTheOneThatFailed)
+{
+    struct CCase
+    {
+        std::set<std::string> m_failing;
+        bool m_bDownload;
+        bool m_bSucceeds;
+        std::string m_shown;
+    };
+    const std::string kDownloadFailed = "Failed to Download the ULI/ULO Configuration Settings!";
+    const std::string kUploadFailed = "Failed to Upload the ULI/ULO Configuration Settings!";
+    const CCase cases[] = {
+        {{}, true, true, "Download to the relay was successful."},
+        {{"SendUlioCfg"}, true, false, kDownloadFailed + "\nThe ULI/ULO connections were not sent."},
+        {{"SendUlInputNames"}, true, false, kDownloadFailed + "\nThe ULI names were not sent."},
+        {{"SendUlioCfg", "SendUlInputNames"},
+         true,
+         false,
+         kDownloadFailed + "\nThe ULI/ULO connections were not sent.\nThe ULI names were not sent."},
+        {{}, false, true, "Upload from the relay was successful."},
+        {{"GetUlInputNames"}, false, false, kUploadFailed + "\nThe ULI names could not be read."},
+        {{"GetUlOutputNames"}, false, false, kUploadFailed + "\nThe ULO names and connections could not be read."},
+    };
+    for (const CCase& c : cases)
+    {
+        m_shown.clear();
+        m_link.m_calls.clear();
+        m_link.m_failing = c.m_failing;
+        m_model.Records().m_userLogicalIO.m_nConfigWord = 0x0005;
+        m_link.m_fnOnRead = [](const std::string&, void* pRecord)
+        { static_cast<CUserLogicalIO*>(pRecord)->m_nConfigWord = 0x0100; };
+        const bool bDone = c.m_bDownload
+                               ? RunSingleDownload(m_model, m_transfers, m_prompts, kTabUlioConfig, "ABCD", {})
+                               : RunSingleUpload(m_model, m_transfers, m_prompts, kTabUlioConfig);
+        EXPECT_EQ(bDone, c.m_bSucceeds) << c.m_shown;
+        EXPECT_THAT(m_shown, ElementsAre(c.m_shown));
+        if (c.m_bDownload)
+            EXPECT_THAT(m_link.m_calls, ElementsAre("SendUlioCfg ABCD", "SendUlInputNames ABCD"))
+                << "both parts are sent, the second also after the first failed";
+        else
+        {
+            EXPECT_THAT(m_link.m_calls, ElementsAre("GetUlInputNames", "GetUlOutputNames"));
+            EXPECT_EQ(m_model.Records().m_userLogicalIO.m_nConfigWord, c.m_bSucceeds ? 0x0100 : 0x0005)
+                << "a part read alone is not kept";
+        }
+    }
+    // Another page's failure says nothing more than its own message.
+    m_shown.clear();
+    m_link.m_failing = {"SendUlOutputNames"};
+    EXPECT_FALSE(RunSingleDownload(m_model, m_transfers, m_prompts, kTabUloNames, "ABCD", {}));
+    EXPECT_THAT(m_shown, ElementsAre("Failed to Download the User Logical Output Names Settings!"));
+}
+} // namespace

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-// The rules of the "Miscellaneous" page and its user display messages dialog: which buttons the catalog number
+// The rules of the "Miscellaneous" page and its user display messages dialog in both families: which buttons the catalog number
 // offers, and how the four message lines are shown, limited and stored.
 namespace MiscellaneousRules
 {
@@ -14,8 +14,9 @@ constexpr int kSecurityMaskButton = 2252;
 constexpr int kMessagesButton = 2253;
 constexpr int kFirstLineEdit = 2254; // line n (1 to 4) in edit 2253 + n
 constexpr int kLines = CUserDisplayMsgs::kMessages;
-// What a line edit takes: one character fewer than the relay shows.
+// What a line edit takes: KZR one character fewer than the relay shows, VYR all twenty.
 constexpr int kTypedChars = 19;
+constexpr int kVyrTypedChars = CUserDisplayMsgs::kMessageSize - 1;
 
 // "Set Security Mask": Modbus (catalog character 13 '4') on a rear port of character 7 '2', '4', '6', '7' or '8'.
 bool OffersSecurityMask(const std::string& strCatalog);
@@ -25,8 +26,9 @@ bool OffersCommunicationsConfig(const std::string& strCatalog);
 // The four lines as the dialog opens them: each slot up to its first zero (never beyond it) without trailing
 // blanks.
 std::array<std::string, kLines> LoadLines(const CUserDisplayMsgs& messages);
-// OK: every line goes into its slot (at most 19 characters, zero behind them).
-void StoreLines(CUserDisplayMsgs& messages, const std::array<std::string, kLines>& lines);
+// OK: every line goes into its slot (at most nTypedChars characters, zero behind them).
+void StoreLines(CUserDisplayMsgs& messages, const std::array<std::string, kLines>& lines,
+                int nTypedChars = kTypedChars);
 // The dialog's result: 1 after OK when a line differs from the line as it was loaded, else 2.
 int MessagesResult(bool bOk, const std::array<std::string, kLines>& lines,
                    const std::array<std::string, kLines>& loaded);

@@ -35,12 +35,13 @@ std::array<std::string, kLines> LoadLines(const CUserDisplayMsgs& messages)
     return lines;
 }
 
-void StoreLines(CUserDisplayMsgs& messages, const std::array<std::string, kLines>& lines)
+void StoreLines(CUserDisplayMsgs& messages, const std::array<std::string, kLines>& lines, int nTypedChars)
 {
     for (int n = 0; n < kLines; ++n)
     {
         std::memset(messages.m_aszMessage[n], 0, sizeof messages.m_aszMessage[n]);
-        UlioPairs::StoreName(messages.m_aszMessage[n], kTypedChars + 1, lines[static_cast<size_t>(n)]);
+        UlioPairs::StoreName(messages.m_aszMessage[n], static_cast<size_t>(nTypedChars) + 1,
+                             lines[static_cast<size_t>(n)]);
     }
 }
 

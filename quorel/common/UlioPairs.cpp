@@ -30,17 +30,17 @@ int PairOfNameBox(int nControl)
     return -1;
 }
 
-std::string UliPrefix(int nPair)
+std::string UliPrefix(int nPair, int nNumberWidth)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "ULI%2d:  ", nPair + 1);
+    std::snprintf(text, sizeof text, "ULI%*d:  ", nNumberWidth, nPair + 1);
     return text;
 }
 
-std::string UloPrefix(int nPair)
+std::string UloPrefix(int nPair, int nNumberWidth)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "  ULO%2d:  ", nPair + 1);
+    std::snprintf(text, sizeof text, "  ULO%*d:  ", nNumberWidth, nPair + 1);
     return text;
 }
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-// The rules of the "ULI/ULO Configuration" and "ULO Names" pages: the controls of the sixteen ULI/ULO pairs, the
-// prefixes before their names, the connection bit of each pair in the configuration word (a set bit is "NO
+// The rules of the "ULI/ULO Configuration" and "ULO Names" pages of both families: the controls of the ULI/ULO pairs
+// (sixteen on a KZR relay, the first nine on a VYR relay), the prefixes before their names, the connection bit of each pair in the configuration word (a set bit is "NO
 // CONNECTION"; bits 16 to 31 are never touched), and how a name is read from its fixed slot.
 namespace UlioPairs
 {
@@ -39,10 +39,13 @@ inline constexpr std::array<CPair, kPairs> kPairRows = {{
 int PairOfConnection(int nControl);
 // The pair (0 to 15) whose ULO name box is nControl, or -1.
 int PairOfNameBox(int nControl);
+// How wide the number in a prefix is: KZR pads it to two places ("ULI 1:  "), VYR writes it as it is ("ULI1:  ").
+constexpr int kPaddedNumber = 2;
+constexpr int kPlainNumber = 1;
 // "ULI 1:  " to "ULI 9:  ", "ULI10:  " to "ULI16:  "; nPair from 0.
-std::string UliPrefix(int nPair);
+std::string UliPrefix(int nPair, int nNumberWidth = kPaddedNumber);
 // "  ULO 1:  " to "  ULO 9:  ", "  ULO10:  " to "  ULO16:  "; nPair from 0.
-std::string UloPrefix(int nPair);
+std::string UloPrefix(int nPair, int nNumberWidth = kPaddedNumber);
 // The connection text of a pair by its bit.
 const char* ConnectionText(int32_t nConfig, int nPair);
 // A click on a pair's connection text, by the text it shows: "CONNECTION" becomes "NO CONNECTION" with the bit

@@ -1,0 +1,42 @@
+#pragma once
+
+// The power-quality unit dialogs: their templates and control ids, as the system numbers them.
+enum EPqmUnitDlg : int
+{
+    IDD_PQM_SWELL = 289,
+    IDD_PQM_INTERRUPTION = 295,
+    IDD_PQM_SAG = 300,
+    IDD_PQM_OVERVOLTAGE = 301,
+    IDD_PQM_CURRENT_TDD = 302,
+    IDD_PQM_UNDERVOLTAGE = 306,
+    IDD_PQM_VOLTAGE_THD = 307,
+
+    // Sag and Swell: instantaneous, momentary and temporary threshold and time maximum.
+    IDC_PQM_INST_VOLTAGE = 3754,
+    IDC_PQM_INST_TIME_MAX = 3756,
+    IDC_PQM_MOM_VOLTAGE = 3758,
+    IDC_PQM_MOM_TIME_MAX = 3760,
+    IDC_PQM_TEMP_VOLTAGE = 3762,
+    IDC_PQM_TEMP_TIME_MAX = 3764,
+    // Interruption: the threshold beside its caption, and the three time maxima.
+    IDC_PQM_INTERRUPTION_VOLTAGE_CAPTION = 3753,
+    IDC_PQM_INTERRUPTION_VOLTAGE = 3757,
+    IDC_PQM_INTERRUPTION_MOM_TIME_MAX = 3760,
+    IDC_PQM_INTERRUPTION_TEMP_TIME_MAX = 3764,
+    IDC_PQM_INTERRUPTION_SUST_TIME_MAX = 3758,
+    // OverVoltage and UnderVoltage.
+    IDC_PQM_OVERVOLTAGE_THRESHOLD = 3765,
+    IDC_PQM_OVERVOLTAGE_TIME_MAX = 3766,
+    IDC_PQM_UNDERVOLTAGE_THRESHOLD = 3767,
+    IDC_PQM_UNDERVOLTAGE_TIME_MAX = 3768,
+    // Current TDD.
+    IDC_PQM_CURRENT_TDD_THRESHOLD = 3770,
+    IDC_PQM_INITIAL_PEAK_CURRENT = 3771,
+    IDC_PQM_PEAK_UPDATE_MODE = 3773,
+    // Voltage THD.
+    IDC_PQM_VOLTAGE_THD_THRESHOLD = 3769,
+    IDC_PQM_DEMAND_INTERVAL = 3772,
+    IDC_PQM_DEMAND_INTERVAL_CAPTION = 3809,
+    IDC_PQM_WINDOW_SLIDING = 3806,
+    IDC_PQM_WINDOW_PROFILE = 3807,
+};

@@ -1,0 +1,65 @@
+#include "VyrUserDisplayMsgsDlg.h"
+
+#include "vyrpad/settings/model/VyrSettingsIds.h"
+
+#include "platform/ui/ControlStyles.h"
+#include "platform/ui/ControlText.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/DialogTemplate.h"
+
+namespace vyr
+{
+CVyrUserDisplayMsgsDlg::CVyrUserDisplayMsgsDlg(CUserDisplayMsgs& record, QWidget* pParentWnd)
+    : CDialog(IDD_VYR_USER_DISPLAY_MSGS, pParentWnd), m_record(record)
+{
+}
+
+void CVyrUserDisplayMsgsDlg::BuildTemplate(CDialogTemplate& t)
+{
+    using namespace MiscellaneousRules;
+    t.Caption("Miscellaneous").DialogSize(205, 136);
+    t.Row().Stretch().Text(IDC_STATIC, "User Display Messages", SS_CENTER).Size(120, 10).Stretch();
+    for (int n = 1; n <= kLines; ++n)
+        t.Row()
+            .Space(10)
+            .Text(IDC_STATIC, "Line " + std::to_string(n))
+            .Size(30, 12)
+            .Edit(kFirstLineEdit + n - 1, ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP)
+            .Size(140, 12)
+            .Stretch();
+    t.Row().Stretch().Button(IDOK, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP).Button(IDCANCEL, "Cancel", WS_TABSTOP);
+}
+
+void CVyrUserDisplayMsgsDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    for (int n = 0; n < MiscellaneousRules::kLines; ++n)
+        DDX_Text(pDX, MiscellaneousRules::kFirstLineEdit + n, m_astrLine[static_cast<size_t>(n)]);
+}
+
+bool CVyrUserDisplayMsgsDlg::OnInitDialog()
+{
+    m_astrLine = m_astrLoaded = MiscellaneousRules::LoadLines(m_record);
+    CDialog::OnInitDialog();
+    for (int n = 0; n < MiscellaneousRules::kLines; ++n)
+        LimitEditText(GetDlgItem(MiscellaneousRules::kFirstLineEdit + n), MiscellaneousRules::kVyrTypedChars);
+    return true;
+}
+
+void CVyrUserDisplayMsgsDlg::OnOK()
+{
+    if (!UpdateData(true))
+        return;
+    // The record takes the lines as shown, also when none changed.
+    MiscellaneousRules::StoreLines(m_record, m_astrLine, MiscellaneousRules::kVyrTypedChars);
+    m_bOk = true;
+    CDialog::OnOK();
+}
+
+int CVyrUserDisplayMsgsDlg::DoModal()
+{
+    m_bOk = false;
+    const int nResult = CDialog::DoModal();
+    return MiscellaneousRules::MessagesResult(nResult == IDOK && m_bOk, m_astrLine, m_astrLoaded);
+}
+} // namespace vyr
