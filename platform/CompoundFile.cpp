@@ -248,6 +248,7 @@ struct CCompoundFile::CImpl
     std::vector<CSourceEntry> m_entries;
     std::map<std::string, CPending> m_pending; // by upper-cased name
     CWriteFunction m_fnWrite = DefaultWrite;
+    int m_nNewFileMode = -1; // permissions of a file that did not exist before; -1: 0666 less the umask
 
     void Release();
     CCompoundResult LockExisting(int lockKind);
@@ -554,6 +555,8 @@ CCompoundResult CCompoundFile::CImpl::WriteAndReplace(const std::vector<uint8_t>
             ::fchmod(fd, st.st_mode & 07777);
         }
     }
+    else if (m_nNewFileMode >= 0 && ::fchmod(fd, static_cast<mode_t>(m_nNewFileMode)) != 0)
+        return fail(errno);
     for (size_t done = 0; done < bytes.size();)
     {
         ssize_t n = m_fnWrite(fd, bytes.data() + done, bytes.size() - done);
@@ -810,6 +813,11 @@ CCompoundResult CCompoundFile::Commit()
         return Fail(ECompoundError::Damaged,
                     Quoted(d.m_strPath) + " was saved but cannot be read back: " + r.m_strMessage, r.m_nSystemError);
     return {};
+}
+
+void CCompoundFile::SetNewFileMode(mode_t mode)
+{
+    m_pImpl->m_nNewFileMode = static_cast<int>(mode & 07777);
 }
 
 void CCompoundFile::SetWriteFunction(CWriteFunction writer)

@@ -112,6 +112,10 @@ public:
     // existing file it writes nothing.
     CCompoundResult Commit();
 
+    // The permissions a commit gives a file that did not exist before (an existing file keeps its own); without
+    // it, 0666 less the umask. Files that hold secrets ask for 0600.
+    void SetNewFileMode(mode_t mode);
+
     // Replaces the function commits write with (nullptr: write(2)).
     void SetWriteFunction(CWriteFunction writer);
 

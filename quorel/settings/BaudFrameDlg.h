@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quorel/settings/model/BaudFrameChoice.h"
+#include "quorel/common/BaudFrameChoice.h"
 
 #include "platform/ui/Dialog.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vyrpad/connect/model/BaudFrameChoice.h"
+#include "quorel/common/BaudFrameChoice.h"
 
 #include "platform/ui/Dialog.h"
 
@@ -10,8 +10,9 @@ namespace vyr
 {
 // The port dialog of the Communications page (dialog 197): the baud rate and the frame of one relay port, under
 // the port's title. The caller sets the title, the caption, the baud and frame positions and, for a port with only
-// the two 8-bit no-parity frames, m_choice.m_bTwoChoice; DoModal returns 1 when OK changed the baud or the frame
-// (the positions then hold the new choice), else 2.
+// the two 8-bit no-parity frames (the front port), m_choice.m_bTwoFrames: its two entries are stored as their list
+// positions 0 and 1. DoModal returns 1 when OK changed the baud or the frame (the positions then hold the new
+// choice), else 2.
 class CVyrBaudFrameDlg : public CDialog
 {
 public:
@@ -21,7 +22,7 @@ public:
 
     std::string m_strPortTitle;
     std::string m_strCaption;
-    CBaudFrameChoice m_choice;
+    CBaudFrameChoice m_choice{false, true};
     int m_nBaud = 0;
     int m_nFrame = 0;
 

@@ -18,6 +18,7 @@
 #include "resources/vyrpad/VyrpadResources.h"
 
 #include "platform/CompoundFile.h"
+#include "platform/RegularFile.h"
 #include "platform/ui/FileChooser.h"
 #include "platform/ui/IncompatibleFileDlg.h"
 #include "platform/ui/MessageBoxService.h"
@@ -110,6 +111,11 @@ bool CheckFileForWrite(CSettingsManager& sheet, const std::string& path, bool bW
     bReplace = false;
     if (!FileExists(path))
         return true;
+    if (CRegularFile file; !file.Open(path) && !file.RefusedKind().empty())
+    {
+        Warn(sheet, file.ErrorText(), MB_OK);
+        return false;
+    }
     CVyrFileDoc fileDoc;
     if (!ReadFileHeader(sheet, path, fileDoc))
     {
@@ -171,10 +177,6 @@ bool CheckFileForRead(CSettingsManager& sheet, int nActiveTab, const std::string
         return false;
     }
     CVyrRelayState& mode = sheet.State();
-    mode.m_strFileCatalog = fileDoc.m_strCatalog;
-    mode.m_strFileSerial = fileDoc.m_strSerial;
-    mode.m_strFileUnitAddress = fileDoc.m_strUnitAddress;
-
     CVyrReadGroups concerned;
     const CSettingsSheetModel& model = sheet.Model();
     for (int nTab = 1; nTab < kSheetTabCount; ++nTab)
@@ -183,15 +185,38 @@ bool CheckFileForRead(CSettingsManager& sheet, int nActiveTab, const std::string
         if (bConcerned && ReadGroupOfTab(nTab) >= 0)
             concerned.set(static_cast<size_t>(ReadGroupOfTab(nTab)));
     }
-    return CheckVyrFileForRead(mode.GetCatalogNumber(), fileDoc.m_strCatalog, concerned, permitted,
-                               [&](const CVyrReadQuestion& question)
-                               {
-                                   CIncompatibleFileDlg dlg(Owner(sheet));
-                                   dlg.m_strFileCatalog = std::string(kFileCatalog) + fileDoc.m_strCatalog;
-                                   dlg.m_strFileFirmware = std::string(kFileFirmware) + fileDoc.m_strFirmware;
-                                   dlg.m_strWarning = question.m_strText;
-                                   return dlg.DoModal() == IDOK;
-                               }) != 0;
+    const bool bAccepted =
+        CheckVyrFileForRead(mode.GetCatalogNumber(), fileDoc.m_strCatalog, concerned, permitted,
+                            [&](const CVyrReadQuestion& question)
+                            {
+                                CIncompatibleFileDlg dlg(Owner(sheet));
+                                dlg.m_strFileCatalog = std::string(kFileCatalog) + fileDoc.m_strCatalog;
+                                dlg.m_strFileFirmware = std::string(kFileFirmware) + fileDoc.m_strFirmware;
+                                dlg.m_strWarning = question.m_strText;
+                                return dlg.DoModal() == IDOK;
+                            }) != 0;
+    // The file's identity is kept only for a file that is read, and only as the file's: the relay's own texts
+    // stay as they are.
+    if (bAccepted)
+    {
+        mode.m_strFileCatalog = fileDoc.m_strCatalog;
+        mode.m_strFileSerial = fileDoc.m_strSerial;
+        mode.m_strFileUnitAddress = fileDoc.m_strUnitAddress;
+    }
+    return bAccepted;
+}
+
+// A path the user chose that is something other than a regular file (a FIFO, a device, a socket, a folder) is
+// refused with the reason, before anything reads from it or writes over it; false then.
+bool CheckRegularFile(CSettingsManager& sheet, const std::string& path, bool bMustExist)
+{
+    if (!bMustExist && !FileExists(path))
+        return true;
+    CRegularFile file;
+    if (file.Open(path))
+        return true;
+    Warn(sheet, file.ErrorText(), MB_OK);
+    return false;
 }
 
 bool Permitted(const CVyrReadGroups& permitted, int nTab)
@@ -263,7 +288,7 @@ void ReadSheetFromFile(CSettingsManager& sheet)
         return;
     const int nActive = sheet.GetActiveTab();
     CVyrReadGroups permitted;
-    if (!CheckFileForRead(sheet, nActive, path, permitted))
+    if (!CheckRegularFile(sheet, path, true) || !CheckFileForRead(sheet, nActive, path, permitted))
         return;
     CVyrRelayState& mode = sheet.State();
     mode.m_strLastFileRead = path;
@@ -309,10 +334,12 @@ void PromptSaveSheetOnClose(CSettingsManager& sheet)
             {
                 if (bReplace)
                     doc.ReplaceFileOnNextWrite();
-                doc.DoSave(path, true);
+                // Only a complete save makes the changes safe; a failed one has been reported and they stay
+                // marked.
+                if (doc.DoSave(path, true))
+                    model.m_bChanged = 0;
             }
         }
     }
-    model.m_bChanged = 0;
 }
 } // namespace vyr

@@ -6,6 +6,8 @@
 #include "TabIconLegendDlg.h"
 #include "VyrAlarmPage.h"
 #include "VyrBreakerFailPage.h"
+#include "VyrCommunicationPage.h"
+#include "VyrConfigPage.h"
 #include "VyrCounterPage.h"
 #include "VyrProgrammableIOPage.h"
 #include "VyrGlobalRegisterPage.h"
@@ -43,6 +45,10 @@ std::unique_ptr<CBasePropertyPage> MakeSettingsPage(CSettingsManager& manager, i
         return std::make_unique<CVyrAlarmPage>(manager, &records.m_alarm);
     case kTabProgrammableIO:
         return std::make_unique<CVyrProgrammableIOPage>(manager, &records.m_pgmInputs, &records.m_pgmOutputs);
+    case kTabConfiguration:
+        return std::make_unique<CVyrConfigPage>(manager, &records.m_config);
+    case kTabCommunications:
+        return std::make_unique<CVyrCommunicationPage>(manager, &records.m_communication);
     case kTabUlioConfig:
         return std::make_unique<CVyrULIULOConfPage>(manager, &records.m_userLogicalIO);
     case kTabUloNames:

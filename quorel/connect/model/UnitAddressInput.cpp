@@ -1,38 +1,32 @@
 #include "UnitAddressInput.h"
 
 #include "platform/ResourceModule.h"
-#include "quorel/shell/HexDigits.h"
+#include "quorel/common/CommunicationSettings.h"
 #include "resources/quorel/Resource.h"
 
 #include <cstdio>
 
 CUnitAddressInput CUnitAddressInput::Check(const std::string& text)
 {
+    const CommunicationSettings::CUnitAddressText reading = CommunicationSettings::ReadUnitAddressText(text);
     CUnitAddressInput input;
-    if (text.size() > kMaxChars)
+    input.m_nPosition = reading.m_nPosition;
+    input.m_nAddress = reading.m_nAddress;
+    switch (reading.m_eResult)
     {
+    case CommunicationSettings::CUnitAddressText::kTooLong:
         input.m_eResult = kTooLong;
-        return input;
-    }
-    if (text.empty())
-    {
+        break;
+    case CommunicationSettings::CUnitAddressText::kEmpty:
         input.m_eResult = kEmpty;
-        return input;
+        break;
+    case CommunicationSettings::CUnitAddressText::kBadCharacter:
+        input.m_eResult = kBadCharacter;
+        break;
+    case CommunicationSettings::CUnitAddressText::kValid:
+        input.m_eResult = kValid;
+        break;
     }
-    int nValue = 0;
-    int nWeight = 1;
-    for (int i = static_cast<int>(text.size()) - 1; i >= 0; --i, nWeight *= 16)
-    {
-        const int nDigit = HexCharValue(text[static_cast<size_t>(i)]);
-        if (nDigit < 0)
-        {
-            input.m_eResult = kBadCharacter;
-            input.m_nPosition = i + 1;
-            return input;
-        }
-        nValue += nDigit * nWeight;
-    }
-    input.m_nAddress = nValue;
     return input;
 }
 

@@ -1,4 +1,5 @@
 // The settings report's sections of the user definable registers, counters, alarm thresholds and breaker fail.
+#include "ReportChoice.h"
 #include "ReportTexts.h"
 #include "SettingsReport.h"
 
@@ -8,13 +9,6 @@
 
 namespace
 {
-// A choice list's text; an index outside the list (not expected from the relay or the editor) shows "----".
-template <size_t N> const std::string& ChoiceText(const std::string (&choices)[N], int32_t nIndex)
-{
-    static const std::string kOutOfList = "----";
-    return nIndex >= 0 && static_cast<size_t>(nIndex) < N ? choices[nIndex] : kOutOfList;
-}
-
 struct CSectionCounterLine
 {
     CCounter::ECounter m_eCounter;
@@ -105,16 +99,16 @@ void CSettingsReport::AddUserRegisters()
                                                                 reg.m_index.m_anRow[CUserReg::kIndexSourceAddress]),
                                        IDS_RPT_REGISTER_ADDRESS);
         m_pCurrentPage->AddSettingLine(
-            ChoiceText(reg.m_astrTypeChoice, reg.m_aalRegister[CUserReg::kRowDestinationType][n]),
+            ReportChoiceText(reg.m_astrTypeChoice, reg.m_aalRegister[CUserReg::kRowDestinationType][n]),
             IDS_RPT_DESTINATION_TYPE);
         m_pCurrentPage->AddSettingLine(
-            ChoiceText(reg.m_astrSizeChoice, reg.m_aalRegister[CUserReg::kRowDestinationSize][n]),
+            ReportChoiceText(reg.m_astrSizeChoice, reg.m_aalRegister[CUserReg::kRowDestinationSize][n]),
             IDS_RPT_DESTINATION_SIZE);
         m_pCurrentPage->AddSettingLine(
-            ChoiceText(reg.m_astrKindChoice, reg.m_aalRegister[CUserReg::kRowSourceScaleType][n]),
+            ReportChoiceText(reg.m_astrKindChoice, reg.m_aalRegister[CUserReg::kRowSourceScaleType][n]),
             IDS_RPT_SOURCE_SCALE_TYPE);
         m_pCurrentPage->AddSettingLine(
-            ChoiceText(reg.m_astrFormatChoice, reg.m_aalRegister[CUserReg::kRowSourceDataType][n]),
+            ReportChoiceText(reg.m_astrFormatChoice, reg.m_aalRegister[CUserReg::kRowSourceDataType][n]),
             IDS_RPT_SOURCE_DATA_TYPE);
     }
     EndSection();

@@ -51,9 +51,41 @@ void CSettingsReport::AddSection(ESettingsSection eSection)
     case kSectionWaveformCapture:
         AddWaveformCapture();
         break;
+    case kSectionConfiguration:
+        AddConfiguration();
+        break;
+    case kSectionMiscellaneous:
+        AddMiscellaneous();
+        break;
+    case kSectionGlobalRegisterMapping:
+        AddGlobalRegisterMapping();
+        break;
+    case kSectionMasterTripOutput:
+        AddMasterTripOutput();
+        break;
+    case kSectionCommunications:
+        AddCommunications();
+        break;
+    case kSectionUcaCommunications:
+        AddUcaCommunications();
+        break;
+    case kSectionDnp:
+        AddDnpSettings();
+        break;
+    case kSectionPowerQuality:
+        AddPowerQuality();
+        break;
+    case kSectionUloNames:
+        AddUloNames();
+        break;
+    case kSectionFliIndexNames:
+        AddFliNames();
+        break;
+    case kSectionUliUloConfiguration:
+        AddUliUloConfiguration();
+        break;
     default:
-        // The other sections (settings groups, configuration, communications, names, programmable I/O, power
-        // quality) have no writer yet: the report leaves them out.
+        // The other sections (settings groups, programmable I/O) have no writer yet: the report leaves them out.
         break;
     }
 }

@@ -46,6 +46,40 @@ private:
     void AddFaultRecorder();
     void AddWaveformCapture();
 
+    // The sections of the configuration, the miscellaneous settings, the global register mapping and the master
+    // trip output.
+    void AddConfiguration();
+    void AddMiscellaneous();
+    void AddGlobalRegisterMapping();
+    void AddMasterTripOutput();
+
+    // The sections of the serial ports and network parameters and of the UCA network profile; the port lines of
+    // one port word under the port's label.
+    void AddCommunications();
+    void AddUcaCommunications();
+    void AddPortLines(int nLabel, int nPortValue);
+
+    // The DNP section: its parameters block and its point map block.
+    void AddDnpSettings();
+    void AddDnpParameters();
+    void AddDnpPointMap();
+
+    // The power quality section and its unit blocks, each written only when its unit is enabled.
+    void AddPowerQuality();
+    void AddSagUnit();
+    void AddSwellUnit();
+    void AddInterruptionUnit();
+    void AddUnderVoltageUnit();
+    void AddOverVoltageUnit();
+    void AddCurrentTddUnit();
+    void AddVoltageThdUnit();
+
+    // The sections of the ULO names, the FLI index user names and the ULI/ULO configuration (no page on the
+    // KZR4300X relays).
+    void AddUloNames();
+    void AddFliNames();
+    void AddUliUloConfiguration();
+
     // Opens a top-level section's page, and appends it to the report.
     void BeginSection(ESettingsSection eSection);
     void EndSection();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quorel/common/CommunicationSettings.h"
 #include "quorel/records/Communication.h"
 
 #include <array>
@@ -41,33 +42,23 @@ enum ECommunicationIds : int
 
 constexpr const char* kZeroAddress = "Zero is an Invalid Unit Address."; // string 45449
 constexpr const char* kSetupCaption = "Communications Port Setup";       // string 45473
-constexpr int kBauds = 6;
-constexpr int kFrames = 7;
-inline constexpr std::array<const char*, kBauds> kBaudTexts = {"300", "1200", "2400", "4800", "9600", "19200"};
-// The frame codes of the port word (0x10 odd parity, 0x20 even, 0x40 eight data bits, 0x80 two stop bits) and
-// their texts, by frame index.
-inline constexpr std::array<int32_t, kFrames> kFrameCodes = {0x10, 0x20, 0x40, 0x50, 0x60, 0x80, 0xC0};
-inline constexpr std::array<const char*, kFrames> kFrameTexts = {
-    "Odd - 7 - 1", "Even - 7 - 1", "None - 8 - 1", "Odd - 8 - 1", "Even - 8 - 1", "None - 7 - 2", "None - 8 - 2"};
+using CommunicationSettings::kBauds;
+using CommunicationSettings::kBaudTexts;
+using CommunicationSettings::kFrameCodes;
+using CommunicationSettings::kFrames;
+using CommunicationSettings::kFrameTexts;
 
 // The port word of a frame index and a baud index: frame code + baud index; 0 for a frame index outside 0 to 6.
 int32_t EncodePortSetting(int nFrame, int nBaud);
-// The indexes of a port word: the baud index is the low four bits, the frame index that of the code in bits 4 to
-// 7. A code that is none of the seven (from a relay or a file) leaves nPreviousFrame, so the dialog never opens
-// on an entry the word does not name.
-struct CPortIndexes
-{
-    int m_nBaud;
-    int m_nFrame;
-    bool m_bKnownFrame;
-};
-CPortIndexes DecodePortSetting(int32_t lSetting, int nPreviousFrame);
-// "9600 / None - 8 - 1" texts of a port word; "----" for indexes without a text.
-std::string BaudText(int32_t lSetting);
-std::string FrameText(int32_t lSetting);
+// The indexes of a port word (the shared rule): a frame code that is none of the seven (from a relay or a file)
+// leaves nPreviousFrame, so the dialog never opens on an entry the word does not name.
+using CommunicationSettings::BaudText;
+using CommunicationSettings::CPortIndexes;
+using CommunicationSettings::DecodePortSetting;
+using CommunicationSettings::FrameText;
 
 // Three upper-case hexadecimal digits of an address (1 gives "001"); only the low twelve bits are shown.
-std::string FormatHex3(int nValue);
+using CommunicationSettings::FormatHex3;
 
 // The unit-address edit: up to three hexadecimal digits, 1 to FFF. Zero is refused like any other bad entry,
 // so it can neither be stored nor sent.
@@ -89,25 +80,15 @@ struct CUnitAddressEntry
 };
 CUnitAddressEntry CheckUnitAddress(const std::string& text);
 
-// What the catalog number leaves enabled: character 7 (the rear port option) and 13 (the protocol option).
-// The front port is always enabled.
-struct CPortEnables
-{
-    bool m_bCom2 = true;
-    bool m_bCom3 = true;
-    bool m_bRs485Com3 = true;
-    bool m_bIncom = true;
-    bool m_bRs485Aux = true;
-    bool m_bIrig = true;
-    bool m_bNetwork = true; // both network groups
-    bool operator==(const CPortEnables&) const = default;
-};
+// What the catalog number leaves enabled: character 7 (the rear port option) and 13 (the protocol option, '3'
+// turns the IRIG-B input off where the port option has one). The front port is always enabled.
+using CommunicationSettings::CPortEnables;
 CPortEnables PortEnablesOf(const std::string& strCatalog);
 
-// The IRIG-B text of the stored choice, "----" outside 0 to 2.
-std::string IrigText(const CCommunication& communication);
-// Mode parameter n (0 to 7): "Disable  " or "Enable  " by bit n.
-std::string ModeText(const CCommunication& communication, int nMode);
+// The IRIG-B text of the stored choice, "----" outside 0 to 2; mode parameter n (0 to 7): "Disable  " or
+// "Enable  " by bit n.
+using CommunicationSettings::IrigText;
+using CommunicationSettings::ModeText;
 // A click on mode parameter n: the bit inverted; the text the field then shows ("Enable" or "Disable").
 std::string ToggleMode(CCommunication& communication, int nMode);
 } // namespace CommunicationRules

@@ -63,7 +63,7 @@ std::vector<CDialogRow> VyrConnectDialogRows()
                  auto dlg = std::make_unique<vyr::CVyrBaudFrameDlg>();
                  dlg->m_strPortTitle = "Front Port RS232 (or COM1)";
                  dlg->m_strCaption = "Communications Port Setup";
-                 dlg->m_choice.m_bTwoChoice = true;
+                 dlg->m_choice.m_bTwoFrames = true;
                  dlg->m_nBaud = 4;
                  dlg->m_nFrame = 6;
                  return dlg;

@@ -292,14 +292,14 @@ TEST_F(ValueDialogsTest, ValueEntryChoiceFormReportsOnlyAChange)
     }
 }
 
-TEST_F(ValueDialogsTest, PortDialogMapsTheTwoFramesOfAFrontPort)
+TEST_F(ValueDialogsTest, PortDialogKeepsTheFrontPortsListPositions)
 {
     CVyrBaudFrameDlg dlg;
     dlg.m_strPortTitle = "Front Port RS232 (or COM1)";
     dlg.m_strCaption = "Communications Port Setup";
-    dlg.m_choice.m_bTwoChoice = true;
+    dlg.m_choice.m_bTwoFrames = true;
     dlg.m_nBaud = 4;
-    dlg.m_nFrame = 6;
+    dlg.m_nFrame = 1; // stored as frame code 2
     EXPECT_EQ(RunModal(runner, dlg,
                        [](CVyrBaudFrameDlg& shown)
                        {
@@ -317,7 +317,7 @@ TEST_F(ValueDialogsTest, PortDialogMapsTheTwoFramesOfAFrontPort)
                            Click(shown, IDOK);
                        }),
               1);
-    EXPECT_EQ(dlg.m_nFrame, 2);
+    EXPECT_EQ(dlg.m_nFrame, 0);
     EXPECT_EQ(dlg.m_nBaud, 4);
 }
 

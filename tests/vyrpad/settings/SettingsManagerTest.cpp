@@ -372,7 +372,7 @@ TEST_F(SettingsFileTest, ASaveIntoAFileItDoesNotSuitIsRefusedOrReplacesTheFileWh
                 testing::UnorderedElementsAre("Vyrpad Doc", "Vyrpad Settings Version", "Alarm Settings"));
 }
 
-TEST_F(SettingsFileTest, TheClosePromptSavesTheWholeSheetAfterYesAndForgetsTheChangesEitherWay)
+TEST_F(SettingsFileTest, TheClosePromptSavesTheWholeSheetAfterYesAndForgetsTheChangesOnlyThen)
 {
     m_pSheet->PromptSaveOnClose();
     EXPECT_TRUE(m_boxes.Texts().empty()) << "nothing changed: no question";
@@ -381,7 +381,7 @@ TEST_F(SettingsFileTest, TheClosePromptSavesTheWholeSheetAfterYesAndForgetsTheCh
     m_boxes.Answer(IDNO);
     m_pSheet->PromptSaveOnClose();
     EXPECT_THAT(m_boxes.Texts(), ElementsAre("Do you want to save the current VYR settings?"));
-    EXPECT_EQ(m_pSheet->Model().m_bChanged, 0);
+    EXPECT_EQ(m_pSheet->Model().m_bChanged, 1) << "declined: the changes are still unsaved";
     EXPECT_TRUE(m_chooser.Asked().empty());
 
     m_pSheet->SetPageState(kTabAlarmThresholds, kStateModified, true);

@@ -12,6 +12,7 @@
 #include "tests/support/PtyFixture.h"
 #include "tests/support/ui/DialogDriver.h"
 #include "tests/support/ui/ScriptedMessageBoxes.h"
+#include "tools/relaysim/PortDataSets.h"
 #include "tools/relaysim/UnitDataSets.h"
 #include "tools/relaysim/VyrBlockDataSets.h"
 
@@ -22,7 +23,8 @@
 
 // The Alarm Thresholds and Counters pages' Download and Upload through the mode object's protocol proxy and the
 // real VYR protocol library, on a pseudo-terminal to the simulated VYR relay: a three-winding relay also moves the
-// third-winding thresholds and counters (relay memory, committed), a two-winding one only the main blocks.
+// third-winding thresholds and counters (relay memory, committed), a two-winding one only the main blocks. The
+// Communications page's new unit address moves the relay, and the proxy follows it.
 
 namespace
 {
@@ -129,5 +131,31 @@ TEST_F(VyrAlarmCounterPtyTest, CountersRoundTripWithTheThirdWindingOnlyOnThreeWi
         EXPECT_EQ(Window().Page(kTabCounters)->GetDlgItemText(2810), " 310");
         EXPECT_EQ(Window().Page(kTabCounters)->GetDlgItemText(2821), bThree ? " 17" : " 0");
     }
+}
+} // namespace
+
+namespace
+{
+using VyrCommunicationPtyTest = VyrAlarmCounterPtyTest;
+
+TEST_F(VyrCommunicationPtyTest, AfterSendingANewUnitAddressTheProxyAddressesTheRelayThere)
+{
+    CPortDataSets::Install(*m_sim);
+    Open("831Q0409-61110", kTabCommunications);
+    CDialog& page = *Window().Page(kTabCommunications);
+    EnterText(page, 2726, "2a");
+    EXPECT_EQ(Records().m_communication.m_nUnitAddress, 0x2A);
+    CScriptedMessageBoxes boxes;
+    Click(Window(), IDC_VYR_SHEET_DOWNLOAD);
+    EXPECT_THAT(boxes.Texts(), ElementsAre("Download to the relay was successful."));
+    EXPECT_EQ(m_sim->UnitAddress(), 0x2A);
+    EXPECT_EQ(m_mode.State().m_strUnitAddress, "02A");
+
+    // The next request goes to the new address, and the relay answers it.
+    Records().m_communication.m_nUnitAddress = 5;
+    Click(Window(), IDC_VYR_SHEET_UPLOAD);
+    EXPECT_EQ(boxes.Texts().back(), "Upload from the relay was successful.");
+    EXPECT_EQ(Records().m_communication.m_nUnitAddress, 0x2A);
+    EXPECT_EQ(page.GetDlgItemText(2726), "02A");
 }
 } // namespace

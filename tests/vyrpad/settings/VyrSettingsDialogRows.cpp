@@ -9,6 +9,8 @@
 #include "vyrpad/settings/VyrAlarmPage.h"
 #include "vyrpad/settings/VyrAlternate1Page.h"
 #include "vyrpad/settings/VyrAlternate2Page.h"
+#include "vyrpad/settings/VyrCommunicationPage.h"
+#include "vyrpad/settings/VyrConfigPage.h"
 #include "vyrpad/settings/VyrCounterPage.h"
 #include "vyrpad/settings/VyrPrimaryPage.h"
 #include "vyrpad/settings/VyrFunctionDlg.h"
@@ -121,6 +123,21 @@ std::vector<CDialogRow> VyrSettingsDialogRows()
         {vyr::IDD_VYR_LOGICAL_OUTPUTS, "VYR logical outputs pane", false, false,
          PluginFactory<vyr::CVyrLogicalOutputsPane, CVyrPgmMapsState>(
              [](CVyrPgmMapsState& state) { return std::make_unique<vyr::CVyrLogicalOutputsPane>(state.m_outputs); }),
+         kPluginModule},
+        {vyr::IDD_VYR_CONFIG_PAGE, "VYR Configuration page", true, false,
+         PluginFactory<vyr::CVyrConfigPage, CVyrSheetState>(
+             [](CVyrSheetState& state) {
+                 return std::make_unique<vyr::CVyrConfigPage>(state.m_manager,
+                                                              &state.m_manager.Model().Records().m_config);
+             }),
+         kPluginModule},
+        {vyr::IDD_VYR_COMMUNICATION_PAGE, "VYR Communications page", true, false,
+         PluginFactory<vyr::CVyrCommunicationPage, CVyrSheetState>(
+             [](CVyrSheetState& state)
+             {
+                 return std::make_unique<vyr::CVyrCommunicationPage>(
+                     state.m_manager, &state.m_manager.Model().Records().m_communication);
+             }),
          kPluginModule},
         {vyr::IDD_VYR_TAB_LEGEND, "VYR tab icon legend", false, true,
          PluginFactory<vyr::CTabIconLegendDlg, CNoState>([](CNoState&)

@@ -4,6 +4,7 @@
 #include "VyrPgmIoTransfers.h"
 #include "vyrpad/records/VyrRecordContext.h"
 #include "vyrpad/link/VyrSettingsLink.h"
+#include "VyrCommunicationRules.h"
 #include "VyrSettingsRecords.h"
 
 #include <algorithm>
@@ -112,6 +113,9 @@ bool CSettingsRecordTransfers::DownloadToRelay(int nPage, const std::string& pas
         r.m_fli.m_strPassword = password;
         return link.SendVyrFliIndices(&r.m_fli) != 0 && link.SendVyrFliUsrNames(&r.m_fli) != 0;
     case kTabCommunications:
+        // No relay answers to address 0 or one above FFF: such a record is never sent.
+        if (!VyrCommunicationRules::IsSendableUnitAddress(r.m_communication.m_nUnitAddress))
+            return false;
         r.m_communication.m_strPassword = password;
         return link.SendComm(&r.m_communication) != 0;
     case kTabUlioConfig:

@@ -88,6 +88,10 @@ enum EVyrSettingsIds : int
     IDB_VYR_MAP_RED = 2275,
     IDB_VYR_MAP_WHITE = 2276,
 
+    // The Configuration page and the Communications page (their controls: model/VyrConfigRules.h,
+    // model/VyrCommunicationRules.h).
+    IDD_VYR_CONFIG_PAGE = 137,
+    IDD_VYR_COMMUNICATION_PAGE = 219,
     // The ULI/ULO Configuration page (template 207) and the ULO Names page (template 202): pair k (1 to 9) has the
     // ULI label 2883 + k, the connection field 2115 + k and the ULO label (or on the names page the ULO name edit)
     // 2106 + k.

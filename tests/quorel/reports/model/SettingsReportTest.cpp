@@ -1,6 +1,7 @@
 #include "quorel/reports/model/SettingsReport.h"
 #include "quorel/reports/model/ReportFormat.h"
 #include "quorel/reports/model/ReportTexts.h"
+#include "SettingsReportGolden.h"
 
 #include "quorel/shell/QuorelDoc.h"
 #include "tests/support/FakeTimeService.h"
@@ -146,23 +147,6 @@ TEST(SettingsReport, SubTitleLevelsRulesAndDisabled)
     EXPECT_EQ(SubTitleText("Voltage", -1, true, "Disabled"), "Voltage" + std::string(35, ' ') + "Disabled");
 }
 
-// A report's pages as a file holds them.
-std::string FileText(CSettingsReport& report)
-{
-    std::string text;
-    for (int p = 0; p < report.GetPages().GetPageCount(); ++p)
-    {
-        CReportPage& page = report.GetPages().GetPage(p);
-        for (int n = 0; n < page.GetLineCount(); ++n)
-        {
-            std::string line = page.GetLine(n);
-            BlankControlsForFile(line);
-            text += line;
-        }
-    }
-    return text;
-}
-
 // Subtitles have blank lines around them only in a report meant for a file.
 TEST(SettingsReport, SubTitlesOfAFileReportStandOnLinesOfTheirOwn)
 {
@@ -171,66 +155,25 @@ TEST(SettingsReport, SubTitlesOfAFileReportStandOnLinesOfTheirOwn)
     const CReportSelection selection = OnPage(ESettingsReportPage::kUserDefinableRegisters);
     CSettingsReport printed(doc, selection, false);
     CSettingsReport written(doc, selection, true);
-    const std::string strPrinted = FileText(printed);
-    const std::string strWritten = FileText(written);
+    const std::string strPrinted = SettingsReportFileText(printed);
+    const std::string strWritten = SettingsReportFileText(written);
     EXPECT_NE(strPrinted.find("\r\n\r\nRegister 1Scale "), std::string::npos);
     EXPECT_NE(strWritten.find("\r\n\r\n\r\nRegister 1\r\nScale "), std::string::npos);
 }
 
-std::string ReadFile(const std::filesystem::path& path)
+struct GoldenFixture : SettingsGoldenFixture
 {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-struct GoldenFixture : testing::Test
-{
-    GoldenFixture()
-    {
-        ::setenv("TZ", "UTC", 1);
-        ::tzset();
-        std::tm local{};
-        local.tm_year = 2026 - 1900;
-        local.tm_mon = 11;
-        local.tm_mday = 14;
-        local.tm_hour = 9;
-        local.tm_min = 30;
-        clock.SetWallClock(FromLocalTime(local));
-        doc.ResetToDefaults();
-        // The range rows, as a connected relay or an opened file gives them.
-        doc.m_userReg.SetIndex();
-        doc.m_counter.SetIndex();
-        doc.m_alarm.SetIndex();
-        doc.m_bftData.SetIndex();
-        doc.m_strSerial = "12345";
-        doc.m_strUnitAddress = "001";
-        doc.m_strUnitName = "FEEDER 7";
-    }
-
-    // The four sections as a file holds them, compared with the fixture; a differing text lands in the
-    // artifacts folder for a look.
+    // The four sections as a file holds them, compared with the fixture.
     void ExpectGolden(const char* pszFixture)
     {
-        ExpectGolden(pszFixture, FirstPage({kTickUserDefinableRegisters, kTickCounters, kTickAlarm, kTickBreakerFail}));
+        SettingsGoldenFixture::ExpectGolden(
+            FirstPage({kTickUserDefinableRegisters, kTickCounters, kTickAlarm, kTickBreakerFail}), pszFixture);
     }
+    // The sections of a selection as a file holds them, compared with the fixture.
     void ExpectGolden(const char* pszFixture, const CReportSelection& selection)
     {
-        CSettingsReport report(doc, selection, true);
-        const std::string actual = FileText(report);
-        const std::string expected = ReadFile(std::filesystem::path(QUOREL_TEST_DATA) / pszFixture);
-        EXPECT_FALSE(expected.empty()) << pszFixture;
-        EXPECT_EQ(actual, expected) << pszFixture;
-        if (actual != expected)
-        {
-            std::filesystem::create_directories(QUOREL_TEST_ARTIFACTS);
-            std::ofstream(std::filesystem::path(QUOREL_TEST_ARTIFACTS) / pszFixture, std::ios::binary) << actual;
-        }
+        SettingsGoldenFixture::ExpectGolden(selection, pszFixture);
     }
-
-    CFakeTimeService clock;
-    CQuorelDoc doc;
 };
 
 // A KZR6100 settings file: breaker fail starters with bits 0 and 2, alarms partly set.

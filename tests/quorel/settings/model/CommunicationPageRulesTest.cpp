@@ -1,4 +1,4 @@
-#include "quorel/settings/model/BaudFrameChoice.h"
+#include "quorel/common/BaudFrameChoice.h"
 #include "quorel/settings/model/CommunicationRules.h"
 #include "quorel/settings/model/ConfigRules.h"
 #include "quorel/settings/model/OciFrontPanelRules.h"

@@ -1,4 +1,4 @@
-#include "vyrpad/connect/model/BaudFrameChoice.h"
+#include "quorel/common/BaudFrameChoice.h"
 #include "vyrpad/controls/model/IconTabRules.h"
 #include "vyrpad/controls/model/RegisterConfig.h"
 #include "vyrpad/connect/model/UnitInfoTexts.h"
@@ -104,23 +104,25 @@ TEST(VyrListCells, NumberEditTakesTheCharactersOfASignedDecimal)
         EXPECT_FALSE(IsNumberEditChar(c)) << int(c);
 }
 
-TEST(BaudFrameChoice, TwoChoicePortsMapTheirFramesOntoTheSevenEntryList)
+TEST(BaudFrameChoice, TheFrontPortsTwoFramesAreStoredAsTheirListPositions)
 {
-    CBaudFrameChoice choice;
+    CBaudFrameChoice choice{false, true};
     EXPECT_EQ(choice.BaudTexts().size(), 6u);
     EXPECT_EQ(choice.FrameTexts()[6], "None - 8 - 2");
-    choice.m_bTwoChoice = true;
+    EXPECT_EQ(choice.FrameIndex(4), 4);
+    choice.m_bTwoFrames = true;
     EXPECT_THAT(choice.BaudTexts(), ElementsAre("300", "1200", "2400", "4800", "9600"));
     EXPECT_THAT(choice.FrameTexts(), ElementsAre("None - 8 - 1", "None - 8 - 2"));
-    EXPECT_EQ(choice.FrameEntry(6), 1);
-    EXPECT_EQ(choice.FrameEntry(3), 0);
+    EXPECT_EQ(choice.FrameEntry(1), 1);
+    EXPECT_EQ(choice.FrameEntry(6), 0) << "a position beyond the short list shows its first entry";
 
-    const CBaudFrameChoice::CResult changed = choice.Close(true, 4, 6, 4, 0);
+    const CBaudFrameChoice::CResult changed = choice.Close(true, 4, 1, 4, 0);
     EXPECT_EQ(changed.m_nCode, 1);
-    EXPECT_EQ(changed.m_nFrame, 2);
-    EXPECT_EQ(choice.Close(true, 4, 6, 4, 1).m_nCode, 2);  // nothing changed
-    EXPECT_EQ(choice.Close(false, 4, 6, 1, 0).m_nCode, 2); // cancelled
-    EXPECT_EQ(choice.Close(false, 4, 6, 1, 0).m_nBaud, 4);
+    EXPECT_EQ(changed.m_nFrame, 0);
+    EXPECT_EQ(choice.Close(true, 4, 1, 4, 1).m_nCode, 2);  // nothing changed
+    EXPECT_EQ(choice.Close(false, 4, 1, 1, 0).m_nCode, 2); // cancelled
+    EXPECT_EQ(choice.Close(false, 4, 1, 1, 0).m_nBaud, 4);
+    EXPECT_EQ(choice.Close(true, 3, 1, 3, 1).m_nFrame, 1) << "\"None - 8 - 2\" stays position 1";
 }
 
 TEST(UnitInfoTexts, BoardsReportingTwentyFivePointFiveAreNotFitted)

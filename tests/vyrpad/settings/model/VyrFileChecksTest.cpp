@@ -94,6 +94,11 @@ TEST(VyrFileChecks, DifferencesThatStopOrAlwaysAskFollowTheirTable)
          true},
         {"831R0402-61110", "FOO", {}, "File is a not a valid VYR configuration settings.  Nothing will be read.", true},
         {"831T0402-61110",
+         "831R0402-61110",
+         Concerned({kReadCounters}),
+         "File is \"Two Winding\" configuraton and relay is \"Three Winding\" configuration. Nothing will be read.",
+         true},
+        {"831T0402-61110",
          "831V0402-61110",
          {},
          "File is \"Two Winding\" configuraton and relay is \"Three Winding\" configuration. Nothing will be read.",
@@ -122,6 +127,17 @@ TEST(VyrFileChecks, DifferencesThatStopOrAlwaysAskFollowTheirTable)
     }
     EXPECT_EQ(Read("831R0402-61110", "831R0402-51110", Concerned({kReadCommunications}), false).m_nResult, 0)
         << "Cancel at the frequency question stops the read";
+}
+
+TEST(VyrFileChecks, ExpandedDigitalIoAsksForTheProgrammableIoAndKeepsItOut)
+{
+    const CRead read = Read("731V0402-61110", "731V0412-61110", Concerned({kReadProgrammableIO, kReadCounters}));
+    EXPECT_THAT(read.m_asked, ElementsAre(std::string("File is \"Expanded Digital IO\" and relay is \"Standard "
+                                                      "Digital IO\".  Programmable I/O will not be read.") +
+                                          kSuffix));
+    EXPECT_EQ(read.m_nResult, 1);
+    EXPECT_FALSE(read.m_permitted.test(kReadProgrammableIO));
+    EXPECT_TRUE(read.m_permitted.test(kReadCounters));
 }
 
 TEST(VyrFileChecks, VoltageInputsKeepOnlyTheConfigurationOut)

@@ -1,16 +1,16 @@
 #include "BaudFrameChoice.h"
 
-#include "CommunicationRules.h"
+#include "CommunicationSettings.h"
 
 std::vector<std::string> CBaudFrameChoice::BaudTexts() const
 {
-    const auto& bauds = CommunicationRules::kBaudTexts;
+    const auto& bauds = CommunicationSettings::kBaudTexts;
     return {bauds.begin(), m_bTwoFrames ? bauds.end() - 1 : bauds.end()};
 }
 
 std::vector<std::string> CBaudFrameChoice::FrameTexts() const
 {
-    const auto& frames = CommunicationRules::kFrameTexts;
+    const auto& frames = CommunicationSettings::kFrameTexts;
     if (m_bTwoFrames)
         return {frames[kFrameNone81], frames[kFrameNone82]};
     return {frames.begin(), frames.end()};
@@ -20,13 +20,15 @@ int CBaudFrameChoice::FrameEntry(int nFrame) const
 {
     if (!m_bTwoFrames)
         return nFrame;
-    return nFrame == kFrameNone82 ? 1 : 0;
+    return nFrame == (m_bShortListPositions ? 1 : kFrameNone82) ? 1 : 0;
 }
 
 int CBaudFrameChoice::FrameIndex(int nEntry) const
 {
     if (!m_bTwoFrames)
         return nEntry;
+    if (m_bShortListPositions)
+        return nEntry == 1 ? 1 : 0;
     return nEntry == 1 ? kFrameNone82 : kFrameNone81;
 }
 

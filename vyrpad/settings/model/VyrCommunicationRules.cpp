@@ -1,0 +1,114 @@
+#include "VyrCommunicationRules.h"
+
+#include "quorel/records/Communication.h"
+
+#include <cstdio>
+
+namespace vyr
+{
+int32_t EncodePortSetting(int nFrame, int nBaud)
+{
+    return CommunicationSettings::EncodePortSetting(nFrame, nBaud);
+}
+
+std::string FormatUnitAddressHex(int nAddress)
+{
+    if (nAddress >= 0 && nAddress <= 0xFFF)
+        return CommunicationSettings::FormatHex3(nAddress);
+    char text[16];
+    std::snprintf(text, sizeof text, "%X", static_cast<unsigned>(nAddress));
+    return text;
+}
+
+namespace VyrCommunicationRules
+{
+namespace
+{
+constexpr std::array<CVyrPortRow, kPortRows> kVyrPortRows = {{
+    {kSetupFront, kFrontPortGroup, "Front Port RS232 (or COM1)", &CCommunication::m_nFrontPortCode, true},
+    {kSetupCom2, kCom2Group, "Rear Port RS232 (COM2)", &CCommunication::m_nRearPort1Code, false},
+    {kSetupCom3, kCom3Group, "Rear Port RS232 (COM3)", &CCommunication::m_nRearPort1Code, false},
+    {kSetupRs485Com3, kRs485Com3Group, "Rear Port RS485 (COM3)", &CCommunication::m_nRearPort1Code, false},
+    {kSetupIncom, kIncomGroup, "Rear Port INCOM (AUX.)", &CCommunication::m_nRearPort1Code, false},
+    {kSetupRs485Aux, kRs485AuxGroup, "Rear Port RS485 (AUX.)", &CCommunication::m_nRearPort2Code, false},
+}};
+} // namespace
+
+const std::array<CVyrPortRow, kPortRows>& PortRows()
+{
+    return kVyrPortRows;
+}
+
+const CVyrPortRow* FindPortRow(int nButton)
+{
+    for (const CVyrPortRow& row : kVyrPortRows)
+        if (row.m_nButton == nButton)
+            return &row;
+    return nullptr;
+}
+
+std::string CVyrUnitAddressEntry::Message() const
+{
+    switch (m_eResult)
+    {
+    case kEmpty:
+        return kEmptyAddress;
+    case kBadCharacter:
+        return "Invalid Unit Address input at position " + std::to_string(m_nPosition) + ".";
+    case kZero:
+        return kZeroAddress;
+    default:
+        return {};
+    }
+}
+
+CVyrUnitAddressEntry CheckUnitAddress(const std::string& text)
+{
+    using CommunicationSettings::CUnitAddressText;
+    const CUnitAddressText reading = CommunicationSettings::ReadUnitAddressText(text);
+    CVyrUnitAddressEntry entry;
+    entry.m_nPosition = reading.m_nPosition;
+    entry.m_nAddress = reading.m_nAddress;
+    switch (reading.m_eResult)
+    {
+    case CUnitAddressText::kTooLong:
+        entry.m_eResult = CVyrUnitAddressEntry::kTooLong;
+        break;
+    case CUnitAddressText::kEmpty:
+        entry.m_eResult = CVyrUnitAddressEntry::kEmpty;
+        break;
+    case CUnitAddressText::kBadCharacter:
+        entry.m_eResult = CVyrUnitAddressEntry::kBadCharacter;
+        break;
+    case CUnitAddressText::kValid:
+        entry.m_eResult = reading.m_nAddress == 0 ? CVyrUnitAddressEntry::kZero : CVyrUnitAddressEntry::kValid;
+        break;
+    }
+    return entry;
+}
+
+bool IsSendableUnitAddress(int nAddress)
+{
+    return nAddress >= 1 && nAddress <= 0xFFF;
+}
+
+std::string UnsendableAddressMessage(int nAddress)
+{
+    if (IsSendableUnitAddress(nAddress))
+        return {};
+    return nAddress == 0 ? kZeroAddress : kAddressOutOfRange;
+}
+
+CommunicationSettings::CPortEnables PortEnablesOf(const std::string& strCatalog, int nModelCode)
+{
+    const char cPort = strCatalog.size() > 7 ? strCatalog[7] : '\0';
+    const bool bProtocol3 = strCatalog.size() > 13 && strCatalog[13] == '3';
+    return CommunicationSettings::PortEnablesOf(cPort, nModelCode != 0 && bProtocol3, false);
+}
+
+std::string ToggleModeParameter(CCommunication& communication, int nMode)
+{
+    return CommunicationSettings::ToggleModeBit(communication, nMode) ? "Enable" : "Disable  ";
+}
+} // namespace VyrCommunicationRules
+} // namespace vyr
