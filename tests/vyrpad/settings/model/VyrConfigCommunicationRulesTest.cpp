@@ -131,9 +131,9 @@ TEST(VyrConfigRules, ANewTestPasswordIsFourCharactersTypedTwiceAlike)
         const char* m_szSecond;
         bool m_bValid;
     } kCases[] = {
-        {"AB12", "AB12", true}, {"A 1Z", "A 1Z", true},  {"ab12", "ab12", false}, {"AB1", "AB1", false},
-        {"AB123", "AB123", false}, {"AB12", "AB13", false}, {"1234", "5678", false}, {"", "", false},
-        {"AB-2", "AB-2", false},
+        {"AB12", "AB12", true},  {"A 1Z", "A 1Z", true},    {"ab12", "ab12", false},
+        {"AB1", "AB1", false},   {"AB123", "AB123", false}, {"AB12", "AB13", false},
+        {"1234", "5678", false}, {"", "", false},           {"AB-2", "AB-2", false},
     };
     for (const auto& c : kCases)
         EXPECT_EQ(VyrConfigRules::IsValidTestPassword(c.m_szFirst, c.m_szSecond), c.m_bValid)
@@ -186,7 +186,9 @@ TEST(VyrCommunicationRules, PortWordsAndTheUnitAddress)
         const Entry entry = VyrCommunicationRules::CheckUnitAddress(c.m_szText);
         EXPECT_EQ(entry.m_eResult, c.m_eResult) << c.m_szText;
         if (c.m_eResult == Entry::kValid)
+        {
             EXPECT_EQ(entry.m_nAddress, c.m_nAddress) << c.m_szText;
+        }
         EXPECT_EQ(entry.Message(), c.m_szMessage) << c.m_szText;
     }
     EXPECT_EQ(VyrCommunicationRules::UnsendableAddressMessage(0), "Zero is an Invalid Unit Address.");
@@ -214,8 +216,8 @@ TEST(VyrCommunicationRules, TheRearPortOptionLeavesItsRowsUsable)
         catalog[7] = c.m_cPort;
         catalog[13] = c.m_cProtocol;
         const CommunicationSettings::CPortEnables e = VyrCommunicationRules::PortEnablesOf(catalog, c.m_nModel);
-        const std::string rows = {e.m_bCom2 ? '1' : '0',  e.m_bCom3 ? '1' : '0',     e.m_bRs485Com3 ? '1' : '0',
-                                  e.m_bIncom ? '1' : '0', e.m_bRs485Aux ? '1' : '0', e.m_bIrig ? '1' : '0',
+        const std::string rows = {e.m_bCom2 ? '1' : '0',   e.m_bCom3 ? '1' : '0',     e.m_bRs485Com3 ? '1' : '0',
+                                  e.m_bIncom ? '1' : '0',  e.m_bRs485Aux ? '1' : '0', e.m_bIrig ? '1' : '0',
                                   e.m_bNetwork ? '1' : '0'};
         EXPECT_EQ(rows, c.m_szRows) << catalog << " model " << c.m_nModel;
     }

@@ -105,8 +105,12 @@ TEST(VyrElementTables, ShortNamesAndNumbers)
     EXPECT_EQ(GetOutputElementNames(kPgmTestThreeWindings, 3.25f)[110], std::string("50P-3D"));
     // The later table differs in indexes 110 to 113 only, and each table names every element once.
     for (size_t i = 0; i < 135; ++i)
+    {
         if (i < 110 || i > 113)
+        {
             EXPECT_STREQ(OutputElementNames3W[i], OutputElementNames3W325[i]) << i;
+        }
+    }
     for (std::span<const char* const> table :
          {std::span<const char* const>(OutputElementNames2W), std::span<const char* const>(OutputElementNames3W),
           std::span<const char* const>(OutputElementNames3W325)})
@@ -157,10 +161,11 @@ TEST(VyrFunctionChoices, TheOrderIsTheWrittenOne)
     const auto at2W = std::find(inputs.begin(), inputs.end(), "51G-2: Wdg2 Ground Time OC Trip") - inputs.begin();
     const auto at3W = std::find(inputs3W.begin(), inputs3W.end(), "51N-2: Wdg2 Ground Time OC Trip") - inputs3W.begin();
     const auto before = std::count_if(inputs3W.begin(), inputs3W.begin() + at3W,
-                                      [](const std::string& e) { return e.find("-3:") != std::string::npos ||
-                                                                        e.rfind("51G:", 0) == 0 ||
-                                                                        e.rfind("50G:", 0) == 0 ||
-                                                                        e.rfind("150G:", 0) == 0; });
+                                      [](const std::string& e)
+                                      {
+                                          return e.find("-3:") != std::string::npos || e.rfind("51G:", 0) == 0 ||
+                                                 e.rfind("50G:", 0) == 0 || e.rfind("150G:", 0) == 0;
+                                      });
     EXPECT_EQ(at3W - before, at2W);
 }
 
@@ -171,8 +176,8 @@ TEST(VyrFunctionChoices, TheChooserPreselectsByPrefixAndTellsAChange)
     EXPECT_EQ(inputs.SelectedText(), "----: Entry not used");
     EXPECT_EQ(inputs.ResultOfOk(), 2);
     const auto& entries = inputs.Entries();
-    inputs.Select(static_cast<int>(std::find(entries.begin(), entries.end(), "87T: Restrained Diff. Trip") -
-                                   entries.begin()));
+    inputs.Select(
+        static_cast<int>(std::find(entries.begin(), entries.end(), "87T: Restrained Diff. Trip") - entries.begin()));
     EXPECT_EQ(inputs.ResultOfOk(), 1);
     EXPECT_EQ(ChoiceShortName(inputs.SelectedText()), "87T");
     // Letters compare without regard to case; a text that begins no entry selects nothing.
@@ -336,7 +341,7 @@ TEST(VyrPgmOutputsMap, GridNamesAndTimers)
     CMapGridCells cells = map.OutputCells();
     for (int r = 0; r < CVyrPgmOutputsMap::kRows; ++r)
         ASSERT_EQ(cells.State(r, 1), 0);
-    cells.Click(3, 1); // row 3 drives OUT2
+    cells.Click(3, 1);      // row 3 drives OUT2
     map.Choose(0, "ALARM"); // the first row cannot be changed in the map
     map.Choose(2, "46-2D");
     EXPECT_EQ(map.TimerText(0), "0.00  ");
@@ -440,7 +445,9 @@ TEST(VyrPgmIoTransfers, SendsRelayNumbersAndKeepsTheProgramOnes)
         EXPECT_EQ(inputs.m_anFunction[0], 40);
         EXPECT_EQ(inputs.m_anFunction[1], 36);
         if (c.m_calls.size() == 2)
+        {
             EXPECT_EQ(link.m_nSentType, kPgmTestThreeWindings);
+        }
     }
 }
 
