@@ -13,6 +13,7 @@
 #include "MiscellaneousPage.h"
 #include "PQMPage.h"
 #include "PrimaryPage.h"
+#include "ProgrammableIOPage.h"
 #include "ULIULOConfPage.h"
 #include "UserDefRegsPage.h"
 #include "UserLogOutputNamesPage.h"
@@ -53,6 +54,7 @@ constexpr std::pair<ESettingsPage, CPageMaker> kBuiltPages[] = {
     {kPageUcaCommunication, Make<CUCACommunicationPage>},
     {kPagePqm, Make<CPQMPage>},
     {kPageDnpParameters, Make<CDNPCommunicationPage>},
+    {kPageProgrammableIO, Make<CProgrammableIOPage>},
 };
 } // namespace
 

@@ -5,13 +5,13 @@
 #include "PgmOutputSubMap.h"
 
 #include "quorel/records/BitHelpers.h"
+#include "quorel/records/FirmwareRules.h"
 #include "quorel/records/PgmOutputs.h"
 #include "quorel/records/RelayType.h"
 
 namespace
 {
 constexpr unsigned kPgmOutputsLogicBits[CPgmOutputsMap::kMaxOutputs] = {7, 6, 5, 3, 4, 2, 8, 9};
-constexpr float kPgmOutputsSoftTimerFirmware = 5.2f;
 constexpr float kPgmOutputsTargetsFirmware = 5.1f;
 } // namespace
 
@@ -24,9 +24,8 @@ CPgmOutputsMap::CPgmOutputsMap(const CLogicalProfile& profile, EPgmOutputsLayout
 
 EPgmOutputsLayout CPgmOutputsMap::LayoutFor(float fFirmware, int nRelayType, bool bSpecialFirmware)
 {
-    return fFirmware >= kPgmOutputsSoftTimerFirmware && nRelayType > kKzr6100 && !bSpecialFirmware
-               ? EPgmOutputsLayout::kSoftTimers
-               : EPgmOutputsLayout::kClassic;
+    return HasOutputSoftTimers(fFirmware, nRelayType, bSpecialFirmware) ? EPgmOutputsLayout::kSoftTimers
+                                                                        : EPgmOutputsLayout::kClassic;
 }
 
 unsigned CPgmOutputsMap::LogicBit(int nOutput)
