@@ -45,8 +45,11 @@ void CSettingsReport::AddSection(ESettingsSection eSection)
     case kSectionBreakerFail:
         AddBreakerFail();
         break;
+    case kSectionProgrammableIo:
+        AddProgrammableIo();
+        break;
     default:
-        // The other sections (settings groups, configuration, communications, names, programmable I/O, power
+        // The other sections (settings groups, configuration, communications, names, power
         // quality, waveform capture) have no writer yet: the report leaves them out.
         break;
     }
