@@ -32,8 +32,7 @@ std::unique_ptr<CPgmOutputMapDlg> MakePgmFeedbacks(CQuorelDoc& doc, EPgmOutputsL
 } // namespace
 
 CPgmOutputsEditor::CPgmOutputsEditor(CQuorelDoc& doc, EPgmOutputsLayout layout, QWidget* pParentWnd)
-    : CMapDialog(layout == EPgmOutputsLayout::kSoftTimers ? IDD_PGM_OUTPUTS_SOFT_TIMERS : IDD_PGM_OUTPUTS,
-                 pParentWnd),
+    : CMapDialog(layout == EPgmOutputsLayout::kSoftTimers ? IDD_PGM_OUTPUTS_SOFT_TIMERS : IDD_PGM_OUTPUTS, pParentWnd),
       m_doc(doc), m_map(LogicalProfileOf(doc), layout), m_pane(doc), m_pFeedbacks(MakePgmFeedbacks(doc, layout, this)),
       m_targets1(doc, this), m_targets2(doc, this), m_targets3(doc, this)
 {

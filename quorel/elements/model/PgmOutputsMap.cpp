@@ -134,8 +134,8 @@ void CPgmOutputsMap::WriteBack(CPgmOutputs& record, const CMapGridCells& cells, 
     uint32_t dwOwned = 0;
     for (int c = 0; c < m_nOutputs; ++c)
         dwOwned |= 1u << LogicBit(c);
-    record.m_nOutputOption = static_cast<int32_t>((static_cast<uint32_t>(record.m_nOutputOption) & ~dwOwned) |
-                                                  (m_dwShownLogic & dwOwned));
+    record.m_nOutputOption =
+        static_cast<int32_t>((static_cast<uint32_t>(record.m_nOutputOption) & ~dwOwned) | (m_dwShownLogic & dwOwned));
 
     for (int c = 0; c < m_nOutputs; ++c)
         StoreName(record.m_aszOutputName[c], kNameLength, m_astrName[static_cast<size_t>(c)]);

@@ -104,8 +104,9 @@ void CSettingsReport::AddPgmInputsBlock()
     std::array<uint32_t, kPgmIoLogicalInputs> adwExcluded{}, adwState{};
     RemapInputMasks(adwExcluded, inputs.m_adwInputMaskA, kPgmIoLogicalInputs, nType, 1);
     RemapInputMasks(adwState, inputs.m_adwInputMaskC, kPgmIoLogicalInputs, nType, 1);
-    const auto termValue = [](uint32_t dwExcluded, uint32_t dwState, unsigned nBit)
-    { return TestBit(dwExcluded, nBit) ? -1 : TestBit(dwState, nBit) ? 1 : 0; };
+    const auto termValue = [](uint32_t dwExcluded, uint32_t dwState, unsigned nBit) {
+        return TestBit(dwExcluded, nBit) ? -1 : TestBit(dwState, nBit) ? 1 : 0;
+    };
     for (int k = 0; k < kPgmIoLogicalInputs; ++k)
     {
         const int nCode = static_cast<int>(inputs.m_adwInputMaskB[k]);
@@ -115,21 +116,23 @@ void CSettingsReport::AddPgmInputsBlock()
             continue; // "----": no equation line
         CReportIoMapEntry entry;
         entry.m_strOutputName = pszName;
-        entry.m_strGateType = ReportText(TestBit(inputs.m_dwInputSense, static_cast<unsigned>(k)) ? kPgmIoAnd : kPgmIoOr);
+        entry.m_strGateType =
+            ReportText(TestBit(inputs.m_dwInputSense, static_cast<unsigned>(k)) ? kPgmIoAnd : kPgmIoOr);
         for (CReportIoMapEntry::CGroup& group : entry.m_aGroup)
             group.m_anValue.fill(-1);
         CReportIoMapEntry::CGroup& fromInputs = entry.m_aGroup[0];
         fromInputs.m_nSource = CReportIoMapEntry::kSourceInputs;
         for (int j = 0; j < nInputs; ++j)
-            fromInputs.m_anValue[static_cast<size_t>(j)] =
-                termValue(adwExcluded[static_cast<size_t>(k)], adwState[static_cast<size_t>(k)], static_cast<unsigned>(j));
+            fromInputs.m_anValue[static_cast<size_t>(j)] = termValue(
+                adwExcluded[static_cast<size_t>(k)], adwState[static_cast<size_t>(k)], static_cast<unsigned>(j));
         if (PgmIoHasFeedbacks(nType))
         {
             CReportIoMapEntry::CGroup& fromFeedbacks = entry.m_aGroup[1];
             fromFeedbacks.m_nSource = CReportIoMapEntry::kSourceFeedbacks;
             for (int j = 0; j < 8; ++j)
-                fromFeedbacks.m_anValue[static_cast<size_t>(j)] = termValue(
-                    adwExcluded[static_cast<size_t>(k)], adwState[static_cast<size_t>(k)], static_cast<unsigned>(j + 8));
+                fromFeedbacks.m_anValue[static_cast<size_t>(j)] =
+                    termValue(adwExcluded[static_cast<size_t>(k)], adwState[static_cast<size_t>(k)],
+                              static_cast<unsigned>(j + 8));
         }
         if (bControls)
         {
@@ -235,7 +238,7 @@ void CSettingsReport::AddPgmTargetsBlock()
     m_pCurrentPage->AddBlankLine();
     for (int nLed = 1; nLed <= CPgmOutputs::kUserEntries; ++nLed)
         if (nLed != 13)
-            m_pCurrentPage->AddLogicLine(PgmLogicTerms(28, outputs.m_adwUserMask[nLed - 1],
-                                                       kPgmIoLed01 + static_cast<unsigned>(nLed - 1),
-                                                       TestBit(outputs.m_dwUserOption, static_cast<unsigned>(nLed - 1)) != 0));
+            m_pCurrentPage->AddLogicLine(
+                PgmLogicTerms(28, outputs.m_adwUserMask[nLed - 1], kPgmIoLed01 + static_cast<unsigned>(nLed - 1),
+                              TestBit(outputs.m_dwUserOption, static_cast<unsigned>(nLed - 1)) != 0));
 }

@@ -1,5 +1,5 @@
-#include "quorel/elements/PgmOutputMapDlg.h"
 #include "quorel/elements/PgmOutputsDlg.h"
+#include "quorel/elements/PgmOutputMapDlg.h"
 #include "quorel/elements/model/PgmMapIds.h"
 #include "quorel/settings/SettingValueDlg.h"
 #include "quorel/settings/SettingsIds.h"
@@ -103,19 +103,18 @@ TEST_F(PgmOutputsDlgTest, TheKzr6100ShowsEightOutputsAndNoFeedbacks)
 {
     SetRelay(1, 4.0f);
     CPgmOutputsDlg dlg(m_doc);
-    DialogDriver::RunModal(
-        m_runner, dlg,
-        [&](CPgmOutputsDlg& d)
-        {
-            EXPECT_EQ(d.Grid()->Cells().Rows(), 32);
-            EXPECT_EQ(d.Grid()->Cells().Columns(), 8);
-            EXPECT_TRUE(DialogDriver::Visible(d, kPgmNameEdits[7]));
-            EXPECT_TRUE(DialogDriver::Visible(d, IDC_PGM_OUTPUTS_LABEL_OUT8));
-            EXPECT_FALSE(DialogDriver::Visible(d, IDC_PGM_OUTPUTS_FEEDBACKS));
-            EXPECT_FALSE(DialogDriver::Enabled(d, IDC_PGM_OUTPUTS_TARGETS2));
-            SaveGrab(d, "pgm-outputs-kzr6100.png");
-            DialogDriver::Click(d, IDOK);
-        });
+    DialogDriver::RunModal(m_runner, dlg,
+                           [&](CPgmOutputsDlg& d)
+                           {
+                               EXPECT_EQ(d.Grid()->Cells().Rows(), 32);
+                               EXPECT_EQ(d.Grid()->Cells().Columns(), 8);
+                               EXPECT_TRUE(DialogDriver::Visible(d, kPgmNameEdits[7]));
+                               EXPECT_TRUE(DialogDriver::Visible(d, IDC_PGM_OUTPUTS_LABEL_OUT8));
+                               EXPECT_FALSE(DialogDriver::Visible(d, IDC_PGM_OUTPUTS_FEEDBACKS));
+                               EXPECT_FALSE(DialogDriver::Enabled(d, IDC_PGM_OUTPUTS_TARGETS2));
+                               SaveGrab(d, "pgm-outputs-kzr6100.png");
+                               DialogDriver::Click(d, IDOK);
+                           });
     EXPECT_EQ(dlg.m_bChanged, 0);
 }
 
@@ -132,15 +131,15 @@ TEST_F(PgmOutputsDlgTest, TheSoftTimerEditorEditsPickupAndDropoutTimers)
             [&](CPgmOutputsSoftTimersDlg& d)
             {
                 EXPECT_TRUE(DialogDriver::Visible(d, IDC_PGM_OUTPUTS_FEEDBACKS));
-                DialogDriver::AnswerModal<CSettingValueDlg>(
-                    m_runner, IDOK,
-                    [](CSettingValueDlg& e)
-                    {
-                        EXPECT_EQ(e.GetWindowText(), "Enter");
-                        EXPECT_EQ(e.GetDlgItemText(IDC_VALUE_LABEL), "Dropout Timer Out-3 (sec)");
-                        DialogDriver::EnterText(e, IDC_VALUE_EDIT, "250.00");
-                        DialogDriver::Click(e, IDOK);
-                    });
+                DialogDriver::AnswerModal<CSettingValueDlg>(m_runner, IDOK,
+                                                            [](CSettingValueDlg& e)
+                                                            {
+                                                                EXPECT_EQ(e.GetWindowText(), "Enter");
+                                                                EXPECT_EQ(e.GetDlgItemText(IDC_VALUE_LABEL),
+                                                                          "Dropout Timer Out-3 (sec)");
+                                                                DialogDriver::EnterText(e, IDC_VALUE_EDIT, "250.00");
+                                                                DialogDriver::Click(e, IDOK);
+                                                            });
                 ClickText(d, kPgmOutputDropoutIds[2]);
                 EXPECT_EQ(d.GetDlgItemText(kPgmOutputDropoutIds[2]), "250.00");
                 DialogDriver::AnswerModal<CPgmFeedbacksTimersDlg>(m_runner, IDCANCEL);

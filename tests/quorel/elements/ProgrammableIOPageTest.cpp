@@ -45,7 +45,7 @@ protected:
 // without the special firmware, otherwise the classic one.
 TEST_F(ProgrammableIOPageTest, TheOutputsButtonPicksTheEditorByFirmwareTypeAndSpecialFirmware)
 {
-    struct CEditorCase
+    struct CPgmIoEditorCase
     {
         int m_nType;
         float m_fFirmware;
@@ -57,8 +57,9 @@ TEST_F(ProgrammableIOPageTest, TheOutputsButtonPicksTheEditorByFirmwareTypeAndSp
     // A multi-line button breaks its text where it wraps.
     QString text = QString::fromStdString(page.GetDlgItemText(CProgrammableIOPage::kOutputsButton));
     EXPECT_EQ(text.replace('\n', ' ').toStdString(), "Display/Edit Programmable Outputs Map");
-    for (const CEditorCase& c : {CEditorCase{3, 5.2f, false, true}, CEditorCase{3, 5.1f, false, false},
-                                 CEditorCase{3, 5.41f, true, false}, CEditorCase{1, 5.41f, false, false}})
+    for (const CPgmIoEditorCase& c :
+         {CPgmIoEditorCase{3, 5.2f, false, true}, CPgmIoEditorCase{3, 5.1f, false, false},
+          CPgmIoEditorCase{3, 5.41f, true, false}, CPgmIoEditorCase{1, 5.41f, false, false}})
     {
         SetRelay(c.m_nType, c.m_fFirmware, c.m_bSpecial);
         bool bSoftTimers = false;
@@ -67,8 +68,8 @@ TEST_F(ProgrammableIOPageTest, TheOutputsButtonPicksTheEditorByFirmwareTypeAndSp
                                                      [&](CPgmOutputsEditor& editor)
                                                      {
                                                          bOpened = true;
-                                                         bSoftTimers = editor.Map().Layout() ==
-                                                                       EPgmOutputsLayout::kSoftTimers;
+                                                         bSoftTimers =
+                                                             editor.Map().Layout() == EPgmOutputsLayout::kSoftTimers;
                                                          DialogDriver::Click(editor, IDCANCEL);
                                                      });
         DialogDriver::Click(page, CProgrammableIOPage::kOutputsButton);
@@ -92,13 +93,13 @@ TEST_F(ProgrammableIOPageTest, OnlyAnEditorsChangeMarksThePageEdited)
     DialogDriver::Click(page, CProgrammableIOPage::kInputsButton);
     EXPECT_FALSE(Edited());
 
-    DialogDriver::AnswerModal<CPgmOutputsDlg>(
-        runner, IDCANCEL,
-        [](CPgmOutputsDlg& editor)
-        {
-            QTest::mouseClick(editor.GetDlgItem(kPgmOutputLogicIds[3]), Qt::LeftButton);
-            DialogDriver::Click(editor, IDOK);
-        });
+    DialogDriver::AnswerModal<CPgmOutputsDlg>(runner, IDCANCEL,
+                                              [](CPgmOutputsDlg& editor)
+                                              {
+                                                  QTest::mouseClick(editor.GetDlgItem(kPgmOutputLogicIds[3]),
+                                                                    Qt::LeftButton);
+                                                  DialogDriver::Click(editor, IDOK);
+                                              });
     DialogDriver::Click(page, CProgrammableIOPage::kOutputsButton);
     EXPECT_TRUE(Edited());
     EXPECT_EQ(doc.m_pgmOutputs.m_nOutputOption & (1 << 3), 1 << 3);

@@ -1,6 +1,6 @@
+#include "quorel/elements/model/PgmOutputsMap.h"
 #include "quorel/elements/model/LogicalOutputsColumn.h"
 #include "quorel/elements/model/PgmOutputSubMap.h"
-#include "quorel/elements/model/PgmOutputsMap.h"
 #include "quorel/records/PgmOutputs.h"
 
 #include <gtest/gtest.h>
@@ -39,22 +39,20 @@ void WriteOutputsBack(CPgmOutputsMap& map, CPgmOutputs& record, const CMapGridCe
 
 TEST(PgmOutputsMap, TheLayoutFollowsFirmwareTypeAndSpecialFirmware)
 {
-    struct CLayoutCase
+    struct CPgmOutputsLayoutCase
     {
         float m_fFirmware;
         int m_nType;
         bool m_bSpecial;
         EPgmOutputsLayout m_expected;
     };
-    const CLayoutCase kCases[] = {
+    const CPgmOutputsLayoutCase kCases[] = {
         {5.2f, 3, false, EPgmOutputsLayout::kSoftTimers}, // 5.2 itself counts
-        {5.19f, 3, false, EPgmOutputsLayout::kClassic},
-        {5.41f, 2, false, EPgmOutputsLayout::kSoftTimers},
+        {5.19f, 3, false, EPgmOutputsLayout::kClassic},   {5.41f, 2, false, EPgmOutputsLayout::kSoftTimers},
         {5.41f, 1, false, EPgmOutputsLayout::kClassic}, // the KZR6100 keeps one timer per output
-        {5.41f, 3, true, EPgmOutputsLayout::kClassic},
-        {5.41f, 7, false, EPgmOutputsLayout::kSoftTimers},
+        {5.41f, 3, true, EPgmOutputsLayout::kClassic},    {5.41f, 7, false, EPgmOutputsLayout::kSoftTimers},
     };
-    for (const CLayoutCase& c : kCases)
+    for (const CPgmOutputsLayoutCase& c : kCases)
         EXPECT_EQ(CPgmOutputsMap::LayoutFor(c.m_fFirmware, c.m_nType, c.m_bSpecial), c.m_expected)
             << c.m_fFirmware << " type " << c.m_nType << " special " << c.m_bSpecial;
 }
@@ -62,14 +60,15 @@ TEST(PgmOutputsMap, TheLayoutFollowsFirmwareTypeAndSpecialFirmware)
 // Cell (1, 0) alone: row 1 owns bit 1 with 32 rows and bit 2 with 31; bit 1 of every word is set after OK.
 TEST(PgmOutputsMap, MapWordsAreActiveLowByTheRowsOfTheType)
 {
-    struct CWordCase
+    struct CPgmOutputsWordCase
     {
         int m_nType;
         int m_nRows;
         int m_nOutputs;
         uint32_t m_dwOut1;
     };
-    for (const CWordCase& c : {CWordCase{3, 31, 6, 0xFFFFFFFBu}, CWordCase{1, 32, 8, 0xFFFFFFFDu}})
+    for (const CPgmOutputsWordCase& c :
+         {CPgmOutputsWordCase{3, 31, 6, 0xFFFFFFFBu}, CPgmOutputsWordCase{1, 32, 8, 0xFFFFFFFDu}})
     {
         CPgmOutputs record = OutputsRecord();
         record.m_adwOutputAnd[1] = 0xFFFFFFFD & ~1u; // Out-2 read with bit 1 clear and row 0 selected
@@ -91,14 +90,15 @@ TEST(PgmOutputsMap, MapWordsAreActiveLowByTheRowsOfTheType)
 
 TEST(PgmOutputsMap, EachOutputOwnsItsLogicBitAndKeepsTheOthers)
 {
-    struct CLogicCase
+    struct CPgmOutputsLogicCase
     {
         int m_nType;
         int m_nOutput;
         unsigned m_nBit;
     };
-    for (const CLogicCase& c : {CLogicCase{3, 3, 3}, CLogicCase{3, 4, 4}, CLogicCase{3, 0, 7}, CLogicCase{3, 5, 2},
-                                CLogicCase{1, 6, 8}, CLogicCase{1, 7, 9}})
+    for (const CPgmOutputsLogicCase& c :
+         {CPgmOutputsLogicCase{3, 3, 3}, CPgmOutputsLogicCase{3, 4, 4}, CPgmOutputsLogicCase{3, 0, 7},
+          CPgmOutputsLogicCase{3, 5, 2}, CPgmOutputsLogicCase{1, 6, 8}, CPgmOutputsLogicCase{1, 7, 9}})
     {
         CPgmOutputs record = OutputsRecord();
         record.m_nOutputOption = 0x70000; // bits no output owns

@@ -324,19 +324,19 @@ TEST_F(GoldenFixture, ProgrammableIoOfAKzr6100Xse)
     shown[0] = 0x0001; // I1 enabled closed, I2 and FB1 in parentheses
     RemapInputMasks(relay, shown, 1, 3, 0);
     inputs.m_adwInputMaskC[0] = relay[0];
-    inputs.m_adwInputMaskB[0] = 0;                 // 52A
-    inputs.m_adwInputMaskB[1] = 19;                // CLOSE, from control C2
+    inputs.m_adwInputMaskB[0] = 0;  // 52A
+    inputs.m_adwInputMaskB[1] = 19; // CLOSE, from control C2
     inputs.m_adwInputMaskE[1] = 0xFFFF & ~0x0200u;
     inputs.m_adwInputMaskD[1] = 0x0200;
-    inputs.m_dwInputSense = 0x1;                   // 52A is an AND
-    inputs.m_adwInputMaskB[2] = 200;               // beyond every table: no line
+    inputs.m_dwInputSense = 0x1;     // 52A is an AND
+    inputs.m_adwInputMaskB[2] = 200; // beyond every table: no line
     inputs.m_adwInputMaskA[2] = 0;
     std::strcpy(inputs.m_aszInputName[0], "BKR A   ");
     std::strcpy(inputs.m_aszBlockName[1], "CLOSE   ");
     CPgmOutputs& outputs = doc.m_pgmOutputs;
     outputs.m_anOutputIndex[2] = CPgmOutputs::kUnmapped;
     outputs.m_adwOutputAnd[0] = ~((1u << 0) | (1u << 3)); // rows 0 and 2 (index 255)
-    outputs.m_nOutputOption = (1 << 7) | (1 << 8);       // Out-1 and FB01 AND
+    outputs.m_nOutputOption = (1 << 7) | (1 << 8);        // Out-1 and FB01 AND
     outputs.m_anTimer[0] = 150;
     outputs.m_anTimer[11] = 25000;
     outputs.m_anTimerB[8] = 5;
