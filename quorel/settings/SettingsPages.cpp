@@ -13,6 +13,7 @@
 #include "MiscellaneousPage.h"
 #include "PQMPage.h"
 #include "PrimaryPage.h"
+#include "ProgrammableIOPage.h"
 #include "ULIULOConfPage.h"
 #include "UserDefRegsPage.h"
 #include "UserLogOutputNamesPage.h"
@@ -57,6 +58,7 @@ constexpr std::pair<ESettingsPage, CPageMaker> kBuiltPages[] = {
     {kPageDnpParameters, Make<CDNPCommunicationPage>},
     {kPageWaveformCapture, Make<CWaveFormCapturePage>},
     {kPageDfrCapture, Make<CWaveForm_DFGCapturePage>},
+    {kPageProgrammableIO, Make<CProgrammableIOPage>},
 };
 } // namespace
 

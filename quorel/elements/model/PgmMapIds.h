@@ -60,3 +60,22 @@ enum EPgmOutputMapDlgs : int
 inline constexpr int kPgmNameEdits[8] = {1412, 1413, 2103, 2104, 2105, 2106, 2764, 2765};
 // The pickup timers of the feedbacks with timers, FB01 to FB08.
 inline constexpr int kPgmPickupTimers[8] = {2768, 2769, 2770, 2771, 2772, 2767, 2773, 2774};
+
+// The programmable outputs editors: the classic one and the one with the pickup and dropout timers.
+enum EPgmOutputsDlg : int
+{
+    IDD_PGM_OUTPUTS = 189,
+    IDD_PGM_OUTPUTS_SOFT_TIMERS = 311,
+    IDC_PGM_OUTPUTS_SCROLL = 2695,
+    IDC_PGM_OUTPUTS_FEEDBACKS = 2294,
+    IDC_PGM_OUTPUTS_TARGETS1 = 3641,
+    IDC_PGM_OUTPUTS_TARGETS2 = 3719,
+    IDC_PGM_OUTPUTS_TARGETS3 = 3720,
+    IDC_PGM_OUTPUTS_LABEL_OUT7 = 2803,
+    IDC_PGM_OUTPUTS_LABEL_OUT8 = 2804,
+};
+
+// The AND/OR texts of Out-1 to Out-8, and the dropout timers of Out-1 to Out-6 (their pickup timers, and the
+// classic editor's timers of Out-1 to Out-8, are kPgmPickupTimers).
+inline constexpr int kPgmOutputLogicIds[8] = {2286, 2287, 2288, 2290, 2291, 2292, 2766, 2775};
+inline constexpr int kPgmOutputDropoutIds[6] = {2773, 2774, 2776, 2777, 2778, 2779};

@@ -84,8 +84,11 @@ void CSettingsReport::AddSection(ESettingsSection eSection)
     case kSectionUliUloConfiguration:
         AddUliUloConfiguration();
         break;
+    case kSectionProgrammableIo:
+        AddProgrammableIo();
+        break;
     default:
-        // The other sections (settings groups, programmable I/O) have no writer yet: the report leaves them out.
+        // The other sections (the settings groups) have no writer yet: the report leaves them out.
         break;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ReportLogicTerms.h"
 #include "ReportPageList.h"
 #include "ReportSelection.h"
 #include "SettingsSection.h"
@@ -79,6 +80,20 @@ private:
     void AddUloNames();
     void AddFliNames();
     void AddUliUloConfiguration();
+
+    // The "Programmable I/O" section and its blocks: the inputs, the outputs, the feedbacks (relay types 2 to 5)
+    // and the LED targets (firmware 5.1 with the front-panel option).
+    void AddProgrammableIo();
+    void AddPgmInputsBlock();
+    void AddPgmOutputsBlock();
+    void AddPgmFeedbacksBlock();
+    void AddPgmTargetsBlock();
+    // The equation of one output, feedback or LED over the first nColumns map columns (32: column k uses bit k;
+    // fewer: bit 1 is never used), its map word, label string and gate.
+    CReportLogicTerms PgmLogicTerms(int nColumns, uint32_t dwMask, unsigned nLabel, bool bAnd) const;
+    // Timer lines: nPickups from pnTimers labelled from nFirstLabel, then, when there are any, "Dropout After
+    // Operate" and nDropouts more labelled from nFirstLabel again.
+    void AddPgmTimers(const int32_t* pnTimers, int nPickups, int nDropouts, unsigned nFirstLabel);
 
     // Opens a top-level section's page, and appends it to the report.
     void BeginSection(ESettingsSection eSection);

@@ -12,6 +12,7 @@
 #include "quorel/elements/PgmInputFeedbacksDlg.h"
 #include "quorel/elements/PgmInputsDlg.h"
 #include "quorel/elements/PgmOutputMapDlg.h"
+#include "quorel/elements/PgmOutputsDlg.h"
 #include "quorel/elements/PQMCurrentTDDDlg.h"
 #include "quorel/elements/PQMInterruptionDlg.h"
 #include "quorel/elements/PQMOverVoltageDlg.h"
@@ -77,6 +78,12 @@ std::vector<CDialogRow> ElementsDialogRows()
         {IDD_PGM_FEEDBACKS_TIMERS, "Programmable Outputs - Feedbacks1", true, true,
          Factory<CPgmFeedbacksTimersDlg>([](CQuorelDoc& doc)
                                          { return std::make_unique<CPgmFeedbacksTimersDlg>(doc); })},
+        // The programmable outputs editors: the classic one and the one with the soft timers.
+        {IDD_PGM_OUTPUTS, "Programmable Outputs", true, true,
+         Factory<CPgmOutputsDlg>([](CQuorelDoc& doc) { return std::make_unique<CPgmOutputsDlg>(doc); })},
+        {IDD_PGM_OUTPUTS_SOFT_TIMERS, "Programmable Outputs", true, true,
+         Factory<CPgmOutputsSoftTimersDlg>([](CQuorelDoc& doc)
+                                           { return std::make_unique<CPgmOutputsSoftTimersDlg>(doc); })},
         {IDD_RECLOSER, "Recloser", true, true,
          Factory<CRecloserDlg>([](CQuorelDoc& doc) { return std::make_unique<CRecloserDlg>(doc, doc.m_aGroups[0]); })},
         // The recloser names the shot dialog when it opens it.

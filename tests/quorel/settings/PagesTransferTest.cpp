@@ -302,3 +302,40 @@ TEST_F(PagesTransferTest, ANewUnitAddressAndTheUcaSettingsGoToTheRelayAndComeBac
     EXPECT_EQ(Page(kPageCommunication).GetDlgItemText(2726), "01A");
 }
 } // namespace
+
+namespace
+{
+// The Programmable I/O page moves both maps: an edited input function and sense and an edited output map, AND/OR
+// word, name and timer go to the simulated relay and come back into cleared records.
+TEST_F(PagesTransferTest, TheProgrammableInputsAndOutputsGoToTheRelayAndComeBack)
+{
+    ASSERT_NE(Sheet().TabOf(kPageProgrammableIO), -1);
+    m_doc.m_pgmInputs.m_adwInputMaskB[3] = 19; // CLOSE
+    m_doc.m_pgmInputs.m_dwInputSense = 0x9;
+    m_doc.m_pgmOutputs.m_adwOutputAnd[0] = 0xFFFFFFFB;
+    m_doc.m_pgmOutputs.m_nOutputOption = 1 << 3;
+    std::strcpy(m_doc.m_pgmOutputs.m_aszOutputName[2], "LOCKOUT2");
+    m_doc.m_pgmOutputs.m_anTimer[11] = 25000;
+    const CPgmInputs inputsSent = m_doc.m_pgmInputs;
+    const CPgmOutputs outputsSent = m_doc.m_pgmOutputs;
+
+    Download({1099});
+    ASSERT_THAT(Shown(), ElementsAre("Download to the relay was successful."));
+    EXPECT_EQ(State(kTabPgmInputsOutputs), kDataFromRelay);
+
+    m_doc.m_pgmInputs.m_adwInputMaskB[3] = 255;
+    m_doc.m_pgmInputs.m_dwInputSense = 0;
+    m_doc.m_pgmOutputs.m_adwOutputAnd[0] = CPgmOutputs::kNoRow;
+    m_doc.m_pgmOutputs.m_nOutputOption = 0;
+    m_doc.m_pgmOutputs.m_anTimer[11] = 0;
+    std::strcpy(m_doc.m_pgmOutputs.m_aszOutputName[2], "");
+    Click(Sheet(), IDC_SHEET_UPLOAD);
+    ASSERT_THAT(Shown(1), ElementsAre("Upload from the relay was successful."));
+    EXPECT_EQ(m_doc.m_pgmInputs.m_adwInputMaskB[3], inputsSent.m_adwInputMaskB[3]);
+    EXPECT_EQ(m_doc.m_pgmInputs.m_dwInputSense, inputsSent.m_dwInputSense);
+    EXPECT_EQ(m_doc.m_pgmOutputs.m_adwOutputAnd[0], 0xFFFFFFFBu);
+    EXPECT_EQ(m_doc.m_pgmOutputs.m_nOutputOption, outputsSent.m_nOutputOption);
+    EXPECT_EQ(m_doc.m_pgmOutputs.m_anTimer[11], 25000);
+    EXPECT_STREQ(m_doc.m_pgmOutputs.m_aszOutputName[2], "LOCKOUT2");
+}
+} // namespace

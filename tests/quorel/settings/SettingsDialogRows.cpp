@@ -13,6 +13,7 @@
 #include "quorel/settings/DNPCommunicationPage.h"
 #include "quorel/settings/FLIIndexNamesPage.h"
 #include "quorel/settings/GlobalRegisterPage.h"
+#include "quorel/settings/ProgrammableIOPage.h"
 #include "quorel/settings/GlobalRegistersDlg.h"
 #include "quorel/settings/InitSettingsPage.h"
 #include "quorel/settings/InputFunctionDlg.h"
@@ -120,6 +121,8 @@ std::vector<CDialogRow> SettingsDialogRows()
          Factory<CULIULOConfPage>([](CQuorelDoc& doc) { return std::make_unique<CULIULOConfPage>(doc); })},
         {IDD_ULO_NAMES_PAGE, "ULO Names page", true, false,
          Factory<CUserLogOutputNamesPage>([](CQuorelDoc& doc) { return std::make_unique<CUserLogOutputNamesPage>(doc); })},
+        {174, "Programmable I/O page", true, false,
+         Factory<CProgrammableIOPage>([](CQuorelDoc& doc) { return std::make_unique<CProgrammableIOPage>(doc); })},
         {IDD_GLOBAL_REGISTER_PAGE, "Global Register Mapping page", true, false,
          Factory<CGlobalRegisterPage>([](CQuorelDoc& doc) { return std::make_unique<CGlobalRegisterPage>(doc); })},
         {IDD_GLOBAL_REGISTERS, "Global Register Mapping", true, true,

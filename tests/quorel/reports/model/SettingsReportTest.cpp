@@ -3,12 +3,15 @@
 #include "quorel/reports/model/ReportTexts.h"
 #include "SettingsReportGolden.h"
 
+#include "quorel/records/BitHelpers.h"
 #include "quorel/shell/QuorelDoc.h"
 #include "tests/support/FakeTimeService.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -356,5 +359,84 @@ TEST(CaptureSections, Waveform59GLineFromFirmware41)
                 EXPECT_EQ(lines[n + 1].rfind("79V (O->IU<)", 0), 0u);
             }
     }
+}
+
+// The programmable logic of a KZR6100XSE with firmware 5.41 and the front panel: input equations with inputs,
+// feedbacks and controls, the soft timers, an output over a column named "----" (index 255) and an AND gate,
+// feedbacks and LED targets, a logical input with an out-of-range code that writes no line.
+TEST_F(GoldenFixture, ProgrammableIoOfAKzr6100Xse)
+{
+    doc.m_model.m_nRelayType = 3;
+    doc.m_model.m_strCatalog = "830E1432-61110";
+    doc.m_model.m_fFirmware = 5.41f;
+    doc.m_model.m_flags.m_bCatalogOption6 = 1;
+    doc.m_model.m_anTabState[kTabPgmInputsOutputs] = kDataFromRelay;
+    doc.m_pgmOutputs.SetIndex(doc);
+    CPgmInputs& inputs = doc.m_pgmInputs;
+    for (int k = 0; k < CPgmInputs::kEntries; ++k)
+    {
+        inputs.m_adwInputMaskA[k] = 0xFFFF;
+        inputs.m_adwInputMaskB[k] = 255;
+        inputs.m_adwInputMaskC[k] = 0;
+        inputs.m_adwInputMaskE[k] = 0xFFFF;
+        inputs.m_adwInputMaskD[k] = 0;
+    }
+    std::array<uint32_t, 1> shown{0xFFFF & ~0x0103u}, relay{}; // I1, I2 and FB1
+    RemapInputMasks(relay, shown, 1, 3, 0);
+    inputs.m_adwInputMaskA[0] = relay[0];
+    shown[0] = 0x0001; // I1 enabled closed, I2 and FB1 in parentheses
+    RemapInputMasks(relay, shown, 1, 3, 0);
+    inputs.m_adwInputMaskC[0] = relay[0];
+    inputs.m_adwInputMaskB[0] = 0;  // 52A
+    inputs.m_adwInputMaskB[1] = 19; // CLOSE, from control C2
+    inputs.m_adwInputMaskE[1] = 0xFFFF & ~0x0200u;
+    inputs.m_adwInputMaskD[1] = 0x0200;
+    inputs.m_dwInputSense = 0x1;     // 52A is an AND
+    inputs.m_adwInputMaskB[2] = 200; // beyond every table: no line
+    inputs.m_adwInputMaskA[2] = 0;
+    std::strcpy(inputs.m_aszInputName[0], "BKR A   ");
+    std::strcpy(inputs.m_aszBlockName[1], "CLOSE   ");
+    CPgmOutputs& outputs = doc.m_pgmOutputs;
+    outputs.m_anOutputIndex[2] = CPgmOutputs::kUnmapped;
+    outputs.m_adwOutputAnd[0] = ~((1u << 0) | (1u << 3)); // rows 0 and 2 (index 255)
+    outputs.m_nOutputOption = (1 << 7) | (1 << 8);        // Out-1 and FB01 AND
+    outputs.m_anTimer[0] = 150;
+    outputs.m_anTimer[11] = 25000;
+    outputs.m_anTimerB[8] = 5;
+    outputs.m_adwOutputOr[0] = ~(1u << 2); // FB01 from row 1
+    outputs.m_adwUserMask[1] = ~(1u << 0); // LED02 from row 0
+    outputs.m_dwUserOption = 1u << 1;
+    std::strcpy(outputs.m_aszUserName[1], "TRIP    ");
+    ExpectGolden("ProgrammableIoKzr6100Xse.txt", FirstPage({kTickProgrammableIo}));
+}
+
+// Firmware 5.2 on a KZR6100: eight pickup and four dropout timers; no feedbacks or targets, the legend all the
+// same.
+TEST_F(GoldenFixture, ProgrammableIoTimersOfAKzr6100)
+{
+    doc.m_model.m_nRelayType = kKzr6100;
+    doc.m_model.m_strCatalog = "737V0411-51110";
+    doc.m_model.m_fFirmware = 5.2f;
+    doc.m_pgmOutputs.SetIndex(doc);
+    for (uint32_t& dwWord : doc.m_pgmInputs.m_adwInputMaskB)
+        dwWord = 255;
+    CSettingsReport report(doc, FirstPage({kTickProgrammableIo}), true);
+    const std::string text = FileText(report);
+    const size_t nPickup = text.find("Pickup Before Operate");
+    const size_t nDropout = text.find("Dropout After Operate");
+    ASSERT_NE(nPickup, std::string::npos);
+    ASSERT_NE(nDropout, std::string::npos);
+    const auto countOut = [&](size_t nFrom, size_t nTo)
+    {
+        int nCount = 0;
+        for (size_t n = text.find("\nOut-", nFrom); n < nTo; n = text.find("\nOut-", n + 1))
+            ++nCount;
+        return nCount;
+    };
+    EXPECT_EQ(countOut(nPickup, nDropout), 8);
+    EXPECT_EQ(countOut(nDropout, text.find("\r\n\r\n", nDropout + 30)), 4);
+    EXPECT_EQ(text.find("Feedbacks"), std::string::npos);
+    EXPECT_EQ(text.find("Targets"), std::string::npos);
+    EXPECT_NE(text.find("* - Logic AND  , + - Logic OR "), std::string::npos);
 }
 } // namespace
