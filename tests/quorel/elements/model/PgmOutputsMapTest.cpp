@@ -14,7 +14,7 @@ CLogicalProfile OutputsRelay(int type, float firmware = 5.41f, bool special = fa
     return {type, "800E000000000", firmware, special, oci};
 }
 
-CPgmOutputs OutputsRecord()
+CPgmOutputs EditorOutputsRecord()
 {
     CPgmOutputs record;
     for (uint32_t& dwWord : record.m_adwOutputAnd)
@@ -70,7 +70,7 @@ TEST(PgmOutputsMap, MapWordsAreActiveLowByTheRowsOfTheType)
     for (const CPgmOutputsWordCase& c :
          {CPgmOutputsWordCase{3, 31, 6, 0xFFFFFFFBu}, CPgmOutputsWordCase{1, 32, 8, 0xFFFFFFFDu}})
     {
-        CPgmOutputs record = OutputsRecord();
+        CPgmOutputs record = EditorOutputsRecord();
         record.m_adwOutputAnd[1] = 0xFFFFFFFD & ~1u; // Out-2 read with bit 1 clear and row 0 selected
         CPgmOutputsMap map(OutputsRelay(c.m_nType, 5.1f), EPgmOutputsLayout::kClassic);
         map.Open(record);
@@ -100,7 +100,7 @@ TEST(PgmOutputsMap, EachOutputOwnsItsLogicBitAndKeepsTheOthers)
          {CPgmOutputsLogicCase{3, 3, 3}, CPgmOutputsLogicCase{3, 4, 4}, CPgmOutputsLogicCase{3, 0, 7},
           CPgmOutputsLogicCase{3, 5, 2}, CPgmOutputsLogicCase{1, 6, 8}, CPgmOutputsLogicCase{1, 7, 9}})
     {
-        CPgmOutputs record = OutputsRecord();
+        CPgmOutputs record = EditorOutputsRecord();
         record.m_nOutputOption = 0x70000; // bits no output owns
         CPgmOutputsMap map(OutputsRelay(c.m_nType, 5.1f), EPgmOutputsLayout::kClassic);
         map.Open(record);
@@ -117,7 +117,7 @@ TEST(PgmOutputsMap, EachOutputOwnsItsLogicBitAndKeepsTheOthers)
 // through the feedbacks' copy of the word, and a feedback's AND survives the outputs' write-back.
 TEST(PgmOutputsMap, TheFeedbacksAndTheOutputsShareTheLogicWordByOwnedBits)
 {
-    CPgmOutputs record = OutputsRecord();
+    CPgmOutputs record = EditorOutputsRecord();
     record.m_nOutputOption = 0x00FC; // Out-1 to Out-6 AND, feedbacks OR
     CPgmOutputsMap map(OutputsRelay(3, 5.1f), EPgmOutputsLayout::kClassic);
     map.Open(record);
@@ -139,7 +139,7 @@ TEST(PgmOutputsMap, TheFeedbacksAndTheOutputsShareTheLogicWordByOwnedBits)
 // Relay type 7 has no feedbacks in the classic editor: every bit but 2 to 7 stays as it was.
 TEST(PgmOutputsMap, TheKzr4300XKeepsEveryBitButTheOutputs)
 {
-    CPgmOutputs record = OutputsRecord();
+    CPgmOutputs record = EditorOutputsRecord();
     record.m_nOutputOption = static_cast<int32_t>(0xABCD1200u);
     CPgmOutputsMap map(OutputsRelay(7, 5.1f), EPgmOutputsLayout::kClassic);
     map.Open(record);
@@ -156,7 +156,7 @@ TEST(PgmOutputsMap, TheKzr4300XKeepsEveryBitButTheOutputs)
 
 TEST(PgmOutputsMap, NamesAndTimersByLayout)
 {
-    CPgmOutputs record = OutputsRecord();
+    CPgmOutputs record = EditorOutputsRecord();
     std::strcpy(record.m_aszOutputName[0], "TRIP    ");
     for (int i = 0; i < CPgmOutputs::kTimers; ++i)
         record.m_anTimer[i] = 100 + i;
@@ -190,7 +190,7 @@ TEST(PgmOutputsMap, TargetsAreWrittenFromFirmware51WithTheFrontPanel)
 {
     for (float fFirmware : {5.0f, 5.1f})
     {
-        CPgmOutputs record = OutputsRecord();
+        CPgmOutputs record = EditorOutputsRecord();
         CPgmOutputsMap map(OutputsRelay(3, fFirmware), EPgmOutputsLayout::kClassic);
         map.Open(record);
         EXPECT_EQ(map.TargetsEnabled(), fFirmware >= 5.1f);

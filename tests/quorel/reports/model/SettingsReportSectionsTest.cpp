@@ -67,8 +67,8 @@ TEST_F(PqmNamesFixture, PowerQualityWritesOnlyTheEnabledUnitsInBitOrder)
     ASSERT_NE(nSwell, std::string::npos);
     ASSERT_NE(nThd, std::string::npos);
     EXPECT_LT(nSwell, nThd);
-    for (const char* pszAbsent : {"Sag Unit:", "Interruption Unit:", "UnderVoltage Unit:", "OverVoltage Unit:",
-                                  "Current TDD Unit:"})
+    for (const char* pszAbsent :
+         {"Sag Unit:", "Interruption Unit:", "UnderVoltage Unit:", "OverVoltage Unit:", "Current TDD Unit:"})
         EXPECT_EQ(two.find(pszAbsent), std::string::npos) << pszAbsent;
     EXPECT_NE(two.find("Window Type                              Sliding\r\n"), std::string::npos);
     // " 5  " loses its leading blank.
@@ -118,8 +118,7 @@ TEST_F(PqmNamesFixture, NameSectionsOfAKzr6100Xse)
     // A code outside the name table shows "?" and stays stored.
     doc.m_fli.m_alIndex[4] = 100;
     PqmNamesStoreFliName(doc.m_fli, 3, "BKR  (52A) TEST");
-    ExpectGolden(SettingsTicks({kTickFliIndexNames, kTickUliUloConfiguration, kTickUloNames}),
-                 "NamesKzr6100Xse.txt");
+    ExpectGolden(SettingsTicks({kTickFliIndexNames, kTickUliUloConfiguration, kTickUloNames}), "NamesKzr6100Xse.txt");
 }
 
 // A KZR4300XSE: 29 FLI entries with their names whole, and no ULI/ULO configuration page.
@@ -129,8 +128,7 @@ TEST_F(PqmNamesFixture, NameSectionsOfAKzr4300Xse)
     SetPqmNamesUlio(doc);
     doc.m_fli.m_alIndex[0] = 3;
     PqmNamesStoreFliName(doc.m_fli, 0, "BKR  (52A) TEST");
-    ExpectGolden(SettingsTicks({kTickFliIndexNames, kTickUliUloConfiguration, kTickUloNames}),
-                 "NamesKzr4300Xse.txt");
+    ExpectGolden(SettingsTicks({kTickFliIndexNames, kTickUliUloConfiguration, kTickUloNames}), "NamesKzr4300Xse.txt");
     CSettingsReport report(doc, SettingsTicks({kTickUliUloConfiguration}), true);
     EXPECT_EQ(report.GetPages().GetPageCount(), 0);
     const std::string fli = SectionText(SettingsTicks({kTickFliIndexNames}));
@@ -142,14 +140,28 @@ TEST_F(PqmNamesFixture, SelectAllWritesTheSectionsInReportOrder)
 {
     doc.m_model.m_nRelayType = kKzr6100X;
     doc.m_model.m_flags.m_bUcaOption = 1;
-    const CReportSelection all =
-        SettingsTicks({kTickAlarm, kTickUserDefinableRegisters, kTickBreakerFail, kTickFliIndexNames, kTickAlternate1,
-                       kTickAlternate2, kTickUliUloConfiguration, kTickUloNames, kTickGlobalRegisterMapping,
-                       kTickCommunications, kTickWaveformCapture, kTickMasterTripOutput, kTickCounters,
-                       kTickMiscellaneous, kTickPrimary, kTickConfiguration, kTickProgrammableIo, kTickPqm,
-                       kTickUcaCommunications, kTickDnpParameters});
+    const CReportSelection all = SettingsTicks({kTickAlarm,
+                                                kTickUserDefinableRegisters,
+                                                kTickBreakerFail,
+                                                kTickFliIndexNames,
+                                                kTickAlternate1,
+                                                kTickAlternate2,
+                                                kTickUliUloConfiguration,
+                                                kTickUloNames,
+                                                kTickGlobalRegisterMapping,
+                                                kTickCommunications,
+                                                kTickWaveformCapture,
+                                                kTickMasterTripOutput,
+                                                kTickCounters,
+                                                kTickMiscellaneous,
+                                                kTickPrimary,
+                                                kTickConfiguration,
+                                                kTickProgrammableIo,
+                                                kTickPqm,
+                                                kTickUcaCommunications,
+                                                kTickDnpParameters});
     const std::string text = SectionText(all);
-    // A page's title is the "# " line after two blank lines.
+    // A page's title is the "# " line that a blank line and the header's "# Unit Name" follow.
     std::vector<std::string> lines;
     for (size_t nAt = 0; nAt < text.size();)
     {
@@ -158,14 +170,26 @@ TEST_F(PqmNamesFixture, SelectAllWritesTheSectionsInReportOrder)
         nAt = nEnd == std::string::npos ? text.size() : nEnd + 2;
     }
     std::vector<std::string> titles;
-    for (size_t n = 2; n < lines.size(); ++n)
-        if (lines[n].starts_with("# ") && lines[n - 1].empty() && lines[n - 2].empty())
+    for (size_t n = 0; n + 2 < lines.size(); ++n)
+        if (lines[n].starts_with("# ") && lines[n + 1].empty() && lines[n + 2].starts_with("# Unit Name"))
             titles.push_back(lines[n].substr(2));
     const std::vector<std::string> expected = {
-        "FLI Index User Names", "Global Register Mapping", "User Definable Registers", "Configuration Settings",
-        "Counters",           "ULI/ULO Configuration",     "Miscellaneous",            "Alarm Thresholds",
-        "User Logical Output Names", "Master Trip Output",  "Breaker Fail",             "Communications",
-        "UCA Communications", "Power Quality Settings",
+        "Digital Fault Record",
+        "FLI Index User Names",
+        "Global Register Mapping",
+        "User Definable Registers",
+        "Configuration Settings",
+        "Counters",
+        "ULI/ULO Configuration",
+        "Miscellaneous",
+        "Programmable I/O",
+        "Alarm Thresholds",
+        "User Logical Output Names",
+        "Master Trip Output",
+        "Breaker Fail",
+        "Communications",
+        "UCA Communications",
+        "Power Quality Settings",
     };
     EXPECT_EQ(titles, expected) << text.substr(0, 400);
 }

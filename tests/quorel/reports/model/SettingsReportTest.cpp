@@ -421,7 +421,7 @@ TEST_F(GoldenFixture, ProgrammableIoTimersOfAKzr6100)
     for (uint32_t& dwWord : doc.m_pgmInputs.m_adwInputMaskB)
         dwWord = 255;
     CSettingsReport report(doc, FirstPage({kTickProgrammableIo}), true);
-    const std::string text = FileText(report);
+    const std::string text = SettingsReportFileText(report);
     const size_t nPickup = text.find("Pickup Before Operate");
     const size_t nDropout = text.find("Dropout After Operate");
     ASSERT_NE(nPickup, std::string::npos);
