@@ -66,7 +66,7 @@ TEST(DialogDump, PrintsEveryDialogOrOne)
     EXPECT_EQ(Dialogs(all, "Vyrpad"),
               (std::vector<int>{130, 131, 132, 133, 134, 135, 136, 138, 139, 146, 147, 150, 151, 156,
                                 167, 168, 170, 171, 185, 195, 196, 197, 199, 201, 202, 203, 204, 206,
-                                207, 209, 210, 211, 213, 216, 217, 218,
+                                207, 209, 210, 211, 213, 216, 217, 218, 220,
                                 247, 248, 249, 250, 267, 268, 270, 271, 272, 277, 279, 280, 289}));
 
     // The plug-in's ids are its own: 151 is the program's Unit Address and the plug-in's Unit Information.
@@ -103,7 +103,7 @@ TEST(DialogDump, PlugInDialogsAreNamedByTheirModule)
     EXPECT_EQ(Dialogs(all, "Vyrpad"),
               (std::vector<int>{130, 131, 132, 133, 134, 135, 136, 138, 139, 146, 147, 150, 151, 156,
                                 167, 168, 170, 171, 185, 195, 196, 197, 199, 201, 202, 203, 204, 206,
-                                207, 209, 210, 211, 213, 216, 217, 218,
+                                207, 209, 210, 211, 213, 216, 217, 218, 220,
                                 247, 248, 249, 250, 267, 268, 270, 271, 272, 277, 279, 280, 289}));
 
     const CRun one = RunDump({"Vyrpad:146"});
