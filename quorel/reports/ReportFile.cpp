@@ -1,7 +1,10 @@
 #include "ReportFile.h"
 
+#include "platform/RegularFile.h"
 #include "platform/ui/MessageBoxService.h"
-#include "quorel/reports/model/ReportPageList.h"
+
+#include <sys/stat.h>
+#include "quorel/common/TextReport.h"
 
 namespace
 {
@@ -20,10 +23,27 @@ CReportFile::~CReportFile()
 int CReportFile::OpenForWrite(const std::string& path)
 {
     m_bFailed = false;
-    return m_file.Create(path) ? 1 : 0;
+    m_strError.clear();
+    // A FIFO, a device, a socket or a folder under the chosen name is refused before anything is written: the
+    // finished report would otherwise be renamed over it.
+    struct stat existing
+    {
+    };
+    if (::stat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode))
+    {
+        m_strError = "Cannot save \"" + path + "\": it is " + CRegularFile::KindText(existing.st_mode) +
+                     ", not a regular file.";
+        return 0;
+    }
+    if (!m_file.Create(path))
+    {
+        m_strError = m_file.ErrorText();
+        return 0;
+    }
+    return 1;
 }
 
-int CReportFile::WriteLines(CReportPage& page)
+int CReportFile::WriteLines(CTextReportPage& page)
 {
     if (!m_file.IsOpen())
         return 0;
@@ -56,13 +76,13 @@ int CReportFile::Finish(int nResult)
     return 1;
 }
 
-int CReportFile::WritePage(CReportPage& page, bool bShowMessages)
+int CReportFile::WritePage(CTextReportPage& page, bool bShowMessages)
 {
     const int nResult = WriteLines(page);
     return bShowMessages ? Finish(nResult) : nResult;
 }
 
-int CReportFile::WritePages(CReportPageList& pages)
+int CReportFile::WritePages(CTextReportPageList& pages)
 {
     int nResult = 0;
     for (int n = 0; n < pages.GetPageCount(); ++n)

@@ -1,7 +1,7 @@
 #include "ReportPrinter.h"
 
 #include "platform/ui/MessageBoxService.h"
-#include "quorel/reports/model/ReportPageList.h"
+#include "quorel/common/TextReport.h"
 
 namespace
 {
@@ -11,7 +11,7 @@ constexpr const char* kCompleteFailed = "ERROR: Print Complete Failed";
 constexpr const char* kEndPageFailed = "ERROR: Print End Page Failed";
 } // namespace
 
-int CReportPrinter::PrintReport(CReportPageList& pages, QWidget* parent)
+int CReportPrinter::PrintReport(CTextReportPageList& pages, QWidget* parent)
 {
     std::unique_ptr<IPrintSurface> surface = CPrintService::Instance().ChoosePrinter(parent);
     if (!surface)
@@ -45,7 +45,7 @@ void CReportPrinter::SetupPage(IPrintSurface& surface)
     m_nBottomLimit = metrics.m_nPrintableHeight - metrics.m_nPixelsPerInchY / 2;
 }
 
-int CReportPrinter::PrintPage(CReportPage& page, IPrintSurface& surface)
+int CReportPrinter::PrintPage(CTextReportPage& page, IPrintSurface& surface)
 {
     surface.StartSheet();
     m_nY = 0;

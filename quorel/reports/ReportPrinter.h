@@ -2,8 +2,8 @@
 
 #include "PrintSurface.h"
 
-class CReportPage;
-class CReportPageList;
+class CTextReportPage;
+class CTextReportPageList;
 class QWidget;
 
 // Prints a finished report on a printer the user picks: one printed row per report line, every report page on
@@ -14,12 +14,12 @@ public:
     // Lets the user pick the printer and prints every page as the document "Quorel Settings". 1 when every page
     // was sent and the document ended, 0 otherwise: a closed dialog (the pages are then deleted), a document that
     // would not start ("ERROR: Print Start Failed") or end ("ERROR: Print Complete Failed").
-    int PrintReport(CReportPageList& pages, QWidget* parent = nullptr);
+    int PrintReport(CTextReportPageList& pages, QWidget* parent = nullptr);
     // The row height and margins of the surface's sheets.
     void SetupPage(IPrintSurface& surface);
     // Prints one page from a new sheet, making its lines printable first. A sheet that cannot be ended at the
     // page's end shows "ERROR: Print End Page Failed"; the page still counts as printed (1).
-    int PrintPage(CReportPage& page, IPrintSurface& surface);
+    int PrintPage(CTextReportPage& page, IPrintSurface& surface);
 
     int m_nLineHeight = 0;  // height of one printed row
     int m_nY = 0;           // top of the next row on the current sheet

@@ -15,6 +15,7 @@
 #include "vyrpad/records/VyrConfig.h"
 #include "vyrpad/history/HistoryManager.h"
 #include "vyrpad/monitor/MonitorManager.h"
+#include "vyrpad/settings/TapCalculatorDlg.h"
 
 #include "quorel/records/CommPortInfo.h"
 #include "quorel/records/FirmwareRules.h"
@@ -297,5 +298,10 @@ void CVyrMode::ShowUnitInformation()
     if (m_pSettingsSheet)
         m_pSettingsSheet->ShowUnitInformation();
 }
-void CVyrMode::ShowTapCalculator() {}
+void CVyrMode::ShowTapCalculator()
+{
+    CResourceSwitch resources;
+    CTapCalculatorDlg dlg(m_state);
+    dlg.DoModal();
+}
 } // namespace vyr

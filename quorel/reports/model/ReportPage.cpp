@@ -30,19 +30,6 @@ constexpr const char* kSettingFormat = "%-41s%s\r\n";
 constexpr const char* kModelTexts[] = {"KZR6100",      "KZR6100X", "KZR6100XSE", "KZR6100XSEV",
                                        "KZR6100XSYCH", "KZR4300X", "KZR4300XSE", "KZR4300XSEV"};
 
-// The local time of the time service's clock formatted in the "C" locale (English month names).
-std::string LocalTimeText(const std::tm& local, const char* pszFormat)
-{
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    out << std::put_time(&local, pszFormat);
-    std::string text = out.str();
-    // The header's date and time fields hold 50 characters.
-    if (text.size() > 49)
-        text.resize(49);
-    return text;
-}
-
 constexpr const char* kSourceFile = "File";
 constexpr const char* kSourceBox = "Box";
 constexpr const char* kSourceDefault = "Default";
@@ -57,17 +44,6 @@ const char* ReportModelText(int nRelayType)
     if (nRelayType < kKzr6100 || nRelayType > kKzr4300XSEV)
         return kModelTexts[0];
     return kModelTexts[nRelayType - 1];
-}
-
-int CReportPage::AddLine(std::string strText)
-{
-    m_lines.emplace_back(std::move(strText));
-    return GetLineCount() - 1;
-}
-
-void CReportPage::AddBlankLine()
-{
-    AddLine("\r\n");
 }
 
 void CReportPage::AddHeaderLine(const std::string& strValue, unsigned nLabel)
@@ -212,8 +188,8 @@ void CReportPage::AddIoMapLine(CReportIoMapEntry& entry, int nRelayType)
 void CReportPage::AddReportHeader(const std::string& strTitle, int nDataState, const CQuorelDoc& doc)
 {
     const std::tm local = LocalTime(CTimeService::Instance().WallClock());
-    const std::string strDate = LocalTimeText(local, "%B %d, %Y");
-    const std::string strTime = LocalTimeText(local, "%X");
+    const std::string strDate = ReportClockText(local, "%B %d, %Y");
+    const std::string strTime = ReportClockText(local, "%X");
 
     AddBlankLine();
     AddBlankLine();
@@ -247,18 +223,4 @@ void CReportPage::AddReportHeader(const std::string& strTitle, int nDataState, c
         AddHeaderLine(pszSource, IDS_RPT_DATA_LOADED_FROM);
     }
     AddLine("\r\n\r\n");
-}
-
-void BlankControlsForPrint(std::string& text)
-{
-    for (char& c : text)
-        if (static_cast<unsigned char>(c) <= 32)
-            c = ' ';
-}
-
-void BlankControlsForFile(std::string& text)
-{
-    for (char& c : text)
-        if (static_cast<unsigned char>(c) <= 32 && c != '\r' && c != '\n')
-            c = ' ';
 }

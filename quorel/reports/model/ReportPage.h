@@ -12,13 +12,9 @@ class CQuorelDoc;
 // One page of a report: its lines in output order, and one maker per kind of line. The makers fix the column
 // layout of every report (labels padded to 41 or 21 characters, the common report header, the two expression
 // layouts of programmable logic). Labels and values given by string number are looked up with ReportText.
-class CReportPage
+class CReportPage : public CTextReportPage
 {
 public:
-    // Appends text unchanged; the new line's index.
-    int AddLine(std::string strText);
-    // "\r\n".
-    void AddBlankLine();
     // "# %-21s%s\r\n" of the label and the value.
     void AddHeaderLine(const std::string& strValue, unsigned nLabel);
     // "%-41s%s\r\n" of the label and the value after the value rules: "Disable" (string 40040) exactly becomes
@@ -51,19 +47,7 @@ public:
     // data source of nDataState (20 default, 22 file, 23 relay; -1 leaves that line out); then two line ends.
     void AddReportHeader(const std::string& strTitle, int nDataState, const CQuorelDoc& doc);
 
-    const std::string& GetLine(int nIndex) const { return m_lines.at(static_cast<size_t>(nIndex)).m_strText; }
-    CReportLine& GetReportLine(int nIndex) { return m_lines.at(static_cast<size_t>(nIndex)); }
-    int GetLineCount() const { return static_cast<int>(m_lines.size()); }
-    void RemoveAllLines() { m_lines.clear(); }
-
-private:
-    std::vector<CReportLine> m_lines;
 };
-
-// Makes a line printable: every character of code 0 to 32 becomes a blank, line ends included.
-void BlankControlsForPrint(std::string& text);
-// Makes a line writable: every character of code 0 to 32 but carriage return and line feed becomes a blank.
-void BlankControlsForFile(std::string& text);
 
 // The model name of a relay type in report headers ("KZR6100" for a code outside 1 to 8).
 const char* ReportModelText(int nRelayType);

@@ -1,3 +1,5 @@
+#include <QDialog>
+#include "tests/support/ui/ScriptedModalRunner.h"
 #include "tests/quorel/shell/FakePlugIns.h"
 #include "tests/quorel/shell/ScriptedDocumentShell.h"
 
@@ -307,8 +309,12 @@ TEST_F(VyrPlugInRulesTest, TheRealPlugInAnswersTheVyrMenusRules)
         EXPECT_TRUE(Update(nID).IsEnabled()) << nID;
     EXPECT_FALSE(Update(32826).IsEnabled()) << "no settings sheet: nothing to copy";
 
-    // Its operations run from the menu (their windows join the plug-in later).
+    // Its operations run from the menu (their windows join the plug-in later); the tap calculator is closed.
+    CScriptedModalRunner runner;
+    runner.Answer(IDOK, [](QDialog& dialog)
+                  { EXPECT_EQ(dialog.windowTitle().toStdString(), "Calculate Tap Settings"); });
     for (int nID : {32816, 32849, 32828, 32861})
         EXPECT_TRUE(ExecuteCommand(m_commands, nID)) << nID;
+    EXPECT_EQ(runner.Unused(), 0u);
 }
 } // namespace

@@ -6,6 +6,7 @@
 #include "vyrpad/settings/PrimaryInitial.h"
 #include "vyrpad/settings/SettingsManager.h"
 #include "vyrpad/settings/TabIconLegendDlg.h"
+#include "vyrpad/settings/TapCalculatorDlg.h"
 #include "vyrpad/settings/VyrAlarmPage.h"
 #include "vyrpad/settings/VyrAlternate1Page.h"
 #include "vyrpad/settings/VyrAlternate2Page.h"
@@ -221,6 +222,10 @@ std::vector<CDialogRow> VyrSettingsDialogRows()
              [](CVyrSheetState& state) {
                  return std::make_unique<vyr::CVyrUserDisplayMsgsDlg>(state.m_manager.Model().Records().m_displayMsgs);
              }),
+         kPluginModule},
+        {vyr::IDD_VYR_TAP_CALCULATOR, "VYR tap calculator", true, true,
+         PluginFactory<vyr::CTapCalculatorDlg, CNoState>(
+             [](CNoState&) { return std::make_unique<vyr::CTapCalculatorDlg>(vyr::GetVyrMode()->State()); }),
          kPluginModule},
     };
 }

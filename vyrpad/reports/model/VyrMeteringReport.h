@@ -1,0 +1,64 @@
+#pragma once
+
+#include "VyrReportPage.h"
+
+#include <memory>
+#include <string>
+
+namespace vyr
+{
+// Where a one-page report goes: the printer or a text file.
+enum EVyrReportMode : int
+{
+    kVyrReportToPrinter = 0,
+    kVyrReportToFile = 1,
+};
+
+// What the tap calculation report shows: the calculator's inputs and its result texts as shown.
+struct CVyrTapReportValues
+{
+    bool m_bThreeWindings = false;
+    float m_fMvaForceCooled = 0, m_fMvaSelfCooled = 0;
+    float m_fKvHigh = 0, m_fKvTertiary = 0, m_fKvLow = 0;
+    int m_nConnHigh = 0, m_nConnTertiary = 0, m_nConnLow = 0; // 1 "Wye", other "Delta"
+    double m_dZHighLow = 0, m_dZHighTertiary = 0, m_dZTertiaryLow = 0;
+    double m_dBaseHighLow = 0, m_dBaseHighTertiary = 0, m_dBaseTertiaryLow = 0;
+    long m_nRatioHigh = 0, m_nRatioTertiary = 0, m_nRatioLow = 0;
+    int m_nCtHigh = 0, m_nCtLow = 0; // the CT connection choices of a two-winding unit
+    std::string m_strIH, m_strIT, m_strIL, m_strIHF, m_strITF, m_strILF;
+    std::string m_strIHS, m_strITS, m_strILS, m_strIHFS, m_strITFS, m_strILFS;
+    std::string m_strIHAR, m_strITAR, m_strILAR;
+    std::string m_str87T1, m_str87T2, m_str87T3, m_str87H;
+};
+
+// The one-page reports of the metering windows and the tap calculator. Each line is its own printed row; in
+// file mode the lines are followed by line ends as each report's layout says.
+class CVyrMeteringReport
+{
+public:
+    CVyrMeteringReport(int nMode, const CVyrReportSource& source);
+
+    // The tap calculation report (title "Calculate Tap Settings", no data source).
+    void BuildTapReport(const CVyrTapReportValues& values);
+
+    // Appends the text as a line and, in file mode, a line end after it.
+    void AddLine(const std::string& strText);
+    // Appends the title's report header.
+    void AddTitle(const std::string& strTitle, int nDataState);
+
+    int GetMode() const { return m_nMode; }
+    CVyrReportPage& Page() { return *m_pPage; }
+    // Hands the finished page to the page list (once) and returns the list.
+    CVyrReportPageList& Pages();
+
+private:
+    int m_nMode;
+    CVyrReportSource m_source;
+    std::unique_ptr<CVyrReportPage> m_page;
+    CVyrReportPage* m_pPage;
+    CVyrReportPageList m_pages;
+};
+
+// The save dialog's filter of the metering and tap reports.
+inline constexpr const char* kVyrMeteringFileFilter = "Save Metering Files (*.txt)|*.txt|All Files (*.*)|*.*||";
+} // namespace vyr
