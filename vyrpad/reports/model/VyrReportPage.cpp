@@ -104,20 +104,20 @@ void CVyrReportPage::AddTwoColumnLine(const std::string& strFirstLabel, const st
                              strFirstUnit.c_str(), strSecondLabel.c_str(), strSecondValue.c_str()));
 }
 
-void CVyrReportPage::AddLogicLines(const CVyrLogicLineSpec& spec)
+void CVyrReportPage::AddLogicLines(const CVyrLogicLineSpec& request)
 {
-    const char* pszJoin = spec.m_strLogicType == kVyrAndText ? "  *  " : "  +  ";
-    std::string strLine = spec.m_strLabel + " = ";
+    const char* pszJoin = request.m_strLogicType == kVyrAndText ? "  *  " : "  +  ";
+    std::string strLine = request.m_strLabel + " = ";
     int nItems = 0;
     bool bWritten = false;
-    const size_t nNames = std::min(spec.m_astrNames.size(), spec.m_anSelected.size());
+    const size_t nNames = std::min(request.m_astrNames.size(), request.m_anSelected.size());
     for (size_t k = 0; k < nNames; ++k)
     {
-        if (spec.m_anSelected[k] == 0)
+        if (request.m_anSelected[k] == 0)
             continue;
         if (nItems > 0 || bWritten)
             strLine += pszJoin;
-        strLine += spec.m_astrNames[k];
+        strLine += request.m_astrNames[k];
         if (++nItems == 4)
         {
             AddLine(strLine);
@@ -136,17 +136,17 @@ void CVyrReportPage::AddLogicLines(const CVyrLogicLineSpec& spec)
         AddBlankLine();
 }
 
-void CVyrReportPage::AddInputMapLines(const CVyrInputMapLineSpec& spec, int nTermCount)
+void CVyrReportPage::AddInputMapLines(const CVyrInputMapLineSpec& request, int nTermCount)
 {
-    const char* pszJoin = spec.m_strLogicType == kVyrAndText ? " * " : " + ";
-    const char* pszPrefix = spec.m_nKind == 1 ? "I" : spec.m_nKind == 2 ? "FB" : "";
-    std::string strLine = spec.m_strLabel + " = ";
+    const char* pszJoin = request.m_strLogicType == kVyrAndText ? " * " : " + ";
+    const char* pszPrefix = request.m_nKind == 1 ? "I" : request.m_nKind == 2 ? "FB" : "";
+    std::string strLine = request.m_strLabel + " = ";
     int nTerms = 0;
     bool bWritten = false;
-    const int nCount = std::min(nTermCount, static_cast<int>(spec.m_anEntries.size()));
+    const int nCount = std::min(nTermCount, static_cast<int>(request.m_anEntries.size()));
     for (int k = 0; k < nCount; ++k)
     {
-        const int32_t nEntry = spec.m_anEntries[static_cast<size_t>(k)];
+        const int32_t nEntry = request.m_anEntries[static_cast<size_t>(k)];
         if (nEntry < 0)
             continue;
         if (nTerms > 0 || bWritten)

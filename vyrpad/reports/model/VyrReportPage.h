@@ -85,10 +85,10 @@ public:
                           const std::string& strFirstUnit);
     // The label, " = " and the taking-part names, four to a line; a continuation line starts with three
     // blanks. The lines carry no line end; a blank line closes the expression. Nothing when no name takes part.
-    void AddLogicLines(const CVyrLogicLineSpec& spec);
+    void AddLogicLines(const CVyrLogicLineSpec& request);
     // The label, " = " and the used terms ("I3", "(FB2)"), seven to a line; a continuation line starts with 13
     // blanks. nTermCount terms are looked at (9 on the VYR6100, 8 on the others). As the logic lines otherwise.
-    void AddInputMapLines(const CVyrInputMapLineSpec& spec, int nTermCount);
+    void AddInputMapLines(const CVyrInputMapLineSpec& request, int nTermCount);
     // The common report header: two blank lines, the title line ("#", the character 7, the title and two line
     // ends), the unit's identity, access mode, the print date and time of the time service's clock, the
     // versions and, unless nDataState is kVyrReportNoSource, where the data came from; then two line ends.

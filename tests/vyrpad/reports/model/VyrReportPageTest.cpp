@@ -172,15 +172,15 @@ TEST_F(VyrReportPageFixture, LogicLinesFourToALineAndAlwaysClosed)
     };
     for (const CLogicCase& c : cases)
     {
-        CVyrLogicLineSpec spec;
-        spec.m_strLogicType = c.m_pszType;
-        spec.m_strLabel = "OUT";
-        spec.m_astrNames = {"A", "X", "B", "C", "D", "E"};
+        CVyrLogicLineSpec request;
+        request.m_strLogicType = c.m_pszType;
+        request.m_strLabel = "OUT";
+        request.m_astrNames = {"A", "X", "B", "C", "D", "E"};
         const int aSelect[] = {0, 2, 3, 4, 5};
         for (int n = 0; n < c.m_nSelected; ++n)
-            spec.m_anSelected[static_cast<size_t>(aSelect[n])] = 1;
+            request.m_anSelected[static_cast<size_t>(aSelect[n])] = 1;
         CVyrReportPage logic;
-        logic.AddLogicLines(spec);
+        logic.AddLogicLines(request);
         ASSERT_EQ(logic.GetLineCount(), static_cast<int>(c.m_lines.size())) << c.m_nSelected;
         for (int n = 0; n < logic.GetLineCount(); ++n)
             EXPECT_EQ(logic.GetLine(n), c.m_lines[static_cast<size_t>(n)]) << c.m_nSelected;
@@ -189,26 +189,26 @@ TEST_F(VyrReportPageFixture, LogicLinesFourToALineAndAlwaysClosed)
 
 TEST_F(VyrReportPageFixture, InputMapLinesSevenToALine)
 {
-    CVyrInputMapLineSpec spec;
-    spec.m_strLogicType = "OR";
-    spec.m_strLabel = "IN1";
-    spec.m_nKind = 1;
-    spec.m_anEntries.fill(1);
-    spec.m_anEntries[1] = 0;  // inverted
-    spec.m_anEntries[12] = 1; // past the terms looked at
-    page.AddInputMapLines(spec, 8);
+    CVyrInputMapLineSpec request;
+    request.m_strLogicType = "OR";
+    request.m_strLabel = "IN1";
+    request.m_nKind = 1;
+    request.m_anEntries.fill(1);
+    request.m_anEntries[1] = 0;  // inverted
+    request.m_anEntries[12] = 1; // past the terms looked at
+    page.AddInputMapLines(request, 8);
     ASSERT_EQ(page.GetLineCount(), 3);
     EXPECT_EQ(page.GetLine(0), "IN1 = I1 + (I2) + I3 + I4 + I5 + I6 + I7");
     EXPECT_EQ(page.GetLine(1), std::string(13, ' ') + " + I8");
     EXPECT_EQ(page.GetLine(2), "\r\n");
 
     CVyrReportPage seven;
-    spec.m_strLogicType = "AND";
-    spec.m_nKind = 2;
-    spec.m_anEntries.fill(-1);
+    request.m_strLogicType = "AND";
+    request.m_nKind = 2;
+    request.m_anEntries.fill(-1);
     for (size_t n = 0; n < 7; ++n)
-        spec.m_anEntries[n] = 1;
-    seven.AddInputMapLines(spec, 9);
+        request.m_anEntries[n] = 1;
+    seven.AddInputMapLines(request, 9);
     ASSERT_EQ(seven.GetLineCount(), 2);
     EXPECT_EQ(seven.GetLine(0), "IN1 = FB1 * FB2 * FB3 * FB4 * FB5 * FB6 * FB7");
     EXPECT_EQ(seven.GetLine(1), "\r\n");
