@@ -575,7 +575,7 @@ constexpr bool DirectionalOffers32Elements(int nRelayType, float fFirmware, bool
 // name tables its type reads (the KZR4300X family its own).
 constexpr bool UsesKzr4300XNames(int nRelayType)
 {
-    return nRelayType >= kKzr4300X && nRelayType <= kKzr4300XSEV;
+    return IsKzr4300XFamily(nRelayType);
 }
 inline constexpr float kFirmwareLogic32Elements = 1.79f;   // above: the 32P-2 and 32N-2 outputs
 inline constexpr float kFirmwareLogicSyncLocal = 1.92f;    // above: 25 (SYNC), LOCAL, TGT, SIA inputs; SBA output

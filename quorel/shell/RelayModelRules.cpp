@@ -170,7 +170,7 @@ void MarkUnavailablePages(CRelayModelState& state)
             tabs[kTabUserDisplayMessages] = kDataNotAvailable;
     }
 
-    if (nType >= kKzr4300X && nType <= kKzr4300XSEV)
+    if (IsKzr4300XFamily(nType))
     {
         tabs[kTabUserLogicalIoNames] = tabs[kTabUserLogicalIoConfig] = tabs[kTabBreakerFailure] = kDataNotAvailable;
         tabs[kTabUserRegisters] = tabs[kTabUserDisplayMessages] = kDataDefault;

@@ -24,7 +24,7 @@ std::string NameOf(const char* field, size_t size)
 
 bool CPhysicalForcing::IsKzr4300XFamily() const
 {
-    return m_nRelayType >= kKzr4300X && m_nRelayType <= kKzr4300XSEV;
+    return ::IsKzr4300XFamily(m_nRelayType);
 }
 
 int CPhysicalForcing::Rows() const

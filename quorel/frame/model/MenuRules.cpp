@@ -329,7 +329,7 @@ int MonitorDialogFor(int nID, int nRelayType)
     case ID_MONITORING_MAXMIN_DEMAND:
         return 251;
     case ID_MONITORING_PHYSICAL_IO:
-        return nRelayType >= kKzr4300X && nRelayType <= kKzr4300XSEV ? 288 : 252;
+        return IsKzr4300XFamily(nRelayType) ? 288 : 252;
     case ID_MONITORING_LOGICAL_INPUTS:
         return 257;
     case ID_MONITORING_LOGICAL_OUTPUTS:

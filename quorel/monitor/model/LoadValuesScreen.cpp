@@ -76,7 +76,7 @@ void UpdateLayout(CMonitorScreen& screen, bool bPrefix737, bool bDelta, const CL
         else
             screen.Text(IDC_LOAD_3KV0_CAPTION, "").Show(IDC_LOAD_3KV0, false).Show(IDC_LOAD_3KV0_ANGLE, false);
     }
-    if (nType == kKzr6100 || (nType >= kKzr4300X && nType <= kKzr4300XSEV))
+    if (nType == kKzr6100 || IsKzr4300XFamily(nType))
         screen.Text(IDC_LOAD_3KV0_CAPTION, "").Show(IDC_LOAD_3KV0, false).Show(IDC_LOAD_3KV0_ANGLE, false);
 
     EnableAll(screen, kVoltageCaptions);

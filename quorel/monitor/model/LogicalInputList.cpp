@@ -18,7 +18,7 @@ constexpr int kKzr4300XEntries = static_cast<int>(std::size(kKzr4300XNames));
 } // namespace
 
 CLogicalInputList::CLogicalInputList(int nRelayType, float fFirmware, bool bSpecialFirmware)
-    : m_bKzr4300X(nRelayType >= kKzr4300X && nRelayType <= kKzr4300XSEV),
+    : m_bKzr4300X(IsKzr4300XFamily(nRelayType)),
       m_bExtendedList(fFirmware >= kExtendedListFrom && nRelayType > kKzr6100 && !bSpecialFirmware),
       m_fFirmware(fFirmware)
 {

@@ -47,7 +47,7 @@ constexpr double kWideReferenceAbove = 4.7;
 
 bool IsKzr4300XType(int nRelayType)
 {
-    return nRelayType >= kKzr4300X && nRelayType <= kKzr4300XSEV;
+    return IsKzr4300XFamily(nRelayType);
 }
 
 int OutputCount(int nRelayType, float fFirmware, bool bSpecialFirmware)

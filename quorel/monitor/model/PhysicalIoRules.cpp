@@ -23,7 +23,7 @@ constexpr uint32_t kSixInputRow = 1u << 8;
 
 bool IsKzr4300X(int nRelayType)
 {
-    return nRelayType >= kKzr4300X && nRelayType <= kKzr4300XSEV;
+    return IsKzr4300XFamily(nRelayType);
 }
 
 std::vector<std::string> Labels(const char* const* apszLabels, int nCount)

@@ -173,7 +173,7 @@ const CCaptureBox* FindBox(std::span<const CCaptureBox> boxes, int nControl)
 std::vector<int> HiddenTriggerBoxes(const CCaptureRelay& relay)
 {
     std::vector<int> hidden;
-    if (relay.m_nRelayType >= kKzr4300X && relay.m_nRelayType <= kKzr4300XSEV)
+    if (IsKzr4300XFamily(relay.m_nRelayType))
         hidden.assign(std::begin(kKzr4300XHiddenBoxes), std::end(kKzr4300XHiddenBoxes));
     if (!CaptureHas59GTrigger(relay.m_fFirmware, relay.m_bSpecialFirmware) &&
         std::find(hidden.begin(), hidden.end(), kBox59G) == hidden.end())

@@ -66,7 +66,7 @@ EElementDialog DialogOfButton(EGroupButton nButton, int nRelayType)
 
 bool IsStackedLayout(int nRelayType)
 {
-    return nRelayType >= kKzr4300X && nRelayType <= kKzr4300XSEV;
+    return IsKzr4300XFamily(nRelayType);
 }
 
 std::array<CGroupButtonState, kGroupButtonCount> GroupButtonStates(const CGroupPageRelay& relay,
