@@ -75,20 +75,21 @@ void CVyrWaveFormCapturePage::BuildTemplate(CDialogTemplate& t)
     }
 
     // The record types at a glance.
-    constexpr int kWaveTableX[] = {225, 270, 335, 395};
+    constexpr int kWaveTableX[] = {222, 268, 342, 406};
+    constexpr int kWaveTableCx[] = {44, 72, 62, 72};
     constexpr const char* kWaveTableTitles[] = {"Record Type", "Number of Records", "Size of Records",
                                                 "Trigger Positions"};
     t.GroupBox(IDC_STATIC, "").At(215, 80, 268, 64);
     for (size_t c = 0; c < std::size(kWaveTableX); ++c)
-        t.Text(IDC_STATIC, kWaveTableTitles[c]).At(kWaveTableX[c], 88, 64, 9);
+        t.Text(IDC_STATIC, kWaveTableTitles[c]).At(kWaveTableX[c], 88, kWaveTableCx[c], 9);
     const std::string* recordTypes = m_pWaveCapture->m_astrRecordType;
     for (int nType = 0; nType < CaptureModeWord::kRecordTypes; ++nType)
     {
         const int y = 99 + 10 * nType;
-        t.Text(IDC_STATIC, recordTypes[nType]).At(kWaveTableX[0], y, 40, 9);
-        t.Text(IDC_STATIC, VyrRecordCountText(nType), SS_CENTER).At(kWaveTableX[1], y, 50, 9);
-        t.Text(IDC_STATIC, VyrRecordSizeText(nType)).At(kWaveTableX[2], y, 50, 9);
-        t.Text(IDC_STATIC, CaptureModeWord::TriggerPositionRange(nType)).At(kWaveTableX[3], y, 60, 9);
+        t.Text(IDC_STATIC, recordTypes[nType]).At(kWaveTableX[0], y, kWaveTableCx[0], 9);
+        t.Text(IDC_STATIC, VyrRecordCountText(nType), SS_CENTER).At(kWaveTableX[1], y, kWaveTableCx[1], 9);
+        t.Text(IDC_STATIC, VyrRecordSizeText(nType)).At(kWaveTableX[2], y, kWaveTableCx[2], 9);
+        t.Text(IDC_STATIC, CaptureModeWord::TriggerPositionRange(nType)).At(kWaveTableX[3], y, kWaveTableCx[3], 9);
     }
     t.Row().Stretch();
     AddFileSourceRow(t);
