@@ -125,6 +125,7 @@ void CVyrWaveFormCapturePage::UpdateDisplay()
 void CVyrWaveFormCapturePage::ShowValues()
 {
     CVyrWaveCapture& record = *m_pWaveCapture;
+    record.SetIndex();
     SetDlgItemText(kVyrRecordTypeField, VyrRecordTypeText(record));
     SetDlgItemText(kVyrTriggerPositionField, VyrTriggerPositionText(record, m_manager.RangeTable()));
     SetDlgItemText(kVyrSingleShotField, VyrSingleShotText(record));

@@ -132,10 +132,12 @@ std::string VyrRecordTypeText(const CVyrWaveCapture& record)
     return record.m_astrRecordType[VyrRecordType(record)];
 }
 
-std::string VyrTriggerPositionText(CVyrWaveCapture& record, const CSettingRangeTable& ranges)
+std::string VyrTriggerPositionText(const CVyrWaveCapture& record, const CSettingRangeTable& ranges)
 {
-    record.SetIndex();
-    return ranges.FormatSettingValue(record.m_lTriggerPosition, record.m_index.m_anRow[0]);
+    CVyrWaveCapture indexed;
+    indexed.m_nModeWord = record.m_nModeWord;
+    indexed.SetIndex();
+    return ranges.FormatSettingValue(record.m_lTriggerPosition, indexed.m_index.m_anRow[0]);
 }
 
 std::string VyrSingleShotText(const CVyrWaveCapture& record)

@@ -47,11 +47,12 @@ bool ShowsVyrTriggerBox(int nControl, bool bThreeWindings);
 bool IsVyrTriggerSet(const CVyrWaveCapture& record, const CVyrTriggerBox& box);
 void SetVyrTrigger(CVyrWaveCapture& record, const CVyrTriggerBox& box, bool bOn);
 
-// The record type (0 to 3) and the texts the fields show: the record's record-type text, the trigger position
-// through the record's scale row (the row brought up to date first), the record's "OFF"/"ON" of bits 6 and 7.
+// The record type (0 to 3) and the texts the fields show (and the settings report prints): the record's record-type
+// text, the trigger position through the scale row of the record type (whatever row the record's index holds; the
+// record is not changed), the record's "OFF"/"ON" of bits 6 and 7.
 int VyrRecordType(const CVyrWaveCapture& record);
 std::string VyrRecordTypeText(const CVyrWaveCapture& record);
-std::string VyrTriggerPositionText(CVyrWaveCapture& record, const CSettingRangeTable& ranges);
+std::string VyrTriggerPositionText(const CVyrWaveCapture& record, const CSettingRangeTable& ranges);
 std::string VyrSingleShotText(const CVyrWaveCapture& record);
 std::string VyrAppendedText(const CVyrWaveCapture& record);
 
