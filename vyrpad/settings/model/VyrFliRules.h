@@ -21,7 +21,7 @@ inline constexpr int kFliTypedNameLength = 8;
 inline constexpr const char* kFliChooserCaption = "FLI Index & User Names";
 // The settings report's placeholder of an entry without an element, and its column titles.
 inline constexpr const char* kFliReportNoElement = "--------";
-inline constexpr const char* kFliReportElementTitle = "Logical Input";
+inline constexpr const char* kFliReportElementTitle = "Logical Inputs";
 inline constexpr const char* kFliReportNameTitle = "User Name";
 
 // The page's text of the element an index forces: "----" for 255, the element's name in the table of the relay's
