@@ -163,6 +163,11 @@ void CSettingsManagerWnd::OnUploadFromRelay()
     m_manager.OnUploadFromRelay();
 }
 
+void CSettingsManagerWnd::OnPrint()
+{
+    m_manager.OnPrint();
+}
+
 void CSettingsManagerWnd::OnSaveFile()
 {
     m_manager.OnSaveFile();
