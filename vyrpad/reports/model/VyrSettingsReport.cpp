@@ -51,16 +51,8 @@ constexpr const char* kVyrGroupNoChoice = "----";
 std::string VyrGroupChoice(std::span<const char* const> choices, int32_t lValue)
 {
     return lValue >= 0 && static_cast<size_t>(lValue) < choices.size() ? choices[static_cast<size_t>(lValue)]
-                                                                        : kVyrGroupNoChoice;
+                                                                       : kVyrGroupNoChoice;
 }
-
-// The kinds of the element blocks of a winding.
-enum class EVyrElementKind
-{
-    kTime,
-    kInstantaneous,
-    kHighSet,
-};
 
 // The index entries of one winding's values.
 struct CVyrWindingEntries
@@ -77,20 +69,27 @@ struct CVyrWindingEntries
 };
 using CVyrReportGroup = CVyrSettings;
 constexpr CVyrWindingEntries kVyrWindingEntries[] = {
-    {CVyrReportGroup::kIx51PPickupW1, CVyrReportGroup::kIx51PTimeDialW1, CVyrReportGroup::kIx51PDelayW1, CVyrReportGroup::kIx50PPickupXW1, CVyrReportGroup::kIx50PTimeDialW1,
-     CVyrReportGroup::kIx50PDelayW1, CVyrReportGroup::kIx150PPickupXW1, CVyrReportGroup::kIx150PDelayW1, CVyrReportGroup::kIx46PickupW1, CVyrReportGroup::kIx46TimeDialW1,
-     CVyrReportGroup::kIx46DelayW1, CVyrReportGroup::kIx51NPickupW1, CVyrReportGroup::kIx51NTimeDialW1, CVyrReportGroup::kIx51NDelayW1, CVyrReportGroup::kIx50NPickupXW1,
-     CVyrReportGroup::kIx50NTimeDialW1, CVyrReportGroup::kIx50NDelayW1, CVyrReportGroup::kIx150NPickupXW1, CVyrReportGroup::kIx150NDelayW1, CVyrReportGroup::kIxLevelDetect1PickupX, -1},
-    {CVyrReportGroup::kIx51PPickupW2, CVyrReportGroup::kIx51PTimeDialW2, CVyrReportGroup::kIx51PDelayW2, CVyrReportGroup::kIx50PPickupXW2, CVyrReportGroup::kIx50PTimeDialW2,
-     CVyrReportGroup::kIx50PDelayW2, CVyrReportGroup::kIx150PPickupXW2, CVyrReportGroup::kIx150PDelayW2, CVyrReportGroup::kIx46PickupW2, CVyrReportGroup::kIx46TimeDialW2,
-     CVyrReportGroup::kIx46DelayW2, CVyrReportGroup::kIx51NPickupW2, CVyrReportGroup::kIx51NTimeDialW2, CVyrReportGroup::kIx51NDelayW2, CVyrReportGroup::kIx50NPickupXW2,
-     CVyrReportGroup::kIx50NTimeDialW2, CVyrReportGroup::kIx50NDelayW2, CVyrReportGroup::kIx150NPickupXW2, CVyrReportGroup::kIx150NDelayW2, CVyrReportGroup::kIxLevelDetect2PickupX,
-     CVyrReportGroup::kIxDisturb2PickupX},
-    {CVyrReportGroup::kIx51PPickupW3, CVyrReportGroup::kIx51PTimeDialW3, CVyrReportGroup::kIx51PDelayW3, CVyrReportGroup::kIx50PPickupXW3, CVyrReportGroup::kIx50PTimeDialW3,
-     CVyrReportGroup::kIx50PDelayW3, CVyrReportGroup::kIx150PPickupXW3, CVyrReportGroup::kIx150PDelayW3, CVyrReportGroup::kIx46PickupW3, CVyrReportGroup::kIx46TimeDialW3,
-     CVyrReportGroup::kIx46DelayW3, CVyrReportGroup::kIx51NPickupW3, CVyrReportGroup::kIx51NTimeDialW3, CVyrReportGroup::kIx51NDelayW3, CVyrReportGroup::kIx50NPickupXW3,
-     CVyrReportGroup::kIx50NTimeDialW3, CVyrReportGroup::kIx50NDelayW3, CVyrReportGroup::kIx150NPickupXW3, CVyrReportGroup::kIx150NDelayW3, CVyrReportGroup::kIxLevelDetect3PickupX,
-     CVyrReportGroup::kIxDisturb3PickupX},
+    {CVyrReportGroup::kIx51PPickupW1,   CVyrReportGroup::kIx51PTimeDialW1,       CVyrReportGroup::kIx51PDelayW1,
+     CVyrReportGroup::kIx50PPickupXW1,  CVyrReportGroup::kIx50PTimeDialW1,       CVyrReportGroup::kIx50PDelayW1,
+     CVyrReportGroup::kIx150PPickupXW1, CVyrReportGroup::kIx150PDelayW1,         CVyrReportGroup::kIx46PickupW1,
+     CVyrReportGroup::kIx46TimeDialW1,  CVyrReportGroup::kIx46DelayW1,           CVyrReportGroup::kIx51NPickupW1,
+     CVyrReportGroup::kIx51NTimeDialW1, CVyrReportGroup::kIx51NDelayW1,          CVyrReportGroup::kIx50NPickupXW1,
+     CVyrReportGroup::kIx50NTimeDialW1, CVyrReportGroup::kIx50NDelayW1,          CVyrReportGroup::kIx150NPickupXW1,
+     CVyrReportGroup::kIx150NDelayW1,   CVyrReportGroup::kIxLevelDetect1PickupX, -1},
+    {CVyrReportGroup::kIx51PPickupW2,   CVyrReportGroup::kIx51PTimeDialW2,       CVyrReportGroup::kIx51PDelayW2,
+     CVyrReportGroup::kIx50PPickupXW2,  CVyrReportGroup::kIx50PTimeDialW2,       CVyrReportGroup::kIx50PDelayW2,
+     CVyrReportGroup::kIx150PPickupXW2, CVyrReportGroup::kIx150PDelayW2,         CVyrReportGroup::kIx46PickupW2,
+     CVyrReportGroup::kIx46TimeDialW2,  CVyrReportGroup::kIx46DelayW2,           CVyrReportGroup::kIx51NPickupW2,
+     CVyrReportGroup::kIx51NTimeDialW2, CVyrReportGroup::kIx51NDelayW2,          CVyrReportGroup::kIx50NPickupXW2,
+     CVyrReportGroup::kIx50NTimeDialW2, CVyrReportGroup::kIx50NDelayW2,          CVyrReportGroup::kIx150NPickupXW2,
+     CVyrReportGroup::kIx150NDelayW2,   CVyrReportGroup::kIxLevelDetect2PickupX, CVyrReportGroup::kIxDisturb2PickupX},
+    {CVyrReportGroup::kIx51PPickupW3,   CVyrReportGroup::kIx51PTimeDialW3,       CVyrReportGroup::kIx51PDelayW3,
+     CVyrReportGroup::kIx50PPickupXW3,  CVyrReportGroup::kIx50PTimeDialW3,       CVyrReportGroup::kIx50PDelayW3,
+     CVyrReportGroup::kIx150PPickupXW3, CVyrReportGroup::kIx150PDelayW3,         CVyrReportGroup::kIx46PickupW3,
+     CVyrReportGroup::kIx46TimeDialW3,  CVyrReportGroup::kIx46DelayW3,           CVyrReportGroup::kIx51NPickupW3,
+     CVyrReportGroup::kIx51NTimeDialW3, CVyrReportGroup::kIx51NDelayW3,          CVyrReportGroup::kIx50NPickupXW3,
+     CVyrReportGroup::kIx50NTimeDialW3, CVyrReportGroup::kIx50NDelayW3,          CVyrReportGroup::kIx150NPickupXW3,
+     CVyrReportGroup::kIx150NDelayW3,   CVyrReportGroup::kIxLevelDetect3PickupX, CVyrReportGroup::kIxDisturb3PickupX},
 };
 
 // The names and pickup labels of a winding's element blocks, in report order: phase, neutral (or ground), 46.
@@ -107,8 +106,8 @@ struct CVyrWindingNames
     const char* m_pszDisturb;
     const char* m_psz150PPickup; // "Pickup" or "PickupX"
 };
-constexpr CVyrWindingNames kVyrWinding1Names = {"51P-1", "50P-1", "150P-1", "51N-1",          "50N-1",
-                                                "150N-1", "46-1", "Level Detect-1", nullptr, "Pickup"};
+constexpr CVyrWindingNames kVyrWinding1Names = {"51P-1",  "50P-1", "150P-1",         "51N-1", "50N-1",
+                                                "150N-1", "46-1",  "Level Detect-1", nullptr, "Pickup"};
 constexpr CVyrWindingNames kVyrWinding2NeutralNames = {"51P-2",  "50P-2", "150P-2",         "51N-2",     "50N-2",
                                                        "150N-2", "46-2",  "Level Detect-2", "Disturb 2", "PickupX"};
 constexpr CVyrWindingNames kVyrWinding2GroundNames = {"51P-2",  "50P-2", "150P-2",         "51G-2",     "50G-2",
@@ -151,7 +150,8 @@ std::string VyrHeadingText(const std::string& strTitle, int nStyle)
     case -1:
     {
         const int nDashes = kVyrRuleTitleWidth - static_cast<int>(strTitle.size());
-        return std::string(kVyrRuleDashes, '-') + strTitle + std::string(nDashes > 0 ? static_cast<size_t>(nDashes) : 0, '-');
+        return std::string(kVyrRuleDashes, '-') + strTitle +
+               std::string(nDashes > 0 ? static_cast<size_t>(nDashes) : 0, '-');
     }
     default:
         return {};
@@ -371,30 +371,36 @@ void CVyrSettingsReport::AddWindingElements(int nWinding)
     const CVyrSettings& g = m_group;
     const int32_t* rows = g.m_index.m_anRow;
     const CVyrWindingEntries& e = kVyrWindingEntries[nWinding - 1];
-    const CVyrWindingNames& n = nWinding == 1   ? kVyrWinding1Names
-                                : nWinding == 3 ? kVyrWinding3Names
+    const CVyrWindingNames& n = nWinding == 1      ? kVyrWinding1Names
+                                : nWinding == 3    ? kVyrWinding3Names
                                 : m_bThreeWindings ? kVyrWinding2NeutralNames
                                                    : kVyrWinding2GroundNames;
     const int32_t* b = nWinding == 1 ? g.m_alWinding1 : nWinding == 2 ? g.m_alWinding2 : g.m_alWinding3;
 
-    if (AddTimeElement(n.m_psz51P, b[CVyrReportGroup::k51PCurve], b[CVyrReportGroup::k51PPickup], rows[e.m_n51PPickup], "Pickup",
-                       b[CVyrReportGroup::k51PTimeDial], rows[e.m_n51PTimeDial], b[CVyrReportGroup::k51PDelay], rows[e.m_n51PDelay]))
+    if (AddTimeElement(n.m_psz51P, b[CVyrReportGroup::k51PCurve], b[CVyrReportGroup::k51PPickup], rows[e.m_n51PPickup],
+                       "Pickup", b[CVyrReportGroup::k51PTimeDial], rows[e.m_n51PTimeDial],
+                       b[CVyrReportGroup::k51PDelay], rows[e.m_n51PDelay]))
     {
-        AddInstantaneousElement(n.m_psz50P, b[CVyrReportGroup::k50PCurve], b[CVyrReportGroup::k50PPickupX], rows[e.m_n50PPickupX], "Pickup",
-                                b[CVyrReportGroup::k50PTimeDial], rows[e.m_n50PTimeDial], b[CVyrReportGroup::k50PDelay], rows[e.m_n50PDelay]);
-        AddHighSetElement(n.m_psz150P, b[CVyrReportGroup::k150PCurve], b[CVyrReportGroup::k150PPickupX], rows[e.m_n150PPickupX],
-                          n.m_psz150PPickup, b[CVyrReportGroup::k150PTimeDelay], rows[e.m_n150PDelay]);
+        AddInstantaneousElement(n.m_psz50P, b[CVyrReportGroup::k50PCurve], b[CVyrReportGroup::k50PPickupX],
+                                rows[e.m_n50PPickupX], "Pickup", b[CVyrReportGroup::k50PTimeDial],
+                                rows[e.m_n50PTimeDial], b[CVyrReportGroup::k50PDelay], rows[e.m_n50PDelay]);
+        AddHighSetElement(n.m_psz150P, b[CVyrReportGroup::k150PCurve], b[CVyrReportGroup::k150PPickupX],
+                          rows[e.m_n150PPickupX], n.m_psz150PPickup, b[CVyrReportGroup::k150PTimeDelay],
+                          rows[e.m_n150PDelay]);
     }
-    if (AddTimeElement(n.m_psz51N, b[CVyrReportGroup::k51NCurve], b[CVyrReportGroup::k51NPickup], rows[e.m_n51NPickup], "Pickup",
-                       b[CVyrReportGroup::k51NTimeDial], rows[e.m_n51NTimeDial], b[CVyrReportGroup::k51NDelay], rows[e.m_n51NDelay]))
+    if (AddTimeElement(n.m_psz51N, b[CVyrReportGroup::k51NCurve], b[CVyrReportGroup::k51NPickup], rows[e.m_n51NPickup],
+                       "Pickup", b[CVyrReportGroup::k51NTimeDial], rows[e.m_n51NTimeDial],
+                       b[CVyrReportGroup::k51NDelay], rows[e.m_n51NDelay]))
     {
-        AddInstantaneousElement(n.m_psz50N, b[CVyrReportGroup::k50NCurve], b[CVyrReportGroup::k50NPickupX], rows[e.m_n50NPickupX], "PickupX",
-                                b[CVyrReportGroup::k50NTimeDial], rows[e.m_n50NTimeDial], b[CVyrReportGroup::k50NDelay], rows[e.m_n50NDelay]);
-        AddHighSetElement(n.m_psz150N, b[CVyrReportGroup::k150NCurve], b[CVyrReportGroup::k150NPickupX], rows[e.m_n150NPickupX], "PickupX",
-                          b[CVyrReportGroup::k150NTimeDelay], rows[e.m_n150NDelay]);
+        AddInstantaneousElement(n.m_psz50N, b[CVyrReportGroup::k50NCurve], b[CVyrReportGroup::k50NPickupX],
+                                rows[e.m_n50NPickupX], "PickupX", b[CVyrReportGroup::k50NTimeDial],
+                                rows[e.m_n50NTimeDial], b[CVyrReportGroup::k50NDelay], rows[e.m_n50NDelay]);
+        AddHighSetElement(n.m_psz150N, b[CVyrReportGroup::k150NCurve], b[CVyrReportGroup::k150NPickupX],
+                          rows[e.m_n150NPickupX], "PickupX", b[CVyrReportGroup::k150NTimeDelay], rows[e.m_n150NDelay]);
     }
-    AddTimeElement(n.m_psz46, b[CVyrReportGroup::k46Curve], b[CVyrReportGroup::k46Pickup], rows[e.m_n46Pickup], "PickupX", b[CVyrReportGroup::k46TimeDial],
-                   rows[e.m_n46TimeDial], b[CVyrReportGroup::k46Delay], rows[e.m_n46Delay]);
+    AddTimeElement(n.m_psz46, b[CVyrReportGroup::k46Curve], b[CVyrReportGroup::k46Pickup], rows[e.m_n46Pickup],
+                   "PickupX", b[CVyrReportGroup::k46TimeDial], rows[e.m_n46TimeDial], b[CVyrReportGroup::k46Delay],
+                   rows[e.m_n46Delay]);
     const int32_t lLevelDetect = nWinding == 1   ? g.m_lLevelDetect1PickupX
                                  : nWinding == 2 ? g.m_lLevelDetect2PickupX
                                                  : g.m_lLevelDetect3PickupX;
@@ -409,19 +415,21 @@ void CVyrSettingsReport::AddGroundLines()
     const CVyrSettings& g = m_group;
     const int32_t* rows = g.m_index.m_anRow;
     AddHeading("Ground OverCurrent", -1);
-    if (AddTimeElement("51G", g.m_l51GCurve, g.m_l51GPickup, rows[CVyrReportGroup::kIx51GPickup], "Pickup", g.m_l51GTimeDial,
-                       rows[CVyrReportGroup::kIx51GTimeDial], g.m_l51GDelay, rows[CVyrReportGroup::kIx51GDelay]))
+    if (AddTimeElement("51G", g.m_l51GCurve, g.m_l51GPickup, rows[CVyrReportGroup::kIx51GPickup], "Pickup",
+                       g.m_l51GTimeDial, rows[CVyrReportGroup::kIx51GTimeDial], g.m_l51GDelay,
+                       rows[CVyrReportGroup::kIx51GDelay]))
     {
         AddInstantaneousElement("50G", g.m_l50GCurve, g.m_l50GPickupX, rows[CVyrReportGroup::kIx50GPickupX], "Pickup",
-                                g.m_l50GTimeDial, rows[CVyrReportGroup::kIx50GTimeDial], g.m_l50GDelay, rows[CVyrReportGroup::kIx50GDelay]);
+                                g.m_l50GTimeDial, rows[CVyrReportGroup::kIx50GTimeDial], g.m_l50GDelay,
+                                rows[CVyrReportGroup::kIx50GDelay]);
         AddHighSetElement("150G", g.m_l150GCurve, g.m_l150GPickupX, rows[CVyrReportGroup::kIx150GPickupX], "PickupX",
                           g.m_l150GTimeDelay, rows[CVyrReportGroup::kIx150GDelay]);
     }
 }
 
 bool CVyrSettingsReport::AddTimeElement(const std::string& strName, int32_t lCurve, int32_t lPickup, int nPickupRow,
-                                        const char* pszPickupLabel, int32_t lTimeDial, int nTimeDialRow,
-                                        int32_t lDelay, int nDelayRow)
+                                        const char* pszPickupLabel, int32_t lTimeDial, int nTimeDialRow, int32_t lDelay,
+                                        int nDelayRow)
 {
     AddHeading(strName, 0);
     const std::string strCurve =
@@ -456,8 +464,8 @@ void CVyrSettingsReport::AddInstantaneousElement(const std::string& strName, int
         AddSetting(Formatted(lTimeDial, nTimeDialRow), "Time Dial");
 }
 
-void CVyrSettingsReport::AddHighSetElement(const std::string& strName, int32_t lEnable, int32_t lPickup,
-                                           int nPickupRow, const char* pszPickupLabel, int32_t lDelay, int nDelayRow)
+void CVyrSettingsReport::AddHighSetElement(const std::string& strName, int32_t lEnable, int32_t lPickup, int nPickupRow,
+                                           const char* pszPickupLabel, int32_t lDelay, int nDelayRow)
 {
     AddHeading(strName, 0);
     const std::string strEnable = VyrGroupChoice(CVyrSettings::GetEnableChoices(), lEnable);

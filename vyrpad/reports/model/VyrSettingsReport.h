@@ -20,21 +20,21 @@ struct CVyrSettingsRecords;
 // report page with its own header.
 enum EVyrSettingsSection : unsigned
 {
-    kVyrSectionPrimary = 50004,          // "Primary Settings"
-    kVyrSectionAlternate1 = 50051,       // "Alternate 1"
-    kVyrSectionAlternate2 = 50065,       // "Alternate 2"
-    kVyrSectionConfiguration = 50001,    // "Configuration Settings"
-    kVyrSectionProgrammableIo = 50178,   // "Programmable I/O"
-    kVyrSectionWaveform = 50113,         // "Waveform Capture"
-    kVyrSectionCounters = 50067,         // "Counters"
-    kVyrSectionAlarms = 50071,           // "Alarm Thresholds"
-    kVyrSectionFli = 50114,              // "FLI Index User Names"
-    kVyrSectionCommunications = 50208,   // "Communications"
-    kVyrSectionUliUlo = 50099,           // "ULI/ULO Configuration"
-    kVyrSectionUloNames = 50098,         // "User Logical Output Names"
-    kVyrSectionGlobalRegisters = 45169,  // "Global Register Mapping"
-    kVyrSectionUserRegisters = 50066,    // "User Definable Registers"
-    kVyrSectionMiscellaneous = 45212,    // "Miscellaneous"
+    kVyrSectionPrimary = 50004,         // "Primary Settings"
+    kVyrSectionAlternate1 = 50051,      // "Alternate 1"
+    kVyrSectionAlternate2 = 50065,      // "Alternate 2"
+    kVyrSectionConfiguration = 50001,   // "Configuration Settings"
+    kVyrSectionProgrammableIo = 50178,  // "Programmable I/O"
+    kVyrSectionWaveform = 50113,        // "Waveform Capture"
+    kVyrSectionCounters = 50067,        // "Counters"
+    kVyrSectionAlarms = 50071,          // "Alarm Thresholds"
+    kVyrSectionFli = 50114,             // "FLI Index User Names"
+    kVyrSectionCommunications = 50208,  // "Communications"
+    kVyrSectionUliUlo = 50099,          // "ULI/ULO Configuration"
+    kVyrSectionUloNames = 50098,        // "User Logical Output Names"
+    kVyrSectionGlobalRegisters = 45169, // "Global Register Mapping"
+    kVyrSectionUserRegisters = 50066,   // "User Definable Registers"
+    kVyrSectionMiscellaneous = 45212,   // "Miscellaneous"
 };
 
 // The sheet's tab whose data a section reports (its page state heads the section).
@@ -86,8 +86,7 @@ private:
     // One time-overcurrent element block; false when its curve is "Disable  ", so that the instantaneous and
     // high-set elements of its family are left out.
     bool AddTimeElement(const std::string& strName, int32_t lCurve, int32_t lPickup, int nPickupRow,
-                        const char* pszPickupLabel, int32_t lTimeDial, int nTimeDialRow, int32_t lDelay,
-                        int nDelayRow);
+                        const char* pszPickupLabel, int32_t lTimeDial, int nTimeDialRow, int32_t lDelay, int nDelayRow);
     void AddInstantaneousElement(const std::string& strName, int32_t lCurve, int32_t lPickup, int nPickupRow,
                                  const char* pszPickupLabel, int32_t lTimeDial, int nTimeDialRow, int32_t lDelay,
                                  int nDelayRow);
@@ -121,14 +120,14 @@ private:
     const CVyrSettingsRecords& m_records;
     const CVyrRelayState& m_state;
     CVyrReportSource m_source;
-    int m_nRelayType;                         // the relay type code of the model at hand
+    int m_nRelayType; // the relay type code of the model at hand
     bool m_bThreeWindings;
     bool m_bVoltageInputs;
     std::string m_strCatalog;
-    std::string m_strTitle;                   // the title of the section being written
-    std::unique_ptr<CVyrReportPage> m_page;   // the page of the section being written
+    std::string m_strTitle;                 // the title of the section being written
+    std::unique_ptr<CVyrReportPage> m_page; // the page of the section being written
     CVyrReportPage* m_pPage = nullptr;
-    CVyrSettings m_group;                     // the settings group being reported, with its own range rows
+    CVyrSettings m_group; // the settings group being reported, with its own range rows
     CSettingRangeTable m_ranges;
     CVyrReportPageList m_pages;
     bool m_bToFile;

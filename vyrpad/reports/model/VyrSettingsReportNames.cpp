@@ -6,8 +6,7 @@ namespace vyr
 {
 namespace
 {
-constexpr const char* kVyrTriggerWord1[] = {"87T",   "87H",   "51P-1",  "51N-1",
-                                            "50P-1", "50N-1", "150P-1", "150N-1"};
+constexpr const char* kVyrTriggerWord1[] = {"87T", "87H", "51P-1", "51N-1", "50P-1", "50N-1", "150P-1", "150N-1"};
 constexpr const char* kVyrTriggerWord2TwoWindings[] = {"46-1",  "51P-2",  "51G-2",  "50P-2",
                                                        "50G-2", "150P-2", "150G-2", "46-2"};
 constexpr const char* kVyrTriggerWord2ThreeWindings[] = {"46-1",  "51P-2",  "51N-2",  "50P-2",

@@ -358,7 +358,7 @@ void CVyrSettingsReport::AddCountersSection()
 void CVyrSettingsReport::AddAlarmSection()
 {
     const CVyrAlarm& alarm = m_records.m_alarm;
-    const int nLines = m_nRelayType == 0 ? kVyrFirstGenerationAlarms
+    const int nLines = m_nRelayType == 0  ? kVyrFirstGenerationAlarms
                        : m_bThreeWindings ? static_cast<int>(std::size(kVyrAlarmLines))
                                           : kVyrTwoWindingAlarms;
     for (int n = 0; n < nLines; ++n)
@@ -496,9 +496,12 @@ void CVyrSettingsReport::AddGlobalRegisterSection()
 void CVyrSettingsReport::AddUserRegisterSection()
 {
     const CUserReg& registers = m_records.m_userReg;
-    constexpr const char* kVyrRegisterLabels[CRegisterConfig::kValues] = {
-        "Scale",           "Source Register Address (4xxxx)", "Destination Data Type", "Destination Data Size",
-        "Source Scale Type", "Source Data Type"};
+    constexpr const char* kVyrRegisterLabels[CRegisterConfig::kValues] = {"Scale",
+                                                                          "Source Register Address (4xxxx)",
+                                                                          "Destination Data Type",
+                                                                          "Destination Data Size",
+                                                                          "Source Scale Type",
+                                                                          "Source Data Type"};
     for (int k = 0; k < CUserReg::kRegisters; ++k)
     {
         AddHeading(VyrRegisterTitle(k), 0);

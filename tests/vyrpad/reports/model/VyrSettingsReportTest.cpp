@@ -126,7 +126,7 @@ protected:
     std::unique_ptr<CSettingsSheetModel> m_pSheet;
 };
 
-std::string SettingLine(const std::string& label, const std::string& value)
+std::string VyrSettingsReportLine(const std::string& label, const std::string& value)
 {
     return FormatReportText("%-41s%s\r\n", label.c_str(), value.c_str());
 }
@@ -182,14 +182,15 @@ TEST_F(VyrSettingsReportTest, HeadingsAreRulesOrIndentedTitlesAndStandAloneOnlyI
     const auto at = [&rule](const std::vector<std::string>& lines)
     { return std::find(lines.begin(), lines.end(), rule) - lines.begin(); };
     ASSERT_LT(at(printed), static_cast<long>(printed.size()));
-    EXPECT_EQ(printed[static_cast<size_t>(at(printed)) + 1], SettingLine("87T Curve Select", "Percent Slope"));
+    EXPECT_EQ(printed[static_cast<size_t>(at(printed)) + 1],
+              VyrSettingsReportLine("87T Curve Select", "Percent Slope"));
     ASSERT_LT(at(saved), static_cast<long>(saved.size()));
     EXPECT_EQ(saved[static_cast<size_t>(at(saved)) - 1], "\r\n");
     EXPECT_EQ(saved[static_cast<size_t>(at(saved)) + 1], "\r\n");
 }
 
 // The lines of one element block of a group section as printed: from its heading to the next heading or rule.
-std::vector<std::string> ElementBlock(const std::vector<std::string>& lines, const std::string& heading)
+std::vector<std::string> VyrSettingsElementBlock(const std::vector<std::string>& lines, const std::string& heading)
 {
     std::vector<std::string> block;
     auto it = std::find(lines.begin(), lines.end(), heading);
@@ -205,28 +206,32 @@ TEST_F(VyrSettingsReportTest, ElementBlocksFollowTheirCurves)
     CVyrSettings& group = Records().m_primary;
     group.m_bUserCurves = 0; // catalog character 11 '1' gave the relay the user curves
     int32_t* w1 = group.m_alWinding1;
-    w1[CVyrSettings::k51PCurve] = 9;                // "Disable  "
-    w1[CVyrSettings::k51NCurve] = 4;                // "Definite Time"
+    w1[CVyrSettings::k51PCurve] = 9; // "Disable  "
+    w1[CVyrSettings::k51NCurve] = 4; // "Definite Time"
     w1[CVyrSettings::k51NDelay] = 150;
-    w1[CVyrSettings::k50NCurve] = 1;                // "Standard"
-    w1[CVyrSettings::k46Curve] = 10;                // a user curve, without the option
+    w1[CVyrSettings::k50NCurve] = 1; // "Standard"
+    w1[CVyrSettings::k46Curve] = 10; // a user curve, without the option
     group.m_lLevelDetect1PickupX = CVyrSettings::kLevelDetectDisabled;
     const std::vector<std::string> lines = PageLines(kTabPrimary);
 
-    EXPECT_EQ(ElementBlock(lines, "51P-1"), std::vector<std::string>{SettingLine("Curve", "Disabled")});
+    EXPECT_EQ(VyrSettingsElementBlock(lines, "51P-1"),
+              std::vector<std::string>{VyrSettingsReportLine("Curve", "Disabled")});
     EXPECT_THAT(lines, Not(Contains("50P-1"))) << "the 51P family is left out";
     EXPECT_THAT(lines, Not(Contains("150P-1")));
-    const std::vector<std::string> neutral = ElementBlock(lines, "51N-1");
+    const std::vector<std::string> neutral = VyrSettingsElementBlock(lines, "51N-1");
     ASSERT_EQ(neutral.size(), 3u);
-    EXPECT_EQ(neutral[0], SettingLine("Curve", "Definite Time"));
+    EXPECT_EQ(neutral[0], VyrSettingsReportLine("Curve", "Definite Time"));
     EXPECT_EQ(neutral[2].substr(0, 41), FormatReportText("%-41s", "Time Delay"));
-    EXPECT_EQ(ElementBlock(lines, "50N-1").size(), 2u) << "a standard curve has no time line";
-    EXPECT_EQ(ElementBlock(lines, "46-1").front(), SettingLine("Curve", "----")) << "not a curve without the option";
-    EXPECT_EQ(ElementBlock(lines, "Level Detect-1"), std::vector<std::string>{SettingLine("PickupX", "Disabled")});
-    EXPECT_EQ(ElementBlock(lines, "51G-2").size(), 3u) << "winding 2's ground family of a two-winding relay";
+    EXPECT_EQ(VyrSettingsElementBlock(lines, "50N-1").size(), 2u) << "a standard curve has no time line";
+    EXPECT_EQ(VyrSettingsElementBlock(lines, "46-1").front(), VyrSettingsReportLine("Curve", "----"))
+        << "not a curve without the option";
+    EXPECT_EQ(VyrSettingsElementBlock(lines, "Level Detect-1"),
+              std::vector<std::string>{VyrSettingsReportLine("PickupX", "Disabled")});
+    EXPECT_EQ(VyrSettingsElementBlock(lines, "51G-2").size(), 3u) << "winding 2's ground family of a two-winding relay";
 
     group.m_bUserCurves = 1;
-    EXPECT_EQ(ElementBlock(PageLines(kTabPrimary), "46-1").front(), SettingLine("Curve", "User Curve 1"));
+    EXPECT_EQ(VyrSettingsElementBlock(PageLines(kTabPrimary), "46-1").front(),
+              VyrSettingsReportLine("Curve", "User Curve 1"));
     EXPECT_EQ(Records().m_primary.m_alWinding1[CVyrSettings::k46Curve], 10) << "the report changes nothing";
 }
 
@@ -262,10 +267,7 @@ TEST_F(VyrSettingsReportTest, TheRearPortOptionChoosesThePortBlocksAndTheNetwork
     const CRearCase cases[] = {
         {"831R0400-61110", {"Rear Port RS232 (COM2)"}, false, false},
         {"831R0403-61110", {"Rear Port INCOM (AUX.)"}, true, false},
-        {"831R0408-61110",
-         {"Rear Port RS232 (COM3)", "Rear Port RS485 (AUX.)", "Rear Port RS485 (COM3)"},
-         true,
-         true},
+        {"831R0408-61110", {"Rear Port RS232 (COM3)", "Rear Port RS485 (AUX.)", "Rear Port RS485 (COM3)"}, true, true},
         {"731R0408-61110", {"Rear Port RS232 (COM3)", "Rear Port RS485 (AUX.)"}, false, true},
         {"831R0409-61110", {}, false, false},
     };
@@ -281,10 +283,12 @@ TEST_F(VyrSettingsReportTest, TheRearPortOptionChoosesThePortBlocksAndTheNetwork
             if (std::find(allPorts.begin(), allPorts.end(), line) != allPorts.end())
                 ports.push_back(line);
         EXPECT_EQ(ports, c.m_astrPorts) << c.m_szCatalog;
-        const bool bIrig = std::any_of(lines.begin(), lines.end(), [](const std::string& line)
-                                       { return line.rfind("Rear Port IRIG-B (AUX.)", 0) == 0; });
+        const bool bIrig =
+            std::any_of(lines.begin(), lines.end(),
+                        [](const std::string& line) { return line.rfind("Rear Port IRIG-B (AUX.)", 0) == 0; });
         EXPECT_EQ(bIrig, c.m_bIrig) << c.m_szCatalog;
-        EXPECT_EQ(std::find(lines.begin(), lines.end(), SettingLine("Mode Parameter 8", "Disabled")) != lines.end(),
+        EXPECT_EQ(std::find(lines.begin(), lines.end(), VyrSettingsReportLine("Mode Parameter 8", "Disabled")) !=
+                      lines.end(),
                   c.m_bParameters)
             << c.m_szCatalog;
     }
@@ -301,7 +305,7 @@ TEST_F(VyrSettingsReportTest, AnFliIndexTheTableDoesNotHoldShowsThePlaceholderAn
     fli.m_anIndex[4] = -1;
     std::vector<std::string> lines = PageLines(kTabFli);
     ASSERT_GE(lines.size(), 20u);
-    EXPECT_EQ(lines[14], SettingLine("Logical Inputs", "User Name"));
+    EXPECT_EQ(lines[14], VyrSettingsReportLine("Logical Inputs", "User Name"));
     EXPECT_EQ(lines[15].substr(0, 41), FormatReportText("%-41s", InputElementNames2W[34]));
     for (size_t n = 16; n <= 19; ++n)
         EXPECT_EQ(lines[n].substr(0, 41), FormatReportText("%-41s", "--------")) << n;
@@ -335,8 +339,10 @@ TEST_F(VyrSettingsReportTest, TheFirstGenerationHasNineInputsSevenOutputsNoFeedb
     {
         UseRelay(c.m_szCatalog);
         const std::vector<std::string> io = PageLines(kTabProgrammableIO);
-        const auto has = [&io](const std::string& prefix)
-        { return std::any_of(io.begin(), io.end(), [&](const std::string& line) { return line.rfind(prefix, 0) == 0; }); };
+        const auto has = [&io](const std::string& prefix) {
+            return std::any_of(io.begin(), io.end(),
+                               [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
+        };
         EXPECT_EQ(has(FormatReportText("%-41s", "I9")), c.m_bInput9) << c.m_szCatalog;
         EXPECT_TRUE(has(FormatReportText("%-41s", "I8"))) << c.m_szCatalog;
         EXPECT_EQ(has(FormatReportText("%-41s", "Out-7")), c.m_bOutput7) << c.m_szCatalog;
@@ -345,7 +351,7 @@ TEST_F(VyrSettingsReportTest, TheFirstGenerationHasNineInputsSevenOutputsNoFeedb
         EXPECT_EQ(io.back(), "* - Logic AND  , + - Logic OR ");
 
         const std::vector<std::string> alarms = PageLines(kTabAlarmThresholds);
-        EXPECT_EQ(alarms.back(), SettingLine(c.m_szLastAlarm, "Disabled")) << c.m_szCatalog;
+        EXPECT_EQ(alarms.back(), VyrSettingsReportLine(c.m_szLastAlarm, "Disabled")) << c.m_szCatalog;
     }
 }
 
@@ -354,8 +360,8 @@ TEST_F(VyrSettingsReportTest, AnAlarmThresholdWithinItsRangeIsFormattedAndOneAbo
     CVyrAlarm& alarm = Records().m_alarm;
     alarm.m_alAlarm[CVyrAlarm::kThroughFaults] = 10;
     const std::vector<std::string> lines = PageLines(kTabAlarmThresholds);
-    EXPECT_EQ(lines[14], SettingLine("Through Faults", "10  "));
-    EXPECT_EQ(lines[15], SettingLine("Through Fault Summation kAmp", "Disabled"));
+    EXPECT_EQ(lines[14], VyrSettingsReportLine("Through Faults", "10  "));
+    EXPECT_EQ(lines[15], VyrSettingsReportLine("Through Fault Summation kAmp", "Disabled"));
 }
 
 TEST_F(VyrSettingsReportTest, OutputExpressionsListTheRowsTheirMasksSelectWithTheirLogic)
@@ -365,7 +371,8 @@ TEST_F(VyrSettingsReportTest, OutputExpressionsListTheRowsTheirMasksSelectWithTh
     outputs.m_nStatusWord |= 1 << 7; // Out-1 on AND
     outputs.m_adwOutputMask[1] = ~(1u << 3);
     outputs.m_nStatusWord &= ~(1 << 6); // Out-2 on OR
-    const std::span<const char* const> names = GetOutputElementNames(m_state.GetRelayType(), m_state.GetFirmwareVersion());
+    const std::span<const char* const> names =
+        GetOutputElementNames(m_state.GetRelayType(), m_state.GetFirmwareVersion());
     const auto name = [&](int nRow) { return std::string(ElementShortName(names, outputs.m_anFunction[nRow])); };
     const std::vector<std::string> saved = PageLines(kTabProgrammableIO, true);
     const auto out1 = std::find(saved.begin(), saved.end(), "Out-1 = " + name(1) + "  *  " + name(2));
