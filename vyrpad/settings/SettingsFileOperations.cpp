@@ -278,6 +278,16 @@ void SaveSheetToFile(CSettingsManager& sheet)
     // A save that failed part-way leaves the changes unsaved.
     if (bWritten)
         model.m_bChanged = 0;
+
+    // The settings report of what was saved, as a text file the user picks.
+    if (MessageBox(VyrFileTexts::kSaveAsText, {}, MB_OKCANCEL, Owner(sheet)) == IDOK)
+    {
+        sheet.m_nReportMode = 1;
+        sheet.OnPrint();
+        sheet.m_nReportMode = 0;
+    }
+    else
+        doc.SetPathName({});
 }
 
 void ReadSheetFromFile(CSettingsManager& sheet)

@@ -8,6 +8,7 @@
 #include "vyrpad/settings/model/VyrSettingsIds.h"
 
 #include "vyrpad/connect/UnitInfoDlg.h"
+#include "vyrpad/reports/VyrSettingsReportOutput.h"
 #include "vyrpad/shell/VYRDocument.h"
 #include "resources/vyrpad/ResourceSwitch.h"
 #include "resources/vyrpad/VyrpadResources.h"
@@ -119,8 +120,7 @@ void CSettingsManager::EnableTransferButtons(bool bEnable)
     m_pWnd->EnableDlgItem(IDC_VYR_SHEET_UPLOAD, bOnLine);
     m_pWnd->EnableDlgItem(IDC_VYR_SHEET_SAVE, bEnable);
     m_pWnd->EnableDlgItem(IDC_VYR_SHEET_READ, bEnable);
-    // Print waits for the VYR settings report.
-    m_pWnd->EnableDlgItem(IDC_VYR_SHEET_PRINT, false);
+    m_pWnd->EnableDlgItem(IDC_VYR_SHEET_PRINT, bEnable);
     m_pWnd->EnableDlgItem(IDC_VYR_SHEET_CLOSE, true);
 }
 
@@ -207,6 +207,16 @@ void CSettingsManager::OnUploadFromRelay()
     else
         RunSingleUpload(m_model, *this, Prompts(), nActive);
     RefreshTabs();
+}
+
+void CSettingsManager::OnPrint()
+{
+    CResourceSwitch resources;
+    QWidget* pOwner = m_pWnd ? static_cast<QWidget*>(m_pWnd.data()) : m_pParent;
+    if (m_nReportMode == 1)
+        SaveVyrSettingsReport(m_model, m_state, GetActiveTab(), pOwner);
+    else
+        PrintVyrSettingsReport(m_model, m_state, GetActiveTab(), pOwner);
 }
 
 void CSettingsManager::OnSaveFile()

@@ -78,9 +78,15 @@ public:
 
     void OnDownloadToRelay();
     void OnUploadFromRelay();
+    // Print: the settings report of the active page (on the first page: of every ticked page), on a printer the
+    // user picks, or while the report output mode is 1 into a text file the user picks.
+    void OnPrint();
     void OnSaveFile();
     void OnReadFile();
     void OnCloseSheet();
+
+    // Where Print sends the settings report: 0 the printer, 1 a text file (only while Save File runs it).
+    int32_t m_nReportMode = 0;
 
 private:
     // The pages' transfers, through the window's page objects.

@@ -169,6 +169,11 @@ void CSettingsManagerWnd::OnUploadFromRelay()
     m_manager.OnUploadFromRelay();
 }
 
+void CSettingsManagerWnd::OnPrint()
+{
+    m_manager.OnPrint();
+}
+
 void CSettingsManagerWnd::OnSaveFile()
 {
     m_manager.OnSaveFile();

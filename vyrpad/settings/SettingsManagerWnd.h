@@ -39,7 +39,7 @@ protected:
 private:
     void OnDownloadToRelay();
     void OnUploadFromRelay();
-    void OnPrint() {}
+    void OnPrint();
     void OnSaveFile();
     void OnReadFile();
     void OnCloseSheet();

@@ -5,6 +5,7 @@
 
 #include "vyrpad/plugin/VyrMode.h"
 #include "vyrpad/link/VyrProtocolProxy.h"
+#include "vyrpad/shell/VYRDocument.h"
 
 #include "quorel/records/CommPortInfo.h"
 #include "quorel/records/UnitInfo.h"
@@ -18,6 +19,7 @@
 #include "tests/support/ui/ScriptedMessageBoxes.h"
 #include "tests/support/ui/ScriptedModalRunner.h"
 #include "tests/vyrpad/settings/ScriptedSettingsLink.h"
+#include "tests/quorel/reports/RecordingPrintSurface.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,6 +28,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <cstring>
 #include <fstream>
@@ -290,7 +294,7 @@ TEST_F(SettingsFileTest, SaveFileWritesTheTickedPagesAndReadFileBringsThemBackFr
     EXPECT_THAT(Streams(m_strPath), testing::UnorderedElementsAre("Vyrpad Doc", "Vyrpad Settings Version",
                                                                   "Counter Settings", "Alarm Settings"));
     EXPECT_EQ(m_pSheet->Model().m_bChanged, 0);
-    EXPECT_EQ(m_chooser.Asked().back().m_strFilter, "VYR Relay Files (*.vyr)|*.vyr|All Files (*.*)|*.*||");
+    EXPECT_EQ(m_chooser.Asked().front().m_strFilter, "VYR Relay Files (*.vyr)|*.vyr|All Files (*.*)|*.*||");
 
     // Read back the counters page alone: the file is the relay's own, so nothing is asked.
     Counter() = 7;
@@ -366,10 +370,79 @@ TEST_F(SettingsFileTest, ASaveIntoAFileItDoesNotSuitIsRefusedOrReplacesTheFileWh
     m_boxes.Answer(IDYES);
     m_strPath = text;
     SaveTicked({1082});
-    EXPECT_EQ(m_boxes.Texts().back(), "The selected file is not a VYR settings file, overwriting will lose all "
-                                      "previously saved data.\nDo you want to replace it?");
+    const std::vector<std::string> texts = m_boxes.Texts();
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts[texts.size() - 2], "The selected file is not a VYR settings file, overwriting will lose all "
+                                       "previously saved data.\nDo you want to replace it?");
+    EXPECT_EQ(texts.back(), "Do you want to save as a text file?") << "the save went through";
     EXPECT_THAT(Streams(text),
                 testing::UnorderedElementsAre("Vyrpad Doc", "Vyrpad Settings Version", "Alarm Settings"));
+}
+
+TEST_F(SettingsFileTest, PrintPrintsTheSettingsReportOfTheActivePageOrOfTheTickedPages)
+{
+    CScriptedPrintService printers;
+    EXPECT_FALSE(Enabled(Window(), IDC_VYR_SHEET_PRINT)) << "nothing ticked on the first page";
+    Window().SetActivePage(kTabCounters);
+    ASSERT_TRUE(Enabled(Window(), IDC_VYR_SHEET_PRINT));
+    Click(Window(), IDC_VYR_SHEET_PRINT);
+    EXPECT_EQ(printers.m_nAsked, 1);
+    EXPECT_EQ(printers.m_log.m_strDocName, "Quorel Settings");
+    ASSERT_EQ(printers.m_log.m_sheets.size(), 1u);
+    EXPECT_EQ(printers.m_log.m_sheets[0][2].m_strText, "# Counters    ") << "the title, its line ends as blanks";
+
+    // From the first page: one sheet per ticked page, in the report's order.
+    Window().SetActivePage(kTabSelection);
+    Click(FirstPage(), kCountersBox);
+    Click(FirstPage(), kFliBox);
+    ASSERT_TRUE(Enabled(Window(), IDC_VYR_SHEET_PRINT));
+    Click(Window(), IDC_VYR_SHEET_PRINT);
+    ASSERT_EQ(printers.m_log.m_sheets.size(), 3u);
+    EXPECT_EQ(printers.m_log.m_sheets[1][2].m_strText, "# FLI Index User Names    ");
+    EXPECT_EQ(printers.m_log.m_sheets[2][2].m_strText, "# Counters    ");
+    EXPECT_TRUE(m_chooser.Asked().empty()) << "printing asks for no file";
+}
+
+TEST_F(SettingsFileTest, AfterSaveFileOkWritesTheSettingsReportAsTextAndCancelForgetsTheFile)
+{
+    Counter() = 1234;
+    Window().SetActivePage(kTabCounters);
+    const std::string text = m_folder.filePath("feeder.txt").toStdString();
+    m_chooser.Answer(m_strPath);
+    m_chooser.Answer(text);
+    Click(Window(), IDC_VYR_SHEET_SAVE);
+    ASSERT_EQ(m_boxes.Shown().size(), 2u);
+    EXPECT_EQ(m_boxes.Shown()[0].m_strText, "Do you want to save as a text file?");
+    EXPECT_EQ(m_boxes.Shown()[0].m_nType & 0xF, static_cast<unsigned>(MB_OKCANCEL));
+    EXPECT_EQ(m_boxes.Shown()[1].m_strText, "Settings sent to file successfully.");
+    ASSERT_EQ(m_chooser.Asked().size(), 2u);
+    EXPECT_EQ(m_chooser.Asked()[1].m_strFilter, "Save Metering Files (*.txt)|*.txt|All Files (*.*)|*.*||");
+    EXPECT_EQ(m_chooser.Asked()[1].m_strFileName, "Untitled");
+    const std::string report = Bytes(text);
+    EXPECT_EQ(report.rfind("\r\n\r\n# Counters\r\n\r\n", 0), 0u) << report;
+    EXPECT_NE(report.find("Through Fault Summation kAmp C-2         1234  \r\n"), std::string::npos);
+    EXPECT_EQ(m_pSheet->Document().GetPathName(), m_strPath);
+
+    // Cancel writes no report and leaves the settings file unnamed.
+    m_boxes.Answer(IDCANCEL);
+    m_chooser.Answer(m_strPath);
+    Click(Window(), IDC_VYR_SHEET_SAVE);
+    EXPECT_EQ(m_chooser.Asked().size(), 3u);
+    EXPECT_EQ(m_boxes.Texts().back(), "Do you want to save as a text file?");
+    EXPECT_TRUE(m_pSheet->Document().GetPathName().empty());
+
+    // A name that holds no regular file is refused before anything is written.
+    const std::string fifo = m_folder.filePath("report.fifo").toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    m_chooser.Answer(m_strPath);
+    m_chooser.Answer(fifo);
+    Click(Window(), IDC_VYR_SHEET_SAVE);
+    EXPECT_EQ(m_boxes.Texts().back().rfind("Could not Open File for writing", 0), 0u) << m_boxes.Texts().back();
+    struct stat info
+    {
+    };
+    ASSERT_EQ(::stat(fifo.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "the FIFO is left as it was";
 }
 
 TEST_F(SettingsFileTest, TheClosePromptSavesTheWholeSheetAfterYesAndForgetsTheChangesOnlyThen)
@@ -416,7 +489,7 @@ TEST_F(SettingsFileTest, AFileTheProgramOpensIsReadWholeWithoutShowingTheSheet)
     std::ofstream(text) << "not settings";
     sheet->Model().Records().m_counter.m_alCounter[3] = 5;
     m_mode.OpenSettingsFile(&m_view, text);
-    EXPECT_THAT(m_boxes.Texts(), ElementsAre("\"" + text + "\" is not a VYR settings file."));
+    EXPECT_EQ(m_boxes.Texts().back(), "\"" + text + "\" is not a VYR settings file.");
     EXPECT_EQ(sheet->Model().Records().m_counter.m_alCounter[3], 5);
     m_mode.CloseSettings();
     SetVyrSettingsSheetMaker(nullptr);

@@ -28,6 +28,7 @@ public:
     CSettingsSheetModel(const IVyrRecordContext& context, CVyrPgmOutputs& pgmOutputs);
 
     CVyrSettingsRecords& Records() { return m_records; }
+    const CVyrSettingsRecords& Records() const { return m_records; }
 
     int GetPageState(int nPage) const;
     // Stores the state of a page 1 to 15 (the first page keeps none) and applies its tab image.
