@@ -344,6 +344,11 @@ constexpr bool HasSyncBreakerCloseTime(float fFirmware)
 {
     return fFirmware >= kFirmwareSyncBreakerCloseTime;
 }
+// The settings report prints the synchronism check's breaker close time only above firmware 4.0.
+constexpr bool ReportsSyncBreakerCloseTime(float fFirmware)
+{
+    return fFirmware > kFirmwareSyncBreakerCloseTime;
+}
 
 // The configuration's barrel shifters and front-panel controls travel as relay memory words only in firmware 5.36
 // to 5.41 inclusive.

@@ -90,6 +90,8 @@ public:
     static constexpr const char* kDisableText = "Disable";
     // The 51N curves of the relays with the recloser-curve option ("Disable" as element 7).
     static const std::vector<std::string>& RecloserNumberCurves();
+    // A choice's text, or the placeholder when the stored index has none (the stored code stays as it is).
+    static std::string ChoiceText(const std::vector<std::string>& choices, int32_t nIndex);
 
     CElementModel(CSettings& group, const CSettingRangeTable& table, CElementContext context,
                   std::span<const CElementValue> values, std::span<const int> edited);
@@ -131,8 +133,6 @@ protected:
     std::string Format(int32_t lRaw, int nRow) const;
     // A number value's text through its row; "Disable" above the row's maximum when the value can mean it.
     std::string NumberText(int nValue, int nKind) const;
-    // A choice's text, or the placeholder when the stored index has none.
-    static std::string ChoiceText(const std::vector<std::string>& choices, int32_t nIndex);
     CEditorRequest NumberRequest(const CElementValue& value, int nValue, int nRow) const;
     CEditorRequest ListRequest(const CElementValue& value, const std::vector<std::string>& choices, int nCount,
                                int32_t nCurrent) const;

@@ -156,6 +156,36 @@ COvercurrentRules::COvercurrentRules(CSettings& group, const CSettingRangeTable&
 {
 }
 
+const std::vector<std::string>& COvercurrentRules::IecCurves()
+{
+    return kCurveListAIec;
+}
+
+const std::vector<std::string>& COvercurrentRules::IecCurvesWithDisable()
+{
+    return kCurveListBIec;
+}
+
+const std::vector<std::string>& COvercurrentRules::RecloserLetterCurves()
+{
+    return kLetters;
+}
+
+const std::vector<std::string>& COvercurrentRules::RecloserLetterCurvesWithDisable()
+{
+    return kLettersDisable;
+}
+
+const std::vector<std::string>& COvercurrentRules::RecloserNumberCurvesWithDisable()
+{
+    return kNumbersDisable;
+}
+
+const std::vector<std::string>& COvercurrentRules::NegativeSequenceACurves()
+{
+    return k46AList;
+}
+
 bool COvercurrentRules::Kzr4300X() const
 {
     return m_context.m_nRelayType >= kKzr4300X;

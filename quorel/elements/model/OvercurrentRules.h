@@ -27,6 +27,16 @@ public:
         int m_nSkipped = -1; // one entry left out of the editor's list, or -1
     };
     CList ListOf(int nControl) const;
+
+    // The program-wide curve lists of the standard layout: the KZR4300X curves with the IEC ones (51P), the same
+    // with "Disable" (51N and 46), the recloser letter curves (51P) and with "Disable" first (50P-1), the recloser
+    // number curves with "Disable" first (50N-1), and the 46A curves.
+    static const std::vector<std::string>& IecCurves();
+    static const std::vector<std::string>& IecCurvesWithDisable();
+    static const std::vector<std::string>& RecloserLetterCurves();
+    static const std::vector<std::string>& RecloserLetterCurvesWithDisable();
+    static const std::vector<std::string>& RecloserNumberCurvesWithDisable();
+    static const std::vector<std::string>& NegativeSequenceACurves();
     // The record value a time or 50N-2 label edits, as the curve or the select chooses.
     int ShownValue(int nControl) const;
 

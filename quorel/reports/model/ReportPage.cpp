@@ -25,6 +25,18 @@ std::string SettingValue(std::string strValue)
 }
 
 constexpr const char* kSettingFormat = "%-41s%s\r\n";
+constexpr int kSettingLabelColumns = 41;
+
+// The field width that pads a label to 41 columns: a character of several bytes (the degree sign of the reverse
+// distance zones' angle) takes one column.
+int SettingLabelWidth(const std::string& strLabel)
+{
+    int nWidth = kSettingLabelColumns;
+    for (char c : strLabel)
+        if ((static_cast<unsigned char>(c) & 0xC0) == 0x80)
+            ++nWidth;
+    return nWidth;
+}
 
 // Model names by relay type code 1 to 8.
 constexpr const char* kModelTexts[] = {"KZR6100",      "KZR6100X", "KZR6100XSE", "KZR6100XSEV",
@@ -59,7 +71,8 @@ void CReportPage::AddSettingLine(const std::string& strValue, unsigned nLabel)
 
 void CReportPage::AddSettingLine(const std::string& strValue, const std::string& strLabel)
 {
-    AddLine(FormatReportText(kSettingFormat, strLabel.c_str(), FileText(SettingValue(strValue)).c_str()));
+    AddLine(FormatReportText("%-*s%s\r\n", SettingLabelWidth(strLabel), strLabel.c_str(),
+                             FileText(SettingValue(strValue)).c_str()));
 }
 
 void CReportPage::AddIndentedSettingLine(unsigned nValue, unsigned nLabel)

@@ -25,6 +25,9 @@ void CSettingsReport::Build(const CReportSelection& selection)
 {
     CClassicLocaleScope locale;
     m_strDisabled = ReportText(IDS_RPT_DISABLED);
+    m_strDisable = ReportText(IDS_RPT_DISABLE);
+    m_strStandard = ReportText(IDS_RPT_STANDARD);
+    m_strDefiniteTime = ReportText(IDS_RPT_DEFINITE_TIME);
     for (ESettingsSection eSection : ChooseSettingsSections(selection, m_doc))
         AddSection(eSection);
 }
@@ -87,8 +90,14 @@ void CSettingsReport::AddSection(ESettingsSection eSection)
     case kSectionProgrammableIo:
         AddProgrammableIo();
         break;
-    default:
-        // The other sections (the settings groups) have no writer yet: the report leaves them out.
+    case kSectionPrimary:
+        AddPrimarySettings();
+        break;
+    case kSectionAlternate1:
+        AddAlternate1Settings();
+        break;
+    case kSectionAlternate2:
+        AddAlternate2Settings();
         break;
     }
 }

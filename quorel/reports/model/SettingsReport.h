@@ -9,6 +9,7 @@
 #include <string>
 
 class CQuorelDoc;
+class CSettings;
 
 // The text of a subtitle line: level 0 the label, 1 and 2 indented by as many blanks, -1 a rule of twenty dashes,
 // the label and dashes to column 39, any other level empty; bDisabled gives "%-42s%s" of the label and
@@ -95,6 +96,34 @@ private:
     // Operate" and nDropouts more labelled from nFirstLabel again.
     void AddPgmTimers(const int32_t* pnTimers, int nPickups, int nDropouts, unsigned nFirstLabel);
 
+    // The settings-group sections, one page per group: the overcurrent block, then the voltage and distance,
+    // recloser, directional, frequency and synchronism check blocks of the group that m_pGroup points to.
+    void AddPrimarySettings();
+    void AddAlternate1Settings();
+    void AddAlternate2Settings();
+    void AddGroupSettings(ESettingsSection eSection, const CSettings& group);
+    void AddOvercurrentBlock();
+    void AddVoltageBlock();
+    void AddRecloserBlock();
+    void AddDirectionalBlock();
+    void AddFrequencyBlock();
+    void AddSyncCheckBlock();
+    // A group value through the range row its index names: plain, multiplied by the row's scale (torque
+    // angles), or "Disable" when the value lies outside its row.
+    std::string GroupValueText(int nValue) const;
+    std::string GroupProductText(int nValue) const;
+    std::string GroupGuardedText(int nValue) const;
+    bool GroupValueOutside(int nValue) const;
+    // A select line: the single line "Select" "Disabled" when the choice is "Disable" (false: the element's value
+    // lines are left out), else "Select" and the choice (true).
+    bool AddGroupSelect(const std::string& strChoice);
+    // A time line of an overcurrent or directional element: "Time Delay" of the definite-time value when the
+    // curve is "Definite T.", else "Time Dial" of the time dial, with bIecDial through the IEC time-multiplier
+    // row of the second range table.
+    void AddGroupTimeLine(const std::string& strCurve, int nTimeDial, int nTimeDelay, bool bIecDial = false);
+    // The element lines of one reclose shot under its label.
+    void AddShotLines(unsigned nLabel, int32_t nShotWord);
+
     // Opens a top-level section's page, and appends it to the report.
     void BeginSection(ESettingsSection eSection);
     void EndSection();
@@ -105,6 +134,11 @@ private:
     std::unique_ptr<CReportPage> m_pPage; // the page of the section being written
     CReportPage* m_pCurrentPage = nullptr;
     std::string m_strDisabled; // "Disabled", which the sections share
+    // "Disable", "Standard" and "Definite T.", which the settings-group sections compare choices with.
+    std::string m_strDisable;
+    std::string m_strStandard;
+    std::string m_strDefiniteTime;
+    const CSettings* m_pGroup = nullptr; // the settings group being written
     CReportPageList m_pages;
     bool m_bToFile;
     int m_nLogicalOutputNameLimit;

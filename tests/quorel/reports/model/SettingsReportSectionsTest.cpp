@@ -135,7 +135,8 @@ TEST_F(PqmNamesFixture, NameSectionsOfAKzr4300Xse)
     const std::string lines = fli.substr(fli.find("Logical Inputs"));
     EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 1 + 29) << lines;
 }
-// Every box ticked on a KZR6100X with the UCA option: the written sections in the first page's order.
+// Every box ticked on a KZR6100X with the UCA option: every section in the first page's order, the three settings
+// groups after the global register mapping.
 TEST_F(PqmNamesFixture, SelectAllWritesTheSectionsInReportOrder)
 {
     doc.m_model.m_nRelayType = kKzr6100X;
@@ -177,6 +178,9 @@ TEST_F(PqmNamesFixture, SelectAllWritesTheSectionsInReportOrder)
         "Digital Fault Record",
         "FLI Index User Names",
         "Global Register Mapping",
+        "Primary Settings",
+        "Alternate 1",
+        "Alternate 2",
         "User Definable Registers",
         "Configuration Settings",
         "Counters",
