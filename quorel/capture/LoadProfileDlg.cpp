@@ -28,9 +28,11 @@ void CLoadProfileDlg::BuildTemplate(CDialogTemplate& t)
     t.Caption("Load Profile").DialogSize(229, 165);
     t.Text(IDC_PROFILE_STATUS, "Static").At(45, 9, 160, 17);
     t.Text(IDC_PROFILE_FIRST_LABEL, "First Data Block Starts on").At(44, 39, 99, 14);
-    t.Text(IDC_PROFILE_FIRST_TIME, "").At(151, 38, 43, 12);
+    // The two times are ten digits: their fields reach further right than 43 units so that the digits are not
+    // cut in the fonts of this platform.
+    t.Text(IDC_PROFILE_FIRST_TIME, "").At(151, 38, 60, 12);
     t.Text(IDC_PROFILE_NEXT_LABEL, " Next Data Block Starts on ").At(43, 55, 100, 13);
-    t.Text(IDC_PROFILE_NEXT_TIME, "").At(151, 56, 41, 12);
+    t.Text(IDC_PROFILE_NEXT_TIME, "").At(151, 56, 60, 12);
     t.Button(IDCANCEL, "Cancel", BS_DEFPUSHBUTTON | WS_TABSTOP).At(120, 142, 50, 14);
 }
 

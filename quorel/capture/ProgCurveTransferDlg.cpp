@@ -80,8 +80,7 @@ bool CProgCurveTransferDlg::SelectCurveFile(bool bOpen)
     }
 
     CSelectCurveDlg select;
-    ::DoModal(select);
-    if (select.GetCurve() == 0)
+    if (::DoModal(select) != IDOK || select.GetCurve() == 0)
     {
         // No curve: the new file is not made, an old one under the name stays as it was.
         m_outFile.Abandon();

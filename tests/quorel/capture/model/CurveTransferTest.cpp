@@ -14,47 +14,6 @@ namespace
 {
 using testing::IsEmpty;
 
-// The worked example: header 1 to 4, point n with word n, A -n and B 100000 + n, tail value i = i.
-CCurveData ExampleCurve()
-{
-    CCurveData curve;
-    for (int i = 0; i < CCurveData::kHeaderValues; ++i)
-        curve.m_CurveHeader[i] = i + 1;
-    for (int n = 0; n < CCurveData::kPoints; ++n)
-    {
-        curve.m_CurveWord[n] = n;
-        curve.m_CurveLongA[n] = -n;
-        curve.m_CurveLongB[n] = 100000 + n;
-    }
-    for (int i = 0; i < CCurveData::kTailValues; ++i)
-        curve.m_CurveBytes[i] = i;
-    return curve;
-}
-
-void PutCurveBE(uint8_t* at, uint32_t value, int bytes)
-{
-    for (int i = bytes - 1; i >= 0; --i, value >>= 8)
-        at[i] = uint8_t(value);
-}
-
-// A curve as the relay keeps it: big-endian values, ten bytes a point, the tail's low bytes.
-CCurveDataSets::CCurve WireCurve(const CCurveData& c)
-{
-    CCurveDataSets::CCurve wire;
-    for (int i = 0; i < CCurveData::kHeaderValues; ++i)
-        PutCurveBE(&wire.m_abHeader[size_t(4 * i)], uint32_t(c.m_CurveHeader[i]), 4);
-    for (int n = 0; n < CCurveData::kPoints; ++n)
-    {
-        uint8_t* point = &wire.m_abPoints[size_t(10 * n)];
-        PutCurveBE(point, uint32_t(c.m_CurveWord[n]), 2);
-        PutCurveBE(point + 2, uint32_t(c.m_CurveLongA[n]), 4);
-        PutCurveBE(point + 6, uint32_t(c.m_CurveLongB[n]), 4);
-    }
-    for (int i = 0; i < CCurveData::kTailValues; ++i)
-        wire.m_abTail[size_t(i)] = uint8_t(c.m_CurveBytes[i]);
-    return wire;
-}
-
 std::vector<std::string> CurveLinesOf(const std::string& text)
 {
     std::vector<std::string> lines;

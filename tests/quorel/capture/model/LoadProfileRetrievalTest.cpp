@@ -14,28 +14,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-constexpr const char* kExampleHeader = "Load Profile Data Header\r\n\r\nUnit Name :  FEEDER 12\r\n\r\n"
-                                       " First Data Block Starts on  0303051430\r\n\r\n";
-
-// The worked example: unit "FEEDER 12", start 5 March 2003 14:30, column 1 scaled by 10 and column 3 by 2.
-CHistoryDataSets::CLoadProfile ExampleProfile()
-{
-    CHistoryDataSets::CLoadProfile profile;
-    profile.m_strUnitName = "FEEDER 12";
-    profile.m_nYear = 3;
-    profile.m_nMonth = 3;
-    profile.m_nDay = 5;
-    profile.m_nHour = 14;
-    profile.m_nMinute = 30;
-    profile.m_anScale = {1, 10, 1, 2, 1, 1, 1, 1, 1};
-    return profile;
-}
-
-// Its one block: 15-minute interval, record 2 first, 18 data bytes, then the start and one record's values
-// 100, 2 scaled, 5 negative, 3 scaled and negative, and five zeros.
-const std::vector<uint8_t> kExampleBlock = {0x0F, 0x00, 0x02, 0x12, 0x0E, 0x1E, 0x05, 0x03, 0x03, 0x00, 0x64,
-                                            0x80, 0x02, 0x40, 0x05, 0xC0, 0x03, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-
 class LoadProfileRetrievalTest : public CCurveProfileRelayTest
 {
 protected:
