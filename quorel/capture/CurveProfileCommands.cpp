@@ -11,18 +11,18 @@
 const CCommandMapBase* CCurveProfileCommands::GetCommandMap() const
 {
     using Map = CCommandMap<CCurveProfileCommands>;
-    static const Map map(CCmdTarget::GetCommandMap(),
-                         {
-                             Map::Command(ID_FILE_EXPORT_LOAD_PROFILE, &CCurveProfileCommands::OnExportLoadProfile),
-                             Map::Command(ID_FILE_EXPORT_LOAD_PROFILE_ALL,
-                                          &CCurveProfileCommands::OnExportLoadProfileAll),
-                             Map::Command(ID_FILE_EXPORT_PROGRAM_CURVES, &CCurveProfileCommands::OnExportProgramCurves),
-                             Map::Command(ID_FILE_IMPORT_PROGRAM_CURVES, &CCurveProfileCommands::OnImportProgramCurves),
-                             Map::Update(ID_FILE_EXPORT_LOAD_PROFILE, &CAreaCommands::OnUpdateByRule),
-                             Map::Update(ID_FILE_EXPORT_LOAD_PROFILE_ALL, &CAreaCommands::OnUpdateByRule),
-                             Map::Update(ID_FILE_EXPORT_PROGRAM_CURVES, &CAreaCommands::OnUpdateByRule),
-                             Map::Update(ID_FILE_IMPORT_PROGRAM_CURVES, &CAreaCommands::OnUpdateByRule),
-                         });
+    static const Map map(
+        CCmdTarget::GetCommandMap(),
+        {
+            Map::Command(ID_FILE_EXPORT_LOAD_PROFILE, &CCurveProfileCommands::OnExportLoadProfile),
+            Map::Command(ID_FILE_EXPORT_LOAD_PROFILE_ALL, &CCurveProfileCommands::OnExportLoadProfileAll),
+            Map::Command(ID_FILE_EXPORT_PROGRAM_CURVES, &CCurveProfileCommands::OnExportProgramCurves),
+            Map::Command(ID_FILE_IMPORT_PROGRAM_CURVES, &CCurveProfileCommands::OnImportProgramCurves),
+            Map::Update(ID_FILE_EXPORT_LOAD_PROFILE, &CAreaCommands::OnUpdateByRule),
+            Map::Update(ID_FILE_EXPORT_LOAD_PROFILE_ALL, &CAreaCommands::OnUpdateByRule),
+            Map::Update(ID_FILE_EXPORT_PROGRAM_CURVES, &CAreaCommands::OnUpdateByRule),
+            Map::Update(ID_FILE_IMPORT_PROGRAM_CURVES, &CAreaCommands::OnUpdateByRule),
+        });
     return &map;
 }
 

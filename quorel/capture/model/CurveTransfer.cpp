@@ -64,8 +64,7 @@ CCurveTransfer::EResult CCurveTransfer::GetCurveFromRelay(int nCurve, std::strin
 }
 
 CCurveTransfer::EResult CCurveTransfer::SendCurveToRelay(int nCurve, std::string_view fileText,
-                                                         const CAskPassword& askPassword, const CPoll& poll,
-                                                         int* pLine)
+                                                         const CAskPassword& askPassword, const CPoll& poll, int* pLine)
 {
     // The whole file is read first, into a curve whose every value starts at 0: a file that is not a whole
     // curve file is refused before anything is asked or sent, and no value the file did not give reaches the

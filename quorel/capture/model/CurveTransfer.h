@@ -59,8 +59,8 @@ public:
     // Reads the curve file fileText (every one of its 81 lines, each value a whole number that fits its 32 bits;
     // a wrong mark, a missing line or a line that is not its numbers refuses it, the line in *pLine), then asks
     // for the password, opens the link and sends the curve as curve nCurve with the document's password.
-    EResult SendCurveToRelay(int nCurve, std::string_view fileText, const CAskPassword& askPassword,
-                             const CPoll& poll, int* pLine = nullptr);
+    EResult SendCurveToRelay(int nCurve, std::string_view fileText, const CAskPassword& askPassword, const CPoll& poll,
+                             int* pLine = nullptr);
 
     // The message of a result; empty for kNoPassword, which says nothing.
     static std::string ResultText(EResult eResult, EDirection eDirection, int nLine = 0);

@@ -45,8 +45,7 @@ public:
     static constexpr const char* kErrorText = " ERROR in Retrieving Data from a Unit";
     static constexpr const char* kNoDataText = "No Data collected of Profile Data";
     static constexpr const char* kCancelledText = "Load Profile Cancelled";
-    static constexpr const char* kAccumFailedText =
-        "The relay did not confirm that it records its load profile again.";
+    static constexpr const char* kAccumFailedText = "The relay did not confirm that it records its load profile again.";
     // The value bytes of one record: nine two-byte values.
     static constexpr int kRecordBytes = 18;
     // GetNextLoadProfile's answer when no block is left.

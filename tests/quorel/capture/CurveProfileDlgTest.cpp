@@ -52,7 +52,9 @@ std::string FileBytes(const std::string& path)
 
 bool FileExists(const std::string& path)
 {
-    struct stat st{};
+    struct stat st
+    {
+    };
     return ::stat(path.c_str(), &st) == 0;
 }
 
@@ -74,7 +76,8 @@ protected:
         AnswerModal<CSelectCurveDlg>(runner, IDOK,
                                      [nCurve](CSelectCurveDlg& d)
                                      {
-                                         EXPECT_THAT(Items(d, IDC_CURVE_LIST), ElementsAre("User 1", "User 2", "User 3"));
+                                         EXPECT_THAT(Items(d, IDC_CURVE_LIST),
+                                                     ElementsAre("User 1", "User 2", "User 3"));
                                          d.GetDlgItemAs<QListWidget>(IDC_CURVE_LIST)->setCurrentRow(nCurve - 1);
                                          Click(d, IDOK);
                                      });

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "quorel/link/SerialLine.h"
+#include "quorel/records/CurveData.h"
 #include "quorel/shell/QuorelDoc.h"
 #include "resources/quorel/QuorelResources.h"
 #include "tests/support/FakeTimeService.h"
 #include "tests/support/PtyFixture.h"
 #include "tests/support/SimulatedRelayOnCom1.h"
-#include "quorel/records/CurveData.h"
 #include "tools/relaysim/CurveDataSets.h"
 #include "tools/relaysim/HistoryDataSets.h"
 
@@ -59,7 +59,7 @@ inline CCurveDataSets::CCurve WireCurve(const CCurveData& c)
 }
 
 inline constexpr const char* kExampleHeader = "Load Profile Data Header\r\n\r\nUnit Name :  FEEDER 12\r\n\r\n"
-                                       " First Data Block Starts on  0303051430\r\n\r\n";
+                                              " First Data Block Starts on  0303051430\r\n\r\n";
 
 // The worked example: unit "FEEDER 12", start 5 March 2003 14:30, column 1 scaled by 10 and column 3 by 2.
 inline CHistoryDataSets::CLoadProfile ExampleProfile()
@@ -77,8 +77,9 @@ inline CHistoryDataSets::CLoadProfile ExampleProfile()
 
 // Its one block: 15-minute interval, record 2 first, 18 data bytes, then the start and one record's values
 // 100, 2 scaled, 5 negative, 3 scaled and negative, and five zeros.
-inline const std::vector<uint8_t> kExampleBlock = {0x0F, 0x00, 0x02, 0x12, 0x0E, 0x1E, 0x05, 0x03, 0x03, 0x00, 0x64,
-                                            0x80, 0x02, 0x40, 0x05, 0xC0, 0x03, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+inline const std::vector<uint8_t> kExampleBlock = {0x0F, 0x00, 0x02, 0x12, 0x0E, 0x1E, 0x05, 0x03, 0x03,
+                                                   0x00, 0x64, 0x80, 0x02, 0x40, 0x05, 0xC0, 0x03, 0,
+                                                   0,    0,    0,    0,    0,    0,    0,    0,    0};
 
 // Whether a relay operation left the port open (and closes it): closing nothing answers 1.
 inline bool LinkLeftOpen()

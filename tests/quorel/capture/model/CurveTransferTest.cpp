@@ -158,7 +158,8 @@ TEST_F(CurveTransferTest, AFileThatIsNotAWholeCurveFileIsRefusedBeforeAnythingIs
 TEST_F(CurveTransferTest, ACancelledPasswordSendsNothing)
 {
     CCurveTransfer transfer(doc);
-    EXPECT_EQ(transfer.SendCurveToRelay(1, CurveFile::Text(ExampleCurve(), false), [] { return false; }, NeverCancel),
+    EXPECT_EQ(transfer.SendCurveToRelay(
+                  1, CurveFile::Text(ExampleCurve(), false), [] { return false; }, NeverCancel),
               CCurveTransfer::kNoPassword);
     EXPECT_EQ(CCurveTransfer::ResultText(CCurveTransfer::kNoPassword, CCurveTransfer::kToRelay), "");
     EXPECT_THAT(m_sim->Log(), IsEmpty());

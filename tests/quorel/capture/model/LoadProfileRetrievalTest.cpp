@@ -81,13 +81,22 @@ TEST_F(LoadProfileRetrievalTest, HowBlocksEndTheRetrieval)
         std::string m_strMessage;
     };
     const CRow rows[] = {
-        {"no data: the six header lines", {}, CLoadProfileRetrieval::kDone, "",
+        {"no data: the six header lines",
+         {},
+         CLoadProfileRetrieval::kDone,
+         "",
          " Data Successfully Transfered to a File"},
         {"127 data bytes", {tooLong}, CLoadProfileRetrieval::kBlockFailed, "", " ERROR in Retrieving Data from a Unit"},
-        {"an error after a block keeps its line", {kExampleBlock, tooLong}, CLoadProfileRetrieval::kBlockFailed,
-         "1,0303051445,100,20,-5,-6,0,0,0,0,0\r\n", " ERROR in Retrieving Data from a Unit"},
-        {"20 data bytes: one whole record", {twentyBytes}, CLoadProfileRetrieval::kDone,
-         "1,0303051445,100,20,-5,-6,0,0,0,0,0\r\n", " Data Successfully Transfered to a File"},
+        {"an error after a block keeps its line",
+         {kExampleBlock, tooLong},
+         CLoadProfileRetrieval::kBlockFailed,
+         "1,0303051445,100,20,-5,-6,0,0,0,0,0\r\n",
+         " ERROR in Retrieving Data from a Unit"},
+        {"20 data bytes: one whole record",
+         {twentyBytes},
+         CLoadProfileRetrieval::kDone,
+         "1,0303051445,100,20,-5,-6,0,0,0,0,0\r\n",
+         " Data Successfully Transfered to a File"},
     };
     for (const CRow& row : rows)
     {
