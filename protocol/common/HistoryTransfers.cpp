@@ -94,8 +94,10 @@ CTransferResult DecodeLoadProfileHeader(std::span<const uint8_t, kLoadProfileHea
     const uint8_t* start = &reply[kHeaderStartOffset];
     const int year = start[0] < 80 ? start[0] + 100 : start[0];
     const int month = start[1], day = start[2], hour = start[3], minute = start[4];
-    // The bytes are checked before they make a text: out of range, the start text stays as it was.
-    if (month < 1 || month > 12 || day < 1 || day > 31 || hour < 1 || hour > 24 || minute > 60)
+    // The bytes are checked before they make a text: out of range, the start text stays as it was. The hour
+    // and minute are a time of day as the blocks read them (0 to 23, 0 to 59): a profile that starts between
+    // midnight and one o'clock is read like any other.
+    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59)
         return CTransferResult::Refused();
     FormatFieldText(profile.m_szStartText, "%02d%02d%02d%02d%02d", year, month, day, hour, minute);
 

@@ -8,6 +8,7 @@
 #include "quorel/start/OffLineStartDlg.h"
 #include "resources/quorel/Resource.h"
 
+#include "quorel/capture/CurveProfileCommands.h"
 #include "quorel/control/ControlCommands.h"
 #include "quorel/frame/AboutDlg.h"
 #include "quorel/frame/FileCommands.h"
@@ -129,8 +130,11 @@ void CQuorelApp::CreateDocumentWindows()
     m_pControlCommands->AttachView(m_pView);
     m_pPlugInCommands = std::make_unique<CPlugInCommands>(*m_pDoc);
     m_pPlugInCommands->AttachView(m_pView);
+    m_pCurveProfileCommands = std::make_unique<CCurveProfileCommands>(*m_pDoc);
+    m_pCurveProfileCommands->AttachView(m_pView);
     m_pFrame->SetCommandRoute({m_pFileCommands.get(), m_pSettingsCommands.get(), m_pMonitorCommands.get(),
-                               m_pControlCommands.get(), m_pHistoryCommands.get(), m_pPlugInCommands.get()},
+                               m_pControlCommands.get(), m_pHistoryCommands.get(), m_pPlugInCommands.get(),
+                               m_pCurveProfileCommands.get()},
                               {this});
     SetMainWindow(m_pFrame.get());
     SetMainMenu(IDR_MAINFRAME);

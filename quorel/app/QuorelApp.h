@@ -11,6 +11,7 @@
 
 class CAppDocumentShell;
 class CControlCommands;
+class CCurveProfileCommands;
 class CFileCommands;
 class CHistoryCommands;
 class CPlugInCommands;
@@ -109,6 +110,7 @@ private:
     std::unique_ptr<CControlCommands> m_pControlCommands;
     std::unique_ptr<CHistoryCommands> m_pHistoryCommands;
     std::unique_ptr<CPlugInCommands> m_pPlugInCommands;
+    std::unique_ptr<CCurveProfileCommands> m_pCurveProfileCommands;
     CQuorelDoc* m_pCurrentDoc = nullptr;
     bool m_bPlacement = false;
     bool m_bEmbedded = false;

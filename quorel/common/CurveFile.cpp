@@ -98,11 +98,13 @@ bool ParseMark(std::string_view line, int32_t& mark)
 }
 } // namespace
 
-std::vector<std::string> Lines(const CCurveData& curve)
+std::vector<std::string> Lines(const CCurveData& curve, bool bMarkNul)
 {
     std::vector<std::string> lines;
     lines.reserve(kLines);
-    lines.push_back(std::to_string(kFileMark) + '\0');
+    lines.push_back(std::to_string(kFileMark));
+    if (bMarkNul)
+        lines.back() += '\0';
     lines.push_back(Joined(curve.m_CurveHeader, CCurveData::kHeaderValues));
     for (int n = 0; n < CCurveData::kPoints; ++n)
     {
@@ -118,10 +120,10 @@ std::vector<std::string> Lines(const CCurveData& curve)
     return lines;
 }
 
-std::string Text(const CCurveData& curve)
+std::string Text(const CCurveData& curve, bool bMarkNul)
 {
     std::string text;
-    for (const std::string& line : Lines(curve))
+    for (const std::string& line : Lines(curve, bMarkNul))
         text += line + "\r\n";
     return text;
 }

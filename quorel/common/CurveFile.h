@@ -7,7 +7,7 @@
 class CCurveData;
 
 // The programmable curve file (".crv") both relay families write and read: 81 text lines of signed decimal
-// numbers separated by ';', the first line the file mark 7450 (written with a NUL byte after it), then the
+// numbers separated by ';', the first line the file mark 7450 (the plug-in writes a NUL byte after it), then the
 // curve's four header values, its 56 points (P;Q;R) and its 69 tail values in lines of 2, 19 x 3, 1, 4 and 5.
 // Every line ends with CR LF; a reader also takes LF.
 namespace CurveFile
@@ -19,10 +19,11 @@ inline constexpr int kHeaderLine = 2;
 inline constexpr int kFirstPointLine = 3;
 inline constexpr int kFirstTailLine = 59;
 
-// The lines of a file holding curve, each without its line end (line 1 is "7450" and a NUL byte).
-std::vector<std::string> Lines(const CCurveData& curve);
+// The lines of a file holding curve, each without its line end. Line 1 is "7450" and a NUL byte as the plug-in
+// writes it, or "7450" alone (bMarkNul false) as the program writes it; readers take both.
+std::vector<std::string> Lines(const CCurveData& curve, bool bMarkNul = true);
 // The lines joined, each ended by CR LF: the whole file.
-std::string Text(const CCurveData& curve);
+std::string Text(const CCurveData& curve, bool bMarkNul = true);
 
 enum EReadResult
 {

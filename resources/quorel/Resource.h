@@ -190,6 +190,11 @@ enum EStringId : int
     IDS_DOWNLOAD_PARTIAL = 50454,
     IDS_RELAY_PASSWORD_LABEL = 50468,
     IDS_SAVE_METERING_FILTER = 50476,
+    // The load-profile and programmable-curve files' dialogs.
+    IDS_LOAD_PROFILE_FILTER = 50445,
+    IDS_LOAD_PROFILE_EXT = 50446,
+    IDS_CURVE_FILTER = 50447,
+    IDS_CURVE_EXT = 50448,
     AFX_IDS_APP_TITLE = 57344,
 };
 

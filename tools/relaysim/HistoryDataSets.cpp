@@ -78,20 +78,20 @@ std::shared_ptr<CHistoryDataSets> CHistoryDataSets::Install(CRelaySim& sim)
         dataSet.m_reply = reply;
         sim.SetDataSet(command, std::move(dataSet));
     };
-    auto count = [&sim, self](const CRelayCommand& command, int CCommands::*counter)
+    auto count = [&sim, self](const CRelayCommand& command, int CCommands::*counter, bool CLoadProfile::*refuse)
     {
         CRelaySim::CDataSet dataSet;
-        dataSet.m_write = [self, counter](CRelaySim&, const CExchange&)
+        dataSet.m_write = [self, counter, refuse](CRelaySim&, const CExchange&)
         {
             std::lock_guard lock(self->m_mutex);
             ++(self->m_commands.*counter);
-            return true;
+            return !(self->m_profile.*refuse);
         };
         sim.SetDataSet(command, std::move(dataSet));
     };
 
-    count({6, 1}, &CCommands::m_nAccumulate);
-    count({6, 2}, &CCommands::m_nFreeze);
+    count({6, 1}, &CCommands::m_nAccumulate, &CLoadProfile::m_bRefuseAccumulate);
+    count({6, 2}, &CCommands::m_nFreeze, &CLoadProfile::m_bRefuseFreeze);
     for (const CRelayCommand command : {CRelayCommand{6, 3}, CRelayCommand{6, 6}})
         read(command, 0, [self](CRelaySim&, const CExchange& x) { return self->LoadProfileHeader(x); });
     read({6, 4}, 0, [self](CRelaySim&, const CExchange&) { return self->LoadProfileBlock(true); });
@@ -245,6 +245,16 @@ CHistoryDataSets::Bytes CHistoryDataSets::LoadProfileBlock(bool next)
         m_nBlock = std::max(m_nBlock, 0);
     }
     const CLoadProfile& p = m_profile;
+    if (!p.m_aBlocks.empty())
+    {
+        Bytes reply(kHistoryBlockUnits * 3, 0);
+        if (size_t(m_nBlock) < p.m_aBlocks.size())
+        {
+            const std::vector<uint8_t>& block = p.m_aBlocks[size_t(m_nBlock)];
+            std::copy_n(block.begin(), std::min(block.size(), reply.size()), reply.begin());
+        }
+        return reply;
+    }
     const size_t first = size_t(m_nBlock) * kBlockValues;
     const size_t count = first < p.m_anValue.size() ? std::min(kBlockValues, p.m_anValue.size() - first) : 0;
     Bytes reply(kHistoryBlockUnits * 3, 0);

@@ -34,6 +34,12 @@ public:
         uint8_t m_nInterval = 15; // minutes
         // The values as the relay sends them: 14 bits, bit 15 "times the column scale", bit 14 "negative".
         std::vector<uint16_t> m_anValue;
+        // Blocks sent as they stand in place of the values' blocks: each the first bytes of a 3-6-4 reply
+        // (interval, first record number, data byte count, start, data), padded with zeros; after the last one
+        // a block without data.
+        std::vector<std::vector<uint8_t>> m_aBlocks;
+        bool m_bRefuseFreeze = false;     // 3-6-2 is answered with a negative acknowledgement
+        bool m_bRefuseAccumulate = false; // 3-6-1 likewise
     };
 
     struct COperation

@@ -410,10 +410,12 @@ void CRelaySim::BeginExchange(const CRelayCommand& command)
             SendReply(dataSet.m_reply(*this, m_exchange));
         return;
     case ECommandKind::CommandOnly:
-        // Carried out before it is acknowledged, as writes are: what the host saw acknowledged is done.
-        if (dataSet.m_write)
-            dataSet.m_write(*this, m_exchange);
-        SendAck();
+        // Carried out before it is acknowledged, as writes are: what the host saw acknowledged is done. A
+        // command the data set refuses is answered as a refused write is.
+        if (!dataSet.m_write || dataSet.m_write(*this, m_exchange))
+            SendAck();
+        else
+            SendUnit(kRefusalUnit);
         return;
     case ECommandKind::Write:
     case ECommandKind::AddressForm:

@@ -42,7 +42,8 @@ public:
         int m_nUnitsIn = 0;
         // Read and address form: the reply buffer (whole units). Empty: the relay stays silent.
         std::function<Bytes(CRelaySim&, const CExchange&)> m_reply;
-        // Write: called with all units; false answers the last unit with a refusal instead of an ACK.
+        // Write: called with all units; false answers the last unit with a refusal instead of an ACK. Command
+        // only: called with the command; false answers it with a refusal.
         std::function<bool(CRelaySim&, const CExchange&)> m_write;
     };
 

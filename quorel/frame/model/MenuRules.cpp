@@ -20,11 +20,11 @@ using enum EMenuArea;
 constexpr CMenuRuleRow kRows[] = {
     // Menu 128, File.
     {ID_FILE_NEW_SESSION, Application, Always},
-    {ID_FILE_EXPORT_LOAD_PROFILE, File, LoadProfile, kWaitsForWindow},
-    {ID_FILE_EXPORT_LOAD_PROFILE_ALL, File, LoadProfile, kWaitsForWindow},
+    {ID_FILE_EXPORT_LOAD_PROFILE, File, LoadProfile},
+    {ID_FILE_EXPORT_LOAD_PROFILE_ALL, File, LoadProfile},
     {ID_FILE_EXPORT_OSCILLOGRAPHICS, File, OscExport, kWaitsForWindow},
-    {ID_FILE_EXPORT_PROGRAM_CURVES, File, CurveTransfer, kWaitsForWindow},
-    {ID_FILE_IMPORT_PROGRAM_CURVES, File, CurveTransfer, kWaitsForWindow},
+    {ID_FILE_EXPORT_PROGRAM_CURVES, File, CurveTransfer},
+    {ID_FILE_IMPORT_PROGRAM_CURVES, File, CurveTransfer},
     {ID_FILE_OSC_ANALYSIS_TOOL, File, Always},
     {ID_FILE_TIDELOOK, File, Always},
     {ID_FILE_PLOTMERE, File, Always},

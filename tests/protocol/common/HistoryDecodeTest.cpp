@@ -108,17 +108,25 @@ TEST(LoadProfileHeader, SixteenCharacterNameEndsInItsFieldAndLeavesTheStartText)
     EXPECT_STREQ(profile.m_szStartText, "10305061400") << "years from 2000 on print with three digits";
     EXPECT_THAT(profile.m_alScale, ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9));
 
-    ASSERT_TRUE(DecodeLoadProfileHeader(LoadProfileHeader("BUS", {99, 12, 31, 24, 60}), profile).Succeeded());
+    ASSERT_TRUE(DecodeLoadProfileHeader(LoadProfileHeader("BUS", {99, 12, 31, 23, 59}), profile).Succeeded());
     EXPECT_STREQ(profile.m_szUnitName, "BUS");
-    EXPECT_STREQ(profile.m_szStartText, "9912312460");
+    EXPECT_STREQ(profile.m_szStartText, "9912312359");
+}
+
+TEST(LoadProfileHeader, AProfileStartingJustAfterMidnightIsRead)
+{
+    // Mended: hour 0 used to be refused, so a profile starting at 00:xx could not be retrieved.
+    CLoadProfileValues profile;
+    ASSERT_TRUE(DecodeLoadProfileHeader(LoadProfileHeader("BUS", {3, 5, 6, 0, 0}), profile).Succeeded());
+    EXPECT_STREQ(profile.m_szStartText, "10305060000");
 }
 
 TEST(LoadProfileHeader, StartOutOfRangeIsRefusedBeforeAnyTextIsMade)
 {
     for (const std::array<uint8_t, 5>& start :
-         {std::array<uint8_t, 5>{3, 5, 6, 0, 0}, std::array<uint8_t, 5>{3, 0, 6, 1, 0},
+         {std::array<uint8_t, 5>{3, 5, 6, 24, 0}, std::array<uint8_t, 5>{3, 0, 6, 1, 0},
           std::array<uint8_t, 5>{3, 13, 6, 1, 0}, std::array<uint8_t, 5>{3, 5, 32, 1, 0},
-          std::array<uint8_t, 5>{3, 5, 6, 25, 0}, std::array<uint8_t, 5>{3, 5, 6, 1, 61},
+          std::array<uint8_t, 5>{3, 5, 6, 25, 0}, std::array<uint8_t, 5>{3, 5, 6, 1, 60},
           std::array<uint8_t, 5>{255, 255, 255, 255, 255}})
     {
         CLoadProfileValues profile;

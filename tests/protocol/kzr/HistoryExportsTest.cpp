@@ -169,10 +169,10 @@ TEST_F(HistoryExportTest, LoadProfileUnitNameOfSixteenCharactersLeavesTheStartTe
     EXPECT_STREQ(profile.m_szStartText, "10305061400");
 }
 
-TEST_F(HistoryExportTest, LoadProfileHeaderWithHourZeroIsRefused)
+TEST_F(HistoryExportTest, LoadProfileHeaderWithHour24IsRefused)
 {
     CHistoryDataSets::CLoadProfile source = SeventyValues();
-    source.m_nHour = 0;
+    source.m_nHour = 24;
     m_history->SetLoadProfile(source);
     CLoadProfile profile;
     std::strcpy(profile.m_szStartText, "old");

@@ -1,33 +1,30 @@
-#include "VyrTransferDlg.h"
+#include "TransferDlg.h"
 
 #include <QCoreApplication>
 
-namespace vyr
-{
-bool CVyrTransferDlg::ShowForTransfer()
+bool CTransferDlg::ShowForTransfer()
 {
     setWindowModality(Qt::ApplicationModal);
     return CreateModeless();
 }
 
-void CVyrTransferDlg::SetTransferring(bool bTransferring)
+void CTransferDlg::SetTransferring(bool bTransferring)
 {
     m_bTransferring = bTransferring;
     if (bTransferring)
         m_bCancelRequested = false;
 }
 
-bool CVyrTransferDlg::PollCancel()
+bool CTransferDlg::PollCancel()
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     return m_bCancelRequested;
 }
 
-void CVyrTransferDlg::OnCancel()
+void CTransferDlg::OnCancel()
 {
     if (m_bTransferring)
         m_bCancelRequested = true;
     else
         CDialog::OnCancel();
 }
-} // namespace vyr

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Dialog.h"
+
+// The base of the small progress windows of long relay transfers that both families show (curve transfer, load
+// profile): the window is shown while the transfer runs inside the menu command, blocks the other windows so
+// that no second command starts under it, and lets the user act between the transfer's steps. Its Cancel button
+// (or Esc) asks the running transfer to stop at its next test; when no transfer runs it closes the window.
+class QUOREL_EXPORT CTransferDlg : public CDialog
+{
+public:
+    using CDialog::CDialog;
+
+    // Creates and shows the window for a transfer; false when it is up already.
+    bool ShowForTransfer();
+    // Marks the transfer running (Cancel then asks it to stop) or ended (Cancel closes the window).
+    void SetTransferring(bool bTransferring);
+    // Handles every event that waits (painting, clicks, keys; none is thrown away) and answers whether the user
+    // asked to cancel.
+    bool PollCancel();
+    bool IsCancelRequested() const { return m_bCancelRequested; }
+
+protected:
+    void OnCancel() override;
+
+private:
+    bool m_bTransferring = false;
+    bool m_bCancelRequested = false;
+};
