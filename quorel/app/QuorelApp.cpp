@@ -8,6 +8,7 @@
 #include "quorel/start/OffLineStartDlg.h"
 #include "resources/quorel/Resource.h"
 
+#include "quorel/capture/CaptureCommands.h"
 #include "quorel/control/ControlCommands.h"
 #include "quorel/frame/AboutDlg.h"
 #include "quorel/frame/FileCommands.h"
@@ -123,6 +124,7 @@ void CQuorelApp::CreateDocumentWindows()
     m_pMonitorCommands = std::make_unique<CMonitorCommands>(*m_pDoc);
     m_pControlCommands = std::make_unique<CControlCommands>(*m_pDoc);
     m_pHistoryCommands = std::make_unique<CHistoryCommands>(*m_pDoc);
+    m_pCaptureCommands = std::make_unique<CCaptureCommands>(*m_pDoc);
     m_pFileCommands->AttachView(m_pView);
     m_pSettingsCommands->AttachView(m_pView);
     m_pMonitorCommands->AttachView(m_pView);
@@ -130,7 +132,8 @@ void CQuorelApp::CreateDocumentWindows()
     m_pPlugInCommands = std::make_unique<CPlugInCommands>(*m_pDoc);
     m_pPlugInCommands->AttachView(m_pView);
     m_pFrame->SetCommandRoute({m_pFileCommands.get(), m_pSettingsCommands.get(), m_pMonitorCommands.get(),
-                               m_pControlCommands.get(), m_pHistoryCommands.get(), m_pPlugInCommands.get()},
+                               m_pControlCommands.get(), m_pHistoryCommands.get(), m_pCaptureCommands.get(),
+                               m_pPlugInCommands.get()},
                               {this});
     SetMainWindow(m_pFrame.get());
     SetMainMenu(IDR_MAINFRAME);

@@ -13,6 +13,7 @@ class CAppDocumentShell;
 class CControlCommands;
 class CFileCommands;
 class CHistoryCommands;
+class CCaptureCommands;
 class CPlugInCommands;
 class CMonitorCommands;
 class CSettingsCommands;
@@ -108,6 +109,7 @@ private:
     std::unique_ptr<CMonitorCommands> m_pMonitorCommands;
     std::unique_ptr<CControlCommands> m_pControlCommands;
     std::unique_ptr<CHistoryCommands> m_pHistoryCommands;
+    std::unique_ptr<CCaptureCommands> m_pCaptureCommands;
     std::unique_ptr<CPlugInCommands> m_pPlugInCommands;
     CQuorelDoc* m_pCurrentDoc = nullptr;
     bool m_bPlacement = false;
