@@ -18,6 +18,7 @@
 #include "platform/ui/WaitCursor.h"
 
 #include <QTableWidgetItem>
+#include <QTimer>
 
 #include <filesystem>
 
@@ -89,9 +90,18 @@ bool WaveformDFRCaptureRecords::OnInitDialog()
     if (m_doc.m_model.m_bOnLine == 0)
     {
         SetDlgItemText(IDC_DFR_RECORDS_STORED, "0");
+        m_bListed = true;
         return true;
     }
-    ListRecords();
+    // The records are read once the dialog is up, so that it stands behind the progress window and its password
+    // question; a dialog ended before that reads nothing.
+    QTimer::singleShot(0, this,
+                       [this]
+                       {
+                           if (isVisible())
+                               ListRecords();
+                           m_bListed = true;
+                       });
     return true;
 }
 

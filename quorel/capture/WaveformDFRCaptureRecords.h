@@ -24,6 +24,9 @@ public:
     std::string m_strConfigurationPath;
     std::string m_strDataPath;
 
+    // Whether the list was read (or found nothing to read): the dialog reads it once it is up.
+    bool HasListed() const { return m_bListed; }
+
 protected:
     void BuildTemplate(CDialogTemplate& t) override;
     bool OnInitDialog() override;
@@ -41,4 +44,5 @@ private:
     CQuorelDoc& m_doc;
     CDfrRecords m_records;
     bool m_bLinked = false; // the link was opened for the list
+    bool m_bListed = false;
 };

@@ -14,7 +14,7 @@ std::vector<CDialogRow> MakeRows()
 {
     std::vector<CDialogRow> rows;
     for (auto list : {FrameDialogRows, StartDialogRows, ConnectDialogRows, ControlDialogRows, SettingsDialogRows,
-                      ElementsDialogRows, MonitorDialogRows, HistoryDialogRows, ProgressDialogRows,
+                      ElementsDialogRows, MonitorDialogRows, HistoryDialogRows, CaptureDialogRows, ProgressDialogRows,
                       VyrStartDialogRows, VyrConnectDialogRows, VyrControlDialogRows, VyrMonitorDialogRows,
                       VyrHistoryDialogRows, VyrElementsDialogRows, VyrSettingsDialogRows, VyrCaptureDialogRows,
                       VyrControlsDialogRows})

@@ -81,6 +81,7 @@ std::vector<CDialogRow> SettingsDialogRows();
 std::vector<CDialogRow> ElementsDialogRows();
 std::vector<CDialogRow> MonitorDialogRows();
 std::vector<CDialogRow> HistoryDialogRows();
+std::vector<CDialogRow> CaptureDialogRows();
 std::vector<CDialogRow> ProgressDialogRows();
 // The VYR plug-in's areas.
 std::vector<CDialogRow> VyrStartDialogRows();
