@@ -47,7 +47,7 @@ WaveformDFRCaptureRecords::WaveformDFRCaptureRecords(CQuorelDoc& doc, ICaptureRe
 
 void WaveformDFRCaptureRecords::BuildTemplate(CDialogTemplate& t)
 {
-    t.Caption("Digital Fault Records").DialogSize(300, 200);
+    t.Caption("Digital Fault Records").DialogSize(302, 200);
     t.Row()
         .Text(IDC_STATIC, "Number of Records Stored")
         .Edit(IDC_DFR_RECORDS_STORED, ES_LEFT | ES_READONLY)
