@@ -8,6 +8,7 @@
 #include "quorel/start/OffLineStartDlg.h"
 #include "resources/quorel/Resource.h"
 
+#include "quorel/capture/CaptureCommands.h"
 #include "quorel/capture/CurveProfileCommands.h"
 #include "quorel/control/ControlCommands.h"
 #include "quorel/frame/AboutDlg.h"
@@ -124,6 +125,7 @@ void CQuorelApp::CreateDocumentWindows()
     m_pMonitorCommands = std::make_unique<CMonitorCommands>(*m_pDoc);
     m_pControlCommands = std::make_unique<CControlCommands>(*m_pDoc);
     m_pHistoryCommands = std::make_unique<CHistoryCommands>(*m_pDoc);
+    m_pCaptureCommands = std::make_unique<CCaptureCommands>(*m_pDoc);
     m_pFileCommands->AttachView(m_pView);
     m_pSettingsCommands->AttachView(m_pView);
     m_pMonitorCommands->AttachView(m_pView);
@@ -133,8 +135,8 @@ void CQuorelApp::CreateDocumentWindows()
     m_pCurveProfileCommands = std::make_unique<CCurveProfileCommands>(*m_pDoc);
     m_pCurveProfileCommands->AttachView(m_pView);
     m_pFrame->SetCommandRoute({m_pFileCommands.get(), m_pSettingsCommands.get(), m_pMonitorCommands.get(),
-                               m_pControlCommands.get(), m_pHistoryCommands.get(), m_pPlugInCommands.get(),
-                               m_pCurveProfileCommands.get()},
+                               m_pControlCommands.get(), m_pHistoryCommands.get(), m_pCaptureCommands.get(),
+                               m_pPlugInCommands.get(), m_pCurveProfileCommands.get()},
                               {this});
     SetMainWindow(m_pFrame.get());
     SetMainMenu(IDR_MAINFRAME);

@@ -14,6 +14,7 @@ class CControlCommands;
 class CCurveProfileCommands;
 class CFileCommands;
 class CHistoryCommands;
+class CCaptureCommands;
 class CPlugInCommands;
 class CMonitorCommands;
 class CSettingsCommands;
@@ -109,6 +110,7 @@ private:
     std::unique_ptr<CMonitorCommands> m_pMonitorCommands;
     std::unique_ptr<CControlCommands> m_pControlCommands;
     std::unique_ptr<CHistoryCommands> m_pHistoryCommands;
+    std::unique_ptr<CCaptureCommands> m_pCaptureCommands;
     std::unique_ptr<CPlugInCommands> m_pPlugInCommands;
     std::unique_ptr<CCurveProfileCommands> m_pCurveProfileCommands;
     CQuorelDoc* m_pCurrentDoc = nullptr;

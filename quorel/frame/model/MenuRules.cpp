@@ -22,7 +22,7 @@ constexpr CMenuRuleRow kRows[] = {
     {ID_FILE_NEW_SESSION, Application, Always},
     {ID_FILE_EXPORT_LOAD_PROFILE, File, LoadProfile},
     {ID_FILE_EXPORT_LOAD_PROFILE_ALL, File, LoadProfile},
-    {ID_FILE_EXPORT_OSCILLOGRAPHICS, File, OscExport, kWaitsForWindow},
+    {ID_FILE_EXPORT_OSCILLOGRAPHICS, File, OscExport},
     {ID_FILE_EXPORT_PROGRAM_CURVES, File, CurveTransfer},
     {ID_FILE_IMPORT_PROGRAM_CURVES, File, CurveTransfer},
     {ID_FILE_OSC_ANALYSIS_TOOL, File, Always},

@@ -1,0 +1,244 @@
+#include "DfrRecords.h"
+
+#include "CaptureRelay.h"
+#include "ComtradeFile.h"
+
+#include "quorel/records/HistoryNames.h"
+
+#include "platform/ProgressSink.h"
+#include "platform/ReplacingFile.h"
+
+#include <cstdio>
+
+namespace
+{
+constexpr const char* kDfrMonths[16] = {"err", "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul",
+                                        "Aug", "Sep", "Oct", "Nov", "Dec", "err", "err", "err"};
+} // namespace
+
+CDfrRecords::CDfrRecords(ICaptureRelay& relay) : m_relay(relay)
+{
+    m_record.Initialize();
+}
+
+std::string CDfrRecords::DateText(const CDfrRecordStatus& status)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, "%02d-%3s-20%02d", int(status.m_wDay), kDfrMonths[status.m_wMonth % 16],
+                  int(status.m_wYear));
+    return text;
+}
+
+std::string CDfrRecords::TimeText(const CDfrRecordStatus& status)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d.%02d", int(status.m_wHours), int(status.m_wMinutes),
+                  int(status.m_wSeconds), int(status.m_wHundredths));
+    return text;
+}
+
+std::string CDfrRecords::TriggerSourceText(uint32_t dwElementTriggers, uint32_t dwMiscTriggers)
+{
+    std::string text;
+    auto add = [&text](const std::string& name) {
+        if (!text.empty())
+            text += ",";
+        text += name;
+    };
+    for (int bit = 0; bit < HistoryNames::kDfrElements; ++bit)
+        if (dwElementTriggers & (1u << bit))
+            add(HistoryNames::DfrElementName(bit));
+    for (int bit = 0; bit < 4; ++bit)
+        if (dwMiscTriggers & (1u << bit))
+            add(HistoryNames::DfrTriggerName(bit));
+    return text;
+}
+
+bool CDfrRecords::Begin(float fFirmware, std::vector<std::string>& messages)
+{
+    m_record.m_fFirmware = fFirmware;
+    if (!m_relay.Open())
+    {
+        messages.push_back(kGoOnlineFailed);
+        return false;
+    }
+    if (!m_relay.GetDfrWcapStat(m_record))
+        messages.push_back(kStatusFailed);
+    return true;
+}
+
+void CDfrRecords::CheckRunning()
+{
+    m_nWasRunning = m_relay.CheckIfDFRrunning(m_record.m_fFirmware);
+}
+
+void CDfrRecords::Restart(std::vector<std::string>& messages)
+{
+    if (m_nWasRunning && !m_relay.DfrWcapStartStopWOPasswd(m_record.m_strPassword, 1))
+        messages.push_back(kStartFailed);
+}
+
+bool CDfrRecords::ReadRecordCount(std::vector<std::string>& messages)
+{
+    m_rows.clear();
+    m_record.m_status.m_wRecordNumber = 1;
+    if (!m_relay.GetDfrWcapConfigHeaders(m_record) || m_record.m_status.m_wRecordsStored == 0)
+    {
+        m_nRecordsStored = 0;
+        messages.push_back(kNoRecords);
+        Restart(messages);
+        return false;
+    }
+    m_nRecordsStored = m_record.m_status.m_wRecordsStored;
+    m_rows.assign(size_t(m_nRecordsStored), CDfrRecordRow{});
+    return true;
+}
+
+bool CDfrRecords::ReadHeaders(CProgressSink& progress, std::vector<std::string>& messages)
+{
+    const int nRecords = m_nRecordsStored;
+    progress.SetProgressRange(0, nRecords + 1, 1);
+    for (int nNumber = 1; nNumber <= nRecords; ++nNumber)
+    {
+        progress.ReportStep();
+        if (progress.IsCancelled())
+        {
+            Restart(messages);
+            return false;
+        }
+        m_record.m_status.m_wRecordNumber = static_cast<uint16_t>(nNumber);
+        if (!m_relay.GetDfrWcapConfigHeaders(m_record))
+        {
+            messages.push_back(kNoRecords);
+            Restart(messages);
+            return false;
+        }
+        CDfrRecordRow& row = m_rows[size_t(nRecords - nNumber)];
+        row.m_strSrNo = std::to_string(nRecords - nNumber + 1);
+        row.m_strRecordNo = std::to_string(nNumber);
+        row.m_strDate = DateText(m_record.m_status);
+        row.m_strTime = TimeText(m_record.m_status);
+        row.m_strTriggerSource = TriggerSourceText(m_record.m_status.m_dwElementTriggers,
+                                                   m_record.m_status.m_dwMiscTriggers);
+    }
+    return true;
+}
+
+bool CDfrRecords::SaveRecord(int nRow, const CaptureFileTarget::CComtradePaths& paths, int nUnitAddress,
+                             CProgressSink& progress, std::vector<std::string>& messages)
+{
+    if (nRow < 0 || nRow >= m_nRecordsStored)
+    {
+        messages.push_back(kNoRecordSelected);
+        return false;
+    }
+    // Both files first, so that what the relay sends always has somewhere to go and a refusal costs no upload.
+    for (const std::string* path : {&paths.m_strConfiguration, &paths.m_strData})
+        if (const std::string refused = CaptureFileTarget::RefusedText(*path); !refused.empty())
+        {
+            messages.push_back(refused);
+            return false;
+        }
+    CReplacingFile configuration;
+    CReplacingFile data;
+    if (!configuration.Create(paths.m_strConfiguration) || !data.Create(paths.m_strData))
+    {
+        messages.push_back(kFileOpenFailed);
+        return false;
+    }
+    if (!m_relay.Open())
+    {
+        messages.push_back(kGoOnlineFailed);
+        return false;
+    }
+    const uint16_t wNumber = static_cast<uint16_t>(m_nRecordsStored - nRow);
+    m_record.m_status.m_wRecordNumber = wNumber;
+    m_record.m_data.m_wDataRecordNumber = wNumber;
+    if (!m_relay.GetDfrWcapConfig(m_record))
+    {
+        messages.push_back(kRecordFailed);
+        return false;
+    }
+    if (const std::string problem = ComtradeFile::ConfigurationProblem(m_record.m_status); !problem.empty())
+    {
+        messages.push_back(std::string(kRecordFailed) + "\n" + problem);
+        return false;
+    }
+    // The configuration as the file declares it: the analog count fixed first, the offset count taken once.
+    const int k = ComtradeFile::AnalogCount(m_record.m_status);
+    m_record.m_status.m_wAnalogCount = static_cast<uint16_t>(k);
+    m_record.m_status.m_wOffsetCount = static_cast<uint16_t>(m_record.m_status.m_wOffsetCount + 1);
+    m_record.m_dwTriggerHundredths = m_record.m_status.m_wHundredths;
+    m_record.m_dwSampleTime = 0;
+    m_record.m_data.m_wSampleNumber = 1;
+    m_record.m_dwSamplePeriod = ComtradeFile::SamplePeriod(m_record.m_status.m_wSampleRate);
+    const std::string cfg = ComtradeFile::ConfigurationText(m_record.m_control, m_record.m_status, nUnitAddress);
+    if (!configuration.Write(cfg.data(), cfg.size()))
+    {
+        messages.push_back(configuration.ErrorText());
+        return false;
+    }
+
+    uint32_t nSample = 1;
+    uint32_t dwTime = 0;
+    auto writeBlock = [&]() {
+        const std::string lines = ComtradeFile::BlockLines(m_record.m_data, k, nSample, dwTime,
+                                                           m_record.m_dwSamplePeriod);
+        m_record.m_dwSampleTime = dwTime;
+        if (data.Write(lines.data(), lines.size()))
+            return true;
+        messages.push_back(data.ErrorText());
+        return false;
+    };
+    m_record.m_data.m_wRequestKind = 1;
+    if (m_relay.GetDfrWcapQcyDataPoints(m_record) != 1)
+    {
+        messages.push_back(kRecordFailed);
+        return false;
+    }
+    // The relay announces the blocks still to come with the first one; a relay that keeps announcing more is
+    // not followed past that count.
+    const int nRemaining = m_record.m_data.m_wBlocksRemaining;
+    progress.SetProgressRange(0, nRemaining, 1);
+    progress.ReportStep();
+    if (!writeBlock())
+        return false;
+    for (int nBlock = 0; nBlock < nRemaining && m_record.m_data.m_wBlocksRemaining > 0; ++nBlock)
+    {
+        m_record.m_data.m_wRequestKind = 2;
+        if (m_relay.GetDfrWcapQcyDataPoints(m_record) != 1)
+        {
+            messages.push_back(kRecordFailed);
+            Restart(messages);
+            return false;
+        }
+        progress.ReportStep();
+        if (progress.IsCancelled())
+        {
+            messages.push_back(kCancelled);
+            Restart(messages);
+            return false;
+        }
+        if (!writeBlock())
+            return false;
+    }
+    // The data first: a configuration file is never left beside data that did not arrive.
+    if (!data.Commit())
+    {
+        messages.push_back(data.ErrorText());
+        return false;
+    }
+    if (!configuration.Commit())
+    {
+        messages.push_back(configuration.ErrorText());
+        return false;
+    }
+    messages.push_back(kUploaded);
+    return true;
+}
+
+void CDfrRecords::End(std::vector<std::string>& messages)
+{
+    Restart(messages);
+    m_relay.Close();
+}

@@ -1,0 +1,154 @@
+#include "WaveCaptureRecords.h"
+
+#include "CaptureFileTarget.h"
+#include "CaptureRelay.h"
+#include "WaveCaptureFile.h"
+
+#include "quorel/records/WcapDataRecd.h"
+
+#include "platform/ReplacingFile.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace
+{
+constexpr const char* kWaveCaptureDefaultDate = "01/01/1990";
+constexpr const char* kWaveCaptureDefaultTime = "12:00:00.000";
+
+template <size_t N> std::string WaveRecordsField(const char (&field)[N])
+{
+    return std::string(field, strnlen(field, N));
+}
+} // namespace
+
+CWaveCaptureRecords::CWaveCaptureRecords(ICaptureRelay& relay) : m_relay(relay) {}
+
+std::vector<std::string> CWaveCaptureRecords::Open(bool bOnLine)
+{
+    std::vector<std::string> messages;
+    m_nWasRunning = -1;
+    m_bListed = false;
+    for (int k = 0; k < kRecords; ++k)
+    {
+        m_capture.m_anHeaderTriggerPosition[k] = 1;
+        std::snprintf(m_capture.m_aszHeaderDate[k], sizeof m_capture.m_aszHeaderDate[k], "%s",
+                      kWaveCaptureDefaultDate);
+        std::snprintf(m_capture.m_aszHeaderTime[k], sizeof m_capture.m_aszHeaderTime[k], "%s",
+                      kWaveCaptureDefaultTime);
+    }
+    if (!bOnLine)
+    {
+        messages.push_back(kNotOnline);
+        return messages;
+    }
+    if (!m_relay.Open())
+    {
+        messages.push_back(kGoOnlineFailed);
+        return messages;
+    }
+    if (!m_relay.GetWcapStat(m_capture))
+        messages.push_back(kStatusFailed);
+    if (m_capture.m_nCaptureStatus & CWaveCapture::kCaptureRunning)
+    {
+        m_nWasRunning = 1;
+        if (!m_relay.WcapStartStop(0))
+            messages.push_back(kStopFailed);
+    }
+    else
+    {
+        m_nWasRunning = 0;
+    }
+    if (m_relay.GetWcapHeaders(m_capture))
+        m_bListed = true;
+    else
+        messages.push_back(kHeadersFailed);
+    Restart(messages);
+    m_relay.Close();
+    return messages;
+}
+
+void CWaveCaptureRecords::Restart(std::vector<std::string>& messages)
+{
+    if (m_nWasRunning == 1 && !m_relay.WcapStartStop(1))
+        messages.push_back(kStartFailed);
+}
+
+bool CWaveCaptureRecords::IsRecordShown(int nRecord) const
+{
+    if (nRecord < 0 || nRecord >= kRecords)
+        return false;
+    if (!m_bListed)
+        return true;
+    const int nType = static_cast<int>(m_capture.m_dwMode & CWaveCapture::kRecordTypeMask);
+    return nRecord < (kRecords >> nType);
+}
+
+std::string CWaveCaptureRecords::RecordText(int nRecord) const
+{
+    if (!m_bListed || !IsRecordShown(nRecord))
+        return {};
+    const std::string date = WaveRecordsField(m_capture.m_aszHeaderDate[nRecord]);
+    const std::string time = WaveCaptureFile::FileTime(WaveRecordsField(m_capture.m_aszHeaderTime[nRecord]));
+    char line[128];
+    std::snprintf(line, sizeof line, "%13d %32s %32s", static_cast<int>(m_capture.m_anHeaderTriggerPosition[nRecord]),
+                  date.c_str(), time.c_str());
+    return line;
+}
+
+std::string CWaveCaptureRecords::FileName(int nRecord)
+{
+    return std::string(kRecordName) + std::to_string(nRecord + 1);
+}
+
+bool CWaveCaptureRecords::SaveRecord(int nRecord, bool bOnLine, const std::string& path, const std::string& catalog,
+                                     std::vector<std::string>& messages)
+{
+    if (nRecord < 0 || nRecord >= kRecords)
+    {
+        messages.push_back(kNoRecordSelected);
+        return false;
+    }
+    if (!bOnLine)
+    {
+        messages.push_back(kNotOnline);
+        return false;
+    }
+    // The file comes first: a record read from the relay is never left without one.
+    if (const std::string refused = CaptureFileTarget::RefusedText(path); !refused.empty())
+    {
+        messages.push_back(refused);
+        return false;
+    }
+    CReplacingFile file;
+    if (!file.Create(path))
+    {
+        messages.push_back(kFileOpenFailed);
+        return false;
+    }
+    if (!m_relay.Open())
+    {
+        messages.push_back(kGoOnlineFailed);
+        return false;
+    }
+    if (m_nWasRunning == 1 && !m_relay.WcapStartStop(0))
+        messages.push_back(kStopFailed);
+    auto data = std::make_unique<CWcapDataRecd>();
+    data->m_nRecordIndex = nRecord;
+    const bool bRead = m_relay.GetWcapRecord(m_capture, *data) != 0;
+    if (!bRead)
+        messages.push_back(kRecordFailed);
+    Restart(messages);
+    m_relay.Close();
+    if (!bRead)
+        return false;
+    const std::string text = WaveCaptureFile::Text(m_capture, *data, nRecord, catalog);
+    if (!file.Write(text.data(), text.size()) || !file.Commit())
+    {
+        messages.push_back(file.ErrorText().empty() ? kFileOpenFailed : file.ErrorText());
+        return false;
+    }
+    messages.push_back(kFileWritten);
+    return true;
+}

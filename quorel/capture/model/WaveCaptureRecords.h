@@ -1,0 +1,66 @@
+#pragma once
+
+#include "quorel/records/WaveCapture.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class ICaptureRelay;
+
+// The rules of "Waveform Capture Records": the records a KZR relay's waveform capture holds (eight, four, two or
+// one by its record type) and the save of one of them as a capture file. Reading the capture memory needs the
+// capture stopped, so a capture that ran when the list was read is stopped around each read and started again
+// afterwards, also after a failed read. Each step answers the messages to show, in order.
+class CWaveCaptureRecords
+{
+public:
+    static constexpr int kRecords = CWaveCapture::kRecords;
+
+    static constexpr const char* kNoRecordSelected = "No record selected !";                   // string 235
+    static constexpr const char* kGoOnlineFailed = "Go Online Failed !";                       // string 45727
+    static constexpr const char* kStatusFailed = "Failed to Get Waveform Capture Status!";     // string 45779
+    static constexpr const char* kStopFailed = "Waveform Capture Stop Failed!";                // string 45780
+    static constexpr const char* kHeadersFailed = "Failed to Get Waveform Capture Headers!";   // string 45781
+    static constexpr const char* kFileOpenFailed = "File open failed!";                        // string 45782
+    static constexpr const char* kStartFailed = "Waveform Capture Start Failed!";              // string 45783
+    static constexpr const char* kNotOnline = "Currently Not Online.";                         // string 45784
+    static constexpr const char* kRecordName = "Record";                                       // string 45785
+    static constexpr const char* kRecordFailed = "Failed to Get Waveform Capture Record!";     // string 45786
+    static constexpr const char* kFileWritten = "File write was completed.";                   // string 45787
+    static constexpr const char* kFilter = "Capture Files (*.cap)|*.cap|All Files (*.*)|*.*||";
+
+    explicit CWaveCaptureRecords(ICaptureRelay& relay);
+
+    // The dialog's opening: the defaults of the eight headers, then, on line, the capture status (a running
+    // capture is stopped), the headers and the restart.
+    std::vector<std::string> Open(bool bOnLine);
+    // Whether the headers were read: the list then follows the record type.
+    bool IsListed() const { return m_bListed; }
+    // Whether record nRecord (0 to 7) has its button and line: all eight until the headers were read, then 8, 4,
+    // 2 or 1 records for record types 0 to 3.
+    bool IsRecordShown(int nRecord) const;
+    // The line of a listed record: trigger position, date and time to hundredths ("%13d %32s %32s"); empty until
+    // the headers were read.
+    std::string RecordText(int nRecord) const;
+    // The name offered for record nRecord: "Record3" for the third.
+    static std::string FileName(int nRecord);
+
+    // Saves record nRecord (0 to 7) of the relay into path: the file is made first, so that a record read from
+    // the relay always has somewhere to go; then the record is read (the capture stopped around the read when it
+    // ran) and the file replaced only when it is whole. False when nothing was written.
+    bool SaveRecord(int nRecord, bool bOnLine, const std::string& path, const std::string& catalog,
+                    std::vector<std::string>& messages);
+
+    // -1 before the status was read, 1 when the capture ran and this dialog stopped it, 0 otherwise.
+    int WasRunning() const { return m_nWasRunning; }
+    const CWaveCapture& Capture() const { return m_capture; }
+
+private:
+    void Restart(std::vector<std::string>& messages);
+
+    ICaptureRelay& m_relay;
+    CWaveCapture m_capture;
+    int m_nWasRunning = -1;
+    bool m_bListed = false;
+};
