@@ -53,7 +53,7 @@ void CVyrSetClrULODlg::BuildTemplate(CDialogTemplate& t)
         t.Combo(kVyrUloComboIds[k], CBS_DROPDOWNLIST | WS_TABSTOP,
                 {CVyrUserLogicalOutputs::kChoices[0], CVyrUserLogicalOutputs::kChoices[1],
                  CVyrUserLogicalOutputs::kChoices[2]})
-            .At(168, y, 80, 60);
+            .At(168, y - 1, 80, 12);
     }
     t.Text(IDC_STATIC, "De-Energized").At(kUloLegendLeft + 18, kUloLegendOffTop + 3, 50, 9);
     t.Text(IDC_STATIC, "Energized").At(kUloLegendLeft + 18, kUloLegendOnTop + 3, 50, 9);

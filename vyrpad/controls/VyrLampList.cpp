@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -40,9 +42,21 @@ int CVyrLampList::BuildColumns(const std::vector<std::pair<std::string, int>>& g
     // the one the rows are counted in.
     InsertColumn(0, group[0].first, group[0].second);
     updateGeometries();
-    m_nRowsPerPage = CLampLayout::RowsPerPage(viewport()->height(), verticalHeader()->defaultSectionSize());
+    const int nRowHeight = verticalHeader()->defaultSectionSize();
+    int nClientHeight = viewport()->height();
+    m_nRowsPerPage = CLampLayout::RowsPerPage(nClientHeight, nRowHeight);
     m_nGroups = (m_nEntries + m_nRowsPerPage - 1) / m_nRowsPerPage;
     const int nGroupColumns = static_cast<int>(group.size());
+    int nGroupWidth = 0;
+    for (const auto& column : group)
+        nGroupWidth += column.second;
+    // Groups wider than the client area bring a horizontal scroll bar, which takes its height from the rows.
+    if (!horizontalScrollBar()->isVisible() && m_nGroups * nGroupWidth > viewport()->width())
+    {
+        nClientHeight -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        m_nRowsPerPage = CLampLayout::RowsPerPage(nClientHeight, nRowHeight);
+        m_nGroups = (m_nEntries + m_nRowsPerPage - 1) / m_nRowsPerPage;
+    }
     for (int nColumn = 1; nColumn < std::max(m_nGroups, 1) * nGroupColumns; ++nColumn)
     {
         const auto& [heading, width] = group[static_cast<size_t>(nColumn % nGroupColumns)];

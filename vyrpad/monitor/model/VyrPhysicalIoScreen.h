@@ -30,6 +30,8 @@ public:
 
     CLampStates& Inputs() { return m_inputs; }
     CLampStates& Outputs() { return m_outputs; }
+    const CLampStates& Inputs() const { return m_inputs; }
+    const CLampStates& Outputs() const { return m_outputs; }
     // Entries the relay model lacks: IN9 (input 8) and OUT7 (output 7) on every model but the VYR6100.
     static bool IsInputUnavailable(int nRelayType, int nInput);
     static bool IsOutputUnavailable(int nRelayType, int nOutput);
