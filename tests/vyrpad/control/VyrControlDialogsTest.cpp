@@ -13,6 +13,7 @@
 #include "tests/support/ui/DialogDriver.h"
 #include "tests/support/ui/ScriptedMessageBoxes.h"
 #include "tests/support/ui/ScriptedModalRunner.h"
+#include "tests/support/ui/VyrLampListDriver.h"
 
 #include <QApplication>
 #include <QDir>
@@ -44,23 +45,6 @@ void ControlDialogGrab(QWidget& window, const char* name)
 std::vector<int> ControlDialogMap(const int32_t (&map)[8])
 {
     return std::vector<int>(std::begin(map), std::end(map));
-}
-
-// Chooses the entry nDown places below the first in the drop-down of a list's cell, as a user does with the
-// keyboard once the drop-down is open.
-void ChooseInLampList(CVyrLampList& list, int nEntry, int nColumn, int nGroupColumns, int nDown)
-{
-    const int nRow = nEntry % list.RowsPerPage();
-    const int nListColumn = (nEntry / list.RowsPerPage()) * nGroupColumns + nColumn;
-    const QPoint centre = list.visualRect(list.model()->index(nRow, nListColumn)).center();
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centre);
-    CVyrInPlaceComboBox* combo = list.GetInPlaceCombo();
-    ASSERT_NE(combo, nullptr) << "entry " << nEntry;
-    for (int n = 0; n < nDown; ++n)
-        QTest::keyClick(combo, Qt::Key_Down);
-    QTest::keyClick(combo, Qt::Key_Return);
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 class VyrControlDialogsTest : public testing::Test
