@@ -22,8 +22,7 @@
 
 namespace vyr
 {
-CVyrForceLogicalInputDlg::CVyrForceLogicalInputDlg(CVyrRelayState& state, IVyrMonitorRelay& relay,
-                                                   QWidget* pParentWnd)
+CVyrForceLogicalInputDlg::CVyrForceLogicalInputDlg(CVyrRelayState& state, IVyrMonitorRelay& relay, QWidget* pParentWnd)
     : CDialog(IDD_VYR_FORCE_LOGICAL, pParentWnd), m_state(state), m_relay(relay), m_forcing(state, 0)
 {
 }
@@ -37,8 +36,7 @@ void CVyrForceLogicalInputDlg::BuildTemplate(CDialogTemplate& t)
 {
     t.Caption("Force Logical Input").DialogSize(420, 236);
     t.Custom(IDC_VYR_FLI_LIST,
-             [this](QWidget* parent)
-             { return new CVyrLampList(m_lamps, CVyrLogicalForcing::kGroupColumns, parent); })
+             [this](QWidget* parent) { return new CVyrLampList(m_lamps, CVyrLogicalForcing::kGroupColumns, parent); })
         .At(7, 7, 406, 172);
     const int anIDs[] = {IDC_VYR_FLI_LEGEND_DISABLED, IDC_VYR_FLI_LEGEND_ENABLED, IDC_VYR_FLI_LEGEND_FORCE_DISABLED,
                          IDC_VYR_FLI_LEGEND_FORCE_ENABLED};

@@ -47,8 +47,8 @@ void CVyrForcePhysicalInputsDlg::BuildTemplate(CDialogTemplate& t)
 const CCommandMapBase* CVyrForcePhysicalInputsDlg::GetCommandMap() const
 {
     using Map = CCommandMap<CVyrForcePhysicalInputsDlg>;
-    static const Map map(CDialog::GetCommandMap(), {Map::Control(BN_CLICKED, IDC_VYR_FORCE_DOWNLOAD,
-                                                                 &CVyrForcePhysicalInputsDlg::OnDownload)});
+    static const Map map(CDialog::GetCommandMap(),
+                         {Map::Control(BN_CLICKED, IDC_VYR_FORCE_DOWNLOAD, &CVyrForcePhysicalInputsDlg::OnDownload)});
     return &map;
 }
 
@@ -105,7 +105,8 @@ void CVyrForcePhysicalInputsDlg::OnDownload()
     std::optional<std::string> message;
     {
         std::optional<CWaitCursor> wait;
-        message = forcing.Download(m_relay, m_record, RowTexts(), VyrSendingPasswordStep(m_state, wait), &LoadVyrString);
+        message =
+            forcing.Download(m_relay, m_record, RowTexts(), VyrSendingPasswordStep(m_state, wait), &LoadVyrString);
     }
     if (message)
         MessageBox(*message, {}, MB_OK);

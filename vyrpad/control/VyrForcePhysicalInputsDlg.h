@@ -22,7 +22,8 @@ class CVyrForcePhysicalInputsDlg : public CDialog
 {
 public:
     // nMode: 0 the inputs, 1 the outputs.
-    CVyrForcePhysicalInputsDlg(CVyrRelayState& state, IVyrMonitorRelay& relay, int nMode, QWidget* pParentWnd = nullptr);
+    CVyrForcePhysicalInputsDlg(CVyrRelayState& state, IVyrMonitorRelay& relay, int nMode,
+                               QWidget* pParentWnd = nullptr);
 
     const CVyrPgmPhysicalIO& Record() const { return m_record; }
 

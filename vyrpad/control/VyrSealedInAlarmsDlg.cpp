@@ -38,8 +38,7 @@ void CVyrSealedInAlarmsDlg::BuildTemplate(CDialogTemplate& t)
 {
     t.Caption("Sealed In Alarms").DialogSize(460, 226);
     t.Custom(IDC_VYR_SEALED_LIST,
-             [this](QWidget* parent)
-             { return new CVyrLampList(m_lamps, CVyrSealedInAlarms::kGroupColumns, parent); })
+             [this](QWidget* parent) { return new CVyrLampList(m_lamps, CVyrSealedInAlarms::kGroupColumns, parent); })
         .At(7, 7, 446, 172);
     const int anIDs[] = {IDC_VYR_SEALED_LEGEND_OFF, IDC_VYR_SEALED_LEGEND_ON, IDC_VYR_SEALED_LEGEND_UNAVAILABLE};
     const char* apszTexts[] = {"De-energized", "Energized", "Unavailable"};
@@ -56,10 +55,10 @@ void CVyrSealedInAlarmsDlg::BuildTemplate(CDialogTemplate& t)
 const CCommandMapBase* CVyrSealedInAlarmsDlg::GetCommandMap() const
 {
     using Map = CCommandMap<CVyrSealedInAlarmsDlg>;
-    static const Map map(CDialog::GetCommandMap(),
-                         {Map::Control(BN_CLICKED, IDC_VYR_SEALED_DOWNLOAD, &CVyrSealedInAlarmsDlg::OnDownload),
-                          Map::Control(BN_CLICKED, IDC_VYR_SEALED_DEENERGIZE_ALL,
-                                       &CVyrSealedInAlarmsDlg::OnDeenergizeAll)});
+    static const Map map(
+        CDialog::GetCommandMap(),
+        {Map::Control(BN_CLICKED, IDC_VYR_SEALED_DOWNLOAD, &CVyrSealedInAlarmsDlg::OnDownload),
+         Map::Control(BN_CLICKED, IDC_VYR_SEALED_DEENERGIZE_ALL, &CVyrSealedInAlarmsDlg::OnDeenergizeAll)});
     return &map;
 }
 
@@ -132,8 +131,8 @@ void CVyrSealedInAlarmsDlg::OnDownload()
     std::optional<std::string> message;
     {
         std::optional<CWaitCursor> wait;
-        message = m_rules.Download(m_relay, m_command, m_choices, VyrSendingPasswordStep(m_state, wait),
-                                   &LoadVyrString);
+        message =
+            m_rules.Download(m_relay, m_command, m_choices, VyrSendingPasswordStep(m_state, wait), &LoadVyrString);
     }
     if (message)
         MessageBox(*message, {}, MB_OK);

@@ -21,8 +21,8 @@ void CVyrLogicalStatusDlg::InitializeScreen()
         std::vector<int> changed;
         m_screen.Refresh(m_relay, changed);
     }
-    BuildList(m_nListID, m_screen.NameHeading(), m_screen.NameWidth(), m_screen.StatusHeading(),
-              m_screen.StatusWidth(), m_screen.Entries());
+    BuildList(m_nListID, m_screen.NameHeading(), m_screen.NameWidth(), m_screen.StatusHeading(), m_screen.StatusWidth(),
+              m_screen.Entries());
 }
 
 CVyrLogicalStatusScreen::EResult CVyrLogicalStatusDlg::RefreshStatus()

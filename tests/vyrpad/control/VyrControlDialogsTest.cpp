@@ -70,41 +70,40 @@ TEST_F(VyrControlDialogsTest, SealedInAlarmsDeEnergizesTheRowsChosenAtEachDownlo
     m_relay.m_logIo.m_anOutputFlag[76 + 2] = 1; // ULO3 energized
     std::strcpy(m_relay.m_ulio.m_aszUloName[2], "PUMP");
     CVyrSealedInAlarmsDlg dlg(m_state, m_relay);
-    RunModal(m_runner, dlg,
-             [&](CVyrSealedInAlarmsDlg& d)
-             {
-                 EXPECT_EQ(d.GetWindowText(), "Sealed In Alarms");
-                 ASSERT_EQ(d.States().size(), 29u);
-                 EXPECT_EQ(d.States()[22], 1) << "ULO3's lamp is red";
-                 CVyrLampList* list = d.List();
-                 ASSERT_NE(list, nullptr);
-                 EXPECT_EQ(list->columnCount(), 3 * list->GroupCount());
-                 EXPECT_EQ(m_relay.m_nHolds, 0);
+    RunModal(
+        m_runner, dlg,
+        [&](CVyrSealedInAlarmsDlg& d)
+        {
+            EXPECT_EQ(d.GetWindowText(), "Sealed In Alarms");
+            ASSERT_EQ(d.States().size(), 29u);
+            EXPECT_EQ(d.States()[22], 1) << "ULO3's lamp is red";
+            CVyrLampList* list = d.List();
+            ASSERT_NE(list, nullptr);
+            EXPECT_EQ(list->columnCount(), 3 * list->GroupCount());
+            EXPECT_EQ(m_relay.m_nHolds, 0);
 
-                 ChooseInLampList(*list, 7, 2, 3, 1);
-                 EXPECT_EQ(d.Choices()[7], "De-energize");
-                 ControlDialogGrab(d, "vyr-sealed-in-alarms");
-                 Click(d, IDC_VYR_SEALED_DOWNLOAD);
-                 EXPECT_THAT(ControlDialogMap(m_relay.m_sentCommand.m_anSelectMap),
-                             ElementsAre(0x01, 0, 0, 0, 0, 0, 0, 0));
-                 EXPECT_THAT(ControlDialogMap(m_relay.m_sentCommand.m_anSetMap), ElementsAre(0, 0, 0, 0, 0, 0, 0, 0));
-                 EXPECT_EQ(d.Choices()[7], "De-energize") << "the choices stay after a download";
+            ChooseInLampList(*list, 7, 2, 3, 1);
+            EXPECT_EQ(d.Choices()[7], "De-energize");
+            ControlDialogGrab(d, "vyr-sealed-in-alarms");
+            Click(d, IDC_VYR_SEALED_DOWNLOAD);
+            EXPECT_THAT(ControlDialogMap(m_relay.m_sentCommand.m_anSelectMap), ElementsAre(0x01, 0, 0, 0, 0, 0, 0, 0));
+            EXPECT_THAT(ControlDialogMap(m_relay.m_sentCommand.m_anSetMap), ElementsAre(0, 0, 0, 0, 0, 0, 0, 0));
+            EXPECT_EQ(d.Choices()[7], "De-energize") << "the choices stay after a download";
 
-                 // Row 7 back to "No Change" and row 0 chosen: only row 0 goes.
-                 ChooseInLampList(*list, 7, 2, 3, 0);
-                 ChooseInLampList(*list, 0, 2, 3, 1);
-                 Click(d, IDC_VYR_SEALED_DOWNLOAD);
-                 EXPECT_THAT(ControlDialogMap(m_relay.m_sentCommand.m_anSelectMap),
-                             ElementsAre(0x80, 0, 0, 0, 0, 0, 0, 0));
+            // Row 7 back to "No Change" and row 0 chosen: only row 0 goes.
+            ChooseInLampList(*list, 7, 2, 3, 0);
+            ChooseInLampList(*list, 0, 2, 3, 1);
+            Click(d, IDC_VYR_SEALED_DOWNLOAD);
+            EXPECT_THAT(ControlDialogMap(m_relay.m_sentCommand.m_anSelectMap), ElementsAre(0x80, 0, 0, 0, 0, 0, 0, 0));
 
-                 Click(d, IDC_VYR_SEALED_DEENERGIZE_ALL);
-                 Click(d, IDC_VYR_SEALED_DOWNLOAD);
-                 EXPECT_THAT(ControlDialogMap(m_relay.m_sentCommand.m_anSelectMap),
-                             ElementsAre(0xFF, 0xFF, 0xFF, 0xF8, 0, 0, 0, 0));
-             });
-    EXPECT_THAT(m_boxes.Texts(), ElementsAre("Download to the relay was successful.",
-                                             "Download to the relay was successful.",
-                                             "Download to the relay was successful."));
+            Click(d, IDC_VYR_SEALED_DEENERGIZE_ALL);
+            Click(d, IDC_VYR_SEALED_DOWNLOAD);
+            EXPECT_THAT(ControlDialogMap(m_relay.m_sentCommand.m_anSelectMap),
+                        ElementsAre(0xFF, 0xFF, 0xFF, 0xF8, 0, 0, 0, 0));
+        });
+    EXPECT_THAT(m_boxes.Texts(),
+                ElementsAre("Download to the relay was successful.", "Download to the relay was successful.",
+                            "Download to the relay was successful."));
     EXPECT_EQ(m_relay.m_nHolds, 0);
 }
 
@@ -136,9 +135,9 @@ TEST_F(VyrControlDialogsTest, SetClearUlosSendsTheChosenUlosAndReadsAgain)
                  m_relay.m_nResult = 0;
                  Click(d, IDC_VYR_ULO_REFRESH);
              });
-    EXPECT_THAT(m_boxes.Texts(), ElementsAre("Download to the relay was successful.",
-                                             "Get User Logical Output Names Failed!",
-                                             "Get Logical I/O Status Failed!"));
+    EXPECT_THAT(m_boxes.Texts(),
+                ElementsAre("Download to the relay was successful.", "Get User Logical Output Names Failed!",
+                            "Get Logical I/O Status Failed!"));
 }
 
 TEST_F(VyrControlDialogsTest, PulseSendsTheTickedOutputsAndLeavesOut7ToTheVyr6100)

@@ -15,8 +15,8 @@ void CVyrPulseOutputs::TakeNames(const CVyrPgmOutputs& outputs)
 {
     const int nNamed = HasOut7() ? kOutputs : kOutputs - 1;
     for (int n = 0; n < nNamed; ++n)
-        m_strName[n] = std::string(outputs.m_aszOutputName[n],
-                                   strnlen(outputs.m_aszOutputName[n], CVyrPgmOutputs::kNameSize));
+        m_strName[n] =
+            std::string(outputs.m_aszOutputName[n], strnlen(outputs.m_aszOutputName[n], CVyrPgmOutputs::kNameSize));
 }
 
 void CVyrPulseOutputs::SetAll(int bValue)

@@ -17,10 +17,10 @@ namespace vyr
 {
 namespace
 {
-constexpr const char* kSealedInNames2W[20] = {"87T*",   "87H*",   "2HROA*", "5HROA*", "AHROA*", "51P-1*", "51P-2*",
-                                              "50P-1*", "150P-1*", "50P-2*", "150P-2*", "51N-1*", "51G-2*", "50N-1*",
-                                              "150N-1*", "50G-2*", "150G-2*", "46-1*", "46-2*",  "63*"};
-constexpr const char* kSealedInNames3W[10] = {"51P-3*", "50P-3*", "150P-3*", "51N-3*", "50N-3*",
+constexpr const char* kSealedInNames2W[20] = {"87T*",    "87H*",    "2HROA*",  "5HROA*",  "AHROA*", "51P-1*", "51P-2*",
+                                              "50P-1*",  "150P-1*", "50P-2*",  "150P-2*", "51N-1*", "51G-2*", "50N-1*",
+                                              "150N-1*", "50G-2*",  "150G-2*", "46-1*",   "46-2*",  "63*"};
+constexpr const char* kSealedInNames3W[10] = {"51P-3*",  "50P-3*", "150P-3*", "51N-3*", "50N-3*",
                                               "150N-3*", "46-3*",  "51G*",    "50G*",   "150G*"};
 constexpr int kSealedInFirstUlo = 20;
 constexpr int kSealedInFirst3W = 29;

@@ -44,7 +44,7 @@ CVyrControlCommands::CPasswordStep ControlDialogsPassword(bool bGiven, int* pAsk
     };
 }
 
-std::vector<int> MapBytes(const int32_t (&map)[8])
+std::vector<int> ControlDialogsMapBytes(const int32_t (&map)[8])
 {
     return std::vector<int>(std::begin(map), std::end(map));
 }
@@ -57,8 +57,8 @@ TEST(VyrSealedInAlarmsRules, TheSelectMapHoldsTheRowsChosenNowAndTheSetMapStaysC
     std::vector<std::string> choices(29, CVyrSealedInAlarms::kNoChange);
     choices[7] = CVyrSealedInAlarms::kDeEnergize;
     ASSERT_EQ(rules.Download(relay, command, choices, ControlDialogsPassword(true), &ControlDialogsText), "#45327");
-    EXPECT_THAT(MapBytes(relay.m_sentCommand.m_anSelectMap), ElementsAre(0x01, 0, 0, 0, 0, 0, 0, 0));
-    EXPECT_THAT(MapBytes(relay.m_sentCommand.m_anSetMap), ElementsAre(0, 0, 0, 0, 0, 0, 0, 0));
+    EXPECT_THAT(ControlDialogsMapBytes(relay.m_sentCommand.m_anSelectMap), ElementsAre(0x01, 0, 0, 0, 0, 0, 0, 0));
+    EXPECT_THAT(ControlDialogsMapBytes(relay.m_sentCommand.m_anSetMap), ElementsAre(0, 0, 0, 0, 0, 0, 0, 0));
     EXPECT_EQ(relay.m_sentCommand.m_strPassword, "AB12");
     EXPECT_EQ(relay.m_sentCommand.m_nRelayType, 0) << "the dialogs leave the command's kind 0";
 
@@ -67,7 +67,7 @@ TEST(VyrSealedInAlarmsRules, TheSelectMapHoldsTheRowsChosenNowAndTheSetMapStaysC
     choices[0] = CVyrSealedInAlarms::kDeEnergize;
     choices[28] = CVyrSealedInAlarms::kDeEnergize;
     ASSERT_TRUE(rules.Download(relay, command, choices, ControlDialogsPassword(true), &ControlDialogsText));
-    EXPECT_THAT(MapBytes(relay.m_sentCommand.m_anSelectMap), ElementsAre(0x80, 0, 0, 0x08, 0, 0, 0, 0));
+    EXPECT_THAT(ControlDialogsMapBytes(relay.m_sentCommand.m_anSelectMap), ElementsAre(0x80, 0, 0, 0x08, 0, 0, 0, 0));
 }
 
 TEST(VyrSealedInAlarmsRules, FailuresCancelAndOffLineSendNothingOrSaySo)
@@ -138,8 +138,8 @@ TEST(VyrUserLogicalOutputRules, Ulo3EnergizedAndUlo6DeEnergizedFillBytesTwoAndTh
     choices[2] = 1; // "  Energize"
     choices[5] = 2; // "  De-Energize"
     ASSERT_EQ(rules.Download(relay, command, choices, ControlDialogsPassword(true), &ControlDialogsText), "#45327");
-    EXPECT_THAT(MapBytes(relay.m_sentCommand.m_anSelectMap), ElementsAre(0, 0, 0x02, 0x40, 0, 0, 0, 0));
-    EXPECT_THAT(MapBytes(relay.m_sentCommand.m_anSetMap), ElementsAre(0, 0, 0x02, 0, 0, 0, 0, 0));
+    EXPECT_THAT(ControlDialogsMapBytes(relay.m_sentCommand.m_anSelectMap), ElementsAre(0, 0, 0x02, 0x40, 0, 0, 0, 0));
+    EXPECT_THAT(ControlDialogsMapBytes(relay.m_sentCommand.m_anSetMap), ElementsAre(0, 0, 0x02, 0, 0, 0, 0, 0));
 
     // Every ULO in its documented bit; "  Normal" adds nothing; a new download starts from empty maps.
     struct CUloBit
@@ -155,8 +155,9 @@ TEST(VyrUserLogicalOutputRules, Ulo3EnergizedAndUlo6DeEnergizedFillBytesTwoAndTh
         CVyrUserLogicalOutputs::Prepare(command, one);
         std::vector<int> expected(8, 0);
         expected[static_cast<size_t>(bit.m_nByte)] = bit.m_nBit;
-        EXPECT_THAT(MapBytes(command.m_anSelectMap), ElementsAreArray(expected)) << "ULO" << bit.m_nUlo + 1;
-        EXPECT_THAT(MapBytes(command.m_anSetMap), ElementsAreArray(expected)) << "ULO" << bit.m_nUlo + 1;
+        EXPECT_THAT(ControlDialogsMapBytes(command.m_anSelectMap), ElementsAreArray(expected))
+            << "ULO" << bit.m_nUlo + 1;
+        EXPECT_THAT(ControlDialogsMapBytes(command.m_anSetMap), ElementsAreArray(expected)) << "ULO" << bit.m_nUlo + 1;
     }
 
     relay.m_calls.clear();
@@ -224,10 +225,8 @@ TEST(VyrPhysicalForcingRules, RowsAndPointsByModelAndMode)
     };
     const CForcingRows rows[] = {
         {1, 2, 6, false, false, false}, // outputs on a VYR6100X: six rows, OUT7 greyed, rows 8 and 9 hidden
-        {1, 0, 7, true, false, false},
-        {0, 2, 8, true, false, true},
-        {0, 0, 9, true, true, true},
-        {0, -1, 8, true, false, true},
+        {1, 0, 7, true, false, false},  {0, 2, 8, true, false, true},
+        {0, 0, 9, true, true, true},    {0, -1, 8, true, false, true},
     };
     for (const CForcingRows& row : rows)
     {
