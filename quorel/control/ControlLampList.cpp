@@ -1,7 +1,7 @@
 #include "ControlLampList.h"
 
 #include "quorel/controls/LampImages.h"
-#include "quorel/controls/model/LampLayout.h"
+#include "quorel/common/LampLayout.h"
 
 #include <QApplication>
 #include <QPaintEvent>

@@ -1,45 +1,16 @@
 #pragma once
 
-#include <QPixmap>
+#include "platform/ui/LampStrip.h"
 
-#include <vector>
-
-class QPainter;
-class QWidget;
-
-// The lamps of a status list, cut from the program's bitmap 259 into 12 x 12 images with blue as transparent:
-// image 0 off, 1 on, 2 and 3 the triangles, 4 to 12 empty (the placeholder rows' image). The unavailable lamp
-// is the on lamp drawn embossed in grey.
-class CLampImages
+// The lamps of the program's status lists, cut from its bitmap 259: image 0 off, 1 on, 2 and 3 the triangles, 4
+// to 12 empty (the placeholder rows' image). The unavailable lamp is the on lamp drawn embossed in grey.
+class CLampImages : public CLampStrip
 {
 public:
-    enum ELamp : int
+    enum EProgramLamp : int
     {
-        LampOff = 0,
-        LampOn = 1,
         LampEmpty = 4,
     };
 
-    static constexpr int kLampSize = 12;
-
     CLampImages();
-
-    int GetImageCount() const { return static_cast<int>(m_images.size()); }
-    // The image; a null pixmap for a number outside the list.
-    QPixmap GetImage(int nImage) const;
-    // Draws image nImage with its top-left corner at topLeft, blue left out.
-    void Draw(QPainter& painter, QPoint topLeft, int nImage) const;
-    // Draws the unavailable lamp (the on lamp embossed) at topLeft.
-    void DrawUnavailable(QPainter& painter, QPoint topLeft) const;
-    // The lamp for an entry's shown state: the unavailable lamp whatever the state, else on for any state not 0.
-    void DrawState(QPainter& painter, QPoint topLeft, bool bUnavailable, bool bOn) const;
-
-    // The legend of a list: the lamp drawn on window at the top-left corner of placeholder (a hidden control of
-    // the window's template). A placeholder that is not below window draws nothing.
-    void DrawLegend(QPainter& painter, const QWidget& window, const QWidget* placeholder, int nImage) const;
-    void DrawUnavailableLegend(QPainter& painter, const QWidget& window, const QWidget* placeholder) const;
-
-private:
-    std::vector<QPixmap> m_images;
-    QPixmap m_unavailable;
 };

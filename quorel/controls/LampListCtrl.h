@@ -2,8 +2,8 @@
 
 #include "ControlListCtrl.h"
 #include "LampImages.h"
-#include "model/LampLayout.h"
-#include "model/LampStates.h"
+#include "quorel/common/LampLayout.h"
+#include "quorel/common/LampStates.h"
 
 #include <cstdint>
 #include <map>

@@ -2,7 +2,7 @@
 
 #include "StatusMonitorDlg.h"
 
-#include "quorel/controls/model/LampStates.h"
+#include "quorel/common/LampStates.h"
 #include "quorel/monitor/model/LogicalOutputList.h"
 #include "quorel/records/PgmLogIO.h"
 

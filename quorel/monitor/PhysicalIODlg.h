@@ -2,7 +2,7 @@
 
 #include "StatusMonitorDlg.h"
 
-#include "quorel/controls/model/LampStates.h"
+#include "quorel/common/LampStates.h"
 #include "quorel/monitor/model/PhysicalIoRules.h"
 #include "quorel/records/InNames.h"
 #include "quorel/records/InputContacts.h"

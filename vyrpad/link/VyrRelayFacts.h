@@ -5,7 +5,7 @@
 namespace vyr
 {
 // What the relay interfaces over the protocol proxy read of the relay at hand: whether it is on line, its stored
-// model code (EVyrModel, or 10, or -1) and its catalog number. The plug-in answers from the relay's state.
+// model code (EVyrModel, or 10, or -1), its catalog number and its firmware version. The plug-in answers from the relay's state.
 class IVyrRelayFacts
 {
 public:
@@ -14,5 +14,6 @@ public:
     virtual bool IsOnLine() const = 0;
     virtual int GetModelCode() const = 0;
     virtual std::string GetCatalogNumber() const = 0;
+    virtual float GetFirmwareVersion() const = 0;
 };
 } // namespace vyr

@@ -32,6 +32,11 @@ std::string CVyrScreensRelay::GetCatalogNumber() const
     return m_facts.GetCatalogNumber();
 }
 
+float CVyrScreensRelay::GetFirmwareVersion() const
+{
+    return m_facts.GetFirmwareVersion();
+}
+
 void CVyrScreensRelay::HoldLink(bool bHold)
 {
     if (bHold)
@@ -98,5 +103,74 @@ int CVyrScreensRelay::ResetPeakDemand()
 int CVyrScreensRelay::VyrWcapStartStop(int nStart)
 {
     return m_proxy.VyrWcapStartStop(nStart);
+}
+int CVyrScreensRelay::GetVyrInUserNames(CVyrInNames* pRecord)
+{
+    return m_proxy.GetVyrInUserNames(pRecord);
+}
+
+int CVyrScreensRelay::GetVyrUserNames(CVyrOutNames* pRecord)
+{
+    return m_proxy.GetVyrUserNames(pRecord);
+}
+
+int CVyrScreensRelay::GetVyrContactInputs(CVyrInputContacts* pRecord)
+{
+    return m_proxy.GetVyrContactInputs(pRecord);
+}
+
+int CVyrScreensRelay::GetVyrForcePhys(CVyrPgmPhysicalIO* pRecord)
+{
+    return m_proxy.GetVyrForcePhys(pRecord);
+}
+
+int CVyrScreensRelay::SendVyrForcePhys(CVyrPgmPhysicalIO* pRecord)
+{
+    return m_proxy.SendVyrForcePhys(pRecord);
+}
+
+int CVyrScreensRelay::GetVyrFliUsrNames(CVyrFli* pRecord)
+{
+    return m_proxy.GetVyrFliUsrNames(pRecord);
+}
+
+int CVyrScreensRelay::GetVyrFliIndices(CVyrFli* pRecord)
+{
+    return m_proxy.GetVyrFliIndices(pRecord);
+}
+
+int CVyrScreensRelay::GetVyrFliInfo(CVyrPgmLogInput* pRecord)
+{
+    return m_proxy.GetVyrFliInfo(pRecord);
+}
+
+int CVyrScreensRelay::SendVyrFliInfo(CVyrPgmLogInput* pRecord)
+{
+    return m_proxy.SendVyrFliInfo(pRecord);
+}
+
+int CVyrScreensRelay::GetUlOutputNames(CUserLogicalIO* pRecord)
+{
+    return m_proxy.GetUlOutputNames(pRecord);
+}
+
+int CVyrScreensRelay::ReceiveVyrPgmOutputs(CVyrPgmOutputs* pRecord)
+{
+    return m_proxy.ReceiveVyrPgmOutputs(pRecord);
+}
+
+int CVyrScreensRelay::SendVyrEnergizeBits(CVyrEnergizeOutputContacts* pRecord)
+{
+    return m_proxy.SendVyrEnergizeBits(pRecord);
+}
+
+int CVyrScreensRelay::SendVyrResetCmd(CVyrEnergizeOutputContacts* pRecord)
+{
+    return m_proxy.SendVyrResetCmd(pRecord);
+}
+
+int CVyrScreensRelay::GetVyrLogIoStatus(CVyrPgmLogIO* pRecord, int bThreeWinding)
+{
+    return m_proxy.GetVyrLogIoStatus(pRecord, bThreeWinding);
 }
 } // namespace vyr

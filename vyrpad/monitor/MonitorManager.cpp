@@ -4,7 +4,10 @@
 #include "VyrDemandValuesDlg.h"
 #include "VyrDifferentialValuesDlg.h"
 #include "VyrLoadValuesDlg.h"
+#include "VyrLogicalInputStatus.h"
+#include "VyrLogicalOutputStatus.h"
 #include "VyrMaxMinDemandDlg.h"
+#include "VyrPhysicalIODlg.h"
 
 #include "platform/ui/MessageBoxService.h"
 
@@ -49,10 +52,15 @@ std::unique_ptr<CVyrMonitorDlg> CMonitorManager::MakeWindow(EKind kind)
         return std::make_unique<CVyrDemandValuesDlg>(this, m_relay);
     case kMaxMinDemand:
         return std::make_unique<CVyrMaxMinDemandDlg>(this, m_relay);
+    case kPhysicalIO:
+        return std::make_unique<CVyrPhysicalIODlg>(this, m_relay);
+    case kLogicalInputStatus:
+        return std::make_unique<CVyrLogicalInputStatus>(this, m_relay);
+    case kLogicalOutputStatus:
+        return std::make_unique<CVyrLogicalOutputStatus>(this, m_relay);
     case kAcquisitionStatus:
         return std::make_unique<CVyrAcquisitionStatusDlg>(this, m_relay);
     default:
-        // The input and output status windows come with their own work.
         return nullptr;
     }
 }

@@ -40,6 +40,9 @@ public:
     void ShowDifferentialValues() { ShowMonitor(kDifferentialValues); }
     void ShowDemandValues() { ShowMonitor(kDemandValues); }
     void ShowMaxMinDemand() { ShowMonitor(kMaxMinDemand); }
+    void ShowPhysicalIO() { ShowMonitor(kPhysicalIO); }
+    void ShowLogicalInputStatus() { ShowMonitor(kLogicalInputStatus); }
+    void ShowLogicalOutputStatus() { ShowMonitor(kLogicalOutputStatus); }
     void ShowAcquisitionStatus() { ShowMonitor(kAcquisitionStatus); }
 
     // Refreshes the window at the poll list's next position and moves on. A tick that comes while a window is

@@ -194,46 +194,9 @@ void CVyrMode::GoOffline()
         m_pHistorySheet->UpdateButtonStates();
 }
 
-// The operations below open windows that join the plug-in area by area: the control commands and dialogs, the
-// monitor windows (vyrpad/monitor), the settings and history sheets (vyrpad/settings, vyrpad/history), the clock,
-// unit information, exports and the tap calculator. Until their window exists they do nothing.
+// The operations below open the settings and history sheets (vyrpad/settings, vyrpad/history); the control dialogs
+// and the monitor windows are opened in VyrModeMonitors.cpp.
 
-int CVyrMode::OnForcePhysicalInputs()
-{
-    return kDone;
-}
-int CVyrMode::OnForceLogicalInputs()
-{
-    return kDone;
-}
-int CVyrMode::OnForcePhysicalOutputs()
-{
-    return kDone;
-}
-int CVyrMode::OnPulsePhysicalOutputs()
-{
-    return kDone;
-}
-int CVyrMode::OnSetClearUlos()
-{
-    return kDone;
-}
-int CVyrMode::OnResetSealedInAlarms()
-{
-    return kDone;
-}
-int CVyrMode::ShowPhysicalIOMonitor()
-{
-    return kDone;
-}
-int CVyrMode::ShowLogicalInputsMonitor()
-{
-    return kDone;
-}
-int CVyrMode::ShowLogicalOutputsMonitor()
-{
-    return kDone;
-}
 int CVyrMode::ShowSettings(QWidget* pParent)
 {
     if (!m_pSettingsSheet && g_settingsSheetMaker)

@@ -185,6 +185,7 @@ private:
         bool IsOnLine() const override { return m_state.IsOnLine(); }
         int GetModelCode() const override { return m_state.GetModelCode(); }
         std::string GetCatalogNumber() const override { return m_state.m_strCatalog; }
+        float GetFirmwareVersion() const override { return m_state.GetFirmwareVersion(); }
 
     private:
         const CVyrRelayState& m_state;

@@ -1,4 +1,5 @@
-// The mode object's monitor windows (slots 48 to 56) and the control commands that send one command to the relay.
+// The mode object's monitor windows (slots 48 to 56), the control commands that send one command to the relay and
+// the control dialogs (forcing, pulses, sealed-in alarms, user logical outputs).
 
 #include "resources/vyrpad/ResourceSwitch.h"
 #include "vyrpad/link/VyrLinkInUse.h"
@@ -7,6 +8,11 @@
 
 #include "vyrpad/monitor/MonitorManager.h"
 #include "vyrpad/connect/VyrPasswordDlg.h"
+#include "vyrpad/control/VyrForceLogicalInputDlg.h"
+#include "vyrpad/control/VyrForcePhysicalInputsDlg.h"
+#include "vyrpad/control/VyrPulseOutputsDlg.h"
+#include "vyrpad/control/VyrSealedInAlarmsDlg.h"
+#include "vyrpad/control/VyrSetClrULODlg.h"
 #include "vyrpad/control/model/VyrControlCommands.h"
 #include "vyrpad/shell/VyrPasswordMemory.h"
 
@@ -65,6 +71,27 @@ int CVyrMode::ShowMaxMinDemandMonitor()
 {
     CResourceSwitch resources;
     m_pMonitors->ShowMaxMinDemand();
+    return kDone;
+}
+
+int CVyrMode::ShowPhysicalIOMonitor()
+{
+    CResourceSwitch resources;
+    m_pMonitors->ShowPhysicalIO();
+    return kDone;
+}
+
+int CVyrMode::ShowLogicalInputsMonitor()
+{
+    CResourceSwitch resources;
+    m_pMonitors->ShowLogicalInputStatus();
+    return kDone;
+}
+
+int CVyrMode::ShowLogicalOutputsMonitor()
+{
+    CResourceSwitch resources;
+    m_pMonitors->ShowLogicalOutputStatus();
     return kDone;
 }
 
@@ -143,6 +170,56 @@ int CVyrMode::OnStartWaveCapture()
 int CVyrMode::OnStopWaveCapture()
 {
     RunControlCommand(*m_pScreensRelay, [](CVyrControlCommands& c) { return c.StopWaveformCapture(); });
+    return kDone;
+}
+
+// The control dialogs: each made fresh for one modal run under the plug-in's resources; each holds the link over
+// its own reads and sends, so that the poll keeps off the port while they talk to the relay.
+int CVyrMode::OnForcePhysicalInputs()
+{
+    CResourceSwitch resources;
+    CVyrForcePhysicalInputsDlg dialog(m_state, *m_pScreensRelay, 0);
+    dialog.DoModal();
+    return kDone;
+}
+
+int CVyrMode::OnForcePhysicalOutputs()
+{
+    CResourceSwitch resources;
+    CVyrForcePhysicalInputsDlg dialog(m_state, *m_pScreensRelay, 1);
+    dialog.DoModal();
+    return kDone;
+}
+
+int CVyrMode::OnForceLogicalInputs()
+{
+    CResourceSwitch resources;
+    CVyrForceLogicalInputDlg dialog(m_state, *m_pScreensRelay);
+    dialog.DoModal();
+    return kDone;
+}
+
+int CVyrMode::OnPulsePhysicalOutputs()
+{
+    CResourceSwitch resources;
+    CVyrPulseOutputsDlg dialog(m_state, *m_pScreensRelay, m_tripRecord);
+    dialog.DoModal();
+    return kDone;
+}
+
+int CVyrMode::OnSetClearUlos()
+{
+    CResourceSwitch resources;
+    CVyrSetClrULODlg dialog(m_state, *m_pScreensRelay);
+    dialog.DoModal();
+    return kDone;
+}
+
+int CVyrMode::OnResetSealedInAlarms()
+{
+    CResourceSwitch resources;
+    CVyrSealedInAlarmsDlg dialog(m_state, *m_pScreensRelay);
+    dialog.DoModal();
     return kDone;
 }
 } // namespace vyr

@@ -1,5 +1,6 @@
 #include "PhysicalForcing.h"
 
+#include "quorel/common/ForceChoice.h"
 #include "quorel/records/InNames.h"
 #include "quorel/records/OutNames.h"
 #include "quorel/records/PgmPhysicalIO.h"
@@ -7,6 +8,12 @@
 #include "resources/quorel/Resource.h"
 
 #include <cstring>
+
+// The record's letters and the dialog's entries are those both families' force dialogs share.
+static_assert(CPgmPhysicalIO::kForcedOn == ForceChoice::kLetterOn && CPgmPhysicalIO::kForcedOff == ForceChoice::kLetterOff &&
+              CPgmPhysicalIO::kNotForced == ForceChoice::kLetterNone);
+static_assert(CPhysicalForcing::kChoiceForcedOn == ForceChoice::kForcedOn &&
+              CPhysicalForcing::kChoiceForcedOff == ForceChoice::kForcedOff);
 
 namespace
 {
@@ -69,22 +76,12 @@ std::string CPhysicalForcing::Label(int nRow, const COutNames& names) const
 
 int CPhysicalForcing::ChoiceOfLetter(char chLetter)
 {
-    if (chLetter == CPgmPhysicalIO::kForcedOn)
-        return kChoiceForcedOn;
-    if (chLetter == CPgmPhysicalIO::kForcedOff)
-        return kChoiceForcedOff;
-    return kChoiceNormal;
+    return ForceChoice::ChoiceOfLetter(chLetter);
 }
 
 char CPhysicalForcing::LetterOfChoice(const std::string& text)
 {
-    const size_t first = text.find_first_not_of(' ');
-    const char c = first == std::string::npos ? '\0' : text[first];
-    if (c == 'C' || c == 'E')
-        return CPgmPhysicalIO::kForcedOn;
-    if (c == 'O' || c == 'D')
-        return CPgmPhysicalIO::kForcedOff;
-    return CPgmPhysicalIO::kNotForced;
+    return ForceChoice::LetterOfChoice(text);
 }
 
 void CPhysicalForcing::Clear(CPgmPhysicalIO& record)

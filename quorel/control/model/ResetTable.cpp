@@ -4,18 +4,10 @@
 
 void ResetTable::Select(CEnergizeOutputContacts& contacts, int nPosition, bool bEnergize)
 {
-    if (nPosition < 0 || nPosition >= kPositions)
-        return;
-    contacts.m_alSelect[ByteOf(nPosition)] |= BitOf(nPosition);
-    if (bEnergize)
-        contacts.m_alAction[ByteOf(nPosition)] |= BitOf(nPosition);
+    OutputResetMap::Select(contacts.m_alSelect, contacts.m_alAction, nPosition, bEnergize);
 }
 
 void ResetTable::Clear(CEnergizeOutputContacts& contacts)
 {
-    for (int n = 0; n < kBytes; ++n)
-    {
-        contacts.m_alSelect[n] = 0;
-        contacts.m_alAction[n] = 0;
-    }
+    OutputResetMap::Clear(contacts.m_alSelect, contacts.m_alAction);
 }

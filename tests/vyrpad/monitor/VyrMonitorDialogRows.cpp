@@ -6,7 +6,10 @@
 #include "vyrpad/monitor/VyrDemandValuesDlg.h"
 #include "vyrpad/monitor/VyrDifferentialValuesDlg.h"
 #include "vyrpad/monitor/VyrLoadValuesDlg.h"
+#include "vyrpad/monitor/VyrLogicalInputStatus.h"
+#include "vyrpad/monitor/VyrLogicalOutputStatus.h"
 #include "vyrpad/monitor/VyrMaxMinDemandDlg.h"
+#include "vyrpad/monitor/VyrPhysicalIODlg.h"
 #include "vyrpad/monitor/model/MonitorIds.h"
 
 namespace
@@ -37,6 +40,12 @@ std::vector<CDialogRow> VyrMonitorDialogRows()
          kPluginModule},
         {vyr::IDD_VYR_MAXMIN_DEMAND, "VYR Max/Min Demand Values", true, false,
          MonitorFactory<vyr::CVyrMaxMinDemandDlg>(), kPluginModule},
+        {vyr::IDD_VYR_PHYSICAL_IO, "VYR Physical I/O", true, false, MonitorFactory<vyr::CVyrPhysicalIODlg>(),
+         kPluginModule},
+        {vyr::IDD_VYR_LOGICAL_INPUTS, "VYR Logical Input Status", true, false,
+         MonitorFactory<vyr::CVyrLogicalInputStatus>(), kPluginModule},
+        {vyr::IDD_VYR_LOGICAL_OUTPUTS, "VYR Logical Output Status", true, false,
+         MonitorFactory<vyr::CVyrLogicalOutputStatus>(), kPluginModule},
         {vyr::IDD_VYR_ACQUISITION_STATUS, "VYR Acquisition Status", true, false,
          MonitorFactory<vyr::CVyrAcquisitionStatusDlg>(), kPluginModule},
     };

@@ -6,6 +6,12 @@
 #include "vyrpad/monitor/VyrMonitorDlg.h"
 #include "vyrpad/connect/VyrPasswordDlg.h"
 #include "vyrpad/monitor/model/MonitorIds.h"
+#include "vyrpad/monitor/VyrLogicalOutputStatus.h"
+#include "vyrpad/control/VyrForcePhysicalInputsDlg.h"
+#include "vyrpad/control/VyrPulseOutputsDlg.h"
+#include "vyrpad/control/VyrSealedInAlarmsDlg.h"
+#include "vyrpad/control/VyrSetClrULODlg.h"
+#include "vyrpad/control/model/VyrControlIds.h"
 
 #include "quorel/records/CommPortInfo.h"
 #include "quorel/records/UnitInfo.h"
@@ -16,13 +22,18 @@
 #include "tests/support/ui/DialogDriver.h"
 #include "tests/support/ui/ScriptedMessageBoxes.h"
 #include "tests/support/ui/ScriptedModalRunner.h"
+#include "tests/support/ui/VyrLampListDriver.h"
 #include "tools/relaysim/UnitDataSets.h"
+#include "tools/relaysim/VyrBlockDataSets.h"
+#include "tools/relaysim/VyrControlDataSets.h"
 #include "tools/relaysim/VyrMeteringDataSets.h"
 #include "tools/relaysim/VyrWaveDataSets.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -196,5 +207,141 @@ TEST_F(VyrModeMonitorsTest, ResetsAndCaptureCommandsSayHowTheyWent)
     EXPECT_THAT(std::vector<std::string>(texts.begin() + 4, texts.end()),
                 ElementsAre("WcapStartStop(START) Failed !", "WcapStartStop(STOP) Failed !",
                             "ResetTargets/Sealed In Alarm Failed!", "Reset Max/Min Demand Failed!"));
+}
+
+using Bytes = CRelaySim::Bytes;
+
+// The units the host sent with the last command of a kind.
+Bytes UnitsOfLast(const CRelaySim& sim, const std::string& command)
+{
+    Bytes units;
+    for (const CHostExchange& x : HostExchanges(sim))
+        if (x.m_strCommand == command)
+            units = x.m_units;
+    return units;
+}
+
+Bytes UnitBytes(const Bytes& units, size_t first, size_t count)
+{
+    if (units.size() < first + count)
+        return {};
+    return Bytes(units.begin() + static_cast<std::ptrdiff_t>(first),
+                 units.begin() + static_cast<std::ptrdiff_t>(first + count));
+}
+
+TEST_F(VyrModeMonitorsTest, StatusWindowsOpenFromTheirSlotsAndAFailedLogicalOutputReadMakesThePollReturn0)
+{
+    auto control = CVyrControlDataSets::Install(*m_sim);
+    auto blocks = CVyrBlockDataSets::Install(*m_sim);
+    std::array<uint8_t, 32> status = {};
+    status[0] = 0x80; // the first logical output
+    control->SetStatusBytes(status);
+    EXPECT_EQ(m_mode->ShowPhysicalIOMonitor(), 1);
+    EXPECT_EQ(m_mode->ShowLogicalInputsMonitor(), 1);
+    EXPECT_EQ(m_mode->ShowLogicalOutputsMonitor(), 1);
+    const CMonitorPollList& list = m_mode->GetMonitorManager().PollList();
+    ASSERT_EQ(list.GetCount(), 3);
+    EXPECT_EQ(list.GetId(0), IDD_VYR_PHYSICAL_IO);
+    EXPECT_EQ(list.GetId(1), IDD_VYR_LOGICAL_INPUTS);
+    EXPECT_EQ(list.GetId(2), IDD_VYR_LOGICAL_OUTPUTS);
+    auto* outputs = static_cast<CVyrLogicalOutputStatus*>(
+        m_mode->GetMonitorManager().GetWindow(CMonitorManager::kLogicalOutputStatus));
+    ASSERT_NE(outputs, nullptr);
+    EXPECT_EQ(outputs->Screen().Entries(), 135) << "a three-winding relay";
+    EXPECT_TRUE(outputs->Screen().States().IsOn(0));
+    // A second Physical I/O command brings the open window up; it is listed once.
+    EXPECT_EQ(m_mode->ShowPhysicalIOMonitor(), 1);
+    EXPECT_EQ(list.GetCount(), 3);
+
+    for (int nTick = 0; nTick < 3; ++nTick)
+        EXPECT_EQ(m_mode->PollMonitors(), 1);
+
+    // The relay stops answering: the physical and logical input windows say nothing, the output window's tick
+    // makes the poll return 0, until its next read succeeds.
+    m_sim->SetSilent(true);
+    EXPECT_EQ(m_mode->PollMonitors(), 1);
+    EXPECT_EQ(m_mode->PollMonitors(), 1);
+    EXPECT_EQ(m_mode->PollMonitors(), 0);
+    m_sim->SetSilent(false);
+    EXPECT_EQ(m_mode->PollMonitors(), 0);
+    EXPECT_EQ(m_mode->PollMonitors(), 0);
+    EXPECT_EQ(m_mode->PollMonitors(), 1);
+    EXPECT_THAT(m_boxes.Texts(), IsEmpty());
+    EXPECT_FALSE(CVyrLinkInUse::IsHeld());
+}
+
+TEST_F(VyrModeMonitorsTest, ControlDialogsSendTheirFramesAsTheRelaySeesThem)
+{
+    auto control = CVyrControlDataSets::Install(*m_sim);
+    auto blocks = CVyrBlockDataSets::Install(*m_sim);
+    m_mode->State().m_passwordMemory.Store("AB12", true);
+
+    // Sealed in: row 7 de-energized.
+    DialogDriver::AnswerModal<CVyrSealedInAlarmsDlg>(m_runner, IDCANCEL,
+                                                     [](CVyrSealedInAlarmsDlg& d)
+                                                     {
+                                                         ChooseInLampList(*d.List(), 7, 2, 3, 1);
+                                                         DialogDriver::Click(d, IDC_VYR_SEALED_DOWNLOAD);
+                                                     });
+    EXPECT_EQ(m_mode->OnResetSealedInAlarms(), 1);
+    Bytes units = UnitsOfLast(*m_sim, Command({9, 3}));
+    EXPECT_EQ(UnitBytes(units, 0, 4), Bytes({'A', 'B', '1', '2'}));
+    EXPECT_EQ(UnitBytes(units, 6, 8), Bytes(8, 0)) << "set map";
+    EXPECT_EQ(UnitBytes(units, 18, 8), Bytes({0x01, 0, 0, 0, 0, 0, 0, 0})) << "select map";
+
+    // ULO3 energized, ULO6 de-energized.
+    m_sim->ClearLog();
+    DialogDriver::AnswerModal<CVyrSetClrULODlg>(m_runner, IDCANCEL,
+                                                [](CVyrSetClrULODlg& d)
+                                                {
+                                                    DialogDriver::Choose(d, kVyrUloComboIds[2], "  Energize");
+                                                    DialogDriver::Choose(d, kVyrUloComboIds[5], "  De-Energize");
+                                                    DialogDriver::Click(d, IDC_VYR_ULO_DOWNLOAD);
+                                                });
+    EXPECT_EQ(m_mode->OnSetClearUlos(), 1);
+    units = UnitsOfLast(*m_sim, Command({9, 3}));
+    EXPECT_EQ(UnitBytes(units, 6, 8), Bytes({0, 0, 0x02, 0, 0, 0, 0, 0})) << "set map";
+    EXPECT_EQ(UnitBytes(units, 18, 8), Bytes({0, 0, 0x02, 0x40, 0, 0, 0, 0})) << "select map";
+
+    // Pulse TRIP and OUT2.
+    DialogDriver::AnswerModal<CVyrPulseOutputsDlg>(m_runner, IDCANCEL,
+                                                   [](CVyrPulseOutputsDlg& d)
+                                                   {
+                                                       DialogDriver::Click(d, IDC_VYR_PULSE_TRIP);
+                                                       DialogDriver::Click(d, IDC_VYR_PULSE_OUT_FIRST + 1);
+                                                       DialogDriver::Click(d, IDC_VYR_PULSE_DOWNLOAD);
+                                                   });
+    EXPECT_EQ(m_mode->OnPulsePhysicalOutputs(), 1);
+    EXPECT_EQ(m_unit->Control().m_nEnergizeMask, 5);
+
+    // OUT1 forced energized, OUT2 forced de-energized: the outputs' command with every point covered.
+    m_sim->ClearLog();
+    DialogDriver::AnswerModal<CVyrForcePhysicalInputsDlg>(
+        m_runner, IDCANCEL,
+        [](CVyrForcePhysicalInputsDlg& d)
+        {
+            DialogDriver::Choose(d, kVyrForceComboIds[0], "Energize");
+            DialogDriver::Choose(d, kVyrForceComboIds[1], " De-Energize");
+            DialogDriver::Click(d, IDC_VYR_FORCE_DOWNLOAD);
+        });
+    EXPECT_EQ(m_mode->OnForcePhysicalOutputs(), 1);
+    units = UnitsOfLast(*m_sim, Command({9, 7}));
+    EXPECT_EQ(UnitBytes(units, 6, 6), Bytes({0x01, 0xFE, 0x00, 0x06, 0x00, 0x02}));
+
+    // The relay now reports them forced: the dialog opens with their choices.
+    DialogDriver::AnswerModal<CVyrForcePhysicalInputsDlg>(
+        m_runner, IDCANCEL,
+        [](CVyrForcePhysicalInputsDlg& d)
+        {
+            EXPECT_EQ(DialogDriver::Current(d, kVyrForceComboIds[0]), "Energize");
+            EXPECT_EQ(DialogDriver::Current(d, kVyrForceComboIds[1]), " De-Energize");
+            EXPECT_EQ(DialogDriver::Current(d, kVyrForceComboIds[2]), "Normal");
+        });
+    EXPECT_EQ(m_mode->OnForcePhysicalOutputs(), 1);
+
+    const std::vector<std::string> texts = m_boxes.Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Download to the relay was successful."), 4)
+        << testing::PrintToString(texts);
+    EXPECT_FALSE(CVyrLinkInUse::IsHeld());
 }
 } // namespace

@@ -31,4 +31,30 @@ enum EVyrAcquisitionStatusDlg : int
     IDC_ACQ_SINGLE_SHOT = 3557,
     IDC_ACQ_APPEND = 3558,
 };
+
+// "Physical I/O": the two lists and the hidden frames their legends' lamps are drawn over.
+enum EVyrPhysicalIODlg : int
+{
+    IDC_VYR_PHYSICAL_INPUT_LIST = 3544,
+    IDC_VYR_PHYSICAL_OUTPUT_LIST = 3546,
+    IDC_VYR_PHYSICAL_INPUT_OFF = 3548,
+    IDC_VYR_PHYSICAL_INPUT_ON = 3550,
+    IDC_VYR_PHYSICAL_INPUT_UNAVAILABLE = 3586,
+    IDC_VYR_PHYSICAL_OUTPUT_OFF = 3552,
+    IDC_VYR_PHYSICAL_OUTPUT_ON = 3553,
+    IDC_VYR_PHYSICAL_OUTPUT_UNAVAILABLE = 3587,
+};
+
+// "Logical Input Status" and "Logical Output Status".
+enum EVyrLogicalStatusDlg : int
+{
+    IDC_VYR_LOGICAL_INPUT_LIST = 3462,
+    IDC_VYR_LOGICAL_INPUT_OFF = 3520,
+    IDC_VYR_LOGICAL_INPUT_ON = 3521,
+    IDC_VYR_LOGICAL_INPUT_UNAVAILABLE = 3522,
+    IDC_VYR_LOGICAL_OUTPUT_LIST = 3522,
+    IDC_VYR_LOGICAL_OUTPUT_OFF = 3523,
+    IDC_VYR_LOGICAL_OUTPUT_ON = 3524,
+    IDC_VYR_LOGICAL_OUTPUT_UNAVAILABLE = 3525,
+};
 } // namespace vyr

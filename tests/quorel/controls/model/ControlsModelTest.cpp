@@ -1,6 +1,6 @@
 #include "quorel/controls/model/ControlListCells.h"
-#include "quorel/controls/model/LampLayout.h"
-#include "quorel/controls/model/LampStates.h"
+#include "quorel/common/LampLayout.h"
+#include "quorel/common/LampStates.h"
 #include "platform/MapGridCells.h"
 
 #include <gmock/gmock.h>

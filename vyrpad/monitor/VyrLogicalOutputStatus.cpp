@@ -1,0 +1,32 @@
+#include "VyrLogicalOutputStatus.h"
+
+#include "MonitorManager.h"
+
+#include "vyrpad/monitor/model/MonitorIds.h"
+
+namespace vyr
+{
+CVyrLogicalOutputStatus::CVyrLogicalOutputStatus(CMonitorManager* pManager, IVyrMonitorRelay& relay)
+    : CVyrLogicalStatusDlg(pManager, relay, IDD_VYR_LOGICAL_OUTPUTS, CVyrLogicalStatusScreen::kOutputs,
+                           IDC_VYR_LOGICAL_OUTPUT_LIST)
+{
+}
+
+void CVyrLogicalOutputStatus::BuildTemplate(CDialogTemplate& t)
+{
+    t.Caption("Logical Output Status");
+    t.DialogSize(612, 300);
+    t.Custom(IDC_VYR_LOGICAL_OUTPUT_LIST, StatusList(m_screen.States())).At(8, 8, 596, 240);
+    AddLegend(t, {IDC_VYR_LOGICAL_OUTPUT_OFF, IDC_VYR_LOGICAL_OUTPUT_ON, IDC_VYR_LOGICAL_OUTPUT_UNAVAILABLE}, 12, 254,
+              "De-energized", "Energized", "Unavailable");
+    t.Text(IDC_STATIC, "*   Sealed In Alarm").At(170, 256, 80, 9);
+}
+
+void CVyrLogicalOutputStatus::RefreshScreen()
+{
+    // Off line the flag keeps its value; a read sets it.
+    const CVyrLogicalStatusScreen::EResult result = RefreshStatus();
+    if (result != CVyrLogicalStatusScreen::kOffLine && m_pManager)
+        m_pManager->SetFailure(result == CVyrLogicalStatusScreen::kFailed ? 1 : 0);
+}
+} // namespace vyr
