@@ -21,7 +21,7 @@ void CInputFunctionDlg::BuildTemplate(CDialogTemplate& t)
 {
     t.Caption("Programmable Inputs").DialogSize(186, 93);
     t.Row().Text(IDC_STATIC, "Logical Inputs");
-    t.Row().Combo(IDC_INPUT_FUNCTION_LIST, CBS_DROPDOWNLIST | CBS_SORT | WS_TABSTOP).Size(170, 0);
+    t.Row().Combo(IDC_INPUT_FUNCTION_LIST, CBS_DROPDOWNLIST | CBS_SORT | WS_TABSTOP).Size(164, 0);
     t.Row().Stretch();
     t.Row().Stretch().Button(IDOK, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP).Button(IDCANCEL, "Cancel", WS_TABSTOP);
 }

@@ -5,6 +5,7 @@
 
 #include "quorel/frame/PlugInCommands.h"
 #include "quorel/frame/QuorelView.h"
+#include "quorel/frame/model/MenuRules.h"
 #include "quorel/frame/model/ModeForwarding.h"
 #include "quorel/records/CommPortInfo.h"
 #include "quorel/records/UnitInfo.h"
@@ -111,6 +112,13 @@ TEST_F(PlugInForwardingTest, EveryCommandOfTheVyrMenuReachesItsOperation)
     for (const CForwardRow& row : rows)
     {
         vyr.m_calls.clear();
+        // A command whose window the plug-in does not have yet is disabled and reaches nothing.
+        if (!FindMenuRule(row.m_nID)->m_bBuilt)
+        {
+            EXPECT_FALSE(ExecuteCommand(m_commands, row.m_nID)) << row.m_nID;
+            EXPECT_TRUE(vyr.m_calls.empty()) << row.m_nID;
+            continue;
+        }
         EXPECT_TRUE(ExecuteCommand(m_commands, row.m_nID)) << row.m_nID;
         ASSERT_FALSE(vyr.m_calls.empty()) << row.m_nID;
         EXPECT_EQ(vyr.m_calls.back(), row.m_pszOperation) << row.m_nID;
@@ -204,6 +212,14 @@ TEST_F(PlugInForwardingTest, VyrEnableRulesAskTheirOperation)
     CFakePlugInState& vyr = m_plugIns.Vyr();
     for (const CRow& row : rows)
     {
+        // A command waiting for its window stays disabled without asking.
+        if (!FindMenuRule(row.m_nID)->m_bBuilt)
+        {
+            vyr.m_calls.clear();
+            EXPECT_FALSE(Update(row.m_nID).IsEnabled()) << row.m_nID;
+            EXPECT_TRUE(vyr.m_calls.empty()) << row.m_nID;
+            continue;
+        }
         for (int nAnswer : {0, 1})
         {
             vyr.m_answers = {{row.m_pszAsked, nAnswer}};
@@ -295,9 +311,16 @@ TEST_F(VyrPlugInRulesTest, TheRealPlugInAnswersTheVyrMenusRules)
     ASSERT_EQ(pMode->SetConnection(CRelayMode::kConnectionDirect, &m_doc.m_commPort, &unit), 1);
     m_doc.m_model.m_bOnLine = 1;
 
-    // On line at firmware 1.02 (mended: refused when compared in double precision).
-    for (int nID : {32839, 32840, 32841, 32843, 32837, 32836, 32858, 32844})
+    // On line at firmware 1.02 (mended: refused when compared in double precision). The forcing and ULO commands
+    // wait for their windows; their rules already answer.
+    for (int nID : {32837, 32836, 32858, 32844})
         EXPECT_TRUE(Update(nID).IsEnabled()) << nID;
+    EXPECT_EQ(pMode->CanForcePhysicalInputs(), 1);
+    EXPECT_EQ(pMode->CanForceLogicalInputs(), 1);
+    EXPECT_EQ(pMode->CanForcePhysicalOutputs(), 1);
+    EXPECT_EQ(pMode->CanSetClearUlos(), 1);
+    for (int nID : {32832, 32833, 32834, 32839, 32840, 32841, 32842, 32843, 32845})
+        EXPECT_FALSE(Update(nID).IsEnabled()) << nID << ": waits for its window";
     EXPECT_FALSE(Update(32838).IsEnabled()) << "Close stays disabled while Trip follows the connection";
 
     // Off line: the relay commands go, the windows that work on files stay.
@@ -305,7 +328,7 @@ TEST_F(VyrPlugInRulesTest, TheRealPlugInAnswersTheVyrMenusRules)
     m_doc.m_model.m_bOnLine = 0;
     for (int nID : {32836, 32837, 32858, 32844, 32846})
         EXPECT_FALSE(Update(nID).IsEnabled()) << nID;
-    for (int nID : {32816, 32849, 32828, 32831, 32829, 32830, 32832, 32833, 32834, 32835, 32842, 32845, 32861})
+    for (int nID : {32816, 32849, 32828, 32831, 32829, 32830, 32835, 32861})
         EXPECT_TRUE(Update(nID).IsEnabled()) << nID;
     EXPECT_FALSE(Update(32826).IsEnabled()) << "no settings sheet: nothing to copy";
 

@@ -97,13 +97,10 @@ constexpr CNotYetFitting kNotYetFitting[] = {
     {kProgramModule, 199}, // Counters page: 858 x 312 pixels
     {kProgramModule, 200}, // Waveform Capture page: 859 x 387 pixels
     {kProgramModule, 207}, // ULI/ULO Configuration page: 511 x 202 dialog units, against its template's 490 x 202
-    {kProgramModule, 210}, // Global Register Mapping: 309 x 225 dialog units, against its template's 304 x 225
     {kProgramModule, 217}, // User Definable Registers page: 858 x 333 pixels
-    {kProgramModule, 228}, // History tab icon legend: 137 x 70 dialog units, against its template's 123 x 57
     {kProgramModule, 252}, // Physical I/O: 491 x 250 dialog units, against its template's 490 x 231
     {kProgramModule, 287}, // Power Quality page: 858 x 333 pixels
     {kProgramModule, 288}, // Physical I/O (six inputs): 329 x 250 dialog units, against its template's 329 x 229
-    {kProgramModule, 290}, // Tab icon legend: 148 x 94 dialog units, against its template's 148 x 78
     {kProgramModule, 304}, // Monitoring PQM: 876 x 482 pixels
     {kProgramModule, 309}, // UCA Communications page: 866 x 397 pixels
     {kProgramModule, 310}, // DNP Level-2 Parameters page: 486 x 207 dialog units, against its template's 486 x 178
@@ -117,10 +114,8 @@ constexpr CNotYetFitting kNotYetFitting[] = {
     {kPluginModule, 177},  // VYR logical inputs pane: 145 x 805 pixels
     {kPluginModule, 190},  // VYR logical outputs pane: 119 x 805 pixels
     {kPluginModule, 203},  // VYR Harmonic Restraint Records: 945 x 613 pixels
-    {kPluginModule, 210},  // VYR register list: 309 x 225 dialog units, against its template's 304 x 225
     {kPluginModule, 219},  // VYR Communications page: 524 x 221 dialog units, against its template's 490 x 209
     {kPluginModule, 280},  // VYR Differential Fault: 945 x 578 pixels
-    {kPluginModule, 289},  // VYR tab icon legend: 148 x 98 dialog units, against its template's 148 x 78
 };
 
 bool NotYetFitting(const CDialogRow& row)
