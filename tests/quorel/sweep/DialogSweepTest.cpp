@@ -107,10 +107,7 @@ constexpr CNotYetFitting kNotYetFitting[] = {
     {kProgramModule, 312}, // Programmable Outputs - Feedbacks1: 788 x 602 pixels
     {kProgramModule, 313}, // Digital Fault Recorder page: 902 x 387 pixels
     {kProgramModule, 315}, // DNP Points Map: 984 x 459 pixels
-    {kPluginModule, 130},  // VYR Primary page: 348 x 221 dialog units, against its template's 490 x 190
     {kPluginModule, 137},  // VYR Configuration page: 899 x 387 pixels
-    {kPluginModule, 138},  // VYR Alternate 1 page: 348 x 221 dialog units, against its template's 490 x 190
-    {kPluginModule, 139},  // VYR Alternate 2 page: 348 x 221 dialog units, against its template's 490 x 190
     {kPluginModule, 177},  // VYR logical inputs pane: 145 x 805 pixels
     {kPluginModule, 190},  // VYR logical outputs pane: 119 x 805 pixels
     {kPluginModule, 203},  // VYR Harmonic Restraint Records: 945 x 613 pixels
