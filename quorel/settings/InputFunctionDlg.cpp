@@ -9,6 +9,7 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 
 CInputFunctionDlg::CInputFunctionDlg(CQuorelDoc& doc, QWidget* pParentWnd)
@@ -21,7 +22,7 @@ void CInputFunctionDlg::BuildTemplate(CDialogTemplate& t)
 {
     t.Caption("Programmable Inputs").DialogSize(186, 93);
     t.Row().Text(IDC_STATIC, "Logical Inputs");
-    t.Row().Combo(IDC_INPUT_FUNCTION_LIST, CBS_DROPDOWNLIST | CBS_SORT | WS_TABSTOP).Size(164, 0);
+    t.Row().Combo(IDC_INPUT_FUNCTION_LIST, CBS_DROPDOWNLIST | CBS_SORT | WS_TABSTOP).Size(170, 0);
     t.Row().Stretch();
     t.Row().Stretch().Button(IDOK, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP).Button(IDCANCEL, "Cancel", WS_TABSTOP);
 }
@@ -44,6 +45,9 @@ bool CInputFunctionDlg::OnInitDialog()
     list->clear();
     for (const CLogicalChoice& choice : m_chooser.List().Choices())
         list->addItem(QString::fromStdString(choice.m_strText));
+    // The box keeps the template's width; the dropped list is as wide as its longest function instead.
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->view()->setMinimumWidth(list->view()->sizeHintForColumn(0) + 2 * list->view()->frameWidth());
     UpdateData(false);
     m_nCurrentIndex = m_nInitialIndex = m_chooser.Initial();
     return true;

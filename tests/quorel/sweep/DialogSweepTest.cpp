@@ -89,7 +89,6 @@ constexpr CNotYetFitting kNotYetFitting[] = {
     {kProgramModule, 161}, // Overcurrent: 530 x 264 dialog units, against its template's 348 x 231
     {kProgramModule, 169}, // Configuration page: 911 x 387 pixels
     {kProgramModule, 174}, // Programmable I/O page: 859 x 387 pixels
-    {kProgramModule, 182}, // logical input chooser: 187 x 93 dialog units, against its template's 186 x 93
     {kProgramModule, 185}, // History sheet's first page: 858 x 333 pixels
     {kProgramModule, 190}, // Logical outputs pane: 66 x 475 dialog units, against its template's 52 x 475
     {kProgramModule, 193}, // Output names column: 119 x 807 pixels
