@@ -33,8 +33,9 @@ void CGlobalRegistersDlg::BuildTemplate(CDialogTemplate& t)
             }
             t.Text(LabelOf(nValue), "Register " + std::to_string(nValue)).Size(50, 12);
             t.Text(kFirstValueField + nValue - 1, "", SS_RIGHT | SS_NOTIFY | SS_SUNKEN).Size(36, 12);
+            // A narrow gap between the columns keeps the list within its template's 304 units.
             if (nColumn < 2)
-                t.Space(8);
+                t.Space(2);
         }
     }
     t.EndGrid();

@@ -9,6 +9,7 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 
 CInputFunctionDlg::CInputFunctionDlg(CQuorelDoc& doc, QWidget* pParentWnd)
@@ -44,6 +45,9 @@ bool CInputFunctionDlg::OnInitDialog()
     list->clear();
     for (const CLogicalChoice& choice : m_chooser.List().Choices())
         list->addItem(QString::fromStdString(choice.m_strText));
+    // The box keeps the template's width; the dropped list is as wide as its longest function instead.
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->view()->setMinimumWidth(list->view()->sizeHintForColumn(0) + 2 * list->view()->frameWidth());
     UpdateData(false);
     m_nCurrentIndex = m_nInitialIndex = m_chooser.Initial();
     return true;

@@ -120,6 +120,22 @@ TEST_F(UnitprobeTest, RelaysAreIdentifiedByTheirAnswers)
     }
 }
 
+// Mended: the simulated relay given its catalog number as the program shows it ("830R0412-61110") reported the
+// dash, which ends a relay's number: going on line was refused with the catalog "830R0412-".
+TEST_F(UnitprobeTest, ACatalogNumberTypedAsTheProgramShowsItIsTheRelays)
+{
+    const auto typed = CUnitDataSets::RelayCatalog("830R0412-61110");
+    ASSERT_TRUE(typed.has_value());
+    EXPECT_EQ(*typed, "830R041261110");
+    EXPECT_EQ(Ask(ELinkFamily::Kzr, [&](CRelaySim& sim)
+                  { ChangeIdentity(sim, [&](CUnitDataSets::CIdentity& id) { id.m_strCatalog = *typed; }); }),
+              kKzrRelay);
+    EXPECT_STREQ(m_unit.m_szCatalog, "830R0412-61110");
+    EXPECT_EQ(CUnitDataSets::RelayCatalog("831TC40261110"), "831TC40261110");
+    for (const char* text : {"", "830r041261110", "830R-041261110", "830R041261110123", "830R0412 61110"})
+        EXPECT_FALSE(CUnitDataSets::RelayCatalog(text).has_value()) << text;
+}
+
 TEST_F(UnitprobeTest, NoAnswerIsNoRelay)
 {
     EXPECT_EQ(Ask(ELinkFamily::Kzr, [](CRelaySim&) {}), kNoRelayAnswered);

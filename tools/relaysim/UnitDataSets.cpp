@@ -52,6 +52,20 @@ CUnitDataSets::CIdentity DefaultIdentity(ELinkFamily family)
 }
 } // namespace
 
+std::optional<std::string> CUnitDataSets::RelayCatalog(const std::string& text)
+{
+    constexpr size_t kDashAfter = 8;
+    std::string catalog = text;
+    if (catalog.size() > kDashAfter && catalog[kDashAfter] == '-')
+        catalog.erase(kDashAfter, 1);
+    if (catalog.empty() || catalog.size() > kCatalogBytes)
+        return std::nullopt;
+    for (char c : catalog)
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z')))
+            return std::nullopt;
+    return catalog;
+}
+
 CUnitDataSets::CUnitDataSets(ELinkFamily family) : m_identity(DefaultIdentity(family))
 {
     m_clock.m_nYear = 3;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 // The unit identity, clock and control data sets of a simulated relay, in either personality: it answers
@@ -48,6 +49,10 @@ public:
 
     // Installs the data sets in sim with the defaults of its personality. The sim keeps the object alive.
     static std::shared_ptr<CUnitDataSets> Install(CRelaySim& sim);
+    // The catalog number a relay holds for a text as a user gives it: the relay's own form (digits and upper-case
+    // letters, at most 15) or the form the program shows, with a dash after the eighth character, which the relay
+    // does not hold (it would end the number there). None for a text no relay could hold.
+    static std::optional<std::string> RelayCatalog(const std::string& text);
 
     CIdentity Identity() const;
     void SetIdentity(const CIdentity& identity);

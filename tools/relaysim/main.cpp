@@ -10,7 +10,8 @@
 // waveform capture records and fault recorder records; for the VYR family its own setting blocks, metering,
 // forcing and status, history, waveform capture, load profile and differential curves. Each --fault switches
 // on one fault of the relay's fault table; the options after it shape that fault. --catalog gives the relay the
-// catalog number it reports (a VYR "831T..." has three windings), --active-group the VYR settings group it runs on.
+// catalog number it reports (a VYR "831T..." has three windings; typed as the program shows it, "830R0412-61110",
+// or as the relay holds it, "830R041261110"), --active-group the VYR settings group it runs on.
 // --modem puts a dial-up modem in front of the relay: the printed port is then the modem's, which takes AT
 // commands and answers a dial as asked (CONNECT 9600, BUSY, NO CARRIER or nothing) before passing frames on.
 
@@ -130,8 +131,8 @@ int main(int argc, char** argv)
             unit = int(std::strtol(value.c_str(), nullptr, 16));
         else if (arg == "--password" && value.size() == 4)
             password = value;
-        else if (arg == "--catalog" && !value.empty() && value.size() <= 15)
-            catalog = value;
+        else if (arg == "--catalog" && CUnitDataSets::RelayCatalog(value))
+            catalog = *CUnitDataSets::RelayCatalog(value);
         else if (arg == "--active-group" && (value == "primary" || value == "alternate1" || value == "alternate2"))
             activeGroup = value == "primary" ? 8 : value == "alternate1" ? 9 : 10;
         else if (arg == "--modem" && CModemFront::AnswerByName(value, modemAnswer))

@@ -6,6 +6,7 @@
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DialogTemplate.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 
 namespace vyr
@@ -34,6 +35,8 @@ bool CSettingChoiceDlg::OnInitDialog()
         return true;
     for (int n = 0; n < pDescriptor->m_nChoiceCount && pDescriptor->m_pChoiceTexts; ++n)
         combo->addItem(QString::fromStdString(pDescriptor->m_pChoiceTexts[n]));
+    // The dropped list is as wide as its longest choice (a curve name), whatever the width of the box.
+    combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + 2 * combo->view()->frameWidth());
     SetWindowText(pDescriptor->Caption());
     SetDlgItemText(IDC_CHOICE_LABEL, pDescriptor->Label());
     m_nChoice = m_pCell->Rules().GetShownValue();

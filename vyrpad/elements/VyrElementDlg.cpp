@@ -6,6 +6,9 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/UiCodes.h"
 
+#include <QString>
+#include <QWidget>
+
 namespace vyr
 {
 CVyrElementDlg::CVyrElementDlg(int nTemplate, QWidget* pParentWnd) : CDialog(nTemplate, pParentWnd) {}
@@ -22,7 +25,8 @@ void CVyrElementDlg::ElementBlock(CDialogTemplate& t, int x, int y, const char* 
     }
     for (const CLabelledValue& value : values)
     {
-        t.Text(value.m_nLabel, value.m_szLabel).At(x + 4, y + 1, cxLabel - 4, 8);
+        // The label keeps clear of its value field, the longest ("Time Dial or Delay") included.
+        t.Text(value.m_nLabel, value.m_szLabel).At(x + 4, y + 1, cxLabel - 6, 8);
         t.Text(value.m_nValue, "", SS_LEFT | SS_SUNKEN).At(x + cxLabel, y, cxValue, 10);
         y += kRowHeight;
     }
@@ -63,7 +67,11 @@ void CVyrElementDlg::Refresh()
     {
         const SettingCellDescriptor& descriptor = model.Cell(nCell);
         const bool bEnabled = model.IsCellEnabled(nCell);
-        SetDlgItemText(descriptor.m_nValueControl, m_cells[static_cast<size_t>(nCell)]->GetValueText());
+        const std::string text = m_cells[static_cast<size_t>(nCell)]->GetValueText();
+        SetDlgItemText(descriptor.m_nValueControl, text);
+        // A curve name longer than its field is cut there: the field's tip shows it whole.
+        if (QWidget* pField = GetDlgItem(descriptor.m_nValueControl))
+            pField->setToolTip(QString::fromStdString(text).trimmed());
         EnableDlgItem(descriptor.m_nValueControl, bEnabled);
         if (descriptor.m_nLabelControl != 0)
             EnableDlgItem(descriptor.m_nLabelControl, bEnabled);

@@ -10,8 +10,7 @@ namespace vyr
 {
 namespace
 {
-constexpr int kGroundMargin = 7, kGroundLabelWidth = 68, kGroundValueWidth = 108,
-              kColumnWidth = kGroundLabelWidth + kGroundValueWidth + 8, kGroundButtonWidth = 50;
+constexpr int kGroundHeight = 101;
 } // namespace
 
 CVyrGroundOvercurrentDlg::CVyrGroundOvercurrentDlg(const CVyrSettings* pGroup, QWidget* pParentWnd)
@@ -36,19 +35,23 @@ void CVyrGroundOvercurrentDlg::BuildTemplate(CDialogTemplate& t)
         {IDC_VYR_150G_PICKUP - 1, "PickupX", IDC_VYR_150G_PICKUP},
         {IDC_VYR_150G_DELAY - 1, "Time Delay", IDC_VYR_150G_DELAY},
     };
-    const int cxBox = 3 * kColumnWidth + 8;
-    const int cyBox = 11 + 3 * kRowHeight + 16;
-    t.Caption("Ground Overcurrent").DialogSize(2 * kGroundMargin + cxBox, 3 * kGroundMargin + cyBox + 14);
-    t.GroupBox(IDC_STATIC, "").At(kGroundMargin, kGroundMargin, cxBox, cyBox);
-    const int y = kGroundMargin + 8;
-    ElementBlock(t, kGroundMargin + 6, y, "51G:", k51G, kGroundLabelWidth, kGroundValueWidth);
-    ElementBlock(t, kGroundMargin + 6 + kColumnWidth, y, "50G:", k50G, kGroundLabelWidth, kGroundValueWidth);
-    ElementBlock(t, kGroundMargin + 6 + 2 * kColumnWidth, y, "150G:", k150G, kGroundLabelWidth, kGroundValueWidth);
-    const int yButtons = 2 * kGroundMargin + cyBox;
-    const int xRight = kGroundMargin + cxBox;
+    const int cxBox = kOvercurrentWidth - 2 * kOvercurrentMargin;
+    const int yButtons = kGroundHeight - kOvercurrentMargin - 14;
+    const int cyBox = yButtons - 7 - kOvercurrentMargin;
+    t.Caption("Ground Overcurrent").DialogSize(kOvercurrentWidth, kGroundHeight);
+    t.GroupBox(IDC_STATIC, "").At(kOvercurrentMargin, kOvercurrentMargin, cxBox, cyBox);
+    const std::span<const CLabelledValue> blocks[3] = {k51G, k50G, k150G};
+    const char* const aszTitles[3] = {"51G:", "50G:", "150G:"};
+    for (int i = 0; i < 3; ++i)
+    {
+        const COvercurrentColumn& column = kOvercurrentColumns[i];
+        ElementBlock(t, kOvercurrentMargin + 6 + column.m_x, kOvercurrentMargin + 8, aszTitles[i], blocks[i],
+                     column.m_cxLabel, column.m_cxValue);
+    }
+    const int xRight = kOvercurrentMargin + cxBox;
     t.Button(IDOK, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP)
-        .At(xRight - 2 * kGroundButtonWidth - 6, yButtons, kGroundButtonWidth, 14);
+        .At(xRight - 2 * kOvercurrentButtonWidth - 6, yButtons, kOvercurrentButtonWidth, 14);
     t.Button(IDCANCEL, "Cancel", BS_PUSHBUTTON | WS_TABSTOP)
-        .At(xRight - kGroundButtonWidth, yButtons, kGroundButtonWidth, 14);
+        .At(xRight - kOvercurrentButtonWidth, yButtons, kOvercurrentButtonWidth, 14);
 }
 } // namespace vyr

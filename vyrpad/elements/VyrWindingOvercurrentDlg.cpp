@@ -16,9 +16,8 @@ namespace
 {
 using R = CVyrWindingRules;
 
-constexpr int kWindingMargin = 7, kWindingLabelWidth = 68, kWindingValueWidth = 108,
-              kWindingColumnWidth = kWindingLabelWidth + kWindingValueWidth + 8, kBandHeight = 56,
-              kWindingButtonWidth = 50;
+// The template's height and the height of one band of blocks (a title and three rows).
+constexpr int kWindingHeight = 194, kBandHeight = 50;
 
 // One element's block: its title (with '#' for the winding) and its cells with their template labels.
 struct CBlock
@@ -71,11 +70,11 @@ void CVyrWindingOvercurrentDlg::BuildTemplate(CDialogTemplate& t)
 {
     const int nWinding = m_rules.GetWinding();
     const std::span<const CWindingCellIds> ids = WindingCellIds(nWinding);
-    const int cxBox = 3 * kWindingColumnWidth + 8;
-    const int cyBox = 3 * kBandHeight + 6;
-    t.Caption(WindingText("Winding # Overcurrent", nWinding))
-        .DialogSize(2 * kWindingMargin + cxBox, 3 * kWindingMargin + cyBox + 14);
-    t.GroupBox(IDC_STATIC, "").At(kWindingMargin, kWindingMargin, cxBox, cyBox);
+    const int cxBox = kOvercurrentWidth - 2 * kOvercurrentMargin;
+    const int yButtons = kWindingHeight - kOvercurrentMargin - 14;
+    const int cyBox = yButtons - 7 - kOvercurrentMargin;
+    t.Caption(WindingText("Winding # Overcurrent", nWinding)).DialogSize(kOvercurrentWidth, kWindingHeight);
+    t.GroupBox(IDC_STATIC, "").At(kOvercurrentMargin, kOvercurrentMargin, cxBox, cyBox);
     for (const CBlock& block : Blocks(nWinding))
     {
         std::vector<CLabelledValue> values;
@@ -85,15 +84,14 @@ void CVyrWindingOvercurrentDlg::BuildTemplate(CDialogTemplate& t)
             values.push_back({id.m_nLabel != 0 ? id.m_nLabel : IDC_STATIC, block.m_aszLabels[i], id.m_nValue});
         }
         const std::string title = WindingText(block.m_szTitle, nWinding);
-        ElementBlock(t, kWindingMargin + 6 + block.m_nColumn * kWindingColumnWidth,
-                     kWindingMargin + 8 + block.m_nBand * kBandHeight, title.c_str(), values, kWindingLabelWidth,
-                     kWindingValueWidth);
+        const COvercurrentColumn& column = kOvercurrentColumns[block.m_nColumn];
+        ElementBlock(t, kOvercurrentMargin + 6 + column.m_x, kOvercurrentMargin + 8 + block.m_nBand * kBandHeight,
+                     title.c_str(), values, column.m_cxLabel, column.m_cxValue);
     }
-    const int yButtons = 2 * kWindingMargin + cyBox;
-    const int xRight = kWindingMargin + cxBox;
+    const int xRight = kOvercurrentMargin + cxBox;
     t.Button(IDOK, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP)
-        .At(xRight - 2 * kWindingButtonWidth - 6, yButtons, kWindingButtonWidth, 14);
+        .At(xRight - 2 * kOvercurrentButtonWidth - 6, yButtons, kOvercurrentButtonWidth, 14);
     t.Button(IDCANCEL, "Cancel", BS_PUSHBUTTON | WS_TABSTOP)
-        .At(xRight - kWindingButtonWidth, yButtons, kWindingButtonWidth, 14);
+        .At(xRight - kOvercurrentButtonWidth, yButtons, kOvercurrentButtonWidth, 14);
 }
 } // namespace vyr

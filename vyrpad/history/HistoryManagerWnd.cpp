@@ -101,6 +101,9 @@ bool CHistoryManagerWnd::OnInitDialog()
     for (int nTab = kHistoryDifferential; nTab < kHistoryTabCount; ++nTab)
         m_manager.SetTabState(nTab, m_manager.Model().GetTabState(nTab));
     m_pSheet->SetActivePage(kHistoryFirstPage);
+    // The first page shows the boxes ticked before the window was last closed: the buttons follow them on every
+    // opening, not only after a box is clicked.
+    m_manager.UpdateButtonStates();
     return bResult;
 }
 

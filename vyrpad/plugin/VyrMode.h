@@ -38,8 +38,9 @@ void SetVyrSettingsSheetMaker(CVyrSettingsSheetMaker maker);
 // setting range table and the two property sheets. User-interface thread only.
 //
 // The windows of the family (settings and history sheets, monitors, control dialogs, unit information, exports, tap
-// calculator) join the plug-in area by area; until an operation's window exists the operation does nothing. The
-// clock, the password and the catalog-number builders with their Version dialog are there.
+// calculator) join the plug-in area by area; until an operation's window exists the operation does nothing and
+// the program's menu rules keep its command disabled. The clock, the password and the catalog-number builders
+// with their Version dialog are there.
 class CVyrMode : public CRelayMode
 {
 public:

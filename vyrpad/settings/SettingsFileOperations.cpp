@@ -17,7 +17,6 @@
 #include "resources/vyrpad/Resource.h"
 #include "resources/vyrpad/VyrpadResources.h"
 
-#include "platform/CompoundFile.h"
 #include "platform/RegularFile.h"
 #include "platform/ui/FileChooser.h"
 #include "platform/ui/IncompatibleFileDlg.h"
@@ -170,9 +169,9 @@ bool CheckFileForRead(CSettingsManager& sheet, int nActiveTab, const std::string
     CVyrFileDoc fileDoc;
     if (!ReadFileHeader(sheet, path, fileDoc))
     {
-        // A damaged header has been reported by the document; anything else that is not a settings file is said.
-        if (!CCompoundFile::IsCompoundFile(path) ||
-            sheet.Document().GetLastError().find(" holds no ") != std::string::npos)
+        // A damaged stream has been shown by the document; anything else that keeps the file from being read (not
+        // a settings file, no header, a file cut short) is said here. Nothing has been read.
+        if (!sheet.Document().ErrorShown() && !sheet.Document().GetLastError().empty())
             Warn(sheet, sheet.Document().GetLastError(), MB_OK);
         return false;
     }

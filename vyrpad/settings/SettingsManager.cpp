@@ -26,28 +26,16 @@
 
 namespace vyr
 {
-namespace
-{
-CVyrFileIdentity IdentityOf(const CVyrRelayState& state)
-{
-    return {state.m_strCatalog,      state.m_strSerialNumber, state.m_strUnitAddress,
-            state.GetFirmwareText(), state.GetModelCode(),    state.GetFirmwareVersion()};
-}
-} // namespace
-
 CSettingsManager::CSettingsManager(CVyrRelayState& state, CVyrProtocolProxy& proxy, QWidget* pParent,
                                    IVyrSettingsLink* pLink)
     : CVyrSettingsSheet(pParent), m_state(state), m_proxy(proxy), m_model(state, state.GetPgmOutputs()),
-      m_pOwnLink(pLink ? nullptr : std::make_unique<CProxySettingsLink>(proxy)),
-      m_link(pLink ? *pLink : *m_pOwnLink), m_transfers(m_model.Records(), m_link),
+      m_pOwnLink(pLink ? nullptr : std::make_unique<CProxySettingsLink>(proxy)), m_link(pLink ? *pLink : *m_pOwnLink),
+      m_transfers(m_model.Records(), m_link),
+      // A header read whole (a file the program opens) makes the file's relay the mode object's, so that a save
+      // writes back the catalog number, firmware and model that were read.
       m_fileOwner(
-          m_model, [&state] { return IdentityOf(state); },
-          [&state](const CVyrFileIdentity& identity)
-          {
-              state.m_strFileCatalog = identity.m_strCatalog;
-              state.m_strFileSerial = identity.m_strSerial;
-              state.m_strFileUnitAddress = identity.m_strUnitAddress;
-          }),
+          m_model, [&state] { return state.GetFileIdentity(); },
+          [&state](const CVyrFileIdentity& identity) { state.TakeFileIdentity(identity); }),
       m_documentShell([this]() -> QWidget* { return m_pWnd ? m_pWnd.data() : m_pParent; }),
       m_pDocument(std::make_unique<CVYRDocument>(&m_documentShell))
 {
@@ -241,7 +229,7 @@ void CSettingsManager::OpenSettingsFile(const std::string& path)
     if (!m_pDocument->ReadSettingsFile(path, nullptr, {}))
     {
         // Damaged settings were reported by the document; a file it cannot read at all is said here.
-        if (!m_pDocument->GetReadReport().m_bHeader && !m_pDocument->GetLastError().empty())
+        if (!m_pDocument->ErrorShown() && !m_pDocument->GetLastError().empty())
             m_documentShell.ShowFileError(m_pDocument->GetLastError());
         return;
     }

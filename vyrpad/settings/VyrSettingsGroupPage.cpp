@@ -33,7 +33,8 @@ CVyrSettingsGroupPage::CVyrSettingsGroupPage(CSettingsManager& manager, int nTab
 
 void CVyrSettingsGroupPage::BuildTemplate(CDialogTemplate& t)
 {
-    t.Caption(SheetPageRow(GetTab()).m_szCaption).DialogSize(348, 221);
+    // The group pages' templates are 490 x 190 units.
+    t.Caption(SheetPageRow(GetTab()).m_szCaption).DialogSize(490, 190);
     t.Row().Stretch();
     t.BeginGroup(IDC_STATIC, "");
     for (int nButton = 0; nButton < kElementButtons; ++nButton)

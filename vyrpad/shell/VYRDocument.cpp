@@ -93,6 +93,7 @@ int CVYRDocument::ReadSettingsFile(const std::string& path, CObject* pObject, co
     if (bWholeFile)
         m_report = {};
     m_strError.clear();
+    m_bErrorShown = false;
     // Reading one stream into a record does not make the document equal to a file; a whole file read does.
     const bool bWasModified = m_bModified;
     m_bModified = true;
@@ -101,9 +102,16 @@ int CVYRDocument::ReadSettingsFile(const std::string& path, CObject* pObject, co
     // Anything but a compound file (a text file named ".vyr") is refused without a word and without touching a
     // record; the caller says so.
     CCompoundFile file;
-    if (!CCompoundFile::IsCompoundFile(path) || !file.Open(path, CCompoundFile::EOpenMode::Read))
+    if (!CCompoundFile::IsCompoundFile(path))
     {
         m_strError = Quoted(path) + " is not a VYR settings file.";
+        m_bModified = bWasModified;
+        return 0;
+    }
+    // A compound file that cannot be opened (cut short, its structure damaged) says what is wrong with it.
+    if (const CCompoundResult opened = file.Open(path, CCompoundFile::EOpenMode::Read); !opened)
+    {
+        m_strError = opened.m_strMessage;
         m_bModified = bWasModified;
         return 0;
     }
@@ -118,14 +126,14 @@ int CVYRDocument::ReadSettingsFile(const std::string& path, CObject* pObject, co
     const std::optional<uint16_t> version = ReadFileVersion(file);
     if (!version)
     {
-        m_pShell->ShowFileError(std::string(kOpenFailed) + "\n" + m_strError);
+        ShowReadError(std::string(kOpenFailed) + "\n" + m_strError);
         return 0;
     }
     const EReadResult result = ReadStream(file, name, pObject, *version);
     if (result == kDamaged)
     {
         m_strError = "The settings " + Quoted(name) + " of " + Quoted(path) + " are damaged and were not read.";
-        m_pShell->ShowFileError(std::string(kOpenFailed) + "\n" + m_strError);
+        ShowReadError(std::string(kOpenFailed) + "\n" + m_strError);
     }
     else if (result == kMissing)
     {
@@ -141,7 +149,7 @@ bool CVYRDocument::ReadAll(const CCompoundFile& file)
     const std::optional<uint16_t> version = ReadFileVersion(file);
     if (!version)
     {
-        m_pShell->ShowFileError(std::string(kOpenFailed) + "\n" + m_strError);
+        ShowReadError(std::string(kOpenFailed) + "\n" + m_strError);
         return false;
     }
     const EReadResult header = ReadStream(file, kVyrHeaderStream, nullptr, *version);
@@ -173,9 +181,15 @@ bool CVYRDocument::ReadAll(const CCompoundFile& file)
         std::string text = "These settings of " + Quoted(file.GetPath()) + " are damaged and were left as they were:";
         for (const std::string& stream : m_report.m_damaged)
             text += "\n" + stream;
-        m_pShell->ShowFileError(text);
+        ShowReadError(text);
     }
     return true;
+}
+
+void CVYRDocument::ShowReadError(const std::string& text)
+{
+    m_pShell->ShowFileError(text);
+    m_bErrorShown = true;
 }
 
 CVYRDocument::EReadResult CVYRDocument::ReadStream(const CCompoundFile& file, const std::string& name, CObject* pRecord,

@@ -84,6 +84,8 @@ public:
     const CReadReport& GetReadReport() const { return m_report; }
     // Why the last read or save failed.
     const std::string& GetLastError() const { return m_strError; }
+    // Whether the last read has shown why it failed (a damaged stream); when not, the caller says so.
+    bool ErrorShown() const { return m_bErrorShown; }
 
     // The function saves write their bytes with (tests make a save fail part-way).
     void SetWriteFunction(CCompoundFile::CWriteFunction writer) { m_writer = std::move(writer); }
@@ -102,6 +104,8 @@ private:
     };
 
     bool ReadAll(const CCompoundFile& file);
+    // Shows a failure of a read through the shell, once said.
+    void ShowReadError(const std::string& text);
     EReadResult ReadStream(const CCompoundFile& file, const std::string& name, CObject* pRecord, uint32_t nSchema);
     // The layout word of an open file; none when its version stream is damaged.
     std::optional<uint16_t> ReadFileVersion(const CCompoundFile& file);
@@ -117,6 +121,7 @@ private:
     bool m_bReplaceNext = false;
     CReadReport m_report;
     std::string m_strError;
+    bool m_bErrorShown = false;
     CCompoundFile::CWriteFunction m_writer;
 };
 } // namespace vyr

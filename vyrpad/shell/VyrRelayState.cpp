@@ -54,6 +54,26 @@ void CVyrRelayState::SetFirmwareVersion(float fFirmware)
     m_strFirmware = text;
 }
 
+CVyrFileIdentity CVyrRelayState::GetFileIdentity() const
+{
+    return {m_strCatalog, m_strSerialNumber, m_strUnitAddress, m_strFirmware, m_nModelCode, m_fFirmware};
+}
+
+void CVyrRelayState::TakeFileIdentity(const CVyrFileIdentity& identity)
+{
+    m_strCatalog = identity.m_strCatalog;
+    m_strSerialNumber = identity.m_strSerial;
+    m_strUnitAddress = identity.m_strUnitAddress;
+    // The firmware text is the file's as written ("-----" for a file made without a relay), not one made anew
+    // from the version: a save writes back what was read.
+    m_strFirmware = identity.m_strFirmware;
+    m_fFirmware = identity.m_fFirmware;
+    SetModelCode(identity.m_nModel);
+    m_strFileCatalog = identity.m_strCatalog;
+    m_strFileSerial = identity.m_strSerial;
+    m_strFileUnitAddress = identity.m_strUnitAddress;
+}
+
 void CVyrRelayState::SetActiveGroup(int flags)
 {
     m_nActiveGroup = ActiveGroupFromStatus(flags);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VyrFileIdentity.h"
 #include "VyrPasswordMemory.h"
 
 #include "vyrpad/records/VyrModel.h"
@@ -74,6 +75,12 @@ public:
     int GetActiveGroup() const { return m_nActiveGroup; }
     bool IsOnLine() const { return m_bConnected != 0; }
     bool IsRemote() const { return m_bRemote != 0; }
+    // The relay as a settings file's header names it: catalog number, serial and unit-address texts, firmware
+    // text, model code and firmware version.
+    CVyrFileIdentity GetFileIdentity() const;
+    // A settings file's header read whole: the six values become the relay's (the model code through
+    // SetModelCode), and the catalog, serial and unit-address texts are also kept as the file's.
+    void TakeFileIdentity(const CVyrFileIdentity& identity);
     // Keeps the settings-file path and marks the state as working on a file.
     void SetFilePath(std::string path);
     bool IsFileLoaded() const { return m_bFileLoaded != 0; }

@@ -75,7 +75,8 @@ constexpr CMenuRuleRow kRows[] = {
     {ID_APP_ABOUT, Application, Always},
 
     // Menu 129 (VYR): File's export and import, Edit, Monitoring, Settings, Control, History and Unit Information
-    // go to the plug-in's mode object (model/ModeForwarding.h).
+    // go to the plug-in's mode object (model/ModeForwarding.h). A command whose window the plug-in does not have
+    // yet waits for it: its operation does nothing.
     {32818, PlugIn, LoadProfile},
     {32819, PlugIn, LoadProfile},
     {32820, PlugIn, OscExport},
@@ -90,9 +91,9 @@ constexpr CMenuRuleRow kRows[] = {
     {32829, PlugIn, Always},
     {32830, PlugIn, Always},
     {32831, PlugIn, Always},
-    {32832, PlugIn, Always},
-    {32833, PlugIn, Always},
-    {32834, PlugIn, Always},
+    {32832, PlugIn, Always}, // Physical I/O status
+    {32833, PlugIn, Always}, // Logical Inputs status
+    {32834, PlugIn, Always}, // Logical Outputs status
     {32835, PlugIn, Always},
     {32816, PlugIn, Always},
     {32836, PlugIn, ModeConnected},
@@ -102,10 +103,10 @@ constexpr CMenuRuleRow kRows[] = {
     {32839, PlugIn, ModeForcePhysicalInputs},
     {32840, PlugIn, ModeForceLogicalInputs},
     {32841, PlugIn, ModeForcePhysicalOutputs},
-    {32842, PlugIn, Always},
+    {32842, PlugIn, Always}, // Pulse Physical
     {32843, PlugIn, ModeSetClearUlos},
     {32844, PlugIn, ModeResetTargetsAlarms},
-    {32845, PlugIn, Always},
+    {32845, PlugIn, Always}, // Sealed In Alarm
     {32846, PlugIn, ModeResetMaxMinDemand},
     {32847, PlugIn, ModeStartWaveCapture},
     {32848, PlugIn, ModeStopWaveCapture},

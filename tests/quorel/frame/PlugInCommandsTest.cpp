@@ -5,6 +5,7 @@
 
 #include "quorel/frame/PlugInCommands.h"
 #include "quorel/frame/QuorelView.h"
+#include "quorel/frame/model/MenuRules.h"
 #include "quorel/frame/model/ModeForwarding.h"
 #include "quorel/records/CommPortInfo.h"
 #include "quorel/records/UnitInfo.h"
@@ -111,6 +112,13 @@ TEST_F(PlugInForwardingTest, EveryCommandOfTheVyrMenuReachesItsOperation)
     for (const CForwardRow& row : rows)
     {
         vyr.m_calls.clear();
+        // A command whose window the plug-in does not have yet is disabled and reaches nothing.
+        if (!FindMenuRule(row.m_nID)->m_bBuilt)
+        {
+            EXPECT_FALSE(ExecuteCommand(m_commands, row.m_nID)) << row.m_nID;
+            EXPECT_TRUE(vyr.m_calls.empty()) << row.m_nID;
+            continue;
+        }
         EXPECT_TRUE(ExecuteCommand(m_commands, row.m_nID)) << row.m_nID;
         ASSERT_FALSE(vyr.m_calls.empty()) << row.m_nID;
         EXPECT_EQ(vyr.m_calls.back(), row.m_pszOperation) << row.m_nID;
@@ -204,6 +212,14 @@ TEST_F(PlugInForwardingTest, VyrEnableRulesAskTheirOperation)
     CFakePlugInState& vyr = m_plugIns.Vyr();
     for (const CRow& row : rows)
     {
+        // A command waiting for its window stays disabled without asking.
+        if (!FindMenuRule(row.m_nID)->m_bBuilt)
+        {
+            vyr.m_calls.clear();
+            EXPECT_FALSE(Update(row.m_nID).IsEnabled()) << row.m_nID;
+            EXPECT_TRUE(vyr.m_calls.empty()) << row.m_nID;
+            continue;
+        }
         for (int nAnswer : {0, 1})
         {
             vyr.m_answers = {{row.m_pszAsked, nAnswer}};

@@ -63,6 +63,28 @@ void Buttons(CDialogTemplate& t)
     t.Button(IDCANCEL, "Cancel", WS_TABSTOP).At(100, 70, 50, 14);
 }
 
+TEST(DialogChecks, AWindowLargerThanItsTemplateOrASmallScreenIsFound)
+{
+    const CDialogRow row{1, "small", true, true, {}};
+    auto sized = [](int cx, int cy)
+    {
+        return [cx, cy](CDialogTemplate& t)
+        {
+            t.Caption("Sized").DialogSize(cx, cy);
+            Buttons(t);
+        };
+    };
+    CSmallUnderTest wide(sized(200, 100));
+    EXPECT_THAT(CheckDialogSize(DescribeDialog(row, wide), QSize(180, 100)),
+                ElementsAre("200 x 100 dialog units, larger than its template's 180 x 100"));
+    EXPECT_THAT(CheckDialogSize(DescribeDialog(row, wide), QSize(200, 99)), ElementsAre(HasSubstr("larger")));
+    EXPECT_THAT(CheckDialogSize(DescribeDialog(row, wide), QSize(200, 100)), IsEmpty());
+    EXPECT_THAT(CheckDialogSize(DescribeDialog(row, wide), std::nullopt), IsEmpty());
+    CSmallUnderTest huge(sized(900, 100));
+    EXPECT_THAT(CheckDialogSize(DescribeDialog(row, huge), std::nullopt),
+                ElementsAre(HasSubstr("pixels, larger than a screen of 800 x 600")));
+}
+
 TEST(DialogChecks, AWellMadeTemplatePasses)
 {
     EXPECT_THAT(FaultsOf(

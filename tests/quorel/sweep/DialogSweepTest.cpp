@@ -7,6 +7,7 @@
 #include "tests/support/ui/DialogRegistry.h"
 #include "tests/support/ui/ScriptedMessageBoxes.h"
 #include "tests/support/ui/ScriptedModalRunner.h"
+#include "tests/support/ui/TemplateSizes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -73,6 +74,70 @@ TEST(DialogSweep, EveryDialogIsLaidOutAsItsTemplateSays)
         const QString shot =
             QString(QUOREL_TEST_ARTIFACTS) + "/dialog-" + module + QString::number(row.m_nTemplate) + ".png";
         EXPECT_TRUE(window->Window()->grab().save(shot));
+    }
+    EXPECT_THAT(boxes.Texts(), IsEmpty());
+}
+
+// The windows that are still larger than their templates or a screen of 800 x 600, with their sizes today. Each
+// is taken off once it fits: the sweep fails on a listed window that fits as on an unlisted one that does not.
+struct CNotYetFitting
+{
+    const char* m_pszModule;
+    int m_nTemplate;
+};
+constexpr CNotYetFitting kNotYetFitting[] = {
+    {kProgramModule, 161}, // Overcurrent: 530 x 264 dialog units, against its template's 348 x 231
+    {kProgramModule, 169}, // Configuration page: 911 x 387 pixels
+    {kProgramModule, 174}, // Programmable I/O page: 859 x 387 pixels
+    {kProgramModule, 185}, // History sheet's first page: 858 x 333 pixels
+    {kProgramModule, 190}, // Logical outputs pane: 66 x 475 dialog units, against its template's 52 x 475
+    {kProgramModule, 193}, // Output names column: 119 x 807 pixels
+    {kProgramModule, 196}, // Communications page: 917 x 387 pixels
+    {kProgramModule, 199}, // Counters page: 858 x 312 pixels
+    {kProgramModule, 200}, // Waveform Capture page: 859 x 387 pixels
+    {kProgramModule, 207}, // ULI/ULO Configuration page: 511 x 202 dialog units, against its template's 490 x 202
+    {kProgramModule, 217}, // User Definable Registers page: 858 x 333 pixels
+    {kProgramModule, 252}, // Physical I/O: 491 x 250 dialog units, against its template's 490 x 231
+    {kProgramModule, 287}, // Power Quality page: 858 x 333 pixels
+    {kProgramModule, 288}, // Physical I/O (six inputs): 329 x 250 dialog units, against its template's 329 x 229
+    {kProgramModule, 304}, // Monitoring PQM: 876 x 482 pixels
+    {kProgramModule, 309}, // UCA Communications page: 866 x 397 pixels
+    {kProgramModule, 310}, // DNP Level-2 Parameters page: 486 x 207 dialog units, against its template's 486 x 178
+    {kProgramModule, 312}, // Programmable Outputs - Feedbacks1: 788 x 602 pixels
+    {kProgramModule, 313}, // Digital Fault Recorder page: 902 x 387 pixels
+    {kProgramModule, 315}, // DNP Points Map: 984 x 459 pixels
+    {kPluginModule, 137},  // VYR Configuration page: 899 x 387 pixels
+    {kPluginModule, 177},  // VYR logical inputs pane: 145 x 805 pixels
+    {kPluginModule, 190},  // VYR logical outputs pane: 119 x 805 pixels
+    {kPluginModule, 203},  // VYR Harmonic Restraint Records: 945 x 613 pixels
+    {kPluginModule, 219},  // VYR Communications page: 524 x 221 dialog units, against its template's 490 x 209
+    {kPluginModule, 280},  // VYR Differential Fault: 945 x 578 pixels
+};
+
+bool NotYetFitting(const CDialogRow& row)
+{
+    for (const CNotYetFitting& window : kNotYetFitting)
+        if (row.m_strModule == window.m_pszModule && row.m_nTemplate == window.m_nTemplate)
+            return true;
+    return false;
+}
+
+// Mended: the VYR winding and ground overcurrent dialogs were 574 dialog units wide against their templates' 420,
+// with OK and Cancel off an 800-pixel screen, and the Load Values window was 1276 pixels wide.
+TEST(DialogSweep, NoDialogIsLargerThanItsTemplateOrASmallScreen)
+{
+    CScriptedMessageBoxes boxes;
+    for (const CDialogRow& row : DialogRegistry())
+    {
+        SCOPED_TRACE(row.m_strModule + " " + std::to_string(row.m_nTemplate) + " " + row.m_strName);
+        std::unique_ptr<CDialogUnderTest> window = row.m_factory();
+        const CDialogDescription description = DescribeDialog(row, *window);
+        const std::vector<std::string> faults =
+            CheckDialogSize(description, TemplateSize(row.m_strModule, row.m_nTemplate));
+        if (NotYetFitting(row))
+            EXPECT_FALSE(faults.empty()) << "it fits now: take it off the list";
+        else
+            EXPECT_THAT(faults, IsEmpty());
     }
     EXPECT_THAT(boxes.Texts(), IsEmpty());
 }

@@ -1,5 +1,7 @@
 #include "DialogChecks.h"
 
+#include "TemplateSizes.h"
+
 #include "platform/ui/ControlStyles.h"
 
 #include <map>
@@ -65,5 +67,22 @@ std::vector<std::string> CheckDialogLayout(const CDialogDescription& d)
             if (c.m_bDefault != c.m_bTemplateDefault)
                 faults.push_back(Name(c) + (c.m_bDefault ? " is the default button; the template's is another"
                                                          : " is the template's default button but not the default"));
+    return faults;
+}
+
+std::vector<std::string> CheckDialogSize(const CDialogDescription& d, std::optional<QSize> templateUnits)
+{
+    std::vector<std::string> faults;
+    const std::string shown = std::to_string(d.m_cx) + " x " + std::to_string(d.m_cy) + " dialog units";
+    if (templateUnits)
+    {
+        if (d.m_cx > templateUnits->width() || d.m_cy > templateUnits->height())
+            faults.push_back(shown + ", larger than its template's " + std::to_string(templateUnits->width()) + " x " +
+                             std::to_string(templateUnits->height()));
+    }
+    else if (d.m_pixels.width() > kSmallScreenWidth || d.m_pixels.height() > kSmallScreenHeight)
+        faults.push_back(std::to_string(d.m_pixels.width()) + " x " + std::to_string(d.m_pixels.height()) +
+                         " pixels, larger than a screen of " + std::to_string(kSmallScreenWidth) + " x " +
+                         std::to_string(kSmallScreenHeight));
     return faults;
 }

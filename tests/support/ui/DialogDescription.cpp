@@ -241,6 +241,7 @@ CDialogDescription DescribeDialog(const CDialogRow& row, CDialogUnderTest& under
     d.m_strCaption = window->windowTitle().toStdString();
     d.m_cx = ToUnitsX(window->width(), font);
     d.m_cy = ToUnitsY(window->height(), font);
+    d.m_pixels = window->size();
     d.m_strFont = font.family().toStdString() + " " + std::to_string(font.pointSize());
 
     std::map<const QWidget*, size_t> indexOf;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QSize>
 
 #include <string>
 #include <vector>
@@ -40,6 +41,7 @@ struct CDialogDescription
     std::string m_strCaption;
     bool m_bCaptionExpected = true;
     int m_cx = 0, m_cy = 0; // dialog units
+    QSize m_pixels;         // the window's size on the screen, its frame left out
     std::string m_strFont;
     std::vector<CControlDescription> m_controls; // in template order
     // The controls that Tab reaches, as indexes into m_controls: in the window's focus chain, and as the template

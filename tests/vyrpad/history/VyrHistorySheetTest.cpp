@@ -178,6 +178,40 @@ TEST_F(VyrHistorySheetTest, UploadFromTheFirstPageHoldsThePortAndMarksEachTypeTh
     EXPECT_EQ(m_boxes.Texts().size(), 2u) << "asked once";
 }
 
+// Mended: opened again after Select All, Upload and Close, the five boxes were ticked but Upload, Save and Read
+// stayed disabled until a box was clicked twice.
+TEST_F(VyrHistorySheetTest, OpenedAgainTheButtonsFollowTheBoxesItShows)
+{
+    m_host.m_bConnected = true;
+    CHistoryManager::SetOperations({[](CHistoryManager&, int, bool) { return true; }, {}, {}});
+    CHistoryManagerWnd& wnd = Open();
+    Click(wnd.FirstPage(), IDC_VYR_HISTORY_SELECT_ALL);
+    Click(wnd, IDC_VYR_HISTORY_UPLOAD);
+    Click(wnd, IDC_VYR_HISTORY_CLOSE);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    CHistoryManagerWnd& again = Open();
+    for (int nBox : {IDC_VYR_HISTORY_DIFFERENTIAL, IDC_VYR_HISTORY_THROUGH_FAULT, IDC_VYR_HISTORY_RESTRAINT,
+                     IDC_VYR_HISTORY_OPERATIONS, IDC_VYR_HISTORY_SUMMARY})
+        EXPECT_EQ(again.FirstPage().IsDlgButtonChecked(nBox), 1) << nBox;
+    for (int nID : {IDC_VYR_HISTORY_UPLOAD, IDC_VYR_HISTORY_SAVE, IDC_VYR_HISTORY_READ})
+        EXPECT_TRUE(ButtonEnabled(nID)) << nID;
+
+    // With nothing ticked they open disabled, and off line Upload stays so.
+    Click(again.FirstPage(), IDC_VYR_HISTORY_REMOVE_ALL);
+    Click(again, IDC_VYR_HISTORY_CLOSE);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Open();
+    EXPECT_FALSE(ButtonEnabled(IDC_VYR_HISTORY_SAVE));
+    Click(m_sheet.GetWindow()->FirstPage(), IDC_VYR_HISTORY_SUMMARY);
+    Click(*m_sheet.GetWindow(), IDC_VYR_HISTORY_CLOSE);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_host.m_bConnected = false;
+    Open();
+    EXPECT_TRUE(ButtonEnabled(IDC_VYR_HISTORY_READ));
+    EXPECT_FALSE(ButtonEnabled(IDC_VYR_HISTORY_UPLOAD));
+}
+
 TEST_F(VyrHistorySheetTest, TheDifferentialPageAndItsDetailsReachAllThirtyTwoRecords)
 {
     // Each record numbered after its slot; the last one also names its fault element.

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -98,6 +99,37 @@ TEST_F(VyrMonitorDlgTest, AMonitorOpensOnceShowsTheRelaysValuesAndClosesOnlyThro
     EXPECT_EQ(m_manager.GetWindow(CMonitorManager::kLoadValues), pWindow) << "the same object again";
     EXPECT_THAT(Listed(), ElementsAre(IDD_VYR_DEMAND_VALUES, IDD_VYR_LOAD_VALUES));
     EXPECT_THAT(m_boxes.Texts(), IsEmpty());
+}
+
+// Mended: the Load Values window was 1276 pixels wide, the third winding's rows lay 25 pixels apart against the
+// first two's 28 and 29, and the template's phase-to-phase labels were missing.
+TEST_F(VyrMonitorDlgTest, LoadValuesFitsASmallScreenWithOneRowPitchForEveryWinding)
+{
+    m_relay.m_nRelayType = 5;
+    m_manager.ShowLoadValues();
+    CVyrMonitorDlg* pWindow = m_manager.GetWindow(CMonitorManager::kLoadValues);
+    ASSERT_NE(pWindow, nullptr);
+    QApplication::processEvents();
+    EXPECT_LE(pWindow->width(), 800);
+    EXPECT_LE(pWindow->height(), 600);
+    auto top = [pWindow](int nID) { return pWindow->GetDlgItem(nID)->mapTo(pWindow, QPoint(0, 0)).y(); };
+    // Every winding's rows at the first winding's heights (magnitudes and angles), each row one pitch (to a pixel
+    // of rounding) under the one before; IG one more row down.
+    for (int i = 0; i < 7; ++i)
+        for (int nID : {2314, 2372, 2379, 2400, 2407})
+            EXPECT_EQ(top(nID + i), top(2300 + i)) << nID + i;
+    const int nPitch = top(2301) - top(2300);
+    for (int i = 1; i < 7; ++i)
+        EXPECT_NEAR(top(2300 + i) - top(2299 + i), nPitch, 1) << i;
+    EXPECT_NEAR(top(4000) - top(2406), nPitch, 1);
+    EXPECT_EQ(top(4001), top(4000));
+
+    std::vector<std::string> labels;
+    for (const QLabel* label : pWindow->findChildren<QLabel*>())
+        if (label->text().startsWith("kV"))
+            labels.push_back(label->text().toStdString());
+    EXPECT_THAT(labels, testing::IsSupersetOf({"kVan", "kVbn", "kVcn", "kVab", "kVac", "kVca"}));
+    Grab(*pWindow, "vyr-load-values-small-screen");
 }
 
 TEST_F(VyrMonitorDlgTest, EachTickRefreshesOneWindowInTurnAndOffLineReadsNothing)

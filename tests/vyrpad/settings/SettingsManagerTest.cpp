@@ -3,8 +3,9 @@
 #include "vyrpad/settings/SettingsManagerWnd.h"
 #include "vyrpad/settings/model/VyrSettingsIds.h"
 
-#include "vyrpad/plugin/VyrMode.h"
 #include "vyrpad/link/VyrProtocolProxy.h"
+#include "vyrpad/plugin/VyrMode.h"
+#include "vyrpad/records/VyrFileDoc.h"
 #include "vyrpad/shell/VYRDocument.h"
 
 #include "quorel/records/CommPortInfo.h"
@@ -491,6 +492,77 @@ TEST_F(SettingsFileTest, AFileTheProgramOpensIsReadWholeWithoutShowingTheSheet)
     m_mode.OpenSettingsFile(&m_view, text);
     EXPECT_EQ(m_boxes.Texts().back(), "\"" + text + "\" is not a VYR settings file.");
     EXPECT_EQ(sheet->Model().Records().m_counter.m_alCounter[3], 5);
+    m_mode.CloseSettings();
+    SetVyrSettingsSheetMaker(nullptr);
+}
+
+// Mended: Read File of a settings file cut short (its first 3000 bytes) said nothing and read nothing.
+TEST_F(SettingsFileTest, AFileCutShortIsSaidAndChangesNothing)
+{
+    m_pSheet->SetPageState(kTabCounters, kStateModified, true);
+    m_boxes.Answer(IDYES);
+    m_chooser.Answer(m_strPath);
+    m_pSheet->PromptSaveOnClose();
+    const std::string whole = Bytes(m_strPath);
+    ASSERT_GT(whole.size(), 3000u);
+    const std::string cut = m_folder.filePath("cut.vyr").toStdString();
+    std::ofstream(cut, std::ios::binary) << whole.substr(0, 3000);
+
+    Counter() = 9;
+    m_mode.State().m_strLastFileRead = "before";
+    Window().SetActivePage(kTabSelection);
+    Click(FirstPage(), kCountersBox);
+    const std::vector<int> images = TabImages();
+    m_chooser.Answer(cut);
+    Click(Window(), IDC_VYR_SHEET_READ);
+    ASSERT_EQ(m_boxes.Texts().size(), 2u);
+    EXPECT_THAT(m_boxes.Texts().back(), testing::HasSubstr("\"" + cut + "\" is damaged"));
+    EXPECT_EQ(Counter(), 9);
+    EXPECT_EQ(TabImages(), images);
+    EXPECT_EQ(m_mode.State().m_strLastFileRead, "before");
+    EXPECT_TRUE(m_runner.Run().empty()) << "no comparison with the relay";
+}
+
+// Mended: a file the program opened lost its firmware (the status bar showed the default "CPU 2.40"), and saving it
+// again wrote the firmware "-----".
+TEST_F(SettingsFileTest, AFileTheProgramOpensBringsItsRelayAndASaveWritesItBack)
+{
+    Connect("831Q0407-61110", 3.12f);
+    m_pSheet->SetPageState(kTabCounters, kStateModified, true);
+    m_boxes.Answer(IDYES);
+    m_chooser.Answer(m_strPath);
+    m_pSheet->PromptSaveOnClose();
+    m_pSheet.reset();
+
+    // A new session off line: the mode object knows no relay.
+    m_mode.SetConnection(CVyrProtocolProxy::kModeOffline, nullptr, nullptr);
+    CVyrRelayState& state = m_mode.State();
+    state.m_strCatalog = CVyrRelayState::kNoCatalogText;
+    state.SetFirmwareVersion(CVyrRelayState::kDefaultFirmware);
+    state.SetModelCode(kModelUnknown);
+    SetVyrSettingsSheetMaker([this](CVyrRelayState& relay, CVyrProtocolProxy& proxy, QWidget* pParent)
+                             { return std::make_unique<CSettingsManager>(relay, proxy, pParent, &m_link); });
+    m_mode.OpenSettingsFile(&m_view, m_strPath);
+    EXPECT_EQ(m_mode.GetCatalogNumber(), "831Q0407-61110");
+    EXPECT_EQ(m_mode.GetFirmwareVersion(), 3.12f) << "the status bar's CPU version";
+    EXPECT_EQ(m_mode.GetFirmwareText(), "V3.12");
+    EXPECT_EQ(m_mode.GetModelCode(), 5);
+    EXPECT_EQ(state.m_strFileCatalog, "831Q0407-61110");
+
+    // New Session again, Yes to the save question: the new file names the relay the first one did.
+    auto* sheet = dynamic_cast<CSettingsManager*>(m_mode.GetSettingsSheet());
+    ASSERT_NE(sheet, nullptr);
+    sheet->Model().m_bChanged = 1;
+    const std::string again = m_folder.filePath("again.vyr").toStdString();
+    m_boxes.Answer(IDYES);
+    m_chooser.Answer(again);
+    sheet->PromptSaveOnClose();
+    CVyrFileDoc header;
+    ASSERT_EQ(sheet->Document().ReadSettingsFile(again, &header, "Vyrpad Doc"), 1);
+    EXPECT_EQ(header.m_strCatalog, "831Q0407-61110");
+    EXPECT_EQ(header.m_strFirmware, "V3.12");
+    EXPECT_EQ(header.m_nModel, 5);
+    EXPECT_EQ(header.GetFirmwareVersion(), 3.12f);
     m_mode.CloseSettings();
     SetVyrSettingsSheetMaker(nullptr);
 }

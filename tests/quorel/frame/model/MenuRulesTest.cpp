@@ -3,6 +3,7 @@
 #include "quorel/shell/QuorelDoc.h"
 #include "resources/quorel/QuorelResources.h"
 #include "resources/quorel/Resource.h"
+#include "tests/quorel/shell/FakeRelayMode.h"
 
 #include "platform/CmdTarget.h"
 #include "platform/CmdUI.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace
@@ -225,5 +227,24 @@ TEST(MenuRules, ACommandWaitingForItsWindowStaysDisabled)
         ASSERT_TRUE(ApplyMenuRule(cmdUI, CMenuState{doc, 1, 0}));
         EXPECT_FALSE(cmdUI.IsEnabled()) << row.m_nID;
     }
+}
+
+// The VYR menu's force, pulse, Set/Clear ULOs and Sealed In Alarm commands and its I/O status monitors follow the
+// plug-in's mode object like its other commands (they were once disabled while their windows did not exist).
+TEST(MenuRules, VyrControlAndStatusCommandsFollowThePlugInOnLine)
+{
+    CFakePlugInState plugIn; // every Can... answers 1
+    CQuorelDoc doc;
+    doc.m_model.m_bOnLine = 1;
+    doc.m_pMode = new CFakeRelayMode(plugIn);
+    auto enabled = [&doc](int nID)
+    {
+        CCmdUI cmdUI(nID);
+        EXPECT_TRUE(ApplyMenuRule(cmdUI, CMenuState{doc, 1, 0})) << nID;
+        return cmdUI.IsEnabled();
+    };
+    for (int nID : {32832, 32833, 32834, 32839, 32840, 32841, 32842, 32843, 32845, 32828, 32837, 32844, 32846, 32849})
+        EXPECT_TRUE(enabled(nID)) << nID;
+    std::exchange(doc.m_pMode, nullptr)->Unload();
 }
 } // namespace
