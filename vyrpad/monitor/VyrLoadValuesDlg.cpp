@@ -42,8 +42,8 @@ void WindingRows(CDialogTemplate& t, int nWinding, int nFirstLabel, int nFirstMa
 }
 } // namespace
 
-CVyrLoadValuesDlg::CVyrLoadValuesDlg(CMonitorManager* pManager, IVyrMonitorRelay& relay)
-    : CVyrMeteringDlg(pManager, relay, IDD_VYR_LOAD_VALUES)
+CVyrLoadValuesDlg::CVyrLoadValuesDlg(CMonitorManager* pManager, IVyrMonitorRelay& relay, CVyrRelayState& state)
+    : CVyrMeteringDlg(pManager, relay, state, IDD_VYR_LOAD_VALUES)
 {
 }
 
@@ -121,8 +121,6 @@ void CVyrLoadValuesDlg::BuildTemplate(CDialogTemplate& t)
     t.Row()
         .Stretch()
         .Button(IDC_VYR_PRINT_SCREEN, "Print Screen")
-        .Disabled()
-        .Button(IDC_VYR_SAVE_TO_FILE, "Save to a File")
-        .Disabled();
+        .Button(IDC_VYR_SAVE_TO_FILE, "Save to a File");
 }
 } // namespace vyr
