@@ -18,8 +18,7 @@ void BuildVyrMeteringReport(CVyrMeteringReport& report, const CDemandValuesScree
     report.BuildDemandReport(screen.m_demand, facts, &LoadVyrString);
 }
 
-void BuildVyrMeteringReport(CVyrMeteringReport& report, const CLoadValuesScreen& screen,
-                            const CVyrMeteringFacts& facts)
+void BuildVyrMeteringReport(CVyrMeteringReport& report, const CLoadValuesScreen& screen, const CVyrMeteringFacts& facts)
 {
     report.BuildLoadReport(screen.m_load, screen.m_load3, facts, &LoadVyrString);
 }

@@ -125,7 +125,7 @@ TEST_F(VyrMeteringReportButtonsTest, EachWindowPrintsAndSavesTheReportOfWhatItSh
     struct CMeteringButtonCase
     {
         CMonitorManager::EKind m_kind;
-        std::string m_strTitle; // the title row as printed
+        std::string m_strTitle;  // the title row as printed
         std::string m_strValues; // a row of the window's values as printed
     };
     const CMeteringButtonCase cases[] = {

@@ -108,8 +108,8 @@ TEST_F(VyrHistoryPrintTest, PrintIsOfferedAndPrintsTheTickedTypesInReportOrder)
     // new sheet.
     EXPECT_THAT(m_boxes.Texts(), ElementsAre("No Through Fault Records ", "No Harmonic Restraint Records "));
     EXPECT_EQ(m_printers.m_log.m_strDocName, "Quorel Settings");
-    EXPECT_THAT(PrintedTitles(),
-                ElementsAre("# Operations Record    ", "# Operations Summary    ", "# VYR Differential Fault Records    "));
+    EXPECT_THAT(PrintedTitles(), ElementsAre("# Operations Record    ", "# Operations Summary    ",
+                                             "# VYR Differential Fault Records    "));
     EXPECT_TRUE(m_printers.m_log.m_bDocEnded);
     const auto& diffSheet = m_printers.m_log.m_sheets[2];
     EXPECT_EQ(diffSheet[12].m_strText, "# Data Loaded From:    Box  ");

@@ -245,8 +245,7 @@ void CVyrHistoryReport::AddThroughFaultRecords()
     EndSection();
 }
 
-void CVyrHistoryReport::AddThroughFaultRecord(CVyrReportPage& page, const CVyrFaultRecord& r,
-                                              const CFaultRecord3& r3)
+void CVyrHistoryReport::AddThroughFaultRecord(CVyrReportPage& page, const CVyrFaultRecord& r, const CFaultRecord3& r3)
 {
     const auto d = [](float f) { return static_cast<double>(f); };
     page.AddSettingLine(VyrHistoryNames::FaultElementText(r.m_nFaultElement), "Fault Element");
@@ -316,9 +315,8 @@ void CVyrHistoryReport::AddHarmonicRestraintRecord(CVyrReportPage& page, const C
     page.AddSettingLine(FormatReportText(" %.3f", d(r.m_fDuration)), "Restraint Duration:");
     static const char* const kVyrStartTapLabels[3] = {"Wdg-1 Tap", "Wdg-2 Tap", "Wdg-3 Tap"};
     for (int w = 0; w < nWindings; ++w)
-        page.AddSettingLine(
-            FormatReportText(" %.2f", d(VyrHistoryTexts::ShownTap(r.m_aafTap[w][0], r.m_nStatusWord))),
-            kVyrStartTapLabels[w]);
+        page.AddSettingLine(FormatReportText(" %.2f", d(VyrHistoryTexts::ShownTap(r.m_aafTap[w][0], r.m_nStatusWord))),
+                            kVyrStartTapLabels[w]);
 
     page.AddLine("HARMONIC");
     page.AddLine("              2nd-A 5th-A All-A 2nd-B 5th-B All-B 2nd-C 5th-C All-C");

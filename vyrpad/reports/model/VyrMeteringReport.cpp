@@ -192,7 +192,7 @@ void CVyrMeteringReport::BuildLoadReport(const CVyrMeteringLoad& load, const CVy
     const bool b3 = facts.m_bThreeWindings;
     const int32_t nModeWord = b3 ? load3.m_nModeWord : load.m_nModeWord;
     const int nWinding = MeteringWinding(nModeWord, facts.m_bConnected, b3);
-    const unsigned nHeading = facts.m_nRelayType == 0 ? IDS_HEADING_METER_LOAD
+    const unsigned nHeading = facts.m_nRelayType == 0       ? IDS_HEADING_METER_LOAD
                               : IsDeltaConnected(nModeWord) ? IDS_HEADING_METER_DELTA
                                                             : IDS_HEADING_METER_WYE;
     AddMeteringLine(FormatHeading(texts, nHeading, nWinding));
@@ -251,23 +251,23 @@ void CVyrMeteringReport::BuildLoadReport(const CVyrMeteringLoad& load, const CVy
     const bool bMega = ShowsMegaUnits(nModeWord);
     AddMeteringLine("                kW-A       kW-B       kW-C       kW-3P  \t\t\t");
     AddMeteringLine("kiloWatts\t" + FormatReportText("      %3ld        %3ld        %3ld        %3ld ", alWatts[0],
-                                                      alWatts[1], alWatts[2], alWatts[3]));
+                                                     alWatts[1], alWatts[2], alWatts[3]));
     if (bMega)
     {
         AddMeteringLine("                MWHr-A     MWHr-B     MWHr-C     MWHr-3P  \t\t\t");
         AddMeteringLine("MegaWatt-Hours\t" + FormatReportText(" %6.3f     %6.3f     %6.3f     %6.3f ",
-                                                               alWattHours[0] * 0.001, alWattHours[1] * 0.001,
-                                                               alWattHours[2] * 0.001, alWattHours[3] * 0.001));
+                                                              alWattHours[0] * 0.001, alWattHours[1] * 0.001,
+                                                              alWattHours[2] * 0.001, alWattHours[3] * 0.001));
     }
     else
     {
         AddMeteringLine("                kWHr-A     kWHr-B     kWHr-C     kWHr-3P  \t\t\t");
         AddMeteringLine("kiloWatt-Hours\t" + FormatReportText(" %6ld     %6ld     %6ld     %6ld ", alWattHours[0],
-                                                               alWattHours[1], alWattHours[2], alWattHours[3]));
+                                                              alWattHours[1], alWattHours[2], alWattHours[3]));
     }
     AddMeteringLine("                kVar-A     kVar-B     kVar-C     kVar-3P  \t\t\t");
     AddMeteringLine("kiloVARs\t" + FormatReportText("       %3ld        %3ld        %3ld        %3ld ", alVars[0],
-                                                     alVars[1], alVars[2], alVars[3]));
+                                                    alVars[1], alVars[2], alVars[3]));
     if (bMega)
     {
         AddMeteringLine("                MVarHr-A   MVarHr-B   MVarHr-C   MVarHr-3P  \t\t\t");
@@ -281,9 +281,9 @@ void CVyrMeteringReport::BuildLoadReport(const CVyrMeteringLoad& load, const CVy
                                          alVarHours[1], alVarHours[2], alVarHours[3]));
     }
     AddMeteringLine(FormatReportText("  Frequency      %4.2f  Hz", d(load.m_fFrequency)));
-    AddMeteringLine(FormatReportText(load.m_bLeading == 1 ? "  Power Factor   %4.2f  Leading"
-                                                          : "  Power Factor   %4.2f  Lagging",
-                                     d(load.m_fPowerFactor)));
+    AddMeteringLine(
+        FormatReportText(load.m_bLeading == 1 ? "  Power Factor   %4.2f  Leading" : "  Power Factor   %4.2f  Lagging",
+                         d(load.m_fPowerFactor)));
 }
 
 void CVyrMeteringReport::BuildMaxMinReport(const CVyrPeakData& peaks, const CVyrMeteringFacts& facts,
@@ -294,15 +294,17 @@ void CVyrMeteringReport::BuildMaxMinReport(const CVyrPeakData& peaks, const CVyr
     // The minima's mode word names the metering winding and the connection.
     const int32_t nModeWord = peaks.m_nMinModeWord;
     const bool bWye = !IsDeltaConnected(nModeWord);
-    AddMeteringLine(
-        FormatHeading(texts, IDS_HEADING_WINDING, MeteringWinding(nModeWord, facts.m_bConnected, facts.m_bThreeWindings)));
+    AddMeteringLine(FormatHeading(texts, IDS_HEADING_WINDING,
+                                  MeteringWinding(nModeWord, facts.m_bConnected, facts.m_bThreeWindings)));
 
-    const auto entry = [this](const char* pszFormat, const CVyrPeakData::CEntry& e) {
+    const auto entry = [this](const char* pszFormat, const CVyrPeakData::CEntry& e)
+    {
         AddMeteringLine(FormatReportText(pszFormat, e.m_lValue, MeteringEntryText(e.m_szDate).c_str(),
                                          MeteringEntryText(e.m_szTime).c_str()));
     };
-    const auto values = [&](const char* pszTitle, const CVyrPeakData::CEntry* pCurrents,
-                            const CVyrPeakData::CEntry* pPowers) {
+    const auto values =
+        [&](const char* pszTitle, const CVyrPeakData::CEntry* pCurrents, const CVyrPeakData::CEntry* pPowers)
+    {
         AddMeteringLine(pszTitle);
         AddMeteringLine("                          DATE         TIME");
         entry("IA(L1)\t    %6d      %s      %s", pCurrents[0]);
@@ -371,19 +373,19 @@ void CVyrMeteringReport::BuildDifferentialReport(const CVyrMeteringDiff& diff, c
     AddMeteringLine("                          HARMONICS");
     // The harmonic of a winding, order (2nd, 5th, all) and phase: the three-winding record groups a winding's
     // harmonics by order, the two-winding record holds one row per order.
-    const auto harmonic = [&](int w, int k, int p) {
-        return d(b3 ? diff3.m_afHarmonic[w * 9 + k * 3 + p] : diff.m_aafHarmonic[k][w * 3 + p]);
-    };
+    const auto harmonic = [&](int w, int k, int p)
+    { return d(b3 ? diff3.m_afHarmonic[w * 9 + k * 3 + p] : diff.m_aafHarmonic[k][w * 3 + p]); };
     static const char* const kDiffHarmonicLabels[3] = {"2nd", "5th", "All"};
     // The two-winding lines end in runs of blanks of their own.
     static const char* const kDiffTwoWindingTails[9] = {"         ", "        ", "        ", "    ", "       ",
                                                         "     ",     "      ",   "      ",   "     "};
-    AddMeteringLine(b3 ? "                 WDG-1       WDG-2       WDG-3" : "                 WDG-1       WDG-2       ");
+    AddMeteringLine(b3 ? "                 WDG-1       WDG-2       WDG-3"
+                       : "                 WDG-1       WDG-2       ");
     for (int p = 0; p < 3; ++p)
         for (int k = 0; k < 3; ++k)
         {
-            const std::string strLabel = FormatReportText("        %s %c     ", kDiffHarmonicLabels[k],
-                                                          static_cast<char>('A' + p));
+            const std::string strLabel =
+                FormatReportText("        %s %c     ", kDiffHarmonicLabels[k], static_cast<char>('A' + p));
             std::string strLine =
                 b3 ? strLabel + FormatReportText("%1.1f         %1.1f         %1.1f", harmonic(0, k, p),
                                                  harmonic(1, k, p), harmonic(2, k, p))

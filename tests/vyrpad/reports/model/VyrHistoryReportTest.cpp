@@ -224,7 +224,8 @@ TEST(VyrHistoryReportTypesTest, TheFirstPagesTicksGiveTheReportOrderARecordPageI
         std::vector<int> m_expected;
     };
     const CTypesCase cases[] = {
-        {kHistoryFirstPage, all,
+        {kHistoryFirstPage,
+         all,
          {kHistoryOperation, kHistorySummary, kHistoryDiff, kHistoryThroughFault, kHistoryRestraint}},
         {kHistoryFirstPage, some, {kHistorySummary, kHistoryRestraint}},
         {kHistoryFirstPage, {}, {}},

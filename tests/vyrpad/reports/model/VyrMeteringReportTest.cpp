@@ -273,7 +273,8 @@ TEST_F(VyrMeteringReportFixture, LoadReportInMegaUnitsMatchesItsGoldenFile)
     std::copy(std::begin(anAngles), std::end(anAngles), load.m_anPhaseVoltageAngle);
     load.m_anSequenceVoltageAngle[1] = 87;
     // kW A-C, kVar A-C, kWHr A-C, kVarHr A-C, then kW, kVar, kWHr, kVarHr of the three phases.
-    const int32_t alPower[16] = {271, 269, 265, 41, 39, 40, 12345, 12001, 11999, 2500, 2480, 2490, 805, 120, 36345, 7470};
+    const int32_t alPower[16] = {271,   269,  265,  41,   39,  40,  12345, 12001,
+                                 11999, 2500, 2480, 2490, 805, 120, 36345, 7470};
     std::copy(std::begin(alPower), std::end(alPower), load.m_alPower);
     load.m_fFrequency = 59.98f;
     load.m_fPowerFactor = 0.98f;
@@ -288,9 +289,9 @@ TEST_F(VyrMeteringReportFixture, LoadReportOfAThreeWindingUnitListsEachWindingsC
     facts.m_nRelayType = 3;
     facts.m_bThreeWindings = true;
     facts.m_bVoltageInputs = false;
-    load3.m_nModeWord = 0x02; // metering winding 3
-    load3.m_alPhaseMagnitude[8] = 977;  // winding 3 IA
-    load3.m_anSequenceAngle[8] = -33;   // winding 3 I2
+    load3.m_nModeWord = 0x02;          // metering winding 3
+    load3.m_alPhaseMagnitude[8] = 977; // winding 3 IA
+    load3.m_anSequenceAngle[8] = -33;  // winding 3 I2
     load3.m_lGroundMagnitude = 55;
     load.m_aCurrent[0].m_lMagnitude = 999; // the two-winding record is not read
     load.m_bLeading = 1;
