@@ -21,6 +21,13 @@ set(CMAKE_CXX_VISIBILITY_PRESET hidden)
 set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 
 add_compile_options(-Wall -Wextra -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual)
+# GCC 12 at -O2 and above reports the standard library's own copy inside `"text" + std::string` and inside short
+# literal assignments to a std::string as an overlapping memcpy (-Wrestrict; the copy it names is sized 2^63 and
+# never runs). Each report was looked at: all are in that inlined library code, none in ours; it is a false alarm of
+# GCC 12's analysis, so GCC 12 and older leave the check out.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  add_compile_options(-Wno-restrict)
+endif()
 if(QUOREL_WERROR)
   add_compile_options(-Werror)
 endif()

@@ -10,7 +10,6 @@
 
 #include "resources/vyrpad/Resource.h"
 #include "resources/vyrpad/VyrpadResources.h"
-#include "vyrpad/shell/HistoryCounters.h"
 #include "vyrpad/link/VyrHistoryHost.h"
 #include "vyrpad/history/model/VyrHistoryIds.h"
 
@@ -51,7 +50,6 @@ private:
 
 CHistoryManager::CHistoryManager(IVyrHistoryHost& host, QWidget* pParent) : CChildSheet(pParent), m_host(host)
 {
-    g_bHistoryCounters = 1;
 }
 
 CHistoryManager::~CHistoryManager()
@@ -59,7 +57,6 @@ CHistoryManager::~CHistoryManager()
     // A window still closing calls back when it goes: it goes now, while this sheet exists.
     delete m_pClosingWnd.data();
     delete m_pWnd.data();
-    g_bHistoryCounters = 0;
 }
 
 void CHistoryManager::SetOperations(CHistorySheetOperations operations)
@@ -241,14 +238,7 @@ void CHistoryManager::OnCloseSheet()
     CHistoryManagerWnd* pWnd = m_pWnd.data();
     m_pWnd = nullptr;
     m_pClosingWnd = pWnd;
-    g_bHistoryCounters = 0;
     pWnd->hide();
     pWnd->deleteLater();
-}
-
-void CHistoryManager::OnWindowDestroyed()
-{
-    if (!m_pWnd)
-        g_bHistoryCounters = 0;
 }
 } // namespace vyr

@@ -85,8 +85,6 @@ public:
     void OnSave();
     void OnRead();
     void OnCloseSheet();
-    // The window goes: the counters page no longer serves the history sheet.
-    void OnWindowDestroyed();
 
 private:
     // Every tab's image from its stored state.

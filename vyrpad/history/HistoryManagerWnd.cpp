@@ -8,7 +8,6 @@
 #include "VyrThroughFaultPage.h"
 
 #include "vyrpad/controls/VyrTabImages.h"
-#include "vyrpad/shell/HistoryCounters.h"
 #include "vyrpad/history/model/VyrHistoryIds.h"
 
 #include "platform/CommandMap.h"
@@ -28,15 +27,12 @@ CHistoryManagerWnd::CHistoryManagerWnd(CHistoryManager& manager, QWidget* pParen
       m_pRestraint(std::make_unique<CVyrRestraintPage>(manager)), m_pOpRec(std::make_unique<CVyrOpRecPage>(manager)),
       m_counters(manager.MakeCounterPage())
 {
-    // Built after its pages: the counters page serves the history sheet.
-    g_bHistoryCounters = 1;
 }
 
 CHistoryManagerWnd::~CHistoryManagerWnd()
 {
     // The sheet is a child of this window: it goes first, while its pages still exist.
     delete m_pSheet;
-    m_manager.OnWindowDestroyed();
 }
 
 void CHistoryManagerWnd::RefreshCounters() const

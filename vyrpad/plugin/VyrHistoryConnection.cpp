@@ -4,7 +4,6 @@
 #include "VyrMode.h"
 #include "vyrpad/link/VyrProxyHistoryLink.h"
 
-#include "vyrpad/shell/HistoryCounters.h"
 #include "vyrpad/history/HistoryManager.h"
 #include "vyrpad/history/HistoryManagerWnd.h"
 #include "vyrpad/history/model/VyrHistoryOperations.h"
@@ -45,8 +44,6 @@ void ConnectVyrHistoryOperations(CVyrMode& mode)
     operations.m_fnUploadRecords = [&mode](CHistoryManager& sheet, int nType, bool bRefreshNow)
     {
         CVyrProxyHistoryLink link(mode.GetProxy());
-        if (nType == kHistorySummary)
-            g_bHistoryCounters = 1;
         if (!OperationsOf(sheet).UploadRecords(link, nType, mode.GetModelCode()))
             return false;
         sheet.RefreshPage(nType, bRefreshNow);
@@ -54,8 +51,6 @@ void ConnectVyrHistoryOperations(CVyrMode& mode)
     };
     operations.m_fnTransferFile = [&mode](CHistoryManager& sheet, int nType, bool bRead)
     {
-        if (nType == kHistorySummary)
-            g_bHistoryCounters = 1;
         if (!OperationsOf(sheet).TransferFile(nType, bRead, VyrHistorySourceOf(mode)))
             return false;
         if (bRead)

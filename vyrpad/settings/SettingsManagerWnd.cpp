@@ -9,6 +9,8 @@
 #include "VyrCommunicationPage.h"
 #include "VyrConfigPage.h"
 #include "VyrCounterPage.h"
+#include "VyrFLIIndexNamesPage.h"
+#include "VyrWaveFormCapturePage.h"
 #include "VyrProgrammableIOPage.h"
 #include "VyrGlobalRegisterPage.h"
 #include "VyrMiscellaneousPage.h"
@@ -59,6 +61,10 @@ std::unique_ptr<CBasePropertyPage> MakeSettingsPage(CSettingsManager& manager, i
         return std::make_unique<CVyrUserDefRegsPage>(manager, &records.m_userReg);
     case kTabMiscellaneous:
         return std::make_unique<CVyrMiscellaneousPage>(manager, &records.m_displayMsgs);
+    case kTabFli:
+        return std::make_unique<CVyrFLIIndexNamesPage>(manager, &records.m_fli, &records.m_userLogicalIO);
+    case kTabWaveCapture:
+        return std::make_unique<CVyrWaveFormCapturePage>(manager, &records.m_waveCapture);
     default:
         if (std::unique_ptr<CBasePropertyPage> page = MakeSettingsGroupPage(manager, nTab))
             return page;

@@ -3,7 +3,6 @@
 #include "SettingsManager.h"
 #include "vyrpad/settings/model/VyrSettingsIds.h"
 
-#include "vyrpad/shell/HistoryCounters.h"
 #include "vyrpad/records/VyrCounter.h"
 #include "vyrpad/shell/VyrRelayState.h"
 #include "vyrpad/settings/model/SettingsSheetPages.h"
@@ -17,13 +16,9 @@ namespace vyr
 CVyrCounterPage::CVyrCounterPage(CSettingsManager& manager, CVyrCounter* pCounter, int nCaptionString)
     : CCellSettingsPage(manager, kTabCounters), m_pCounter(pCounter), m_nCaptionString(nCaptionString)
 {
-    g_bHistoryCounters = 0;
 }
 
-CVyrCounterPage::~CVyrCounterPage()
-{
-    g_bHistoryCounters = 0;
-}
+CVyrCounterPage::~CVyrCounterPage() = default;
 
 void CVyrCounterPage::BuildTemplate(CDialogTemplate& t)
 {
@@ -59,11 +54,6 @@ void CVyrCounterPage::RefreshDisplay()
     if (!IsInitialized())
         return;
     ShowFileSource();
-    if (g_bHistoryCounters)
-    {
-        ShowDlgItem(IDC_VYR_PAGE_FILE_LABEL, false);
-        ShowDlgItem(IDC_VYR_PAGE_FILE_PATH, false);
-    }
     m_cells.UpdateValueTexts();
     m_cells.ShowValueTexts(*this);
 }

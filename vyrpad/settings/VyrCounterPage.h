@@ -19,7 +19,8 @@ public:
 
     bool OnSetActive() override;
 
-    // Shows where the data came from (never while the history sheet has the counters) and every counter again.
+    // Shows where the data came from and every counter again. The page serves the settings sheet only, so an open
+    // history window, which has its own counters page, never hides its file line.
     void RefreshDisplay() override;
 
 protected:

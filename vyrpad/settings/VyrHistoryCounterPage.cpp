@@ -3,7 +3,6 @@
 #include "VyrCounterPage.h"
 #include "vyrpad/settings/model/VyrSettingsIds.h"
 
-#include "vyrpad/shell/HistoryCounters.h"
 #include "vyrpad/records/VyrCounter.h"
 #include "vyrpad/shell/VyrRelayState.h"
 
@@ -16,13 +15,9 @@ namespace vyr
 CVyrHistoryCounterPage::CVyrHistoryCounterPage(CVyrRelayState& state, CVyrCounter* pCounter, int nCaptionString)
     : CPropertyPage(IDD_VYR_COUNTER_PAGE), m_state(state), m_pCounter(pCounter), m_nCaptionString(nCaptionString)
 {
-    g_bHistoryCounters = 0;
 }
 
-CVyrHistoryCounterPage::~CVyrHistoryCounterPage()
-{
-    g_bHistoryCounters = 0;
-}
+CVyrHistoryCounterPage::~CVyrHistoryCounterPage() = default;
 
 void CVyrHistoryCounterPage::BuildTemplate(CDialogTemplate& t)
 {

@@ -20,8 +20,7 @@ class CVyrHistoryCounterPage : public CPropertyPage
 {
 public:
     // pCounter: the history sheet's counters (not owned; null shows nothing until SetCounters); nCaptionString: the
-    // tab's caption (45374 "Operations Summary"). Clears g_bHistoryCounters, which the history sheet sets once its
-    // pages are built.
+    // tab's caption (45374 "Operations Summary").
     CVyrHistoryCounterPage(CVyrRelayState& state, CVyrCounter* pCounter, int nCaptionString = kOperationsSummaryCaptionString);
     ~CVyrHistoryCounterPage() override;
 

@@ -1,5 +1,6 @@
 #include "CaptureRules.h"
 
+#include "quorel/common/CaptureModeWord.h"
 #include "quorel/records/DfrWaveCapture.h"
 #include "quorel/records/FirmwareRules.h"
 #include "quorel/records/RelayType.h"
@@ -209,42 +210,19 @@ int RecordType(const CWaveCapture& record)
 
 std::string ChangeRecordType(CWaveCapture& record, int nType)
 {
-    nType &= CWaveCapture::kRecordTypeMask;
-    std::string strPosition;
-    constexpr int32_t kLastPosition[] = {31, 63, 127};
-    if (nType == 3)
-        record.m_dwMode |= CWaveCapture::kSingleShot;
-    else if (record.m_nTriggerPosition > kLastPosition[nType])
-    {
-        record.m_nTriggerPosition = kLastPosition[nType];
-        strPosition = std::to_string(kLastPosition[nType]);
-    }
-    record.m_dwMode = (record.m_dwMode & (CWaveCapture::kSingleShot | CWaveCapture::kAppendedRecords)) |
-                      static_cast<uint32_t>(nType);
+    const std::string strPosition = CaptureModeWord::ChangeRecordType(record.m_dwMode, record.m_nTriggerPosition, nType);
     record.SetRecordLimit();
     return strPosition;
 }
 
 std::string SetSingleShot(CWaveCapture& record, bool bOn)
 {
-    if (!bOn && RecordType(record) == 3)
-    {
-        record.m_dwMode |= CWaveCapture::kSingleShot;
-        return kSingleShotRequired;
-    }
-    if (bOn)
-        record.m_dwMode |= CWaveCapture::kSingleShot;
-    else
-        record.m_dwMode &= ~uint32_t(CWaveCapture::kSingleShot);
-    return {};
+    return CaptureModeWord::SetSingleShot(record.m_dwMode, bOn);
 }
 
 void SetAppendedRecords(CWaveCapture& record, bool bOn)
 {
-    if (bOn)
-        record.m_dwMode |= CWaveCapture::kAppendedRecords;
-    else
-        record.m_dwMode &= ~uint32_t(CWaveCapture::kAppendedRecords);
+    CaptureModeWord::SetAppendedRecords(record.m_dwMode, bOn);
 }
 
 bool IsChecked(const CDfrWaveCapture& record, const CCaptureBox& box)

@@ -4,8 +4,10 @@
 
 #include "platform/Archive.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -65,7 +67,8 @@ public:
     CStreamBytes& String(const std::string& text)
     {
         m_bytes.push_back(uint8_t(text.size()));
-        m_bytes.insert(m_bytes.end(), text.begin(), text.end());
+        // Byte by byte: GCC 12 at -O3 takes a bulk insert right after the push_back for a copy out of bounds.
+        std::copy(text.begin(), text.end(), std::back_inserter(m_bytes));
         return *this;
     }
     CStreamBytes& Append(const Bytes& bytes)

@@ -255,6 +255,37 @@ TEST_F(PagesTransferTest, TheRegisterGroupsAndMessagesGoToTheRelayAndComeBack)
                                     });
     Click(regs, 2982);
 }
+TEST_F(PagesTransferTest, TheFliIndexesAndNamesGoToTheRelayAndComeBack)
+{
+    // Every entry its own function; entry 4 drives ULI 1 (code 23), whose name follows the entry's.
+    for (int n = 0; n < CFli::kEntries; ++n)
+    {
+        m_doc.m_fli.m_alIndex[n] = n % 3 == 2 ? CFli::kNotUsed : 40 - n;
+        std::snprintf(m_doc.m_fli.m_aszName[n], CFli::kNameSize, "FLI%02d", n);
+    }
+    m_doc.m_fli.m_alIndex[4] = 23;
+    std::snprintf(m_doc.m_fli.m_aszName[4], CFli::kNameSize, "%s", "REMOTE");
+    const CFli fliSent = m_doc.m_fli;
+
+    Download({1085});
+    ASSERT_THAT(Shown(), ElementsAre("Download to the relay was successful."));
+    EXPECT_EQ(State(kTabFliNames), kDataFromRelay);
+
+    m_doc.m_fli.Initialize(m_doc);
+    m_doc.m_userLogicalIO.Initialize();
+    Click(Sheet(), IDC_SHEET_UPLOAD);
+    ASSERT_THAT(Shown(1), ElementsAre("Upload from the relay was successful."));
+    for (int n = 0; n < CFli::kEntries; ++n)
+    {
+        EXPECT_EQ(m_doc.m_fli.m_alIndex[n], fliSent.m_alIndex[n]) << n;
+        // The relay keeps eight characters, padded with blanks.
+        EXPECT_EQ(UlioPairs::TrimmedSlotText(m_doc.m_fli.m_aszName[n], CFli::kNameSize), fliSent.m_aszName[n]) << n;
+    }
+    EXPECT_EQ(UlioPairs::TrimmedSlotText(m_doc.m_userLogicalIO.m_aszUliName[0], CUserLogicalIO::kUliNameSize),
+              "REMOTE");
+    EXPECT_EQ(Page(kPageFliIndexNames).GetDlgItemText(IDC_FLI_NAME_FIRST + 4), "REMOTE");
+}
+
 TEST_F(PagesTransferTest, ANewUnitAddressAndTheUcaSettingsGoToTheRelayAndComeBack)
 {
     const std::shared_ptr<CPortDataSets> ports = CPortDataSets::Install(*m_sim);

@@ -1,5 +1,4 @@
 #include "vyrpad/controls/VyrControlListCtrl.h"
-#include "vyrpad/shell/HistoryCounters.h"
 #include "vyrpad/history/HistoryInitialPage.h"
 #include "vyrpad/history/HistoryManager.h"
 #include "vyrpad/history/HistoryManagerWnd.h"
@@ -94,7 +93,6 @@ TEST_F(VyrHistorySheetTest, OpensAtItsPlaceWithSixTabsAndButtonsThatFollowTicksA
         captions.push_back(tabs->GetItemText(i));
     EXPECT_THAT(captions, ElementsAre("History", "Differential Fault Records", "Through Fault", "Harmonic Restraint",
                                       "Operations Records", "Operations Summary"));
-    EXPECT_EQ(g_bHistoryCounters, 1);
 
     const int kTransfers[] = {IDC_VYR_HISTORY_UPLOAD, IDC_VYR_HISTORY_PRINT, IDC_VYR_HISTORY_SAVE,
                               IDC_VYR_HISTORY_READ};
@@ -168,7 +166,6 @@ TEST_F(VyrHistorySheetTest, UploadFromTheFirstPageHoldsThePortAndMarksEachTypeTh
     Click(wnd, IDC_VYR_HISTORY_CLOSE);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(m_sheet.GetWindow(), nullptr);
-    EXPECT_EQ(g_bHistoryCounters, 0);
     CHistoryManagerWnd& again = Open();
     EXPECT_EQ(m_sheet.Model().GetTabState(kHistoryThroughFault), 23);
     EXPECT_EQ(again.Sheet().GetTabControl()->GetItemImage(kHistoryThroughFault),

@@ -10,13 +10,15 @@
 #include <vector>
 
 // The settings sheet's relay calls as a script: every call is written down by name (with the password it carried),
-// the calls named in m_failing answer 0, and a read may change the record it fills (m_fnOnRead).
+// the calls named in m_failing answer 0, a read may change the record it fills (m_fnOnRead), and a send shows the
+// record as it goes out (m_fnOnSend).
 class CScriptedSettingsLink : public vyr::IVyrSettingsLink
 {
 public:
     std::vector<std::string> m_calls;
     std::set<std::string> m_failing;
     std::function<void(const std::string&, void*)> m_fnOnRead;
+    std::function<void(const std::string&, const void*)> m_fnOnSend;
 
     void KeepPortOpen(bool bKeep) override { m_calls.push_back(bKeep ? "KeepPortOpen(1)" : "KeepPortOpen(0)"); }
 
@@ -29,6 +31,8 @@ public:
     int Name(Type* pRecord) override                                                                                   \
     {                                                                                                                  \
         m_calls.push_back(std::string(#Name) + " " + pRecord->m_strPassword);                                          \
+        if (m_fnOnSend)                                                                                                \
+            m_fnOnSend(#Name, pRecord);                                                                                \
         return m_failing.count(#Name) ? 0 : 1;                                                                         \
     }
     SCRIPTED_GET(GetVyrSettings, vyr::CVyrSettings)

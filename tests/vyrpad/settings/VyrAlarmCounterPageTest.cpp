@@ -11,7 +11,6 @@
 
 #include "vyrpad/controls/SettingNumberDlg.h"
 #include "vyrpad/controls/model/VyrControlsIds.h"
-#include "vyrpad/shell/HistoryCounters.h"
 #include "vyrpad/plugin/VyrMode.h"
 #include "vyrpad/link/VyrProtocolProxy.h"
 
@@ -233,7 +232,18 @@ TEST_F(VyrAlarmCounterPageTest, UploadAndDownloadMoveTheRecordWithTheModelCode)
     EXPECT_EQ(Window().Page(kTabCounters)->GetDlgItemText(1334), " 3");
 }
 
-TEST_F(VyrAlarmCounterPageTest, DataFromAFileShowsTheFileUnlessTheHistoryHasTheCounters)
+// The history window's Operations Summary tab is the read-only counters page over the history sheet's counters.
+class CHistoryHost : public vyr::IVyrHistoryHost
+{
+public:
+    bool IsConnected() const override { return false; }
+    int GetRelayType() const override { return 5; }
+    bool HasThreeWindings() const override { return true; }
+    void SetKeepPortOpen(bool) override {}
+    void HoldLink(bool) override {}
+};
+
+TEST_F(VyrAlarmCounterPageTest, DataFromAFileShowsTheFileEvenWhileTheHistoryWindowHasItsCounters)
 {
     m_mode.State().m_astrPageFile[CVyrRelayState::kPageCounters] = "/data/xfmr1.vyr";
     m_pSheet->Model().SetPageStateByIndex(kTabCounters, kStateFromFile);
@@ -241,11 +251,15 @@ TEST_F(VyrAlarmCounterPageTest, DataFromAFileShowsTheFileUnlessTheHistoryHasTheC
     EXPECT_TRUE(Visible(page, IDC_VYR_PAGE_FILE_LABEL));
     EXPECT_EQ(page.GetDlgItemText(IDC_VYR_PAGE_FILE_PATH), "/data/xfmr1.vyr");
 
-    g_bHistoryCounters = 1;
+    // The history window has its own counters page: opening it beside the settings sheet changes nothing here.
+    CHistoryHost host;
+    CHistoryManager history(host, &m_view);
+    history.Show();
+    ASSERT_NE(history.GetWindow(), nullptr);
     static_cast<CVyrCounterPage&>(page).RefreshDisplay();
-    EXPECT_FALSE(Visible(page, IDC_VYR_PAGE_FILE_LABEL));
-    EXPECT_FALSE(Visible(page, IDC_VYR_PAGE_FILE_PATH));
-    g_bHistoryCounters = 0;
+    EXPECT_TRUE(Visible(page, IDC_VYR_PAGE_FILE_LABEL));
+    EXPECT_EQ(page.GetDlgItemText(IDC_VYR_PAGE_FILE_PATH), "/data/xfmr1.vyr");
+    history.OnCloseSheet();
     m_mode.State().m_astrPageFile[CVyrRelayState::kPageCounters].clear();
 }
 
@@ -259,7 +273,6 @@ TEST_F(VyrAlarmCounterPageTest, TheHistoryFormShowsTheCountersButEditsNothing)
     sheet.AddPage(page.get());
     sheet.CreateChild(&m_view);
     sheet.show();
-    g_bHistoryCounters = 1;
     EXPECT_EQ(sheet.GetTabControl()->GetItemText(0), "Operations Summary");
     EXPECT_EQ(page->GetDlgItemText(1335), " 4");
     EXPECT_FALSE(Enabled(*page, 2821)) << "two windings";
@@ -278,23 +291,7 @@ TEST_F(VyrAlarmCounterPageTest, TheHistoryFormShowsTheCountersButEditsNothing)
     history.SetCounters(&other);
     EXPECT_EQ(page->GetDlgItemText(2810), " 30");
     EXPECT_EQ(page->GetDlgItemText(1335), " 0");
-    page.reset();
-    EXPECT_EQ(g_bHistoryCounters, 0) << "the page clears the flag when it goes";
 }
-} // namespace
-
-namespace
-{
-// The history window's Operations Summary tab is the read-only counters page over the history sheet's counters.
-class CHistoryHost : public vyr::IVyrHistoryHost
-{
-public:
-    bool IsConnected() const override { return false; }
-    int GetRelayType() const override { return 5; }
-    bool HasThreeWindings() const override { return true; }
-    void SetKeepPortOpen(bool) override {}
-    void HoldLink(bool) override {}
-};
 
 TEST_F(VyrAlarmCounterPageTest, TheHistoryWindowShowsItsCountersOnTheOperationsSummaryTab)
 {
@@ -310,7 +307,7 @@ TEST_F(VyrAlarmCounterPageTest, TheHistoryWindowShowsItsCountersOnTheOperationsS
         ASSERT_NE(dynamic_cast<CVyrHistoryCounterPage*>(&page), nullptr);
         history.GetWindow()->Sheet().SetActivePage(&page);
         EXPECT_EQ(page.GetDlgItemText(1335), " 7");
-        EXPECT_EQ(g_bHistoryCounters, 1);
+        EXPECT_FALSE(Visible(page, IDC_VYR_PAGE_FILE_LABEL));
 
         history.Records().m_counter.m_alCounter[CVyrCounter::kDifferentialTrips] = 8;
         history.GetWindow()->RefreshCounters();
@@ -318,6 +315,5 @@ TEST_F(VyrAlarmCounterPageTest, TheHistoryWindowShowsItsCountersOnTheOperationsS
         history.OnCloseSheet();
     }
     CHistoryManager::SetCounterPageMaker({});
-    EXPECT_EQ(g_bHistoryCounters, 0);
 }
 } // namespace

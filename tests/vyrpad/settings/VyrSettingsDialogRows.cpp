@@ -13,6 +13,8 @@
 #include "vyrpad/settings/VyrCommunicationPage.h"
 #include "vyrpad/settings/VyrConfigPage.h"
 #include "vyrpad/settings/VyrCounterPage.h"
+#include "vyrpad/settings/VyrFLIIndexNamesPage.h"
+#include "vyrpad/settings/VyrWaveFormCapturePage.h"
 #include "vyrpad/settings/VyrPrimaryPage.h"
 #include "vyrpad/settings/VyrFunctionDlg.h"
 #include "vyrpad/settings/VyrPgmInputsDlg.h"
@@ -206,6 +208,23 @@ std::vector<CDialogRow> VyrSettingsDialogRows()
              {
                  return std::make_unique<vyr::CVyrMiscellaneousPage>(
                      state.m_manager, &state.m_manager.Model().Records().m_displayMsgs);
+             }),
+         kPluginModule},
+        {vyr::IDD_VYR_FLI_PAGE, "VYR FLI Index && User Names page", true, false,
+         PluginFactory<vyr::CVyrFLIIndexNamesPage, CVyrSheetState>(
+             [](CVyrSheetState& state)
+             {
+                 vyr::CVyrSettingsRecords& records = state.m_manager.Model().Records();
+                 return std::make_unique<vyr::CVyrFLIIndexNamesPage>(state.m_manager, &records.m_fli,
+                                                                     &records.m_userLogicalIO);
+             }),
+         kPluginModule},
+        {vyr::IDD_VYR_WAVE_CAPTURE_PAGE, "VYR Waveform Capture page", true, false,
+         PluginFactory<vyr::CVyrWaveFormCapturePage, CVyrSheetState>(
+             [](CVyrSheetState& state)
+             {
+                 return std::make_unique<vyr::CVyrWaveFormCapturePage>(
+                     state.m_manager, &state.m_manager.Model().Records().m_waveCapture);
              }),
          kPluginModule},
         {vyr::IDD_VYR_GLOBAL_REGISTERS, "VYR register list", true, true,

@@ -1,6 +1,7 @@
 #include "SettingsTransfers.h"
 
 #include "SettingsSheetModel.h"
+#include "VyrFliRules.h"
 #include "VyrPgmIoTransfers.h"
 #include "vyrpad/records/VyrRecordContext.h"
 #include "vyrpad/link/VyrSettingsLink.h"
@@ -110,8 +111,7 @@ bool CSettingsRecordTransfers::DownloadToRelay(int nPage, const std::string& pas
         r.m_alarm.m_strPassword = password;
         return link.SendVyrAlarm(&r.m_alarm) != 0;
     case kTabFli:
-        r.m_fli.m_strPassword = password;
-        return link.SendVyrFliIndices(&r.m_fli) != 0 && link.SendVyrFliUsrNames(&r.m_fli) != 0;
+        return SendFliPage(link, r.m_fli, r.m_userLogicalIO, password);
     case kTabCommunications:
         // No relay answers to address 0 or one above FFF: such a record is never sent.
         if (!VyrCommunicationRules::IsSendableUnitAddress(r.m_communication.m_nUnitAddress))
@@ -171,9 +171,7 @@ bool CSettingsRecordTransfers::UploadFromRelay(int nPage, bool)
     case kTabAlarmThresholds:
         return ReadInto(r.m_alarm, [&l](CVyrAlarm* p) { return l.GetVyrAlarm(p); });
     case kTabFli:
-        return ReadInto(
-            r.m_fli, [&l](CVyrFli* p) { return l.GetVyrFliIndices(p); },
-            [&l](CVyrFli* p) { return l.GetVyrFliUsrNames(p); });
+        return ReceiveFliPage(l, r.m_fli, r.m_userLogicalIO);
     case kTabCommunications:
         return ReadInto(r.m_communication, [&l](CCommunication* p) { return l.GetComm(p); });
     case kTabUlioConfig:

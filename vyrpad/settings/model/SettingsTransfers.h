@@ -27,8 +27,9 @@ public:
 };
 
 // The records of the sheet to and from the relay over the link, one page at a time. Reads go into a copy that
-// replaces the record only when every call of the page succeeded; a page of two calls (programmable I/O, FLI,
-// ULI/ULO configuration) succeeds only when both did. The ULI/ULO configuration makes both of its calls either way
+// replaces the record only when every call of the page succeeded; a page of two calls (programmable I/O,
+// ULI/ULO configuration) succeeds only when both did, the FLI page (indexes, user names and ULI names) only when all
+// three did. The ULI/ULO configuration makes both of its calls either way
 // and tells which of them failed.
 class CSettingsRecordTransfers : public ISettingsPageTransfers
 {

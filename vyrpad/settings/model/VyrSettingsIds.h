@@ -117,6 +117,15 @@ enum EVyrSettingsIds : int
     IDC_VYR_USER_DISPLAY_MESSAGES = 2253,
     IDD_VYR_USER_DISPLAY_MSGS = 216,
 
+    // The FLI Index && User Names page (template 212): FLI k (1 to 32) has the user name edit 2186 + k and the
+    // element field 2218 + k.
+    IDD_VYR_FLI_PAGE = 212,
+    IDC_VYR_FLI_NAME_FIRST = 2187,
+    IDC_VYR_FLI_ELEMENT_FIRST = 2219,
+
+    // The Waveform Capture page (template 200); its check boxes and value fields: model/VyrWaveCaptureRules.h.
+    IDD_VYR_WAVE_CAPTURE_PAGE = 200,
+
     // The User Definable Registers page (template 217); its buttons are numbered as both families number them.
     IDD_VYR_USER_REGISTERS_PAGE = 217,
 
