@@ -132,7 +132,7 @@ void CHistoryManager::EnableButtons(bool bEnable)
     const CVyrHistorySheetModel::CButtonStates states =
         CVyrHistorySheetModel::ButtonStates(bEnable, m_host.IsConnected());
     m_pWnd->EnableDlgItem(IDC_VYR_HISTORY_UPLOAD, states.m_bUpload);
-    // Print stays disabled until the history report is connected.
+    // Print is offered once the history report is connected.
     m_pWnd->EnableDlgItem(IDC_VYR_HISTORY_PRINT, states.m_bPrint && Operations().m_fnPrint);
     m_pWnd->EnableDlgItem(IDC_VYR_HISTORY_SAVE, states.m_bSave);
     m_pWnd->EnableDlgItem(IDC_VYR_HISTORY_READ, states.m_bRead);

@@ -30,7 +30,7 @@ private:
 };
 } // namespace
 
-CMonitorManager::CMonitorManager(IVyrMonitorRelay& relay) : m_relay(relay) {}
+CMonitorManager::CMonitorManager(IVyrMonitorRelay& relay, CVyrRelayState& state) : m_relay(relay), m_state(state) {}
 
 CMonitorManager::~CMonitorManager()
 {
@@ -45,13 +45,13 @@ std::unique_ptr<CVyrMonitorDlg> CMonitorManager::MakeWindow(EKind kind)
     switch (kind)
     {
     case kLoadValues:
-        return std::make_unique<CVyrLoadValuesDlg>(this, m_relay);
+        return std::make_unique<CVyrLoadValuesDlg>(this, m_relay, m_state);
     case kDifferentialValues:
-        return std::make_unique<CVyrDifferentialValuesDlg>(this, m_relay);
+        return std::make_unique<CVyrDifferentialValuesDlg>(this, m_relay, m_state);
     case kDemandValues:
-        return std::make_unique<CVyrDemandValuesDlg>(this, m_relay);
+        return std::make_unique<CVyrDemandValuesDlg>(this, m_relay, m_state);
     case kMaxMinDemand:
-        return std::make_unique<CVyrMaxMinDemandDlg>(this, m_relay);
+        return std::make_unique<CVyrMaxMinDemandDlg>(this, m_relay, m_state);
     case kPhysicalIO:
         return std::make_unique<CVyrPhysicalIODlg>(this, m_relay);
     case kLogicalInputStatus:

@@ -7,6 +7,7 @@
 namespace vyr
 {
 class CVyrMonitorDlg;
+class CVyrRelayState;
 class IVyrMonitorRelay;
 
 // The plug-in's monitor windows: opens each kind once (a kind already open comes to the top), keeps the open ones
@@ -31,7 +32,8 @@ public:
     };
     static constexpr const char* kNotFound = "RemoveMonitor: Window not found !";
 
-    explicit CMonitorManager(IVyrMonitorRelay& relay);
+    // state: the relay state the metering windows' reports name in their headers.
+    CMonitorManager(IVyrMonitorRelay& relay, CVyrRelayState& state);
     ~CMonitorManager();
     CMonitorManager(const CMonitorManager&) = delete;
     CMonitorManager& operator=(const CMonitorManager&) = delete;
@@ -68,6 +70,7 @@ private:
     std::unique_ptr<CVyrMonitorDlg> MakeWindow(EKind kind);
 
     IVyrMonitorRelay& m_relay;
+    CVyrRelayState& m_state;
     std::unique_ptr<CVyrMonitorDlg> m_apWindow[kKinds];
     CMonitorPollList m_list;
     int m_bFailure = 0;

@@ -13,8 +13,8 @@ constexpr unsigned kDemandValueStyle = SS_RIGHT | SS_SUNKEN;
 constexpr int kDemandValueWidth = 40;
 } // namespace
 
-CVyrDemandValuesDlg::CVyrDemandValuesDlg(CMonitorManager* pManager, IVyrMonitorRelay& relay)
-    : CVyrMeteringDlg(pManager, relay, IDD_VYR_DEMAND_VALUES)
+CVyrDemandValuesDlg::CVyrDemandValuesDlg(CMonitorManager* pManager, IVyrMonitorRelay& relay, CVyrRelayState& state)
+    : CVyrMeteringDlg(pManager, relay, state, IDD_VYR_DEMAND_VALUES)
 {
 }
 
@@ -51,8 +51,6 @@ void CVyrDemandValuesDlg::BuildTemplate(CDialogTemplate& t)
     t.Row()
         .Stretch()
         .Button(IDC_VYR_PRINT_SCREEN, "Print screen")
-        .Disabled()
-        .Button(IDC_VYR_SAVE_TO_FILE, "Save to a File")
-        .Disabled();
+        .Button(IDC_VYR_SAVE_TO_FILE, "Save to a File");
 }
 } // namespace vyr

@@ -11,7 +11,7 @@ namespace vyr
 class CVyrDemandValuesDlg : public CVyrMeteringDlg<CDemandValuesScreen>
 {
 public:
-    CVyrDemandValuesDlg(CMonitorManager* pManager, IVyrMonitorRelay& relay);
+    CVyrDemandValuesDlg(CMonitorManager* pManager, IVyrMonitorRelay& relay, CVyrRelayState& state);
 
 protected:
     void BuildTemplate(CDialogTemplate& t) override;

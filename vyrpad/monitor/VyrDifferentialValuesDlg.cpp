@@ -13,8 +13,8 @@ constexpr unsigned kDifferentialValueStyle = SS_RIGHT | SS_SUNKEN;
 constexpr int kDifferentialValueWidth = 36;
 } // namespace
 
-CVyrDifferentialValuesDlg::CVyrDifferentialValuesDlg(CMonitorManager* pManager, IVyrMonitorRelay& relay)
-    : CVyrMeteringDlg(pManager, relay, IDD_VYR_DIFFERENTIAL_VALUES)
+CVyrDifferentialValuesDlg::CVyrDifferentialValuesDlg(CMonitorManager* pManager, IVyrMonitorRelay& relay, CVyrRelayState& state)
+    : CVyrMeteringDlg(pManager, relay, state, IDD_VYR_DIFFERENTIAL_VALUES)
 {
 }
 
@@ -83,8 +83,6 @@ void CVyrDifferentialValuesDlg::BuildTemplate(CDialogTemplate& t)
     t.Row()
         .Stretch()
         .Button(IDC_VYR_PRINT_SCREEN, "Print Screen")
-        .Disabled()
-        .Button(IDC_VYR_SAVE_TO_FILE, "Save to a File")
-        .Disabled();
+        .Button(IDC_VYR_SAVE_TO_FILE, "Save to a File");
 }
 } // namespace vyr

@@ -11,7 +11,7 @@ namespace vyr
 class CVyrDifferentialValuesDlg : public CVyrMeteringDlg<CDifferentialValuesScreen>
 {
 public:
-    CVyrDifferentialValuesDlg(CMonitorManager* pManager, IVyrMonitorRelay& relay);
+    CVyrDifferentialValuesDlg(CMonitorManager* pManager, IVyrMonitorRelay& relay, CVyrRelayState& state);
 
 protected:
     void BuildTemplate(CDialogTemplate& t) override;

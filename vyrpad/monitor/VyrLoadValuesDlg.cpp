@@ -53,8 +53,8 @@ void WindingGroup(CDialogTemplate& t, int nWinding, int nGroup, int nFirstLabel,
 }
 } // namespace
 
-CVyrLoadValuesDlg::CVyrLoadValuesDlg(CMonitorManager* pManager, IVyrMonitorRelay& relay)
-    : CVyrMeteringDlg(pManager, relay, IDD_VYR_LOAD_VALUES)
+CVyrLoadValuesDlg::CVyrLoadValuesDlg(CMonitorManager* pManager, IVyrMonitorRelay& relay, CVyrRelayState& state)
+    : CVyrMeteringDlg(pManager, relay, state, IDD_VYR_LOAD_VALUES)
 {
 }
 
@@ -122,7 +122,7 @@ void CVyrLoadValuesDlg::BuildTemplate(CDialogTemplate& t)
 
     const int yButtons = kLoadHeight - kLoadMargin - 14;
     const int xRight = kLoadWidth - kLoadMargin;
-    t.Button(IDC_VYR_PRINT_SCREEN, "Print Screen").At(xRight - 2 * 60 - 6, yButtons, 60, 14).Disabled();
-    t.Button(IDC_VYR_SAVE_TO_FILE, "Save to a File").At(xRight - 60, yButtons, 60, 14).Disabled();
+    t.Button(IDC_VYR_PRINT_SCREEN, "Print Screen").At(xRight - 2 * 60 - 6, yButtons, 60, 14);
+    t.Button(IDC_VYR_SAVE_TO_FILE, "Save to a File").At(xRight - 60, yButtons, 60, 14);
 }
 } // namespace vyr

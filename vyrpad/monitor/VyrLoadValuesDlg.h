@@ -11,7 +11,7 @@ namespace vyr
 class CVyrLoadValuesDlg : public CVyrMeteringDlg<CLoadValuesScreen>
 {
 public:
-    CVyrLoadValuesDlg(CMonitorManager* pManager, IVyrMonitorRelay& relay);
+    CVyrLoadValuesDlg(CMonitorManager* pManager, IVyrMonitorRelay& relay, CVyrRelayState& state);
 
 protected:
     void BuildTemplate(CDialogTemplate& t) override;

@@ -9,8 +9,8 @@
 
 namespace vyr
 {
-CVyrMaxMinDemandDlg::CVyrMaxMinDemandDlg(CMonitorManager* pManager, IVyrMonitorRelay& relay)
-    : CVyrMeteringDlg(pManager, relay, IDD_VYR_MAXMIN_DEMAND)
+CVyrMaxMinDemandDlg::CVyrMaxMinDemandDlg(CMonitorManager* pManager, IVyrMonitorRelay& relay, CVyrRelayState& state)
+    : CVyrMeteringDlg(pManager, relay, state, IDD_VYR_MAXMIN_DEMAND)
 {
 }
 
@@ -42,8 +42,6 @@ void CVyrMaxMinDemandDlg::BuildTemplate(CDialogTemplate& t)
     t.Row()
         .Stretch()
         .Button(IDC_VYR_PRINT_SCREEN, "Print Screen")
-        .Disabled()
-        .Button(IDC_VYR_SAVE_TO_FILE, "Save to a File")
-        .Disabled();
+        .Button(IDC_VYR_SAVE_TO_FILE, "Save to a File");
 }
 } // namespace vyr

@@ -11,7 +11,7 @@ namespace vyr
 class CVyrMaxMinDemandDlg : public CVyrMeteringDlg<CMaxMinDemandScreen>
 {
 public:
-    CVyrMaxMinDemandDlg(CMonitorManager* pManager, IVyrMonitorRelay& relay);
+    CVyrMaxMinDemandDlg(CMonitorManager* pManager, IVyrMonitorRelay& relay, CVyrRelayState& state);
 
 protected:
     void BuildTemplate(CDialogTemplate& t) override;

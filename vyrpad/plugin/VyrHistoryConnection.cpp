@@ -7,6 +7,8 @@
 #include "vyrpad/history/HistoryManager.h"
 #include "vyrpad/history/HistoryManagerWnd.h"
 #include "vyrpad/history/model/VyrHistoryOperations.h"
+#include "vyrpad/reports/VyrReportOutput.h"
+#include "vyrpad/reports/model/VyrHistoryReport.h"
 
 #include "platform/ui/FileChooser.h"
 #include "platform/ui/MessageBoxService.h"
@@ -54,6 +56,14 @@ void ConnectVyrHistoryOperations(CVyrMode& mode)
         if (bRead)
             sheet.RefreshPage(nType, sheet.GetActiveTab() == nType);
         return true;
+    };
+    operations.m_fnPrint = [&mode](CHistoryManager& sheet)
+    {
+        const CVyrReportSource source = CVyrReportSource::From(mode.State());
+        CVyrHistoryReport report(sheet.Records(), sheet.Model().m_anTabState,
+                                 VyrHistoryReportTypes(sheet.GetActiveTab(), sheet.Model().m_abSelected), source,
+                                 mode.GetRangeTable());
+        PrintVyrHistoryReport(report, sheet.GetWindow());
     };
     CHistoryManager::SetOperations(std::move(operations));
 }

@@ -37,7 +37,7 @@ bool AskPassword(CVyrMode& mode, std::string& strPassword)
 void CVyrMode::MakeMonitorManager()
 {
     m_pScreensRelay = std::make_unique<CVyrScreensRelay>(*m_pProxy, m_relayFacts);
-    m_pMonitors = std::make_unique<CMonitorManager>(*m_pScreensRelay);
+    m_pMonitors = std::make_unique<CMonitorManager>(*m_pScreensRelay, m_state);
 }
 
 void CVyrMode::DestroyMonitorManager()

@@ -2,6 +2,7 @@
 
 #include "platform/ui/FileChooser.h"
 #include "platform/ui/MessageBoxService.h"
+#include "vyrpad/reports/model/VyrHistoryReport.h"
 #include "vyrpad/reports/model/VyrMeteringReport.h"
 
 namespace vyr
@@ -42,5 +43,15 @@ int OutputVyrMeteringReport(CVyrMeteringReport& report, QWidget* parent)
         return 0;
     }
     return file.WritePage(pages.GetPage(0), true);
+}
+
+int PrintVyrHistoryReport(CVyrHistoryReport& report, QWidget* parent)
+{
+    for (const std::string& strMessage : report.GetMessages())
+        MessageBox(strMessage, {}, MB_OK, parent);
+    if (!report.ShouldPrint())
+        return 0;
+    CVyrReportPrinter printer;
+    return printer.PrintReport(report.GetPages(), parent);
 }
 } // namespace vyr

@@ -10,6 +10,7 @@ class QWidget;
 
 namespace vyr
 {
+class CVyrHistoryReport;
 class CVyrMeteringReport;
 
 // The plug-in's report printer: the program's, so both families print a report alike (every page from a new
@@ -32,4 +33,9 @@ std::optional<std::string> SelectVyrReportFile(QWidget* parent);
 // (a cancelled dialog does nothing; a file that cannot be opened says "Could not Open File for writing" and
 // why; the file writer tells how the writing went). 1 when the report was printed or written.
 int OutputVyrMeteringReport(CVyrMeteringReport& report, QWidget* parent);
+
+// The history sheet's Print: shows the message of each record type that had nothing (OK boxes), then, when any
+// type produced a page, prints the report on a printer the user picks. The history report has no file mode. 1
+// when it was printed.
+int PrintVyrHistoryReport(CVyrHistoryReport& report, QWidget* parent);
 } // namespace vyr

@@ -12,8 +12,8 @@
 // The record's letters and the dialog's entries are those both families' force dialogs share.
 static_assert(CPgmPhysicalIO::kForcedOn == ForceChoice::kLetterOn && CPgmPhysicalIO::kForcedOff == ForceChoice::kLetterOff &&
               CPgmPhysicalIO::kNotForced == ForceChoice::kLetterNone);
-static_assert(CPhysicalForcing::kChoiceForcedOn == ForceChoice::kForcedOn &&
-              CPhysicalForcing::kChoiceForcedOff == ForceChoice::kForcedOff);
+static_assert(int{CPhysicalForcing::kChoiceForcedOn} == int{ForceChoice::kForcedOn} &&
+              int{CPhysicalForcing::kChoiceForcedOff} == int{ForceChoice::kForcedOff});
 
 namespace
 {

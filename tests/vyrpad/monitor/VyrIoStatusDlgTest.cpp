@@ -102,7 +102,7 @@ TEST_F(VyrIoStatusDlgTest, PhysicalIOShowsTheRelaysNamesAndContactsAndRedrawsOnl
     ASSERT_TRUE(inputs && outputs);
     EXPECT_GE(inputs->RowsPerPage(), 9) << "every input on one page";
     EXPECT_EQ(inputs->columnCount(), 2);
-    QTest::qWaitForWindowExposed(pWindow);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(pWindow));
     IoStatusWaitUntilDrawn(*inputs);
     IoStatusWaitUntilDrawn(*outputs);
     IoStatusGrab(*pWindow, "vyr-physical-io");
@@ -145,12 +145,12 @@ TEST_F(VyrIoStatusDlgTest, LogicalOutputStatusReportsAFailedReadThroughTheFailur
     const int nRows = list->RowsPerPage();
     EXPECT_EQ(list->columnCount(), 2 * ((135 + nRows - 1) / nRows));
     EXPECT_EQ(list->EntryAt(0, 2 * (120 / nRows)), 120 / nRows * nRows);
-    QTest::qWaitForWindowExposed(pWindow);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(pWindow));
     IoStatusWaitUntilDrawn(*list);
     IoStatusGrab(*pWindow, "vyr-logical-outputs");
     if (CVyrMonitorDlg* pInputs = m_manager.GetWindow(CMonitorManager::kLogicalInputStatus))
     {
-        QTest::qWaitForWindowExposed(pInputs);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(pInputs));
         IoStatusGrab(*pInputs, "vyr-logical-inputs");
     }
 

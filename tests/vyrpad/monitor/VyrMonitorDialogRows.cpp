@@ -11,6 +11,7 @@
 #include "vyrpad/monitor/VyrMaxMinDemandDlg.h"
 #include "vyrpad/monitor/VyrPhysicalIODlg.h"
 #include "vyrpad/monitor/model/MonitorIds.h"
+#include "vyrpad/shell/VyrRelayState.h"
 
 namespace
 {
@@ -18,6 +19,7 @@ namespace
 struct CMonitorState
 {
     CFakeVyrMonitorRelay m_relay;
+    vyr::CVyrRelayState m_relayState;
     CMonitorState() { m_relay.m_nRelayType = 5; }
 };
 
@@ -26,6 +28,13 @@ template <class T> std::function<std::unique_ptr<CDialogUnderTest>()> MonitorFac
     return PluginFactory<T, CMonitorState>([](CMonitorState& state)
                                            { return std::make_unique<T>(nullptr, state.m_relay); });
 }
+
+// A metering window also names the relay in its reports' headers.
+template <class T> std::function<std::unique_ptr<CDialogUnderTest>()> MeteringFactory()
+{
+    return PluginFactory<T, CMonitorState>([](CMonitorState& state)
+                                           { return std::make_unique<T>(nullptr, state.m_relay, state.m_relayState); });
+}
 } // namespace
 
 std::vector<CDialogRow> VyrMonitorDialogRows()
@@ -33,13 +42,13 @@ std::vector<CDialogRow> VyrMonitorDialogRows()
     return {
         // A monitor window closes only through its close box: Esc leaves it open.
         {vyr::IDD_VYR_DIFFERENTIAL_VALUES, "VYR Differential Values", true, false,
-         MonitorFactory<vyr::CVyrDifferentialValuesDlg>(), kPluginModule},
-        {vyr::IDD_VYR_LOAD_VALUES, "VYR Load Values", true, false, MonitorFactory<vyr::CVyrLoadValuesDlg>(),
+         MeteringFactory<vyr::CVyrDifferentialValuesDlg>(), kPluginModule},
+        {vyr::IDD_VYR_LOAD_VALUES, "VYR Load Values", true, false, MeteringFactory<vyr::CVyrLoadValuesDlg>(),
          kPluginModule},
-        {vyr::IDD_VYR_DEMAND_VALUES, "VYR Demand Values", true, false, MonitorFactory<vyr::CVyrDemandValuesDlg>(),
+        {vyr::IDD_VYR_DEMAND_VALUES, "VYR Demand Values", true, false, MeteringFactory<vyr::CVyrDemandValuesDlg>(),
          kPluginModule},
         {vyr::IDD_VYR_MAXMIN_DEMAND, "VYR Max/Min Demand Values", true, false,
-         MonitorFactory<vyr::CVyrMaxMinDemandDlg>(), kPluginModule},
+         MeteringFactory<vyr::CVyrMaxMinDemandDlg>(), kPluginModule},
         {vyr::IDD_VYR_PHYSICAL_IO, "VYR Physical I/O", true, false, MonitorFactory<vyr::CVyrPhysicalIODlg>(),
          kPluginModule},
         {vyr::IDD_VYR_LOGICAL_INPUTS, "VYR Logical Input Status", true, false,

@@ -2,7 +2,9 @@
 #include "vyrpad/monitor/VyrAcquisitionStatusDlg.h"
 #include "vyrpad/monitor/VyrLoadValuesDlg.h"
 #include "vyrpad/monitor/model/MonitorIds.h"
+#include "vyrpad/shell/VyrRelayState.h"
 
+#include "tests/quorel/reports/RecordingPrintSurface.h"
 #include "tests/support/FakeVyrMonitorRelay.h"
 #include "tests/support/ui/DialogDriver.h"
 #include "tests/support/ui/ScriptedMessageBoxes.h"
@@ -59,7 +61,8 @@ protected:
 
     CBoxesWithHook m_boxes;
     CFakeVyrMonitorRelay m_relay;
-    CMonitorManager m_manager{m_relay};
+    CVyrRelayState m_state;
+    CMonitorManager m_manager{m_relay, m_state};
 };
 
 TEST_F(VyrMonitorDlgTest, AMonitorOpensOnceShowsTheRelaysValuesAndClosesOnlyThroughItsCloseBox)
@@ -85,6 +88,8 @@ TEST_F(VyrMonitorDlgTest, AMonitorOpensOnceShowsTheRelaysValuesAndClosesOnlyThro
     m_manager.ShowLoadValues();
     EXPECT_THAT(Listed(), ElementsAre(IDD_VYR_LOAD_VALUES)) << "no second window of the kind";
 
+    CScriptedPrintService printers; // Enter presses the push button that has the focus
+    printers.m_bCancel = true;
     for (auto key : {Qt::Key_Escape, Qt::Key_Return})
         QTest::keyClick(pWindow, key);
     EXPECT_TRUE(pWindow->isVisible()) << "Esc and Enter leave a monitor open";
@@ -212,7 +217,7 @@ TEST_F(VyrMonitorDlgTest, ClosingAnUnlistedWindowSaysSoAndTheManagerTakesOpenWin
     EXPECT_THAT(m_boxes.Texts(), ElementsAre("RemoveMonitor: Window not found !"));
     {
         CFakeVyrMonitorRelay relay;
-        CMonitorManager manager(relay);
+        CMonitorManager manager(relay, m_state);
         manager.ShowLoadValues();
         manager.ShowMaxMinDemand();
     }
