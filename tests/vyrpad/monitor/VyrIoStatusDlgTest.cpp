@@ -2,6 +2,7 @@
 #include "vyrpad/monitor/VyrLogicalOutputStatus.h"
 #include "vyrpad/monitor/VyrPhysicalIODlg.h"
 #include "vyrpad/monitor/model/MonitorIds.h"
+#include "vyrpad/shell/VyrRelayState.h"
 
 #include "vyrpad/controls/VyrLampList.h"
 
@@ -76,7 +77,8 @@ protected:
 
     CScriptedMessageBoxes m_boxes;
     CFakeVyrMonitorRelay m_relay;
-    CMonitorManager m_manager{m_relay};
+    CVyrRelayState m_state;
+    CMonitorManager m_manager{m_relay, m_state};
 };
 
 TEST_F(VyrIoStatusDlgTest, PhysicalIOShowsTheRelaysNamesAndContactsAndRedrawsOnlyTheRowsThatChanged)
