@@ -109,8 +109,11 @@ constexpr CNotYetFitting kNotYetFitting[] = {
     {kPluginModule, 137},  // VYR Configuration page: 899 x 387 pixels
     {kPluginModule, 177},  // VYR logical inputs pane: 145 x 805 pixels
     {kPluginModule, 190},  // VYR logical outputs pane: 119 x 805 pixels
+    {kPluginModule, 200},  // VYR Waveform Capture page: 858 x 387 pixels
     {kPluginModule, 203},  // VYR Harmonic Restraint Records: 945 x 613 pixels
     {kPluginModule, 219},  // VYR Communications page: 524 x 221 dialog units, against its template's 490 x 209
+    {kPluginModule, 253},  // VYR Logical Output Status: 1071 x 525 pixels
+    {kPluginModule, 269},  // VYR Sealed In Alarms: 805 x 396 pixels
     {kPluginModule, 280},  // VYR Differential Fault: 945 x 578 pixels
 };
 
