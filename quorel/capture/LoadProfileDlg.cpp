@@ -1,6 +1,6 @@
 #include "LoadProfileDlg.h"
 
-#include "CurveProfileIds.h"
+#include "quorel/capture/model/CurveProfileIds.h"
 
 #include "quorel/link/LinkInUse.h"
 #include "resources/quorel/Resource.h"

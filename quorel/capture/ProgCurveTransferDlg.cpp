@@ -1,6 +1,6 @@
 #include "ProgCurveTransferDlg.h"
 
-#include "CurveProfileIds.h"
+#include "quorel/capture/model/CurveProfileIds.h"
 #include "SelectCurveDlg.h"
 
 #include "quorel/connect/PasswordDlg.h"

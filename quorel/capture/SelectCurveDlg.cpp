@@ -1,6 +1,6 @@
 #include "SelectCurveDlg.h"
 
-#include "CurveProfileIds.h"
+#include "quorel/capture/model/CurveProfileIds.h"
 
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DialogTemplate.h"

@@ -1,6 +1,6 @@
 #include "WaveCaptureRecordsDlg.h"
 
-#include "quorel/capture/CaptureIds.h"
+#include "quorel/capture/model/CaptureIds.h"
 #include "quorel/shell/QuorelDoc.h"
 
 #include "platform/ui/ControlStyles.h"

@@ -1,6 +1,6 @@
 #include "WaveformDFRCaptureRecords.h"
 
-#include "quorel/capture/CaptureIds.h"
+#include "quorel/capture/model/CaptureIds.h"
 #include "quorel/connect/PasswordDlg.h"
 #include "quorel/controls/ControlListCtrl.h"
 #include "quorel/controls/SharedControls.h"

@@ -1,6 +1,6 @@
 #include "CommPortSetupDlg.h"
 
-#include "quorel/connect/ConnectIds.h"
+#include "quorel/connect/model/ConnectIds.h"
 #include "quorel/connect/Terminal.h"
 #include "quorel/connect/UnitAddressDlg.h"
 #include "quorel/connect/model/ConnectSequence.h"

@@ -1,6 +1,6 @@
 #include "EnterStringDlg.h"
 
-#include "quorel/connect/ConnectIds.h"
+#include "quorel/connect/model/ConnectIds.h"
 
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/ControlText.h"

@@ -1,6 +1,6 @@
 #include "ModemInitDlg.h"
 
-#include "quorel/connect/ConnectIds.h"
+#include "quorel/connect/model/ConnectIds.h"
 #include "quorel/connect/model/ModemDial.h"
 
 #include "platform/ui/ControlText.h"

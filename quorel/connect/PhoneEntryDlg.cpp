@@ -1,6 +1,6 @@
 #include "PhoneEntryDlg.h"
 
-#include "quorel/connect/ConnectIds.h"
+#include "quorel/connect/model/ConnectIds.h"
 
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"

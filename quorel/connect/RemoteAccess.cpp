@@ -1,6 +1,6 @@
 #include "RemoteAccess.h"
 
-#include "quorel/connect/ConnectIds.h"
+#include "quorel/connect/model/ConnectIds.h"
 #include "quorel/connect/ModemInitDlg.h"
 #include "quorel/connect/PhoneEntryDlg.h"
 #include "quorel/connect/Terminal.h"

@@ -1,6 +1,6 @@
 #include "Terminal.h"
 
-#include "quorel/connect/ConnectIds.h"
+#include "quorel/connect/model/ConnectIds.h"
 #include "quorel/connect/model/TerminalLine.h"
 #include "quorel/link/LinkSlots.h"
 #include "quorel/link/SerialLine.h"

@@ -1,6 +1,6 @@
 #include "UnitAddressDlg.h"
 
-#include "quorel/connect/ConnectIds.h"
+#include "quorel/connect/model/ConnectIds.h"
 #include "quorel/connect/model/ConnectSequence.h"
 #include "quorel/connect/model/UnitAddressInput.h"
 #include "quorel/link/LinkInUse.h"

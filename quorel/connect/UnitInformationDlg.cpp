@@ -1,6 +1,6 @@
 #include "UnitInformationDlg.h"
 
-#include "quorel/connect/ConnectIds.h"
+#include "quorel/connect/model/ConnectIds.h"
 #include "quorel/connect/model/UnitInformationTexts.h"
 
 #include "platform/ui/ControlStyles.h"

@@ -1,6 +1,6 @@
 #include "BreakerConfirmDlg.h"
 
-#include "quorel/control/ControlIds.h"
+#include "quorel/control/model/ControlIds.h"
 #include "quorel/control/model/BreakerCommand.h"
 #include "quorel/controls/ColorLabel.h"
 #include "quorel/controls/SharedControls.h"

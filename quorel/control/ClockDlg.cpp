@@ -2,7 +2,7 @@
 
 #include "platform/ui/LocalePictures.h"
 #include "quorel/connect/PasswordDlg.h"
-#include "quorel/control/ControlIds.h"
+#include "quorel/control/model/ControlIds.h"
 #include "quorel/control/model/RelayOperation.h"
 #include "quorel/link/ProtocolBinding.h"
 #include "quorel/shell/QuorelDoc.h"

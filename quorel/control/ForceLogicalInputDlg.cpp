@@ -3,7 +3,7 @@
 #include "ControlLampList.h"
 
 #include "quorel/connect/PasswordDlg.h"
-#include "quorel/control/ControlIds.h"
+#include "quorel/control/model/ControlIds.h"
 #include "quorel/control/model/LogicalForcing.h"
 #include "quorel/control/model/RelayOperation.h"
 #include "quorel/frame/QuorelView.h"

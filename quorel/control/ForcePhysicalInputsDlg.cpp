@@ -1,7 +1,7 @@
 #include "ForcePhysicalInputsDlg.h"
 
 #include "quorel/connect/PasswordDlg.h"
-#include "quorel/control/ControlIds.h"
+#include "quorel/control/model/ControlIds.h"
 #include "quorel/control/model/PhysicalForcing.h"
 #include "quorel/control/model/RelayOperation.h"
 #include "quorel/link/ProtocolBinding.h"

@@ -1,7 +1,7 @@
 #include "PulseOutputsDlg.h"
 
 #include "quorel/connect/PasswordDlg.h"
-#include "quorel/control/ControlIds.h"
+#include "quorel/control/model/ControlIds.h"
 #include "quorel/control/model/RelayOperation.h"
 #include "quorel/link/ProtocolBinding.h"
 #include "quorel/records/OutNames.h"

@@ -1,7 +1,7 @@
 #include "SetClrULO.h"
 
 #include "quorel/connect/PasswordDlg.h"
-#include "quorel/control/ControlIds.h"
+#include "quorel/control/model/ControlIds.h"
 #include "quorel/control/model/RelayOperation.h"
 #include "quorel/control/model/UserLogicalOutputs.h"
 #include "quorel/link/ProtocolBinding.h"

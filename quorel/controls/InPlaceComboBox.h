@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ControlsIds.h"
+#include "quorel/controls/model/ControlsIds.h"
 #include "model/ControlListCells.h"
 
 #include "platform/ui/InPlaceCombo.h"

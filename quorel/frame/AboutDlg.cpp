@@ -1,6 +1,6 @@
 #include "AboutDlg.h"
 
-#include "quorel/frame/FrameIds.h"
+#include "quorel/frame/model/FrameIds.h"
 #include "resources/quorel/QuorelPictures.h"
 #include "resources/quorel/Resource.h"
 

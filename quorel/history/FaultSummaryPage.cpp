@@ -1,6 +1,6 @@
 #include "FaultSummaryPage.h"
 
-#include "HistoryIds.h"
+#include "quorel/history/model/HistoryIds.h"
 
 #include "quorel/controls/ControlListCtrl.h"
 #include "quorel/controls/SharedControls.h"

@@ -1,6 +1,6 @@
 #include "HistoryDlg.h"
 
-#include "HistoryIds.h"
+#include "quorel/history/model/HistoryIds.h"
 #include "HistorySheet.h"
 
 #include "quorel/shell/QuorelDoc.h"

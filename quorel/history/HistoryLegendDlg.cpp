@@ -1,6 +1,6 @@
 #include "HistoryLegendDlg.h"
 
-#include "HistoryIds.h"
+#include "quorel/history/model/HistoryIds.h"
 
 #include "resources/quorel/QuorelPictures.h"
 #include "resources/quorel/Resource.h"

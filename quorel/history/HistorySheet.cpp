@@ -2,7 +2,7 @@
 
 #include "FaultRecordsPage.h"
 #include "FaultSummaryPage.h"
-#include "HistoryIds.h"
+#include "quorel/history/model/HistoryIds.h"
 #include "HistoryLegendDlg.h"
 #include "HistoryCountersPage.h"
 #include "InitHistoryPage.h"

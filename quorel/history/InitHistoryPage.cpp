@@ -1,6 +1,6 @@
 #include "InitHistoryPage.h"
 
-#include "HistoryIds.h"
+#include "quorel/history/model/HistoryIds.h"
 #include "HistorySheet.h"
 
 #include "quorel/history/model/HistorySheetRules.h"

@@ -1,6 +1,6 @@
 #include "OpRecSheet.h"
 
-#include "HistoryIds.h"
+#include "quorel/history/model/HistoryIds.h"
 #include "HistorySheet.h"
 
 #include "quorel/controls/ControlListCtrl.h"

@@ -1,6 +1,6 @@
 #include "BaudFrameDlg.h"
 
-#include "SettingsIds.h"
+#include "quorel/settings/model/SettingsIds.h"
 
 #include "quorel/controls/ColorLabel.h"
 #include "quorel/controls/SharedControls.h"

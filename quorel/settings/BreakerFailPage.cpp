@@ -1,7 +1,7 @@
 #include "BreakerFailPage.h"
 
 #include "SettingValueDlg.h"
-#include "SettingsIds.h"
+#include "quorel/settings/model/SettingsIds.h"
 
 #include "quorel/settings/model/BreakerFailRules.h"
 #include "quorel/shell/QuorelDoc.h"

@@ -1,6 +1,6 @@
 #include "ChangeClassDlg.h"
 
-#include "SettingsIds.h"
+#include "quorel/settings/model/SettingsIds.h"
 
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DataExchange.h"

@@ -2,7 +2,7 @@
 
 #include "BaudFrameDlg.h"
 #include "SettingValueDlg.h"
-#include "SettingsIds.h"
+#include "quorel/settings/model/SettingsIds.h"
 
 #include "quorel/settings/model/CommunicationRules.h"
 #include "quorel/shell/QuorelDoc.h"

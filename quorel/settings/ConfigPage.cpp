@@ -1,7 +1,7 @@
 #include "ConfigPage.h"
 
 #include "OciFrontPanelDlg.h"
-#include "SettingsIds.h"
+#include "quorel/settings/model/SettingsIds.h"
 
 #include "quorel/connect/EnterStringDlg.h"
 #include "quorel/controls/ColorLabel.h"

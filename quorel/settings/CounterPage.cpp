@@ -3,7 +3,7 @@
 #include "platform/ResourceModule.h"
 #include "resources/quorel/Resource.h"
 
-#include "SettingsIds.h"
+#include "quorel/settings/model/SettingsIds.h"
 
 #include "quorel/settings/model/OperationSummary.h"
 

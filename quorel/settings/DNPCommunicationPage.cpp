@@ -4,7 +4,7 @@
 #include "LogfileDlg.h"
 #include "PointMapScreen.h"
 #include "SettingValueDlg.h"
-#include "SettingsIds.h"
+#include "quorel/settings/model/SettingsIds.h"
 #include "UploadDownloadOptionDlg.h"
 
 #include "quorel/link/ProtocolBinding.h"

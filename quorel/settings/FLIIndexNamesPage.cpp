@@ -1,7 +1,7 @@
 #include "FLIIndexNamesPage.h"
 
 #include "InputFunctionDlg.h"
-#include "SettingsIds.h"
+#include "quorel/settings/model/SettingsIds.h"
 
 #include "quorel/settings/model/FliIndexNames.h"
 #include "quorel/settings/model/LogicalChooser.h"

@@ -1,7 +1,7 @@
 #include "GlobalRegisterPage.h"
 
 #include "SettingValueDlg.h"
-#include "SettingsIds.h"
+#include "quorel/settings/model/SettingsIds.h"
 
 #include "quorel/shell/QuorelDoc.h"
 

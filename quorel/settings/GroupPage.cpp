@@ -1,7 +1,7 @@
 #include "GroupPage.h"
 
 #include "ElementDialogs.h"
-#include "SettingsIds.h"
+#include "quorel/settings/model/SettingsIds.h"
 
 #include "quorel/shell/QuorelDoc.h"
 

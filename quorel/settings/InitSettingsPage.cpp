@@ -1,6 +1,6 @@
 #include "InitSettingsPage.h"
 
-#include "SettingsIds.h"
+#include "quorel/settings/model/SettingsIds.h"
 #include "SettingsSheet.h"
 
 #include "quorel/shell/QuorelDoc.h"

@@ -1,6 +1,6 @@
 #include "LogfileDlg.h"
 
-#include "SettingsIds.h"
+#include "quorel/settings/model/SettingsIds.h"
 
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DialogTemplate.h"

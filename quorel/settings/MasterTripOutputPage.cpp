@@ -1,6 +1,6 @@
 #include "MasterTripOutputPage.h"
 
-#include "SettingsIds.h"
+#include "quorel/settings/model/SettingsIds.h"
 
 #include "quorel/settings/model/MasterTripMask.h"
 #include "quorel/shell/QuorelDoc.h"

@@ -1,6 +1,6 @@
 #include "MiscellaneousPage.h"
 
-#include "SettingsIds.h"
+#include "quorel/settings/model/SettingsIds.h"
 #include "UserDisplayMsgsDlg.h"
 
 #include "quorel/common/GlobalRegisterRules.h"

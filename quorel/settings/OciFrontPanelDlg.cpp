@@ -1,7 +1,7 @@
 #include "OciFrontPanelDlg.h"
 
 #include "SettingValueDlg.h"
-#include "SettingsIds.h"
+#include "quorel/settings/model/SettingsIds.h"
 
 #include "quorel/records/Config.h"
 #include "quorel/settings/model/OciFrontPanelRules.h"

@@ -1,6 +1,6 @@
 #include "OutputFunctionDlg.h"
 
-#include "SettingsIds.h"
+#include "quorel/settings/model/SettingsIds.h"
 
 #include "quorel/shell/QuorelDoc.h"
 

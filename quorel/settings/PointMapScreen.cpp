@@ -1,7 +1,7 @@
 #include "PointMapScreen.h"
 
 #include "ChangeClassDlg.h"
-#include "SettingsIds.h"
+#include "quorel/settings/model/SettingsIds.h"
 
 #include "quorel/settings/model/DnpPointFiles.h"
 

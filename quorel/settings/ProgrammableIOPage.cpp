@@ -1,7 +1,7 @@
 #include "ProgrammableIOPage.h"
 
 #include "PgmMapEditors.h"
-#include "SettingsIds.h"
+#include "quorel/settings/model/SettingsIds.h"
 
 #include "quorel/records/FirmwareRules.h"
 #include "quorel/shell/QuorelDoc.h"

@@ -1,7 +1,7 @@
 #include "SettingsFileOperations.h"
 
 #include "InitSettingsPage.h"
-#include "SettingsIds.h"
+#include "quorel/settings/model/SettingsIds.h"
 #include "SettingsSheet.h"
 
 #include "quorel/reports/SettingsReportOutput.h"

@@ -1,6 +1,6 @@
 #include "SettingsPage.h"
 
-#include "SettingsIds.h"
+#include "quorel/settings/model/SettingsIds.h"
 #include "SettingsSheet.h"
 
 #include "quorel/shell/QuorelDoc.h"

@@ -1,7 +1,7 @@
 #include "SettingsSheet.h"
 
 #include "InitSettingsPage.h"
-#include "SettingsIds.h"
+#include "quorel/settings/model/SettingsIds.h"
 #include "SettingsPages.h"
 #include "TabLegendDlg.h"
 

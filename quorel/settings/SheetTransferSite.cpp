@@ -1,7 +1,7 @@
 #include "SheetTransferSite.h"
 
 #include "InitSettingsPage.h"
-#include "SettingsIds.h"
+#include "quorel/settings/model/SettingsIds.h"
 #include "SettingsSheet.h"
 
 #include "quorel/connect/PasswordDlg.h"

@@ -1,6 +1,6 @@
 #include "TabLegendDlg.h"
 
-#include "SettingsIds.h"
+#include "quorel/settings/model/SettingsIds.h"
 
 #include "resources/quorel/QuorelPictures.h"
 #include "resources/quorel/Resource.h"

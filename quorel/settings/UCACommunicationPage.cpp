@@ -1,7 +1,7 @@
 #include "UCACommunicationPage.h"
 
 #include "IpAddressCtrl.h"
-#include "SettingsIds.h"
+#include "quorel/settings/model/SettingsIds.h"
 
 #include "quorel/connect/EnterStringDlg.h"
 #include "quorel/settings/model/UcaFields.h"

@@ -1,6 +1,6 @@
 #include "ULIULOConfPage.h"
 
-#include "SettingsIds.h"
+#include "quorel/settings/model/SettingsIds.h"
 
 #include "quorel/records/FirmwareRules.h"
 #include "quorel/common/UlioPairs.h"

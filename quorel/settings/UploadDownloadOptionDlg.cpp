@@ -1,6 +1,6 @@
 #include "UploadDownloadOptionDlg.h"
 
-#include "SettingsIds.h"
+#include "quorel/settings/model/SettingsIds.h"
 
 #include "quorel/records/DNPParameters.h"
 

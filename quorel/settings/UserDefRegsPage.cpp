@@ -1,7 +1,7 @@
 #include "UserDefRegsPage.h"
 
 #include "RegisterConfigDlg.h"
-#include "SettingsIds.h"
+#include "quorel/settings/model/SettingsIds.h"
 
 #include "quorel/settings/model/UserRegisterChoices.h"
 #include "quorel/shell/QuorelDoc.h"

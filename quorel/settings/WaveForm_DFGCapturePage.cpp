@@ -1,7 +1,7 @@
 #include "WaveForm_DFGCapturePage.h"
 
 #include "SettingValueDlg.h"
-#include "SettingsIds.h"
+#include "quorel/settings/model/SettingsIds.h"
 
 #include "quorel/settings/model/CaptureRules.h"
 #include "quorel/shell/QuorelDoc.h"

@@ -1,6 +1,6 @@
 #include "FirmwareVersionDlg.h"
 
-#include "quorel/start/StartIds.h"
+#include "quorel/start/model/StartIds.h"
 #include "resources/quorel/Resource.h"
 
 #include "platform/CommandMap.h"

@@ -1,7 +1,7 @@
 #include "Kzr4300XCatalog.h"
 
 #include "quorel/shell/QuorelDoc.h"
-#include "quorel/start/StartIds.h"
+#include "quorel/start/model/StartIds.h"
 #include "resources/quorel/Resource.h"
 
 #include "platform/ui/DialogTemplate.h"

@@ -3,7 +3,7 @@
 #include "FirmwareVersionDlg.h"
 
 #include "quorel/shell/QuorelDoc.h"
-#include "quorel/start/StartIds.h"
+#include "quorel/start/model/StartIds.h"
 #include "resources/quorel/Resource.h"
 
 #include "platform/ui/DialogTemplate.h"

@@ -2,7 +2,7 @@
 
 #include "RunCatalogBuilder.h"
 #include "model/RelayTypeChoice.h"
-#include "quorel/start/StartIds.h"
+#include "quorel/start/model/StartIds.h"
 #include "resources/quorel/QuorelPictures.h"
 #include "resources/quorel/Resource.h"
 

@@ -1,6 +1,6 @@
 #include "OperatingModeDlg.h"
 
-#include "quorel/start/StartIds.h"
+#include "quorel/start/model/StartIds.h"
 #include "resources/quorel/QuorelPictures.h"
 #include "resources/quorel/Resource.h"
 

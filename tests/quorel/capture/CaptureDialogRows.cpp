@@ -1,11 +1,11 @@
 // The dialog registry's rows of this area: each window built for real with what it needs.
 #include "tests/support/ui/DialogRows.h"
 
-#include "quorel/capture/CurveProfileIds.h"
+#include "quorel/capture/model/CurveProfileIds.h"
 #include "quorel/capture/LoadProfileDlg.h"
 #include "quorel/capture/ProgCurveTransferDlg.h"
 #include "quorel/capture/SelectCurveDlg.h"
-#include "quorel/capture/CaptureIds.h"
+#include "quorel/capture/model/CaptureIds.h"
 #include "quorel/capture/WaveCaptureRecordsDlg.h"
 #include "quorel/capture/WaveformDFRCaptureRecords.h"
 #include "quorel/capture/model/CaptureRelay.h"

@@ -1,5 +1,5 @@
 #include "quorel/capture/CaptureCommands.h"
-#include "quorel/capture/CaptureIds.h"
+#include "quorel/capture/model/CaptureIds.h"
 #include "quorel/capture/WaveCaptureRecordsDlg.h"
 #include "quorel/capture/WaveformDFRCaptureRecords.h"
 #include "quorel/capture/model/CaptureRelay.h"

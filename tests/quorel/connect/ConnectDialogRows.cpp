@@ -2,7 +2,7 @@
 #include "tests/support/ui/DialogRows.h"
 
 #include "quorel/connect/CommPortSetupDlg.h"
-#include "quorel/connect/ConnectIds.h"
+#include "quorel/connect/model/ConnectIds.h"
 #include "quorel/connect/EnterStringDlg.h"
 #include "quorel/connect/ModemInitDlg.h"
 #include "quorel/connect/PasswordDlg.h"

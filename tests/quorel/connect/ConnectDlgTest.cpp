@@ -1,5 +1,5 @@
 #include "quorel/connect/CommPortSetupDlg.h"
-#include "quorel/connect/ConnectIds.h"
+#include "quorel/connect/model/ConnectIds.h"
 #include "quorel/connect/EnterStringDlg.h"
 #include "quorel/connect/PasswordDlg.h"
 #include "quorel/connect/Terminal.h"

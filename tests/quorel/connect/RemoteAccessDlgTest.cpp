@@ -1,4 +1,4 @@
-#include "quorel/connect/ConnectIds.h"
+#include "quorel/connect/model/ConnectIds.h"
 #include "quorel/connect/ModemInitDlg.h"
 #include "quorel/connect/PhoneEntryDlg.h"
 #include "quorel/connect/ProgramConnectionDialogs.h"

@@ -3,7 +3,7 @@
 
 #include "quorel/control/BreakerConfirmDlg.h"
 #include "quorel/control/ClockDlg.h"
-#include "quorel/control/ControlIds.h"
+#include "quorel/control/model/ControlIds.h"
 #include "quorel/control/ForceLogicalInputDlg.h"
 #include "quorel/control/ForcePhysicalInputsDlg.h"
 #include "quorel/control/PulseOutputsDlg.h"

@@ -1,7 +1,7 @@
 #include "platform/ui/FixedHeaderCtrl.h"
 #include "quorel/controls/ColorLabel.h"
 #include "quorel/controls/ControlListCtrl.h"
-#include "quorel/controls/ControlsIds.h"
+#include "quorel/controls/model/ControlsIds.h"
 #include "quorel/controls/InPlaceComboBox.h"
 #include "quorel/controls/LampImages.h"
 #include "quorel/controls/LampListCtrl.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "quorel/settings/SettingValueDlg.h"
-#include "quorel/settings/SettingsIds.h"
+#include "quorel/settings/model/SettingsIds.h"
 #include "quorel/shell/QuorelDoc.h"
 #include "resources/quorel/QuorelResources.h"
 

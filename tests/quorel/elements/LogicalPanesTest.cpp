@@ -3,7 +3,7 @@
 #include "quorel/elements/model/ElementsIds.h"
 #include "quorel/settings/InputFunctionDlg.h"
 #include "quorel/settings/OutputFunctionDlg.h"
-#include "quorel/settings/SettingsIds.h"
+#include "quorel/settings/model/SettingsIds.h"
 #include "quorel/shell/QuorelDoc.h"
 #include "resources/quorel/QuorelResources.h"
 

@@ -8,7 +8,7 @@
 #include "quorel/records/BitHelpers.h"
 #include "quorel/settings/OutputFunctionDlg.h"
 #include "quorel/settings/SettingValueDlg.h"
-#include "quorel/settings/SettingsIds.h"
+#include "quorel/settings/model/SettingsIds.h"
 #include "quorel/shell/QuorelDoc.h"
 #include "resources/quorel/QuorelResources.h"
 

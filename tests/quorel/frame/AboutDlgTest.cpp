@@ -1,5 +1,5 @@
 #include "quorel/frame/AboutDlg.h"
-#include "quorel/frame/FrameIds.h"
+#include "quorel/frame/model/FrameIds.h"
 #include "resources/quorel/QuorelResources.h"
 #include "resources/quorel/Resource.h"
 

@@ -2,7 +2,7 @@
 #include "tests/support/ui/DialogRows.h"
 
 #include "quorel/frame/AboutDlg.h"
-#include "quorel/frame/FrameIds.h"
+#include "quorel/frame/model/FrameIds.h"
 #include "resources/quorel/Resource.h"
 
 std::vector<CDialogRow> FrameDialogRows()

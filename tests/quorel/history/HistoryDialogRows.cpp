@@ -3,7 +3,7 @@
 
 #include "quorel/history/FaultRecordsPage.h"
 #include "quorel/history/FaultSummaryPage.h"
-#include "quorel/history/HistoryIds.h"
+#include "quorel/history/model/HistoryIds.h"
 #include "quorel/history/HistoryLegendDlg.h"
 #include "quorel/history/InitHistoryPage.h"
 #include "quorel/history/OpRecSheet.h"

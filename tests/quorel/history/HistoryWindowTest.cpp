@@ -4,7 +4,7 @@
 #include "quorel/history/HistoryCommands.h"
 #include "quorel/history/HistoryDlg.h"
 #include "quorel/history/HistoryFileOperations.h"
-#include "quorel/history/HistoryIds.h"
+#include "quorel/history/model/HistoryIds.h"
 #include "quorel/history/HistorySheet.h"
 #include "quorel/history/InitHistoryPage.h"
 #include "quorel/history/OpRecSheet.h"

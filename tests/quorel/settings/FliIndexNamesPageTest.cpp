@@ -2,7 +2,7 @@
 #include "quorel/frame/QuorelView.h"
 #include "quorel/settings/InputFunctionDlg.h"
 #include "quorel/settings/OutputFunctionDlg.h"
-#include "quorel/settings/SettingsIds.h"
+#include "quorel/settings/model/SettingsIds.h"
 #include "quorel/settings/SettingsSheet.h"
 #include "quorel/settings/SettingsSheetWnd.h"
 #include "quorel/shell/QuorelDoc.h"

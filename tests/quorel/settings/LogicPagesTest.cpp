@@ -2,7 +2,7 @@
 #include "quorel/settings/BreakerFailPage.h"
 #include "quorel/settings/MasterTripOutputPage.h"
 #include "quorel/settings/SettingValueDlg.h"
-#include "quorel/settings/SettingsIds.h"
+#include "quorel/settings/model/SettingsIds.h"
 #include "quorel/settings/SettingsSheet.h"
 #include "quorel/settings/SettingsSheetWnd.h"
 #include "quorel/settings/ULIULOConfPage.h"

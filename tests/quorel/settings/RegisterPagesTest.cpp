@@ -5,7 +5,7 @@
 #include "quorel/settings/RegisterConfigDlg.h"
 #include "quorel/settings/SecurityMaskDlg.h"
 #include "quorel/settings/SettingValueDlg.h"
-#include "quorel/settings/SettingsIds.h"
+#include "quorel/settings/model/SettingsIds.h"
 #include "quorel/settings/SettingsSheet.h"
 #include "quorel/settings/SettingsSheetWnd.h"
 #include "quorel/settings/UserDefRegsPage.h"

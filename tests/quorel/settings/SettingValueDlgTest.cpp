@@ -1,5 +1,5 @@
 #include "quorel/settings/SettingValueDlg.h"
-#include "quorel/settings/SettingsIds.h"
+#include "quorel/settings/model/SettingsIds.h"
 #include "quorel/shell/SettingRangeTable.h"
 #include "resources/quorel/QuorelResources.h"
 #include "resources/quorel/Resource.h"

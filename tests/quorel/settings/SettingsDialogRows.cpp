@@ -26,7 +26,7 @@
 #include "quorel/settings/RegisterConfigDlg.h"
 #include "quorel/settings/SecurityMaskDlg.h"
 #include "quorel/settings/SettingValueDlg.h"
-#include "quorel/settings/SettingsIds.h"
+#include "quorel/settings/model/SettingsIds.h"
 #include "quorel/settings/TabLegendDlg.h"
 #include "quorel/settings/ULIULOConfPage.h"
 #include "quorel/settings/UploadDownloadOptionDlg.h"

@@ -2,7 +2,7 @@
 #include "quorel/frame/QuorelView.h"
 #include "platform/ui/IncompatibleFileDlg.h"
 #include "quorel/settings/InitSettingsPage.h"
-#include "quorel/settings/SettingsIds.h"
+#include "quorel/settings/model/SettingsIds.h"
 #include "quorel/settings/SettingsSheet.h"
 #include "quorel/settings/SettingsSheetOperations.h"
 #include "quorel/settings/SettingsSheetWnd.h"

@@ -1,7 +1,7 @@
 #include "quorel/frame/QuorelView.h"
 #include "quorel/settings/AlarmPage.h"
 #include "quorel/settings/CounterPage.h"
-#include "quorel/settings/SettingsIds.h"
+#include "quorel/settings/model/SettingsIds.h"
 #include "quorel/settings/SettingsSheet.h"
 #include "quorel/settings/SettingsSheetWnd.h"
 #include "quorel/shell/QuorelDoc.h"

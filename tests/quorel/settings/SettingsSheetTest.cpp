@@ -2,7 +2,7 @@
 #include "quorel/frame/QuorelView.h"
 #include "quorel/settings/InitSettingsPage.h"
 #include "quorel/settings/RecordPage.h"
-#include "quorel/settings/SettingsIds.h"
+#include "quorel/settings/model/SettingsIds.h"
 #include "quorel/settings/SettingsSheetOperations.h"
 #include "quorel/settings/SettingsSheetWnd.h"
 #include "quorel/shell/ProfileKeys.h"

@@ -3,7 +3,7 @@
 #include "quorel/start/Kzr4300XCatalog.h"
 #include "quorel/start/Kzr6100Catalog.h"
 #include "quorel/start/Kzr6100XCatalog.h"
-#include "quorel/start/StartIds.h"
+#include "quorel/start/model/StartIds.h"
 #include "resources/quorel/QuorelResources.h"
 #include "resources/quorel/Resource.h"
 

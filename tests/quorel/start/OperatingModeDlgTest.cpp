@@ -1,5 +1,5 @@
 #include "quorel/start/OperatingModeDlg.h"
-#include "quorel/start/StartIds.h"
+#include "quorel/start/model/StartIds.h"
 #include "resources/quorel/QuorelResources.h"
 #include "resources/quorel/Resource.h"
 

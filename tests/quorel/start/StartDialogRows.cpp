@@ -8,7 +8,7 @@
 #include "quorel/start/Kzr6100XCatalog.h"
 #include "quorel/start/OffLineStartDlg.h"
 #include "quorel/start/OperatingModeDlg.h"
-#include "quorel/start/StartIds.h"
+#include "quorel/start/model/StartIds.h"
 #include "resources/quorel/Resource.h"
 
 std::vector<CDialogRow> StartDialogRows()
