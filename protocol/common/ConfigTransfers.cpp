@@ -134,7 +134,7 @@ CTransferResult ReadConfig(CMessObj& link, const CConfigValues& config)
         return r;
     const uint8_t* data = &reply[kReplyDataAt];
     config.m_nReplyHeader = reply[0];
-    for (size_t i = 0; i < kConfigValues; ++i)
+    for (size_t i = 0; i < kConfigValueCount; ++i)
         config.m_alConfig[i] = int32_t(GetBE16(&data[2 * i]));
     config.m_nOciButtons = data[kButtonsAt] & kOciButtonBit;
     config.m_nBreakerButton = (data[kButtonsAt] >> kBreakerButtonShift) & kBreakerButtonMask;
@@ -182,7 +182,7 @@ CTransferResult WriteConfig(CMessObj& link, std::string_view password, const CCo
 
     BlockBytes units = UnitBuffer(kConfigWriteUnits);
     uint8_t* data = &units[kWriteHeadSize];
-    for (size_t i = 0; i < kConfigValues; ++i)
+    for (size_t i = 0; i < kConfigValueCount; ++i)
         PutBE16(&data[2 * i], uint32_t(config.m_alConfig[i]));
 
     std::span<char, kConfigUnitNameSize> name = config.m_szUnitName;

@@ -59,7 +59,7 @@ CTransferResult WriteCounters(CMessObj& link, std::string_view password,
 // ---------------------------------------------------------------------------------------------------------
 // Configuration
 
-inline constexpr int kConfigValues = 17;
+inline constexpr int kConfigValueCount = 17;
 inline constexpr int kConfigExtendedValues = 14;
 inline constexpr int kConfigUnitNameSize = 18;
 inline constexpr int kConfigTestPasswordSize = 16;
@@ -79,7 +79,7 @@ inline constexpr int32_t kConfigModeBitsLimit = 0x3FFF;
 struct CConfigValues
 {
     int32_t& m_nReplyHeader;                           // read: byte 0 of the reply
-    std::span<int32_t, kConfigValues> m_alConfig;      // element 12: the mode bits
+    std::span<int32_t, kConfigValueCount> m_alConfig;  // element 12: the mode bits
     std::span<char, kConfigUnitNameSize> m_szUnitName; // 15 characters travel
     int32_t& m_nVbusRatio;
     int32_t& m_nSlowTripTime;

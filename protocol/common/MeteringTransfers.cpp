@@ -170,7 +170,7 @@ CTransferResult ReadDemandMetering(CMessObj& link, CDemandValues& demand)
 void DecodePeakReply(const uint8_t reply[kPeakUnits * 3], CPeakValues& peaks)
 {
     peaks.m_Flags = reply[3];
-    for (int k = 0; k < kPeaks; ++k)
+    for (int k = 0; k < kPeakValueCount; ++k)
     {
         const bool current = k < kCurrentPeaks;
         const int at = current ? 4 + 7 * k : 32 + 8 * (k - kCurrentPeaks);

@@ -96,7 +96,7 @@ CTransferResult ReadDemandMetering(CMessObj& link, CDemandValues& demand);
 // Maximum or minimum demand (3-5-3 or 3-5-4)
 
 inline constexpr int kPeakUnits = 32;
-inline constexpr int kPeaks = 12;
+inline constexpr int kPeakValueCount = 12;
 inline constexpr int kCurrentPeaks = 4;
 
 struct CPeakValue
@@ -109,7 +109,7 @@ struct CPeakValues
 {
     int32_t m_Maximum = 0; // the caller's: non-zero reads the maximum values, zero the minimum ones
     int32_t m_Flags = 0;
-    CPeakValue m_Peak[kPeaks] = {};
+    CPeakValue m_Peak[kPeakValueCount] = {};
 };
 
 // The reply: the flags byte, then four entries of a 16-bit value, a date (year, month, day) and a time (hour,

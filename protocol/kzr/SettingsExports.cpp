@@ -16,7 +16,7 @@ namespace
 // The records' members and the transfers' plain values are one layout.
 static_assert(CSettings::kValues == kSettingsValues);
 static_assert(CAlarm::kAlarms == kAlarmValues && CCounter::kCounters == kCounterValues);
-static_assert(CConfig::kConfigValues == kConfigValues && CConfig::kExtendedValues == kConfigExtendedValues &&
+static_assert(CConfig::kConfigValues == kConfigValueCount && CConfig::kExtendedValues == kConfigExtendedValues &&
               CConfig::kUnitNameSize == kConfigUnitNameSize && CConfig::kTestPasswordSize == kConfigTestPasswordSize);
 static_assert(CConfig::kModeBitsLimit == kConfigModeBitsLimit);
 

@@ -34,14 +34,13 @@ void CopyPaneTexts(const CLogicalInputsPane* pFrom, CLogicalInputsPane& to)
 }
 
 CPgmInputFeedbacksDlg::CPgmInputFeedbacksDlg(CQuorelDoc& doc, CPgmInputsMap& map, const CLogicalInputsPane* pEditorPane)
-    : CMapDialog(IDD_PGM_INPUT_FEEDBACKS, nullptr), m_doc(doc), m_map(map), m_pEditorPane(pEditorPane), m_pane(doc)
+    : CMapDialog(IDD_PGM_INPUT_FEEDBACKS, nullptr), m_map(map), m_pEditorPane(pEditorPane), m_pane(doc)
 {
 }
 
 CPgmInputFeedbacksDlg::CPgmInputFeedbacksDlg(CQuorelDoc& doc)
-    : CMapDialog(IDD_PGM_INPUT_FEEDBACKS, nullptr), m_doc(doc),
-      m_pOwnMap(std::make_unique<CPgmInputsMap>(LogicalProfileOf(doc))), m_map(*m_pOwnMap), m_pEditorPane(nullptr),
-      m_pane(doc)
+    : CMapDialog(IDD_PGM_INPUT_FEEDBACKS, nullptr), m_pOwnMap(std::make_unique<CPgmInputsMap>(LogicalProfileOf(doc))),
+      m_map(*m_pOwnMap), m_pEditorPane(nullptr), m_pane(doc)
 {
     m_pOwnMap->Open(doc.m_pgmInputs);
 }

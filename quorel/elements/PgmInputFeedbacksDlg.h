@@ -27,7 +27,6 @@ protected:
     void OnOK() override;
 
 private:
-    CQuorelDoc& m_doc;
     std::unique_ptr<CPgmInputsMap> m_pOwnMap;
     CPgmInputsMap& m_map;
     const CLogicalInputsPane* m_pEditorPane;

@@ -58,7 +58,7 @@ template <int N> constexpr CSettingsStream GroupStream(const char* pszName)
 }
 
 constexpr auto kBoth = CSettingsStream::kWholeFileReadWrite;
-constexpr auto kRead = CSettingsStream::kWholeFileRead;
+constexpr auto kStreamReadOnly = CSettingsStream::kWholeFileRead;
 constexpr int kVersion = CSettingsStream::kFollowsFileVersion;
 
 // The whole-file open reads these in this order after the header, the whole-file save writes those marked
@@ -79,9 +79,9 @@ const CSettingsStream kSettingsStreams[] = {
     Stream<&CQuorelDoc::m_communication>("Communication Settings", kBoth, kTabCommunication),
     Stream<&CQuorelDoc::m_counter>("Counter Settings", kBoth, kTabCounters),
     Stream<&CQuorelDoc::m_userReg>("User Definable Reg Settings", kBoth, kTabUserRegisters),
-    Stream<&CQuorelDoc::m_waveCapture>("Waveform Capture Settings", kRead, kTabWaveCapture),
-    Stream<&CQuorelDoc::m_dfrWaveCapture>("DFR Waveform Capture Settings", kRead, kTabDfrWaveCapture),
-    Stream<&CQuorelDoc::m_ucaCommunication>("UCA Communication Settings", kRead, kTabUcaCommunication),
+    Stream<&CQuorelDoc::m_waveCapture>("Waveform Capture Settings", kStreamReadOnly, kTabWaveCapture),
+    Stream<&CQuorelDoc::m_dfrWaveCapture>("DFR Waveform Capture Settings", kStreamReadOnly, kTabDfrWaveCapture),
+    Stream<&CQuorelDoc::m_ucaCommunication>("UCA Communication Settings", kStreamReadOnly, kTabUcaCommunication),
     Stream<&CQuorelDoc::m_pqmSettings>("PQM Settings", kBoth, kTabPowerQuality),
     Stream<&CQuorelDoc::m_dnpParameters>("DNP Parameters Settings", CSettingsStream::kSheetOnly, -1),
 };

@@ -62,7 +62,7 @@ std::unique_ptr<CBasePropertyPage> MakeSettingsPage(CSettingsManager& manager, i
     case kTabMiscellaneous:
         return std::make_unique<CVyrMiscellaneousPage>(manager, &records.m_displayMsgs);
     case kTabFli:
-        return std::make_unique<CVyrFLIIndexNamesPage>(manager, &records.m_fli, &records.m_userLogicalIO);
+        return std::make_unique<CVyrFLIIndexNamesPage>(manager, &records.m_fli);
     case kTabWaveCapture:
         return std::make_unique<CVyrWaveFormCapturePage>(manager, &records.m_waveCapture);
     default:

@@ -48,8 +48,8 @@ int FliElementRow(int nID)
 }
 } // namespace
 
-CVyrFLIIndexNamesPage::CVyrFLIIndexNamesPage(CSettingsManager& manager, CVyrFli* pFli, CUserLogicalIO* pUserLogicalIO)
-    : CBasePropertyPage(manager, kTabFli), m_pFli(pFli), m_pUserLogicalIO(pUserLogicalIO)
+CVyrFLIIndexNamesPage::CVyrFLIIndexNamesPage(CSettingsManager& manager, CVyrFli* pFli)
+    : CBasePropertyPage(manager, kTabFli), m_pFli(pFli)
 {
 }
 

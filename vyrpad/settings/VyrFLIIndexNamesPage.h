@@ -4,7 +4,6 @@
 
 namespace vyr
 {
-class CUserLogicalIO;
 class CVyrFli;
 
 // The "FLI Index && User Names" page (template 212): for each of the 32 forced logical inputs FLI1 to FLI32 the
@@ -15,9 +14,8 @@ class CVyrFli;
 class CVyrFLIIndexNamesPage : public CBasePropertyPage
 {
 public:
-    // pFli: the sheet's record; pUserLogicalIO: the sheet's ULI/ULO record, shared with the ULI/ULO pages (neither
-    // owned).
-    CVyrFLIIndexNamesPage(CSettingsManager& manager, CVyrFli* pFli, CUserLogicalIO* pUserLogicalIO);
+    // pFli: the sheet's record (not owned). The ULI names travel through the sheet's record transfers.
+    CVyrFLIIndexNamesPage(CSettingsManager& manager, CVyrFli* pFli);
 
     bool OnSetActive() override;
     int DownloadToRelay(const std::string& password, const std::string& newPassword, bool bSinglePage) override;
@@ -36,7 +34,6 @@ private:
     void ChooseElement(int nRow);
 
     CVyrFli* m_pFli;
-    CUserLogicalIO* m_pUserLogicalIO;
     // While the page writes its own edits, their change notifications are not a user's edit.
     bool m_bFilling = false;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VyrActiveGroup.h"
+
 #include "vyrpad/records/VyrModel.h"
 
 #include <string>
@@ -20,13 +22,6 @@ constexpr bool HasThreeWindings(int modelCode)
     return IsThreeWindingModel(modelCode);
 }
 
-// The settings groups a relay can have active.
-enum EVyrActiveGroup : int
-{
-    kGroupPrimary = 25,
-    kGroupAlternate1 = 26,
-    kGroupAlternate2 = 27,
-};
 // The active group from the status word a relay returns with a settings group or its configuration: bit 0x10
 // alone Alternate 1, bit 0x20 alone Alternate 2, anything else Primary.
 int ActiveGroupFromStatus(int flags);

@@ -6,7 +6,7 @@
 
 namespace vyr
 {
-CVyrRelayState::CVyrRelayState() : m_nActiveGroup(kGroupPrimary) {}
+CVyrRelayState::CVyrRelayState() : m_nActiveGroup(kActivePrimary) {}
 
 int CVyrRelayState::DeriveModelCode()
 {

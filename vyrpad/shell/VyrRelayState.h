@@ -23,21 +23,21 @@ public:
     // The settings pages whose data can come from a file, in the order of m_astrPageFile.
     enum EPageFile
     {
-        kPageWaveCapture,
-        kPageGlobalRegisters,
-        kPageCommunications,
-        kPagePrimary,
-        kPageAlternate1,
-        kPageAlternate2,
-        kPageUserRegisters,
-        kPageUlioConfig,
-        kPageMiscellaneous,
-        kPageConfiguration,
-        kPageCounters,
-        kPageUloNames,
-        kPageAlarms,
-        kPageProgrammableIO,
-        kPageForcedLogicalInputs,
+        kPageFileWaveCapture,
+        kPageFileGlobalRegisters,
+        kPageFileCommunications,
+        kPageFilePrimary,
+        kPageFileAlternate1,
+        kPageFileAlternate2,
+        kPageFileUserRegisters,
+        kPageFileUlioConfig,
+        kPageFileMiscellaneous,
+        kPageFileConfiguration,
+        kPageFileCounters,
+        kPageFileUloNames,
+        kPageFileAlarms,
+        kPageFileProgrammableIO,
+        kPageFileForcedLogicalInputs,
         kPageFileCount
     };
 

@@ -63,10 +63,10 @@ TEST(VyrModelRules, ModelPredicates)
 
 TEST(VyrModelRules, ActiveGroupFromTheStatusWord)
 {
-    EXPECT_EQ(ActiveGroupFromStatus(0x10), kGroupAlternate1);
-    EXPECT_EQ(ActiveGroupFromStatus(0x20 | 0x01), kGroupAlternate2);
-    EXPECT_EQ(ActiveGroupFromStatus(0x30), kGroupPrimary) << "both bits";
-    EXPECT_EQ(ActiveGroupFromStatus(0x00), kGroupPrimary) << "neither";
+    EXPECT_EQ(ActiveGroupFromStatus(0x10), kActiveAlternate1);
+    EXPECT_EQ(ActiveGroupFromStatus(0x20 | 0x01), kActiveAlternate2);
+    EXPECT_EQ(ActiveGroupFromStatus(0x30), kActivePrimary) << "both bits";
+    EXPECT_EQ(ActiveGroupFromStatus(0x00), kActivePrimary) << "neither";
 }
 
 TEST(VyrModelRules, ControlCommandsFromFirmwareInSinglePrecision)

@@ -63,7 +63,7 @@ void ExpectDefaults(CVyrMode& mode)
     EXPECT_FALSE(mode.IsFileLoaded());
     EXPECT_EQ(mode.State().m_passwordMemory.m_bRemember, 0);
     EXPECT_EQ(mode.State().m_passwordMemory.m_strPassword, "");
-    EXPECT_EQ(mode.GetActiveGroup(), kGroupPrimary);
+    EXPECT_EQ(mode.GetActiveGroup(), kActivePrimary);
     EXPECT_EQ(mode.m_nExitRequest, 0);
     EXPECT_EQ(CVyrProtocolProxy::GetInstance(), &mode.GetProxy());
 }

@@ -217,7 +217,7 @@ TEST_F(VyrProtocolProxyTest, AGroupRoundTripsWithTheThirdWindingOnlyOnThreeWindi
         back.m_l87T3Tap = -1;
         back.m_l51GPickup = -1;
         ASSERT_EQ(m_proxy.GetVyrSettings(&back), 1);
-        EXPECT_EQ(ActiveGroupFromStatus(back.m_nRelayStatus), kGroupAlternate2);
+        EXPECT_EQ(ActiveGroupFromStatus(back.m_nRelayStatus), kActiveAlternate2);
         EXPECT_EQ(back.m_l87T1Tap, 45);
         EXPECT_EQ(back.m_alWinding1[CVyrSettings::k51PPickup], 60 + model);
         EXPECT_EQ(back.m_alWinding2[CVyrSettings::k150PTimeDelay], 1200);

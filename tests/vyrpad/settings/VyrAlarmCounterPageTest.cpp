@@ -245,7 +245,7 @@ public:
 
 TEST_F(VyrAlarmCounterPageTest, DataFromAFileShowsTheFileEvenWhileTheHistoryWindowHasItsCounters)
 {
-    m_mode.State().m_astrPageFile[CVyrRelayState::kPageCounters] = "/data/xfmr1.vyr";
+    m_mode.State().m_astrPageFile[CVyrRelayState::kPageFileCounters] = "/data/xfmr1.vyr";
     m_pSheet->Model().SetPageStateByIndex(kTabCounters, kStateFromFile);
     CDialog& page = Open(kTabCounters);
     EXPECT_TRUE(Visible(page, IDC_VYR_PAGE_FILE_LABEL));
@@ -260,7 +260,7 @@ TEST_F(VyrAlarmCounterPageTest, DataFromAFileShowsTheFileEvenWhileTheHistoryWind
     EXPECT_TRUE(Visible(page, IDC_VYR_PAGE_FILE_LABEL));
     EXPECT_EQ(page.GetDlgItemText(IDC_VYR_PAGE_FILE_PATH), "/data/xfmr1.vyr");
     history.OnCloseSheet();
-    m_mode.State().m_astrPageFile[CVyrRelayState::kPageCounters].clear();
+    m_mode.State().m_astrPageFile[CVyrRelayState::kPageFileCounters].clear();
 }
 
 TEST_F(VyrAlarmCounterPageTest, TheHistoryFormShowsTheCountersButEditsNothing)

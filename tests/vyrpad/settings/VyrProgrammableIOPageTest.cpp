@@ -111,7 +111,7 @@ TEST_F(VyrProgrammableIOPageTest, TheInputsMapOfAThreeWindingRelay)
 
     AnswerModal<CVyrPgmInputsDlg>(
         m_runner, IDCANCEL,
-        [this](CVyrPgmInputsDlg& map)
+        [](CVyrPgmInputsDlg& map)
         {
             EXPECT_EQ(map.GetWindowText(), "Programmable Inputs");
             EXPECT_FALSE(Visible(map, IDC_VYR_PGM_INPUTS_NAME_I9));

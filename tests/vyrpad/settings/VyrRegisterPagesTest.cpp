@@ -349,10 +349,10 @@ TEST_F(VyrRegisterPagesTest, Buttons2957And2958OpenRegisters17And18)
     for (auto [nButton, szTitle] : {std::pair{2957, "Register 17"}, std::pair{2958, "Register 18"}})
     {
         AnswerModal<CVyrRegisterConfigDlg>(m_runner, IDCANCEL,
-                                           [szTitle](CVyrRegisterConfigDlg& dlg)
+                                           [szExpected = szTitle](CVyrRegisterConfigDlg& dlg)
                                            {
                                                EXPECT_EQ(dlg.GetWindowText(), "Register Configuration");
-                                               EXPECT_EQ(dlg.GetDlgItemText(IDC_REGISTER_TITLE), szTitle);
+                                               EXPECT_EQ(dlg.GetDlgItemText(IDC_REGISTER_TITLE), szExpected);
                                            });
         Click(page, nButton);
     }

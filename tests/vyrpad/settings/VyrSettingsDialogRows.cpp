@@ -214,9 +214,8 @@ std::vector<CDialogRow> VyrSettingsDialogRows()
          PluginFactory<vyr::CVyrFLIIndexNamesPage, CVyrSheetState>(
              [](CVyrSheetState& state)
              {
-                 vyr::CVyrSettingsRecords& records = state.m_manager.Model().Records();
-                 return std::make_unique<vyr::CVyrFLIIndexNamesPage>(state.m_manager, &records.m_fli,
-                                                                     &records.m_userLogicalIO);
+                 return std::make_unique<vyr::CVyrFLIIndexNamesPage>(state.m_manager,
+                                                                     &state.m_manager.Model().Records().m_fli);
              }),
          kPluginModule},
         {vyr::IDD_VYR_WAVE_CAPTURE_PAGE, "VYR Waveform Capture page", true, false,

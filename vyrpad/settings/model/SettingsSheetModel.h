@@ -3,6 +3,8 @@
 #include "SettingsSheetPages.h"
 #include "VyrSettingsRecords.h"
 
+#include "vyrpad/shell/VyrActiveGroup.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -10,14 +12,6 @@
 namespace vyr
 {
 class IVyrRecordContext;
-
-// The relay's active settings group as the mode object names it.
-enum EActiveGroup : int
-{
-    kActivePrimary = 25,
-    kActiveAlternate1 = 26,
-    kActiveAlternate2 = 27,
-};
 
 // What the VYR settings sheet decides, apart from its window: the records its pages edit, each tab's page state,
 // image and title, the first page's selection entries, the changed flag, which pages the relay lacks, when the
