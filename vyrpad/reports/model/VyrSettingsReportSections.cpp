@@ -10,9 +10,11 @@
 #include "vyrpad/settings/model/SettingsSheetModel.h"
 #include "vyrpad/settings/model/VyrCommunicationRules.h"
 #include "vyrpad/settings/model/VyrConfigRules.h"
+#include "vyrpad/settings/model/VyrFliRules.h"
 #include "vyrpad/settings/model/VyrPgmInputsMap.h"
 #include "vyrpad/settings/model/VyrPgmOutputsMap.h"
 #include "vyrpad/settings/model/VyrRegisterPages.h"
+#include "vyrpad/settings/model/VyrWaveCaptureRules.h"
 #include "vyrpad/shell/VyrRelayState.h"
 
 #include "quorel/common/CommunicationSettings.h"
@@ -332,12 +334,8 @@ void CVyrSettingsReport::AddWaveformSection()
 {
     const CVyrWaveCapture& capture = m_records.m_waveCapture;
     AddHeading("Trigger Sources", 0);
-    for (int nWord = 0; nWord < 3; ++nWord)
-    {
-        const std::span<const char* const> sources = VyrReportTriggerNames(nWord, m_bThreeWindings);
-        for (size_t nBit = 0; nBit < sources.size(); ++nBit)
-            AddSetting((capture.m_anTriggerSource[nWord] >> nBit) & 1 ? "ON" : "OFF", sources[nBit]);
-    }
+    for (const auto& [name, state] : VyrTriggerSourceLines(capture, m_bThreeWindings))
+        AddSetting(state, name);
     AddHeading("Settings", 0);
     const int32_t nMode = capture.m_nModeWord;
     AddSetting(VyrRecordChoice(capture.m_astrRecordType, nMode & CVyrWaveCapture::kRecordTypeMask), "Record Type");
@@ -379,7 +377,7 @@ void CVyrSettingsReport::AddFliSection()
     const CVyrFli& fli = m_records.m_fli;
     m_pPage->AddTextPairLine("Logical Inputs", "User Name");
     for (int k = 0; k < CVyrFli::kSlots; ++k)
-        m_pPage->AddLabelValueLine(VyrReportFliInputName(m_nRelayType, fli.m_anIndex[k]),
+        m_pPage->AddLabelValueLine(FliReportElementName(m_nRelayType, fli.m_anIndex[k]),
                                    UlioPairs::SlotText(fli.m_aszUserName[k], sizeof fli.m_aszUserName[k]));
 }
 
