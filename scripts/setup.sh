@@ -21,6 +21,7 @@ quorel_packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgsf-1-dev
   python3-olefile
+  fonts-dejavu-extra
 )
 
 # The second compiler: scripts/clang.sh builds the tree with it, scripts/fuzz.sh the fuzz targets (libFuzzer and

@@ -1,5 +1,6 @@
 #include "DialogUnits.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
 
@@ -48,4 +49,11 @@ int SystemPixelsToPixels(int nPixels, const QFont& font)
 int PixelsToSystemPixels(int nPixels, const QFont& font)
 {
     return MulDiv(nPixels, kSystemBaseUnitX, DialogBaseUnitX(font));
+}
+
+void UseDialogFont()
+{
+    QFont font("DejaVu Sans Condensed", 8);
+    font.setStyleHint(QFont::SansSerif);
+    QApplication::setFont(font);
 }

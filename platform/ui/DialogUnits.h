@@ -18,3 +18,8 @@ QUOREL_EXPORT int DialogUnitsToPixelsY(int nUnits, const QFont& font);
 QUOREL_EXPORT int SystemPixelsToPixels(int nPixels, const QFont& font);
 // The other way round.
 QUOREL_EXPORT int PixelsToSystemPixels(int nPixels, const QFont& font);
+
+// Makes the application's font the dialogs' font: a condensed sans of 8 points, whose base units (6 x 13 pixels at
+// 96 dots an inch) are those of the system font the templates were drawn for, so that a template's size in dialog
+// units gives about its pixels there. Without the condensed face fontconfig gives the nearest sans.
+QUOREL_EXPORT void UseDialogFont();

@@ -1,6 +1,7 @@
 #include "OleStandIn.h"
 #include "ProfilePortDevices.h"
 #include "QuorelApp.h"
+#include "platform/ui/DialogUnits.h"
 #include "quorel/connect/ProgramConnectionDialogs.h"
 #include "quorel/elements/ElementDialogs.h"
 #include "quorel/history/HistoryFileOperations.h"
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
 {
     QApplication qtApp(argc, argv);
     QApplication::setApplicationDisplayName("Quorel");
+    UseDialogFont();
     QuorelResources();
 
     // Port names lead to the devices the profile names for them.

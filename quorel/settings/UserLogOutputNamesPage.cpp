@@ -29,7 +29,7 @@ void UloNameRow(CDialogTemplate& t, int nPair)
 void Group(CDialogTemplate& t, int nFirst, int nLast)
 {
     t.BeginGroup(IDC_STATIC, "");
-    t.Row().Space(20).Text(IDC_STATIC, "User Logical Output").Size(80, 12).Text(IDC_STATIC, "User Name").Size(60, 12);
+    t.Row().Space(20).Text(IDC_STATIC, "User Logical Output").Size(80, 8).Text(IDC_STATIC, "User Name").Size(60, 8);
     for (int n = nFirst; n <= nLast; ++n)
         UloNameRow(t, n);
     t.EndGroup();

@@ -7,6 +7,7 @@
 //
 // Exits 0, or 2 with a message when a template id is not a number or not in the registry. Without a display the
 // windows are laid out on the offscreen platform.
+#include "platform/ui/DialogUnits.h"
 #include "tests/support/ui/DialogDescription.h"
 #include "tests/support/ui/DialogRegistry.h"
 
@@ -45,6 +46,7 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "%s\n", qUtf8Printable(text));
         });
     QApplication app(argc, argv);
+    UseDialogFont();
 
     std::vector<const CDialogRow*> rows;
     if (argc > 2)

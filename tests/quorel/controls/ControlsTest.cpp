@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -59,6 +61,13 @@ bool IsRed(QColor c)
     return c.red() > 200 && c.green() < 60 && c.blue() < 60;
 }
 
+// Small text is drawn smoothed: its strokes come near the colour rather than on it.
+bool IsNear(QColor c, QColor colour)
+{
+    return std::abs(c.red() - colour.red()) < 60 && std::abs(c.green() - colour.green()) < 60 &&
+           std::abs(c.blue() - colour.blue()) < 60;
+}
+
 bool ShowActive(QWidget& window)
 {
     window.show();
@@ -96,7 +105,7 @@ TEST(ColorLabel, ShowsItsTextColourOnTheFaceColourAndRepaintsAtOnce)
     EXPECT_EQ(label->GetTextColor(), windowText);
     QImage image = label->grab().toImage();
     EXPECT_EQ(image.pixelColor(1, 1), face);
-    EXPECT_GT(CountPixels(image, image.rect(), [&](QColor c) { return c == windowText; }), 0);
+    EXPECT_GT(CountPixels(image, image.rect(), [&](QColor c) { return IsNear(c, windowText); }), 0);
 
     CPaintCounter paints;
     label->installEventFilter(&paints);
@@ -104,7 +113,7 @@ TEST(ColorLabel, ShowsItsTextColourOnTheFaceColourAndRepaintsAtOnce)
     EXPECT_GT(paints.m_nPaints, 0) << "the new colour is drawn without waiting for the next paint";
     image = label->grab().toImage();
     EXPECT_GT(CountPixels(image, image.rect(), IsRed), 0);
-    EXPECT_EQ(CountPixels(image, image.rect(), [&](QColor c) { return c == windowText; }), 0);
+    EXPECT_EQ(CountPixels(image, image.rect(), [&](QColor c) { return IsNear(c, windowText); }), 0);
     EXPECT_EQ(image.pixelColor(1, 1), face);
     SaveGrab(window, "color-label.png");
 }

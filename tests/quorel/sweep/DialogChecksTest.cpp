@@ -77,7 +77,7 @@ TEST(DialogChecks, AWindowLargerThanItsTemplateOrASmallScreenIsFound)
     CSmallUnderTest wide(sized(200, 100));
     EXPECT_THAT(CheckDialogSize(DescribeDialog(row, wide), QSize(180, 100)),
                 ElementsAre("200 x 100 dialog units, larger than its template's 180 x 100"));
-    EXPECT_THAT(CheckDialogSize(DescribeDialog(row, wide), QSize(200, 99)), ElementsAre(HasSubstr("larger")));
+    EXPECT_THAT(CheckDialogSize(DescribeDialog(row, wide), QSize(200, 98)), ElementsAre(HasSubstr("larger")));
     EXPECT_THAT(CheckDialogSize(DescribeDialog(row, wide), QSize(200, 100)), IsEmpty());
     EXPECT_THAT(CheckDialogSize(DescribeDialog(row, wide), std::nullopt), IsEmpty());
     CSmallUnderTest huge(sized(900, 100));

@@ -87,34 +87,19 @@ struct CNotYetFitting
 };
 constexpr CNotYetFitting kNotYetFitting[] = {
     {kProgramModule, 161}, // Overcurrent: 530 x 264 dialog units, against its template's 348 x 231
-    {kProgramModule, 169}, // Configuration page: 911 x 387 pixels
-    {kProgramModule, 174}, // Programmable I/O page: 859 x 387 pixels
-    {kProgramModule, 185}, // History sheet's first page: 858 x 333 pixels
     {kProgramModule, 190}, // Logical outputs pane: 66 x 475 dialog units, against its template's 52 x 475
-    {kProgramModule, 193}, // Output names column: 119 x 807 pixels
-    {kProgramModule, 196}, // Communications page: 917 x 387 pixels
-    {kProgramModule, 199}, // Counters page: 858 x 312 pixels
-    {kProgramModule, 200}, // Waveform Capture page: 859 x 387 pixels
+    {kProgramModule, 193}, // Output names column: 102 x 749 pixels
     {kProgramModule, 207}, // ULI/ULO Configuration page: 511 x 202 dialog units, against its template's 490 x 202
-    {kProgramModule, 217}, // User Definable Registers page: 858 x 333 pixels
     {kProgramModule, 252}, // Physical I/O: 491 x 250 dialog units, against its template's 490 x 231
-    {kProgramModule, 287}, // Power Quality page: 858 x 333 pixels
     {kProgramModule, 288}, // Physical I/O (six inputs): 329 x 250 dialog units, against its template's 329 x 229
-    {kProgramModule, 304}, // Monitoring PQM: 876 x 482 pixels
-    {kProgramModule, 309}, // UCA Communications page: 866 x 397 pixels
-    {kProgramModule, 310}, // DNP Level-2 Parameters page: 486 x 207 dialog units, against its template's 486 x 178
-    {kProgramModule, 312}, // Programmable Outputs - Feedbacks1: 788 x 602 pixels
-    {kProgramModule, 313}, // Digital Fault Recorder page: 902 x 387 pixels
-    {kProgramModule, 315}, // DNP Points Map: 984 x 459 pixels
-    {kPluginModule, 137},  // VYR Configuration page: 899 x 387 pixels
-    {kPluginModule, 177},  // VYR logical inputs pane: 145 x 805 pixels
-    {kPluginModule, 190},  // VYR logical outputs pane: 119 x 805 pixels
-    {kPluginModule, 200},  // VYR Waveform Capture page: 858 x 387 pixels
-    {kPluginModule, 203},  // VYR Harmonic Restraint Records: 945 x 613 pixels
-    {kPluginModule, 219},  // VYR Communications page: 524 x 221 dialog units, against its template's 490 x 209
-    {kPluginModule, 253},  // VYR Logical Output Status: 1071 x 525 pixels
-    {kPluginModule, 269},  // VYR Sealed In Alarms: 805 x 396 pixels
-    {kPluginModule, 280},  // VYR Differential Fault: 945 x 578 pixels
+    {kProgramModule, 310}, // DNP Level-2 Parameters page: 486 x 212 dialog units, against its template's 486 x 178
+    {kProgramModule, 315}, // DNP Points Map: 843 x 426 pixels
+    {kPluginModule, 177},  // VYR logical inputs pane: 125 x 748 pixels
+    {kPluginModule, 190},  // VYR logical outputs pane: 102 x 748 pixels
+    {kPluginModule, 203},  // VYR Harmonic Restraint Records: 810 x 569 pixels
+    {kPluginModule, 219},  // VYR Communications page: 523 x 221 dialog units, against its template's 490 x 209
+    {kPluginModule, 253},  // VYR Logical Output Status: 918 x 488 pixels
+    {kPluginModule, 280},  // VYR Differential Fault: 810 x 536 pixels
 };
 
 bool NotYetFitting(const CDialogRow& row)

@@ -76,7 +76,11 @@ std::vector<std::string> CheckDialogSize(const CDialogDescription& d, std::optio
     const std::string shown = std::to_string(d.m_cx) + " x " + std::to_string(d.m_cy) + " dialog units";
     if (templateUnits)
     {
-        if (d.m_cx > templateUnits->width() || d.m_cy > templateUnits->height())
+        // A layout adds up margins and controls each rounded to whole pixels: one pixel over the template is that
+        // rounding, not a larger dialog.
+        const int nMostX = (templateUnits->width() * d.m_nBaseUnitX + 3) / 4 + 1;
+        const int nMostY = (templateUnits->height() * d.m_nBaseUnitY + 7) / 8 + 1;
+        if (d.m_pixels.width() > nMostX || d.m_pixels.height() > nMostY)
             faults.push_back(shown + ", larger than its template's " + std::to_string(templateUnits->width()) + " x " +
                              std::to_string(templateUnits->height()));
     }

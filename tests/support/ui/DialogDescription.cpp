@@ -243,6 +243,8 @@ CDialogDescription DescribeDialog(const CDialogRow& row, CDialogUnderTest& under
     d.m_cy = ToUnitsY(window->height(), font);
     d.m_pixels = window->size();
     d.m_strFont = font.family().toStdString() + " " + std::to_string(font.pointSize());
+    d.m_nBaseUnitX = DialogBaseUnitX(font);
+    d.m_nBaseUnitY = DialogBaseUnitY(font);
 
     std::map<const QWidget*, size_t> indexOf;
     for (const CDialog::CControl& control : controls)

@@ -1,4 +1,6 @@
 // The main of widget tests: a QApplication on the offscreen platform (no display needed), then GoogleTest.
+#include "platform/ui/DialogUnits.h"
+
 #include <QApplication>
 
 #include <gmock/gmock.h>
@@ -22,6 +24,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     g_defaultHandler = qInstallMessageHandler(FilterMessages);
     QApplication app(argc, argv);
+    UseDialogFont();
     testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }
