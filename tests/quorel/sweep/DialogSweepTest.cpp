@@ -96,10 +96,7 @@ constexpr CNotYetFitting kNotYetFitting[] = {
     {kProgramModule, 315}, // DNP Points Map: 843 x 426 pixels
     {kPluginModule, 177},  // VYR logical inputs pane: 125 x 748 pixels
     {kPluginModule, 190},  // VYR logical outputs pane: 102 x 748 pixels
-    {kPluginModule, 203},  // VYR Harmonic Restraint Records: 810 x 569 pixels
     {kPluginModule, 219},  // VYR Communications page: 523 x 221 dialog units, against its template's 490 x 209
-    {kPluginModule, 253},  // VYR Logical Output Status: 918 x 488 pixels
-    {kPluginModule, 280},  // VYR Differential Fault: 810 x 536 pixels
 };
 
 bool NotYetFitting(const CDialogRow& row)
