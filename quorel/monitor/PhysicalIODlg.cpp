@@ -94,7 +94,8 @@ void CPhysicalIODlg::BuildTemplate(CDialogTemplate& t)
         const CPhysicalIoGroupPlace& place =
             m_rules.IsSixInputs() && n == 1 ? kPhysicalIoSmallOutputsPlace : kPhysicalIoGroupPlaces[n];
         t.GroupBox(IDC_STATIC, "").At(place.m_nGroup, kGroupTop, kGroupWidth, kGroupHeight);
-        t.Custom(groups[n].m_nList, LampList(*groups[n].m_pStates)).At(place.m_nList, kPhysicalIoListTop, kListWidth, kListHeight);
+        t.Custom(groups[n].m_nList, LampList(*groups[n].m_pStates))
+            .At(place.m_nList, kPhysicalIoListTop, kListWidth, kListHeight);
         const CLegend& legend = groups[n].m_legend;
         AddLegend(legend);
         const int anIDs[] = {legend.m_nOff, legend.m_nOn, legend.m_nUnavailable};
