@@ -55,8 +55,10 @@ std::vector<CDialogRow> ElementsDialogRows()
         // The map editors' name columns: child windows without a caption, closed with their owner.
         {IDD_LOGICAL_INPUTS, "Logical inputs pane", false, false,
          Factory<CLogicalInputsPane>([](CQuorelDoc& doc) { return std::make_unique<CLogicalInputsPane>(doc); })},
+        // The outputs pane as the programmable outputs editor shows it: its column, the rows scrolled under it.
         {IDD_LOGICAL_OUTPUTS, "Logical outputs pane", false, false,
-         Factory<CLogicalOutputsPane>([](CQuorelDoc& doc) { return std::make_unique<CLogicalOutputsPane>(doc); })},
+         MapNamesFactory<CDefaultDocument>([](CDefaultDocument& state)
+                                           { return std::make_unique<CPgmOutputsDlg>(state.m_doc); })},
         // The programmable input maps: the editor and the two dialogs it opens (here on copies of their own).
         {IDD_PGM_INPUTS, "Programmable Inputs", true, true,
          Factory<CPgmInputsDlg>([](CQuorelDoc& doc) { return std::make_unique<CPgmInputsDlg>(doc); })},

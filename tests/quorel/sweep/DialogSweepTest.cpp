@@ -19,6 +19,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace
 {
 using testing::IsEmpty;
@@ -87,7 +89,6 @@ struct CNotYetFitting
 };
 constexpr CNotYetFitting kNotYetFitting[] = {
     {kProgramModule, 161}, // Overcurrent: 530 x 264 dialog units, against its template's 348 x 231
-    {kProgramModule, 190}, // Logical outputs pane: 66 x 475 dialog units, against its template's 52 x 475
     {kProgramModule, 207}, // ULI/ULO Configuration page: 511 x 202 dialog units, against its template's 490 x 202
     {kProgramModule, 310}, // DNP Level-2 Parameters page: 486 x 212 dialog units, against its template's 486 x 178
     {kProgramModule, 315}, // DNP Points Map: 843 x 426 pixels
@@ -102,6 +103,16 @@ bool NotYetFitting(const CDialogRow& row)
     return false;
 }
 
+// The logical outputs pane's template is 52 units wide, but the labels it makes at run time reach from 4 to 64:
+// its editor moves it into a column 67 units wide and shows it there. It is sized by its owner, not by its
+// template, and is checked as shown, against a small screen.
+std::optional<QSize> SizeToCheck(const CDialogRow& row)
+{
+    if (row.m_strModule == kProgramModule && row.m_nTemplate == 190)
+        return std::nullopt;
+    return TemplateSize(row.m_strModule, row.m_nTemplate);
+}
+
 // Mended: the VYR winding and ground overcurrent dialogs were 574 dialog units wide against their templates' 420,
 // with OK and Cancel off an 800-pixel screen, and the Load Values window was 1276 pixels wide.
 TEST(DialogSweep, NoDialogIsLargerThanItsTemplateOrASmallScreen)
@@ -113,7 +124,7 @@ TEST(DialogSweep, NoDialogIsLargerThanItsTemplateOrASmallScreen)
         std::unique_ptr<CDialogUnderTest> window = row.m_factory();
         const CDialogDescription description = DescribeDialog(row, *window);
         const std::vector<std::string> faults =
-            CheckDialogSize(description, TemplateSize(row.m_strModule, row.m_nTemplate));
+            CheckDialogSize(description, SizeToCheck(row));
         if (NotYetFitting(row))
             EXPECT_FALSE(faults.empty()) << "it fits now: take it off the list";
         else
