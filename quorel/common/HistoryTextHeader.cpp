@@ -33,9 +33,15 @@ std::string HeaderToken(const std::string& text)
     return blanked.substr(first, blanked.find(' ', first) - first);
 }
 
+// What separates the header's tokens: white space and, as the writer puts them as blanks, control characters.
+bool IsHeaderBlank(int c)
+{
+    return c != EOF && (std::isspace(c) || IsFileControl(static_cast<char>(c)));
+}
+
 void SkipSpace(std::istream& in)
 {
-    while (in && std::isspace(in.peek()))
+    while (in && IsHeaderBlank(in.peek()))
         in.get();
 }
 
@@ -43,7 +49,7 @@ std::string Token(std::istream& in)
 {
     SkipSpace(in);
     std::string token;
-    while (in && in.peek() != EOF && !std::isspace(in.peek()))
+    while (in && in.peek() != EOF && !IsHeaderBlank(in.peek()))
         token += static_cast<char>(in.get());
     return Cut(token);
 }
@@ -109,6 +115,7 @@ bool CHistoryTextHeader::ReadHeader(std::istream& in, const std::string& kind)
     // The unit name is the whole line after the date line, even when it is empty.
     if (!in || !Line(in, rest) || !Line(in, read.m_strUnitName))
         return false;
+    read.m_strUnitName = FileText(read.m_strUnitName);
     // The empty line that closes the header.
     if (in.peek() == '\r')
         in.get();
