@@ -23,13 +23,14 @@ std::string Cut(std::string text)
 
 // A header field that readers take as one blank-delimited token (catalog number, firmware, version): control
 // characters as blanks, then only its first word, since a blank inside would shift every later field of the header
-// and the records after it. A relay text without any word becomes "?"; an empty one stays empty.
+// and the records after it. A text without any word, an empty one included, becomes "?": readers would pass over an
+// empty line and take every later field from the line after its own.
 std::string HeaderToken(const std::string& text)
 {
     const std::string blanked = FileText(text);
     const size_t first = blanked.find_first_not_of(' ');
     if (first == std::string::npos)
-        return text.empty() ? std::string() : std::string("?");
+        return "?";
     return blanked.substr(first, blanked.find(' ', first) - first);
 }
 

@@ -24,8 +24,8 @@ struct CHistoryTextHeader
     // Takes the date and time of writing from a local broken-down time.
     void SetTime(const std::tm& local);
     // Writes the header of a file of the kind, its empty line included. Relay texts cannot break its lines: the
-    // catalog number, firmware and version are written as the single word readers take them as ("?" for a text
-    // of control characters and blanks only), control characters in the unit name as blanks.
+    // catalog number, firmware and version are written as the single word readers take them as ("?" for an empty
+    // text or one of control characters and blanks only), control characters in the unit name as blanks.
     void WriteHeader(std::ostream& out, const std::string& kind) const;
     // Reads the header of a file of the kind and the empty line after it: the catalog number, firmware,
     // version and unit name (the whole line after the date line, even when empty; the date and time are read
