@@ -89,15 +89,11 @@ constexpr CNotYetFitting kNotYetFitting[] = {
     {kProgramModule, 161}, // Overcurrent: 530 x 264 dialog units, against its template's 348 x 231
     {kProgramModule, 190}, // Logical outputs pane: 66 x 475 dialog units, against its template's 52 x 475
     {kProgramModule, 193}, // Output names column: 102 x 749 pixels
-    {kProgramModule, 207}, // ULI/ULO Configuration page: 511 x 202 dialog units, against its template's 490 x 202
     {kProgramModule, 252}, // Physical I/O: 491 x 250 dialog units, against its template's 490 x 231
     {kProgramModule, 288}, // Physical I/O (six inputs): 329 x 250 dialog units, against its template's 329 x 229
-    {kProgramModule, 310}, // DNP Level-2 Parameters page: 486 x 212 dialog units, against its template's 486 x 178
-    {kProgramModule, 315}, // DNP Points Map: 843 x 426 pixels
     {kPluginModule, 177},  // VYR logical inputs pane: 125 x 748 pixels
     {kPluginModule, 190},  // VYR logical outputs pane: 102 x 748 pixels
     {kPluginModule, 203},  // VYR Harmonic Restraint Records: 810 x 569 pixels
-    {kPluginModule, 219},  // VYR Communications page: 523 x 221 dialog units, against its template's 490 x 209
     {kPluginModule, 253},  // VYR Logical Output Status: 918 x 488 pixels
     {kPluginModule, 280},  // VYR Differential Fault: 810 x 536 pixels
 };
