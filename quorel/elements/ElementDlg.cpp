@@ -40,9 +40,9 @@ void CElementDlg::ValueLabel(CDialogTemplate& t, int nID, int x, int y, int cx)
     t.Control(kColorLabelKind, nID, "", SS_LEFT | SS_SUNKEN | SS_NOTIFY).At(x, y, cx, kValueHeight);
 }
 
-void CElementDlg::CaptionLabel(CDialogTemplate& t, int nID, const std::string& text, int x, int y, int cx)
+void CElementDlg::CaptionLabel(CDialogTemplate& t, int nID, const std::string& text, int x, int y, int cx, int cy)
 {
-    t.Control(kColorLabelKind, nID, text, SS_LEFT).At(x, y + 1, cx, kCaptionHeight);
+    t.Control(kColorLabelKind, nID, text, SS_LEFT).At(x, y + 1, cx, cy ? cy : kCaptionHeight);
 }
 
 bool CElementDlg::OnInitDialog()

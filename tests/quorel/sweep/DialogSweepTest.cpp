@@ -86,7 +86,6 @@ struct CNotYetFitting
     int m_nTemplate;
 };
 constexpr CNotYetFitting kNotYetFitting[] = {
-    {kProgramModule, 161}, // Overcurrent: 530 x 264 dialog units, against its template's 348 x 231
     {kProgramModule, 190}, // Logical outputs pane: 66 x 475 dialog units, against its template's 52 x 475
     {kProgramModule, 193}, // Output names column: 102 x 749 pixels
     {kProgramModule, 252}, // Physical I/O: 491 x 250 dialog units, against its template's 490 x 231
