@@ -93,8 +93,9 @@ struct COvercurrentColumn
     int m_cxCaption;
     int m_cxValue;
 };
-constexpr COvercurrentColumn kOvercurrentColumns[3] = {{7, 47, 48}, {106, 47, 48}, {205, 43, 52}};
-constexpr int kNarrowColumnX = 304, kNarrowColumnWidth = 37;
+constexpr COvercurrentColumn kOvercurrentColumns[3] = {{7, 47, 48}, {108, 47, 48}, {209, 43, 52}};
+constexpr int kOvercurrentCaptionGap = 3;
+constexpr int kNarrowColumnX = 310, kNarrowColumnWidth = 31;
 // The tops of the fourth column's values: the last under the band's last row, the first between it and the title.
 constexpr int kNarrowValueTops[3][2] = {{32, 53}, {32, 53}, {47, 0}};
 // The tops of the rows in a band: the band's two-line caption (the time dial) lies in its third row, in the
@@ -121,7 +122,7 @@ void COvercurrentDlg::BuildTemplate(CDialogTemplate& t)
         {
             const CElementBlock& block = kBlocks[nBand][nColumn];
             const COvercurrentColumn& column = kOvercurrentColumns[nColumn];
-            const int cxColumn = column.m_cxCaption + 1 + column.m_cxValue;
+            const int cxColumn = column.m_cxCaption + kOvercurrentCaptionGap + column.m_cxValue;
             t.Text(IDC_STATIC, block.m_szTitle).At(column.m_x, y0 + kOvercurrentTitle, cxColumn, 8);
             for (int nRow = 0; nRow < 4; ++nRow)
             {
@@ -135,7 +136,7 @@ void COvercurrentDlg::BuildTemplate(CDialogTemplate& t)
                     CaptionLabel(t, row.m_nCaption, row.m_szCaption, column.m_x, y - 1, column.m_cxCaption, 16);
                 else
                     CaptionLabel(t, row.m_nCaption, row.m_szCaption, column.m_x, y, column.m_cxCaption);
-                ValueLabel(t, row.m_nValue, column.m_x + column.m_cxCaption + 1, y, column.m_cxValue);
+                ValueLabel(t, row.m_nValue, column.m_x + column.m_cxCaption + kOvercurrentCaptionGap, y, column.m_cxValue);
             }
         }
         // The fourth element: its captions above their values.
@@ -160,10 +161,10 @@ void COvercurrentDlg::BuildTemplate(CDialogTemplate& t)
     const int y0 = kOvercurrentBox + 2 * (kBandHeight + kBandGap);
     const COvercurrentColumn& column = kOvercurrentColumns[2];
     t.Text(IDC_STATIC, "Neutral Cold Load:")
-        .At(column.m_x, y0 + kOvercurrentRowTops[2][1] + 1, column.m_cxCaption + 1 + column.m_cxValue, 8);
+        .At(column.m_x, y0 + kOvercurrentRowTops[2][1] + 1, column.m_cxCaption + kOvercurrentCaptionGap + column.m_cxValue, 8);
     CaptionLabel(t, IDC_NEUTRAL_COLD_LOAD_TIME_CAPTION, "Time", column.m_x, y0 + kOvercurrentRowTops[2][2],
                  column.m_cxCaption);
-    ValueLabel(t, IDC_NEUTRAL_COLD_LOAD_TIME, column.m_x + column.m_cxCaption + 1, y0 + kOvercurrentRowTops[2][2],
+    ValueLabel(t, IDC_NEUTRAL_COLD_LOAD_TIME, column.m_x + column.m_cxCaption + kOvercurrentCaptionGap, y0 + kOvercurrentRowTops[2][2],
                column.m_cxValue);
 
     const int yButtons = kOvercurrentDialogHeight - 5 - 14;
