@@ -86,7 +86,7 @@ constexpr CElementBlock kBlocks[3][4] = {
 // The three bands (phase, neutral, negative sequence with the cold-load times and 2-phase 50P) are untitled group
 // boxes, each with four elements side by side. The first three columns put a caption left of its value; the
 // narrow fourth column puts it above, under a title that breaks over lines. Dialog units.
-constexpr int kOvercurrentBox = 4, kBandHeight = 66, kBandGap = 2, kOvercurrentTitle = 4;
+constexpr int kOvercurrentBox = 4, kOvercurrentBandHeight = 66, kOvercurrentBandGap = 2, kOvercurrentTitle = 4;
 struct COvercurrentColumn
 {
     int m_x;
@@ -95,9 +95,9 @@ struct COvercurrentColumn
 };
 constexpr COvercurrentColumn kOvercurrentColumns[3] = {{7, 47, 48}, {108, 47, 48}, {209, 43, 52}};
 constexpr int kOvercurrentCaptionGap = 3;
-constexpr int kNarrowColumnX = 310, kNarrowColumnWidth = 31;
-// The tops of the fourth column's values: the last under the band's last row, the first between it and the title.
-constexpr int kNarrowValueTops[3][2] = {{32, 53}, {32, 53}, {47, 0}};
+constexpr int kOvercurrentNarrowX = 310, kOvercurrentNarrowWidth = 31;
+// The tops of the fourth column's values: the last on the band's last row, the first between it and the title.
+constexpr int kOvercurrentNarrowTops[3][2] = {{32, 53}, {32, 53}, {47, 0}};
 // The tops of the rows in a band: the band's two-line caption (the time dial) lies in its third row, in the
 // bottom band in its fourth.
 constexpr int kOvercurrentRowTops[3][4] = {{14, 25, 36, 53}, {14, 25, 36, 53}, {14, 25, 36, 47}};
@@ -115,9 +115,9 @@ void COvercurrentDlg::BuildTemplate(CDialogTemplate& t)
     const int cxBox = kOvercurrentDialogWidth - 2 * kOvercurrentBox;
     for (int nBand = 0; nBand < 3; ++nBand)
     {
-        const int y0 = kOvercurrentBox + nBand * (kBandHeight + kBandGap);
+        const int y0 = kOvercurrentBox + nBand * (kOvercurrentBandHeight + kOvercurrentBandGap);
         const int* rowTops = kOvercurrentRowTops[nBand];
-        t.GroupBox(IDC_STATIC, "").At(kOvercurrentBox, y0, cxBox, kBandHeight);
+        t.GroupBox(IDC_STATIC, "").At(kOvercurrentBox, y0, cxBox, kOvercurrentBandHeight);
         for (int nColumn = 0; nColumn < 3; ++nColumn)
         {
             const CElementBlock& block = kBlocks[nBand][nColumn];
@@ -136,36 +136,38 @@ void COvercurrentDlg::BuildTemplate(CDialogTemplate& t)
                     CaptionLabel(t, row.m_nCaption, row.m_szCaption, column.m_x, y - 1, column.m_cxCaption, 16);
                 else
                     CaptionLabel(t, row.m_nCaption, row.m_szCaption, column.m_x, y, column.m_cxCaption);
-                ValueLabel(t, row.m_nValue, column.m_x + column.m_cxCaption + kOvercurrentCaptionGap, y, column.m_cxValue);
+                ValueLabel(t, row.m_nValue, column.m_x + column.m_cxCaption + kOvercurrentCaptionGap, y,
+                           column.m_cxValue);
             }
         }
         // The fourth element: its captions above their values.
         const CElementBlock& narrow = kBlocks[nBand][3];
         const bool bBottom = nBand == 2;
         t.Text(IDC_STATIC, narrow.m_szTitle)
-            .At(kNarrowColumnX, y0 + kOvercurrentTitle, kNarrowColumnWidth, bBottom ? 24 : 16);
+            .At(kOvercurrentNarrowX, y0 + kOvercurrentTitle, kOvercurrentNarrowWidth, bBottom ? 24 : 16);
         for (int nRow = 0; nRow < 2; ++nRow)
         {
             const COvercurrentRow& row = narrow.m_aRows[nRow];
             if (row.m_nValue == 0)
                 continue;
-            const int y = y0 + kNarrowValueTops[nBand][nRow];
+            const int y = y0 + kOvercurrentNarrowTops[nBand][nRow];
             if (row.m_nCaption == IDC_STATIC)
-                t.Text(IDC_STATIC, row.m_szCaption).At(kNarrowColumnX, y - 9, kNarrowColumnWidth, 8);
+                t.Text(IDC_STATIC, row.m_szCaption).At(kOvercurrentNarrowX, y - 9, kOvercurrentNarrowWidth, 8);
             else
-                CaptionLabel(t, row.m_nCaption, row.m_szCaption, kNarrowColumnX, y - 10, kNarrowColumnWidth);
-            ValueLabel(t, row.m_nValue, kNarrowColumnX, y, kNarrowColumnWidth);
+                CaptionLabel(t, row.m_nCaption, row.m_szCaption, kOvercurrentNarrowX, y - 10, kOvercurrentNarrowWidth);
+            ValueLabel(t, row.m_nValue, kOvercurrentNarrowX, y, kOvercurrentNarrowWidth);
         }
     }
     // The neutral cold load sits under the cold load, in the bottom band's third column.
-    const int y0 = kOvercurrentBox + 2 * (kBandHeight + kBandGap);
+    const int y0 = kOvercurrentBox + 2 * (kOvercurrentBandHeight + kOvercurrentBandGap);
     const COvercurrentColumn& column = kOvercurrentColumns[2];
     t.Text(IDC_STATIC, "Neutral Cold Load:")
-        .At(column.m_x, y0 + kOvercurrentRowTops[2][1] + 1, column.m_cxCaption + kOvercurrentCaptionGap + column.m_cxValue, 8);
+        .At(column.m_x, y0 + kOvercurrentRowTops[2][1] + 1,
+            column.m_cxCaption + kOvercurrentCaptionGap + column.m_cxValue, 8);
     CaptionLabel(t, IDC_NEUTRAL_COLD_LOAD_TIME_CAPTION, "Time", column.m_x, y0 + kOvercurrentRowTops[2][2],
                  column.m_cxCaption);
-    ValueLabel(t, IDC_NEUTRAL_COLD_LOAD_TIME, column.m_x + column.m_cxCaption + kOvercurrentCaptionGap, y0 + kOvercurrentRowTops[2][2],
-               column.m_cxValue);
+    ValueLabel(t, IDC_NEUTRAL_COLD_LOAD_TIME, column.m_x + column.m_cxCaption + kOvercurrentCaptionGap,
+               y0 + kOvercurrentRowTops[2][2], column.m_cxValue);
 
     const int yButtons = kOvercurrentDialogHeight - 5 - 14;
     const int xRight = kOvercurrentBox + cxBox;

@@ -56,9 +56,18 @@ CCommunicationPage::CCommunicationPage(CQuorelDoc& doc)
 void CCommunicationPage::BuildTemplate(CDialogTemplate& t)
 {
     t.Caption("Communications").DialogSize(491, 221);
-    CCommunicationsControls controls{kUnitAddressEdit, ES_CENTER | ES_UPPERCASE | WS_TABSTOP, {}, kIrigGroup,
-                                     kIrigLabel, kIrigValue, kParameterGroup, kFirstParameterLabel,
-                                     kFirstParameter, kModeGroup, kFirstModeLabel, kFirstModeValue};
+    CCommunicationsControls controls{kUnitAddressEdit,
+                                     ES_CENTER | ES_UPPERCASE | WS_TABSTOP,
+                                     {},
+                                     kIrigGroup,
+                                     kIrigLabel,
+                                     kIrigValue,
+                                     kParameterGroup,
+                                     kFirstParameterLabel,
+                                     kFirstParameter,
+                                     kModeGroup,
+                                     kFirstModeLabel,
+                                     kFirstModeValue};
     for (size_t n = 0; n < std::size(kPorts); ++n)
         controls.m_ports[n] = {kPorts[n].m_nGroup, kPorts[n].m_szName, kPorts[n].m_nButton};
     AddCommunicationsControls(t, controls);
