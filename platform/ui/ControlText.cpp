@@ -150,3 +150,11 @@ bool SetControlText(QWidget* control, const std::string& text)
     }
     return false;
 }
+
+void SetValueFieldText(QWidget* control, const std::string& text)
+{
+    if (!control)
+        return;
+    SetControlText(control, text);
+    control->setToolTip(QString::fromStdString(text).trimmed());
+}

@@ -12,6 +12,9 @@ class QWidget;
 QUOREL_EXPORT std::string GetControlText(const QWidget* control);
 // Sets it; false for a control that has no text to set (a drop-down list, a list box, a bar).
 QUOREL_EXPORT bool SetControlText(QWidget* control, const std::string& text);
+// Sets a value field's text and makes its tip the same text: a value longer than its field is cut there and read
+// whole in the tip.
+QUOREL_EXPORT void SetValueFieldText(QWidget* control, const std::string& text);
 // Limits what the user may type into an edit box to nChars characters (0: no limit), and with bDigitsOnly to
 // digits. Text set by the program is kept whole, as the system's edit boxes keep it.
 QUOREL_EXPORT void LimitEditText(QWidget* control, int nChars);

@@ -5,6 +5,7 @@
 #include "quorel/shell/QuorelDoc.h"
 
 #include "platform/ui/ControlStyles.h"
+#include "platform/ui/ControlText.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/UiCodes.h"
 
@@ -40,9 +41,9 @@ void CElementDlg::ValueLabel(CDialogTemplate& t, int nID, int x, int y, int cx)
     t.Control(kColorLabelKind, nID, "", SS_LEFT | SS_SUNKEN | SS_NOTIFY).At(x, y, cx, kValueHeight);
 }
 
-void CElementDlg::CaptionLabel(CDialogTemplate& t, int nID, const std::string& text, int x, int y, int cx)
+void CElementDlg::CaptionLabel(CDialogTemplate& t, int nID, const std::string& text, int x, int y, int cx, int cy)
 {
-    t.Control(kColorLabelKind, nID, text, SS_LEFT).At(x, y + 1, cx, kCaptionHeight);
+    t.Control(kColorLabelKind, nID, text, SS_LEFT).At(x, y + 1, cx, cy ? cy : kCaptionHeight);
 }
 
 bool CElementDlg::OnInitDialog()
@@ -57,7 +58,7 @@ void CElementDlg::Refresh()
 {
     for (const CElementValue& value : Model().Values())
     {
-        SetDlgItemText(value.m_nControl, Model().Text(value.m_nControl));
+        SetValueFieldText(GetDlgItem(value.m_nControl), Model().Text(value.m_nControl));
         EnableDlgItem(value.m_nControl, Model().Enabled(value.m_nControl));
         if (value.m_nCaption != 0)
             EnableDlgItem(value.m_nCaption, Model().Enabled(value.m_nCaption));

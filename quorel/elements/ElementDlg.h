@@ -33,7 +33,8 @@ protected:
     // The value label and its caption, as the template lists them: both colour labels, the value sunken and
     // reporting clicks.
     static void ValueLabel(CDialogTemplate& t, int nID, int x, int y, int cx = kValueWidth);
-    static void CaptionLabel(CDialogTemplate& t, int nID, const std::string& text, int x, int y, int cx);
+    // cy: 0 for one line
+    static void CaptionLabel(CDialogTemplate& t, int nID, const std::string& text, int x, int y, int cx, int cy = 0);
     // Every value label shows its text, and every value and caption label its enabled state.
     void Refresh();
 

@@ -19,4 +19,5 @@ public:
 protected:
     CElementModel& Model() override { return m_rules; }
     void BuildTemplate(CDialogTemplate& t) override;
+    bool OnInitDialog() override;
 };

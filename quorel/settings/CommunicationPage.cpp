@@ -7,6 +7,7 @@
 #include "quorel/settings/model/CommunicationRules.h"
 #include "quorel/shell/QuorelDoc.h"
 
+#include "platform/ui/CommunicationsTemplate.h"
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/ControlText.h"
 #include "platform/ui/DialogTemplate.h"
@@ -45,13 +46,6 @@ const CPortRow* FindPort(int nButton)
             return &port;
     return nullptr;
 }
-
-void PortGroup(CDialogTemplate& t, const CPortRow& port)
-{
-    t.BeginGroup(port.m_nGroup, port.m_szName);
-    t.Row().Stretch().Button(port.m_nButton, "Setup", BS_PUSHBUTTON | WS_TABSTOP).Size(50, 14).Stretch();
-    t.EndGroup();
-}
 } // namespace
 
 CCommunicationPage::CCommunicationPage(CQuorelDoc& doc)
@@ -62,50 +56,21 @@ CCommunicationPage::CCommunicationPage(CQuorelDoc& doc)
 void CCommunicationPage::BuildTemplate(CDialogTemplate& t)
 {
     t.Caption("Communications").DialogSize(491, 221);
-    constexpr unsigned kValue = SS_CENTER | SS_NOTIFY | SS_SUNKEN;
-    t.BeginGroup(IDC_STATIC, "Enter Unit Address");
-    t.Row()
-        .Edit(kUnitAddressEdit, ES_CENTER | ES_UPPERCASE | WS_TABSTOP)
-        .Size(30, 12)
-        .Text(IDC_STATIC, "1 - FFF")
-        .Size(30, 10);
-    t.EndGroup();
-    PortGroup(t, kPorts[0]);
-    PortGroup(t, kPorts[1]);
-    PortGroup(t, kPorts[2]);
-    t.Row();
-    PortGroup(t, kPorts[3]);
-    PortGroup(t, kPorts[4]);
-    PortGroup(t, kPorts[5]);
-    t.BeginGroup(kIrigGroup, "Rear Port IRIG-B (AUX.)  OR");
-    t.Row().Text(kIrigLabel, "Ext.Time Sync (DNP/KVX)").Size(90, 10).Text(kIrigValue, "", kValue).Size(50, 12);
-    t.EndGroup();
-    t.Row();
-    t.BeginGroup(kParameterGroup, "Network Parameters");
-    for (int nRow = 0; nRow < 2; ++nRow)
-    {
-        t.Row();
-        for (int n = nRow * 5; n < nRow * 5 + 5; ++n)
-            t.Text(kFirstParameterLabel + n, "Parameter " + std::to_string(n + 1))
-                .Size(52, 10)
-                .Text(kFirstParameter + n, "", kValue)
-                .Size(34, 12)
-                .Space(6);
-    }
-    t.EndGroup();
-    t.Row();
-    t.BeginGroup(kModeGroup, "Network Mode Parameters");
-    for (int nRow = 0; nRow < 2; ++nRow)
-    {
-        t.Row();
-        for (int n = nRow * 4; n < nRow * 4 + 4; ++n)
-            t.Text(kFirstModeLabel + n, "Mode Parameter " + std::to_string(n + 1))
-                .Size(66, 10)
-                .Text(kFirstModeValue + n, "", kValue)
-                .Size(40, 12)
-                .Space(10);
-    }
-    t.EndGroup();
+    CCommunicationsControls controls{kUnitAddressEdit,
+                                     ES_CENTER | ES_UPPERCASE | WS_TABSTOP,
+                                     {},
+                                     kIrigGroup,
+                                     kIrigLabel,
+                                     kIrigValue,
+                                     kParameterGroup,
+                                     kFirstParameterLabel,
+                                     kFirstParameter,
+                                     kModeGroup,
+                                     kFirstModeLabel,
+                                     kFirstModeValue};
+    for (size_t n = 0; n < std::size(kPorts); ++n)
+        controls.m_ports[n] = {kPorts[n].m_nGroup, kPorts[n].m_szName, kPorts[n].m_nButton};
+    AddCommunicationsControls(t, controls);
     t.Row().Stretch();
     AddFileSourceRow(t);
 }

@@ -103,16 +103,16 @@ void CDNPCommunicationPage::BuildTemplate(CDialogTemplate& t)
 
     t.BeginGroup(IDC_STATIC, "Unsolicited  Response");
     for (int nControl : {3928, 3920, 3921})
-        FieldRow(t.Row(), Field(nControl), 40, 90);
+        FieldRow(t.Row(), Field(nControl), 36, 90);
     t.BeginGroup(IDC_STATIC, "Class Event");
     t.BeginGrid();
     for (auto [nCount, nTimeOut] : {std::pair{3922, 3925}, {3923, 3926}, {3924, 3927}})
     {
         t.Row();
         t.Text(IDC_STATIC, Field(nCount).m_szLabel).Size(32, 11);
-        t.Text(nCount, "", SS_RIGHT | SS_NOTIFY | SS_SUNKEN).Size(30, 11);
-        t.Text(IDC_STATIC, Field(nTimeOut).m_szLabel).Size(42, 11);
-        t.Text(nTimeOut, "", SS_RIGHT | SS_NOTIFY | SS_SUNKEN).Size(30, 11);
+        t.Text(nCount, "", SS_RIGHT | SS_NOTIFY | SS_SUNKEN).Size(26, 11);
+        t.Text(IDC_STATIC, Field(nTimeOut).m_szLabel).Size(38, 11);
+        t.Text(nTimeOut, "", SS_RIGHT | SS_NOTIFY | SS_SUNKEN).Size(26, 11);
     }
     t.EndGrid();
     t.EndGroup();
@@ -120,14 +120,21 @@ void CDNPCommunicationPage::BuildTemplate(CDialogTemplate& t)
 
     t.BeginGroup(IDC_STATIC, "Deadband");
     for (int nControl : {3938, 3939, 3940, 3941, 3942, 3943, 3944})
-        FieldRow(t.Row(), Field(nControl), 50);
+        FieldRow(t.Row(), Field(nControl), 46, 40);
     t.EndGroup();
 
+    // The ten variations in two columns of five, each a choice of a few short numbers.
+    constexpr int kVariations[] = {3946, 3947, 3948, 3949, 3952, 3953, 3950, 3951, 3955, 3954};
     t.BeginGroup(IDC_STATIC, "Default Variation");
     t.BeginGrid();
-    for (int nControl : {3946, 3947, 3948, 3949, 3952, 3953, 3950, 3951, 3955, 3954})
-        FieldRow(t.Row(), Field(nControl), 86, 50);
+    for (int nRow = 0; nRow < 5; ++nRow)
+    {
+        FieldRow(t.Row(), Field(kVariations[nRow]), 56, 20);
+        t.Space(4);
+        FieldRow(t, Field(kVariations[nRow + 5]), 78, 20);
+    }
     t.EndGrid();
+    t.Row().Stretch();
     t.EndGroup();
     t.Row().Stretch();
     AddFileSourceRow(t);

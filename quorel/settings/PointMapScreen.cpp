@@ -56,28 +56,29 @@ QTableWidget* CPointMapScreen::PointTable() const
 
 void CPointMapScreen::BuildTemplate(CDialogTemplate& t)
 {
-    t.Caption("DNP Points Map").DialogSize(562, 262);
+    t.Caption("DNP Points Map").DialogSize(531, 262);
     t.Text(IDC_STATIC, "Point Map file name:").At(7, 6, 90, 10);
-    t.Text(IDC_STATIC, "mapxbin ver#").At(322, 6, 56, 10);
-    t.Text(IDC_MAPXBIN_VERSION, "MAPXBIN", SS_SUNKEN).At(380, 5, 58, 11);
-    t.Text(IDC_STATIC, "mapxdnp ver#").At(444, 6, 56, 10);
-    t.Text(IDC_MAPXDNP_VERSION, "MAPXDNP ", SS_SUNKEN).At(502, 5, 53, 11);
+    t.Text(IDC_STATIC, "mapxbin ver#").At(291, 6, 56, 10);
+    t.Text(IDC_MAPXBIN_VERSION, "MAPXBIN", SS_SUNKEN).At(349, 5, 58, 11);
+    t.Text(IDC_STATIC, "mapxdnp ver#").At(413, 6, 56, 10);
+    t.Text(IDC_MAPXDNP_VERSION, "MAPXDNP ", SS_SUNKEN).At(471, 5, 53, 11);
     t.Text(IDC_STATIC, "DNP Type").At(7, 22, 100, 10);
     t.Text(IDC_STATIC, "Master File").At(115, 22, 60, 10);
     t.Text(IDC_STATIC, "Variable List").At(178, 22, 62, 10);
     t.List(IDC_TYPE_LIST, LBS_NOTIFY | WS_TABSTOP).At(7, 34, 100, 200);
     t.List(IDC_VARIABLE_LIST, LBS_NOTIFY | LBS_MULTIPLESEL | WS_TABSTOP).At(115, 34, 125, 200);
-    t.Button(IDC_POINT_INSERT, "Insert ->", WS_TABSTOP).At(246, 60, 78, 14);
-    t.Button(IDC_POINT_REPLACE, "<- Replace ->", WS_TABSTOP).At(246, 80, 78, 14);
-    t.Button(IDC_POINT_REMOVE, "<- Remove", WS_TABSTOP).At(246, 100, 78, 14);
-    t.Button(IDC_POINT_CLEAR_TYPE, "Clear one scren ->", WS_TABSTOP).At(246, 130, 78, 14);
-    t.Button(IDC_POINT_CLEAR_ALL, "Clear All screens ->", WS_TABSTOP).At(246, 150, 78, 14);
+    t.Button(IDC_POINT_INSERT, "Insert ->", WS_TABSTOP).At(246, 60, 72, 14);
+    t.Button(IDC_POINT_REPLACE, "<- Replace ->", WS_TABSTOP).At(246, 80, 72, 14);
+    t.Button(IDC_POINT_REMOVE, "<- Remove", WS_TABSTOP).At(246, 100, 72, 14);
+    t.Button(IDC_POINT_CLEAR_TYPE, "Clear one scren ->", WS_TABSTOP).At(246, 130, 72, 14);
+    t.Button(IDC_POINT_CLEAR_ALL, "Clear All screens ->", WS_TABSTOP).At(246, 150, 72, 14);
+    // The table scrolls across; it is narrower than its columns so that the window fits a small screen.
     t.Custom(
          IDC_POINT_TABLE, [](QWidget* pParent) { return MakePointTable(pParent); }, WS_TABSTOP)
-        .At(330, 22, 225, 212);
-    t.Button(IDOK, "Save", BS_DEFPUSHBUTTON | WS_TABSTOP).At(385, 242, 52, 14);
-    t.Button(IDC_POINT_OK, "OK", WS_TABSTOP).At(444, 242, 52, 14);
-    t.Button(IDCANCEL, "Cancel", WS_TABSTOP).At(503, 242, 52, 14);
+        .At(324, 22, 200, 212);
+    t.Button(IDOK, "Save", BS_DEFPUSHBUTTON | WS_TABSTOP).At(354, 242, 52, 14);
+    t.Button(IDC_POINT_OK, "OK", WS_TABSTOP).At(413, 242, 52, 14);
+    t.Button(IDCANCEL, "Cancel", WS_TABSTOP).At(472, 242, 52, 14);
 }
 
 bool CPointMapScreen::OnInitDialog()

@@ -15,10 +15,10 @@ using namespace UlioPairs;
 
 void PairRow(CDialogTemplate& t, const CPair& pair)
 {
-    // A ULI name holds up to 20 characters.
-    t.Text(pair.m_nUliText, "", SS_LEFTNOWORDWRAP).Size(118, 10);
-    t.Text(pair.m_nConnection, "", SS_CENTER | SS_NOTIFY | SS_SUNKEN).Size(56, 10);
-    t.Text(pair.m_nUloText, "", SS_LEFTNOWORDWRAP).Size(58, 10);
+    // A ULI name holds up to 20 characters, a ULO name up to 8, and the connection text is at most "NO CONNECTION".
+    t.Text(pair.m_nUliText, "", SS_LEFTNOWORDWRAP).Size(104, 10);
+    t.Text(pair.m_nConnection, "", SS_CENTER | SS_NOTIFY | SS_SUNKEN).Size(60, 10);
+    t.Text(pair.m_nUloText, "", SS_LEFTNOWORDWRAP).Size(60, 10);
 }
 } // namespace
 
@@ -30,9 +30,9 @@ void CULIULOConfPage::BuildTemplate(CDialogTemplate& t)
     t.BeginGrid();
     for (int nRow = 0; nRow < kPairs / 2; ++nRow)
     {
-        t.Row().Space(4);
+        t.Row();
         PairRow(t, kPairRows[static_cast<size_t>(nRow)]);
-        t.Space(8);
+        t.Space(4);
         PairRow(t, kPairRows[static_cast<size_t>(nRow + kPairs / 2)]);
         t.Stretch();
     }

@@ -3,10 +3,10 @@
 #include "vyrpad/controls/SettingValueCell.h"
 
 #include "platform/ui/ControlStyles.h"
+#include "platform/ui/ControlText.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/UiCodes.h"
 
-#include <QString>
 #include <QWidget>
 
 namespace vyr
@@ -68,10 +68,7 @@ void CVyrElementDlg::Refresh()
         const SettingCellDescriptor& descriptor = model.Cell(nCell);
         const bool bEnabled = model.IsCellEnabled(nCell);
         const std::string text = m_cells[static_cast<size_t>(nCell)]->GetValueText();
-        SetDlgItemText(descriptor.m_nValueControl, text);
-        // A curve name longer than its field is cut there: the field's tip shows it whole.
-        if (QWidget* pField = GetDlgItem(descriptor.m_nValueControl))
-            pField->setToolTip(QString::fromStdString(text).trimmed());
+        SetValueFieldText(GetDlgItem(descriptor.m_nValueControl), text);
         EnableDlgItem(descriptor.m_nValueControl, bEnabled);
         if (descriptor.m_nLabelControl != 0)
             EnableDlgItem(descriptor.m_nLabelControl, bEnabled);

@@ -12,6 +12,7 @@
 
 #include "quorel/records/Communication.h"
 
+#include "platform/ui/CommunicationsTemplate.h"
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/MessageBoxService.h"
@@ -23,16 +24,6 @@
 
 namespace vyr
 {
-namespace
-{
-void AddVyrPortGroup(CDialogTemplate& t, const VyrCommunicationRules::CVyrPortRow& port)
-{
-    t.BeginGroup(port.m_nGroup, port.m_szTitle);
-    t.Row().Stretch().Button(port.m_nButton, "Setup", BS_PUSHBUTTON | WS_TABSTOP).Size(50, 14).Stretch();
-    t.EndGroup();
-}
-} // namespace
-
 CVyrCommunicationPage::CVyrCommunicationPage(CSettingsManager& manager, CCommunication* pCommunication)
     : CBasePropertyPage(manager, kTabCommunications), m_pCommunication(pCommunication),
       m_ranges([](const std::string& text) { MessageBox(text, {}, MB_OK); })
@@ -42,48 +33,14 @@ CVyrCommunicationPage::CVyrCommunicationPage(CSettingsManager& manager, CCommuni
 void CVyrCommunicationPage::BuildTemplate(CDialogTemplate& t)
 {
     using namespace VyrCommunicationRules;
-    t.Caption(SheetPageRow(kTabCommunications).m_szCaption).DialogSize(490, 221);
-    constexpr unsigned kVyrValueStyle = SS_CENTER | SS_NOTIFY | SS_SUNKEN;
+    t.Caption(SheetPageRow(kTabCommunications).m_szCaption).DialogSize(490, 209);
     const auto& ports = PortRows();
-    t.BeginGroup(IDC_STATIC, "Enter Unit Address");
-    t.Row().Edit(kUnitAddressEdit, ES_CENTER | WS_TABSTOP).Size(30, 12).Text(IDC_STATIC, "1 - FFF").Size(30, 10);
-    t.EndGroup();
-    AddVyrPortGroup(t, ports[0]);
-    AddVyrPortGroup(t, ports[1]);
-    AddVyrPortGroup(t, ports[2]);
-    t.Row();
-    AddVyrPortGroup(t, ports[3]);
-    AddVyrPortGroup(t, ports[4]);
-    AddVyrPortGroup(t, ports[5]);
-    t.BeginGroup(kIrigGroup, "Rear Port IRIG-B (AUX.)  OR");
-    t.Row().Text(kIrigLabel, "Ext.Time Sync (DNP/KVX)").Size(90, 10).Text(kIrigValue, "", kVyrValueStyle).Size(50, 12);
-    t.EndGroup();
-    t.Row();
-    t.BeginGroup(kParameterGroup, "Network Parameters");
-    for (int nRow = 0; nRow < 2; ++nRow)
-    {
-        t.Row();
-        for (int n = nRow * 5; n < nRow * 5 + 5; ++n)
-            t.Text(kFirstParameterLabel + n, "Parameter " + std::to_string(n + 1))
-                .Size(52, 10)
-                .Text(kFirstParameter + n, "", kVyrValueStyle)
-                .Size(34, 12)
-                .Space(6);
-    }
-    t.EndGroup();
-    t.Row();
-    t.BeginGroup(kModeGroup, "Network Mode Parameters");
-    for (int nRow = 0; nRow < 2; ++nRow)
-    {
-        t.Row();
-        for (int n = nRow * 4; n < nRow * 4 + 4; ++n)
-            t.Text(kFirstModeLabel + n, "Mode Parameter " + std::to_string(n + 1))
-                .Size(66, 10)
-                .Text(kFirstModeValue + n, "", kVyrValueStyle)
-                .Size(40, 12)
-                .Space(10);
-    }
-    t.EndGroup();
+    CCommunicationsControls controls{kUnitAddressEdit, ES_CENTER | WS_TABSTOP, {}, kIrigGroup, kIrigLabel,
+                                     kIrigValue, kParameterGroup, kFirstParameterLabel, kFirstParameter,
+                                     kModeGroup, kFirstModeLabel, kFirstModeValue};
+    for (size_t n = 0; n < ports.size(); ++n)
+        controls.m_ports[n] = {ports[n].m_nGroup, ports[n].m_szTitle, ports[n].m_nButton};
+    AddCommunicationsControls(t, controls);
     t.Row().Stretch();
     AddFileSourceRow(t);
 }

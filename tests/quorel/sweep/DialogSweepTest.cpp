@@ -80,29 +80,6 @@ TEST(DialogSweep, EveryDialogIsLaidOutAsItsTemplateSays)
     EXPECT_THAT(boxes.Texts(), IsEmpty());
 }
 
-// The windows that are still larger than their templates or a screen of 800 x 600, with their sizes today. Each
-// is taken off once it fits: the sweep fails on a listed window that fits as on an unlisted one that does not.
-struct CNotYetFitting
-{
-    const char* m_pszModule;
-    int m_nTemplate;
-};
-constexpr CNotYetFitting kNotYetFitting[] = {
-    {kProgramModule, 161}, // Overcurrent: 530 x 264 dialog units, against its template's 348 x 231
-    {kProgramModule, 207}, // ULI/ULO Configuration page: 511 x 202 dialog units, against its template's 490 x 202
-    {kProgramModule, 310}, // DNP Level-2 Parameters page: 486 x 212 dialog units, against its template's 486 x 178
-    {kProgramModule, 315}, // DNP Points Map: 843 x 426 pixels
-    {kPluginModule, 219},  // VYR Communications page: 523 x 221 dialog units, against its template's 490 x 209
-};
-
-bool NotYetFitting(const CDialogRow& row)
-{
-    for (const CNotYetFitting& window : kNotYetFitting)
-        if (row.m_strModule == window.m_pszModule && row.m_nTemplate == window.m_nTemplate)
-            return true;
-    return false;
-}
-
 // The logical outputs pane's template is 52 units wide, but the labels it makes at run time reach from 4 to 64:
 // its editor moves it into a column 67 units wide and shows it there. It is sized by its owner, not by its
 // template, and is checked as shown, against a small screen.
@@ -114,7 +91,8 @@ std::optional<QSize> SizeToCheck(const CDialogRow& row)
 }
 
 // Mended: the VYR winding and ground overcurrent dialogs were 574 dialog units wide against their templates' 420,
-// with OK and Cancel off an 800-pixel screen, and the Load Values window was 1276 pixels wide.
+// with OK and Cancel off an 800-pixel screen, and the Load Values window was 1276 pixels wide. Every window of both
+// families fits now.
 TEST(DialogSweep, NoDialogIsLargerThanItsTemplateOrASmallScreen)
 {
     CScriptedMessageBoxes boxes;
@@ -125,10 +103,7 @@ TEST(DialogSweep, NoDialogIsLargerThanItsTemplateOrASmallScreen)
         const CDialogDescription description = DescribeDialog(row, *window);
         const std::vector<std::string> faults =
             CheckDialogSize(description, SizeToCheck(row));
-        if (NotYetFitting(row))
-            EXPECT_FALSE(faults.empty()) << "it fits now: take it off the list";
-        else
-            EXPECT_THAT(faults, IsEmpty());
+        EXPECT_THAT(faults, IsEmpty());
     }
     EXPECT_THAT(boxes.Texts(), IsEmpty());
 }
