@@ -3,11 +3,15 @@
 # windows (offscreen, in the dialogs' own font), runs only the tests that grab them, and copies each grab under the
 # README's name, compressed losslessly with optipng (installed when missing).
 #
-#     scripts/pictures.sh
+#     scripts/pictures.sh            build, grab, copy into docs/images/
+#     scripts/pictures.sh --check    (CTest) in a built tree: every grab is still made; nothing is copied
 #
 # A grab that a test no longer makes stops the script with its name, so that a renamed grab is noticed.
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
+check=0
+[ "${1:-}" = "--check" ] && check=1
+if [ $check -eq 0 ]; then
 quorel_install_missing
 if ! dpkg-query -W -f='${Status}' optipng 2>/dev/null | grep -q "install ok installed"; then
   sudo=""
@@ -16,6 +20,7 @@ if ! dpkg-query -W -f='${Status}' optipng 2>/dev/null | grep -q "install ok inst
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends optipng
 fi
 quorel_configure
+fi
 
 # test program : the tests that grab : grab in the build's artifacts/ : picture in docs/images/
 pictures=(
@@ -38,12 +43,16 @@ for row in "${pictures[@]}"; do
   targets+=("${row%%:*}")
 done
 mapfile -t targets < <(printf '%s\n' "${targets[@]}" | sort -u)
-cmake --build "$QUOREL_BUILD" -j "${QUOREL_JOBS:-$(nproc)}" --target "${targets[@]}"
-
 artifacts="$QUOREL_BUILD/artifacts"
 images="$QUOREL_ROOT/docs/images"
-rm -rf "$artifacts"
+if [ $check -eq 0 ]; then
+  cmake --build "$QUOREL_BUILD" -j "${QUOREL_JOBS:-$(nproc)}" --target "${targets[@]}"
+  rm -rf "$artifacts"
+fi
 mkdir -p "$artifacts" "$images"
+stamp=$(mktemp)
+trap 'rm -f "$stamp"' EXIT
+sleep 1 # a grab made from here on is newer than the stamp
 export QT_QPA_PLATFORM=offscreen
 declare -A ran=()
 for row in "${pictures[@]}"; do
@@ -53,7 +62,12 @@ for row in "${pictures[@]}"; do
       || { echo "pictures: $program --gtest_filter=$filter failed" >&2; exit 1; }
     ran[$program:$filter]=1
   fi
-  [ -f "$artifacts/$grab" ] || { echo "pictures: $program made no $grab" >&2; exit 1; }
+  [ "$artifacts/$grab" -nt "$stamp" ] || { echo "pictures: $program made no $grab" >&2; exit 1; }
+  if [ $check -eq 1 ]; then
+    [ -f "$images/$picture" ] || { echo "pictures: docs/images/$picture is missing" >&2; exit 1; }
+    echo "$grab -> docs/images/$picture"
+    continue
+  fi
   cp "$artifacts/$grab" "$images/$picture"
   optipng -quiet -o5 -strip all "$images/$picture"
   echo "docs/images/$picture  $(stat -c %s "$images/$picture") bytes"
