@@ -1,13 +1,16 @@
 #include "FileText.h"
 
+bool IsFileControl(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7F;
+}
+
 std::string FileText(std::string_view relayText)
 {
     std::string text(relayText);
     for (char& c : text)
-    {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F)
+        if (IsFileControl(c))
             c = ' ';
-    }
     return text;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileText.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -8,11 +10,22 @@
 #include <cstring>
 #include <istream>
 #include <string>
+#include <string_view>
+
+// A record's date or time text as the writers of both families put it into a line: at most nLimit characters of
+// the field up to its 0 byte, control characters and commas as blanks, so that it can neither break the line nor
+// split into two values, and CHistoryLineReader::ReadText takes it back as it stands (the blanks around it aside).
+template <size_t N> std::string HistoryLineText(const char (&field)[N], size_t nLimit)
+{
+    std::string text = FileText(std::string_view(field, strnlen(field, std::min(N, nLimit))));
+    std::replace(text.begin(), text.end(), ',', ' ');
+    return text;
+}
 
 // Reads the comma-separated values of a history text file's record lines, as both families write them: each value
-// a bounded token ending at a comma or white space, each text everything up to the next comma with the blanks
-// around it taken off. The first value that is missing, too long or does not parse makes the reader fail; it then
-// reads nothing more.
+// a bounded token ending at a comma or white space, each text everything up to the next comma with control
+// characters taken as blanks and the blanks around it taken off. The first value that is missing, too long or does
+// not parse makes the reader fail; it then reads nothing more.
 class CHistoryLineReader
 {
 public:
@@ -45,9 +58,14 @@ public:
             read += char(m_in.get());
         }
         m_in.get();
-        const size_t last = read.find_last_not_of(' ');
-        read.erase(last == std::string::npos ? 0 : last + 1);
+        // Control characters as the writers put them, as blanks; the blanks around the text are taken off before
+        // and after it is cut to its field, so that the text read is written and read back the same.
+        for (char& c : read)
+            if (IsFileControl(c))
+                c = ' ';
+        TrimBlanks(read);
         read.resize(std::min({read.size(), nLimit, nSize - 1}));
+        TrimBlanks(read);
         std::memset(field, 0, nSize);
         std::memcpy(field, read.data(), read.size());
     }
@@ -63,6 +81,12 @@ private:
     static constexpr size_t kTokenLimit = 64;
 
     void Fail() { m_bFailed = true; }
+    static void TrimBlanks(std::string& text)
+    {
+        const size_t last = text.find_last_not_of(' ');
+        text.erase(last == std::string::npos ? 0 : last + 1);
+        text.erase(0, text.find_first_not_of(' '));
+    }
     void SkipSpace()
     {
         while (std::isspace(m_in.peek()))

@@ -23,19 +23,26 @@ std::string Cut(std::string text)
 
 // A header field that readers take as one blank-delimited token (catalog number, firmware, version): control
 // characters as blanks, then only its first word, since a blank inside would shift every later field of the header
-// and the records after it. A relay text without any word becomes "?"; an empty one stays empty.
+// and the records after it. A text without any word, an empty one included, becomes "?": readers would pass over an
+// empty line and take every later field from the line after its own.
 std::string HeaderToken(const std::string& text)
 {
     const std::string blanked = FileText(text);
     const size_t first = blanked.find_first_not_of(' ');
     if (first == std::string::npos)
-        return text.empty() ? std::string() : std::string("?");
+        return "?";
     return blanked.substr(first, blanked.find(' ', first) - first);
+}
+
+// What separates the header's tokens: white space and, as the writer puts them as blanks, control characters.
+bool IsHeaderBlank(int c)
+{
+    return c != EOF && (std::isspace(c) || IsFileControl(static_cast<char>(c)));
 }
 
 void SkipSpace(std::istream& in)
 {
-    while (in && std::isspace(in.peek()))
+    while (in && IsHeaderBlank(in.peek()))
         in.get();
 }
 
@@ -43,7 +50,7 @@ std::string Token(std::istream& in)
 {
     SkipSpace(in);
     std::string token;
-    while (in && in.peek() != EOF && !std::isspace(in.peek()))
+    while (in && in.peek() != EOF && !IsHeaderBlank(in.peek()))
         token += static_cast<char>(in.get());
     return Cut(token);
 }
@@ -109,6 +116,7 @@ bool CHistoryTextHeader::ReadHeader(std::istream& in, const std::string& kind)
     // The unit name is the whole line after the date line, even when it is empty.
     if (!in || !Line(in, rest) || !Line(in, read.m_strUnitName))
         return false;
+    read.m_strUnitName = FileText(read.m_strUnitName);
     // The empty line that closes the header.
     if (in.peek() == '\r')
         in.get();

@@ -24,13 +24,15 @@ struct CHistoryTextHeader
     // Takes the date and time of writing from a local broken-down time.
     void SetTime(const std::tm& local);
     // Writes the header of a file of the kind, its empty line included. Relay texts cannot break its lines: the
-    // catalog number, firmware and version are written as the single word readers take them as ("?" for a text
-    // of control characters and blanks only), control characters in the unit name as blanks.
+    // catalog number, firmware and version are written as the single word readers take them as ("?" for an empty
+    // text or one of control characters and blanks only), control characters in the unit name as blanks.
     void WriteHeader(std::ostream& out, const std::string& kind) const;
     // Reads the header of a file of the kind and the empty line after it: the catalog number, firmware,
     // version and unit name (the whole line after the date line, even when empty; the date and time are read
-    // over). False when the file does not begin with the kind name and its 0 byte (a name of kKindLimit
-    // characters or more never matches) or ends before its unit-name line; *this is then unchanged.
+    // over). Control characters are taken as the writer writes them, as blanks: between tokens and in the unit
+    // name, so that a header read and written again reads back the same. False when the file does not begin with the
+    // kind name and its 0 byte (a name of kKindLimit characters or more never matches) or ends before its unit-name
+    // line; *this is then unchanged.
     bool ReadHeader(std::istream& in, const std::string& kind);
 
     // The bytes of the regular file at path. False, with bytes unchanged, when it cannot be read or holds more

@@ -80,6 +80,12 @@ int CControlListCtrl::GetRowHeight() const
     return verticalHeader()->defaultSectionSize();
 }
 
+void CControlListCtrl::SetRowHeight(int nPixels)
+{
+    verticalHeader()->setMinimumSectionSize(nPixels);
+    verticalHeader()->setDefaultSectionSize(nPixels);
+}
+
 void CControlListCtrl::mousePressEvent(QMouseEvent* event)
 {
     // The row that had the focus before this click decides whether the click edits or only selects.

@@ -38,6 +38,8 @@ public:
     // The widths of the columns from the left, in pixels.
     std::vector<int> GetColumnWidths() const;
     int GetRowHeight() const;
+    // Rows of nPixels each, lower than the style's least row height when asked.
+    void SetRowHeight(int nPixels);
 
     CFixedHeaderCtrl* GetHeaderCtrl() const { return m_pHeader; }
     // The drop-down open over a cell; nullptr when none is.

@@ -5,17 +5,29 @@
 #include "quorel/monitor/model/MonitorIds.h"
 #include "quorel/shell/QuorelDoc.h"
 
+#include <algorithm>
+
 namespace
 {
 // The groups' places in dialog units: three groups side by side (two on the six-input window), each a list over
-// its legend.
+// its legend of three lamps with their texts.
 constexpr int kGroupTop = 13;
 constexpr int kGroupWidth = 156;
-constexpr int kGroupHeight = 232;
-constexpr int kGroupStep = 162;
+constexpr int kGroupHeight = 204;
+constexpr int kPhysicalIoListTop = 20;
 constexpr int kListWidth = 148;
-constexpr int kListHeight = 180;
-constexpr int kLegendTop = 205;
+constexpr int kListHeight = 152;
+constexpr int kLegendTop = 177;
+constexpr int kPhysicalIoLegendPitch = 12;
+
+// Where a group, its list and its legend's lamps stand across the window.
+struct CPhysicalIoGroupPlace
+{
+    int m_nGroup, m_nList, m_nLegend;
+};
+constexpr CPhysicalIoGroupPlace kPhysicalIoGroupPlaces[] = {{5, 9, 11}, {167, 171, 173}, {329, 333, 336}};
+// The six-input window's outputs stand where the feedbacks stand on the other.
+constexpr CPhysicalIoGroupPlace kPhysicalIoSmallOutputsPlace = {167, 170, 173};
 
 constexpr int kColumnsReference = 500;
 constexpr int kNameColumn = 86;
@@ -73,21 +85,26 @@ void CPhysicalIODlg::BuildTemplate(CDialogTemplate& t)
                       {IDC_PHYSICAL_OUTPUT_OFF, IDC_PHYSICAL_OUTPUT_ON, IDC_PHYSICAL_OUTPUT_UNAVAILABLE},
                       "Contact De-Energized",
                       "Contact Energized"});
-    const int nGroups = static_cast<int>(groups.size());
-    t.DialogSize(5 + nGroups * kGroupStep, kGroupTop + kGroupHeight + 5);
-    for (int n = 0; n < nGroups; ++n)
+    if (m_rules.IsSixInputs())
+        t.DialogSize(329, 229);
+    else
+        t.DialogSize(490, 231);
+    for (size_t n = 0; n < groups.size(); ++n)
     {
-        const int x = 5 + n * kGroupStep;
-        t.GroupBox(IDC_STATIC, "").At(x, kGroupTop, kGroupWidth, kGroupHeight);
-        t.Custom(groups[n].m_nList, LampList(*groups[n].m_pStates)).At(x + 4, kGroupTop + 7, kListWidth, kListHeight);
+        const CPhysicalIoGroupPlace& place =
+            m_rules.IsSixInputs() && n == 1 ? kPhysicalIoSmallOutputsPlace : kPhysicalIoGroupPlaces[n];
+        t.GroupBox(IDC_STATIC, "").At(place.m_nGroup, kGroupTop, kGroupWidth, kGroupHeight);
+        t.Custom(groups[n].m_nList, LampList(*groups[n].m_pStates))
+            .At(place.m_nList, kPhysicalIoListTop, kListWidth, kListHeight);
         const CLegend& legend = groups[n].m_legend;
         AddLegend(legend);
         const int anIDs[] = {legend.m_nOff, legend.m_nOn, legend.m_nUnavailable};
         const char* apszTexts[] = {groups[n].m_pszOff, groups[n].m_pszOn, "Unavailable"};
         for (int k = 0; k < 3; ++k)
         {
-            t.Text(anIDs[k], "").At(x + 6, kLegendTop + 12 * k, 12, 12).Hidden();
-            t.Text(IDC_STATIC, apszTexts[k]).At(x + 22, kLegendTop + 12 * k + 2, 130, 9);
+            const int y = kLegendTop + kPhysicalIoLegendPitch * k;
+            t.Text(anIDs[k], "").At(place.m_nLegend, y, 12, 12).Hidden();
+            t.Text(IDC_STATIC, apszTexts[k]).At(place.m_nLegend + 16, y + 2, 130, 9);
         }
     }
 }
@@ -149,6 +166,8 @@ void CPhysicalIODlg::BuildLists()
         const char* pszHeading = nList == IDC_PHYSICAL_INPUT_LIST      ? "Inputs"
                                  : nList == IDC_PHYSICAL_FEEDBACK_LIST ? "Feedbacks"
                                                                        : "Outputs";
+        // Rows as high as a lamp with its frame: the template's lists hold all sixteen input rows.
+        list->SetRowHeight(std::max(CLampImages::kLampSize + 2, list->fontMetrics().height() + 1));
         if (m_rules.IsSixInputs())
             list->BuildColumns(pszHeading, kSmallNameColumn, "Status", kSmallStatusColumn);
         else

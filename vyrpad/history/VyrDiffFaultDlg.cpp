@@ -27,7 +27,7 @@ CVyrDiffFaultDlg::CVyrDiffFaultDlg(CHistoryManager& manager, int nIndex, QWidget
 
 void CVyrDiffFaultDlg::BuildTemplate(CDialogTemplate& t)
 {
-    t.Caption("Differential Fault").DialogSize(540, 330);
+    t.Caption("Differential Fault").DialogSize(520, 322);
     const std::pair<int, const char*> head[] = {
         {IDC_VYR_DIFF_NUMBER, "Differential Number"},
         {IDC_VYR_DIFF_SET, "Active Set"},

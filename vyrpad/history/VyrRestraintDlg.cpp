@@ -18,7 +18,7 @@ CVyrRestraintDlg::CVyrRestraintDlg(CHistoryManager& manager, int nIndex, QWidget
 
 void CVyrRestraintDlg::BuildTemplate(CDialogTemplate& t)
 {
-    t.Caption("Harmonic Restraint Records").DialogSize(540, 350);
+    t.Caption("Harmonic Restraint Records").DialogSize(520, 322);
     const std::pair<int, const char*> head[] = {
         {IDC_VYR_REST_NUMBER, "Restraint Number"}, {IDC_VYR_REST_MODE, "Restraining Mode"},
         {IDC_VYR_REST_SET, "Active Set"},          {IDC_VYR_REST_DATE, "Restraint Date"},

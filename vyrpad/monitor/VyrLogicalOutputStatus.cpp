@@ -15,11 +15,13 @@ CVyrLogicalOutputStatus::CVyrLogicalOutputStatus(CMonitorManager* pManager, IVyr
 void CVyrLogicalOutputStatus::BuildTemplate(CDialogTemplate& t)
 {
     t.Caption("Logical Output Status");
-    t.DialogSize(612, 300);
-    t.Custom(IDC_VYR_LOGICAL_OUTPUT_LIST, StatusList(m_screen.States())).At(8, 8, 596, 240);
-    AddLegend(t, {IDC_VYR_LOGICAL_OUTPUT_OFF, IDC_VYR_LOGICAL_OUTPUT_ON, IDC_VYR_LOGICAL_OUTPUT_UNAVAILABLE}, 12, 254,
+    // A list tall enough for 27 rows holds every output without scrolling on a small screen: five column pairs
+    // of the three-winding relays' 135, four of the two-winding relays' 99 with their wider names.
+    t.DialogSize(506, 358);
+    t.Custom(IDC_VYR_LOGICAL_OUTPUT_LIST, StatusList(m_screen.States())).At(8, 8, 490, 300);
+    AddLegend(t, {IDC_VYR_LOGICAL_OUTPUT_OFF, IDC_VYR_LOGICAL_OUTPUT_ON, IDC_VYR_LOGICAL_OUTPUT_UNAVAILABLE}, 12, 314,
               "De-energized", "Energized", "Unavailable");
-    t.Text(IDC_STATIC, "*   Sealed In Alarm").At(170, 256, 80, 9);
+    t.Text(IDC_STATIC, "*   Sealed In Alarm").At(170, 316, 80, 9);
 }
 
 void CVyrLogicalOutputStatus::RefreshScreen()

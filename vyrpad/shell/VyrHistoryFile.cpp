@@ -2,7 +2,6 @@
 
 #include "vyrpad/records/VyrModel.h"
 
-#include "quorel/common/FileText.h"
 #include "quorel/common/HistoryLineReader.h"
 
 #include <algorithm>
@@ -45,7 +44,8 @@ constexpr bool TypesInOrder()
 static_assert(TypesInOrder(), "one row per history type, in type order");
 
 // Writes the values of a record's lines: ", " between the values of a line, CR LF at its end; integers as "%ld",
-// reals as "%f" in the "C" form.
+// reals as "%f" in the "C" form; the date and time texts as the reader takes them back (control characters and
+// commas as blanks).
 class CLineWriter
 {
 public:
@@ -62,8 +62,8 @@ public:
     void Number(int32_t /*validity*/) { (*this)(m_nNumber); }
     void Texts(const char (&date)[kHistoryTextSize], const char (&time)[kHistoryTextSize])
     {
-        Put(FileText(std::string_view(date, strnlen(date, kHistoryTextSize - 1))));
-        Put(FileText(std::string_view(time, strnlen(time, kHistoryTextSize - 1))));
+        Put(HistoryLineText(date, CVyrHistoryFile::kTextLimit));
+        Put(HistoryLineText(time, CVyrHistoryFile::kTextLimit));
     }
     void EndLine()
     {

@@ -26,13 +26,9 @@ constexpr const char* kNames[kKindCount] = {"Operation Records", "Fault Summary"
 constexpr int kFaultRows = HistoryRows::kFaultRows;
 constexpr int kOperationRows = int(std::tuple_size_v<COperationArray>);
 
-template <size_t N> std::string FieldText(const char (&field)[N])
-{
-    return std::string(field, std::find(field, field + N, '\0'));
-}
-
 // Writes the values of a record's lines: ", " between the values of a line, CR LF at its end; integers as "%d",
-// reals as "%f" with six decimals, in the "C" form whatever the locale.
+// reals as "%f" with six decimals, in the "C" form whatever the locale; the date and time texts as the reader takes
+// them back (control characters and commas as blanks).
 class CLineWriter
 {
 public:
@@ -45,7 +41,7 @@ public:
         const auto result = std::to_chars(buffer, buffer + sizeof buffer, double(value), std::chars_format::fixed, 6);
         return Put(std::string(buffer, result.ec == std::errc() ? result.ptr : buffer));
     }
-    template <size_t N> CLineWriter& Text(const char (&field)[N]) { return Put(FieldText(field)); }
+    template <size_t N> CLineWriter& Text(const char (&field)[N]) { return Put(HistoryLineText(field, kTextLimit)); }
     void EndLine()
     {
         m_out << "\r\n";

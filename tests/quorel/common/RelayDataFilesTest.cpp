@@ -172,4 +172,20 @@ TEST(FileText, ControlCharactersOfRelayTextsBecomeBlanks)
     header.WriteHeader(out, "Operation Summary");
     EXPECT_EQ(out.str(), "Operation Summary"s + '\0' +
                              "\r\n1000\r\n831T\r\nV1.00\r\n?\r\n01/01/2000   00:00:00\r\nUNIT 2\r\n\r\n");
+
+    // An empty field is written as "?" too: an empty line would be read over, and every later field, the unit
+    // name included, would be read from the line after its own.
+    header.m_strCatalog.clear();
+    header.m_strFirmware = "V1.00";
+    header.m_strVersion.clear();
+    std::ostringstream empty;
+    header.WriteHeader(empty, "Operation Summary");
+    CHistoryTextHeader read;
+    std::istringstream in(empty.str());
+    ASSERT_TRUE(read.ReadHeader(in, "Operation Summary"));
+    EXPECT_EQ(read.m_strCatalog, "?");
+    EXPECT_EQ(read.m_strFirmware, "V1.00");
+    EXPECT_EQ(read.m_strVersion, "?");
+    EXPECT_EQ(read.m_strUnitName, "UNIT 2");
+    EXPECT_EQ(in.peek(), EOF);
 }

@@ -55,8 +55,10 @@ std::vector<CDialogRow> ElementsDialogRows()
         // The map editors' name columns: child windows without a caption, closed with their owner.
         {IDD_LOGICAL_INPUTS, "Logical inputs pane", false, false,
          Factory<CLogicalInputsPane>([](CQuorelDoc& doc) { return std::make_unique<CLogicalInputsPane>(doc); })},
+        // The outputs pane as the programmable outputs editor shows it: its column, the rows scrolled under it.
         {IDD_LOGICAL_OUTPUTS, "Logical outputs pane", false, false,
-         Factory<CLogicalOutputsPane>([](CQuorelDoc& doc) { return std::make_unique<CLogicalOutputsPane>(doc); })},
+         MapNamesFactory<CDefaultDocument>([](CDefaultDocument& state)
+                                           { return std::make_unique<CPgmOutputsDlg>(state.m_doc); })},
         // The programmable input maps: the editor and the two dialogs it opens (here on copies of their own).
         {IDD_PGM_INPUTS, "Programmable Inputs", true, true,
          Factory<CPgmInputsDlg>([](CQuorelDoc& doc) { return std::make_unique<CPgmInputsDlg>(doc); })},
@@ -64,11 +66,13 @@ std::vector<CDialogRow> ElementsDialogRows()
          Factory<CPgmInputFeedbacksDlg>([](CQuorelDoc& doc) { return std::make_unique<CPgmInputFeedbacksDlg>(doc); })},
         {IDD_PGM_INPUT_CONTROLS, "Programmable Inputs - Controls", true, true,
          Factory<CPgmInputControlsDlg>([](CQuorelDoc& doc) { return std::make_unique<CPgmInputControlsDlg>(doc); })},
-        // The output feedback and target maps, and the names column they show.
+        // The output feedback and target maps, and the names column they show (as the feedbacks map shows it: a
+        // window of its names area, the rows scrolled under it).
         {IDD_PGM_FEEDBACKS, "Programmable Outputs - Feedbacks", true, true,
          Factory<CPgmFeedbacksDlg>([](CQuorelDoc& doc) { return std::make_unique<CPgmFeedbacksDlg>(doc); })},
         {IDD_PGM_OUTPUT_NAMES, "Output names column", false, false,
-         Factory<COutputNamesColumn>([](CQuorelDoc&) { return std::make_unique<COutputNamesColumn>(); })},
+         MapNamesFactory<CDefaultDocument>([](CDefaultDocument& state)
+                                           { return std::make_unique<CPgmFeedbacksDlg>(state.m_doc); })},
         {IDD_PGM_TARGETS1, "Programmable Outputs - Targets 1", true, true,
          Factory<CPgmTargets1Dlg>([](CQuorelDoc& doc) { return std::make_unique<CPgmTargets1Dlg>(doc); })},
         {IDD_PGM_TARGETS2, "Programmable Outputs - Targets 2", true, true,

@@ -19,6 +19,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace
 {
 using testing::IsEmpty;
@@ -87,19 +89,10 @@ struct CNotYetFitting
 };
 constexpr CNotYetFitting kNotYetFitting[] = {
     {kProgramModule, 161}, // Overcurrent: 530 x 264 dialog units, against its template's 348 x 231
-    {kProgramModule, 190}, // Logical outputs pane: 66 x 475 dialog units, against its template's 52 x 475
-    {kProgramModule, 193}, // Output names column: 102 x 749 pixels
     {kProgramModule, 207}, // ULI/ULO Configuration page: 511 x 202 dialog units, against its template's 490 x 202
-    {kProgramModule, 252}, // Physical I/O: 491 x 250 dialog units, against its template's 490 x 231
-    {kProgramModule, 288}, // Physical I/O (six inputs): 329 x 250 dialog units, against its template's 329 x 229
     {kProgramModule, 310}, // DNP Level-2 Parameters page: 486 x 212 dialog units, against its template's 486 x 178
     {kProgramModule, 315}, // DNP Points Map: 843 x 426 pixels
-    {kPluginModule, 177},  // VYR logical inputs pane: 125 x 748 pixels
-    {kPluginModule, 190},  // VYR logical outputs pane: 102 x 748 pixels
-    {kPluginModule, 203},  // VYR Harmonic Restraint Records: 810 x 569 pixels
     {kPluginModule, 219},  // VYR Communications page: 523 x 221 dialog units, against its template's 490 x 209
-    {kPluginModule, 253},  // VYR Logical Output Status: 918 x 488 pixels
-    {kPluginModule, 280},  // VYR Differential Fault: 810 x 536 pixels
 };
 
 bool NotYetFitting(const CDialogRow& row)
@@ -108,6 +101,16 @@ bool NotYetFitting(const CDialogRow& row)
         if (row.m_strModule == window.m_pszModule && row.m_nTemplate == window.m_nTemplate)
             return true;
     return false;
+}
+
+// The logical outputs pane's template is 52 units wide, but the labels it makes at run time reach from 4 to 64:
+// its editor moves it into a column 67 units wide and shows it there. It is sized by its owner, not by its
+// template, and is checked as shown, against a small screen.
+std::optional<QSize> SizeToCheck(const CDialogRow& row)
+{
+    if (row.m_strModule == kProgramModule && row.m_nTemplate == 190)
+        return std::nullopt;
+    return TemplateSize(row.m_strModule, row.m_nTemplate);
 }
 
 // Mended: the VYR winding and ground overcurrent dialogs were 574 dialog units wide against their templates' 420,
@@ -121,7 +124,7 @@ TEST(DialogSweep, NoDialogIsLargerThanItsTemplateOrASmallScreen)
         std::unique_ptr<CDialogUnderTest> window = row.m_factory();
         const CDialogDescription description = DescribeDialog(row, *window);
         const std::vector<std::string> faults =
-            CheckDialogSize(description, TemplateSize(row.m_strModule, row.m_nTemplate));
+            CheckDialogSize(description, SizeToCheck(row));
         if (NotYetFitting(row))
             EXPECT_FALSE(faults.empty()) << "it fits now: take it off the list";
         else

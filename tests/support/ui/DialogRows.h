@@ -8,6 +8,10 @@
 
 #include "quorel/shell/QuorelDoc.h"
 
+#include "platform/ui/MapDialog.h"
+
+#include <QPointer>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -66,6 +70,53 @@ template <class T, class State, class Make> std::function<std::unique_ptr<CDialo
 {
     return [make] { return std::make_unique<CPluginDialog<T, State>>(make); };
 }
+
+// A programmable map's names pane as the map shows it. The pane holds a row for each of the map's 29 to 32
+// entries, more than a screen has room for; the map shows it through its names viewport, whose size its template
+// gives, and scrolls it by whole rows. So the map is opened (its template and its OnInitDialog) and that
+// viewport, with the pane inside at the top row, is taken out of it as a window of its own.
+template <class State> class CMapNamesAsShown : public CDialogUnderTest
+{
+public:
+    template <class Make> explicit CMapNamesAsShown(Make make) : m_pState(std::make_unique<State>())
+    {
+        m_pMap = make(*m_pState);
+        m_pMap->CreateControls();
+        m_pMap->InitDialog();
+        m_pView = m_pMap->NamesViewport();
+        m_pPane = dynamic_cast<CDialog*>(m_pView->Content());
+        const QSize shown = m_pView->size();
+        m_pView->setParent(nullptr);
+        m_pView->setFixedSize(shown);
+    }
+    ~CMapNamesAsShown() override
+    {
+        m_pMap.reset(); // its pane leaves the viewport with it
+        delete m_pView;
+    }
+    QWidget* Window() override { return m_pView; }
+    CDialog* Dialog() override { return m_pPane; }
+    std::vector<CDialog::CControl> Controls() override { return m_pPane->GetControls(); }
+
+private:
+    std::unique_ptr<State> m_pState; // made first, gone last
+    std::unique_ptr<CMapDialog> m_pMap;
+    QPointer<CMapViewport> m_pView;
+    CDialog* m_pPane = nullptr;
+};
+
+// make builds the map that shows the pane, from the state.
+template <class State, class Make> std::function<std::unique_ptr<CDialogUnderTest>()> MapNamesFactory(Make make)
+{
+    return [make] { return std::make_unique<CMapNamesAsShown<State>>(make); };
+}
+
+// The program's document at its defaults, for a window built on it without the registry's own document.
+struct CDefaultDocument
+{
+    CDefaultDocument() { m_doc.ResetToDefaults(); }
+    CQuorelDoc m_doc;
+};
 
 // A dialog that needs nothing beside it.
 struct CNoState

@@ -2,6 +2,7 @@
 #include "vyrpad/monitor/VyrLogicalOutputStatus.h"
 #include "vyrpad/monitor/VyrPhysicalIODlg.h"
 #include "vyrpad/monitor/model/MonitorIds.h"
+#include "vyrpad/records/VyrModel.h"
 #include "vyrpad/shell/VyrRelayState.h"
 
 #include "vyrpad/controls/VyrLampList.h"
@@ -10,6 +11,7 @@
 #include "tests/support/ui/ScriptedMessageBoxes.h"
 
 #include <QDir>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -127,6 +129,36 @@ TEST_F(VyrIoStatusDlgTest, PhysicalIOShowsTheRelaysNamesAndContactsAndRedrawsOnl
     m_manager.PollNextMonitor();
     EXPECT_THAT(m_relay.m_calls, IsEmpty());
     EXPECT_THAT(m_boxes.Texts(), IsEmpty());
+}
+
+// Every logical output's lamp on the one page, without scrolling, on a screen of 800 x 600: the two-winding
+// relays' 99 outputs have wider columns, the three-winding relays' 135 more of them.
+TEST_F(VyrIoStatusDlgTest, LogicalOutputStatusShowsEveryOutputOnOnePage)
+{
+    for (int nRelayType : {kModel6100XTwoWindings, kModel6100XThreeWindings})
+    {
+        SCOPED_TRACE(nRelayType);
+        m_relay.m_nRelayType = nRelayType;
+        CMonitorManager manager(m_relay, m_state);
+        manager.ShowLogicalOutputStatus();
+        CVyrMonitorDlg* pWindow = manager.GetWindow(CMonitorManager::kLogicalOutputStatus);
+        ASSERT_NE(pWindow, nullptr);
+        auto* list = pWindow->GetDlgItemAs<CVyrLampList>(IDC_VYR_LOGICAL_OUTPUT_LIST);
+        ASSERT_NE(list, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(pWindow));
+        const int nLast = (IsThreeWindingModel(nRelayType) ? 135 : 99) - 1;
+        const int nRows = list->RowsPerPage();
+        const int nLastStatus = 2 * (nLast / nRows) + 1;
+        EXPECT_EQ(list->EntryAt(nLast % nRows, nLastStatus), nLast);
+        EXPECT_EQ(list->columnCount(), nLastStatus + 1);
+        EXPECT_LE(list->columnViewportPosition(nLastStatus) + list->columnWidth(nLastStatus),
+                  list->viewport()->width());
+        EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+        EXPECT_LE(pWindow->width(), 800);
+        EXPECT_LE(pWindow->height(), 600);
+        IoStatusWaitUntilDrawn(*list);
+        IoStatusGrab(*pWindow, IsThreeWindingModel(nRelayType) ? "vyr-logical-outputs-3w" : "vyr-logical-outputs-2w");
+    }
 }
 
 TEST_F(VyrIoStatusDlgTest, LogicalOutputStatusReportsAFailedReadThroughTheFailureFlag)

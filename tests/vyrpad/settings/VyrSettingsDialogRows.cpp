@@ -105,10 +105,15 @@ std::vector<CDialogRow> VyrSettingsDialogRows()
          PluginFactory<vyr::CVyrInputFeedbackDlg, CVyrPgmMapsState>(
              [](CVyrPgmMapsState& state) { return std::make_unique<vyr::CVyrInputFeedbackDlg>(state.m_inputs); }),
          kPluginModule},
-        // The maps' name columns: child windows without a caption, closed with their owner.
+        // The maps' name columns: child windows without a caption, closed with their owner, shown as their maps
+        // show them (a window of the map's names area, the rows scrolled under it).
         {vyr::IDD_VYR_LOGICAL_INPUTS, "VYR logical inputs pane", false, false,
-         PluginFactory<vyr::CVyrLogicalInputsPane, CVyrPgmMapsState>(
-             [](CVyrPgmMapsState& state) { return std::make_unique<vyr::CVyrLogicalInputsPane>(state.m_inputs); }),
+         MapNamesFactory<CVyrSheetState>(
+             [](CVyrSheetState& state)
+             {
+                 return std::make_unique<vyr::CVyrPgmInputsDlg>(state.m_manager.Model().Records().m_pgmInputs,
+                                                                state.m_manager.State().GetRelayType());
+             }),
          kPluginModule},
         {vyr::IDD_VYR_PGM_OUTPUTS, "VYR Programmable Outputs", true, true,
          PluginFactory<vyr::CVyrPgmOutputsDlg, CVyrSheetState>(
@@ -124,8 +129,13 @@ std::vector<CDialogRow> VyrSettingsDialogRows()
              [](CVyrPgmMapsState& state) { return std::make_unique<vyr::CVyrOutputFeedbackDlg>(state.m_outputs); }),
          kPluginModule},
         {vyr::IDD_VYR_LOGICAL_OUTPUTS, "VYR logical outputs pane", false, false,
-         PluginFactory<vyr::CVyrLogicalOutputsPane, CVyrPgmMapsState>(
-             [](CVyrPgmMapsState& state) { return std::make_unique<vyr::CVyrLogicalOutputsPane>(state.m_outputs); }),
+         MapNamesFactory<CVyrSheetState>(
+             [](CVyrSheetState& state)
+             {
+                 return std::make_unique<vyr::CVyrPgmOutputsDlg>(state.m_manager.Model().Records().m_pgmOutputs,
+                                                                 state.m_manager.State().GetRelayType(),
+                                                                 state.m_manager.State().GetFirmwareVersion());
+             }),
          kPluginModule},
         {vyr::IDD_VYR_CONFIG_PAGE, "VYR Configuration page", true, false,
          PluginFactory<vyr::CVyrConfigPage, CVyrSheetState>(

@@ -290,6 +290,94 @@ TEST(VyrHistoryFileTest, WrongTruncatedOrGarbledFilesChangeNothing)
     }
 }
 
+// A file whose header and record texts hold control characters (damaged, or written from a relay that sent them)
+// reads them as the writer writes them, as blanks: saved again, it reads back to the same header and records and
+// writes the same bytes. A control byte before the catalog number does not hide the relay's third winding.
+TEST(VyrHistoryFileTest, ControlCharactersInAFileReadAsBlanksAndSaveAndReadBackTheSame)
+{
+    const std::string header = "1000\r\n\x01"
+                               "831T0402-61110\r\nV2.40\x9d\r\n3.01x\r\n07/14/2003   15:30:00\r\nXFMR\0\x02"
+                               "1\r\n\r\n"s;
+    struct CControlCase
+    {
+        int m_nType;
+        std::string m_strText;
+    };
+    const CControlCase cases[] = {
+        {kHistoryOperation, "VYR Operation Records\0\r\n"s + header +
+                                "2\r\n\r\n1, 57, 3, 14-Jul\b\b\b, \x7f"
+                                "15:30:12\x01, 100\r\n2, 58, 4, \b, \x01\x02, 0\r\n"},
+        {kHistorySummary, "VYR Operation Summary\0\r\n"s + header + "1, 2, 3, 4, 5, 6, 7\r\n8, 9, 10\r\n"},
+    };
+    for (const CControlCase& c : cases)
+    {
+        SCOPED_TRACE("type " + std::to_string(c.m_nType));
+        auto first = std::make_unique<CVyrHistoryRecords>();
+        CHistoryTextHeader firstHeader;
+        std::string error;
+        std::istringstream in(c.m_strText);
+        ASSERT_TRUE(CVyrHistoryFile::Read(in, c.m_nType, *first, firstHeader, error)) << error;
+        EXPECT_EQ(firstHeader.m_strCatalog, kThreeWindings);
+        EXPECT_EQ(firstHeader.m_strFirmware, "V2.40\x9d");
+        EXPECT_EQ(firstHeader.m_strUnitName, "XFMR  1");
+
+        const std::string saved = Written(c.m_nType, firstHeader, *first);
+        auto second = std::make_unique<CVyrHistoryRecords>();
+        CHistoryTextHeader secondHeader;
+        std::istringstream again(saved);
+        ASSERT_TRUE(CVyrHistoryFile::Read(again, c.m_nType, *second, secondHeader, error)) << error;
+        EXPECT_EQ(secondHeader.m_strCatalog, firstHeader.m_strCatalog);
+        EXPECT_EQ(secondHeader.m_strUnitName, firstHeader.m_strUnitName);
+        EXPECT_EQ(Written(c.m_nType, secondHeader, *second), saved);
+        if (c.m_nType == kHistorySummary)
+        {
+            EXPECT_EQ(first->m_counter.m_alCounter[9], 10);
+            EXPECT_EQ(second->m_counter.m_alCounter[9], 10);
+            continue;
+        }
+        for (const CVyrHistoryRecords* records : {first.get(), second.get()})
+        {
+            EXPECT_EQ(records->CountValid(kHistoryOperation), 2);
+            EXPECT_STREQ(records->m_aOperation[0].m_szDate, "14-Jul");
+            EXPECT_STREQ(records->m_aOperation[0].m_szTime, "15:30:12");
+            EXPECT_STREQ(records->m_aOperation[1].m_szDate, "");
+            EXPECT_STREQ(records->m_aOperation[1].m_szTime, "");
+            EXPECT_EQ(records->m_aOperation[0].m_nEventValue, 100);
+        }
+    }
+}
+
+// Relay texts that would break a line or split into two values are written with blanks in their place, so that the
+// file the program writes reads back as written instead of being refused or read into the wrong fields.
+TEST(VyrHistoryFileTest, RelayTextsWithLineEndsOrCommasAreWrittenSoThatTheyReadBack)
+{
+    auto records = Filled(2);
+    CVyrOperationRecord& o = records->m_aOperation[0];
+    o.m_nRecordNumber = 57, o.m_nEventCode = 3, o.m_nEventValue = 100;
+    std::strcpy(o.m_szDate, "14,Jul\r\n2003");
+    std::strcpy(o.m_szTime, "15:30\t12,3");
+    std::memset(records->m_aOperation[1].m_szTime, 'x', kHistoryTextSize); // a field without its 0 byte
+    CHistoryTextHeader header = Header(kTwoWindings);
+    header.m_strUnitName = "XFMR\r\n1";
+    const std::string text = Written(kHistoryOperation, header, *records);
+    const std::vector<std::string> lines = Lines(text);
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(lines[6], "XFMR  1");
+    EXPECT_EQ(lines[10], "1, 57, 3, 14 Jul  2003, 15:30 12 3, 100");
+
+    auto read = std::make_unique<CVyrHistoryRecords>();
+    CHistoryTextHeader readHeader = Header(kTwoWindings); // its time of writing is not read from the file
+    std::string error;
+    std::istringstream in(text);
+    ASSERT_TRUE(CVyrHistoryFile::Read(in, kHistoryOperation, *read, readHeader, error)) << error;
+    EXPECT_EQ(readHeader.m_strUnitName, "XFMR  1");
+    EXPECT_STREQ(read->m_aOperation[0].m_szDate, "14 Jul  2003");
+    EXPECT_STREQ(read->m_aOperation[0].m_szTime, "15:30 12 3");
+    EXPECT_EQ(read->m_aOperation[0].m_nEventValue, 100);
+    EXPECT_EQ(std::string(read->m_aOperation[1].m_szTime), std::string(CVyrHistoryFile::kTextLimit, 'x'));
+    EXPECT_EQ(Written(kHistoryOperation, readHeader, *read), text);
+}
+
 TEST(VyrHistoryFileTest, AListLongerThanTheRecordsHeldKeepsTheFirstOnes)
 {
     auto original = Filled(kHistoryRecords);

@@ -314,6 +314,57 @@ TEST(HistoryFilesTest, ReadersTakeLfTrimTheTimeTextAndCutLongListsAndTexts)
     EXPECT_EQ(PresentOperations(*operations), 256);
 }
 
+// Control characters and commas in the date and time texts are blanks both ways: a relay text with a line end or a
+// comma is written so that the file reads back as written (it was refused), and a file with control characters in
+// its header and texts reads as the file written with blanks would, and saves and reads back the same.
+TEST(HistoryFilesTest, ControlCharactersAndCommasInTextsAreBlanksWrittenAndRead)
+{
+    auto written = Operations(2);
+    std::strcpy((*written)[0].m_szDate, "05 Jun\r\n2003");
+    std::strcpy((*written)[0].m_szTime, "14:05,09\t123");
+    std::memset((*written)[1].m_szDate, '7', kHistoryTextSize); // a field without its 0 byte
+    const std::string text = OperationsText(*written, false);
+    EXPECT_NE(text.find("\r\n2\r\n\r\n1, 42, 22, 05 Jun  2003, 14:05 09 123, 0\r\n"
+                        "2, 43, 22, 777777777777777, 14:05:09.123, 0\r\n"),
+              std::string::npos);
+    auto read = EmptyOperations();
+    CHistoryTextHeader header = Header(); // its time of writing is not read from the file
+    std::string error;
+    std::istringstream in(text);
+    ASSERT_TRUE(ReadOperationRecords(in, header, *read, error)) << error;
+    EXPECT_STREQ((*read)[0].m_szDate, "05 Jun  2003");
+    EXPECT_STREQ((*read)[0].m_szTime, "14:05 09 123");
+    EXPECT_EQ(std::string((*read)[1].m_szDate), std::string(kTextLimit, '7'));
+    EXPECT_EQ(OperationsText(*read, false), text);
+
+    const std::string damaged = std::string("Operation Records") + '\0' +
+                                "\r\n1000\r\n\x02"
+                                "CAT-01\r\nV5.20\x01\r\n4.35\r\n06/05/2003   14:05:09\r\nFEEDER\x7f"
+                                "1\r\n\r\n1\r\n\r\n1, 42, 22, \x01"
+                                "05 Jun 2003\b\b, 14:05:09.123\x1b, 0\r\n";
+    auto first = EmptyOperations();
+    CHistoryTextHeader firstHeader = Header();
+    firstHeader.m_strCatalog = firstHeader.m_strFirmware = firstHeader.m_strUnitName = "before";
+    std::istringstream damagedIn(damaged);
+    ASSERT_TRUE(ReadOperationRecords(damagedIn, firstHeader, *first, error)) << error;
+    EXPECT_EQ(firstHeader.m_strCatalog, "CAT-01");
+    EXPECT_EQ(firstHeader.m_strFirmware, "V5.20");
+    EXPECT_EQ(firstHeader.m_strUnitName, "FEEDER 1");
+    EXPECT_STREQ((*first)[0].m_szDate, "05 Jun 2003");
+    EXPECT_STREQ((*first)[0].m_szTime, "14:05:09.123");
+    // Saved, it is the file of the same record without control characters, and reads back to the same.
+    std::ostringstream saved;
+    WriteOperationRecords(saved, firstHeader, *first, false);
+    EXPECT_EQ(saved.str(), OperationsText(*Operations(1), false));
+    auto second = EmptyOperations();
+    CHistoryTextHeader secondHeader = Header();
+    std::istringstream savedIn(saved.str());
+    ASSERT_TRUE(ReadOperationRecords(savedIn, secondHeader, *second, error)) << error;
+    EXPECT_STREQ((*second)[0].m_szDate, (*first)[0].m_szDate);
+    EXPECT_STREQ((*second)[0].m_szTime, (*first)[0].m_szTime);
+    EXPECT_EQ(PresentOperations(*second), 1);
+}
+
 // A document's files on disk: written through a temporary file, read from a regular file only.
 struct DocumentFileFixture : testing::Test
 {
@@ -330,7 +381,8 @@ struct DocumentFileFixture : testing::Test
     ~DocumentFileFixture() override { std::filesystem::remove_all(m_folder); }
     std::string Path(const char* name) const { return m_folder + "/" + name; }
 
-    std::string m_folder = [] {
+    std::string m_folder = []
+    {
         std::string pattern = (std::filesystem::temp_directory_path() / "historyfiles.XXXXXX").string();
         return std::string(::mkdtemp(pattern.data()));
     }();
