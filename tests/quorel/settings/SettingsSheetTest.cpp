@@ -155,6 +155,7 @@ TEST_F(SettingsSheetTest, IconsFollowThePageStatesAndAGroupTheRelayLacksIsDisabl
     EXPECT_EQ(m_doc.m_model.m_anTabState[kTabDfrWaveCapture], kDataNotAvailable);
     ASSERT_TRUE(QDir().mkpath(QUOREL_TEST_ARTIFACTS));
     Tabs().grab().save(QString(QUOREL_TEST_ARTIFACTS) + "/settings-sheet-tab-icons.png");
+    m_view.grab().save(QString(QUOREL_TEST_ARTIFACTS) + "/settings-sheet-icons.png"); // the README's picture
 
     m_doc.m_model.m_anTabState[kTabAlarms] = kDataFromRelay;
     m_doc.m_nActiveGroup = CQuorelDoc::kActiveAlternate1;
