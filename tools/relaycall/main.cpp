@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -62,6 +63,12 @@ int OpenRelayPort(const CCallOptions& options, std::string& error)
 
 int main(int argc, char** argv)
 {
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h")
+        {
+            std::fputs(CallUsage().c_str(), stdout);
+            return 0;
+        }
     CCallOptions options;
     std::string error;
     if (!ParseCallOptions(std::vector<std::string>(argv + 1, argv + argc), options, error))

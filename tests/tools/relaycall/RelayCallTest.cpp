@@ -169,6 +169,14 @@ TEST(RelayCallTest, ResetReachesTheRelay)
     EXPECT_EQ(unit->Control().m_nTargetResets, 1);
 }
 
+// It used to take --help for an option without its value and say so before the usage.
+TEST(RelayCallTest, HelpPrintsTheUsageAlone)
+{
+    const CRelayCallRun run = RunRelayCall({"--help"});
+    EXPECT_EQ(run.m_nExit, 0);
+    EXPECT_TRUE(run.m_strOut.starts_with("usage: relaycall")) << run.m_strOut;
+}
+
 TEST(RecordMembersTest, SetsMembersByNameAndPrintsThemAll)
 {
     int32_t count = 0;
