@@ -161,6 +161,15 @@ if(QUOREL_FAST_LINK)
   endif()
 endif()
 
+# Debug information: the default build (RelWithDebInfo, -O2) keeps line tables and function names (-g1), which is
+# what back traces, profilers and sanitizer reports need; the full information (-g: local variables and types in
+# the debugger) costs a third of the compile time of a cold build, more in the test programs' large files.
+# -DQUOREL_FULL_DEBUG_INFO=ON brings it back, as does a Debug build.
+option(QUOREL_FULL_DEBUG_INFO "Full debug information (-g) in the optimised build" OFF)
+if(NOT QUOREL_FULL_DEBUG_INFO)
+  add_compile_options($<$<CONFIG:RelWithDebInfo>:-g1>)
+endif()
+
 # Precompiled headers (off unless asked for): four shared headers (plain C++; with Qt; for tests; for tests with
 # Qt), each compiled once by a small host target and reused by every target whose sources see the same libraries.
 # A target's kind is read from what it links, so a new folder needs nothing of its own. A precompiled header is
