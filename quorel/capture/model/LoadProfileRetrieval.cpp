@@ -1,19 +1,15 @@
 #include "LoadProfileRetrieval.h"
 
+#include "quorel/common/RecordField.h"
 #include "quorel/control/model/RelayOperation.h"
 #include "quorel/link/ProtocolBinding.h"
 #include "resources/quorel/Resource.h"
 
 #include "platform/ResourceModule.h"
 
-#include <cstring>
 
 namespace
 {
-template <size_t N> std::string LoadProfileFieldText(const char (&field)[N])
-{
-    return std::string(field, strnlen(field, N));
-}
 static_assert(CLoadProfile::kColumns == LoadProfileFile::kChannels);
 
 // The KZR relay's load-profile frames through the protocol library, into the retrieval's record.
@@ -28,14 +24,14 @@ public:
         m_profile.m_nHeaderChoice = bLastOnly ? 1 : 0;
         return ProtoReportLoadProfileHead(&m_profile) != 0;
     }
-    std::string UnitName() const override { return LoadProfileFieldText(m_profile.m_szUnitName); }
+    std::string UnitName() const override { return RecordFieldText(m_profile.m_szUnitName); }
     std::string FirstBlockTime() const override { return CLoadProfileRetrieval::FirstBlockText(m_profile); }
     int GetNextLoadProfile() override { return ProtoGetNextLoadProfile(&m_profile); }
     int BlockValueBytes() const override { return m_profile.m_nLastByteCount; }
     int RecordCapacity() const override { return CLoadProfile::kRows; }
     std::string RecordTime(int nRecord) const override
     {
-        return LoadProfileFieldText(m_profile.m_aszRowTime[nRecord]);
+        return RecordFieldText(m_profile.m_aszRowTime[nRecord]);
     }
     const CRecordValues& RecordValues(int nRecord) const override { return m_profile.m_aalValue[nRecord]; }
 
@@ -48,7 +44,7 @@ constexpr size_t kLoadProfileTimeDigits = 10;
 
 std::string CLoadProfileRetrieval::FirstBlockText(const CLoadProfile& profile)
 {
-    const std::string text = LoadProfileFieldText(profile.m_szStartText);
+    const std::string text = RecordFieldText(profile.m_szStartText);
     // Only the year can be longer than two digits; its last two are the file's.
     return text.size() > kLoadProfileTimeDigits ? text.substr(text.size() - kLoadProfileTimeDigits) : text;
 }

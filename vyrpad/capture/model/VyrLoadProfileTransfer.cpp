@@ -4,16 +4,12 @@
 
 #include "resources/vyrpad/Resource.h"
 
-#include <cstring>
+#include "quorel/common/RecordField.h"
 
 namespace vyr
 {
 namespace
 {
-template <size_t N> std::string VyrProfileFieldText(const char (&field)[N])
-{
-    return std::string(field, strnlen(field, N));
-}
 static_assert(CLoadProfile::kColumns == LoadProfileFile::kChannels);
 
 // The VYR relay's load-profile frames through the plug-in's relay, into the transfer's record.
@@ -28,12 +24,12 @@ public:
         m_record.m_nHeaderChoice = bLastOnly ? 1 : 0;
         return m_relay.ReportLoadProfileHead(&m_record) != 0;
     }
-    std::string UnitName() const override { return VyrProfileFieldText(m_record.m_szUnitName); }
-    std::string FirstBlockTime() const override { return VyrProfileFieldText(m_record.m_szStartText); }
+    std::string UnitName() const override { return RecordFieldText(m_record.m_szUnitName); }
+    std::string FirstBlockTime() const override { return RecordFieldText(m_record.m_szStartText); }
     int GetNextLoadProfile() override { return m_relay.GetNextLoadProfile(&m_record); }
     int BlockValueBytes() const override { return m_record.m_nValueByteCount; }
     int RecordCapacity() const override { return CLoadProfile::kLines; }
-    std::string RecordTime(int nRecord) const override { return VyrProfileFieldText(m_record.m_aszLineTime[nRecord]); }
+    std::string RecordTime(int nRecord) const override { return RecordFieldText(m_record.m_aszLineTime[nRecord]); }
     const CRecordValues& RecordValues(int nRecord) const override { return m_record.m_aalValue[nRecord]; }
 
 private:
