@@ -1,5 +1,9 @@
 #include "TransferDlg.h"
 
+#include "MessageBoxService.h"
+
+#include "platform/ReplacingFile.h"
+
 #include <QCoreApplication>
 
 bool CTransferDlg::ShowForTransfer()
@@ -27,4 +31,19 @@ void CTransferDlg::OnCancel()
         m_bCancelRequested = true;
     else
         CDialog::OnCancel();
+}
+
+bool CTransferDlg::KeepReadText(CReplacingFile& file, bool bKeep, const std::string& text)
+{
+    if (!bKeep)
+    {
+        file.Abandon();
+        return true;
+    }
+    if (!file.Write(text.data(), text.size()) || !file.Commit())
+    {
+        MessageBox(file.ErrorText(), {}, MB_OK, this);
+        return false;
+    }
+    return true;
 }

@@ -108,16 +108,8 @@ int CLoadProfileDlg::StartRetrieval(int nMode)
     m_bRetrieving = 0;
 
     // A retrieval that got the header leaves its lines; one that read nothing leaves no file.
-    if (CLoadProfileRetrieval::KeepsFile(outcome.m_eResult))
-    {
-        if (!m_outFile.Write(text.data(), text.size()) || !m_outFile.Commit())
-        {
-            MessageBox(m_outFile.ErrorText(), {}, MB_OK, this);
-            return 0;
-        }
-    }
-    else
-        m_outFile.Abandon();
+    if (!KeepReadText(m_outFile, CLoadProfileRetrieval::KeepsFile(outcome.m_eResult), text))
+        return 0;
     MessageBox(CLoadProfileRetrieval::ResultText(outcome), {}, MB_OK, this);
     return 0;
 }

@@ -118,16 +118,8 @@ bool CProgCurveTransferDlg::GetCurveFromRelay()
 
     // What was read goes to the file; a cancel keeps the lines written before it. A read that gave nothing
     // leaves no file behind.
-    if (!text.empty())
-    {
-        if (!m_outFile.Write(text.data(), text.size()) || !m_outFile.Commit())
-        {
-            MessageBox(m_outFile.ErrorText(), {}, MB_OK, this);
-            return false;
-        }
-    }
-    else
-        m_outFile.Abandon();
+    if (!KeepReadText(m_outFile, !text.empty(), text))
+        return false;
     Tell(eResult);
     return eResult == CCurveTransfer::kDone;
 }

@@ -96,16 +96,8 @@ void CVyrLoadProfileDlg::StartRetrieval(int nLastOnly)
     SetTransferring(false);
 
     // A retrieval that got the header leaves its lines; one that read nothing leaves no file.
-    if (CVyrLoadProfileTransfer::KeepsFile(eResult))
-    {
-        if (!m_outFile.Write(text.data(), text.size()) || !m_outFile.Commit())
-        {
-            MessageBox(m_outFile.ErrorText(), {}, MB_OK, this);
-            return;
-        }
-    }
-    else
-        m_outFile.Abandon();
+    if (!KeepReadText(m_outFile, CVyrLoadProfileTransfer::KeepsFile(eResult), text))
+        return;
     MessageBox(CVyrLoadProfileTransfer::ResultText(eResult, &LoadVyrString), {}, MB_OK, this);
 }
 } // namespace vyr

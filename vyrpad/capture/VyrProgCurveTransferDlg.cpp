@@ -110,17 +110,10 @@ bool CVyrProgCurveTransferDlg::GetCurveFromRelay()
         transfer.GetCurveFromRelay(m_nCurve, text, [this](const std::string& progress) { return Poll(progress); });
     SetTransferring(false);
 
-    // What was read goes to the file; a cancel keeps the lines written before it.
-    if (!text.empty())
-    {
-        if (!m_outFile.Write(text.data(), text.size()) || !m_outFile.Commit())
-        {
-            MessageBox(m_outFile.ErrorText(), {}, MB_OK, this);
-            return false;
-        }
-    }
-    else
-        m_outFile.Abandon();
+    // What was read goes to the file; a cancel keeps the lines written before it. A read that gave nothing
+    // leaves no file behind.
+    if (!KeepReadText(m_outFile, !text.empty(), text))
+        return false;
     Tell(eResult);
     return eResult == CVyrCurveTransfer::kDone;
 }
