@@ -1,5 +1,7 @@
 #include "TransferDlg.h"
 
+#include "DataFolder.h"
+#include "FileChooser.h"
 #include "MessageBoxService.h"
 
 #include "platform/ReplacingFile.h"
@@ -46,4 +48,16 @@ bool CTransferDlg::KeepReadText(CReplacingFile& file, bool bKeep, const std::str
         return false;
     }
     return true;
+}
+
+std::optional<std::string> CTransferDlg::ChooseTransferFile(bool bOpen, const std::string& filter,
+                                                            const std::string& defExt)
+{
+    CFileChoice choice;
+    choice.m_bOpen = bOpen;
+    choice.m_strFilter = filter;
+    choice.m_strDefExt = defExt;
+    choice.m_strFileName = "Untitled";
+    choice.m_strFolder = DataFolder();
+    return ChooseFile(choice);
 }

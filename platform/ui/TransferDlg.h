@@ -2,6 +2,7 @@
 
 #include "Dialog.h"
 
+#include <optional>
 #include <string>
 
 class CReplacingFile;
@@ -30,6 +31,10 @@ protected:
     // committed (a cancelled read keeps what came before the cancel); otherwise no file is left. False, once the
     // file's error was shown, when the file could not be written.
     bool KeepReadText(CReplacingFile& file, bool bKeep, const std::string& text);
+    // The file chooser of a transfer's file (an open dialog when bOpen), offering "Untitled" in the data folder;
+    // empty when the user cancelled.
+    static std::optional<std::string> ChooseTransferFile(bool bOpen, const std::string& filter,
+                                                         const std::string& defExt);
 
 private:
     bool m_bTransferring = false;

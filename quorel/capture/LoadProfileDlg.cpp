@@ -7,9 +7,7 @@
 
 #include "platform/ResourceModule.h"
 #include "platform/ui/ControlStyles.h"
-#include "platform/ui/DataFolder.h"
 #include "platform/ui/DialogTemplate.h"
-#include "platform/ui/FileChooser.h"
 #include "platform/ui/MessageBoxService.h"
 
 namespace
@@ -60,13 +58,8 @@ void CLoadProfileDlg::ShowStatus(const std::string& text)
 
 bool CLoadProfileDlg::SelectOutputFile()
 {
-    CFileChoice choice;
-    choice.m_bOpen = false;
-    choice.m_strFilter = LoadString(IDS_LOAD_PROFILE_FILTER);
-    choice.m_strDefExt = LoadString(IDS_LOAD_PROFILE_EXT);
-    choice.m_strFileName = "Untitled";
-    choice.m_strFolder = DataFolder();
-    const std::optional<std::string> path = ChooseFile(choice);
+    const std::optional<std::string> path =
+        ChooseTransferFile(false, LoadString(IDS_LOAD_PROFILE_FILTER), LoadString(IDS_LOAD_PROFILE_EXT));
     if (!path)
         return false;
     m_strPath = *path;

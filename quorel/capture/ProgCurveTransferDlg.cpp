@@ -10,9 +10,7 @@
 #include "platform/RegularFile.h"
 #include "platform/ResourceModule.h"
 #include "platform/ui/ControlStyles.h"
-#include "platform/ui/DataFolder.h"
 #include "platform/ui/DialogTemplate.h"
-#include "platform/ui/FileChooser.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/WaitCursor.h"
@@ -46,13 +44,8 @@ CCurveTransfer::EDirection CProgCurveTransferDlg::Direction() const
 
 bool CProgCurveTransferDlg::SelectCurveFile(bool bOpen)
 {
-    CFileChoice choice;
-    choice.m_bOpen = bOpen;
-    choice.m_strFilter = LoadString(IDS_CURVE_FILTER);
-    choice.m_strDefExt = LoadString(IDS_CURVE_EXT);
-    choice.m_strFileName = "Untitled";
-    choice.m_strFolder = DataFolder();
-    const std::optional<std::string> path = ChooseFile(choice);
+    const std::optional<std::string> path =
+        ChooseTransferFile(bOpen, LoadString(IDS_CURVE_FILTER), LoadString(IDS_CURVE_EXT));
     if (!path)
         return false;
     m_strFilePath = *path;

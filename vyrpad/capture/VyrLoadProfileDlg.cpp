@@ -9,9 +9,7 @@
 #include "resources/vyrpad/VyrpadResources.h"
 
 #include "platform/ui/ControlStyles.h"
-#include "platform/ui/DataFolder.h"
 #include "platform/ui/DialogTemplate.h"
-#include "platform/ui/FileChooser.h"
 #include "platform/ui/MessageBoxService.h"
 
 namespace vyr
@@ -55,13 +53,8 @@ void CVyrLoadProfileDlg::ShowHeadline(const std::string& text)
 
 bool CVyrLoadProfileDlg::SelectOutputFile()
 {
-    CFileChoice choice;
-    choice.m_bOpen = false;
-    choice.m_strFilter = LoadVyrString(IDS_LOAD_PROFILE_FILTER);
-    choice.m_strDefExt = LoadVyrString(IDS_LOAD_PROFILE_EXT);
-    choice.m_strFileName = "Untitled";
-    choice.m_strFolder = DataFolder();
-    const std::optional<std::string> path = ChooseFile(choice);
+    const std::optional<std::string> path =
+        ChooseTransferFile(false, LoadVyrString(IDS_LOAD_PROFILE_FILTER), LoadVyrString(IDS_LOAD_PROFILE_EXT));
     if (!path)
         return false;
     if (!m_outFile.Create(*path))

@@ -11,9 +11,7 @@
 
 #include "platform/RegularFile.h"
 #include "platform/ui/ControlStyles.h"
-#include "platform/ui/DataFolder.h"
 #include "platform/ui/DialogTemplate.h"
-#include "platform/ui/FileChooser.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/WaitCursor.h"
@@ -43,13 +41,8 @@ bool CVyrProgCurveTransferDlg::OnInitDialog()
 
 bool CVyrProgCurveTransferDlg::SelectCurveFile(bool bOpen)
 {
-    CFileChoice choice;
-    choice.m_bOpen = bOpen;
-    choice.m_strFilter = LoadVyrString(IDS_CURVE_FILTER);
-    choice.m_strDefExt = LoadVyrString(IDS_CURVE_EXT);
-    choice.m_strFileName = "Untitled";
-    choice.m_strFolder = DataFolder();
-    const std::optional<std::string> path = ChooseFile(choice);
+    const std::optional<std::string> path =
+        ChooseTransferFile(bOpen, LoadVyrString(IDS_CURVE_FILTER), LoadVyrString(IDS_CURVE_EXT));
     if (!path)
         return false;
     m_strFilePath = *path;
