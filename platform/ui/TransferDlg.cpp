@@ -1,5 +1,11 @@
 #include "TransferDlg.h"
 
+#include "DataFolder.h"
+#include "FileChooser.h"
+#include "MessageBoxService.h"
+
+#include "platform/ReplacingFile.h"
+
 #include <QCoreApplication>
 
 bool CTransferDlg::ShowForTransfer()
@@ -27,4 +33,31 @@ void CTransferDlg::OnCancel()
         m_bCancelRequested = true;
     else
         CDialog::OnCancel();
+}
+
+bool CTransferDlg::KeepReadText(CReplacingFile& file, bool bKeep, const std::string& text)
+{
+    if (!bKeep)
+    {
+        file.Abandon();
+        return true;
+    }
+    if (!file.Write(text.data(), text.size()) || !file.Commit())
+    {
+        MessageBox(file.ErrorText(), {}, MB_OK, this);
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> CTransferDlg::ChooseTransferFile(bool bOpen, const std::string& filter,
+                                                            const std::string& defExt)
+{
+    CFileChoice choice;
+    choice.m_bOpen = bOpen;
+    choice.m_strFilter = filter;
+    choice.m_strDefExt = defExt;
+    choice.m_strFileName = "Untitled";
+    choice.m_strFolder = DataFolder();
+    return ChooseFile(choice);
 }

@@ -2,6 +2,11 @@
 
 #include "Dialog.h"
 
+#include <optional>
+#include <string>
+
+class CReplacingFile;
+
 // The base of the small progress windows of long relay transfers that both families show (curve transfer, load
 // profile): the window is shown while the transfer runs inside the menu command, blocks the other windows so
 // that no second command starts under it, and lets the user act between the transfer's steps. Its Cancel button
@@ -22,6 +27,14 @@ public:
 
 protected:
     void OnCancel() override;
+    // Ends the file a read from the relay was to fill: when bKeep, text is written into file and the file
+    // committed (a cancelled read keeps what came before the cancel); otherwise no file is left. False, once the
+    // file's error was shown, when the file could not be written.
+    bool KeepReadText(CReplacingFile& file, bool bKeep, const std::string& text);
+    // The file chooser of a transfer's file (an open dialog when bOpen), offering "Untitled" in the data folder;
+    // empty when the user cancelled.
+    static std::optional<std::string> ChooseTransferFile(bool bOpen, const std::string& filter,
+                                                         const std::string& defExt);
 
 private:
     bool m_bTransferring = false;

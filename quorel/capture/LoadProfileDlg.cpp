@@ -7,9 +7,7 @@
 
 #include "platform/ResourceModule.h"
 #include "platform/ui/ControlStyles.h"
-#include "platform/ui/DataFolder.h"
 #include "platform/ui/DialogTemplate.h"
-#include "platform/ui/FileChooser.h"
 #include "platform/ui/MessageBoxService.h"
 
 namespace
@@ -60,13 +58,8 @@ void CLoadProfileDlg::ShowStatus(const std::string& text)
 
 bool CLoadProfileDlg::SelectOutputFile()
 {
-    CFileChoice choice;
-    choice.m_bOpen = false;
-    choice.m_strFilter = LoadString(IDS_LOAD_PROFILE_FILTER);
-    choice.m_strDefExt = LoadString(IDS_LOAD_PROFILE_EXT);
-    choice.m_strFileName = "Untitled";
-    choice.m_strFolder = DataFolder();
-    const std::optional<std::string> path = ChooseFile(choice);
+    const std::optional<std::string> path =
+        ChooseTransferFile(false, LoadString(IDS_LOAD_PROFILE_FILTER), LoadString(IDS_LOAD_PROFILE_EXT));
     if (!path)
         return false;
     m_strPath = *path;
@@ -108,16 +101,8 @@ int CLoadProfileDlg::StartRetrieval(int nMode)
     m_bRetrieving = 0;
 
     // A retrieval that got the header leaves its lines; one that read nothing leaves no file.
-    if (CLoadProfileRetrieval::KeepsFile(outcome.m_eResult))
-    {
-        if (!m_outFile.Write(text.data(), text.size()) || !m_outFile.Commit())
-        {
-            MessageBox(m_outFile.ErrorText(), {}, MB_OK, this);
-            return 0;
-        }
-    }
-    else
-        m_outFile.Abandon();
+    if (!KeepReadText(m_outFile, CLoadProfileRetrieval::KeepsFile(outcome.m_eResult), text))
+        return 0;
     MessageBox(CLoadProfileRetrieval::ResultText(outcome), {}, MB_OK, this);
     return 0;
 }

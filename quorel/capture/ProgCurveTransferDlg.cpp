@@ -10,9 +10,7 @@
 #include "platform/RegularFile.h"
 #include "platform/ResourceModule.h"
 #include "platform/ui/ControlStyles.h"
-#include "platform/ui/DataFolder.h"
 #include "platform/ui/DialogTemplate.h"
-#include "platform/ui/FileChooser.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/WaitCursor.h"
@@ -46,13 +44,8 @@ CCurveTransfer::EDirection CProgCurveTransferDlg::Direction() const
 
 bool CProgCurveTransferDlg::SelectCurveFile(bool bOpen)
 {
-    CFileChoice choice;
-    choice.m_bOpen = bOpen;
-    choice.m_strFilter = LoadString(IDS_CURVE_FILTER);
-    choice.m_strDefExt = LoadString(IDS_CURVE_EXT);
-    choice.m_strFileName = "Untitled";
-    choice.m_strFolder = DataFolder();
-    const std::optional<std::string> path = ChooseFile(choice);
+    const std::optional<std::string> path =
+        ChooseTransferFile(bOpen, LoadString(IDS_CURVE_FILTER), LoadString(IDS_CURVE_EXT));
     if (!path)
         return false;
     m_strFilePath = *path;
@@ -118,16 +111,8 @@ bool CProgCurveTransferDlg::GetCurveFromRelay()
 
     // What was read goes to the file; a cancel keeps the lines written before it. A read that gave nothing
     // leaves no file behind.
-    if (!text.empty())
-    {
-        if (!m_outFile.Write(text.data(), text.size()) || !m_outFile.Commit())
-        {
-            MessageBox(m_outFile.ErrorText(), {}, MB_OK, this);
-            return false;
-        }
-    }
-    else
-        m_outFile.Abandon();
+    if (!KeepReadText(m_outFile, !text.empty(), text))
+        return false;
     Tell(eResult);
     return eResult == CCurveTransfer::kDone;
 }

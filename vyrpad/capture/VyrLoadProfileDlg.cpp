@@ -9,9 +9,7 @@
 #include "resources/vyrpad/VyrpadResources.h"
 
 #include "platform/ui/ControlStyles.h"
-#include "platform/ui/DataFolder.h"
 #include "platform/ui/DialogTemplate.h"
-#include "platform/ui/FileChooser.h"
 #include "platform/ui/MessageBoxService.h"
 
 namespace vyr
@@ -55,13 +53,8 @@ void CVyrLoadProfileDlg::ShowHeadline(const std::string& text)
 
 bool CVyrLoadProfileDlg::SelectOutputFile()
 {
-    CFileChoice choice;
-    choice.m_bOpen = false;
-    choice.m_strFilter = LoadVyrString(IDS_LOAD_PROFILE_FILTER);
-    choice.m_strDefExt = LoadVyrString(IDS_LOAD_PROFILE_EXT);
-    choice.m_strFileName = "Untitled";
-    choice.m_strFolder = DataFolder();
-    const std::optional<std::string> path = ChooseFile(choice);
+    const std::optional<std::string> path =
+        ChooseTransferFile(false, LoadVyrString(IDS_LOAD_PROFILE_FILTER), LoadVyrString(IDS_LOAD_PROFILE_EXT));
     if (!path)
         return false;
     if (!m_outFile.Create(*path))
@@ -96,16 +89,8 @@ void CVyrLoadProfileDlg::StartRetrieval(int nLastOnly)
     SetTransferring(false);
 
     // A retrieval that got the header leaves its lines; one that read nothing leaves no file.
-    if (CVyrLoadProfileTransfer::KeepsFile(eResult))
-    {
-        if (!m_outFile.Write(text.data(), text.size()) || !m_outFile.Commit())
-        {
-            MessageBox(m_outFile.ErrorText(), {}, MB_OK, this);
-            return;
-        }
-    }
-    else
-        m_outFile.Abandon();
+    if (!KeepReadText(m_outFile, CVyrLoadProfileTransfer::KeepsFile(eResult), text))
+        return;
     MessageBox(CVyrLoadProfileTransfer::ResultText(eResult, &LoadVyrString), {}, MB_OK, this);
 }
 } // namespace vyr

@@ -11,9 +11,7 @@
 
 #include "platform/RegularFile.h"
 #include "platform/ui/ControlStyles.h"
-#include "platform/ui/DataFolder.h"
 #include "platform/ui/DialogTemplate.h"
-#include "platform/ui/FileChooser.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/WaitCursor.h"
@@ -43,13 +41,8 @@ bool CVyrProgCurveTransferDlg::OnInitDialog()
 
 bool CVyrProgCurveTransferDlg::SelectCurveFile(bool bOpen)
 {
-    CFileChoice choice;
-    choice.m_bOpen = bOpen;
-    choice.m_strFilter = LoadVyrString(IDS_CURVE_FILTER);
-    choice.m_strDefExt = LoadVyrString(IDS_CURVE_EXT);
-    choice.m_strFileName = "Untitled";
-    choice.m_strFolder = DataFolder();
-    const std::optional<std::string> path = ChooseFile(choice);
+    const std::optional<std::string> path =
+        ChooseTransferFile(bOpen, LoadVyrString(IDS_CURVE_FILTER), LoadVyrString(IDS_CURVE_EXT));
     if (!path)
         return false;
     m_strFilePath = *path;
@@ -110,17 +103,10 @@ bool CVyrProgCurveTransferDlg::GetCurveFromRelay()
         transfer.GetCurveFromRelay(m_nCurve, text, [this](const std::string& progress) { return Poll(progress); });
     SetTransferring(false);
 
-    // What was read goes to the file; a cancel keeps the lines written before it.
-    if (!text.empty())
-    {
-        if (!m_outFile.Write(text.data(), text.size()) || !m_outFile.Commit())
-        {
-            MessageBox(m_outFile.ErrorText(), {}, MB_OK, this);
-            return false;
-        }
-    }
-    else
-        m_outFile.Abandon();
+    // What was read goes to the file; a cancel keeps the lines written before it. A read that gave nothing
+    // leaves no file behind.
+    if (!KeepReadText(m_outFile, !text.empty(), text))
+        return false;
     Tell(eResult);
     return eResult == CVyrCurveTransfer::kDone;
 }

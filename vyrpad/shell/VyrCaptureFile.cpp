@@ -4,6 +4,7 @@
 #include "vyrpad/records/VyrWcapDataRecd.h"
 
 #include "quorel/common/FileText.h"
+#include "quorel/common/WaveCaptureRecordText.h"
 
 #include <cstdio>
 #include <cstring>
@@ -59,9 +60,8 @@ std::string Text(const CVyrWaveCapture& headers, const CVyrWcapDataRecd& data, i
         return {};
     std::string text = std::string(kModelMark) + "\r\n";
 
-    constexpr size_t kTimeToHundredths = 11; // "hh:mm:ss.hh"
     const std::string date = FileDate(FieldText(headers.m_aszHeaderDate[nRecord]));
-    const std::string time = FieldText(headers.m_aszHeaderTime[nRecord]).substr(0, kTimeToHundredths);
+    const std::string time = WaveCaptureRecordText::TimeToHundredths(FieldText(headers.m_aszHeaderTime[nRecord]));
     char line[96];
     std::snprintf(line, sizeof line, "%03u;%s;%s;%03u;%05u;%03u\r\n", unsigned(headers.m_anHeaderByte[nRecord]),
                   date.c_str(), time.c_str(), 0u, unsigned(headers.m_anHeaderSizeCode[nRecord]), 0u);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "quorel/common/CurveTransferSequence.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -11,44 +13,11 @@ class CQuorelDoc;
 // holds the relay link from opening it to closing it (closed on every ending), shows its progress and tests for
 // Cancel through the caller's poll between its blocks and lines, and answers a result for which ResultText gives
 // the message. A file that is not a whole curve file is refused before the password is asked or the link opened.
-class CCurveTransfer
+class CCurveTransfer : public CCurveTransferSequence
 {
 public:
-    enum EResult
-    {
-        kDone,
-        kLinkFailed,
-        kReadFailed,
-        kCancelled,
-        kWrongType,
-        kDamaged,
-        kNoPassword, // the password dialog was cancelled: nothing sent, nothing to say
-        kSendFailed,
-    };
-    enum EDirection
-    {
-        kFromRelay = 1,
-        kToRelay = 2,
-    };
-    // Shows the progress text, lets the user act, and answers true once the user asked to cancel.
-    using CPoll = std::function<bool(const std::string& progress)>;
     // Asks for the relay password (the remembered one, or the password dialog); false when the user cancelled.
     using CAskPassword = std::function<bool()>;
-
-    static constexpr const char* kGetCaption = "Get Programmable Curve Data From Unit";
-    static constexpr const char* kSendCaption = "Send Programmable Curve Data To Unit";
-    static constexpr const char* kRetrieving = "Retrieving the Programmable Curve Data From Unit";
-    static constexpr const char* kRetrievingDone = "Retrieving the Programmable Curve Data From Unit. %2d%% Done";
-    static constexpr const char* kTransferring = "Transferring data to a Relay";
-    static constexpr const char* kSending = "Sending the Programmable Curve Data To Unit";
-    static constexpr const char* kRetrieveStopped = "Retrieving the Programmable Curve Data stopped";
-    static constexpr const char* kSendStopped = "Sending Programmable Curve Data to Unit stopped";
-    static constexpr const char* kWrittenToFile = " Data successfully transfered to a file";
-    static constexpr const char* kReadFailedText = " ERROR in Retrieving Data from a Unit";
-    static constexpr const char* kSent = "Data sent to unit sucessfully";
-    static constexpr const char* kSendFailedText = "ERROR in sending Data to a Unit";
-    static constexpr const char* kWrongTypeText = " This isn't correct file type:";
-    static constexpr const char* kDamagedText = "The curve file is incomplete or damaged at line %d: nothing was sent.";
 
     explicit CCurveTransfer(CQuorelDoc& doc) : m_doc(doc) {}
 

@@ -2,20 +2,15 @@
 
 #include "RelayText.h"
 
+#include "quorel/common/RecordField.h"
+#include "quorel/common/WaveCaptureRecordText.h"
 #include "quorel/records/WaveCapture.h"
 #include "quorel/records/WcapDataRecd.h"
 
 #include <cstdio>
-#include <cstring>
 
 namespace
 {
-// A fixed-width text field of a record up to its terminator, never past the field.
-template <size_t N> std::string WaveCaptureField(const char (&field)[N])
-{
-    return std::string(field, strnlen(field, N));
-}
-
 void AppendWaveCaptureLine(std::string& text, const char* line)
 {
     text += line;
@@ -34,7 +29,7 @@ std::string FileDate(const std::string& date)
 
 std::string FileTime(const std::string& time)
 {
-    return time.substr(0, 11);
+    return WaveCaptureRecordText::TimeToHundredths(time);
 }
 
 std::string FileCatalog(const std::string& catalog)
@@ -50,8 +45,8 @@ std::string Text(const CWaveCapture& headers, const CWcapDataRecd& data, int nRe
     std::string text;
     char line[160];
     AppendWaveCaptureLine(text, kModelMark);
-    const std::string date = PrintableRelayText(FileDate(WaveCaptureField(headers.m_aszHeaderDate[nRecord])));
-    const std::string time = PrintableRelayText(FileTime(WaveCaptureField(headers.m_aszHeaderTime[nRecord])));
+    const std::string date = PrintableRelayText(FileDate(RecordFieldText(headers.m_aszHeaderDate[nRecord])));
+    const std::string time = PrintableRelayText(FileTime(RecordFieldText(headers.m_aszHeaderTime[nRecord])));
     std::snprintf(line, sizeof line, "%03u;%s;%s;%05u;%03u;%03u",
                   static_cast<unsigned>(headers.m_anHeaderTriggerPosition[nRecord]), date.c_str(), time.c_str(),
                   static_cast<unsigned>(headers.m_anHeaderWord[nRecord]),
@@ -72,7 +67,7 @@ std::string Text(const CWaveCapture& headers, const CWcapDataRecd& data, int nRe
                       data.m_aadwBlockValue[4][b], data.m_aadwBlockValue[5][b]);
         AppendWaveCaptureLine(text, line);
     }
-    AppendWaveCaptureLine(text, PrintableRelayText(WaveCaptureField(headers.m_szIdentification)).c_str());
+    AppendWaveCaptureLine(text, PrintableRelayText(RecordFieldText(headers.m_szIdentification)).c_str());
     AppendWaveCaptureLine(text, PrintableRelayText(FileCatalog(catalog)).c_str());
     return text;
 }

@@ -4,24 +4,14 @@
 #include "CaptureRelay.h"
 #include "WaveCaptureFile.h"
 
+#include "quorel/common/RecordField.h"
+#include "quorel/common/WaveCaptureRecordText.h"
 #include "quorel/records/WcapDataRecd.h"
 
 #include "platform/ReplacingFile.h"
 
 #include <cstdio>
-#include <cstring>
 #include <memory>
-
-namespace
-{
-constexpr const char* kWaveCaptureDefaultDate = "01/01/1990";
-constexpr const char* kWaveCaptureDefaultTime = "12:00:00.000";
-
-template <size_t N> std::string WaveRecordsField(const char (&field)[N])
-{
-    return std::string(field, strnlen(field, N));
-}
-} // namespace
 
 CWaveCaptureRecords::CWaveCaptureRecords(ICaptureRelay& relay) : m_relay(relay) {}
 
@@ -34,9 +24,9 @@ std::vector<std::string> CWaveCaptureRecords::Open(bool bOnLine)
     {
         m_capture.m_anHeaderTriggerPosition[k] = 1;
         std::snprintf(m_capture.m_aszHeaderDate[k], sizeof m_capture.m_aszHeaderDate[k], "%s",
-                      kWaveCaptureDefaultDate);
+                      WaveCaptureRecordText::kDefaultDate);
         std::snprintf(m_capture.m_aszHeaderTime[k], sizeof m_capture.m_aszHeaderTime[k], "%s",
-                      kWaveCaptureDefaultTime);
+                      WaveCaptureRecordText::kDefaultTime);
     }
     if (!bOnLine)
     {
@@ -89,12 +79,9 @@ std::string CWaveCaptureRecords::RecordText(int nRecord) const
 {
     if (!m_bListed || !IsRecordShown(nRecord))
         return {};
-    const std::string date = WaveRecordsField(m_capture.m_aszHeaderDate[nRecord]);
-    const std::string time = WaveCaptureFile::FileTime(WaveRecordsField(m_capture.m_aszHeaderTime[nRecord]));
-    char line[128];
-    std::snprintf(line, sizeof line, "%13d %32s %32s", static_cast<int>(m_capture.m_anHeaderTriggerPosition[nRecord]),
-                  date.c_str(), time.c_str());
-    return line;
+    return WaveCaptureRecordText::ListLine(static_cast<int>(m_capture.m_anHeaderTriggerPosition[nRecord]),
+                                           RecordFieldText(m_capture.m_aszHeaderDate[nRecord]),
+                                           RecordFieldText(m_capture.m_aszHeaderTime[nRecord]));
 }
 
 std::string CWaveCaptureRecords::FileName(int nRecord)

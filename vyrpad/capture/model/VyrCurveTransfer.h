@@ -2,6 +2,8 @@
 
 #include "vyrpad/monitor/model/MonitorScreen.h"
 
+#include "quorel/common/CurveTransferSequence.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -14,41 +16,11 @@ class IVyrRecordsRelay;
 // read from the relay into the file's text, and the send of a file's curve to the relay. Each transfer shows its
 // progress and tests for Cancel through the caller's poll between its steps, and answers a result for which
 // ResultText gives the message. Nothing is sent from a file that is not a whole curve file.
-class CVyrCurveTransfer
+class CVyrCurveTransfer : public CCurveTransferSequence
 {
 public:
-    enum EResult
-    {
-        kDone,
-        kNotConnected,
-        kReadFailed,
-        kCancelled,
-        kWrongType,
-        kDamaged,
-        kSendFailed,
-    };
-    enum EDirection
-    {
-        kFromRelay = 1,
-        kToRelay = 2,
-    };
-    // Shows the progress text, lets the user act, and answers true once the user asked to cancel.
-    using CPoll = std::function<bool(const std::string& progress)>;
-
-    static constexpr const char* kGetCaption = "Get Programmable Curve Data From Unit";
-    static constexpr const char* kSendCaption = "Send Programmable Curve Data To Unit";
-    static constexpr const char* kRetrieving = "Retrieving the Programmable Curve Data From Unit";
-    static constexpr const char* kRetrievingDone = "Retrieving the Programmable Curve Data From Unit. %2d%% Done";
-    static constexpr const char* kTransferring = "Transferring data to a Relay";
-    static constexpr const char* kSending = "Sending the Programmable Curve Data To Unit";
-    static constexpr const char* kRetrieveStopped = "Retrieving the Programmable Curve Data stopped";
-    static constexpr const char* kSendStopped = "Sending Programmable Curve Data to Unit stopped";
-    static constexpr const char* kWrittenToFile = " Data successfully transfered to a file";
-    static constexpr const char* kReadFailedText = " ERROR in Retrieving Data from a Unit";
-    static constexpr const char* kSent = "Data sent to unit sucessfully";
-    static constexpr const char* kSendFailedText = "ERROR in sending Data to a Unit";
-    static constexpr const char* kWrongTypeText = " This isn't correct file type:";
-    static constexpr const char* kDamagedText = "The curve file is incomplete or damaged at line %d: nothing was sent.";
+    // The VYR transfer finds the link open or not at all.
+    static constexpr EResult kNotConnected = kLinkFailed;
 
     explicit CVyrCurveTransfer(IVyrRecordsRelay& relay) : m_relay(relay) {}
 

@@ -4,20 +4,38 @@
 
 #include "resources/vyrpad/Resource.h"
 
-#include "quorel/common/LoadProfileFile.h"
-
-#include <algorithm>
-#include <cstring>
+#include "quorel/common/RecordField.h"
 
 namespace vyr
 {
 namespace
 {
-template <size_t N> std::string FieldText(const char (&field)[N])
-{
-    return std::string(field, strnlen(field, N));
-}
 static_assert(CLoadProfile::kColumns == LoadProfileFile::kChannels);
+
+// The VYR relay's load-profile frames through the plug-in's relay, into the transfer's record.
+class CVyrLoadProfileRelay : public ILoadProfileRelay
+{
+public:
+    CVyrLoadProfileRelay(IVyrRecordsRelay& relay, CLoadProfile& record) : m_relay(relay), m_record(record) {}
+    bool FreezeLoadProfile() override { return m_relay.FreezeLoadProfile() != 0; }
+    bool AccumLoadProfile() override { return m_relay.AccumLoadProfile() != 0; }
+    bool ReportLoadProfileHead(bool bLastOnly) override
+    {
+        m_record.m_nHeaderChoice = bLastOnly ? 1 : 0;
+        return m_relay.ReportLoadProfileHead(&m_record) != 0;
+    }
+    std::string UnitName() const override { return RecordFieldText(m_record.m_szUnitName); }
+    std::string FirstBlockTime() const override { return RecordFieldText(m_record.m_szStartText); }
+    int GetNextLoadProfile() override { return m_relay.GetNextLoadProfile(&m_record); }
+    int BlockValueBytes() const override { return m_record.m_nValueByteCount; }
+    int RecordCapacity() const override { return CLoadProfile::kLines; }
+    std::string RecordTime(int nRecord) const override { return RecordFieldText(m_record.m_aszLineTime[nRecord]); }
+    const CRecordValues& RecordValues(int nRecord) const override { return m_record.m_aalValue[nRecord]; }
+
+private:
+    IVyrRecordsRelay& m_relay;
+    CLoadProfile& m_record;
+};
 } // namespace
 
 CVyrLoadProfileTransfer::EResult CVyrLoadProfileTransfer::Run(bool bLastOnly, std::string& fileText,
@@ -27,67 +45,15 @@ CVyrLoadProfileTransfer::EResult CVyrLoadProfileTransfer::Run(bool bLastOnly, st
     if (!m_relay.IsConnected())
         return kNotConnected;
     const IVyrRecordsRelay::CLinkHold hold = m_relay.HoldLink();
-    // Every ending resumes the relay's recording, whether the freeze was taken or not.
-    auto end = [this](EResult eResult)
-    {
-        m_relay.AccumLoadProfile();
-        return eResult;
-    };
-    if (m_relay.FreezeLoadProfile() == 0 && m_relay.AccumLoadProfile() == 0)
-        return end(kFreezeFailed);
-
-    m_record.m_nHeaderChoice = bLastOnly ? 1 : 0;
-    if (m_relay.ReportLoadProfileHead(&m_record) == 0)
-        return end(kHeaderFailed);
-    fileText = LoadProfileFile::Header(FieldText(m_record.m_szUnitName), FieldText(m_record.m_szStartText));
-    events.m_firstBlock(FieldText(m_record.m_szStartText));
-    events.m_headline(bLastOnly ? kRetrievingLast : kRetrievingAll);
-
-    // One block a turn, as long as the relay has blocks: a loop, since a relay may hold many.
-    for (;;)
-    {
-        if (events.m_poll())
-            return end(kCancelled);
-        const int nAnswer = m_relay.GetNextLoadProfile(&m_record);
-        if (nAnswer == kNoBlockLeft)
-        {
-            events.m_headline(kDoneText);
-            return end(kDone);
-        }
-        if (nAnswer == 0)
-        {
-            events.m_headline(kErrorText);
-            return end(kBlockFailed);
-        }
-        events.m_nextBlock(FieldText(m_record.m_aszLineTime[0]));
-        // The relay's byte count decides the lines, never more than the record holds.
-        const int nLines = std::clamp(m_record.m_nValueByteCount / kRecordBytes, 0, CLoadProfile::kLines);
-        for (int line = 0; line < nLines; ++line)
-            fileText += LoadProfileFile::RecordLine(FieldText(m_record.m_aszLineTime[line]), m_record.m_aalValue[line]);
-    }
+    CVyrLoadProfileRelay relay(m_relay, m_record);
+    // The plug-in does not tell a refused closing accumulate: only the result counts.
+    return Walk(relay, bLastOnly, fileText,
+                {events.m_headline, events.m_firstBlock, events.m_nextBlock, events.m_poll})
+        .m_eResult;
 }
 
 std::string CVyrLoadProfileTransfer::ResultText(EResult eResult, const CTextSource& texts)
 {
-    switch (eResult)
-    {
-    case kDone:
-        return kDoneText;
-    case kNotConnected:
-        return texts(IDS_NOT_ONLINE);
-    case kFreezeFailed:
-    case kBlockFailed:
-        return kErrorText;
-    case kHeaderFailed:
-        return kNoDataText;
-    case kCancelled:
-        return kCancelledText;
-    }
-    return {};
-}
-
-bool CVyrLoadProfileTransfer::KeepsFile(EResult eResult)
-{
-    return eResult == kDone || eResult == kBlockFailed || eResult == kCancelled;
+    return CLoadProfileWalk::ResultText(eResult, eResult == kNotConnected ? texts(IDS_NOT_ONLINE) : std::string());
 }
 } // namespace vyr

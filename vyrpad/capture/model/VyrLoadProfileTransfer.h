@@ -4,6 +4,8 @@
 
 #include "vyrpad/records/LoadProfile.h"
 
+#include "quorel/common/LoadProfileWalk.h"
+
 #include <functional>
 #include <string>
 
@@ -15,18 +17,11 @@ class IVyrRecordsRelay;
 // (accumulated when the freeze is refused), its header read for the latest or for all records, then its blocks
 // one by one until the relay has none left. Between blocks the caller's poll lets the user act and tells a
 // cancel. Whatever ends the retrieval, the relay is told to accumulate again.
-class CVyrLoadProfileTransfer
+class CVyrLoadProfileTransfer : public CLoadProfileWalk
 {
 public:
-    enum EResult
-    {
-        kDone,
-        kNotConnected,
-        kFreezeFailed, // freeze and accumulate both refused: nothing read
-        kHeaderFailed,
-        kBlockFailed,
-        kCancelled,
-    };
+    // The VYR transfer finds the link open or not at all.
+    static constexpr EResult kNotConnected = kLinkFailed;
     // What the window shows while the retrieval runs.
     struct CEvents
     {
@@ -36,18 +31,6 @@ public:
         std::function<bool()> m_poll;                              // lets the user act; true once cancelled
     };
 
-    static constexpr const char* kSelected = "Retrieving the Load Profile Data";
-    static constexpr const char* kRetrievingLast = "Retrieving the Load Profile LAST ";
-    static constexpr const char* kRetrievingAll = "Retrieving the Load Profile ALL ";
-    static constexpr const char* kDoneText = " Data Successfully Transfered to a File";
-    static constexpr const char* kErrorText = " ERROR in Retrieving Data from a Unit";
-    static constexpr const char* kNoDataText = "No Data collected of Profile Data";
-    static constexpr const char* kCancelledText = "Load Profile Cancelled";
-    // The value bytes of one record: nine two-byte values.
-    static constexpr int kRecordBytes = 18;
-    // GetNextLoadProfile's answer when no block is left.
-    static constexpr int kNoBlockLeft = 99;
-
     explicit CVyrLoadProfileTransfer(IVyrRecordsRelay& relay) : m_relay(relay) {}
 
     // Reads the latest records (bLastOnly) or all of them into fileText: the six header lines and one line per
@@ -56,8 +39,6 @@ public:
 
     // The message box text of a result; texts names the plug-in's strings.
     static std::string ResultText(EResult eResult, const CTextSource& texts);
-    // Whether a result leaves a file: a retrieval that got as far as the header does.
-    static bool KeepsFile(EResult eResult);
 
     // The record the protocol library fills block by block.
     CLoadProfile m_record;

@@ -7,28 +7,24 @@
 #include "vyrpad/records/VyrWcapDataRecd.h"
 #include "vyrpad/shell/VyrCaptureFile.h"
 
+#include "quorel/common/RecordField.h"
+#include "quorel/common/WaveCaptureRecordText.h"
+
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 namespace vyr
 {
-namespace
-{
-template <size_t N> std::string CaptureFieldText(const char (&field)[N])
-{
-    return std::string(field, strnlen(field, N));
-}
-} // namespace
-
 CVyrWaveCaptureRecords::CVyrWaveCaptureRecords(IVyrRecordsRelay& relay, CTextSource texts)
     : m_relay(relay), m_texts(std::move(texts))
 {
     for (int k = 0; k < kRecords; ++k)
     {
         m_capture.m_anHeaderByte[k] = 1;
-        std::snprintf(m_capture.m_aszHeaderDate[k], sizeof m_capture.m_aszHeaderDate[k], "01/01/1990");
-        std::snprintf(m_capture.m_aszHeaderTime[k], sizeof m_capture.m_aszHeaderTime[k], "12:00:00.000");
+        std::snprintf(m_capture.m_aszHeaderDate[k], sizeof m_capture.m_aszHeaderDate[k], "%s",
+                      WaveCaptureRecordText::kDefaultDate);
+        std::snprintf(m_capture.m_aszHeaderTime[k], sizeof m_capture.m_aszHeaderTime[k], "%s",
+                      WaveCaptureRecordText::kDefaultTime);
     }
 }
 
@@ -75,12 +71,9 @@ std::string CVyrWaveCaptureRecords::RecordText(int nRecord) const
 {
     if (nRecord < 0 || nRecord >= kRecords)
         return {};
-    constexpr size_t kTimeToHundredths = 11;
-    const std::string time = CaptureFieldText(m_capture.m_aszHeaderTime[nRecord]).substr(0, kTimeToHundredths);
-    char text[96];
-    std::snprintf(text, sizeof text, "%13d %32s %32s", int(m_capture.m_anHeaderByte[nRecord]),
-                  CaptureFieldText(m_capture.m_aszHeaderDate[nRecord]).c_str(), time.c_str());
-    return text;
+    return WaveCaptureRecordText::ListLine(int(m_capture.m_anHeaderByte[nRecord]),
+                                           RecordFieldText(m_capture.m_aszHeaderDate[nRecord]),
+                                           RecordFieldText(m_capture.m_aszHeaderTime[nRecord]));
 }
 
 std::string CVyrWaveCaptureRecords::FileName(int nRecord) const

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+// The texts of a stored waveform capture record that both families' record lists and capture files show alike.
+namespace WaveCaptureRecordText
+{
+// What a record's header holds until the relay's headers were read.
+inline constexpr const char* kDefaultDate = "01/01/1990";
+inline constexpr const char* kDefaultTime = "12:00:00.000";
+
+// The header's time to hundredths: its first 11 characters ("14:05:09.123" gives "14:05:09.12").
+std::string TimeToHundredths(const std::string& time);
+// The list line of one record: the number its header starts with, its date, and its time to hundredths
+// ("%13d %32s %32s").
+std::string ListLine(int nHeaderNumber, const std::string& date, const std::string& time);
+} // namespace WaveCaptureRecordText
