@@ -62,6 +62,8 @@ public:
     // raised is lowered here and cannot swallow the user's next change.
     void ProgramWriteDone(EField eField) { m_bSetByProgram[eField] = 0; }
     void Changed(EField eField); // the field's edit reported a change
+    // Whether the field is sent as its edit reads (else it follows the computer clock).
+    bool IsFromEdit(EField eField) const { return m_bFromEdit[eField] != 0; }
 
     const CClockTextParser& Parser() const { return m_parser; }
 
@@ -71,7 +73,6 @@ protected:
     CClockTextParser::CResult ReadDate(const std::string& text, CDateTime& record) const;
     CClockTextParser::CResult ReadTime(const std::string& text, CDateTime& record) const;
     void BothFromEdit() { m_bFromEdit[kDateField] = m_bFromEdit[kTimeField] = 1; }
-    bool IsFromEdit(EField eField) const { return m_bFromEdit[eField] != 0; }
 
 private:
     CClockTextParser m_parser;
