@@ -25,6 +25,16 @@ public:
     };
 
     CGroupMaskDlg(int nTemplate, CGroupMaskRules rules, QWidget* pParentWnd = nullptr);
+    // The rules given as a class of the mask's statics: kGroups, kFirstGroupField, kMaskTitle, GroupText and
+    // ToggleGroup.
+    template <class TMaskRules>
+    CGroupMaskDlg(int nTemplate, TMaskRules, QWidget* pParentWnd = nullptr)
+        : CGroupMaskDlg(nTemplate,
+                        CGroupMaskRules{TMaskRules::kGroups, TMaskRules::kFirstGroupField, TMaskRules::kMaskTitle,
+                                        &TMaskRules::GroupText, &TMaskRules::ToggleGroup},
+                        pParentWnd)
+    {
+    }
 
     uint32_t m_dwMask = 0;
     std::string m_strCaption = "Global Register Mapping";

@@ -6,16 +6,8 @@
 #include "platform/ui/MessageBoxService.h"
 
 CEnterStringDlg::CEnterStringDlg(QWidget* pParentWnd)
-    : CEnterStringDlgBase({.m_nTemplate = IDD_ENTER_STRING,
-                           .m_nFirst = IDC_ENTER_FIRST,
-                           .m_nSecond = IDC_ENTER_SECOND,
-                           .m_nLabel1 = IDC_ENTER_LABEL1,
-                           .m_nLabel2 = IDC_ENTER_LABEL2,
-                           .m_nLabel3 = IDC_ENTER_LABEL3,
-                           .m_strLabel3Text = "Lable 3",
-                           .m_nWidth = 200,
-                           .m_nHeight = 96,
-                           .m_nRowWidth = 180},
+    : CEnterStringDlgBase({IDD_ENTER_STRING, IDC_ENTER_FIRST, IDC_ENTER_SECOND, IDC_ENTER_LABEL1, IDC_ENTER_LABEL2,
+                           IDC_ENTER_LABEL3, "Lable 3", 200, 96, 180},
                           pParentWnd)
 {
 }

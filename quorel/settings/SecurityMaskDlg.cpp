@@ -1,12 +1,8 @@
 #include "SecurityMaskDlg.h"
 
-#include "quorel/common/GlobalRegisterRules.h"
+#include "quorel/common/SecurityMaskRules.h"
 
 CSecurityMaskDlg::CSecurityMaskDlg(QWidget* pParentWnd)
-    : CGroupMaskDlg(kTemplate,
-                    {GlobalRegisterRules::kGroups, GlobalRegisterRules::kFirstGroupField,
-                     GlobalRegisterRules::kMaskTitle, &GlobalRegisterRules::GroupText,
-                     &GlobalRegisterRules::ToggleGroup},
-                    pParentWnd)
+    : CGroupMaskDlg(kTemplate, GlobalRegisterRules::CSecurityMaskRules{}, pParentWnd)
 {
 }

@@ -2,16 +2,12 @@
 
 #include "vyrpad/settings/model/VyrSettingsIds.h"
 
-#include "quorel/common/GlobalRegisterRules.h"
+#include "quorel/common/SecurityMaskRules.h"
 
 namespace vyr
 {
 CVyrSecurityMaskDlg::CVyrSecurityMaskDlg(QWidget* pParentWnd)
-    : CGroupMaskDlg(IDD_VYR_SECURITY_MASK,
-                    {GlobalRegisterRules::kGroups, GlobalRegisterRules::kFirstGroupField,
-                     GlobalRegisterRules::kMaskTitle, &GlobalRegisterRules::GroupText,
-                     &GlobalRegisterRules::ToggleGroup},
-                    pParentWnd)
+    : CGroupMaskDlg(IDD_VYR_SECURITY_MASK, GlobalRegisterRules::CSecurityMaskRules{}, pParentWnd)
 {
 }
 
