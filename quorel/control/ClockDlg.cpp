@@ -8,25 +8,13 @@
 #include "quorel/shell/QuorelDoc.h"
 #include "resources/quorel/Resource.h"
 
-#include "platform/CommandMap.h"
 #include "platform/ResourceModule.h"
-#include "platform/TimeService.h"
 #include "platform/ui/ControlStyles.h"
-#include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/WaitCursor.h"
 
 #include <QLineEdit>
-#include <QTimer>
-
-namespace
-{
-int EditOf(CClockEntry::EField eField)
-{
-    return eField == CClockEntry::kDateField ? IDC_CLOCK_RELAY_DATE : IDC_CLOCK_RELAY_TIME;
-}
-} // namespace
 
 CClockDlg::CClockDlg(CQuorelDoc& doc, QWidget* pParentWnd)
     : CClockDlg(doc, CClockPictures::Of(LocaleShortDatePicture(), LocaleTimePictureWithSeconds()), pParentWnd)
@@ -34,7 +22,11 @@ CClockDlg::CClockDlg(CQuorelDoc& doc, QWidget* pParentWnd)
 }
 
 CClockDlg::CClockDlg(CQuorelDoc& doc, CClockPictures pictures, QWidget* pParentWnd)
-    : CDialog(IDD_CLOCK, pParentWnd), m_doc(doc), m_entry(std::move(pictures))
+    : TClockDlg(IDD_CLOCK,
+                {IDC_CLOCK_COMPUTER_DATE, IDC_CLOCK_COMPUTER_TIME, IDC_CLOCK_RELAY_DATE, IDC_CLOCK_RELAY_TIME,
+                 IDC_CLOCK_TAKE_DATE, IDC_CLOCK_TAKE_TIME, IDC_CLOCK_DOWNLOAD, IDC_CLOCK_UPLOAD},
+                CClockEntry(std::move(pictures)), pParentWnd),
+      m_doc(doc)
 {
 }
 
@@ -62,48 +54,17 @@ void CClockDlg::BuildTemplate(CDialogTemplate& t)
     t.Button(IDOK, "Close", BS_DEFPUSHBUTTON | WS_TABSTOP).At(94, 199, 50, 14);
 }
 
-const CCommandMapBase* CClockDlg::GetCommandMap() const
-{
-    using Map = CCommandMap<CClockDlg>;
-    static const Map map(CDialog::GetCommandMap(),
-                         {Map::Control(BN_CLICKED, IDC_CLOCK_TAKE_DATE, &CClockDlg::OnDate),
-                          Map::Control(BN_CLICKED, IDC_CLOCK_TAKE_TIME, &CClockDlg::OnTime),
-                          Map::Control(EN_CHANGE, IDC_CLOCK_RELAY_DATE, &CClockDlg::OnChangeDate),
-                          Map::Control(EN_CHANGE, IDC_CLOCK_RELAY_TIME, &CClockDlg::OnChangeTime),
-                          Map::Control(BN_CLICKED, IDC_CLOCK_DOWNLOAD, &CClockDlg::OnDownload),
-                          Map::Control(BN_CLICKED, IDC_CLOCK_UPLOAD, &CClockDlg::OnUpload)});
-    return &map;
-}
-
-void CClockDlg::DoDataExchange(CDataExchange* pDX)
-{
-    DDX_Text(pDX, IDC_CLOCK_RELAY_DATE, m_strDate);
-    DDV_MaxChars(pDX, m_strDate, kDateChars);
-    DDX_Text(pDX, IDC_CLOCK_RELAY_TIME, m_strTime);
-    DDV_MaxChars(pDX, m_strTime, kTimeChars);
-}
-
-std::tm CClockDlg::LocalNow()
-{
-    return LocalTime(CTimeService::Instance().WallClock());
-}
-
 bool CClockDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     ShowComputerClock(LocalNow());
-    if (!m_pTimer)
-    {
-        m_pTimer = new QTimer(this);
-        connect(m_pTimer, &QTimer::timeout, this, &CClockDlg::OnTimer);
-    }
 
     if (m_doc.m_model.m_bOnLine == 0)
     {
         // Nothing to read or set: the relay buttons would open a port that belongs to no relay.
         EnableDlgItem(IDC_CLOCK_DOWNLOAD, false);
         EnableDlgItem(IDC_CLOCK_UPLOAD, false);
-        m_pTimer->start(kTimerMs);
+        StartComputerClock();
         return true;
     }
 
@@ -124,58 +85,18 @@ bool CClockDlg::OnInitDialog()
     {
         MessageBox(LoadString(IDS_CLOCK_GET_FAILED));
     }
-    m_pTimer->start(kTimerMs);
+    StartComputerClock();
     m_entry.RelayRead();
     return true;
 }
 
-void CClockDlg::ShowComputerClock(const std::tm& local)
-{
-    SetDlgItemText(IDC_CLOCK_COMPUTER_TIME, m_entry.ComputerTimeText(local));
-    SetDlgItemText(IDC_CLOCK_COMPUTER_DATE, m_entry.ComputerDateText(local));
-}
-
 void CClockDlg::ShowRelayClock()
 {
-    WriteField(CClockEntry::kDateField, m_entry.RelayDateText(m_doc.m_dateTime));
-    WriteField(CClockEntry::kTimeField, m_entry.RelayTimeText(m_doc.m_dateTime));
+    WriteField(kDateClockField, m_entry.RelayDateText(m_doc.m_dateTime));
+    WriteField(kTimeClockField, m_entry.RelayTimeText(m_doc.m_dateTime));
 }
 
-void CClockDlg::WriteField(CClockEntry::EField eField, const std::string& text)
-{
-    m_entry.ProgramWrites(eField);
-    SetDlgItemText(EditOf(eField), text);
-    m_entry.ProgramWriteDone(eField);
-}
-
-void CClockDlg::OnTimer()
-{
-    ShowComputerClock(LocalNow());
-}
-
-void CClockDlg::OnDate()
-{
-    m_entry.FollowComputer(CClockEntry::kDateField);
-    WriteField(CClockEntry::kDateField, GetDlgItemText(IDC_CLOCK_COMPUTER_DATE));
-}
-
-void CClockDlg::OnTime()
-{
-    m_entry.FollowComputer(CClockEntry::kTimeField);
-    WriteField(CClockEntry::kTimeField, GetDlgItemText(IDC_CLOCK_COMPUTER_TIME));
-}
-
-void CClockDlg::OnChangeDate()
-{
-    m_entry.Changed(CClockEntry::kDateField);
-}
-
-void CClockDlg::OnChangeTime()
-{
-    m_entry.Changed(CClockEntry::kTimeField);
-}
-
-void CClockDlg::ShowEntryError(CClockEntry::EField eField, const CClockEntry::CEntryResult& result)
+void CClockDlg::ShowEntryError(EClockField eField, const CClockEntry::CEntryResult& result)
 {
     MessageBeep(MB_ICONEXCLAMATION);
     MessageBox(LoadString(unsigned(CClockEntry::MessageId(result.m_nError))), {}, MB_OK | MB_ICONEXCLAMATION);
@@ -185,10 +106,10 @@ void CClockDlg::ShowEntryError(CClockEntry::EField eField, const CClockEntry::CE
             edit->setSelection(result.m_nSelStart, result.m_nSelLength);
 }
 
-bool CClockDlg::ParseField(CClockEntry::EField eField)
+bool CClockDlg::ParseField(EClockField eField)
 {
-    const bool bDate = eField == CClockEntry::kDateField;
-    if (!m_entry.IsEdited(eField))
+    const bool bDate = eField == kDateClockField;
+    if (!m_entry.IsEdited(EntryField(eField)))
         ShowComputerClock(LocalNow());
     const std::string text = GetDlgItemText(EditOf(eField));
     const CClockEntry::CEntryResult result =
@@ -210,21 +131,10 @@ void CClockDlg::OnDownload()
         MessageBox(LoadString(IDS_CLOCK_GO_ONLINE_FAILED));
         return;
     }
-    if (ParseField(CClockEntry::kDateField) && ParseField(CClockEntry::kTimeField))
+    if (ParseField(kDateClockField) && ParseField(kTimeClockField))
     {
         m_doc.m_dateTime.m_strPassword = m_doc.m_strPassword;
-        // One reading of the computer clock for both fields, so that a date and a time taken from it agree.
-        const std::tm local = LocalNow();
-        if (!m_entry.IsEdited(CClockEntry::kTimeField))
-        {
-            WriteField(CClockEntry::kTimeField, m_entry.ComputerTimeText(local));
-            CClockEntry::TakeComputerTime(local, m_doc.m_dateTime);
-        }
-        if (!m_entry.IsEdited(CClockEntry::kDateField))
-        {
-            WriteField(CClockEntry::kDateField, m_entry.ComputerDateText(local));
-            CClockEntry::TakeComputerDate(local, m_doc.m_dateTime);
-        }
+        TakeComputerClock(m_doc.m_dateTime);
         if (ProtoSendDateTime(&m_doc.m_dateTime) != 0)
         {
             m_doc.m_nClockState = kDataFromRelay;

@@ -1,37 +1,25 @@
 #include "VyrClockDlg.h"
 
-#include "vyrpad/control/model/VyrControlIds.h"
-#include "vyrpad/connect/VyrPasswordDlg.h"
 #include "platform/ui/LocalePictures.h"
+#include "vyrpad/connect/VyrPasswordDlg.h"
+#include "vyrpad/control/model/VyrControlIds.h"
 
 #include "vyrpad/link/VyrClockRelay.h"
 
 #include "resources/vyrpad/Resource.h"
 #include "resources/vyrpad/VyrpadResources.h"
 
-#include "platform/CommandMap.h"
-#include "platform/TimeService.h"
 #include "platform/ui/ControlStyles.h"
-#include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/WaitCursor.h"
 
 #include <QLineEdit>
-#include <QTimer>
 
 #include <algorithm>
 
 namespace vyr
 {
-namespace
-{
-int EditOf(CVyrClockEntry::EField eField)
-{
-    return eField == CVyrClockEntry::kDateField ? IDC_VYR_CLOCK_RELAY_DATE : IDC_VYR_CLOCK_RELAY_TIME;
-}
-} // namespace
-
 CVyrClockDlg::CVyrClockDlg(CVyrPasswordMemory& memory, IVyrClockRelay& relay, QWidget* pParentWnd)
     : CVyrClockDlg(memory, relay, CClockPictures::Of(LocaleShortDatePicture(), LocaleTimePictureWithSeconds()),
                    pParentWnd)
@@ -40,7 +28,12 @@ CVyrClockDlg::CVyrClockDlg(CVyrPasswordMemory& memory, IVyrClockRelay& relay, QW
 
 CVyrClockDlg::CVyrClockDlg(CVyrPasswordMemory& memory, IVyrClockRelay& relay, CClockPictures pictures,
                            QWidget* pParentWnd)
-    : CDialog(IDD_VYR_CLOCK, pParentWnd), m_memory(memory), m_relay(relay), m_entry(std::move(pictures))
+    : TClockDlg(IDD_VYR_CLOCK,
+                {IDC_VYR_CLOCK_COMPUTER_DATE, IDC_VYR_CLOCK_COMPUTER_TIME, IDC_VYR_CLOCK_RELAY_DATE,
+                 IDC_VYR_CLOCK_RELAY_TIME, IDC_VYR_CLOCK_TAKE_DATE, IDC_VYR_CLOCK_TAKE_TIME, IDC_VYR_CLOCK_DOWNLOAD,
+                 IDC_VYR_CLOCK_UPLOAD},
+                CVyrClockEntry(std::move(pictures)), pParentWnd),
+      m_memory(memory), m_relay(relay)
 {
 }
 
@@ -85,52 +78,15 @@ void CVyrClockDlg::BuildTemplate(CDialogTemplate& t)
     t.Row().Stretch().Button(IDOK, "Close", BS_DEFPUSHBUTTON | WS_TABSTOP).Stretch();
 }
 
-const CCommandMapBase* CVyrClockDlg::GetCommandMap() const
-{
-    using Map = CCommandMap<CVyrClockDlg>;
-    static const Map map(CDialog::GetCommandMap(),
-                         {Map::Control(BN_CLICKED, IDC_VYR_CLOCK_TAKE_DATE, &CVyrClockDlg::OnDate),
-                          Map::Control(BN_CLICKED, IDC_VYR_CLOCK_TAKE_TIME, &CVyrClockDlg::OnTime),
-                          Map::Control(EN_CHANGE, IDC_VYR_CLOCK_RELAY_DATE, &CVyrClockDlg::OnChangeDate),
-                          Map::Control(EN_CHANGE, IDC_VYR_CLOCK_RELAY_TIME, &CVyrClockDlg::OnChangeTime),
-                          Map::Control(BN_CLICKED, IDC_VYR_CLOCK_DOWNLOAD, &CVyrClockDlg::OnDownload),
-                          Map::Control(BN_CLICKED, IDC_VYR_CLOCK_UPLOAD, &CVyrClockDlg::OnUpload)});
-    return &map;
-}
-
-void CVyrClockDlg::DoDataExchange(CDataExchange* pDX)
-{
-    DDX_Text(pDX, IDC_VYR_CLOCK_RELAY_DATE, m_strDate);
-    DDV_MaxChars(pDX, m_strDate, kDateChars);
-    DDX_Text(pDX, IDC_VYR_CLOCK_RELAY_TIME, m_strTime);
-    DDV_MaxChars(pDX, m_strTime, kTimeChars);
-}
-
-std::tm CVyrClockDlg::LocalNow()
-{
-    return LocalTime(CTimeService::Instance().WallClock());
-}
-
 bool CVyrClockDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     ShowComputerClock(LocalNow());
     ReadRelayClock();
-    if (!m_pTimer)
-    {
-        m_pTimer = new QTimer(this);
-        connect(m_pTimer, &QTimer::timeout, this, &CVyrClockDlg::OnTimer);
-    }
-    m_pTimer->start(kTimerMs);
+    StartComputerClock();
     // Both fields are sent as they read: the relay's own clock, or what the user types over it.
     m_entry.Opened();
     return true;
-}
-
-void CVyrClockDlg::ShowComputerClock(const std::tm& local)
-{
-    SetDlgItemText(IDC_VYR_CLOCK_COMPUTER_TIME, m_entry.ComputerTimeText(local));
-    SetDlgItemText(IDC_VYR_CLOCK_COMPUTER_DATE, m_entry.ComputerDateText(local));
 }
 
 bool CVyrClockDlg::ReadRelayClock()
@@ -146,51 +102,16 @@ bool CVyrClockDlg::ReadRelayClock()
         return false;
     }
     std::copy(std::begin(read.m_alDateTime), std::end(read.m_alDateTime), std::begin(m_dateTime.m_alDateTime));
-    WriteField(CVyrClockEntry::kDateField, m_entry.RelayDateText(m_dateTime));
-    WriteField(CVyrClockEntry::kTimeField, m_entry.RelayTimeText(m_dateTime));
+    WriteField(kDateClockField, m_entry.RelayDateText(m_dateTime));
+    WriteField(kTimeClockField, m_entry.RelayTimeText(m_dateTime));
     return true;
 }
 
-void CVyrClockDlg::WriteField(CVyrClockEntry::EField eField, const std::string& text)
-{
-    m_entry.ProgramWrites(eField);
-    SetDlgItemText(EditOf(eField), text);
-    m_entry.ProgramWriteDone(eField);
-}
-
-void CVyrClockDlg::OnTimer()
-{
-    ShowComputerClock(LocalNow());
-}
-
-void CVyrClockDlg::OnDate()
-{
-    m_entry.FollowComputer(CVyrClockEntry::kDateField);
-    WriteField(CVyrClockEntry::kDateField, GetDlgItemText(IDC_VYR_CLOCK_COMPUTER_DATE));
-}
-
-void CVyrClockDlg::OnTime()
-{
-    m_entry.FollowComputer(CVyrClockEntry::kTimeField);
-    WriteField(CVyrClockEntry::kTimeField, GetDlgItemText(IDC_VYR_CLOCK_COMPUTER_TIME));
-}
-
-void CVyrClockDlg::OnChangeDate()
-{
-    m_entry.Changed(CVyrClockEntry::kDateField);
-}
-
-void CVyrClockDlg::OnChangeTime()
-{
-    m_entry.Changed(CVyrClockEntry::kTimeField);
-}
-
-bool CVyrClockDlg::CheckField(CVyrClockEntry::EField eField)
+bool CVyrClockDlg::CheckField(EClockField eField)
 {
     const std::string text = GetDlgItemText(EditOf(eField));
-    const CVyrClockEntry::CEntryResult result = eField == CVyrClockEntry::kDateField
-                                                    ? m_entry.CheckDate(text, m_dateTime)
-                                                    : m_entry.CheckTime(text, m_dateTime);
+    const CVyrClockEntry::CEntryResult result =
+        eField == kDateClockField ? m_entry.CheckDate(text, m_dateTime) : m_entry.CheckTime(text, m_dateTime);
     if (result.m_nCode == CVyrClockEntry::kEntryOk)
         return true;
     MessageBeep(MB_ICONEXCLAMATION);
@@ -214,21 +135,10 @@ void CVyrClockDlg::OnDownload()
     if (!CVyrPasswordDlg::AskRelayPassword(m_memory, false, password, newPassword, this))
         return;
     CWaitCursor wait;
-    if (!CheckField(CVyrClockEntry::kDateField) || !CheckField(CVyrClockEntry::kTimeField))
+    if (!CheckField(kDateClockField) || !CheckField(kTimeClockField))
         return;
     m_dateTime.m_strPassword = password;
-    // One reading of the computer clock for both fields, so that a date and a time taken from it agree.
-    const std::tm local = LocalNow();
-    if (!m_entry.FromEdit(CVyrClockEntry::kTimeField))
-    {
-        WriteField(CVyrClockEntry::kTimeField, m_entry.ComputerTimeText(local));
-        CVyrClockEntry::TakeComputerTime(local, m_dateTime);
-    }
-    if (!m_entry.FromEdit(CVyrClockEntry::kDateField))
-    {
-        WriteField(CVyrClockEntry::kDateField, m_entry.ComputerDateText(local));
-        CVyrClockEntry::TakeComputerDate(local, m_dateTime);
-    }
+    TakeComputerClock(m_dateTime);
     const bool bSent = m_relay.SendDateTime(&m_dateTime) != 0;
     // The password travels with this write only.
     m_dateTime.m_strPassword.clear();

@@ -4,12 +4,7 @@
 
 #include "quorel/records/DateTime.h"
 
-#include "platform/ui/Dialog.h"
-
-#include <ctime>
-#include <string>
-
-class QTimer;
+#include "platform/ui/ClockDlgBase.h"
 
 namespace vyr
 {
@@ -22,48 +17,28 @@ class IVyrClockRelay;
 // clock again ("Upload From Relay"). Nothing is sent unless both fields pass their checks. The texts follow the
 // computer's pictures, which the caller may give (tests do); the time comes from the platform's time service.
 // Every relay command holds the link from its first question to its last message.
-class CVyrClockDlg : public CDialog
+class CVyrClockDlg : public TClockDlg<CVyrClockEntry>
 {
 public:
-    static constexpr int kTimerMs = 1000;
-    static constexpr int kDateChars = 30;
-    static constexpr int kTimeChars = 15;
-
     CVyrClockDlg(CVyrPasswordMemory& memory, IVyrClockRelay& relay, QWidget* pParentWnd = nullptr);
     CVyrClockDlg(CVyrPasswordMemory& memory, IVyrClockRelay& relay, CClockPictures pictures,
                  QWidget* pParentWnd = nullptr);
 
-    std::string m_strDate; // edit 1462
-    std::string m_strTime; // edit 1463
-    CDateTime m_dateTime;  // the clock exchanged with the relay
+    CDateTime m_dateTime; // the clock exchanged with the relay
 
 protected:
     void BuildTemplate(CDialogTemplate& t) override;
     bool OnInitDialog() override;
-    void DoDataExchange(CDataExchange* pDX) override;
-    const CCommandMapBase* GetCommandMap() const override;
-
-    void OnTimer();
-    void OnDate();
-    void OnTime();
-    void OnChangeDate();
-    void OnChangeTime();
-    void OnDownload();
-    void OnUpload();
+    void OnDownload() override;
+    void OnUpload() override;
 
 private:
-    static std::tm LocalNow();
-    void ShowComputerClock(const std::tm& local);
     // Reads the relay clock; on success the relay fields show it. Whether it was read (a failure is told).
     bool ReadRelayClock();
-    // A write of a relay field by the dialog, which does not count as the user's change.
-    void WriteField(CVyrClockEntry::EField eField, const std::string& text);
     // Checks the relay field into the record; false after telling the user what is wrong.
-    bool CheckField(CVyrClockEntry::EField eField);
+    bool CheckField(EClockField eField);
 
     CVyrPasswordMemory& m_memory;
     IVyrClockRelay& m_relay;
-    CVyrClockEntry m_entry;
-    QTimer* m_pTimer = nullptr;
 };
 } // namespace vyr

@@ -1,4 +1,5 @@
 #include "quorel/common/ClockTextParser.h"
+#include "quorel/common/ClockEntryRules.h"
 
 #include <gtest/gtest.h>
 
@@ -106,5 +107,16 @@ TEST(ClockTextParser, ADayThatDoesNotFitTheMonthSelectsTheDayWhereverThePictureH
     EXPECT_EQ(result.m_nSelStart, 8);
     EXPECT_EQ(result.m_nSelLength, 2);
     EXPECT_EQ(fields.m_nYear, 3) << "fields found before the error are kept";
+}
+
+TEST(ClockEntryRules, AFamilysMessagesFollowTheEntryCodesAndOnlyTheErrorsHaveOne)
+{
+    static constexpr unsigned kClockRulesMessages[CClockEntryRules::kEntryCodes] = {11, 12, 13, 14, 15, 16,
+                                                                                    17, 18, 19, 20, 21};
+    EXPECT_EQ(CClockEntryRules::MessageOf(CClockEntryRules::kEntryFormat, kClockRulesMessages), 11u);
+    EXPECT_EQ(CClockEntryRules::MessageOf(CClockEntryRules::kEntryDayRange, kClockRulesMessages), 15u);
+    EXPECT_EQ(CClockEntryRules::MessageOf(CClockEntryRules::kEntryHourOf12, kClockRulesMessages), 21u);
+    for (int nCode : {int(CClockEntryRules::kEntryOk), 1, CClockEntryRules::kEntryHourOf12 - 1})
+        EXPECT_EQ(CClockEntryRules::MessageOf(nCode, kClockRulesMessages), 0u) << nCode;
 }
 } // namespace
