@@ -9,3 +9,6 @@ class CDialogTemplate;
 // adds them between its caption and its file-source row.
 QUOREL_EXPORT void AddMiscellaneousButtons(CDialogTemplate& t, int nCommConfigButton, int nSecurityMaskButton,
                                            int nMessagesButton);
+// The user display messages dialog both families open from that page: its caption and heading, nLines line
+// edits with ids from nFirstLineEdit on, each with its "Line n" label, and OK and Cancel.
+QUOREL_EXPORT void BuildUserDisplayMessagesTemplate(CDialogTemplate& t, int nFirstLineEdit, int nLines);
