@@ -91,6 +91,31 @@ CUnitAddressText ReadUnitAddressText(const std::string& text)
     return reading;
 }
 
+CUnitAddressEntry ReadUnitAddressEntry(const std::string& text)
+{
+    const CUnitAddressText reading = ReadUnitAddressText(text);
+    CUnitAddressEntry entry;
+    entry.m_nPosition = reading.m_nPosition;
+    entry.m_nAddress = reading.m_nAddress;
+    switch (reading.m_eResult)
+    {
+    case CUnitAddressText::kTooLong:
+        entry.m_eResult = CUnitAddressEntry::kTooLong;
+        break;
+    case CUnitAddressText::kEmpty:
+        entry.m_eResult = CUnitAddressEntry::kEmpty;
+        break;
+    case CUnitAddressText::kBadCharacter:
+        entry.m_eResult = CUnitAddressEntry::kBadCharacter;
+        break;
+    case CUnitAddressText::kValid:
+        // Three digits cannot pass FFF.
+        entry.m_eResult = reading.m_nAddress == 0 ? CUnitAddressEntry::kZero : CUnitAddressEntry::kValid;
+        break;
+    }
+    return entry;
+}
+
 CPortEnables PortEnablesOf(char cRearPort, bool bIrigOffByProtocol, bool bOptionE)
 {
     CPortEnables enables;

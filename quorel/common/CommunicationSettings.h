@@ -12,6 +12,33 @@ class CCommunication;
 // network mode switches of CCommunication.
 namespace CommunicationSettings
 {
+// The controls of the Communications page, the same in both families' templates.
+enum ECommunicationsPageIds : int
+{
+    kFrontPortGroup = 2713,
+    kCom2Group = 2714,
+    kCom3Group = 2715,
+    kRs485Com3Group = 2716,
+    kIncomGroup = 2717,
+    kRs485AuxGroup = 2718,
+    kIrigGroup = 2719,
+    kSetupRs485Com3 = 2720,
+    kSetupCom2 = 2723,
+    kSetupCom3 = 2724,
+    kSetupRs485Aux = 2725,
+    kUnitAddressEdit = 2726,
+    kSetupFront = 2727,
+    kSetupIncom = 2728,
+    kIrigValue = 2729,
+    kFirstParameter = 2730,      // parameter n (1 to 10) at 2729 + n
+    kFirstModeValue = 2740,      // mode parameter n (1 to 8) at 2739 + n
+    kFirstParameterLabel = 3603, // "Parameter n" at 3602 + n
+    kFirstModeLabel = 3613,      // "Mode Parameter n" at 3612 + n
+    kIrigLabel = 3622,
+    kParameterGroup = 3623,
+    kModeGroup = 3624,
+};
+
 constexpr int kBauds = 6;
 constexpr int kFrames = 7;
 inline constexpr std::array<const char*, kBauds> kBaudTexts = {"300", "1200", "2400", "4800", "9600", "19200"};
@@ -58,6 +85,23 @@ struct CUnitAddressText
     int m_nAddress = 0; // for kValid; 0 is a valid reading, whether it is an address is the caller's rule
 };
 CUnitAddressText ReadUnitAddressText(const std::string& text);
+// The unit address typed into the Communications page: a reading of zero is refused as kZero, since no relay
+// answers to it, so that it can neither be stored nor sent. Each family words its own messages.
+struct CUnitAddressEntry
+{
+    enum EResult
+    {
+        kValid,
+        kTooLong,      // more than three characters: refused without a message
+        kEmpty,        // nothing typed
+        kBadCharacter, // m_nPosition counted from 1 at the left
+        kZero,
+    };
+    EResult m_eResult = kValid;
+    int m_nPosition = 0;
+    int m_nAddress = 0;
+};
+CUnitAddressEntry ReadUnitAddressEntry(const std::string& text);
 
 // The port rows and panes a catalog number leaves usable, by its character 7 (the rear port option). The front
 // port is always usable. For the options '2', '4' and '8' the IRIG-B input is off when bIrigOffByProtocol (the

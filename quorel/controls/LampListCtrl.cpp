@@ -1,5 +1,7 @@
 #include "LampListCtrl.h"
 
+#include "platform/ui/LampListDrawing.h"
+
 #include <algorithm>
 
 #include <QHeaderView>
@@ -7,14 +9,6 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
-
-namespace
-{
-const QColor kDarkGrey(128, 128, 128);
-const QColor kLightGrey(192, 192, 192);
-const QColor kWhite(255, 255, 255);
-const QColor kBlack(0, 0, 0);
-} // namespace
 
 CLampListCtrl::CLampListCtrl(CLampStates& states, const CLampImages& images, QWidget* pParent)
     : CControlListCtrl(pParent), m_states(states), m_images(images), m_layout(0, 0)
@@ -77,7 +71,7 @@ void CLampListCtrl::RedrawEntry(int nEntry)
     const int nRow = m_layout.RowOf(nEntry);
     if (nRow < 0 || nRow >= rowCount())
         return;
-    viewport()->repaint(QRect(0, rowViewportPosition(nRow), viewport()->width(), rowHeight(nRow)));
+    LampListDrawing::RepaintRow(*this, nRow);
 }
 
 int CLampListCtrl::GetRowPaintCount(int nRow) const
@@ -88,15 +82,7 @@ int CLampListCtrl::GetRowPaintCount(int nRow) const
 
 void CLampListCtrl::paintEvent(QPaintEvent* event)
 {
-    QPainter painter(viewport());
-    painter.fillRect(event->rect(), palette().color(QPalette::Base));
-    painter.setFont(font());
-    for (int nRow = 0; nRow < rowCount(); ++nRow)
-    {
-        const QRect rowRect(0, rowViewportPosition(nRow), viewport()->width(), rowHeight(nRow));
-        if (event->region().intersects(rowRect))
-            DrawRow(painter, nRow);
-    }
+    LampListDrawing::PaintRows(*this, event, [this](QPainter& painter, int nRow) { DrawRow(painter, nRow); });
 }
 
 // The row's cells from the left; the selection and the focus are not shown.
@@ -118,51 +104,24 @@ void CLampListCtrl::DrawRow(QPainter& painter, int nRow)
 
 void CLampListCtrl::DrawNameCell(QPainter& painter, const QRect& cell, int nEntry)
 {
-    const int nLeft = cell.left();
-    const int nRight = nLeft + cell.width();
-    const int nBottom = cell.top() + cell.height();
     if (nEntry >= 0)
     {
         const QString name = QString::fromStdString(m_states.Name(nEntry));
-        const QRect text(nLeft + 3, cell.top(), std::max(cell.width() - 3, 0), cell.height());
+        const QRect text(cell.left() + 3, cell.top(), std::max(cell.width() - 3, 0), cell.height());
         painter.save();
         painter.setClipRect(cell);
-        if (m_states.IsNameUnavailable(nEntry))
-        {
-            // Embossed: a white copy one pixel down and right under the grey text.
-            painter.setPen(kWhite);
-            painter.drawText(text.translated(1, 1), Qt::AlignLeft | Qt::AlignTop, name);
-            painter.setPen(kDarkGrey);
-            painter.drawText(text, Qt::AlignLeft | Qt::AlignTop, name);
-        }
-        else
-        {
-            painter.setPen(palette().color(QPalette::Text));
-            painter.drawText(text, Qt::AlignLeft | Qt::AlignTop, name);
-        }
+        LampListDrawing::DrawCellText(painter, text, Qt::AlignLeft | Qt::AlignTop, name,
+                                      m_states.IsNameUnavailable(nEntry), palette().color(QPalette::Text));
         painter.restore();
     }
-    painter.setPen(kDarkGrey);
-    painter.drawLine(nLeft + 1, nBottom - 1, nRight - 2, nBottom - 1);
-    painter.setPen(kBlack);
-    painter.drawLine(nRight - 1, cell.top(), nRight - 1, nBottom);
+    LampListDrawing::DrawCellLines(painter, cell, false);
 }
 
 void CLampListCtrl::DrawStatusCell(QPainter& painter, const QRect& cell, int nEntry)
 {
-    const int nLeft = cell.left();
-    const int nRight = nLeft + cell.width();
-    const int nBottom = cell.top() + cell.height();
     if (nEntry >= 0)
-        m_images.DrawState(painter, QPoint(nLeft + cell.width() / 2 - 6, cell.top()), m_states.IsUnavailable(nEntry),
-                           m_states.IsOn(nEntry));
-    painter.setPen(kDarkGrey);
-    painter.drawLine(nLeft + 1, nBottom - 1, nRight - 6, nBottom - 1);
-    // A raised separator between the column pairs.
-    const QColor separator[] = {kLightGrey, kWhite, kLightGrey, kLightGrey, kBlack};
-    for (int i = 0; i < 5; ++i)
-    {
-        painter.setPen(separator[i]);
-        painter.drawLine(nRight - 5 + i, cell.top(), nRight - 5 + i, nBottom);
-    }
+        m_images.DrawState(painter, QPoint(cell.left() + cell.width() / 2 - 6, cell.top()),
+                           m_states.IsUnavailable(nEntry), m_states.IsOn(nEntry));
+    // The pair closes with a raised separator.
+    LampListDrawing::DrawCellLines(painter, cell, true);
 }

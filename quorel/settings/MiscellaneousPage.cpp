@@ -9,6 +9,7 @@
 
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/MiscellaneousTemplate.h"
 
 #include <algorithm>
 
@@ -21,23 +22,8 @@ CMiscellaneousPage::CMiscellaneousPage(CQuorelDoc& doc)
 
 void CMiscellaneousPage::BuildTemplate(CDialogTemplate& t)
 {
-    constexpr unsigned kStyle = BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP;
     t.Caption("Miscellaneous").DialogSize(490, 190);
-    t.Row().Stretch();
-    t.BeginFrame();
-    t.Row()
-        .Space(20)
-        .Button(kCommConfigButton, "Set Communications\r\nConfig", kStyle)
-        .Size(90, 28)
-        .Space(20)
-        .Button(kSecurityMaskButton, "Set Security\r\nMask", kStyle)
-        .Size(90, 28)
-        .Space(20)
-        .Button(kMessagesButton, "User Display\r\nMessages", kStyle)
-        .Size(90, 28)
-        .Space(20);
-    t.EndFrame();
-    t.Row().Stretch();
+    AddMiscellaneousButtons(t, kCommConfigButton, kSecurityMaskButton, kMessagesButton);
     AddFileSourceRow(t);
 }
 

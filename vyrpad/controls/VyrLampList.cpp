@@ -2,6 +2,7 @@
 
 #include "quorel/common/LampLayout.h"
 
+#include "platform/ui/LampListDrawing.h"
 #include "platform/ui/LampStrip.h"
 
 #include <QHeaderView>
@@ -14,14 +15,6 @@
 
 namespace vyr
 {
-namespace
-{
-const QColor kVyrLampDarkGrey(128, 128, 128);
-const QColor kVyrLampLightGrey(192, 192, 192);
-const QColor kVyrLampWhite(255, 255, 255);
-const QColor kVyrLampBlack(0, 0, 0);
-} // namespace
-
 CVyrLampList::CVyrLampList(const CLampStrip& images, int nGroupColumns, QWidget* pParent)
     : CVyrControlListCtrl(pParent), m_images(images), m_nGroupColumns(std::max(nGroupColumns, 1))
 {
@@ -86,7 +79,7 @@ void CVyrLampList::RedrawEntry(int nEntry)
     const int nRow = nEntry % m_nRowsPerPage;
     if (nRow >= rowCount())
         return;
-    viewport()->repaint(QRect(0, rowViewportPosition(nRow), viewport()->width(), rowHeight(nRow)));
+    LampListDrawing::RepaintRow(*this, nRow);
 }
 
 int CVyrLampList::GetRowPaintCount(int nRow) const
@@ -97,15 +90,7 @@ int CVyrLampList::GetRowPaintCount(int nRow) const
 
 void CVyrLampList::paintEvent(QPaintEvent* event)
 {
-    QPainter painter(viewport());
-    painter.fillRect(event->rect(), palette().color(QPalette::Base));
-    painter.setFont(font());
-    for (int nRow = 0; nRow < rowCount(); ++nRow)
-    {
-        const QRect rowRect(0, rowViewportPosition(nRow), viewport()->width(), rowHeight(nRow));
-        if (event->region().intersects(rowRect))
-            DrawRow(painter, nRow);
-    }
+    LampListDrawing::PaintRows(*this, event, [this](QPainter& painter, int nRow) { DrawRow(painter, nRow); });
 }
 
 // The row's cells from the left; the selection and the focus are not shown.
@@ -118,7 +103,6 @@ void CVyrLampList::DrawRow(QPainter& painter, int nRow)
     {
         const QRect cell(columnViewportPosition(nColumn), nTop, columnWidth(nColumn), nBottom - nTop);
         const int nLeft = cell.left();
-        const int nRight = nLeft + cell.width();
         const int nEntry = EntryAt(nRow, nColumn);
         const bool bLastOfGroup = nColumn % m_nGroupColumns == m_nGroupColumns - 1;
         if (nEntry >= 0 && m_source)
@@ -144,40 +128,17 @@ void CVyrLampList::DrawRow(QPainter& painter, int nRow)
                 {
                     // The frame that marks the cell as a choice.
                     const QRect frame(nLeft + 2, nTop + 1, cell.width() - (bLastOfGroup ? 9 : 5), cell.height() - 3);
-                    painter.setPen(kVyrLampDarkGrey);
+                    painter.setPen(LampListDrawing::LineGrey());
                     painter.drawRect(frame);
                     area = frame.adjusted(2, 0, -2, 0);
                     alignment = Qt::AlignHCenter | Qt::AlignVCenter;
                 }
-                if (content.m_bGrey)
-                {
-                    // Embossed: a white copy one pixel down and right under the grey text.
-                    painter.setPen(kVyrLampWhite);
-                    painter.drawText(area.translated(1, 1), alignment, text);
-                    painter.setPen(kVyrLampDarkGrey);
-                }
-                else
-                    painter.setPen(palette().color(QPalette::Text));
-                painter.drawText(area, alignment, text);
+                LampListDrawing::DrawCellText(painter, area, alignment, text, content.m_bGrey,
+                                              palette().color(QPalette::Text));
             }
             painter.restore();
         }
-        painter.setPen(kVyrLampDarkGrey);
-        painter.drawLine(nLeft + 1, nBottom - 1, nRight - (bLastOfGroup ? 6 : 2), nBottom - 1);
-        if (!bLastOfGroup)
-        {
-            painter.setPen(kVyrLampBlack);
-            painter.drawLine(nRight - 1, nTop, nRight - 1, nBottom);
-            continue;
-        }
-        // A raised separator after the group's last column.
-        const QColor separator[] = {kVyrLampLightGrey, kVyrLampWhite, kVyrLampLightGrey, kVyrLampLightGrey,
-                                    kVyrLampBlack};
-        for (int i = 0; i < 5; ++i)
-        {
-            painter.setPen(separator[i]);
-            painter.drawLine(nRight - 5 + i, nTop, nRight - 5 + i, nBottom);
-        }
+        LampListDrawing::DrawCellLines(painter, cell, bLastOfGroup);
     }
 }
 } // namespace vyr

@@ -17,6 +17,7 @@
 
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/MiscellaneousTemplate.h"
 
 namespace vyr
 {
@@ -27,23 +28,8 @@ CVyrMiscellaneousPage::CVyrMiscellaneousPage(CSettingsManager& manager, CUserDis
 
 void CVyrMiscellaneousPage::BuildTemplate(CDialogTemplate& t)
 {
-    constexpr unsigned kMiscButtonStyle = BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP;
     t.Caption(SheetPageRow(kTabMiscellaneous).m_szCaption).DialogSize(490, 190);
-    t.Row().Stretch();
-    t.BeginFrame();
-    t.Row()
-        .Space(20)
-        .Button(IDC_VYR_SET_COMM_CONFIG, "Set Communications\r\nConfig", kMiscButtonStyle)
-        .Size(90, 28)
-        .Space(20)
-        .Button(IDC_VYR_SET_SECURITY_MASK, "Set Security\r\nMask", kMiscButtonStyle)
-        .Size(90, 28)
-        .Space(20)
-        .Button(IDC_VYR_USER_DISPLAY_MESSAGES, "User Display\r\nMessages", kMiscButtonStyle)
-        .Size(90, 28)
-        .Space(20);
-    t.EndFrame();
-    t.Row().Stretch();
+    AddMiscellaneousButtons(t, IDC_VYR_SET_COMM_CONFIG, IDC_VYR_SET_SECURITY_MASK, IDC_VYR_USER_DISPLAY_MESSAGES);
     AddFileSourceRow(t);
 }
 

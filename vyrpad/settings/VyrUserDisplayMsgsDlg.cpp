@@ -6,6 +6,7 @@
 #include "platform/ui/ControlText.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/MiscellaneousTemplate.h"
 
 namespace vyr
 {
@@ -16,18 +17,7 @@ CVyrUserDisplayMsgsDlg::CVyrUserDisplayMsgsDlg(CUserDisplayMsgs& record, QWidget
 
 void CVyrUserDisplayMsgsDlg::BuildTemplate(CDialogTemplate& t)
 {
-    using namespace MiscellaneousRules;
-    t.Caption("Miscellaneous").DialogSize(205, 136);
-    t.Row().Stretch().Text(IDC_STATIC, "User Display Messages", SS_CENTER).Size(120, 10).Stretch();
-    for (int n = 1; n <= kLines; ++n)
-        t.Row()
-            .Space(10)
-            .Text(IDC_STATIC, "Line " + std::to_string(n))
-            .Size(30, 12)
-            .Edit(kFirstLineEdit + n - 1, ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP)
-            .Size(140, 12)
-            .Stretch();
-    t.Row().Stretch().Button(IDOK, "OK", BS_DEFPUSHBUTTON | WS_TABSTOP).Button(IDCANCEL, "Cancel", WS_TABSTOP);
+    BuildUserDisplayMessagesTemplate(t, MiscellaneousRules::kFirstLineEdit, MiscellaneousRules::kLines);
 }
 
 void CVyrUserDisplayMsgsDlg::DoDataExchange(CDataExchange* pDX)

@@ -32,27 +32,7 @@ std::string CUnitAddressEntry::Message() const
 
 CUnitAddressEntry CheckUnitAddress(const std::string& text)
 {
-    const CUnitAddressInput input = CUnitAddressInput::Check(text);
-    CUnitAddressEntry entry;
-    entry.m_nPosition = input.m_nPosition;
-    entry.m_nAddress = input.m_nAddress;
-    switch (input.m_eResult)
-    {
-    case CUnitAddressInput::kTooLong:
-        entry.m_eResult = CUnitAddressEntry::kTooLong;
-        break;
-    case CUnitAddressInput::kEmpty:
-        entry.m_eResult = CUnitAddressEntry::kEmpty;
-        break;
-    case CUnitAddressInput::kBadCharacter:
-        entry.m_eResult = CUnitAddressEntry::kBadCharacter;
-        break;
-    case CUnitAddressInput::kValid:
-        // Three digits cannot pass FFF; zero is no address a relay answers to.
-        entry.m_eResult = input.m_nAddress == 0 ? CUnitAddressEntry::kZero : CUnitAddressEntry::kValid;
-        break;
-    }
-    return entry;
+    return {CommunicationSettings::ReadUnitAddressEntry(text)};
 }
 
 CPortEnables PortEnablesOf(const std::string& strCatalog)

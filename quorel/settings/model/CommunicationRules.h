@@ -13,32 +13,8 @@
 namespace CommunicationRules
 {
 constexpr int kTemplate = 196;
-constexpr int kUnitAddressEdit = 2726;
-// The port Setup buttons, their group boxes and the IRIG-B row.
-enum ECommunicationIds : int
-{
-    kFrontPortGroup = 2713,
-    kCom2Group = 2714,
-    kCom3Group = 2715,
-    kRs485Com3Group = 2716,
-    kIncomGroup = 2717,
-    kRs485AuxGroup = 2718,
-    kIrigGroup = 2719,
-    kSetupRs485Com3 = 2720,
-    kSetupCom2 = 2723,
-    kSetupCom3 = 2724,
-    kSetupRs485Aux = 2725,
-    kSetupFront = 2727,
-    kSetupIncom = 2728,
-    kIrigValue = 2729,
-    kFirstParameter = 2730, // parameter n (1 to 10) at 2729 + n
-    kFirstModeValue = 2740, // mode parameter n (1 to 8) at 2739 + n
-    kIrigLabel = 3622,
-    kParameterGroup = 3623,
-    kModeGroup = 3624,
-    kFirstParameterLabel = 3603, // "Parameter n" at 3602 + n
-    kFirstModeLabel = 3613,      // "Mode Parameter n" at 3612 + n
-};
+// The port Setup buttons, their group boxes, the unit address and the IRIG-B and network rows.
+using enum CommunicationSettings::ECommunicationsPageIds;
 
 constexpr const char* kZeroAddress = "Zero is an Invalid Unit Address."; // string 45449
 constexpr const char* kSetupCaption = "Communications Port Setup";       // string 45473
@@ -60,21 +36,11 @@ using CommunicationSettings::FrameText;
 // Three upper-case hexadecimal digits of an address (1 gives "001"); only the low twelve bits are shown.
 using CommunicationSettings::FormatHex3;
 
-// The unit-address edit: up to three hexadecimal digits, 1 to FFF. Zero is refused like any other bad entry,
-// so it can neither be stored nor sent.
-struct CUnitAddressEntry
+// The unit-address edit: up to three hexadecimal digits, 1 to FFF (the shared reading). Its messages: kEmpty
+// "Please enter the Unit Address." (40012), kBadCharacter "Invalid Unit Address input at position %d." (40011),
+// kZero "Zero is an Invalid Unit Address." (45449).
+struct CUnitAddressEntry : CommunicationSettings::CUnitAddressEntry
 {
-    enum EResult
-    {
-        kValid,
-        kTooLong,      // more than three characters: refused without a message
-        kEmpty,        // "Please enter the Unit Address." (40012)
-        kBadCharacter, // "Invalid Unit Address input at position %d." (40011), m_nPosition from the left
-        kZero,         // "Zero is an Invalid Unit Address." (45449)
-    };
-    EResult m_eResult = kValid;
-    int m_nPosition = 0;
-    int m_nAddress = 0;
     // The message the user sees (empty for kValid and kTooLong).
     std::string Message() const;
 };

@@ -90,17 +90,10 @@ void CVyrDifferentialRules::UpdateByRestraintMode()
 
 void CVyrDifferentialRules::CopyValuesTo(CVyrSettings& group) const
 {
-    const CVyrSettings& s = m_settings;
-    group.m_l87TCurve = s.m_l87TCurve;
-    group.m_l87TMinIOperate = s.m_l87TMinIOperate;
-    group.m_l87TPercentSlope = s.m_l87TPercentSlope;
-    group.m_l87TRestraintMode = s.m_l87TRestraintMode;
-    group.m_l87T2ndHarmonic = s.m_l87T2ndHarmonic;
-    group.m_l87T5thHarmonic = s.m_l87T5thHarmonic;
-    group.m_l87TAllHarmonic = s.m_l87TAllHarmonic;
-    group.m_l87HIOperate = s.m_l87HIOperate;
-    group.m_l87T1Tap = s.m_l87T1Tap;
-    group.m_l87T2Tap = s.m_l87T2Tap;
-    group.m_l87T3Tap = s.m_l87T3Tap;
+    CopyMembersTo(group,
+                  {&CVyrSettings::m_l87TCurve, &CVyrSettings::m_l87TMinIOperate, &CVyrSettings::m_l87TPercentSlope,
+                   &CVyrSettings::m_l87TRestraintMode, &CVyrSettings::m_l87T2ndHarmonic,
+                   &CVyrSettings::m_l87T5thHarmonic, &CVyrSettings::m_l87TAllHarmonic, &CVyrSettings::m_l87HIOperate,
+                   &CVyrSettings::m_l87T1Tap, &CVyrSettings::m_l87T2Tap, &CVyrSettings::m_l87T3Tap});
 }
 } // namespace vyr

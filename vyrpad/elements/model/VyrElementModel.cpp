@@ -112,4 +112,10 @@ void CVyrElementModel::UpdateByEnable(int nEnableCell)
 {
     EnableCells(nEnableCell + 1, nEnableCell + 2, ValueOf(nEnableCell) != 0);
 }
+
+void CVyrElementModel::CopyMembersTo(CVyrSettings& group, std::initializer_list<int32_t CVyrSettings::*> members) const
+{
+    for (int32_t CVyrSettings::*pMember : members)
+        group.*pMember = m_settings.*pMember;
+}
 } // namespace vyr

@@ -4,6 +4,7 @@
 #include "vyrpad/records/VyrSettings.h"
 
 #include <deque>
+#include <initializer_list>
 #include <map>
 #include <span>
 #include <string>
@@ -83,6 +84,8 @@ protected:
     void SetLabelText(int nCell, const std::string& text);
     // A special text for the row's maximum (the Level Detect pickups' "Disable  ").
     void SetSpecial(int nCell, const std::string& text);
+    // The listed values of the dialog's copy, into the caller's group (an element's CopyValuesTo).
+    void CopyMembersTo(CVyrSettings& group, std::initializer_list<int32_t CVyrSettings::*> members) const;
 
     // The rules the winding and ground dialogs share, on the cells of one element.
     // An instantaneous curve: "Disable  " disables pickup and time dial, "Standard" only the time dial; the

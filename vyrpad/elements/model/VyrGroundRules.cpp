@@ -65,17 +65,9 @@ void CVyrGroundRules::UpdateBy51GCurve()
 
 void CVyrGroundRules::CopyValuesTo(CVyrSettings& group) const
 {
-    const CVyrSettings& s = m_settings;
-    group.m_l51GCurve = s.m_l51GCurve;
-    group.m_l51GPickup = s.m_l51GPickup;
-    group.m_l51GTimeDial = s.m_l51GTimeDial;
-    group.m_l51GDelay = s.m_l51GDelay;
-    group.m_l50GCurve = s.m_l50GCurve;
-    group.m_l50GPickupX = s.m_l50GPickupX;
-    group.m_l50GTimeDial = s.m_l50GTimeDial;
-    group.m_l50GDelay = s.m_l50GDelay;
-    group.m_l150GCurve = s.m_l150GCurve;
-    group.m_l150GPickupX = s.m_l150GPickupX;
-    group.m_l150GTimeDelay = s.m_l150GTimeDelay;
+    CopyMembersTo(group, {&CVyrSettings::m_l51GCurve, &CVyrSettings::m_l51GPickup, &CVyrSettings::m_l51GTimeDial,
+                          &CVyrSettings::m_l51GDelay, &CVyrSettings::m_l50GCurve, &CVyrSettings::m_l50GPickupX,
+                          &CVyrSettings::m_l50GTimeDial, &CVyrSettings::m_l50GDelay, &CVyrSettings::m_l150GCurve,
+                          &CVyrSettings::m_l150GPickupX, &CVyrSettings::m_l150GTimeDelay});
 }
 } // namespace vyr

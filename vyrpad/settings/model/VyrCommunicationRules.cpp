@@ -64,27 +64,7 @@ std::string CVyrUnitAddressEntry::Message() const
 
 CVyrUnitAddressEntry CheckUnitAddress(const std::string& text)
 {
-    using CommunicationSettings::CUnitAddressText;
-    const CUnitAddressText reading = CommunicationSettings::ReadUnitAddressText(text);
-    CVyrUnitAddressEntry entry;
-    entry.m_nPosition = reading.m_nPosition;
-    entry.m_nAddress = reading.m_nAddress;
-    switch (reading.m_eResult)
-    {
-    case CUnitAddressText::kTooLong:
-        entry.m_eResult = CVyrUnitAddressEntry::kTooLong;
-        break;
-    case CUnitAddressText::kEmpty:
-        entry.m_eResult = CVyrUnitAddressEntry::kEmpty;
-        break;
-    case CUnitAddressText::kBadCharacter:
-        entry.m_eResult = CVyrUnitAddressEntry::kBadCharacter;
-        break;
-    case CUnitAddressText::kValid:
-        entry.m_eResult = reading.m_nAddress == 0 ? CVyrUnitAddressEntry::kZero : CVyrUnitAddressEntry::kValid;
-        break;
-    }
-    return entry;
+    return {CommunicationSettings::ReadUnitAddressEntry(text)};
 }
 
 bool IsSendableUnitAddress(int nAddress)

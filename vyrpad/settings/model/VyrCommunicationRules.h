@@ -23,31 +23,7 @@ std::string FormatUnitAddressHex(int nAddress);
 namespace VyrCommunicationRules
 {
 constexpr int kTemplate = 219;
-enum EVyrCommunicationIds : int
-{
-    kFrontPortGroup = 2713,
-    kCom2Group = 2714,
-    kCom3Group = 2715,
-    kRs485Com3Group = 2716,
-    kIncomGroup = 2717,
-    kRs485AuxGroup = 2718,
-    kIrigGroup = 2719,
-    kSetupRs485Com3 = 2720,
-    kSetupCom2 = 2723,
-    kSetupCom3 = 2724,
-    kSetupRs485Aux = 2725,
-    kUnitAddressEdit = 2726,
-    kSetupFront = 2727,
-    kSetupIncom = 2728,
-    kIrigValue = 2729,
-    kFirstParameter = 2730, // parameter k (1 to 10) at 2729 + k
-    kFirstModeValue = 2740, // mode parameter k (1 to 8) at 2739 + k
-    kFirstParameterLabel = 3603,
-    kFirstModeLabel = 3613,
-    kIrigLabel = 3622,
-    kParameterGroup = 3623,
-    kModeGroup = 3624,
-};
+using enum CommunicationSettings::ECommunicationsPageIds;
 
 inline constexpr const char* kSetupCaption = "Communications Port Setup";   // string 45239
 inline constexpr const char* kIrigLabelText = "Rear Port IRIG-B (AUX.)";    // string 45236
@@ -71,20 +47,11 @@ inline constexpr int kPortRows = 6;
 const std::array<CVyrPortRow, kPortRows>& PortRows();
 const CVyrPortRow* FindPortRow(int nButton);
 
-// The unit address typed into the page: up to three hexadecimal digits, 1 to FFF.
-struct CVyrUnitAddressEntry
+// The unit address typed into the page: up to three hexadecimal digits, 1 to FFF (the shared reading). Its
+// messages: kEmpty kEmptyAddress, kBadCharacter "Invalid Unit Address input at position %d." (45246), kZero
+// kZeroAddress.
+struct CVyrUnitAddressEntry : CommunicationSettings::CUnitAddressEntry
 {
-    enum EResult
-    {
-        kValid,
-        kTooLong,      // more than three characters: refused without a message
-        kEmpty,        // kEmptyAddress
-        kBadCharacter, // "Invalid Unit Address input at position %d." (45246), m_nPosition from the left
-        kZero,         // kZeroAddress: no relay answers to it, so it is neither stored nor sent
-    };
-    EResult m_eResult = kValid;
-    int m_nPosition = 0;
-    int m_nAddress = 0;
     std::string Message() const; // empty for kValid and kTooLong
 };
 CVyrUnitAddressEntry CheckUnitAddress(const std::string& text);
