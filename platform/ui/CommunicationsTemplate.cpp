@@ -16,6 +16,34 @@ void AddCommunicationsPortGroup(CDialogTemplate& t, const CCommunicationsPortGro
     t.Row().Stretch().Button(port.m_nButton, "Setup", BS_PUSHBUTTON | WS_TABSTOP).Size(50, 14).Stretch();
     t.EndGroup();
 }
+
+// A group of numbered values, nPerRow to a row: "<name> 1" with its value field, and so on.
+struct CCommunicationsValueGrid
+{
+    int m_nGroup;
+    const char* m_szTitle;
+    const char* m_szName;
+    int m_nCount, m_nPerRow;
+    int m_nFirstLabel, m_nFirstValue;
+    int m_cxLabel, m_cxValue, m_cxGap;
+};
+
+void AddCommunicationsValueGrid(CDialogTemplate& t, const CCommunicationsValueGrid& grid)
+{
+    t.BeginGroup(grid.m_nGroup, grid.m_szTitle);
+    for (int n = 0; n < grid.m_nCount; ++n)
+    {
+        if (n % grid.m_nPerRow == 0)
+            t.Row();
+        t.Text(grid.m_nFirstLabel + n, std::string(grid.m_szName) + " " + std::to_string(n + 1))
+            .Size(grid.m_cxLabel, 10)
+            .Text(grid.m_nFirstValue + n, "", kCommunicationsValueStyle)
+            .Size(grid.m_cxValue, 12);
+        if (n % grid.m_nPerRow != grid.m_nPerRow - 1)
+            t.Space(grid.m_cxGap);
+    }
+    t.EndGroup();
+}
 } // namespace
 
 void AddCommunicationsControls(CDialogTemplate& t, const CCommunicationsControls& c)
@@ -38,35 +66,9 @@ void AddCommunicationsControls(CDialogTemplate& t, const CCommunicationsControls
         .Size(40, 12);
     t.EndGroup();
     t.Row();
-    t.BeginGroup(c.m_nParameterGroup, "Network Parameters");
-    for (int nRow = 0; nRow < 2; ++nRow)
-    {
-        t.Row();
-        for (int n = nRow * 5; n < nRow * 5 + 5; ++n)
-        {
-            t.Text(c.m_nFirstParameterLabel + n, "Parameter " + std::to_string(n + 1))
-                .Size(48, 10)
-                .Text(c.m_nFirstParameter + n, "", kCommunicationsValueStyle)
-                .Size(34, 12);
-            if (n % 5 != 4)
-                t.Space(4);
-        }
-    }
-    t.EndGroup();
+    AddCommunicationsValueGrid(t, {c.m_nParameterGroup, "Network Parameters", "Parameter", 10, 5,
+                                   c.m_nFirstParameterLabel, c.m_nFirstParameter, 48, 34, 4});
     t.Row();
-    t.BeginGroup(c.m_nModeGroup, "Network Mode Parameters");
-    for (int nRow = 0; nRow < 2; ++nRow)
-    {
-        t.Row();
-        for (int n = nRow * 4; n < nRow * 4 + 4; ++n)
-        {
-            t.Text(c.m_nFirstModeLabel + n, "Mode Parameter " + std::to_string(n + 1))
-                .Size(64, 10)
-                .Text(c.m_nFirstModeValue + n, "", kCommunicationsValueStyle)
-                .Size(40, 12);
-            if (n % 4 != 3)
-                t.Space(6);
-        }
-    }
-    t.EndGroup();
+    AddCommunicationsValueGrid(t, {c.m_nModeGroup, "Network Mode Parameters", "Mode Parameter", 8, 4,
+                                   c.m_nFirstModeLabel, c.m_nFirstModeValue, 64, 40, 6});
 }
