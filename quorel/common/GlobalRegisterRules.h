@@ -53,4 +53,18 @@ uint32_t ToggleGroup(uint32_t dwMask, int nGroup, std::string& strShown);
 // The mask accepted on the Miscellaneous page: kept in the user display messages' first word and in the global
 // register mapping alike. False (nothing stored) when it equals the mask the messages record holds.
 bool StoreSecurityMask(uint32_t dwMask, CUserDisplayMsgs& messages, CGlobRegMapping& mapping);
+
+// The security mask's rules in one piece, as a window of group fields takes them.
+struct CSecurityMaskRules
+{
+    static constexpr int kGroups = GlobalRegisterRules::kGroups;
+    static constexpr int kFirstGroupField = GlobalRegisterRules::kFirstGroupField;
+    static constexpr const char* kMaskTitle = GlobalRegisterRules::kMaskTitle;
+
+    static const char* GroupText(uint32_t dwMask, int nGroup) { return GlobalRegisterRules::GroupText(dwMask, nGroup); }
+    static uint32_t ToggleGroup(uint32_t dwMask, int nGroup, std::string& strShown)
+    {
+        return GlobalRegisterRules::ToggleGroup(dwMask, nGroup, strShown);
+    }
+};
 } // namespace GlobalRegisterRules

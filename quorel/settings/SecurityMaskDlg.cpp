@@ -1,6 +1,6 @@
 #include "SecurityMaskDlg.h"
 
-#include "quorel/common/SecurityMaskRules.h"
+#include "quorel/common/GlobalRegisterRules.h"
 
 CSecurityMaskDlg::CSecurityMaskDlg(QWidget* pParentWnd)
     : CGroupMaskDlg(kTemplate, GlobalRegisterRules::CSecurityMaskRules{}, pParentWnd)

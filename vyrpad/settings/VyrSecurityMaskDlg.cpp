@@ -2,7 +2,7 @@
 
 #include "vyrpad/settings/model/VyrSettingsIds.h"
 
-#include "quorel/common/SecurityMaskRules.h"
+#include "quorel/common/GlobalRegisterRules.h"
 
 namespace vyr
 {
