@@ -7,6 +7,7 @@
 
 #include "platform/Archive.h"
 
+#include "quorel/common/RecordField.h"
 #include "quorel/records/FirmwareRules.h"
 #include "quorel/records/RelayMode.h"
 
@@ -35,12 +36,6 @@ std::string Format(const char* pszFormat, auto value)
     char text[64];
     std::snprintf(text, sizeof text, pszFormat, value);
     return text;
-}
-
-// A record's text field up to its first zero, never past the field.
-template <size_t N> std::string FieldText(const char (&field)[N])
-{
-    return std::string(field, strnlen(field, N));
 }
 } // namespace
 
@@ -380,7 +375,7 @@ void CQuorelDoc::FileNew()
 void CQuorelDoc::SetOnLineTexts()
 {
     m_strConnection = kOnLineText;
-    m_model.m_strCatalog = FieldText(m_unitInfo.m_szCatalog);
+    m_model.m_strCatalog = RecordFieldText(m_unitInfo.m_szCatalog);
     m_strSerial = Format("%ld", static_cast<long>(m_unitInfo.m_dwSerialNumber));
     m_strUnitAddress = Format("%03X", static_cast<unsigned>(m_commPort.m_nUnitAddress));
     SetFirmware(m_unitInfo.m_fCpuVersion);
@@ -477,7 +472,7 @@ void CQuorelDoc::SetFirmware(float fFirmware)
 
 void CQuorelDoc::TakeUnitName(const CConfig& config)
 {
-    m_strUnitName = FieldText(config.m_szUnitName);
+    m_strUnitName = RecordFieldText(config.m_szUnitName);
 }
 
 void CQuorelDoc::TakeNewCatalogNumber(const std::string& catalog, bool bGroupDefaults)
