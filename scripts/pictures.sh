@@ -12,14 +12,14 @@ source "$(dirname "$0")/setup.sh"
 check=0
 [ "${1:-}" = "--check" ] && check=1
 if [ $check -eq 0 ]; then
-quorel_install_missing
-if ! dpkg-query -W -f='${Status}' optipng 2>/dev/null | grep -q "install ok installed"; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo=sudo
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends optipng
-fi
-quorel_configure
+  quorel_install_missing
+  if ! dpkg-query -W -f='${Status}' optipng 2>/dev/null | grep -q "install ok installed"; then
+    sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo=sudo
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends optipng
+  fi
+  quorel_configure
 fi
 
 # test program : the tests that grab : grab in the build's artifacts/ : picture in docs/images/
