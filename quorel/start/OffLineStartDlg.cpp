@@ -1,7 +1,7 @@
 #include "OffLineStartDlg.h"
 
 #include "RunCatalogBuilder.h"
-#include "model/RelayTypeChoice.h"
+#include "quorel/start/model/RelayTypeChoice.h"
 #include "quorel/start/model/StartIds.h"
 #include "resources/quorel/QuorelPictures.h"
 #include "resources/quorel/Resource.h"
