@@ -1,14 +1,15 @@
-// The dialog registry's rows of this area: each window built for real with what it needs. The rows end with the module "Vyrpad": the plug-in numbers its templates on its own.
+// The dialog registry's rows of this area: each window built for real with what it needs. The rows end with the module
+// "Vyrpad": the plug-in numbers its templates on its own.
 #include "tests/support/ui/DialogRows.h"
 
 #include "quorel/records/UnitInfo.h"
 #include "resources/vyrpad/Resource.h"
 #include "resources/vyrpad/VyrpadResources.h"
 #include "vyrpad/connect/UnitInfoDlg.h"
-#include "vyrpad/connect/VyrBaudFrameDlg.h"
 #include "vyrpad/connect/VyrEnterStringDlg.h"
 #include "vyrpad/connect/VyrPasswordDlg.h"
 #include "vyrpad/connect/model/VyrConnectIds.h"
+#include "vyrpad/settings/VyrBaudFrameDlg.h"
 #include "vyrpad/shell/VyrPasswordMemory.h"
 
 #include <cstdio>

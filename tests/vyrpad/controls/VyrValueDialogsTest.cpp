@@ -1,15 +1,15 @@
 // The plug-in's value dialogs run modally through the scripted seams: the value cell with its choice (195) and
 // numeric (196) dialogs, the value entry dialog (136), the port dialog (197), unit information (151) and the
 // register dialog (218).
+#include "vyrpad/connect/UnitInfoDlg.h"
+#include "vyrpad/connect/model/VyrConnectIds.h"
 #include "vyrpad/controls/SettingChoiceDlg.h"
 #include "vyrpad/controls/SettingNumberDlg.h"
 #include "vyrpad/controls/SettingValueCell.h"
-#include "vyrpad/connect/UnitInfoDlg.h"
-#include "vyrpad/connect/VyrBaudFrameDlg.h"
-#include "vyrpad/connect/model/VyrConnectIds.h"
-#include "vyrpad/controls/model/VyrControlsIds.h"
 #include "vyrpad/controls/VyrRegisterConfigDlg.h"
 #include "vyrpad/controls/VyrSettingValueDlg.h"
+#include "vyrpad/controls/model/VyrControlsIds.h"
+#include "vyrpad/settings/VyrBaudFrameDlg.h"
 
 #include "quorel/records/UnitInfo.h"
 #include "quorel/records/UserReg.h"
