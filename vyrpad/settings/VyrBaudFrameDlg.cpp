@@ -2,7 +2,7 @@
 
 #include "vyrpad/controls/VyrColorLabel.h"
 #include "vyrpad/controls/VyrControlKinds.h"
-#include "vyrpad/connect/model/VyrConnectIds.h"
+#include "vyrpad/settings/model/VyrSettingsIds.h"
 
 #include "platform/CommandMap.h"
 #include "platform/ui/ControlStyles.h"

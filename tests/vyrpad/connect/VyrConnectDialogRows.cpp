@@ -9,7 +9,6 @@
 #include "vyrpad/connect/VyrEnterStringDlg.h"
 #include "vyrpad/connect/VyrPasswordDlg.h"
 #include "vyrpad/connect/model/VyrConnectIds.h"
-#include "vyrpad/settings/VyrBaudFrameDlg.h"
 #include "vyrpad/shell/VyrPasswordMemory.h"
 
 #include <cstdio>
@@ -54,19 +53,6 @@ std::vector<CDialogRow> VyrConnectDialogRows()
                  info.m_dwSerialNumber = 123456;
                  auto dlg = std::make_unique<vyr::CUnitInfoDlg>();
                  dlg->SetInfo(info);
-                 return dlg;
-             }),
-         kPluginModule},
-        {vyr::IDD_VYR_BAUD_FRAME, "VYR Communications Port Setup", true, true,
-         PluginFactory<vyr::CVyrBaudFrameDlg, CNoState>(
-             [](CNoState&)
-             {
-                 auto dlg = std::make_unique<vyr::CVyrBaudFrameDlg>();
-                 dlg->m_strPortTitle = "Front Port RS232 (or COM1)";
-                 dlg->m_strCaption = "Communications Port Setup";
-                 dlg->m_choice.m_bTwoFrames = true;
-                 dlg->m_nBaud = 4;
-                 dlg->m_nFrame = 6;
                  return dlg;
              }),
          kPluginModule},

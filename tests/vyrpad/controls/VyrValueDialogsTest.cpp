@@ -10,6 +10,7 @@
 #include "vyrpad/controls/VyrSettingValueDlg.h"
 #include "vyrpad/controls/model/VyrControlsIds.h"
 #include "vyrpad/settings/VyrBaudFrameDlg.h"
+#include "vyrpad/settings/model/VyrSettingsIds.h"
 
 #include "quorel/records/UnitInfo.h"
 #include "quorel/records/UserReg.h"
