@@ -2,10 +2,10 @@
 
 #include "LogicalOutputsPane.h"
 
+#include "quorel/controls/SettingValueDlg.h"
 #include "quorel/elements/model/ElementsIds.h"
 #include "quorel/elements/model/LogicalOutputsColumn.h"
 #include "quorel/elements/model/PgmMapIds.h"
-#include "quorel/settings/SettingValueDlg.h"
 #include "quorel/settings/model/LogicalChooser.h"
 #include "quorel/shell/QuorelDoc.h"
 #include "resources/quorel/QuorelPictures.h"

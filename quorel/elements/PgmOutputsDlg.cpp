@@ -1,7 +1,7 @@
 #include "PgmOutputsDlg.h"
 
+#include "quorel/controls/SettingValueDlg.h"
 #include "quorel/elements/model/PgmMapIds.h"
-#include "quorel/settings/SettingValueDlg.h"
 #include "quorel/settings/model/LogicalChooser.h"
 #include "quorel/shell/QuorelDoc.h"
 #include "resources/quorel/Resource.h"

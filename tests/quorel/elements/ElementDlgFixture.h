@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quorel/settings/SettingValueDlg.h"
+#include "quorel/controls/SettingValueDlg.h"
 #include "quorel/settings/model/SettingsIds.h"
 #include "quorel/shell/QuorelDoc.h"
 #include "resources/quorel/QuorelResources.h"

@@ -1,3 +1,4 @@
+#include "quorel/controls/SettingValueDlg.h"
 #include "quorel/elements/LogicalOutputsPane.h"
 #include "quorel/elements/PgmInputControlsDlg.h"
 #include "quorel/elements/PgmInputFeedbacksDlg.h"
@@ -7,7 +8,6 @@
 #include "quorel/elements/model/PgmMapIds.h"
 #include "quorel/records/BitHelpers.h"
 #include "quorel/settings/OutputFunctionDlg.h"
-#include "quorel/settings/SettingValueDlg.h"
 #include "quorel/settings/model/SettingsIds.h"
 #include "quorel/shell/QuorelDoc.h"
 #include "resources/quorel/QuorelResources.h"

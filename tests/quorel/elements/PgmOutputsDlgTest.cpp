@@ -1,7 +1,7 @@
 #include "quorel/elements/PgmOutputsDlg.h"
+#include "quorel/controls/SettingValueDlg.h"
 #include "quorel/elements/PgmOutputMapDlg.h"
 #include "quorel/elements/model/PgmMapIds.h"
-#include "quorel/settings/SettingValueDlg.h"
 #include "quorel/settings/model/SettingsIds.h"
 #include "quorel/shell/QuorelDoc.h"
 #include "resources/quorel/QuorelResources.h"

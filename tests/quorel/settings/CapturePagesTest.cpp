@@ -1,8 +1,7 @@
-#include "quorel/connect/model/ConnectIds.h"
 #include "quorel/connect/PasswordDlg.h"
+#include "quorel/connect/model/ConnectIds.h"
+#include "quorel/controls/SettingValueDlg.h"
 #include "quorel/frame/QuorelView.h"
-#include "quorel/settings/SettingValueDlg.h"
-#include "quorel/settings/model/SettingsIds.h"
 #include "quorel/settings/SettingsSheet.h"
 #include "quorel/settings/SettingsSheetOperations.h"
 #include "quorel/settings/SettingsSheetWnd.h"
@@ -10,6 +9,7 @@
 #include "quorel/settings/WaveFormCapturePage.h"
 #include "quorel/settings/WaveForm_DFGCapturePage.h"
 #include "quorel/settings/model/CaptureRules.h"
+#include "quorel/settings/model/SettingsIds.h"
 #include "quorel/shell/QuorelDoc.h"
 #include "resources/quorel/QuorelResources.h"
 

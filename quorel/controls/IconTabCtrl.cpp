@@ -1,6 +1,6 @@
 #include "IconTabCtrl.h"
 
-#include "quorel/settings/model/IconTabRules.h"
+#include "quorel/controls/model/IconTabRules.h"
 
 #include "platform/ui/PropertySheet.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quorel/settings/model/UserRegisterChoices.h"
+#include "quorel/controls/model/UserRegisterChoices.h"
 
 #include "platform/ui/Dialog.h"
 

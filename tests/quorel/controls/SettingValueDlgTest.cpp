@@ -1,4 +1,4 @@
-#include "quorel/settings/SettingValueDlg.h"
+#include "quorel/controls/SettingValueDlg.h"
 #include "quorel/settings/model/SettingsIds.h"
 #include "quorel/shell/SettingRangeTable.h"
 #include "resources/quorel/QuorelResources.h"

@@ -1,4 +1,4 @@
-#include "quorel/settings/IconTabCtrl.h"
+#include "quorel/controls/IconTabCtrl.h"
 
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/PropertyPage.h"
