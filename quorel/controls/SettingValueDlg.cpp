@@ -1,7 +1,7 @@
 #include "SettingValueDlg.h"
 
 #include "quorel/controls/SharedControls.h"
-#include "quorel/settings/model/SettingsIds.h"
+#include "quorel/controls/model/ControlsIds.h"
 #include "resources/quorel/Resource.h"
 
 #include "platform/CommandMap.h"

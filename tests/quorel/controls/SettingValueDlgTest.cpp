@@ -1,4 +1,5 @@
 #include "quorel/controls/SettingValueDlg.h"
+#include "quorel/controls/model/ControlsIds.h"
 #include "quorel/settings/model/SettingsIds.h"
 #include "quorel/shell/SettingRangeTable.h"
 #include "resources/quorel/QuorelResources.h"

@@ -1,6 +1,7 @@
 #include "quorel/connect/PasswordDlg.h"
 #include "quorel/connect/model/ConnectIds.h"
 #include "quorel/controls/SettingValueDlg.h"
+#include "quorel/controls/model/ControlsIds.h"
 #include "quorel/elements/ElementDialogs.h"
 #include "quorel/elements/SyncCheckDlg.h"
 #include "quorel/elements/VoltageDlg.h"

@@ -1,4 +1,5 @@
 #include "quorel/controls/SettingValueDlg.h"
+#include "quorel/controls/model/ControlsIds.h"
 #include "quorel/elements/LogicalOutputsPane.h"
 #include "quorel/elements/PgmInputControlsDlg.h"
 #include "quorel/elements/PgmInputFeedbacksDlg.h"

@@ -1,5 +1,6 @@
 #include "quorel/elements/PgmOutputsDlg.h"
 #include "quorel/controls/SettingValueDlg.h"
+#include "quorel/controls/model/ControlsIds.h"
 #include "quorel/elements/PgmOutputMapDlg.h"
 #include "quorel/elements/model/PgmMapIds.h"
 #include "quorel/settings/model/SettingsIds.h"

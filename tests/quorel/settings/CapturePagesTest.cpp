@@ -1,6 +1,7 @@
 #include "quorel/connect/PasswordDlg.h"
 #include "quorel/connect/model/ConnectIds.h"
 #include "quorel/controls/SettingValueDlg.h"
+#include "quorel/controls/model/ControlsIds.h"
 #include "quorel/frame/QuorelView.h"
 #include "quorel/settings/SettingsSheet.h"
 #include "quorel/settings/SettingsSheetOperations.h"

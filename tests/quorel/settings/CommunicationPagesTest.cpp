@@ -1,6 +1,7 @@
 #include "quorel/connect/EnterStringDlg.h"
 #include "quorel/connect/model/ConnectIds.h"
 #include "quorel/controls/SettingValueDlg.h"
+#include "quorel/controls/model/ControlsIds.h"
 #include "quorel/frame/QuorelView.h"
 #include "quorel/settings/BaudFrameDlg.h"
 #include "quorel/settings/CommunicationPage.h"

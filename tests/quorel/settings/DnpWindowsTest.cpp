@@ -2,6 +2,7 @@
 #include "quorel/connect/model/ConnectIds.h"
 #include "quorel/controls/ListBoxTipHandler.h"
 #include "quorel/controls/SettingValueDlg.h"
+#include "quorel/controls/model/ControlsIds.h"
 #include "quorel/frame/QuorelView.h"
 #include "quorel/settings/ChangeClassDlg.h"
 #include "quorel/settings/ConverterProcess.h"

@@ -1,4 +1,5 @@
 #include "quorel/controls/SettingValueDlg.h"
+#include "quorel/controls/model/ControlsIds.h"
 #include "quorel/frame/QuorelView.h"
 #include "quorel/settings/BreakerFailPage.h"
 #include "quorel/settings/MasterTripOutputPage.h"

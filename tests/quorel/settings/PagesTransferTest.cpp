@@ -6,6 +6,7 @@
 #include "quorel/connect/model/ConnectIds.h"
 #include "quorel/controls/RegisterConfigDlg.h"
 #include "quorel/controls/SettingValueDlg.h"
+#include "quorel/controls/model/ControlsIds.h"
 #include "quorel/controls/model/UserRegisterChoices.h"
 #include "quorel/frame/QuorelView.h"
 #include "quorel/settings/InitSettingsPage.h"

@@ -1,5 +1,6 @@
 #include "quorel/controls/RegisterConfigDlg.h"
 #include "quorel/controls/SettingValueDlg.h"
+#include "quorel/controls/model/ControlsIds.h"
 #include "quorel/frame/QuorelView.h"
 #include "quorel/settings/GlobalRegisterPage.h"
 #include "quorel/settings/GlobalRegistersDlg.h"

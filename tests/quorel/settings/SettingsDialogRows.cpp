@@ -5,6 +5,7 @@
 #include "platform/ui/IncompatibleFileDlg.h"
 #include "quorel/controls/RegisterConfigDlg.h"
 #include "quorel/controls/SettingValueDlg.h"
+#include "quorel/controls/model/ControlsIds.h"
 #include "quorel/settings/AlarmPage.h"
 #include "quorel/settings/Alt1Page.h"
 #include "quorel/settings/Alt2Page.h"
