@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/ui/MapDialog.h"
-#include "quorel/elements/OutputNamesColumn.h"
-#include "quorel/elements/model/PgmOutputSubMap.h"
+#include "quorel/settings/OutputNamesColumn.h"
+#include "quorel/settings/model/PgmOutputSubMap.h"
 
 class CLogicalOutputsPane;
 class CQuorelDoc;

@@ -1,9 +1,9 @@
-#include "quorel/elements/model/LogicalInputsColumn.h"
-#include "quorel/elements/model/PgmInputsMap.h"
-#include "quorel/elements/model/PgmOutputSubMap.h"
 #include "quorel/records/BitHelpers.h"
 #include "quorel/records/PgmInputs.h"
 #include "quorel/records/PgmOutputs.h"
+#include "quorel/settings/model/LogicalInputsColumn.h"
+#include "quorel/settings/model/PgmInputsMap.h"
+#include "quorel/settings/model/PgmOutputSubMap.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 
 #include "quorel/controls/SettingValueDlg.h"
 #include "quorel/elements/model/ElementsIds.h"
-#include "quorel/elements/model/LogicalOutputsColumn.h"
-#include "quorel/elements/model/PgmMapIds.h"
 #include "quorel/settings/model/LogicalChooser.h"
+#include "quorel/settings/model/LogicalOutputsColumn.h"
+#include "quorel/settings/model/PgmMapIds.h"
 #include "quorel/shell/QuorelDoc.h"
 #include "resources/quorel/QuorelPictures.h"
 #include "resources/quorel/Resource.h"

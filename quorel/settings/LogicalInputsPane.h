@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quorel/elements/model/LogicalInputsColumn.h"
+#include "quorel/settings/model/LogicalInputsColumn.h"
 
 #include "platform/ui/Dialog.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "quorel/elements/LogicalOutputsPane.h"
 #include "platform/ui/MapDialog.h"
-#include "quorel/elements/PgmOutputMapDlg.h"
-#include "quorel/elements/model/PgmOutputsMap.h"
+#include "quorel/settings/LogicalOutputsPane.h"
+#include "quorel/settings/PgmOutputMapDlg.h"
+#include "quorel/settings/model/PgmOutputsMap.h"
 
 #include <memory>
 

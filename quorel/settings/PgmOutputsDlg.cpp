@@ -1,8 +1,8 @@
 #include "PgmOutputsDlg.h"
 
 #include "quorel/controls/SettingValueDlg.h"
-#include "quorel/elements/model/PgmMapIds.h"
 #include "quorel/settings/model/LogicalChooser.h"
+#include "quorel/settings/model/PgmMapIds.h"
 #include "quorel/shell/QuorelDoc.h"
 #include "resources/quorel/Resource.h"
 

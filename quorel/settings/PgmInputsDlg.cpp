@@ -3,8 +3,8 @@
 #include "PgmInputControlsDlg.h"
 #include "PgmInputFeedbacksDlg.h"
 
-#include "quorel/elements/model/PgmMapIds.h"
 #include "quorel/settings/model/LogicalChooser.h"
+#include "quorel/settings/model/PgmMapIds.h"
 #include "quorel/shell/QuorelDoc.h"
 #include "resources/quorel/QuorelPictures.h"
 #include "resources/quorel/Resource.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quorel/elements/model/LogicalOutputsColumn.h"
+#include "quorel/settings/model/LogicalOutputsColumn.h"
 
 #include "platform/ui/Dialog.h"
 

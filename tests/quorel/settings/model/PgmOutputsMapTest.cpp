@@ -1,7 +1,7 @@
-#include "quorel/elements/model/PgmOutputsMap.h"
-#include "quorel/elements/model/LogicalOutputsColumn.h"
-#include "quorel/elements/model/PgmOutputSubMap.h"
+#include "quorel/settings/model/PgmOutputsMap.h"
 #include "quorel/records/PgmOutputs.h"
+#include "quorel/settings/model/LogicalOutputsColumn.h"
+#include "quorel/settings/model/PgmOutputSubMap.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "OutputNamesColumn.h"
 
-#include "quorel/elements/model/PgmMapIds.h"
+#include "quorel/settings/model/PgmMapIds.h"
 
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DialogTemplate.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "quorel/elements/LogicalInputsPane.h"
 #include "platform/ui/MapDialog.h"
-#include "quorel/elements/model/PgmInputsMap.h"
+#include "quorel/settings/LogicalInputsPane.h"
+#include "quorel/settings/model/PgmInputsMap.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
-#include "quorel/elements/model/LogicalInputsColumn.h"
-#include "quorel/elements/model/LogicalOutputsColumn.h"
 #include "quorel/records/PgmInputs.h"
 #include "quorel/records/PgmOutputs.h"
+#include "quorel/settings/model/LogicalInputsColumn.h"
+#include "quorel/settings/model/LogicalOutputsColumn.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "PgmInputsDlg.h"
 
 #include "quorel/elements/model/ElementsIds.h"
-#include "quorel/elements/model/PgmMapIds.h"
 #include "quorel/settings/model/LogicalChooser.h"
+#include "quorel/settings/model/PgmMapIds.h"
 #include "quorel/shell/QuorelDoc.h"
 #include "resources/quorel/Resource.h"
 
