@@ -1,8 +1,8 @@
 #include "LogicalInputsPane.h"
 
-#include "quorel/elements/model/ElementsIds.h"
 #include "quorel/settings/InputFunctionDlg.h"
 #include "quorel/settings/model/LogicalChooser.h"
+#include "quorel/settings/model/PgmMapIds.h"
 #include "quorel/shell/QuorelDoc.h"
 
 #include "platform/ui/ControlStyles.h"

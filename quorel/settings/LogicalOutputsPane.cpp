@@ -1,8 +1,8 @@
 #include "LogicalOutputsPane.h"
 
-#include "quorel/elements/model/ElementsIds.h"
 #include "quorel/settings/OutputFunctionDlg.h"
 #include "quorel/settings/model/LogicalChooser.h"
+#include "quorel/settings/model/PgmMapIds.h"
 #include "quorel/shell/QuorelDoc.h"
 
 #include "platform/ui/ControlStyles.h"

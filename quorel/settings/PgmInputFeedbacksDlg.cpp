@@ -2,7 +2,6 @@
 
 #include "PgmInputsDlg.h"
 
-#include "quorel/elements/model/ElementsIds.h"
 #include "quorel/settings/model/LogicalChooser.h"
 #include "quorel/settings/model/PgmMapIds.h"
 #include "quorel/shell/QuorelDoc.h"

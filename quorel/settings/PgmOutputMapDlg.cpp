@@ -3,7 +3,6 @@
 #include "LogicalOutputsPane.h"
 
 #include "quorel/controls/SettingValueDlg.h"
-#include "quorel/elements/model/ElementsIds.h"
 #include "quorel/settings/model/LogicalChooser.h"
 #include "quorel/settings/model/LogicalOutputsColumn.h"
 #include "quorel/settings/model/PgmMapIds.h"

@@ -79,3 +79,16 @@ enum EPgmOutputsDlg : int
 // classic editor's timers of Out-1 to Out-8, are kPgmPickupTimers).
 inline constexpr int kPgmOutputLogicIds[8] = {2286, 2287, 2288, 2290, 2291, 2292, 2766, 2775};
 inline constexpr int kPgmOutputDropoutIds[6] = {2773, 2774, 2776, 2777, 2778, 2779};
+
+// The columns of logical input and output names that the programmable input and output map editors place at
+// their left: row i of the inputs pane has its name at IDC_LOGICAL_INPUT_NAME + i and its AND/OR text at
+// IDC_LOGICAL_INPUT_LOGIC + i; row i of the outputs pane its name at IDC_LOGICAL_OUTPUT_FIRST + i.
+enum ELogicalPaneIds : int
+{
+    IDD_LOGICAL_INPUTS = 177,
+    IDC_LOGICAL_INPUT_NAME = 1716,
+    IDC_LOGICAL_INPUT_LOGIC = 1747,
+    IDD_LOGICAL_OUTPUTS = 190,
+    IDC_LOGICAL_OUTPUT_SAMPLE = 2783,
+    IDC_LOGICAL_OUTPUT_FIRST = 10,
+};

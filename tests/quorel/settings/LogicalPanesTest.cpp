@@ -3,6 +3,7 @@
 #include "quorel/settings/LogicalInputsPane.h"
 #include "quorel/settings/LogicalOutputsPane.h"
 #include "quorel/settings/OutputFunctionDlg.h"
+#include "quorel/settings/model/PgmMapIds.h"
 #include "quorel/settings/model/SettingsIds.h"
 #include "quorel/shell/QuorelDoc.h"
 #include "resources/quorel/QuorelResources.h"
