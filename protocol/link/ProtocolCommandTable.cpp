@@ -1,4 +1,4 @@
-#include "CommandMap.h"
+#include "ProtocolCommandTable.h"
 
 #include <algorithm>
 
