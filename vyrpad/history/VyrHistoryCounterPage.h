@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PageCells.h"
+#include "vyrpad/settings/PageCells.h"
 
 #include "vyrpad/history/HistoryManager.h"
 

@@ -1,6 +1,6 @@
 #include "VyrHistoryCounterPage.h"
 
-#include "VyrCounterPage.h"
+#include "vyrpad/settings/VyrCounterPage.h"
 #include "vyrpad/settings/model/VyrSettingsIds.h"
 
 #include "vyrpad/records/VyrCounter.h"
