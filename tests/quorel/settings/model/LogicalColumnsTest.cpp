@@ -7,7 +7,7 @@
 
 namespace
 {
-CLogicalProfile Relay(int type, float firmware, bool special = false)
+CLogicalProfile ColumnsRelay(int type, float firmware, bool special = false)
 {
     return {type, "800E000000000", firmware, special, false};
 }
@@ -23,7 +23,7 @@ TEST(LogicalInputsColumn, ShowsTogglesAndChoosesRows)
     record.m_adwInputMaskB[2] = 120; // no name: shown as unknown and kept
     record.m_adwInputMaskB[25] = 23;
 
-    CLogicalInputsColumn column(Relay(6, 5.41f));
+    CLogicalInputsColumn column(ColumnsRelay(6, 5.41f));
     column.Open(record);
     EXPECT_EQ(column.NameText(0), "----");
     EXPECT_EQ(column.NameText(1), "--------");
@@ -69,13 +69,13 @@ TEST(LogicalOutputsColumn, RowsClickableRowsAndKeptCodes)
     record.m_anOutputIndex[5] = 200; // beyond the table
     record.m_anOutputIndex[31] = 77;
 
-    CLogicalOutputsColumn type1(Relay(1, 5.41f));
+    CLogicalOutputsColumn type1(ColumnsRelay(1, 5.41f));
     EXPECT_EQ(type1.RowCount(), 32);
     EXPECT_FALSE(type1.IsClickable(0));
     EXPECT_FALSE(type1.IsClickable(1));
     EXPECT_TRUE(type1.IsClickable(31));
 
-    CLogicalOutputsColumn special(Relay(3, 5.41f, true));
+    CLogicalOutputsColumn special(ColumnsRelay(3, 5.41f, true));
     EXPECT_EQ(special.RowCount(), 31);
     EXPECT_FALSE(special.IsClickable(0));
     EXPECT_TRUE(special.IsClickable(1));
@@ -94,7 +94,7 @@ TEST(LogicalOutputsColumn, RowsClickableRowsAndKeptCodes)
     EXPECT_EQ(written.m_anOutputIndex[5], 200);
     EXPECT_EQ(written.m_anOutputIndex[31], 99); // the 32nd entry is not rewritten on 31 rows
 
-    CLogicalOutputsColumn type7(Relay(7, 5.41f));
+    CLogicalOutputsColumn type7(ColumnsRelay(7, 5.41f));
     record.m_anOutputIndex[7] = 14; // a code the family lacks: blank-looking, kept
     type7.Open(record);
     type7.Choose(8, "BFA:   Breaker Failure Alarm");

@@ -14,7 +14,7 @@ namespace
 {
 using EBreakerCheck = CPgmInputsMap::EBreakerCheck;
 
-CLogicalProfile Relay(int type, float firmware = 5.41f, bool special = false, bool oci = true)
+CLogicalProfile MapsRelay(int type, float firmware = 5.41f, bool special = false, bool oci = true)
 {
     return {type, "800E000000000", firmware, special, oci};
 }
@@ -42,11 +42,11 @@ TEST(PgmInputsMap, TheRelayOrderIsShownInDisplayOrder)
 {
     CPgmInputs record = RecordWithRow0(3, 0xFFFF, 0);
     record.m_adwInputMaskA[0] = 0x0109; // relay bits 8, 3 and 0: I1, I2 and I3 on types 2 to 5
-    CPgmInputsMap map(Relay(3));
+    CPgmInputsMap map(MapsRelay(3));
     map.Open(record);
     EXPECT_EQ(map.InputMap()[0], 0x0007u);
     map.TakeInputCells(map.InputCells());
-    CLogicalInputsColumn column(Relay(3));
+    CLogicalInputsColumn column(MapsRelay(3));
     column.Open(record);
     map.WriteBack(record, column);
     EXPECT_EQ(record.m_adwInputMaskA[0], 0x0109u);
@@ -63,7 +63,7 @@ TEST(PgmInputsMap, TheThreeGridsRoundTripUnderTheirSenseRules)
     record.m_adwInputMaskD[0] = 0x0300; // C1 closed, C2's sense set
     record.m_adwInputMaskE[1] = 0x0000; // C1 to C6 mapped, bits 14 and 15 clear
     record.m_adwInputMaskD[1] = 0x0000;
-    CPgmInputsMap map(Relay(4));
+    CPgmInputsMap map(MapsRelay(4));
     map.Open(record);
 
     const CMapGridCells inputs = map.InputCells();
@@ -97,10 +97,10 @@ TEST(PgmInputsMap, TheThreeGridsRoundTripUnderTheirSenseRules)
     EXPECT_EQ(map.InputMap()[0], 0xFEFAu);
     EXPECT_EQ(map.InputSense()[0], 0x01FBu);
 
-    CLogicalInputsColumn column(Relay(4));
+    CLogicalInputsColumn column(MapsRelay(4));
     column.Open(record);
     map.WriteBack(record, column);
-    CPgmInputsMap reread(Relay(4));
+    CPgmInputsMap reread(MapsRelay(4));
     reread.Open(record);
     EXPECT_EQ(reread.InputMap()[0], 0xFEFAu);
     EXPECT_EQ(reread.InputSense()[0], 0x01FBu);
@@ -112,7 +112,7 @@ TEST(PgmInputsMap, HiddenInputsOfTheLaterModelsGoBackUnchanged)
 {
     // I7 not mapped with its sense clear, I8 mapped opened: neither is shown on relay types 6 to 8.
     CPgmInputs record = RecordWithRow0(7, 0xFF7F, 0x0000);
-    CPgmInputsMap map(Relay(7));
+    CPgmInputsMap map(MapsRelay(7));
     map.Open(record);
     CMapGridCells cells = map.InputCells();
     EXPECT_TRUE(cells.IsColumnHidden(6));
@@ -180,12 +180,12 @@ TEST(PgmInputsMap, WriteBackPutsNamesFunctionsAndLogicIntoTheRecord)
     std::strcpy(record.m_aszInputName[12], "I13");
     record.m_adwInputMaskB[0] = 0; // 52A mapped to I1
     record.m_adwInputMaskB[1] = 1; // 52B without a source
-    CPgmInputsMap map(Relay(4, 5.2f));
+    CPgmInputsMap map(MapsRelay(4, 5.2f));
     map.Open(record);
     EXPECT_EQ(map.Name(0), "IN1");
     EXPECT_EQ(map.Name(12), "I13");
 
-    CLogicalInputsColumn column(Relay(4, 5.2f));
+    CLogicalInputsColumn column(MapsRelay(4, 5.2f));
     column.Open(record);
     map.TakeInputCells(map.InputCells());
     EXPECT_EQ(map.WriteBack(record, column), EBreakerCheck::kNotMapped);
@@ -205,9 +205,9 @@ TEST(PgmInputsMap, WriteBackPutsNamesFunctionsAndLogicIntoTheRecord)
     EXPECT_EQ(record.m_adwInputMaskB[2], 8u);
 
     // The KZR6100 has no breaker contact check.
-    CPgmInputsMap kzr6100(Relay(1));
+    CPgmInputsMap kzr6100(MapsRelay(1));
     kzr6100.Open(record);
-    CLogicalInputsColumn column1(Relay(1));
+    CLogicalInputsColumn column1(MapsRelay(1));
     column1.Open(record);
     EXPECT_EQ(kzr6100.WriteBack(record, column1), EBreakerCheck::kFine);
 }
@@ -223,11 +223,11 @@ TEST(PgmInputsMap, WindowRulesFollowTheRelay)
         const char* m_pszCaption;
         const char* m_pszFirstLabel;
     } rows[] = {
-        {Relay(1, 5.1f), true, true, "Other Inputs", "Programmable Inputs - Other Inputs", "  I9"},
-        {Relay(3, 5.09f), false, true, "Feedbacks", "Programmable Inputs - Feedbacks", "FB1"},
-        {Relay(3, 5.1f, true), false, true, "Feedbacks", "Programmable Inputs - Feedbacks", "FB1"},
-        {Relay(3, 5.1f, false, false), false, true, "Feedbacks", "Programmable Inputs - Feedbacks", "FB1"},
-        {Relay(8, 5.41f), true, false, "Feedbacks", "Programmable Inputs - Feedbacks", "FB1"},
+        {MapsRelay(1, 5.1f), true, true, "Other Inputs", "Programmable Inputs - Other Inputs", "  I9"},
+        {MapsRelay(3, 5.09f), false, true, "Feedbacks", "Programmable Inputs - Feedbacks", "FB1"},
+        {MapsRelay(3, 5.1f, true), false, true, "Feedbacks", "Programmable Inputs - Feedbacks", "FB1"},
+        {MapsRelay(3, 5.1f, false, false), false, true, "Feedbacks", "Programmable Inputs - Feedbacks", "FB1"},
+        {MapsRelay(8, 5.41f), true, false, "Feedbacks", "Programmable Inputs - Feedbacks", "FB1"},
     };
     for (const Row& row : rows)
     {
@@ -239,9 +239,9 @@ TEST(PgmInputsMap, WindowRulesFollowTheRelay)
         EXPECT_EQ(map.FeedbacksCaption(), row.m_pszCaption);
         EXPECT_EQ(map.FeedbackColumnLabel(0), row.m_pszFirstLabel);
     }
-    EXPECT_EQ(CPgmInputsMap(Relay(1)).FeedbackColumnLabel(7), "52B");
-    EXPECT_EQ(CPgmInputsMap(Relay(1)).FeedbacksLegend(), "=  Input not Mapped");
-    EXPECT_EQ(CPgmInputsMap(Relay(2)).FeedbacksLegend(), "=  Feedback not Mapped");
+    EXPECT_EQ(CPgmInputsMap(MapsRelay(1)).FeedbackColumnLabel(7), "52B");
+    EXPECT_EQ(CPgmInputsMap(MapsRelay(1)).FeedbacksLegend(), "=  Input not Mapped");
+    EXPECT_EQ(CPgmInputsMap(MapsRelay(2)).FeedbacksLegend(), "=  Feedback not Mapped");
 }
 
 TEST(PgmInputsMap, ControlNamesAreTrimmedAndCut)
