@@ -60,15 +60,13 @@ function(quorel_shared_library target)
   endif()
 endfunction()
 
-# A test executable registered with CTest under a label (unit, widget, pty). Widget tests run GoogleTest
-# inside a QApplication on the offscreen platform, so they need no display.
+# A test executable registered with CTest under a label (unit, widget, pty), made under tests/ (which finds
+# GoogleTest for all of them). Widget tests run GoogleTest inside a QApplication on the offscreen platform, so they
+# need no display.
 function(quorel_test target label)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   if(label STREQUAL "widget")
     find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
-  if(QUOREL_TESTS)
-    find_package(GTest REQUIRED)
-  endif()
     add_executable(${target} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/ui/WidgetTestMain.cpp)
     target_link_libraries(${target} PRIVATE ${T_LIBS} QuorelUi Qt6::Widgets Qt6::Test GTest::gmock GTest::gtest)
   else()

@@ -1,9 +1,9 @@
 #include "DfrTransfers.h"
 
 #include "platform/TimeService.h"
-#include "protocol/link/CommandMap.h"
 #include "protocol/link/DataUnits.h"
 #include "protocol/link/MessObj.h"
+#include "protocol/link/ProtocolCommandTable.h"
 #include "quorel/records/FirmwareRules.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "BlockTransfers.h"
 
-#include "protocol/link/CommandMap.h"
 #include "protocol/link/DataUnits.h"
+#include "protocol/link/ProtocolCommandTable.h"
 
 namespace
 {

@@ -1,8 +1,8 @@
 #include "PortTransfers.h"
 
-#include "protocol/link/CommandMap.h"
 #include "protocol/link/DataUnits.h"
 #include "protocol/link/MessObj.h"
+#include "protocol/link/ProtocolCommandTable.h"
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
 #include "PqmSettingsTransfers.h"
 
-#include "protocol/link/CommandMap.h"
 #include "protocol/link/DataUnits.h"
 #include "protocol/link/MessObj.h"
+#include "protocol/link/ProtocolCommandTable.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include "MessObj.h"
 
-#include "CommandMap.h"
 #include "DataUnits.h"
+#include "ProtocolCommandTable.h"
 #include "platform/NamedLock.h"
 #include "platform/SerialPort.h"
 #include "platform/TimeService.h"

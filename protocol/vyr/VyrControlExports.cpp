@@ -1,6 +1,6 @@
 #include "VyrControlTransfers.h"
-#include "VyrExportCall.h"
 #include "VyrExports.h"
+#include "protocol/common/ExportCall.h"
 
 #include "vyrpad/records/VyrEnergizeOutputContacts.h"
 #include "vyrpad/records/VyrPgmLogIO.h"
@@ -9,31 +9,31 @@
 
 int GetVyrForcePhys(vyr::CVyrPgmPhysicalIO* record)
 {
-    return RunOnLink(record, vyr::ReadVyrForcePhys);
+    return OnLink(record, vyr::ReadVyrForcePhys);
 }
 
 int SendVyrForcePhys(vyr::CVyrPgmPhysicalIO* record)
 {
-    return RunOnLink(record, vyr::WriteVyrForcePhys);
+    return OnLink(record, vyr::WriteVyrForcePhys);
 }
 
 int GetVyrFliInfo(vyr::CVyrPgmLogInput* record)
 {
-    return RunOnLink(record, vyr::ReadVyrFliInfo);
+    return OnLink(record, vyr::ReadVyrFliInfo);
 }
 
 int SendVyrFliInfo(vyr::CVyrPgmLogInput* record)
 {
-    return RunOnLink(record, vyr::WriteVyrFliInfo);
+    return OnLink(record, vyr::WriteVyrFliInfo);
 }
 
 int SendVyrResetCmd(vyr::CVyrEnergizeOutputContacts* record)
 {
-    return RunOnLink(record, vyr::WriteVyrReset);
+    return OnLink(record, vyr::WriteVyrReset);
 }
 
 int GetVyrLogIoStatus(vyr::CVyrPgmLogIO* record, int extension)
 {
-    return RunOnLink(record, [extension](CMessObj& link, vyr::CVyrPgmLogIO& status)
-                     { return vyr::ReadVyrLogIoStatus(link, status, extension != 0); });
+    return OnLink(record, [extension](CMessObj& link, vyr::CVyrPgmLogIO& status)
+                  { return vyr::ReadVyrLogIoStatus(link, status, extension != 0); });
 }

@@ -1,7 +1,7 @@
-#include "VyrExportCall.h"
 #include "VyrExports.h"
 #include "VyrHistoryTransfers.h"
 #include "VyrUnrepCounts.h"
+#include "protocol/common/ExportCall.h"
 
 #include "vyrpad/records/DiffRecord.h"
 #include "vyrpad/records/FaultRecord3.h"
@@ -11,30 +11,30 @@
 
 int GetVyrUnrepCount(vyr::CVyrUnrepCounts* record)
 {
-    return RunOnLink(record, vyr::ReadVyrUnreportedCounts);
+    return OnLink(record, vyr::ReadVyrUnreportedCounts);
 }
 
 int GetVyrOperRec(vyr::CVyrOperationRecord* record)
 {
-    return RunOnLink(record, vyr::ReadVyrOperationRecord);
+    return OnLink(record, vyr::ReadVyrOperationRecord);
 }
 
 int GetVyrFaultRec(vyr::CVyrFaultRecord* record)
 {
-    return RunOnLink(record, vyr::ReadVyrFaultRecord);
+    return OnLink(record, vyr::ReadVyrFaultRecord);
 }
 
 int GetFaultRec3(vyr::CFaultRecord3* record)
 {
-    return RunOnLink(record, vyr::ReadVyrFaultRecord3);
+    return OnLink(record, vyr::ReadVyrFaultRecord3);
 }
 
 int GetRestRec(vyr::CRestraintRecord* record)
 {
-    return RunOnLink(record, vyr::ReadVyrRestraintRecord);
+    return OnLink(record, vyr::ReadVyrRestraintRecord);
 }
 
 int GetDiffRec(vyr::CDiffRecord* record)
 {
-    return RunOnLink(record, vyr::ReadVyrDiffRecord);
+    return OnLink(record, vyr::ReadVyrDiffRecord);
 }

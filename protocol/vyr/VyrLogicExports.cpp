@@ -1,7 +1,7 @@
-#include "VyrExportCall.h"
 #include "VyrExports.h"
 #include "VyrLogicTransfers.h"
 #include "VyrOutputTimers.h"
+#include "protocol/common/ExportCall.h"
 
 #include "vyrpad/records/UserLogicalIO.h"
 #include "vyrpad/records/VyrFli.h"
@@ -12,90 +12,90 @@
 
 int ReceiveVyrPgmInputs(vyr::CVyrPgmInputs* record)
 {
-    return RunOnLink(record, vyr::ReadVyrPgmInputs);
+    return OnLink(record, vyr::ReadVyrPgmInputs);
 }
 
 int SendVyrPgmInputs(vyr::CVyrPgmInputs* record)
 {
-    return RunOnLink(record, vyr::WriteVyrPgmInputs);
+    return OnLink(record, vyr::WriteVyrPgmInputs);
 }
 
 int ReceiveVyrPgmOutputs(vyr::CVyrPgmOutputs* record)
 {
-    return RunOnLink(record, vyr::ReadVyrPgmOutputs);
+    return OnLink(record, vyr::ReadVyrPgmOutputs);
 }
 
 int SendVyrPgmOutputs(vyr::CVyrPgmOutputs* record)
 {
-    return RunOnLink(record, vyr::WriteVyrPgmOutputs);
+    return OnLink(record, vyr::WriteVyrPgmOutputs);
 }
 
 int GetVyrPgmOutputTimers(vyr::CVyrOutputTimers* record)
 {
-    return RunOnLink(record, vyr::ReadVyrOutputTimers);
+    return OnLink(record, vyr::ReadVyrOutputTimers);
 }
 
 int SendVyrPgmOutputTimers(vyr::CVyrOutputTimers* record)
 {
-    return RunOnLink(record, vyr::WriteVyrOutputTimers);
+    return OnLink(record, vyr::WriteVyrOutputTimers);
 }
 
 int GetVyrFliIndices(vyr::CVyrFli* record)
 {
-    return RunOnLink(record, vyr::ReadVyrFliIndices);
+    return OnLink(record, vyr::ReadVyrFliIndices);
 }
 
 int SendVyrFliIndices(vyr::CVyrFli* record)
 {
-    return RunOnLink(record, vyr::WriteVyrFliIndices);
+    return OnLink(record, vyr::WriteVyrFliIndices);
 }
 
 int GetVyrFliUsrNames(vyr::CVyrFli* record)
 {
-    return RunOnLink(record, vyr::ReadVyrFliNames);
+    return OnLink(record, vyr::ReadVyrFliNames);
 }
 
 int SendVyrFliUsrNames(vyr::CVyrFli* record)
 {
-    return RunOnLink(record, vyr::WriteVyrFliNames);
+    return OnLink(record, vyr::WriteVyrFliNames);
 }
 
 int GetVyrInUserNames(vyr::CVyrInNames* record)
 {
-    return RunOnLink(record, vyr::ReadVyrInputNames);
+    return OnLink(record, vyr::ReadVyrInputNames);
 }
 
 int GetVyrUserNames(vyr::CVyrOutNames* record)
 {
-    return RunOnLink(record, vyr::ReadVyrOutputNames);
+    return OnLink(record, vyr::ReadVyrOutputNames);
 }
 
 int SendVyrInUserNames(vyr::CVyrInNames* record)
 {
-    return RunOnLink(record, vyr::WriteVyrInputNames);
+    return OnLink(record, vyr::WriteVyrInputNames);
 }
 
 int GetUlOutputNames(vyr::CUserLogicalIO* record)
 {
-    return RunOnLink(record, vyr::ReadVyrUloNames);
+    return OnLink(record, vyr::ReadVyrUloNames);
 }
 
 int GetUlInputNames(vyr::CUserLogicalIO* record)
 {
-    return RunOnLink(record, vyr::ReadVyrUliNames);
+    return OnLink(record, vyr::ReadVyrUliNames);
 }
 
 int SendUlOutputNames(vyr::CUserLogicalIO* record)
 {
-    return RunOnLink(record, vyr::WriteVyrUloNames);
+    return OnLink(record, vyr::WriteVyrUloNames);
 }
 
 int SendUlInputNames(vyr::CUserLogicalIO* record)
 {
-    return RunOnLink(record, vyr::WriteVyrUliNames);
+    return OnLink(record, vyr::WriteVyrUliNames);
 }
 
 int SendUlioCfg(vyr::CUserLogicalIO* record)
 {
-    return RunOnLink(record, vyr::WriteVyrUlioConfig);
+    return OnLink(record, vyr::WriteVyrUlioConfig);
 }

@@ -1,6 +1,6 @@
-#include "VyrExportCall.h"
 #include "VyrExports.h"
 #include "VyrMeteringTransfers.h"
+#include "protocol/common/ExportCall.h"
 
 #include "vyrpad/records/VyrMeteringDemand.h"
 #include "vyrpad/records/VyrMeteringDiff.h"
@@ -11,45 +11,45 @@
 
 int GetVyrLoadMeterVals(vyr::CVyrMeteringLoad* record)
 {
-    return RunOnLink(record, vyr::ReadVyrLoadValues);
+    return OnLink(record, vyr::ReadVyrLoadValues);
 }
 
 int GetVyrLoadMeterVolts(vyr::CVyrMeteringLoad* record)
 {
-    return RunOnLink(record, vyr::ReadVyrLoadVolts);
+    return OnLink(record, vyr::ReadVyrLoadVolts);
 }
 
 int GetVyrMeterAvg(vyr::CVyrMeteringLoad* record)
 {
-    return RunOnLink(record, vyr::ReadVyrMeterAverage);
+    return OnLink(record, vyr::ReadVyrMeterAverage);
 }
 
 int GetVyrLoadMeterVals3(vyr::CVyrMeteringLoad3* record)
 {
-    return RunOnLink(record, vyr::ReadVyrLoadValues3);
+    return OnLink(record, vyr::ReadVyrLoadValues3);
 }
 
 int GetVyrDemandVals(vyr::CVyrMeteringDemand* record)
 {
-    return RunOnLink(record, vyr::ReadVyrDemand);
+    return OnLink(record, vyr::ReadVyrDemand);
 }
 
 int GetVyrPeakVals(vyr::CVyrPeakData* record)
 {
-    return RunOnLink(record, vyr::ReadVyrPeaks);
+    return OnLink(record, vyr::ReadVyrPeaks);
 }
 
 int GetVyrDiffMeterVals(vyr::CVyrMeteringDiff* record)
 {
-    return RunOnLink(record, vyr::ReadVyrDiffValues);
+    return OnLink(record, vyr::ReadVyrDiffValues);
 }
 
 int GetVyrDiffMeterVals3(vyr::CVyrMeteringDiff3* record)
 {
-    return RunOnLink(record, vyr::ReadVyrDiffValues3);
+    return OnLink(record, vyr::ReadVyrDiffValues3);
 }
 
 int GetVyrDiffRecParam(vyr::CVyrMeteringDiff* record)
 {
-    return RunOnLink(record, vyr::ReadVyrDiffRecordParameter);
+    return OnLink(record, vyr::ReadVyrDiffRecordParameter);
 }

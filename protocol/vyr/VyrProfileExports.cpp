@@ -1,7 +1,7 @@
 #include "VyrDiffCurve.h"
-#include "VyrExportCall.h"
 #include "VyrExports.h"
 #include "VyrProfileTransfers.h"
+#include "protocol/common/ExportCall.h"
 
 #include "platform/ui/MessageBoxService.h"
 #include "vyrpad/records/LoadProfile.h"
@@ -14,7 +14,7 @@ constexpr const char* kTimeNotConvertedText = "mktime FAILED";
 
 int ReportLoadProfileHead(vyr::CLoadProfile* record)
 {
-    return RunOnLink(record, vyr::ReadVyrLoadProfileHead);
+    return OnLink(record, vyr::ReadVyrLoadProfileHead);
 }
 
 int GetNextLoadProfile(vyr::CLoadProfile* record)
@@ -43,10 +43,10 @@ int GetNextLoadProfile(vyr::CLoadProfile* record)
 
 int GetDiffCurveData(vyr::CVyrDiffCurve* record)
 {
-    return RunOnLink(record, vyr::ReadVyrDiffCurve);
+    return OnLink(record, vyr::ReadVyrDiffCurve);
 }
 
 int SendDiffCurveData(vyr::CVyrDiffCurve* record)
 {
-    return RunOnLink(record, vyr::WriteVyrDiffCurve);
+    return OnLink(record, vyr::WriteVyrDiffCurve);
 }

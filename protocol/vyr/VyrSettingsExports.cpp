@@ -1,7 +1,7 @@
-#include "VyrExportCall.h"
 #include "VyrExports.h"
 #include "VyrSettingsTransfers.h"
 #include "VyrSetupTransfers.h"
+#include "protocol/common/ExportCall.h"
 
 #include "vyrpad/records/VyrAlarm.h"
 #include "vyrpad/records/VyrConfig.h"
@@ -10,40 +10,40 @@
 
 int GetVyrSettings(vyr::CVyrSettings* record)
 {
-    return RunOnLink(record, vyr::ReadVyrSettings);
+    return OnLink(record, vyr::ReadVyrSettings);
 }
 
 int SendVyrSettings(vyr::CVyrSettings* record)
 {
-    return RunOnLink(record, vyr::WriteVyrSettings);
+    return OnLink(record, vyr::WriteVyrSettings);
 }
 
 int GetVyrAlarm(vyr::CVyrAlarm* record)
 {
-    return RunOnLink(record, vyr::ReadVyrAlarm);
+    return OnLink(record, vyr::ReadVyrAlarm);
 }
 
 int SendVyrAlarm(vyr::CVyrAlarm* record)
 {
-    return RunOnLink(record, vyr::WriteVyrAlarm);
+    return OnLink(record, vyr::WriteVyrAlarm);
 }
 
 int GetVyrConfig(vyr::CVyrConfig* record)
 {
-    return RunOnLink(record, vyr::ReadVyrConfig);
+    return OnLink(record, vyr::ReadVyrConfig);
 }
 
 int SendVyrConfig(vyr::CVyrConfig* record)
 {
-    return RunOnLink(record, vyr::WriteVyrConfig);
+    return OnLink(record, vyr::WriteVyrConfig);
 }
 
 int GetVyrCount(vyr::CVyrCounter* record)
 {
-    return RunOnLink(record, vyr::ReadVyrCounter);
+    return OnLink(record, vyr::ReadVyrCounter);
 }
 
 int SendVyrCount(vyr::CVyrCounter* record)
 {
-    return RunOnLink(record, vyr::WriteVyrCounter);
+    return OnLink(record, vyr::WriteVyrCounter);
 }

@@ -1,13 +1,13 @@
-#include "VyrExportCall.h"
 #include "VyrExports.h"
 #include "VyrWaveTransfers.h"
+#include "protocol/common/ExportCall.h"
 
 #include "vyrpad/records/VyrWaveCapture.h"
 #include "vyrpad/records/VyrWcapDataRecd.h"
 
 int GetVyrWcapStat(vyr::CVyrWaveCapture* record)
 {
-    return RunOnLink(record, vyr::ReadVyrWcapStatus);
+    return OnLink(record, vyr::ReadVyrWcapStatus);
 }
 
 int VyrWcapStartStop(int start)
@@ -18,23 +18,23 @@ int VyrWcapStartStop(int start)
 
 int GetVyrWcapSet(vyr::CVyrWaveCapture* record)
 {
-    return RunOnLink(record, vyr::ReadVyrWcapSettings);
+    return OnLink(record, vyr::ReadVyrWcapSettings);
 }
 
 int SendVyrWcapSet(vyr::CVyrWaveCapture* record)
 {
-    return RunOnLink(record, vyr::WriteVyrWcapSettings);
+    return OnLink(record, vyr::WriteVyrWcapSettings);
 }
 
 int GetVyrWcapHeaders(vyr::CVyrWaveCapture* record)
 {
-    return RunOnLink(record, vyr::ReadVyrWcapHeaders);
+    return OnLink(record, vyr::ReadVyrWcapHeaders);
 }
 
 int GetVyrWcapRecord(vyr::CVyrWaveCapture* headers, vyr::CVyrWcapDataRecd* record)
 {
     if (!headers)
         return 0;
-    return RunOnLink(record, [headers](CMessObj& link, vyr::CVyrWcapDataRecd& data)
-                     { return vyr::ReadVyrWcapRecord(link, *headers, data); });
+    return OnLink(record, [headers](CMessObj& link, vyr::CVyrWcapDataRecd& data)
+                  { return vyr::ReadVyrWcapRecord(link, *headers, data); });
 }

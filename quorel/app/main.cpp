@@ -5,6 +5,7 @@
 #include "quorel/connect/ProgramConnectionDialogs.h"
 #include "quorel/elements/ElementDialogs.h"
 #include "quorel/history/HistoryFileOperations.h"
+#include "quorel/settings/PgmMapEditors.h"
 #include "quorel/settings/SettingsFileOperations.h"
 #include "quorel/settings/SettingsSheetOperations.h"
 #include "quorel/settings/SettingsSheetWnd.h"
@@ -38,6 +39,7 @@ int main(int argc, char* argv[])
     SetSheetOperation(kSheetUpload, UploadSheetFromRelay);
     SetSheetOperation(kSheetDownload, DownloadSheetToRelay);
     ConnectElementDialogs();
+    ConnectPgmMapEditors();
     ConnectHistoryOperations();
 
     const std::vector<std::string> arguments(argv + 1, argv + argc);

@@ -38,11 +38,12 @@ struct CCatalogValidation
     int m_nSelect = -1;
 };
 
-// A catalog-number builder of the off-line start: a KZR catalog number composed position by position, each coded
+// A catalog-number builder of the off-line start: a catalog number composed position by position, each coded
 // position through a drop-down list whose items the builder's option flags decide, the number itself kept in step
 // with the lists both ways (decoding a typed number sets the lists and replaces what is not allowed), and the
-// firmware version the new settings file is made for. The three KZR models derive from it with their tables and
-// rules; the dialogs show what it holds. Plain values only: no windows here.
+// firmware version the new settings file is made for. The three KZR models (quorel/start) and the two VYR models
+// (vyrpad/start) derive from it with their tables and rules; the dialogs show what it holds. Plain values only: no
+// windows here.
 class CCatalogBuilder
 {
 public:

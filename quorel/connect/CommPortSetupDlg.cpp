@@ -122,7 +122,7 @@ void CCommPortSetupDlg::ConnectThroughSwitch()
     unitAddress.m_nUnitAddress = m_doc.m_commPort.m_nUnitAddress;
     if (unitAddress.DoModal() == IDOK)
     {
-        m_doc.m_commPort.m_nUnitAddress = unitAddress.m_nUnitAddress;
+        m_doc.SetUnitAddress(unitAddress.m_nUnitAddress);
         m_doc.ParseCatalogNumber();
         EndDialog(IDOK);
         return;

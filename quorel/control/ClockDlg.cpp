@@ -78,7 +78,7 @@ bool CClockDlg::OnInitDialog()
     operation.Close();
     if (nRead != 0)
     {
-        m_doc.m_nClockState = kDataFromRelay;
+        m_doc.MarkClockFromRelay();
         ShowRelayClock();
     }
     else
@@ -137,7 +137,7 @@ void CClockDlg::OnDownload()
         TakeComputerClock(m_doc.m_dateTime);
         if (ProtoSendDateTime(&m_doc.m_dateTime) != 0)
         {
-            m_doc.m_nClockState = kDataFromRelay;
+            m_doc.MarkClockFromRelay();
             MessageBox(LoadString(IDS_DOWNLOAD_SUCCESSFUL));
         }
         else
@@ -158,7 +158,7 @@ void CClockDlg::OnUpload()
     const bool bRead = ProtoGetDateTime(&m_doc.m_dateTime) != 0;
     if (bRead)
     {
-        m_doc.m_nClockState = kDataFromRelay;
+        m_doc.MarkClockFromRelay();
         ShowRelayClock();
     }
     else

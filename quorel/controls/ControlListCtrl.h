@@ -1,7 +1,7 @@
 #pragma once
 
 #include "InPlaceComboBox.h"
-#include "model/ControlListCells.h"
+#include "quorel/controls/model/ControlListCells.h"
 
 #include <QPointer>
 #include <QTableWidget>

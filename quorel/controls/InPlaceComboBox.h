@@ -1,7 +1,7 @@
 #pragma once
 
+#include "quorel/controls/model/ControlListCells.h"
 #include "quorel/controls/model/ControlsIds.h"
-#include "model/ControlListCells.h"
 
 #include "platform/ui/InPlaceCombo.h"
 

@@ -11,15 +11,12 @@
 #include "PQMSwellDlg.h"
 #include "PQMUnderVoltageDlg.h"
 #include "PQMVoltageTHDDlg.h"
-#include "PgmInputsDlg.h"
-#include "PgmOutputsDlg.h"
 #include "RecloserDlg.h"
 #include "SyncCheckDlg.h"
 #include "VoltageAltDlg.h"
 #include "VoltageDlg.h"
 
 #include "quorel/settings/ElementDialogs.h"
-#include "quorel/settings/PgmMapEditors.h"
 
 #include "platform/ui/UiCodes.h"
 #include "quorel/settings/PqmUnitDialogs.h"
@@ -55,12 +52,6 @@ constexpr CPqmUnitDialogMaker kUnitMakers[] = {
     MakeUnit<CPQMUnderVoltageDlg>, MakeUnit<CPQMOverVoltageDlg>, MakeUnit<CPQMCurrentTDDDlg>,
     MakeUnit<CPQMVoltageTHDDlg>,
 };
-// The programmable map editors of the Programmable I/O page: built without a parent window, run modally.
-template <class TEditor> bool RunPgmMapEditor(CQuorelDoc& doc, QWidget*)
-{
-    TEditor editor(doc);
-    return editor.DoModal() == IDOK && editor.m_bChanged == 1;
-}
 } // namespace
 
 void ConnectElementDialogs()
@@ -69,7 +60,4 @@ void ConnectElementDialogs()
         SetElementDialogMaker(nDialog, maker);
     for (int nBit = 0; nBit < static_cast<int>(std::size(kUnitMakers)); ++nBit)
         SetPqmUnitDialogMaker(nBit, kUnitMakers[nBit]);
-    SetPgmMapEditorRunner(EPgmMapEditor::kInputs, RunPgmMapEditor<CPgmInputsDlg>);
-    SetPgmMapEditorRunner(EPgmMapEditor::kOutputs, RunPgmMapEditor<CPgmOutputsDlg>);
-    SetPgmMapEditorRunner(EPgmMapEditor::kOutputsSoftTimers, RunPgmMapEditor<CPgmOutputsSoftTimersDlg>);
 }

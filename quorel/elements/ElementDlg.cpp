@@ -1,7 +1,7 @@
 #include "ElementDlg.h"
 
+#include "quorel/controls/SettingValueDlg.h"
 #include "quorel/controls/SharedControls.h"
-#include "quorel/settings/SettingValueDlg.h"
 #include "quorel/shell/QuorelDoc.h"
 
 #include "platform/ui/ControlStyles.h"

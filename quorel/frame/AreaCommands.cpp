@@ -1,7 +1,7 @@
 #include "AreaCommands.h"
 
 #include "QuorelView.h"
-#include "model/MenuRules.h"
+#include "quorel/frame/model/MenuRules.h"
 
 #include "platform/CmdUI.h"
 

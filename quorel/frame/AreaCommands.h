@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/MenuRules.h"
+#include "quorel/frame/model/MenuRules.h"
 
 #include "platform/CmdTarget.h"
 #include "platform/CommandMap.h"

@@ -3,7 +3,7 @@
 #include "resources/quorel/Resource.h"
 
 #include "QuorelView.h"
-#include "model/SiblingPrograms.h"
+#include "quorel/frame/model/SiblingPrograms.h"
 #include "quorel/reports/PrintSurface.h"
 #include "quorel/shell/ProfileKeys.h"
 #include "quorel/shell/QuorelDoc.h"

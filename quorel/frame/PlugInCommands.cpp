@@ -1,7 +1,7 @@
 #include "PlugInCommands.h"
 
 #include "QuorelView.h"
-#include "model/ModeForwarding.h"
+#include "quorel/frame/model/ModeForwarding.h"
 
 #include "quorel/shell/QuorelDoc.h"
 

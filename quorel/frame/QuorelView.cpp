@@ -1,6 +1,6 @@
 #include "QuorelView.h"
 
-#include "model/MonitorWindow.h"
+#include "quorel/frame/model/MonitorWindow.h"
 
 #include "quorel/shell/QuorelDoc.h"
 

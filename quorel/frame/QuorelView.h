@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/MonitorPoll.h"
-#include "model/RelayPollLink.h"
+#include "quorel/frame/model/MonitorPoll.h"
+#include "quorel/frame/model/RelayPollLink.h"
 
 #include <QWidget>
 

@@ -13,8 +13,8 @@ CHistoryDlg::CHistoryDlg(CQuorelDoc& doc, QWidget* pParentWnd) : CDialog(IDD_HIS
 
 CHistoryDlg::~CHistoryDlg()
 {
-    if (m_pSheet && m_doc.m_pHistorySheet == m_pSheet)
-        m_doc.m_pHistorySheet = nullptr;
+    if (m_pSheet)
+        m_doc.ForgetHistorySheet(m_pSheet);
 }
 
 CHistoryDlg* CHistoryDlg::Open(CQuorelDoc& doc, QWidget* pParentWnd)
@@ -28,7 +28,7 @@ CHistoryDlg* CHistoryDlg::Open(CQuorelDoc& doc, QWidget* pParentWnd)
     }
     auto* dlg = new CHistoryDlg(doc, pParentWnd);
     dlg->CreateModeless(pParentWnd);
-    doc.m_pHistorySheet = dlg->m_pSheet;
+    doc.SetHistorySheet(dlg->m_pSheet);
     return dlg;
 }
 
@@ -85,8 +85,7 @@ void CHistoryDlg::Destroy()
 {
     if (m_pTimer)
         m_pTimer->stop();
-    if (m_doc.m_pHistorySheet == m_pSheet)
-        m_doc.m_pHistorySheet = nullptr;
+    m_doc.ForgetHistorySheet(m_pSheet);
     hide();
     deleteLater();
 }

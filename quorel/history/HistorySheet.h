@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quorel/settings/IconTabCtrl.h"
+#include "quorel/controls/IconTabCtrl.h"
 
 #include "platform/ui/PropertySheet.h"
 

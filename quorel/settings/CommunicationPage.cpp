@@ -1,7 +1,7 @@
 #include "CommunicationPage.h"
 
 #include "BaudFrameDlg.h"
-#include "SettingValueDlg.h"
+#include "quorel/controls/SettingValueDlg.h"
 #include "quorel/settings/model/SettingsIds.h"
 
 #include "quorel/settings/model/CommunicationRules.h"

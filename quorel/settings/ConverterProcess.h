@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/DnpConverterRun.h"
+#include "quorel/settings/model/DnpConverterRun.h"
 
 #include <functional>
 #include <string>

@@ -3,9 +3,9 @@
 #include "ConverterProcess.h"
 #include "LogfileDlg.h"
 #include "PointMapScreen.h"
-#include "SettingValueDlg.h"
-#include "quorel/settings/model/SettingsIds.h"
 #include "UploadDownloadOptionDlg.h"
+#include "quorel/controls/SettingValueDlg.h"
+#include "quorel/settings/model/SettingsIds.h"
 
 #include "quorel/link/ProtocolBinding.h"
 #include "quorel/settings/model/DnpPage.h"

@@ -1,6 +1,6 @@
 #include "GlobalRegisterPage.h"
 
-#include "SettingValueDlg.h"
+#include "quorel/controls/SettingValueDlg.h"
 #include "quorel/settings/model/SettingsIds.h"
 
 #include "quorel/shell/QuorelDoc.h"

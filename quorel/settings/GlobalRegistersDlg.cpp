@@ -1,6 +1,6 @@
 #include "GlobalRegistersDlg.h"
 
-#include "SettingValueDlg.h"
+#include "quorel/controls/SettingValueDlg.h"
 
 #include "quorel/shell/QuorelDoc.h"
 

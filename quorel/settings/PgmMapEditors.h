@@ -5,8 +5,8 @@ class QWidget;
 
 // The programmable map editors that the "Programmable I/O" page opens: the inputs map editor and the two
 // layouts of the outputs map editor. A runner builds its editor on the document, runs it modally and returns
-// true when it ended with OK and a change. The editors build on this area, so they are connected from outside
-// (ConnectElementDialogs, quorel/elements); an editor without a runner leaves its button disabled.
+// true when it ended with OK and a change. ConnectPgmMapEditors connects the program's editors; an editor without
+// a runner leaves its button disabled.
 enum class EPgmMapEditor
 {
     kInputs,
@@ -17,3 +17,5 @@ using CPgmMapEditorRunner = bool (*)(CQuorelDoc& doc, QWidget* pParentWnd);
 
 void SetPgmMapEditorRunner(EPgmMapEditor editor, CPgmMapEditorRunner runner);
 CPgmMapEditorRunner GetPgmMapEditorRunner(EPgmMapEditor editor);
+// Connects the inputs map editor and the two layouts of the outputs map editor.
+void ConnectPgmMapEditors();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/PointMapEditor.h"
+#include "quorel/settings/model/PointMapEditor.h"
 
 #include "quorel/controls/ListBoxTipHandler.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SettingValueDlg.h"
 #include "SettingsPage.h"
+#include "quorel/controls/SettingValueDlg.h"
 
 #include "quorel/shell/QuorelDoc.h"
 

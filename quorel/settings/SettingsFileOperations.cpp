@@ -116,7 +116,7 @@ void ShowFirstPageFile(CSettingsSheet& sheet, const std::string& path)
     CInitSettingsPage& first = sheet.GetInitPage();
     const bool bShown = first.m_selection.m_bSelectAll != 0;
     if (bShown)
-        doc.m_astrPath[static_cast<size_t>(first.GetRow().m_nFileSlot)] = path;
+        doc.SetFilePath(first.GetRow().m_nFileSlot, path);
     for (int nID : {IDC_PAGE_FILE_LABEL, IDC_PAGE_FILE_NAME})
     {
         first.ShowDlgItem(nID, bShown);
@@ -256,8 +256,7 @@ void ReadSettingsFile(CSettingsSheet& sheet)
             for (const std::string& message : ReloadMasterPointList(doc.m_dnpParameters))
                 MessageBox(message, {}, MB_OK, &sheet);
         const CSettingsPageRow& row = SettingsPageRow(read.m_nPage);
-        doc.m_model.m_anTabState[static_cast<size_t>(row.m_nState)] = kDataFromFile;
-        doc.m_astrPath[static_cast<size_t>(row.m_nFileSlot)] = path;
+        doc.MarkPageReadFromFile(row.m_nState, row.m_nFileSlot, path);
         // A page read alone shows its new data now; the pages of a multi-group read when they are next shown.
         if (state.m_nActivePage != kPageInitSettings)
             if (CSettingsPage* page = sheet.FindPage(read.m_nPage))

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "IconTabCtrl.h"
 #include "SettingsPage.h"
 #include "SettingsSheetOperations.h"
+#include "quorel/controls/IconTabCtrl.h"
 
 #include "quorel/settings/model/SettingsTabs.h"
 

@@ -1,9 +1,9 @@
 #include "UserDefRegsPage.h"
 
-#include "RegisterConfigDlg.h"
+#include "quorel/controls/RegisterConfigDlg.h"
 #include "quorel/settings/model/SettingsIds.h"
 
-#include "quorel/settings/model/UserRegisterChoices.h"
+#include "quorel/controls/model/UserRegisterChoices.h"
 #include "quorel/shell/QuorelDoc.h"
 
 #include "platform/ui/ControlStyles.h"

@@ -1,6 +1,6 @@
 #include "WaveFormCapturePage.h"
 
-#include "SettingValueDlg.h"
+#include "quorel/controls/SettingValueDlg.h"
 #include "quorel/settings/model/SettingsIds.h"
 
 #include "quorel/settings/model/CaptureRules.h"

@@ -470,6 +470,28 @@ void CQuorelDoc::SetFirmware(float fFirmware)
     m_strFirmware = Format("V%.2f", static_cast<double>(fFirmware));
 }
 
+void CQuorelDoc::MarkClockFromRelay()
+{
+    m_nClockState = kDataFromRelay;
+}
+
+void CQuorelDoc::ForgetHistorySheet(const CHistorySheet* pSheet)
+{
+    if (m_pHistorySheet == pSheet)
+        m_pHistorySheet = nullptr;
+}
+
+void CQuorelDoc::SetFilePath(int nSlot, const std::string& path)
+{
+    m_astrPath[static_cast<size_t>(nSlot)] = path;
+}
+
+void CQuorelDoc::MarkPageReadFromFile(int nTabState, int nFileSlot, const std::string& path)
+{
+    m_model.m_anTabState[static_cast<size_t>(nTabState)] = kDataFromFile;
+    SetFilePath(nFileSlot, path);
+}
+
 void CQuorelDoc::TakeUnitName(const CConfig& config)
 {
     m_strUnitName = RecordFieldText(config.m_szUnitName);

@@ -163,6 +163,21 @@ public:
     void StartNewSession();
     // The firmware version and its text "V%.2f", in step.
     void SetFirmware(float fFirmware);
+    // The firmware version the relay model rules work with, its text unchanged (a new settings file's version).
+    void SetModelFirmware(float fFirmware) { m_model.m_fFirmware = fFirmware; }
+    // The unit address the program's port talks to.
+    void SetUnitAddress(int nUnitAddress) { m_commPort.m_nUnitAddress = nUnitAddress; }
+    // The relay clock was read from the relay or set in it (data state 23).
+    void MarkClockFromRelay();
+    // The modeless history window now open. ForgetHistorySheet forgets it when it is the one the document knows.
+    void SetHistorySheet(CHistorySheet* pSheet) { m_pHistorySheet = pSheet; }
+    void ForgetHistorySheet(const CHistorySheet* pSheet);
+    // The off-line start chose a settings file to open.
+    void MarkOpenedFromFile() { m_bOpenedFromFile = 1; }
+    // The file of a path slot (0: the settings file opened or saved last; 0 to kFilePaths - 1).
+    void SetFilePath(int nSlot, const std::string& path);
+    // A settings page read from a file: its tab's data state becomes 22 and its path slot names the file.
+    void MarkPageReadFromFile(int nTabState, int nFileSlot, const std::string& path);
     // The unit name the relay's configuration record holds (its field up to the first zero).
     void TakeUnitName(const CConfig& config);
     // A catalog number built for a new settings set: it becomes the document's and every settings group's (cut

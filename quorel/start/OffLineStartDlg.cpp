@@ -1,7 +1,7 @@
 #include "OffLineStartDlg.h"
 
 #include "RunCatalogBuilder.h"
-#include "model/RelayTypeChoice.h"
+#include "quorel/start/model/RelayTypeChoice.h"
 #include "quorel/start/model/StartIds.h"
 #include "resources/quorel/QuorelPictures.h"
 #include "resources/quorel/Resource.h"
@@ -133,7 +133,7 @@ void COffLineStartDlg::OnBrowse()
     if (!path)
         return;
 
-    m_doc.m_bOpenedFromFile = 1;
+    m_doc.MarkOpenedFromFile();
     if (OpenRelayFile(*path))
     {
         EndDialog(IDOK);
@@ -148,7 +148,7 @@ bool COffLineStartDlg::OpenRelayFile(const std::string& path)
     const std::string extension = ExtensionOf(path);
     if (extension == "vyr")
     {
-        m_doc.m_astrPath[0] = path;
+        m_doc.SetFilePath(0, path);
         return m_doc.OpenVyrFile(path) != 0;
     }
     if (extension == "lmx")
@@ -158,7 +158,7 @@ bool COffLineStartDlg::OpenRelayFile(const std::string& path)
     if (m_doc.ReadStreamFromFile(path, {}, nullptr) == 0)
         return false;
     m_doc.ParseCatalogNumber();
-    m_doc.m_astrPath[0] = path;
+    m_doc.SetFilePath(0, path);
     m_doc.SetRelayMode(KzrModeOf(m_doc.m_model.m_nRelayType));
     return true;
 }
@@ -195,7 +195,7 @@ void COffLineStartDlg::OnCreateCatalogNumber()
 bool COffLineStartDlg::CreateKzrCatalogNumber(int nMode, int nCatalogString, bool bFirmwareOne)
 {
     if (bFirmwareOne)
-        m_doc.m_model.m_fFirmware = kNewFileFirmware;
+        m_doc.SetModelFirmware(kNewFileFirmware);
     m_doc.SetRelayMode(nMode);
     std::string catalog = LoadString(nCatalogString);
     // The builder is owned by this dialog: it opens over it and closes with it.

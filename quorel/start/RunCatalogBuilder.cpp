@@ -3,7 +3,7 @@
 #include "Kzr4300XCatalog.h"
 #include "Kzr6100Catalog.h"
 #include "Kzr6100XCatalog.h"
-#include "model/RelayTypeChoice.h"
+#include "quorel/start/model/RelayTypeChoice.h"
 
 #include "platform/ui/UiCodes.h"
 

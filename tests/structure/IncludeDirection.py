@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Checks that no library includes a header of a library above it.
 
-Scans every quoted #include "a/b/X.h" in the source folders and compares the including file's folder with the
-included header's folder against the pairs in IncludeDirection.rules. Prints one line per include the rules do not
+Scans every quoted #include in the source folders, finds the header as the compiler does (beside the including file
+first, then from the source root, the one include folder of every target), and compares the including file's folder
+with the header's folder against the pairs in IncludeDirection.rules. Prints one line per include the rules do not
 allow and exits 1 when there is any.
 
     IncludeDirection.py --root SOURCE_ROOT [--rules FILE]
@@ -102,8 +103,25 @@ class Rules:
         return any(self._matches_target(t, folder, header) for t in self._reachable(includer_folder))
 
 
+def resolve(root, includer, name):
+    """The header a quoted include names, as a path from the source root, or None for one from outside the tree.
+
+    The compiler looks beside the including file first ("model/X.h", "../plugin/X.h"), then in the include
+    folders, which are the source root for every target."""
+    beside = os.path.normpath(os.path.join(os.path.dirname(includer), name))
+    if not beside.startswith("..") and os.path.isfile(os.path.join(root, beside)):
+        return beside.replace(os.sep, "/")
+    from_root = os.path.normpath(name)
+    if from_root.startswith(".."):
+        return None
+    if os.path.isfile(os.path.join(root, from_root)) or from_root.split(os.sep, 1)[0] in SOURCE_FOLDERS:
+        return from_root.replace(os.sep, "/")  # a header not there yet is checked by the path it is written with
+    return None
+
+
 def scan(root):
-    """(file, line number, header) for every quoted include of a header under a source folder."""
+    """(file, line number, header) for every quoted include of a header under a source folder; header is the path
+    from the source root the compiler finds it at."""
     for top in SOURCE_FOLDERS:
         for dirpath, dirnames, filenames in os.walk(os.path.join(root, top)):
             dirnames.sort()
@@ -111,14 +129,15 @@ def scan(root):
                 if not name.endswith(SOURCE_SUFFIXES):
                     continue
                 path = os.path.join(dirpath, name)
+                includer = os.path.relpath(path, root).replace(os.sep, "/")
                 with open(path, encoding="utf-8", errors="replace") as f:
                     text = f.read()
                 for match in INCLUDE.finditer(text):
-                    header = match.group(1)
-                    if "/" not in header or header.split("/", 1)[0] not in SOURCE_FOLDERS:
-                        continue  # a header of the same folder, or one from outside the tree
+                    header = resolve(root, includer, match.group(1))
+                    if header is None or header.split("/", 1)[0] not in SOURCE_FOLDERS:
+                        continue  # a header from outside the tree
                     line = text.count("\n", 0, match.start()) + 1
-                    yield os.path.relpath(path, root), line, header
+                    yield includer, line, header
 
 
 def violations(root, rules):

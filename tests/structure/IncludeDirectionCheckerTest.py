@@ -147,6 +147,24 @@ class TreeTest(unittest.TestCase):
                              [("vyrpad/settings/SettingsManager.cpp", 1, "vyrpad/plugin/VyrMode.h"),
                               ("tools/dialogdump/main.cpp", 1, "vyrpad/plugin/VyrMode.h")])
 
+    def test_finds_a_header_as_the_compiler_does(self):
+        # beside the including file first, then from the source root: an include written relative to the file is
+        # checked as the header it reaches
+        with tempfile.TemporaryDirectory() as root:
+            self.write(root, "vyrpad/plugin/VyrMode.h", "#pragma once\n")
+            self.write(root, "vyrpad/settings/model/VyrSettingsIds.h", "#pragma once\n")
+            self.write(root, "quorel/frame/model/MenuRules.h", "#pragma once\n")
+            self.write(root, "vyrpad/settings/VyrConfigPage.cpp",
+                       '#include "../plugin/VyrMode.h"\n#include "model/VyrSettingsIds.h"\n'
+                       '#include "./../settings/../plugin/VyrMode.h"\n#include "QWidget"\n')
+            self.write(root, "quorel/frame/AreaCommands.h", '#include "model/MenuRules.h"\n')
+            self.write(root, "quorel/records/Object.cpp", '#include "model/MenuRules.h"\n#include "../../outside.h"\n')
+            with open(RULES_FILE, encoding="utf-8") as f:
+                rules = IncludeDirection.Rules.parse(f.read())
+            self.assertEqual(IncludeDirection.violations(root, rules),
+                             [("vyrpad/settings/VyrConfigPage.cpp", 1, "vyrpad/plugin/VyrMode.h"),
+                              ("vyrpad/settings/VyrConfigPage.cpp", 3, "vyrpad/plugin/VyrMode.h")])
+
     def test_passes_a_tree_that_keeps_the_direction(self):
         with tempfile.TemporaryDirectory() as root:
             self.write(root, "quorel/records/Object.h", '#pragma once\n#include "platform/Archive.h"\n')

@@ -2,7 +2,7 @@
 
 #include "PseudoTerminal.h"
 
-#include "protocol/link/CommandMap.h"
+#include "protocol/link/ProtocolCommandTable.h"
 #include "protocol/link/RelayCommand.h"
 
 #include <atomic>

@@ -3,8 +3,8 @@
 #include "VyrHistoryConnection.h"
 #include "VyrMode.h"
 
+#include "vyrpad/history/VyrHistoryCounterPage.h"
 #include "vyrpad/settings/SettingsManager.h"
-#include "vyrpad/settings/VyrHistoryCounterPage.h"
 
 #include "quorel/link/PortDevice.h"
 #include "quorel/shell/ProfileKeys.h"

@@ -2,8 +2,8 @@
 
 #include "SettingsManager.h"
 
-#include "vyrpad/connect/VyrBaudFrameDlg.h"
 #include "vyrpad/controls/VyrSettingValueDlg.h"
+#include "vyrpad/settings/VyrBaudFrameDlg.h"
 #include "vyrpad/settings/model/SettingsSheetPages.h"
 #include "vyrpad/settings/model/VyrCommunicationRules.h"
 #include "vyrpad/shell/VyrRelayState.h"

@@ -241,16 +241,3 @@ enum ERecloseShotDlg : int
     IDC_SHOT_50N3_CAPTION = 1411,
     IDC_SHOT_51P_CAPTION = 3626,
 };
-
-// The columns of logical input and output names that the programmable input and output map editors place at
-// their left: row i of the inputs pane has its name at IDC_LOGICAL_INPUT_NAME + i and its AND/OR text at
-// IDC_LOGICAL_INPUT_LOGIC + i; row i of the outputs pane its name at IDC_LOGICAL_OUTPUT_FIRST + i.
-enum ELogicalPaneIds : int
-{
-    IDD_LOGICAL_INPUTS = 177,
-    IDC_LOGICAL_INPUT_NAME = 1716,
-    IDC_LOGICAL_INPUT_LOGIC = 1747,
-    IDD_LOGICAL_OUTPUTS = 190,
-    IDC_LOGICAL_OUTPUT_SAMPLE = 2783,
-    IDC_LOGICAL_OUTPUT_FIRST = 10,
-};

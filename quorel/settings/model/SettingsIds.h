@@ -32,18 +32,6 @@ enum EInitSettingsPage : int
     IDC_SELECT_CAPTURE = 1092,
 };
 
-// The setting value editor.
-enum ESettingValueDlg : int
-{
-    IDD_SETTING_VALUE = 159,
-    IDC_VALUE_SPIN = 1170,
-    IDC_VALUE_LABEL = 1171,
-    IDC_VALUE_EDIT = 1172,
-    IDC_VALUE_LIST = 1173,
-    IDC_VALUE_RANGE = 1327,
-    IDC_VALUE_SPARE_LABEL = 3917,
-};
-
 // The incompatible-file dialog of a settings file read: the file's catalog number and firmware, and what the
 // rule that found the difference says.
 enum EIncompatibleFileDlg : int

@@ -1,7 +1,7 @@
 #include "protocol/common/PqmSettingsTransfers.h"
-#include "protocol/link/CommandMap.h"
 #include "protocol/link/DataUnits.h"
 #include "protocol/link/MessObj.h"
+#include "protocol/link/ProtocolCommandTable.h"
 #include "tests/support/FakeTimeService.h"
 #include "tests/support/FrameText.h"
 #include "tests/support/PtyFixture.h"

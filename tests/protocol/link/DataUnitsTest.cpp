@@ -1,5 +1,5 @@
-#include "protocol/link/CommandMap.h"
 #include "protocol/link/DataUnits.h"
+#include "protocol/link/ProtocolCommandTable.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 #include "quorel/app/OleStandIn.h"
 #include "quorel/app/ProfilePortDevices.h"
 #include "quorel/app/RecentFileList.h"
-#include "quorel/connect/model/ConnectIds.h"
 #include "quorel/connect/ConnectionDialogs.h"
 #include "quorel/connect/ProgramConnectionDialogs.h"
 #include "quorel/connect/UnitAddressDlg.h"
+#include "quorel/connect/model/ConnectIds.h"
 #include "quorel/elements/ElementDialogs.h"
 #include "quorel/frame/MainFrame.h"
 #include "quorel/frame/QuorelView.h"
@@ -16,15 +16,16 @@
 #include "quorel/link/RelayIdentification.h"
 #include "quorel/link/SerialLine.h"
 #include "quorel/link/UnitprobeBinding.h"
+#include "quorel/settings/PgmMapEditors.h"
+#include "quorel/settings/SettingsSheetWnd.h"
 #include "quorel/shell/DataState.h"
 #include "quorel/shell/PlugInLibraries.h"
-#include "quorel/settings/SettingsSheetWnd.h"
 #include "quorel/shell/ProfileKeys.h"
 #include "quorel/shell/QuorelDoc.h"
 #include "quorel/shell/RelayModeTable.h"
 #include "quorel/start/OffLineStartDlg.h"
-#include "quorel/start/model/StartIds.h"
 #include "quorel/start/model/RelayTypeChoice.h"
+#include "quorel/start/model/StartIds.h"
 #include "resources/quorel/QuorelResources.h"
 #include "resources/quorel/Resource.h"
 #include "tools/relaysim/SettingsDataSets.h"
@@ -44,16 +45,16 @@
 #include "tests/support/ui/ScriptedModalRunner.h"
 #include "tests/support/ui/TempProfileFolder.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
-#include <QAbstractButton>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

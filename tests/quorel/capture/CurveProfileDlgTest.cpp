@@ -1,4 +1,4 @@
-#include "model/CurveProfileRelay.h"
+#include "tests/quorel/capture/model/CurveProfileRelay.h"
 
 #include "quorel/capture/CurveProfileCommands.h"
 #include "quorel/capture/model/CurveProfileIds.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "quorel/settings/SettingValueDlg.h"
+#include "quorel/controls/SettingValueDlg.h"
+#include "quorel/controls/model/ControlsIds.h"
 #include "quorel/settings/model/SettingsIds.h"
 #include "quorel/shell/QuorelDoc.h"
 #include "resources/quorel/QuorelResources.h"

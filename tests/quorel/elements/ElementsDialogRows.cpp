@@ -4,15 +4,7 @@
 #include "quorel/elements/DirectionalDlg.h"
 #include "quorel/elements/DistanceDlg.h"
 #include "quorel/elements/FrequencyDlg.h"
-#include "quorel/elements/LogicalInputsPane.h"
-#include "quorel/elements/LogicalOutputsPane.h"
-#include "quorel/elements/OutputNamesColumn.h"
 #include "quorel/elements/OvercurrentDlg.h"
-#include "quorel/elements/PgmInputControlsDlg.h"
-#include "quorel/elements/PgmInputFeedbacksDlg.h"
-#include "quorel/elements/PgmInputsDlg.h"
-#include "quorel/elements/PgmOutputMapDlg.h"
-#include "quorel/elements/PgmOutputsDlg.h"
 #include "quorel/elements/PQMCurrentTDDDlg.h"
 #include "quorel/elements/PQMInterruptionDlg.h"
 #include "quorel/elements/PQMOverVoltageDlg.h"
@@ -26,7 +18,6 @@
 #include "quorel/elements/VoltageAltDlg.h"
 #include "quorel/elements/VoltageDlg.h"
 #include "quorel/elements/model/ElementsIds.h"
-#include "quorel/elements/model/PgmMapIds.h"
 #include "quorel/elements/model/PqmIds.h"
 #include "quorel/elements/model/SyncVoltageIds.h"
 
@@ -52,42 +43,6 @@ std::vector<CDialogRow> ElementsDialogRows()
                                   { return std::make_unique<CDirectionalDlg>(doc, doc.m_aGroups[0]); })},
         {IDD_DISTANCE, "Distance", true, true,
          Factory<CDistanceDlg>([](CQuorelDoc& doc) { return std::make_unique<CDistanceDlg>(doc, doc.m_aGroups[0]); })},
-        // The map editors' name columns: child windows without a caption, closed with their owner.
-        {IDD_LOGICAL_INPUTS, "Logical inputs pane", false, false,
-         Factory<CLogicalInputsPane>([](CQuorelDoc& doc) { return std::make_unique<CLogicalInputsPane>(doc); })},
-        // The outputs pane as the programmable outputs editor shows it: its column, the rows scrolled under it.
-        {IDD_LOGICAL_OUTPUTS, "Logical outputs pane", false, false,
-         MapNamesFactory<CDefaultDocument>([](CDefaultDocument& state)
-                                           { return std::make_unique<CPgmOutputsDlg>(state.m_doc); })},
-        // The programmable input maps: the editor and the two dialogs it opens (here on copies of their own).
-        {IDD_PGM_INPUTS, "Programmable Inputs", true, true,
-         Factory<CPgmInputsDlg>([](CQuorelDoc& doc) { return std::make_unique<CPgmInputsDlg>(doc); })},
-        {IDD_PGM_INPUT_FEEDBACKS, "Programmable Inputs - Feedbacks", true, true,
-         Factory<CPgmInputFeedbacksDlg>([](CQuorelDoc& doc) { return std::make_unique<CPgmInputFeedbacksDlg>(doc); })},
-        {IDD_PGM_INPUT_CONTROLS, "Programmable Inputs - Controls", true, true,
-         Factory<CPgmInputControlsDlg>([](CQuorelDoc& doc) { return std::make_unique<CPgmInputControlsDlg>(doc); })},
-        // The output feedback and target maps, and the names column they show (as the feedbacks map shows it: a
-        // window of its names area, the rows scrolled under it).
-        {IDD_PGM_FEEDBACKS, "Programmable Outputs - Feedbacks", true, true,
-         Factory<CPgmFeedbacksDlg>([](CQuorelDoc& doc) { return std::make_unique<CPgmFeedbacksDlg>(doc); })},
-        {IDD_PGM_OUTPUT_NAMES, "Output names column", false, false,
-         MapNamesFactory<CDefaultDocument>([](CDefaultDocument& state)
-                                           { return std::make_unique<CPgmFeedbacksDlg>(state.m_doc); })},
-        {IDD_PGM_TARGETS1, "Programmable Outputs - Targets 1", true, true,
-         Factory<CPgmTargets1Dlg>([](CQuorelDoc& doc) { return std::make_unique<CPgmTargets1Dlg>(doc); })},
-        {IDD_PGM_TARGETS2, "Programmable Outputs - Targets 2", true, true,
-         Factory<CPgmTargets2Dlg>([](CQuorelDoc& doc) { return std::make_unique<CPgmTargets2Dlg>(doc); })},
-        {IDD_PGM_TARGETS3, "Programmable Outputs - Targets 3", true, true,
-         Factory<CPgmTargets3Dlg>([](CQuorelDoc& doc) { return std::make_unique<CPgmTargets3Dlg>(doc); })},
-        {IDD_PGM_FEEDBACKS_TIMERS, "Programmable Outputs - Feedbacks1", true, true,
-         Factory<CPgmFeedbacksTimersDlg>([](CQuorelDoc& doc)
-                                         { return std::make_unique<CPgmFeedbacksTimersDlg>(doc); })},
-        // The programmable outputs editors: the classic one and the one with the soft timers.
-        {IDD_PGM_OUTPUTS, "Programmable Outputs", true, true,
-         Factory<CPgmOutputsDlg>([](CQuorelDoc& doc) { return std::make_unique<CPgmOutputsDlg>(doc); })},
-        {IDD_PGM_OUTPUTS_SOFT_TIMERS, "Programmable Outputs", true, true,
-         Factory<CPgmOutputsSoftTimersDlg>([](CQuorelDoc& doc)
-                                           { return std::make_unique<CPgmOutputsSoftTimersDlg>(doc); })},
         {IDD_RECLOSER, "Recloser", true, true,
          Factory<CRecloserDlg>([](CQuorelDoc& doc) { return std::make_unique<CRecloserDlg>(doc, doc.m_aGroups[0]); })},
         // The recloser names the shot dialog when it opens it.

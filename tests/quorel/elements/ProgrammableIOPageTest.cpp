@@ -1,10 +1,10 @@
 #include "ElementDlgFixture.h"
 
-#include "quorel/elements/ElementDialogs.h"
-#include "quorel/elements/PgmInputsDlg.h"
-#include "quorel/elements/PgmOutputsDlg.h"
-#include "quorel/elements/model/PgmMapIds.h"
+#include "quorel/settings/PgmInputsDlg.h"
+#include "quorel/settings/PgmMapEditors.h"
+#include "quorel/settings/PgmOutputsDlg.h"
 #include "quorel/settings/ProgrammableIOPage.h"
+#include "quorel/settings/model/PgmMapIds.h"
 
 #include <QTest>
 
@@ -16,7 +16,7 @@ class ProgrammableIOPageTest : public ElementDlgFixture
 protected:
     ProgrammableIOPageTest()
     {
-        ConnectElementDialogs();
+        ConnectPgmMapEditors();
         SetRelay(3, 5.1f, false);
         doc.m_model.m_anTabState[kTabPgmInputsOutputs] = kDataDefault;
         doc.SetModifiedFlag(false);

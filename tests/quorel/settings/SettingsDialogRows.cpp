@@ -3,43 +3,53 @@
 
 #include "platform/ResourceModule.h"
 #include "platform/ui/IncompatibleFileDlg.h"
+#include "quorel/controls/RegisterConfigDlg.h"
+#include "quorel/controls/SettingValueDlg.h"
+#include "quorel/controls/model/ControlsIds.h"
 #include "quorel/settings/AlarmPage.h"
-#include "quorel/settings/PQMPage.h"
 #include "quorel/settings/Alt1Page.h"
 #include "quorel/settings/Alt2Page.h"
+#include "quorel/settings/BaudFrameDlg.h"
 #include "quorel/settings/BreakerFailPage.h"
 #include "quorel/settings/ChangeClassDlg.h"
+#include "quorel/settings/CommunicationPage.h"
+#include "quorel/settings/ConfigPage.h"
 #include "quorel/settings/CounterPage.h"
 #include "quorel/settings/DNPCommunicationPage.h"
 #include "quorel/settings/FLIIndexNamesPage.h"
 #include "quorel/settings/GlobalRegisterPage.h"
-#include "quorel/settings/ProgrammableIOPage.h"
 #include "quorel/settings/GlobalRegistersDlg.h"
 #include "quorel/settings/InitSettingsPage.h"
 #include "quorel/settings/InputFunctionDlg.h"
 #include "quorel/settings/LogfileDlg.h"
+#include "quorel/settings/LogicalInputsPane.h"
+#include "quorel/settings/LogicalOutputsPane.h"
 #include "quorel/settings/MasterTripOutputPage.h"
 #include "quorel/settings/MiscellaneousPage.h"
+#include "quorel/settings/OciFrontPanelDlg.h"
 #include "quorel/settings/OutputFunctionDlg.h"
+#include "quorel/settings/OutputNamesColumn.h"
+#include "quorel/settings/PQMPage.h"
+#include "quorel/settings/PgmInputControlsDlg.h"
+#include "quorel/settings/PgmInputFeedbacksDlg.h"
+#include "quorel/settings/PgmInputsDlg.h"
+#include "quorel/settings/PgmOutputMapDlg.h"
+#include "quorel/settings/PgmOutputsDlg.h"
 #include "quorel/settings/PointMapScreen.h"
 #include "quorel/settings/PrimaryPage.h"
-#include "quorel/settings/RegisterConfigDlg.h"
+#include "quorel/settings/ProgrammableIOPage.h"
 #include "quorel/settings/SecurityMaskDlg.h"
-#include "quorel/settings/SettingValueDlg.h"
-#include "quorel/settings/model/SettingsIds.h"
 #include "quorel/settings/TabLegendDlg.h"
+#include "quorel/settings/UCACommunicationPage.h"
 #include "quorel/settings/ULIULOConfPage.h"
 #include "quorel/settings/UploadDownloadOptionDlg.h"
 #include "quorel/settings/UserDefRegsPage.h"
 #include "quorel/settings/UserDisplayMsgsDlg.h"
 #include "quorel/settings/UserLogOutputNamesPage.h"
-#include "quorel/settings/BaudFrameDlg.h"
-#include "quorel/settings/CommunicationPage.h"
-#include "quorel/settings/ConfigPage.h"
-#include "quorel/settings/OciFrontPanelDlg.h"
-#include "quorel/settings/UCACommunicationPage.h"
 #include "quorel/settings/WaveFormCapturePage.h"
 #include "quorel/settings/WaveForm_DFGCapturePage.h"
+#include "quorel/settings/model/PgmMapIds.h"
+#include "quorel/settings/model/SettingsIds.h"
 #include "resources/quorel/Resource.h"
 
 std::vector<CDialogRow> SettingsDialogRows()
@@ -171,5 +181,41 @@ std::vector<CDialogRow> SettingsDialogRows()
          Factory<COciFrontPanelDlg>([](CQuorelDoc& doc) { return std::make_unique<COciFrontPanelDlg>(doc.m_config); })},
         {IDD_TAB_LEGEND, "Tab icon legend", false, true,
          Factory<CTabLegendDlg>([](CQuorelDoc&) { return std::make_unique<CTabLegendDlg>(); })},
+        // The map editors' name columns: child windows without a caption, closed with their owner.
+        {IDD_LOGICAL_INPUTS, "Logical inputs pane", false, false,
+         Factory<CLogicalInputsPane>([](CQuorelDoc& doc) { return std::make_unique<CLogicalInputsPane>(doc); })},
+        // The outputs pane as the programmable outputs editor shows it: its column, the rows scrolled under it.
+        {IDD_LOGICAL_OUTPUTS, "Logical outputs pane", false, false,
+         MapNamesFactory<CDefaultDocument>([](CDefaultDocument& state)
+                                           { return std::make_unique<CPgmOutputsDlg>(state.m_doc); })},
+        // The programmable input maps: the editor and the two dialogs it opens (here on copies of their own).
+        {IDD_PGM_INPUTS, "Programmable Inputs", true, true,
+         Factory<CPgmInputsDlg>([](CQuorelDoc& doc) { return std::make_unique<CPgmInputsDlg>(doc); })},
+        {IDD_PGM_INPUT_FEEDBACKS, "Programmable Inputs - Feedbacks", true, true,
+         Factory<CPgmInputFeedbacksDlg>([](CQuorelDoc& doc) { return std::make_unique<CPgmInputFeedbacksDlg>(doc); })},
+        {IDD_PGM_INPUT_CONTROLS, "Programmable Inputs - Controls", true, true,
+         Factory<CPgmInputControlsDlg>([](CQuorelDoc& doc) { return std::make_unique<CPgmInputControlsDlg>(doc); })},
+        // The output feedback and target maps, and the names column they show (as the feedbacks map shows it: a
+        // window of its names area, the rows scrolled under it).
+        {IDD_PGM_FEEDBACKS, "Programmable Outputs - Feedbacks", true, true,
+         Factory<CPgmFeedbacksDlg>([](CQuorelDoc& doc) { return std::make_unique<CPgmFeedbacksDlg>(doc); })},
+        {IDD_PGM_OUTPUT_NAMES, "Output names column", false, false,
+         MapNamesFactory<CDefaultDocument>([](CDefaultDocument& state)
+                                           { return std::make_unique<CPgmFeedbacksDlg>(state.m_doc); })},
+        {IDD_PGM_TARGETS1, "Programmable Outputs - Targets 1", true, true,
+         Factory<CPgmTargets1Dlg>([](CQuorelDoc& doc) { return std::make_unique<CPgmTargets1Dlg>(doc); })},
+        {IDD_PGM_TARGETS2, "Programmable Outputs - Targets 2", true, true,
+         Factory<CPgmTargets2Dlg>([](CQuorelDoc& doc) { return std::make_unique<CPgmTargets2Dlg>(doc); })},
+        {IDD_PGM_TARGETS3, "Programmable Outputs - Targets 3", true, true,
+         Factory<CPgmTargets3Dlg>([](CQuorelDoc& doc) { return std::make_unique<CPgmTargets3Dlg>(doc); })},
+        {IDD_PGM_FEEDBACKS_TIMERS, "Programmable Outputs - Feedbacks1", true, true,
+         Factory<CPgmFeedbacksTimersDlg>([](CQuorelDoc& doc)
+                                         { return std::make_unique<CPgmFeedbacksTimersDlg>(doc); })},
+        // The programmable outputs editors: the classic one and the one with the soft timers.
+        {IDD_PGM_OUTPUTS, "Programmable Outputs", true, true,
+         Factory<CPgmOutputsDlg>([](CQuorelDoc& doc) { return std::make_unique<CPgmOutputsDlg>(doc); })},
+        {IDD_PGM_OUTPUTS_SOFT_TIMERS, "Programmable Outputs", true, true,
+         Factory<CPgmOutputsSoftTimersDlg>([](CQuorelDoc& doc)
+                                           { return std::make_unique<CPgmOutputsSoftTimersDlg>(doc); })},
     };
 }

@@ -1,9 +1,10 @@
+#include "quorel/controls/model/ControlsIds.h"
 #include "quorel/frame/QuorelView.h"
 #include "quorel/settings/AlarmPage.h"
 #include "quorel/settings/CounterPage.h"
-#include "quorel/settings/model/SettingsIds.h"
 #include "quorel/settings/SettingsSheet.h"
 #include "quorel/settings/SettingsSheetWnd.h"
+#include "quorel/settings/model/SettingsIds.h"
 #include "quorel/shell/QuorelDoc.h"
 #include "resources/quorel/QuorelResources.h"
 

@@ -1,11 +1,11 @@
-// The dialog registry's rows of this area: each window built for real with what it needs. The rows end with the module "Vyrpad": the plug-in numbers its templates on its own.
+// The dialog registry's rows of this area: each window built for real with what it needs. The rows end with the module
+// "Vyrpad": the plug-in numbers its templates on its own.
 #include "tests/support/ui/DialogRows.h"
 
 #include "quorel/records/UnitInfo.h"
 #include "resources/vyrpad/Resource.h"
 #include "resources/vyrpad/VyrpadResources.h"
 #include "vyrpad/connect/UnitInfoDlg.h"
-#include "vyrpad/connect/VyrBaudFrameDlg.h"
 #include "vyrpad/connect/VyrEnterStringDlg.h"
 #include "vyrpad/connect/VyrPasswordDlg.h"
 #include "vyrpad/connect/model/VyrConnectIds.h"
@@ -53,19 +53,6 @@ std::vector<CDialogRow> VyrConnectDialogRows()
                  info.m_dwSerialNumber = 123456;
                  auto dlg = std::make_unique<vyr::CUnitInfoDlg>();
                  dlg->SetInfo(info);
-                 return dlg;
-             }),
-         kPluginModule},
-        {vyr::IDD_VYR_BAUD_FRAME, "VYR Communications Port Setup", true, true,
-         PluginFactory<vyr::CVyrBaudFrameDlg, CNoState>(
-             [](CNoState&)
-             {
-                 auto dlg = std::make_unique<vyr::CVyrBaudFrameDlg>();
-                 dlg->m_strPortTitle = "Front Port RS232 (or COM1)";
-                 dlg->m_strCaption = "Communications Port Setup";
-                 dlg->m_choice.m_bTwoFrames = true;
-                 dlg->m_nBaud = 4;
-                 dlg->m_nFrame = 6;
                  return dlg;
              }),
          kPluginModule},

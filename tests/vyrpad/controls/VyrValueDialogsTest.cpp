@@ -1,15 +1,13 @@
 // The plug-in's value dialogs run modally through the scripted seams: the value cell with its choice (195) and
-// numeric (196) dialogs, the value entry dialog (136), the port dialog (197), unit information (151) and the
-// register dialog (218).
+// numeric (196) dialogs, the value entry dialog (136), unit information (151) and the register dialog (218).
+#include "vyrpad/connect/UnitInfoDlg.h"
+#include "vyrpad/connect/model/VyrConnectIds.h"
 #include "vyrpad/controls/SettingChoiceDlg.h"
 #include "vyrpad/controls/SettingNumberDlg.h"
 #include "vyrpad/controls/SettingValueCell.h"
-#include "vyrpad/connect/UnitInfoDlg.h"
-#include "vyrpad/connect/VyrBaudFrameDlg.h"
-#include "vyrpad/connect/model/VyrConnectIds.h"
-#include "vyrpad/controls/model/VyrControlsIds.h"
 #include "vyrpad/controls/VyrRegisterConfigDlg.h"
 #include "vyrpad/controls/VyrSettingValueDlg.h"
+#include "vyrpad/controls/model/VyrControlsIds.h"
 
 #include "quorel/records/UnitInfo.h"
 #include "quorel/records/UserReg.h"
@@ -290,35 +288,6 @@ TEST_F(ValueDialogsTest, ValueEntryChoiceFormReportsOnlyAChange)
             EXPECT_EQ(dlg.m_strChoice, "All  ");
         }
     }
-}
-
-TEST_F(ValueDialogsTest, PortDialogKeepsTheFrontPortsListPositions)
-{
-    CVyrBaudFrameDlg dlg;
-    dlg.m_strPortTitle = "Front Port RS232 (or COM1)";
-    dlg.m_strCaption = "Communications Port Setup";
-    dlg.m_choice.m_bTwoFrames = true;
-    dlg.m_nBaud = 4;
-    dlg.m_nFrame = 1; // stored as frame code 2
-    EXPECT_EQ(RunModal(runner, dlg,
-                       [](CVyrBaudFrameDlg& shown)
-                       {
-                           EXPECT_EQ(shown.GetDlgItemText(IDC_PORT_TITLE), "Front Port RS232 (or COM1)");
-                           EXPECT_EQ(Current(shown, IDC_PORT_FRAME), "None - 8 - 2");
-                           EXPECT_EQ(Current(shown, IDC_PORT_BAUD), "9600");
-                           EXPECT_EQ(Items(shown, IDC_PORT_BAUD).size(), 5u);
-                           Click(shown, IDOK);
-                       }),
-              2);
-    EXPECT_EQ(RunModal(runner, dlg,
-                       [](CVyrBaudFrameDlg& shown)
-                       {
-                           Choose(shown, IDC_PORT_FRAME, "None - 8 - 1");
-                           Click(shown, IDOK);
-                       }),
-              1);
-    EXPECT_EQ(dlg.m_nFrame, 0);
-    EXPECT_EQ(dlg.m_nBaud, 4);
 }
 
 TEST_F(ValueDialogsTest, UnitInformationShowsTheReadOrSaysTheUnitDidNotAnswer)

@@ -1,8 +1,8 @@
+#include "vyrpad/history/VyrHistoryCounterPage.h"
 #include "vyrpad/settings/SettingsManager.h"
 #include "vyrpad/settings/SettingsManagerWnd.h"
 #include "vyrpad/settings/VyrAlarmPage.h"
 #include "vyrpad/settings/VyrCounterPage.h"
-#include "vyrpad/settings/VyrHistoryCounterPage.h"
 #include "vyrpad/settings/model/VyrSettingsIds.h"
 
 #include "vyrpad/history/HistoryManager.h"
@@ -11,8 +11,8 @@
 
 #include "vyrpad/controls/SettingNumberDlg.h"
 #include "vyrpad/controls/model/VyrControlsIds.h"
-#include "vyrpad/plugin/VyrMode.h"
 #include "vyrpad/link/VyrProtocolProxy.h"
+#include "vyrpad/plugin/VyrMode.h"
 
 #include "quorel/records/CommPortInfo.h"
 #include "quorel/records/UnitInfo.h"

@@ -1,9 +1,8 @@
+#include "vyrpad/settings/PrimaryInitial.h"
 #include "vyrpad/settings/SettingsManager.h"
 #include "vyrpad/settings/SettingsManagerWnd.h"
-#include "vyrpad/settings/PrimaryInitial.h"
 #include "vyrpad/settings/model/VyrSettingsIds.h"
 
-#include "vyrpad/connect/VyrBaudFrameDlg.h"
 #include "vyrpad/connect/VyrEnterStringDlg.h"
 #include "vyrpad/connect/model/VyrConnectIds.h"
 #include "vyrpad/controls/VyrSettingValueDlg.h"
@@ -11,6 +10,7 @@
 #include "vyrpad/link/VyrProtocolProxy.h"
 #include "vyrpad/plugin/VyrMode.h"
 #include "vyrpad/records/VyrConfig.h"
+#include "vyrpad/settings/VyrBaudFrameDlg.h"
 #include "vyrpad/shell/VYRDocument.h"
 
 #include "quorel/records/CommPortInfo.h"

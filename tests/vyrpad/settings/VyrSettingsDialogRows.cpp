@@ -10,6 +10,7 @@
 #include "vyrpad/settings/VyrAlarmPage.h"
 #include "vyrpad/settings/VyrAlternate1Page.h"
 #include "vyrpad/settings/VyrAlternate2Page.h"
+#include "vyrpad/settings/VyrBaudFrameDlg.h"
 #include "vyrpad/settings/VyrCommunicationPage.h"
 #include "vyrpad/settings/VyrConfigPage.h"
 #include "vyrpad/settings/VyrCounterPage.h"
@@ -254,6 +255,19 @@ std::vector<CDialogRow> VyrSettingsDialogRows()
         {vyr::IDD_VYR_TAP_CALCULATOR, "VYR tap calculator", true, true,
          PluginFactory<vyr::CTapCalculatorDlg, CNoState>(
              [](CNoState&) { return std::make_unique<vyr::CTapCalculatorDlg>(vyr::GetVyrMode()->State()); }),
+         kPluginModule},
+        {vyr::IDD_VYR_BAUD_FRAME, "VYR Communications Port Setup", true, true,
+         PluginFactory<vyr::CVyrBaudFrameDlg, CNoState>(
+             [](CNoState&)
+             {
+                 auto dlg = std::make_unique<vyr::CVyrBaudFrameDlg>();
+                 dlg->m_strPortTitle = "Front Port RS232 (or COM1)";
+                 dlg->m_strCaption = "Communications Port Setup";
+                 dlg->m_choice.m_bTwoFrames = true;
+                 dlg->m_nBaud = 4;
+                 dlg->m_nFrame = 6;
+                 return dlg;
+             }),
          kPluginModule},
     };
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// The dialog templates of the VYR password, Enter String, Unit Information and port dialogs and their control ids,
+// The dialog templates of the VYR password, Enter String and Unit Information dialogs and their control ids,
 // as the plug-in numbers them. The numbers may be the program's for other dialogs: the plug-in's templates are its own.
 
 namespace vyr
@@ -31,14 +31,5 @@ enum EVyrUnitInfoDlg : int
     IDD_VYR_UNIT_INFO = 151,
     IDC_UNIT_PRODUCT = 1072,
     IDC_UNIT_SERIAL = 1078,
-};
-
-// "Communications Port Setup": a port's baud rate and frame.
-enum EVyrBaudFrameDlg : int
-{
-    IDD_VYR_BAUD_FRAME = 197,
-    IDC_PORT_TITLE = 2748,
-    IDC_PORT_FRAME = 2749,
-    IDC_PORT_BAUD = 2750,
 };
 } // namespace vyr

@@ -83,12 +83,7 @@ void CVyrReportPage::AddChoiceLine(const std::string& strValue, const std::strin
 
 void CVyrReportPage::AddSettingLine(const std::string& strValue, const std::string& strLabel)
 {
-    AddLabelValueLine(strLabel, VyrReportSettingValue(strValue));
-}
-
-void CVyrReportPage::AddLabelValueLine(const std::string& strLabel, const std::string& strValue)
-{
-    AddLine(FormatReportText(kVyrSettingLineFormat, strLabel.c_str(), strValue.c_str()));
+    AddTextPairLine(strLabel, VyrReportSettingValue(strValue));
 }
 
 void CVyrReportPage::AddCountsLine(const std::string& strLabel, int32_t nFirst, int32_t nSecond)

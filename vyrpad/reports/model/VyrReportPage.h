@@ -66,7 +66,7 @@ class CVyrReportPage : public CTextReportPage
 public:
     // "# %-21s%s\r\n" of the label and the value.
     void AddHeaderLine(const std::string& strValue, const std::string& strLabel);
-    // "%-41s%s\r\n" of the label and the value.
+    // "%-41s%s\r\n" of the label and the value, unchanged.
     void AddTextPairLine(const std::string& strLabel, const std::string& strValue);
     // "%39s%25s\r\n" of the two titles, then a blank line.
     void AddColumnTitles(const std::string& strLeft, const std::string& strRight);
@@ -75,8 +75,6 @@ public:
     // "%-41s%s\r\n" of the label and the value after the value rules: "Disable  " becomes "Disabled", and
     // leading blanks go while more than one character is left.
     void AddSettingLine(const std::string& strValue, const std::string& strLabel);
-    // "%-41s%s\r\n" of the label and the value, unchanged.
-    void AddLabelValueLine(const std::string& strLabel, const std::string& strValue);
     // The label and "%34d %26d" of the two counts; no line end.
     void AddCountsLine(const std::string& strLabel, int32_t nFirst, int32_t nSecond);
     // "%s:  %-10s%-13s     %s:  %s\r\n" of the first label, first value, first unit, second label, second value.

@@ -377,8 +377,8 @@ void CVyrSettingsReport::AddFliSection()
     const CVyrFli& fli = m_records.m_fli;
     m_pPage->AddTextPairLine("Logical Inputs", "User Name");
     for (int k = 0; k < CVyrFli::kSlots; ++k)
-        m_pPage->AddLabelValueLine(FliReportElementName(m_nRelayType, fli.m_anIndex[k]),
-                                   UlioPairs::SlotText(fli.m_aszUserName[k], sizeof fli.m_aszUserName[k]));
+        m_pPage->AddTextPairLine(FliReportElementName(m_nRelayType, fli.m_anIndex[k]),
+                                 UlioPairs::SlotText(fli.m_aszUserName[k], sizeof fli.m_aszUserName[k]));
 }
 
 // ---- Communications --------------------------------------------------------------------------------------------

@@ -193,4 +193,13 @@ inline constexpr int kVyrLogicalInputLogicIds[32] = {
 // The outputs map's fields of OUT1 to OUT7: timer and AND/OR text.
 inline constexpr int kVyrOutputTimerIds[7] = {2768, 2769, 2770, 2771, 2772, 2767, 2773};
 inline constexpr int kVyrOutputLogicIds[7] = {2286, 2287, 2288, 2290, 2291, 2292, 2766};
+
+// "Communications Port Setup": a port's baud rate and frame.
+enum EVyrBaudFrameDlg : int
+{
+    IDD_VYR_BAUD_FRAME = 197,
+    IDC_PORT_TITLE = 2748,
+    IDC_PORT_FRAME = 2749,
+    IDC_PORT_BAUD = 2750,
+};
 } // namespace vyr

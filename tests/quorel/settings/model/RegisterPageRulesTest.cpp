@@ -1,6 +1,6 @@
 #include "quorel/common/GlobalRegisterRules.h"
 #include "quorel/common/MiscellaneousRules.h"
-#include "quorel/settings/model/UserRegisterChoices.h"
+#include "quorel/controls/model/UserRegisterChoices.h"
 
 #include "quorel/records/GlobRegMapping.h"
 #include "quorel/records/UserDisplayMsgs.h"

@@ -1,5 +1,5 @@
 #include "quorel/settings/model/SettingsTabs.h"
-#include "quorel/settings/model/IconTabRules.h"
+#include "quorel/controls/model/IconTabRules.h"
 #include "quorel/settings/model/InitSettingsSelection.h"
 
 #include <gtest/gtest.h>

@@ -133,7 +133,7 @@ TEST_F(VyrReportPageFixture, SettingLinesNormaliseTheirValue)
     page.AddSettingLine("   2.50", "Pickup");
     page.AddSettingLine("   ", "Blank");
     page.AddChoiceLine(" Wye", "Connection");
-    page.AddLabelValueLine("Raw", "  kept");
+    page.AddTextPairLine("Raw", "  kept");
     page.AddSettingLine("x", std::string(45, 'L'));
     EXPECT_EQ(page.GetLine(0), "Curve" + std::string(36, ' ') + "Disabled\r\n");
     EXPECT_EQ(page.GetLine(1), "Pickup" + std::string(35, ' ') + "2.50\r\n");

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Formats C++ sources with the tree's .clang-format.
+#
+#   scripts/format.sh [--check] [BASE]   the sources a change touches: those that differ from BASE (default: where
+#                                        this branch left main, else HEAD), committed or not, and new ones
+#   scripts/format.sh --all              every source of the tree (what the build's `format` target runs)
+#
+# Without --check the files are formatted in place. With --check nothing is written: it lists the files that
+# differ from their formatted form and exits 1 when there is any. The formatter is clang-format 14 (Debian package
+# clang-format on Debian 12; CLANG_FORMAT names another binary); other versions format some lines differently.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$root"
+
+check=0
+all=0
+base=""
+for arg in "$@"; do
+  case "$arg" in
+    --check) check=1 ;;
+    --all) all=1 ;;
+    -h|--help) sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -*) echo "format.sh: unknown option $arg" >&2; exit 2 ;;
+    *) base=$arg ;;
+  esac
+done
+
+formatter=${CLANG_FORMAT:-}
+if [ -z "$formatter" ]; then
+  for candidate in clang-format-14 clang-format; do
+    if command -v "$candidate" >/dev/null; then formatter=$candidate; break; fi
+  done
+fi
+if [ -z "$formatter" ] || ! command -v "$formatter" >/dev/null; then
+  echo "format.sh: clang-format not found; install it with: sudo apt-get install clang-format" >&2
+  exit 2
+fi
+version=$("$formatter" --version | sed -n 's/.*version \([0-9]*\).*/\1/p')
+if [ "$version" != "14" ]; then
+  echo "format.sh: $formatter is version ${version:-unknown}, the tree is formatted with version 14" >&2
+fi
+
+is_source() {
+  case "$1" in
+    build*/*) return 1 ;;
+    *.h|*.hpp|*.cpp|*.cc) return 0 ;;
+  esac
+  return 1
+}
+
+files=()
+if [ "$all" -eq 1 ]; then
+  while IFS= read -r f; do is_source "$f" && files+=("$f"); done < <(git ls-files)
+else
+  if [ -z "$base" ]; then
+    base=$(git merge-base HEAD main 2>/dev/null || git rev-parse HEAD)
+  fi
+  git rev-parse --verify --quiet "$base^{commit}" >/dev/null || { echo "format.sh: no commit $base" >&2; exit 2; }
+  while IFS= read -r f; do
+    is_source "$f" && [ -f "$f" ] && files+=("$f")
+  done < <({ git diff --name-only --diff-filter=ACMR "$base"; git ls-files --others --exclude-standard; } | sort -u)
+fi
+
+[ ${#files[@]} -eq 0 ] && exit 0
+
+if [ "$check" -eq 0 ]; then
+  "$formatter" -i "${files[@]}"
+  exit 0
+fi
+
+unformatted=()
+for f in "${files[@]}"; do
+  "$formatter" --dry-run --Werror "$f" >/dev/null 2>&1 || unformatted+=("$f")
+done
+if [ ${#unformatted[@]} -gt 0 ]; then
+  echo "Not formatted with .clang-format (scripts/format.sh formats them):"
+  printf '  %s\n' "${unformatted[@]}"
+  exit 1
+fi
