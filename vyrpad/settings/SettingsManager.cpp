@@ -97,6 +97,8 @@ void CSettingsManager::RefreshTabs()
         return;
     for (int nTab = 1; nTab < kSheetTabCount; ++nTab)
         m_pWnd->ShowTab(nTab, m_model.GetTabImage(nTab), m_model.GetTabTitle(nTab));
+    // A transfer or a read changes where the pages' data came from, and so the first page's file line.
+    m_pWnd->FirstPage().UpdateFileLabel();
 }
 
 void CSettingsManager::EnableTransferButtons(bool bEnable)
