@@ -4,7 +4,6 @@
 #include "vyrpad/settings/model/VyrSettingsIds.h"
 
 #include "vyrpad/link/VyrProtocolProxy.h"
-#include "vyrpad/plugin/VyrHistorySource.h"
 #include "vyrpad/plugin/VyrMode.h"
 #include "vyrpad/records/VyrFileDoc.h"
 #include "vyrpad/shell/VYRDocument.h"
@@ -520,7 +519,7 @@ TEST_F(SettingsFileTest, AFileTheProgramOpensIsReadWholeWithoutShowingTheSheet)
     ASSERT_NE(sheet->GetWindow(), nullptr);
     EXPECT_EQ(sheet->GetWindow()->GetTabControl()->GetItemImage(kTabCounters), kImageFromFile);
     EXPECT_EQ(sheet->Model().m_bChanged, 1) << "the close prompt will ask";
-    EXPECT_EQ(VyrHistorySourceOf(m_mode).m_strDocTitle, "feeder") << "the history files' save dialogs propose it";
+    EXPECT_EQ(m_mode.GetSettingsSheet()->GetDocTitle(), "feeder") << "the history files' save dialogs propose it";
 
     // A file that is not a settings file is said, and changes nothing.
     const std::string text = m_folder.filePath("notes.vyr").toStdString();
