@@ -9,6 +9,7 @@
 namespace
 {
 constexpr unsigned kCommunicationsValueStyle = SS_CENTER | SS_NOTIFY | SS_SUNKEN;
+constexpr int kIrigValueWidth = 56;
 
 void AddCommunicationsPortGroup(CDialogTemplate& t, const CCommunicationsPortGroup& port)
 {
@@ -58,12 +59,14 @@ void AddCommunicationsControls(CDialogTemplate& t, const CCommunicationsControls
     AddCommunicationsPortGroup(t, c.m_ports[3]);
     AddCommunicationsPortGroup(t, c.m_ports[4]);
     AddCommunicationsPortGroup(t, c.m_ports[5]);
+    // The field is as wide as its widest choice, "Enable-mmm", needs: a narrower one breaks that text onto a
+    // second line, and the taller field pushes every row under it down.
     t.BeginGroup(c.m_nIrigGroup, "Rear Port IRIG-B (AUX.)  OR");
     t.Row()
         .Text(c.m_nIrigLabel, "Ext.Time Sync (DNP/KVX)")
         .Size(86, 10)
         .Text(c.m_nIrigValue, "", kCommunicationsValueStyle)
-        .Size(40, 12);
+        .Size(kIrigValueWidth, 12);
     t.EndGroup();
     t.Row();
     AddCommunicationsValueGrid(t, {c.m_nParameterGroup, "Network Parameters", "Parameter", 10, 5,

@@ -72,7 +72,7 @@ std::string ChooseKindFile(CHistorySheet& sheet, const CKindDialog& kind, bool b
     choice.m_strFilter = kind.m_pszFilter;
     choice.m_strDefExt = kind.m_pszExtension;
     if (!bOpen)
-        choice.m_strFileName = sheet.GetDocument().GetTitle();
+        choice.m_strFileName = sheet.GetDocument().GetDocTitle();
     return ChooseFile(choice, &sheet).value_or(std::string());
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/Archive.h"
 
+#include "quorel/common/DocumentTitle.h"
 #include "quorel/common/RecordField.h"
 #include "quorel/records/FirmwareRules.h"
 #include "quorel/records/RelayMode.h"
@@ -14,7 +15,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 
 namespace
 {
@@ -186,7 +186,7 @@ void CQuorelDoc::SaveHistoryFiles()
     {
         if (m_anHistoryState[dialog.m_eKind] != kDataFromRelay)
             continue;
-        const std::string strPath = Shell().ChooseHistoryFile(dialog, m_strTitle);
+        const std::string strPath = Shell().ChooseHistoryFile(dialog, GetDocTitle());
         if (!strPath.empty())
             Shell().WriteHistoryFile(dialog.m_eKind, strPath);
     }
@@ -255,7 +255,7 @@ void CQuorelDoc::SetPathName(const std::string& strPathName)
 {
     m_strPathName = strPathName;
     if (!strPathName.empty())
-        m_strTitle = std::filesystem::path(strPathName).stem().string();
+        m_strTitle = TitleOfPath(strPathName);
 }
 
 std::string CQuorelDoc::GetUcaAuthentication() const

@@ -10,6 +10,7 @@
 
 #include "platform/CompoundFile.h"
 
+#include "quorel/common/DocumentTitle.h"
 #include "quorel/records/Alarm.h"
 #include "quorel/records/BftData.h"
 #include "quorel/records/CommPortInfo.h"
@@ -230,8 +231,8 @@ public:
     const std::string& GetTitle() const { return m_strTitle; }
     void SetTitle(const std::string& strTitle) { m_strTitle = strTitle; }
     // The title as the user sees it: a document that no file named yet (a new one, or one read from the relay)
-    // is "Untitled". The settings file's save dialog proposes it as the file name.
-    std::string GetDocTitle() const { return m_strTitle.empty() ? std::string("Untitled") : m_strTitle; }
+    // is "Untitled". The save dialogs of the settings and history files propose it as the file name.
+    std::string GetDocTitle() const { return DocumentTitle(m_strTitle); }
     // The settings file the framework saves to (empty for a document never saved). Setting a path also makes its
     // file name without the extension the title.
     const std::string& GetPathName() const { return m_strPathName; }

@@ -77,6 +77,7 @@ void CVyrLoadValuesDlg::BuildTemplate(CDialogTemplate& t)
     const char* const aszVoltage[5] = {"kVan", "kVbn", "kVcn", "kV1", "kV2"};
     // The template's second set of phase labels, beside the first three rows.
     const char* const aszPhaseToPhase[3] = {"kVab", "kVac", "kVca"};
+    const int aPhaseToPhase[3] = {IDC_VYR_LOAD_KVAB, IDC_VYR_LOAD_KVAC, IDC_VYR_LOAD_KVCA};
     const int aVoltage[5] = {2307, 2308, 2309, 2311, 2312};
     const int aAngle[5] = {2321, 2322, 2323, 2325, 2326};
     for (int i = 0; i < 5; ++i)
@@ -86,7 +87,7 @@ void CVyrLoadValuesDlg::BuildTemplate(CDialogTemplate& t)
         t.Text(aVoltage[i], "", kLoadValueStyle).At(xVolts, yRow, 40, kLoadValueHeight);
         t.Text(aAngle[i], "", kLoadValueStyle).At(xVoltAngle, yRow, 40, kLoadValueHeight);
         if (i < 3)
-            t.Text(IDC_STATIC, aszPhaseToPhase[i]).At(xVoltAngle + 44, yRow + 1, 24, 8);
+            t.Text(aPhaseToPhase[i], aszPhaseToPhase[i]).At(xVoltAngle + 44, yRow + 1, 24, 8);
     }
     const int yFrequency = LoadRowTop(y, 6);
     t.Text(3456, "Frequency").At(x + 6, yFrequency + 1, 50, 8);

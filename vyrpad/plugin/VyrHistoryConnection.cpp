@@ -32,6 +32,7 @@ CVyrHistoryOperations OperationsOf(CHistoryManager& sheet)
         choice.m_strTitle = request.m_strTitle;
         choice.m_strFilter = request.m_strFilter;
         choice.m_strDefExt = request.m_strDefExt;
+        choice.m_strFileName = request.m_strFileName;
         return ChooseFile(choice, sheet.GetWindow()).value_or(std::string());
     };
     return CVyrHistoryOperations(sheet.Records(), sheet.Model().m_anTabState, std::move(prompts));

@@ -1,6 +1,9 @@
 #include "VyrHistorySource.h"
 
 #include "vyrpad/plugin/VyrMode.h"
+#include "vyrpad/shell/VyrSettingsSheet.h"
+
+#include "quorel/common/DocumentTitle.h"
 
 #include "resources/vyrpad/Resource.h"
 #include "resources/vyrpad/VyrpadResources.h"
@@ -15,6 +18,8 @@ CVyrHistorySource VyrHistorySourceOf(CVyrMode& mode)
     source.m_fFirmware = mode.GetFirmwareVersion();
     source.m_strUnitName = mode.GetUnitNameText();
     source.m_strVersion = LoadVyrString(IDS_PROGRAM_VERSION);
+    const CVyrSettingsSheet* pSettings = mode.GetSettingsSheet();
+    source.m_strDocTitle = pSettings ? pSettings->GetDocTitle() : DocumentTitle({});
     return source;
 }
 } // namespace vyr

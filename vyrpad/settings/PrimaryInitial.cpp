@@ -182,16 +182,20 @@ void CPrimaryInitial::UpdateFileLabel()
 {
     CVyrRelayState& mode = m_manager.State();
     const bool bAll = AllSelected();
-    const bool bShow = mode.IsFileLoaded() || bAll;
+    bool bShow = mode.IsFileLoaded() || bAll;
+    if (bShow && mode.m_strLastFileRead.empty())
+        mode.m_strLastFileRead = mode.GetFilePath();
+    const std::string& path = bAll ? mode.m_strLastFileRead : mode.GetFilePath();
+    // Ticking every box says nothing of where the data came from: a sheet whose pages were all exchanged with
+    // the relay names no file, and a file is never named without its name.
+    bShow = bShow && !path.empty() && m_manager.Model().HoldsDataFromFile();
     ShowDlgItem(IDC_VYR_PAGE_FILE_LABEL, bShow);
     ShowDlgItem(IDC_VYR_PAGE_FILE_PATH, bShow);
     if (!bShow)
         return;
     EnableDlgItem(IDC_VYR_PAGE_FILE_LABEL, true);
     EnableDlgItem(IDC_VYR_PAGE_FILE_PATH, true);
-    if (mode.m_strLastFileRead.empty())
-        mode.m_strLastFileRead = mode.GetFilePath();
-    SetDlgItemText(IDC_VYR_PAGE_FILE_PATH, bAll ? mode.m_strLastFileRead : mode.GetFilePath());
+    SetDlgItemText(IDC_VYR_PAGE_FILE_PATH, path);
 }
 
 bool CPrimaryInitial::OnSetActive()

@@ -20,7 +20,8 @@ public:
     // Every box but Global Register Mapping (and the hidden Master Trip Output) ticked.
     bool AllSelected() const;
     // Shows the file the sheet's data came from: the last file read when every page was selected, else the file
-    // the program opened; hidden when the program opened none and not every page is selected.
+    // the program opened; hidden when the program opened none and not every page is selected, when that file has
+    // no name, and while no page shows data read from a file.
     void UpdateFileLabel();
 
     void OnSelectAll();

@@ -17,6 +17,7 @@
 #include "vyrpad/connect/VyrPasswordDlg.h"
 #include "vyrpad/shell/VyrPasswordMemory.h"
 
+#include "quorel/common/DocumentTitle.h"
 #include "quorel/records/UnitInfo.h"
 
 #include "platform/ui/MessageBoxService.h"
@@ -97,6 +98,8 @@ void CSettingsManager::RefreshTabs()
         return;
     for (int nTab = 1; nTab < kSheetTabCount; ++nTab)
         m_pWnd->ShowTab(nTab, m_model.GetTabImage(nTab), m_model.GetTabTitle(nTab));
+    // A transfer or a read changes where the pages' data came from, and so the first page's file line.
+    m_pWnd->FirstPage().UpdateFileLabel();
 }
 
 void CSettingsManager::EnableTransferButtons(bool bEnable)
@@ -233,11 +236,18 @@ void CSettingsManager::OpenSettingsFile(const std::string& path)
             m_documentShell.ShowFileError(m_pDocument->GetLastError());
         return;
     }
+    // The document now holds the file's settings: it bears the file's name.
+    m_pDocument->SetTitle(TitleOfPath(path));
     // The ranges of these two records follow the relay the file names.
     CVyrSettingsRecords& records = m_model.Records();
     records.m_config.SetIndex(m_state);
     records.m_waveCapture.SetIndex();
     RefreshTabs();
+}
+
+std::string CSettingsManager::GetDocTitle() const
+{
+    return m_pDocument->GetDocTitle();
 }
 
 void CSettingsManager::OnCloseSheet()

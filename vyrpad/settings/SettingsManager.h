@@ -49,6 +49,7 @@ public:
     // The program opened a settings file: every group it holds is read (state 22, shown when the window is next
     // made), without comparing it with a relay.
     void OpenSettingsFile(const std::string& path) override;
+    std::string GetDocTitle() const override;
 
     CSettingsSheetModel& Model() { return m_model; }
     CVyrRelayState& State() { return m_state; }

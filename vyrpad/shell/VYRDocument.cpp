@@ -5,6 +5,7 @@
 #include "vyrpad/records/VyrFileVersion.h"
 #include "VyrSettingsFileOwner.h"
 
+#include "quorel/common/DocumentTitle.h"
 #include "quorel/common/StreamTableFile.h"
 #include "quorel/records/LoadAllOrNothing.h"
 #include "quorel/records/Object.h"
@@ -57,6 +58,18 @@ std::string ProposedName(const std::string& title)
 } // namespace
 
 CVYRDocument::CVYRDocument(IVyrDocumentShell* pShell) : m_pShell(pShell ? pShell : &NoShell()) {}
+
+void CVYRDocument::SetPathName(const std::string& path)
+{
+    m_strPathName = path;
+    if (!path.empty())
+        m_strTitle = TitleOfPath(path);
+}
+
+std::string CVYRDocument::GetDocTitle() const
+{
+    return DocumentTitle(m_strTitle);
+}
 
 void CVYRDocument::SetShell(IVyrDocumentShell* pShell)
 {
@@ -281,7 +294,7 @@ int CVYRDocument::SaveAs(const std::string& path, bool bReplace, CObject* pObjec
         m_pShell->ShowFileError(std::string(kSaveFailed) + "\n" + m_strError);
         return 0;
     }
-    m_strPathName = target;
+    SetPathName(target);
     return 1;
 }
 

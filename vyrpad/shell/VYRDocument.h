@@ -73,9 +73,13 @@ public:
     void Serialize(CArchive& ar);
 
     const std::string& GetPathName() const { return m_strPathName; }
-    void SetPathName(const std::string& path) { m_strPathName = path; }
+    // Keeps the path; a path (not an empty one) also makes its file name the document's title.
+    void SetPathName(const std::string& path);
     const std::string& GetTitle() const { return m_strTitle; }
     void SetTitle(const std::string& title) { m_strTitle = title; }
+    // The title as the user knows it: "Untitled" while no file named the document. The history files' save
+    // dialogs propose it.
+    std::string GetDocTitle() const;
     bool IsModified() const { return m_bModified; }
     void SetModifiedFlag(bool bModified = true) { m_bModified = bModified; }
     // Set while the document's path names no existing file: the first stream written carries the header.

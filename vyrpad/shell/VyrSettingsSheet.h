@@ -2,6 +2,8 @@
 
 #include "ChildSheet.h"
 
+#include "quorel/common/DocumentTitle.h"
+
 #include <string>
 
 namespace vyr
@@ -32,5 +34,7 @@ public:
     virtual void PromptSaveOnClose() {}
     // The program opened a settings file of the family: the sheet reads it whole.
     virtual void OpenSettingsFile(const std::string& path) { (void)path; }
+    // The title of the sheet's settings document, "Untitled" while no file named it.
+    virtual std::string GetDocTitle() const { return DocumentTitle({}); }
 };
 } // namespace vyr

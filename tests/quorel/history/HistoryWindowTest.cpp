@@ -379,6 +379,20 @@ TEST_F(HistoryWindowTest, OperationsRecordsTabListsTheRecordsAndTheUnreportedOne
     EXPECT_EQ(list->GetItemText(0, 1), "     ");
 }
 
+// Mended: on line, where no file names the document, Save File proposed no file name.
+TEST_F(HistoryWindowTest, SaveFileProposesUntitledForADocumentNoFileNamed)
+{
+    doc.SetTitle({});
+    Open();
+    Sheet().SetActivePage(CHistorySheet::kTabFaultSummary);
+    CScriptedFileChooser chooser;
+    chooser.Answer(std::nullopt);
+    Click(Sheet(), IDC_HISTORY_SAVE);
+    ASSERT_EQ(chooser.Asked().size(), 1u);
+    EXPECT_EQ(chooser.Asked()[0].m_strTitle, "Save Fault Summary As");
+    EXPECT_EQ(chooser.Asked()[0].m_strFileName, "Untitled");
+}
+
 // Save File and Read File of the active tab's kind, through the file dialogs.
 TEST_F(HistoryWindowTest, SaveAndReadFileWriteAndReadTheActiveTabsKind)
 {

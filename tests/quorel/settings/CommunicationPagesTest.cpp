@@ -20,6 +20,7 @@
 #include "tests/support/ui/ScriptedModalRunner.h"
 #include "tests/support/ui/TempProfileFolder.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QTest>
@@ -382,6 +383,34 @@ TEST_F(CommunicationPagesTest, PortSetupAndNetworkValues)
     EXPECT_FALSE(Enabled(incom, 2720));
     EXPECT_FALSE(Enabled(incom, 2729));
     EXPECT_TRUE(Enabled(incom, 2730));
+}
+
+// Mended: "Enable-mmm" broke onto two lines, the field grew and every row under it moved down.
+TEST_F(CommunicationPagesTest, EveryTimeSyncChoiceShowsOnOneLineAndTheRowsStay)
+{
+    CCommunicationPage& page = Open<CCommunicationPage>(kPageCommunication);
+    QApplication::processEvents();
+    auto top = [&page](int nID) { return page.GetDlgItem(nID)->mapTo(&page, QPoint(0, 0)).y(); };
+    const int nFieldHeight = page.GetDlgItem(2729)->height();
+    const int nParameterTop = top(3603), nModeTop = top(2747);
+    for (const char* szChoice : {"Enable-mmm", "Enable-cc", "Disable"})
+    {
+        AnswerModal<CSettingValueDlg>(m_runner, IDCANCEL,
+                                      [szChoice](CSettingValueDlg& dlg)
+                                      {
+                                          Choose(dlg, IDC_VALUE_LIST, szChoice);
+                                          Click(dlg, IDOK);
+                                      });
+        ClickText(page, 2729);
+        QApplication::processEvents();
+        EXPECT_EQ(page.GetDlgItemText(2729).rfind(szChoice, 0), 0u) << szChoice;
+        EXPECT_TRUE(ShowsOnOneLine(page, 2729)) << szChoice;
+        EXPECT_EQ(page.GetDlgItem(2729)->height(), nFieldHeight) << szChoice;
+        EXPECT_EQ(top(3603), nParameterTop) << szChoice;
+        EXPECT_EQ(top(2747), nModeTop) << szChoice;
+        if (std::string(szChoice) == "Enable-mmm")
+            SaveGrab(m_view, "communications-time-sync.png");
+    }
 }
 
 // ---- UCA -------------------------------------------------------------------------------------------------

@@ -348,6 +348,18 @@ TEST_F(DocFixture, CopyAndPasteMoveAGroupsValuesBetweenGroups)
     }
 }
 
+// Mended: a document that no file named (on line) proposed an empty name for its history files on exit.
+TEST_F(DocFixture, SaveHistoryFilesProposesUntitledForADocumentNoFileNamed)
+{
+    doc.SetTitle({});
+    doc.m_anHistoryState = {};
+    doc.m_anHistoryState[kHistoryFaultSummary] = kDataFromRelay;
+    shell.m_log.clear();
+    doc.SaveHistoryFiles();
+    EXPECT_THAT(shell.m_log,
+                ElementsAre("ask: Do You want to save History Files?", "choose: Save Fault Summary As [Untitled]"));
+}
+
 TEST_F(DocFixture, SaveHistoryFilesOffersOnlyWhatWasReadFromTheRelay)
 {
     doc.SetTitle("feeder7");

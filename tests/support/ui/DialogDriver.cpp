@@ -4,9 +4,12 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+
+#include <algorithm>
 
 namespace DialogDriver
 {
@@ -99,5 +102,18 @@ bool Visible(const CDialog& dlg, int nID)
     if (!dlg.GetDlgItem(nID))
         ADD_FAILURE() << "no control " << nID;
     return dlg.IsDlgItemVisible(nID);
+}
+
+bool ShowsOnOneLine(const CDialog& dlg, int nID)
+{
+    const auto* label = qobject_cast<const QLabel*>(dlg.GetDlgItem(nID));
+    if (!label)
+    {
+        ADD_FAILURE() << "no text control " << nID;
+        return false;
+    }
+    const int nRoom = label->contentsRect().width() - 2 * label->margin() - std::max(label->indent(), 0);
+    return !label->text().contains(QLatin1Char('\n')) &&
+           QFontMetrics(label->font()).horizontalAdvance(label->text()) <= nRoom;
 }
 } // namespace DialogDriver

@@ -31,6 +31,8 @@ std::string Current(CDialog& dlg, int nID);
 // Whether the user can reach the control, and whether it is shown (when its dialog is).
 bool Enabled(const CDialog& dlg, int nID);
 bool Visible(const CDialog& dlg, int nID);
+// Whether a text control shows its whole text on one line: the text is no wider than the room inside its frame.
+bool ShowsOnOneLine(const CDialog& dlg, int nID);
 
 // Answers the next modal dialog, which must be a T: action drives it once it is up; a dialog still open
 // afterwards ends with nResult.

@@ -137,6 +137,36 @@ TEST_F(VyrMonitorDlgTest, LoadValuesFitsASmallScreenWithOneRowPitchForEveryWindi
     Grab(*pWindow, "vyr-load-values-small-screen");
 }
 
+// Mended: without voltage inputs the group was greyed but its "kVab", "kVac" and "kVca" were drawn as active.
+TEST_F(VyrMonitorDlgTest, WithoutVoltageInputsEveryTextOfTheVoltageGroupIsGreyed)
+{
+    for (int nRelayType : {3, 5}) // three windings without and with voltage inputs
+    {
+        m_relay.m_nRelayType = nRelayType;
+        CMonitorManager manager{m_relay, m_state};
+        manager.ShowLoadValues();
+        CVyrMonitorDlg* pWindow = manager.GetWindow(CMonitorManager::kLoadValues);
+        ASSERT_NE(pWindow, nullptr);
+        QApplication::processEvents();
+        const bool bVoltage = nRelayType == 5;
+        const QWidget* pGroup = pWindow->GetDlgItem(3999);
+        EXPECT_EQ(pGroup->isEnabled(), bVoltage);
+        const QRect group(pGroup->mapTo(pWindow, QPoint(0, 0)), pGroup->size());
+        int nInside = 0;
+        for (const QLabel* label : pWindow->findChildren<QLabel*>())
+            if (label != pGroup && group.contains(QRect(label->mapTo(pWindow, QPoint(0, 0)), label->size())))
+            {
+                ++nInside;
+                EXPECT_EQ(label->isEnabled(), bVoltage) << nRelayType << " \"" << label->text().toStdString() << "\"";
+            }
+        // Five voltage rows of three, three phase-to-phase labels, two headings, the frequency and power factor
+        // rows of three, and two power blocks of two headings and four rows of four.
+        EXPECT_EQ(nInside, 5 * 3 + 3 + 2 + 2 * 3 + 2 * (2 + 4 * 4)) << "every label and value of the group";
+        if (!bVoltage)
+            Grab(*pWindow, "vyr-load-values-no-voltage");
+    }
+}
+
 TEST_F(VyrMonitorDlgTest, EachTickRefreshesOneWindowInTurnAndOffLineReadsNothing)
 {
     m_relay.m_nRelayType = 2;

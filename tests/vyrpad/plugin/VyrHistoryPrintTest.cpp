@@ -28,8 +28,8 @@
 #include <cstdlib>
 #include <ctime>
 
-// The History window's Print on the plug-in's mode object, offscreen, off line: the history report of the
-// sheet's records on a printer answered in advance.
+// The History window's Print and Save File on the plug-in's mode object, offscreen, off line: the history report of
+// the sheet's records on a printer answered in advance, the file dialog of a save.
 
 namespace
 {
@@ -129,6 +129,18 @@ TEST_F(VyrHistoryPrintTest, PrintOnTheOperationsPageWithoutRecordsSaysSoAndPrint
     Click(wnd, IDC_VYR_HISTORY_PRINT);
     EXPECT_THAT(m_boxes.Texts(), ElementsAre("No OPERATION Records "));
     EXPECT_EQ(m_printers.m_nAsked, 0) << "no printer is asked for";
+}
+
+// Mended: Save File proposed no file name; before a settings file named the document it proposes "Untitled".
+TEST_F(VyrHistoryPrintTest, SaveFileProposesTheDocumentsTitle)
+{
+    CHistoryManagerWnd& wnd = Open();
+    ASSERT_TRUE(wnd.Sheet().SetActivePage(kHistoryOperations));
+    m_chooser.Answer(std::nullopt);
+    Click(wnd, IDC_VYR_HISTORY_SAVE);
+    ASSERT_EQ(m_chooser.Asked().size(), 1u);
+    EXPECT_FALSE(m_chooser.Asked()[0].m_bOpen);
+    EXPECT_EQ(m_chooser.Asked()[0].m_strFileName, "Untitled");
 }
 
 // The VYR printer is the program's: a page that fills its sheet exactly leaves no empty sheet behind it, and a

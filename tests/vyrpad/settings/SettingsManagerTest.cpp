@@ -311,6 +311,41 @@ TEST_F(SettingsFileTest, SaveFileWritesTheTickedPagesAndReadFileBringsThemBackFr
     EXPECT_EQ(Tabs().GetItemImage(kTabAlarmThresholds), kImageBlank) << "only the active page is read";
 }
 
+// Mended: after Select All and batch transfers on line the first page showed "Data from a File:" with no name,
+// though nothing was read from a file.
+TEST_F(SettingsFileTest, TheFirstPageNamesAFileOnlyWhileThePagesHoldDataReadFromIt)
+{
+    auto fileLineShown = [this]
+    {
+        Window().SetActivePage(kTabCounters);
+        Window().SetActivePage(kTabSelection);
+        const bool bLabel = Visible(FirstPage(), IDC_VYR_PAGE_FILE_LABEL);
+        EXPECT_EQ(Visible(FirstPage(), IDC_VYR_PAGE_FILE_PATH), bLabel);
+        return bLabel;
+    };
+    // On line, nothing read from a file: every page uploaded, then downloaded.
+    m_mode.State().m_strLastFileRead.clear();
+    Click(FirstPage(), IDC_VYR_SELECT_ALL);
+    m_mode.State().m_passwordMemory.Store("ABCD", true);
+    Click(Window(), IDC_VYR_SHEET_UPLOAD);
+    Click(Window(), IDC_VYR_SHEET_DOWNLOAD);
+    EXPECT_EQ(m_pSheet->Model().GetPageState(kTabCounters), kStateFromRelay);
+    EXPECT_FALSE(fileLineShown());
+
+    // Every page read from a file names it, at once and on every visit; uploading them all again takes it away.
+    m_boxes.Answer(IDCANCEL); // no text report
+    SaveTicked({IDC_VYR_SELECT_ALL});
+    m_chooser.Answer(m_strPath);
+    Click(Window(), IDC_VYR_SHEET_READ);
+    ASSERT_EQ(m_pSheet->Model().GetPageState(kTabCounters), kStateFromFile);
+    EXPECT_TRUE(Visible(FirstPage(), IDC_VYR_PAGE_FILE_LABEL));
+    EXPECT_TRUE(fileLineShown());
+    EXPECT_EQ(FirstPage().GetDlgItemText(IDC_VYR_PAGE_FILE_PATH), m_strPath);
+    Click(Window(), IDC_VYR_SHEET_UPLOAD);
+    EXPECT_FALSE(Visible(FirstPage(), IDC_VYR_PAGE_FILE_LABEL)) << "the pages' data came from the relay";
+    EXPECT_FALSE(fileLineShown());
+}
+
 TEST_F(SettingsFileTest, AReadFromAnotherCurveOptionAsksAndReadsOnlyWhatItPermits)
 {
     // The file is made for a relay whose curve option (position 11) differs.
@@ -484,6 +519,7 @@ TEST_F(SettingsFileTest, AFileTheProgramOpensIsReadWholeWithoutShowingTheSheet)
     ASSERT_NE(sheet->GetWindow(), nullptr);
     EXPECT_EQ(sheet->GetWindow()->GetTabControl()->GetItemImage(kTabCounters), kImageFromFile);
     EXPECT_EQ(sheet->Model().m_bChanged, 1) << "the close prompt will ask";
+    EXPECT_EQ(m_mode.GetSettingsSheet()->GetDocTitle(), "feeder") << "the history files' save dialogs propose it";
 
     // A file that is not a settings file is said, and changes nothing.
     const std::string text = m_folder.filePath("notes.vyr").toStdString();

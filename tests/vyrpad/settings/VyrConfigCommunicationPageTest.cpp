@@ -28,6 +28,7 @@
 #include "tests/support/ui/ScriptedModalRunner.h"
 #include "tests/vyrpad/settings/ScriptedSettingsLink.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -335,6 +336,36 @@ TEST_F(VyrConfigCommunicationPageTest, PortsModesAndTheRowsTheCatalogLeaves)
         EXPECT_TRUE(Enabled(limited, nID)) << nID;
     for (int nID : {2723, 2724, 2720, 2728, 2729, 2730, 2747, 3623, 3624, 3603})
         EXPECT_FALSE(Enabled(limited, nID)) << nID;
+}
+
+// Mended: "Enable-mmm" broke onto two lines, the field grew and every row under it moved down.
+TEST_F(VyrConfigCommunicationPageTest, EveryTimeSyncChoiceShowsOnOneLineAndTheRowsStay)
+{
+    Connect("831Q0409-61110"); // the IRIG-B row usable
+    NewSheet();
+    CDialog& page = Open(kTabCommunications);
+    QApplication::processEvents();
+    auto top = [&page](int nID) { return page.GetDlgItem(nID)->mapTo(&page, QPoint(0, 0)).y(); };
+    const int nFieldHeight = page.GetDlgItem(2729)->height();
+    const int nParameterTop = top(3603), nModeTop = top(2747);
+    for (const char* szChoice : {"Enable-mmm", "Enable-cc", "Disable"})
+    {
+        AnswerModal<CVyrSettingValueDlg>(m_runner, IDCANCEL,
+                                         [szChoice](CVyrSettingValueDlg& dlg)
+                                         {
+                                             Choose(dlg, IDC_VALUE_CHOICE, szChoice);
+                                             Click(dlg, IDOK);
+                                         });
+        ClickValue(page, 2729);
+        QApplication::processEvents();
+        EXPECT_EQ(page.GetDlgItemText(2729).rfind(szChoice, 0), 0u) << szChoice;
+        EXPECT_TRUE(ShowsOnOneLine(page, 2729)) << szChoice;
+        EXPECT_EQ(page.GetDlgItem(2729)->height(), nFieldHeight) << szChoice;
+        EXPECT_EQ(top(3603), nParameterTop) << szChoice;
+        EXPECT_EQ(top(2747), nModeTop) << szChoice;
+        if (std::string(szChoice) == "Enable-mmm")
+            Grab("vyr-communications-time-sync.png");
+    }
 }
 
 TEST_F(VyrConfigCommunicationPageTest, AZeroAddressFromAFileIsNeverSent)

@@ -193,6 +193,8 @@ bool CVyrHistoryOperations::TransferFile(int type, bool bRead, const CVyrHistory
     request.m_strTitle = bRead ? pType->m_szReadTitle : pType->m_szSaveTitle;
     request.m_strFilter = pType->m_szFilter;
     request.m_strDefExt = pType->m_szExtension;
+    if (!bRead)
+        request.m_strFileName = source.m_strDocTitle;
     const std::string path = m_prompts.m_fnAskFileName(request);
     if (path.empty())
         return false;

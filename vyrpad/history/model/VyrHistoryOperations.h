@@ -20,16 +20,18 @@ struct CVyrHistorySource
     float m_fFirmware = 0;     // shown "V%.2f"
     std::string m_strUnitName; // the mode object's unit name
     std::string m_strVersion;  // the program's version, string 41000
+    std::string m_strDocTitle; // the settings document's title, proposed as the name of a file saved
 };
 
-// A file dialog the history operations ask for: the type's read or save title, filter and extension. The
-// answer is the chosen path, empty when the user cancelled.
+// A file dialog the history operations ask for: the type's read or save title, filter and extension, and for a
+// save the file name proposed. The answer is the chosen path, empty when the user cancelled.
 struct CVyrHistoryFileRequest
 {
     bool m_bRead = true;
     std::string m_strTitle;
     std::string m_strFilter;
     std::string m_strDefExt;
+    std::string m_strFileName;
 };
 
 // What the history operations show and ask: an OK box, a warning question (true: Yes) and the file dialog.
@@ -76,8 +78,9 @@ public:
     // relay was successful." follows only when every type attempted succeeded. True when it did.
     bool Upload(IVyrHistoryLink& link, int nActiveTab, const std::array<int, kTabs>& selected, int nModelCode);
 
-    // Asks for the type's file and writes (bRead false) or reads it; false when cancelled, for an unknown type
-    // or when the file failed (its message shown). A read sets the type's tab state to 22.
+    // Asks for the type's file and writes (bRead false; the dialog proposes the source's document title) or reads
+    // it; false when cancelled, for an unknown type or when the file failed (its message shown). A read sets the
+    // type's tab state to 22.
     bool TransferFile(int type, bool bRead, const CVyrHistorySource& source);
     // The Save and Read buttons: the selected types on the first page, else the active tab's type.
     void Save(int nActiveTab, const std::array<int, kTabs>& selected, const CVyrHistorySource& source);

@@ -1,6 +1,7 @@
 #include "LoadValuesScreen.h"
 
 #include "MeteringHeading.h"
+#include "MonitorIds.h"
 #include "vyrpad/link/MonitorRelay.h"
 
 #include "resources/vyrpad/Resource.h"
@@ -31,6 +32,8 @@ constexpr int kWinding3Ids[] = {4060, 4061, 4062, 4063, 4064, 4065, 4066, 4067, 
 constexpr int kVoltageLabelIds[] = {3999, 3438, 3439, 3440, 3441, 3446, 3447, 3427, 3428, 3429, 3431,
                                     3432, 3434, 3435, 3436, 3437, 3442, 3443, 3444, 3445, 3448, 3449,
                                     3450, 3451, 3452, 3453, 3454, 3455, 3456, 3457, 3458, 3461};
+// The phase-to-phase labels beside the first three voltage rows: greyed with the rest of the group.
+constexpr int kPhaseToPhaseLabelIds[] = {IDC_VYR_LOAD_KVAB, IDC_VYR_LOAD_KVAC, IDC_VYR_LOAD_KVCA};
 constexpr int kPerPhasePowerIds[] = {2328, 2329, 2330, 2332, 2333, 2334, 2344, 2345, 2346, 2348, 2349, 2350};
 } // namespace
 
@@ -51,6 +54,8 @@ void CLoadValuesScreen::Initialize(IVyrMonitorRelay& relay)
         for (int nID : kVoltageIntIds)
             m_screen.Enable(nID, false);
         for (int nID : kVoltageLabelIds)
+            m_screen.Enable(nID, false);
+        for (int nID : kPhaseToPhaseLabelIds)
             m_screen.Enable(nID, false);
     }
     std::fill(std::begin(m_alCurrent), std::end(m_alCurrent), 0);

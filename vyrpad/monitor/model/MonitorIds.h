@@ -22,6 +22,15 @@ enum EVyrMonitorDlg : int
     IDC_VYR_SAVE_TO_FILE = 3692,
 };
 
+// "Load Values": the phase-to-phase labels beside the first three voltage rows, which greys with the voltage
+// group like every other text in it.
+enum EVyrLoadValuesDlg : int
+{
+    IDC_VYR_LOAD_KVAB = 3430,
+    IDC_VYR_LOAD_KVAC = 3433,
+    IDC_VYR_LOAD_KVCA = 3459,
+};
+
 // "Acquisition Status".
 enum EVyrAcquisitionStatusDlg : int
 {

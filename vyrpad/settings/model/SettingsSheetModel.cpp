@@ -3,6 +3,8 @@
 #include "vyrpad/records/VyrFirmwareRules.h"
 #include "vyrpad/records/VyrModel.h"
 
+#include <algorithm>
+
 namespace vyr
 {
 namespace
@@ -37,6 +39,11 @@ CSettingsSheetModel::CSettingsSheetModel(const IVyrRecordContext& context, CVyrP
 int CSettingsSheetModel::GetPageState(int nPage) const
 {
     return nPage > 0 && nPage < kSheetTabCount ? m_anState[static_cast<size_t>(nPage)] : kStateDefault;
+}
+
+bool CSettingsSheetModel::HoldsDataFromFile() const
+{
+    return std::any_of(m_anState.begin() + 1, m_anState.end(), [](int32_t n) { return n == kStateFromFile; });
 }
 
 void CSettingsSheetModel::SetPageStateByIndex(int nPage, int nState)

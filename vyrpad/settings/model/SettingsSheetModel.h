@@ -40,6 +40,8 @@ public:
     // after a file, a later firmware) returns to the default state, so that its tab works again.
     void MarkUnavailablePages(int nModel, float fFirmware, const std::string& catalog);
     bool IsAvailable(int nPage) const { return GetPageState(nPage) != kStateUnavailable; }
+    // Whether some page shows data read from a file (state 22): the first page names a file only then.
+    bool HoldsDataFromFile() const;
 
     // Selection entries: 1 to 15 mirror the first page's boxes, 0 is set only by Select All.
     int32_t m_anSelected[kSheetTabCount] = {};

@@ -225,10 +225,12 @@ TEST_F(VyrHistoryOperationsTest, SaveAndReadGoThroughTheTypesFileDialog)
     CVyrHistoryOperations operations(*m_pRecords, m_states, m_prompts);
     ASSERT_TRUE(operations.UploadRecords(m_link, kHistoryOperation, 2));
     m_paths = {PathOf("ops.opr")};
+    m_source.m_strDocTitle = "T1";
     operations.Save(kHistoryOperation, m_selected, m_source);
     ASSERT_EQ(m_asked.size(), 1u);
     EXPECT_FALSE(m_asked[0].m_bRead);
     EXPECT_EQ(m_asked[0].m_strTitle, "Save Operation Records As");
+    EXPECT_EQ(m_asked[0].m_strFileName, "T1") << "the document's title";
     EXPECT_EQ(m_asked[0].m_strFilter, "Operation Records Files (*.opr)|*.opr|All Files (*.*)|*.*||");
     EXPECT_EQ(m_asked[0].m_strDefExt, "opr");
     std::ifstream file(PathOf("ops.opr"), std::ios::binary);
@@ -248,6 +250,7 @@ TEST_F(VyrHistoryOperationsTest, SaveAndReadGoThroughTheTypesFileDialog)
     EXPECT_EQ(m_states[kHistoryOperation], 22);
     EXPECT_EQ(reading.LastFileHeader().m_strUnitName, "XFMR-1");
     EXPECT_EQ(m_asked.back().m_strTitle, "Read Operation Records");
+    EXPECT_EQ(m_asked.back().m_strFileName, "") << "a read proposes no name";
 
     // Another type's file: its message, and that type's tab and records as they were.
     m_selected = {0, 1, 0, 0, 0, 0};
