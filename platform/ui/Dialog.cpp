@@ -12,7 +12,9 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -357,6 +359,15 @@ void CDialog::FocusFirstControl()
 void CDialog::showEvent(QShowEvent* event)
 {
     InitDialog();
+    // Controls that OnInitDialog shows or hides change the size of a dialog that fits its rows: the size is settled
+    // here, before the dialog is centred and put on the screen, not by a resize once it is up (which the window
+    // manager may place anew, at the corner of the screen).
+    if (layout())
+    {
+        // The rows hidden or shown ask their frames to be laid out again first, then the frames ask the dialog.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        layout()->activate();
+    }
     QDialog::showEvent(event);
 }
 

@@ -28,10 +28,8 @@ std::optional<std::string> CFileChooser::ChooseFile(const CFileChoice& choice, Q
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return std::nullopt;
-    if (!parent)
-        parent = QApplication::activeWindow() ? QApplication::activeWindow() : GetMainWindow();
-
-    QFileDialog dialog(parent, QString::fromStdString(choice.m_strTitle), QString::fromStdString(choice.m_strFolder));
+    QFileDialog dialog(GetOwnerWindow(parent), QString::fromStdString(choice.m_strTitle),
+                       QString::fromStdString(choice.m_strFolder));
     dialog.setAcceptMode(choice.m_bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(choice.m_bOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     QStringList filters;

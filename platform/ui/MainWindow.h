@@ -10,3 +10,8 @@ class QWidget;
 QUOREL_EXPORT void SetMainWindow(QWidget* window);
 // The registered main window, or nullptr when there is none (a library used without the program, a test).
 QUOREL_EXPORT QWidget* GetMainWindow();
+// The window a box, a chooser or a dialog given no owner opens over: the window the user works in. That is
+// requested when it is shown, else the topmost modal window, else the active window, else the main window; a window
+// that is hidden (closed, or closing and already gone from the screen) or minimised is passed over, so that nothing
+// opens over a window the user no longer sees. nullptr when no window is shown.
+QUOREL_EXPORT QWidget* GetOwnerWindow(QWidget* requested = nullptr);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -68,10 +69,7 @@ int CMessageBoxService::Show(const std::string& text, const std::string& caption
         std::fprintf(stderr, "%s%s%s\n", caption.c_str(), caption.empty() ? "" : ": ", text.c_str());
         return MessageBoxDefaultButton(nType);
     }
-    if (!parent)
-        parent = QApplication::activeWindow() ? QApplication::activeWindow() : GetMainWindow();
-
-    QMessageBox box(parent);
+    QMessageBox box(GetOwnerWindow(parent));
     box.setText(QString::fromStdString(text));
     box.setTextFormat(Qt::PlainText);
     box.setWindowTitle(caption.empty() ? QGuiApplication::applicationDisplayName() : QString::fromStdString(caption));
@@ -90,6 +88,14 @@ int CMessageBoxService::Show(const std::string& text, const std::string& caption
             break;
         }
     }
+    // Once up, the box lies above every window of the program and takes the keys, so that a question is never
+    // left waiting under the window it was asked over.
+    QTimer::singleShot(0, &box,
+                       [&box]
+                       {
+                           box.raise();
+                           box.activateWindow();
+                       });
     box.exec();
 
     const QAbstractButton* clicked = box.clickedButton();

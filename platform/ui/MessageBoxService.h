@@ -17,7 +17,8 @@ public:
     virtual ~CMessageBoxService();
 
     // Shows text in a modal box with the buttons, icon and default button of nType (MB_ values). An empty
-    // caption means the application's title; no parent means the window the user is working in. Returns the
+    // caption means the application's title; no parent (or one no longer
+    // shown) means the window the user is working in; the box opens above every window and takes the keys. Returns the
     // ID of the button pressed (IDOK, IDCANCEL, IDYES, ...); Esc gives IDCANCEL when the box has a Cancel
     // button and IDOK when it has only OK. Without a window system nothing is shown: the text goes to the
     // error output and the default button's ID is returned.

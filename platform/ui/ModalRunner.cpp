@@ -1,8 +1,10 @@
 #include "ModalRunner.h"
 
+#include "MainWindow.h"
 #include "UiCodes.h"
 
 #include <QDialog>
+#include <QWindow>
 
 #include <atomic>
 
@@ -37,5 +39,13 @@ void CModalRunner::Install(CModalRunner* runner)
 
 int DoModal(QDialog& dialog)
 {
+    // A dialog made without a parent belongs to the window the user works in: it opens centred on that window and
+    // stays above it.
+    if (!dialog.parentWidget())
+        if (QWidget* owner = GetOwnerWindow(); owner && owner != &dialog && owner->windowHandle())
+        {
+            dialog.winId();
+            dialog.windowHandle()->setTransientParent(owner->windowHandle());
+        }
     return CModalRunner::Instance().DoModal(dialog);
 }

@@ -1,7 +1,7 @@
 #include "ControlLampList.h"
 
-#include "quorel/controls/LampImages.h"
 #include "quorel/common/LampLayout.h"
+#include "quorel/controls/LampImages.h"
 
 #include <QApplication>
 #include <QPaintEvent>
@@ -67,6 +67,11 @@ void CControlLampList::RedrawRow(int nRow)
 int CControlLampList::RowsPerPage() const
 {
     return CLampLayout::RowsPerPage(viewport()->height(), GetRowHeight());
+}
+
+std::string CControlLampList::GetCellText(int nRow, int nColumn) const
+{
+    return m_source ? m_source(nRow, nColumn).m_strText : std::string();
 }
 
 void CControlLampList::paintEvent(QPaintEvent* event)

@@ -37,6 +37,7 @@ public:
     void RedrawRow(int nRow);
     // The fully visible rows of the client area (at least 1).
     int RowsPerPage() const;
+    std::string GetCellText(int nRow, int nColumn) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -61,6 +61,11 @@ void CControlListCtrl::SetItemText(int nRow, int nColumn, const std::string& tex
         setItem(nRow, nColumn, new QTableWidgetItem(QString::fromStdString(text)));
 }
 
+std::string CControlListCtrl::GetCellText(int nRow, int nColumn) const
+{
+    return GetItemText(nRow, nColumn);
+}
+
 std::string CControlListCtrl::GetItemText(int nRow, int nColumn) const
 {
     const QTableWidgetItem* cell = item(nRow, nColumn);
@@ -106,7 +111,8 @@ void CControlListCtrl::mousePressEvent(QMouseEvent* event)
         setCurrentCell(nRow, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         break;
     case CControlListCells::EClick::OpenCombo:
-        EditSubLabel(nRow, nColumn, m_cells.m_choices, 0);
+        EditSubLabel(nRow, nColumn, m_cells.m_choices,
+                     CInPlaceCombo::ChoiceIndex(m_cells.m_choices, GetCellText(nRow, nColumn)));
         break;
     }
 }
@@ -124,9 +130,7 @@ CInPlaceComboBox* CControlListCtrl::EditSubLabel(int nRow, int nColumn, const st
     if (nLeft < 0 || nLeft > viewport()->width())
         horizontalScrollBar()->setValue(horizontalScrollBar()->value() + nLeft);
 
-    const int nRowHeight = rowHeight(nRow);
     const int nComboLeft = columnViewportPosition(nColumn);
-    const int nComboRight = std::min(nComboLeft + widths[static_cast<size_t>(nColumn)] - 3, viewport()->width());
     if (m_pCombo)
         m_pCombo->clearFocus(); // the open drop-down ends its edit first
     auto* combo = new CInPlaceComboBox(
@@ -137,8 +141,10 @@ CInPlaceComboBox* CControlListCtrl::EditSubLabel(int nRow, int nColumn, const st
                 m_onEndEdit(end);
         },
         this, viewport());
-    combo->setGeometry(nComboLeft, rowViewportPosition(nRow), std::max(nComboRight - nComboLeft, 0),
-                       std::max(nRowHeight, combo->sizeHint().height()));
+    // Over the whole cell, wider where its longest choice needs it, so that no choice shows cut.
+    combo->PlaceOver(
+        QRect(nComboLeft, rowViewportPosition(nRow), widths[static_cast<size_t>(nColumn)], rowHeight(nRow)),
+        viewport()->rect());
     combo->show();
     combo->setFocus(Qt::OtherFocusReason);
     m_pCombo = combo;

@@ -61,6 +61,11 @@ void CVyrControlListCtrl::SetItemText(int nRow, int nColumn, const std::string& 
         setItem(nRow, nColumn, new QTableWidgetItem(QString::fromStdString(text)));
 }
 
+std::string CVyrControlListCtrl::GetCellText(int nRow, int nColumn) const
+{
+    return GetItemText(nRow, nColumn);
+}
+
 std::string CVyrControlListCtrl::GetItemText(int nRow, int nColumn) const
 {
     const QTableWidgetItem* cell = item(nRow, nColumn);
@@ -89,7 +94,8 @@ void CVyrControlListCtrl::mousePressEvent(QMouseEvent* event)
     if (nColumn < 0)
         return;
     if (currentRow() == nRow)
-        EditSubLabel(nRow, nColumn, m_cells.m_choices, 0);
+        EditSubLabel(nRow, nColumn, m_cells.m_choices,
+                     CInPlaceCombo::ChoiceIndex(m_cells.m_choices, GetCellText(nRow, nColumn)));
     else
         setCurrentCell(nRow, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
@@ -107,7 +113,6 @@ CVyrInPlaceComboBox* CVyrControlListCtrl::EditSubLabel(int nRow, int nColumn, co
         horizontalScrollBar()->setValue(horizontalScrollBar()->value() + nLeft);
 
     const int nComboLeft = columnViewportPosition(nColumn);
-    const int nComboRight = std::min(nComboLeft + widths[static_cast<size_t>(nColumn)] - 3, viewport()->width());
     if (m_pCombo)
         m_pCombo->clearFocus(); // an open drop-down ends its edit first
     auto* combo = new CVyrInPlaceComboBox(
@@ -118,8 +123,10 @@ CVyrInPlaceComboBox* CVyrControlListCtrl::EditSubLabel(int nRow, int nColumn, co
                 m_onEndEdit(end);
         },
         this, viewport());
-    combo->setGeometry(nComboLeft, rowViewportPosition(nRow), std::max(nComboRight - nComboLeft, 0),
-                       std::max(rowHeight(nRow), combo->sizeHint().height()));
+    // Over the whole cell, wider where its longest choice needs it, so that no choice shows cut.
+    combo->PlaceOver(
+        QRect(nComboLeft, rowViewportPosition(nRow), widths[static_cast<size_t>(nColumn)], rowHeight(nRow)),
+        viewport()->rect());
     combo->setMaxVisibleItems(6);
     combo->show();
     combo->setFocus(Qt::OtherFocusReason);

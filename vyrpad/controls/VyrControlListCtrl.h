@@ -34,6 +34,9 @@ public:
     int InsertItem(int nRow, const std::string& text);
     void SetItemText(int nRow, int nColumn, const std::string& text);
     std::string GetItemText(int nRow, int nColumn) const;
+    // The text a cell shows, which the drop-down opens on when it is one of the choices; a list that draws its
+    // cells itself says what it draws.
+    virtual std::string GetCellText(int nRow, int nColumn) const;
     std::vector<int> GetColumnWidths() const;
 
     CVyrFixedHeaderCtrl* GetHeaderCtrl() const { return m_pHeader; }

@@ -72,6 +72,12 @@ int CVyrLampList::EntryAt(int nRow, int nColumn) const
     return nEntry < m_nEntries ? nEntry : -1;
 }
 
+std::string CVyrLampList::GetCellText(int nRow, int nColumn) const
+{
+    const int nEntry = EntryAt(nRow, nColumn);
+    return nEntry >= 0 && m_source ? m_source(nEntry, nColumn % m_nGroupColumns).m_strText : std::string();
+}
+
 void CVyrLampList::RedrawEntry(int nEntry)
 {
     if (m_nRowsPerPage < 1 || nEntry < 0 || nEntry >= m_nEntries)

@@ -44,6 +44,7 @@ public:
     int GroupCount() const { return m_nGroups; }
     // The entry on a list row in a list column; -1 for a place past the entries.
     int EntryAt(int nRow, int nColumn) const;
+    std::string GetCellText(int nRow, int nColumn) const override;
     // Draws the row of entry e again at once.
     void RedrawEntry(int nEntry);
     // How many times row nRow was drawn since the list was made.

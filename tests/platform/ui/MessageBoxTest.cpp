@@ -1,7 +1,9 @@
+#include "platform/ui/MainWindow.h"
 #include "platform/ui/MessageBoxService.h"
 #include "tests/support/ui/ScriptedMessageBoxes.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -87,6 +89,45 @@ TEST(MessageBox, QtBoxShowsTheSystemsButtonsAndGivesTheirIds)
         EXPECT_EQ(icon, row.m_icon);
         EXPECT_EQ(nButtons, MessageBoxButtons(row.m_nType).size());
     }
+}
+
+// Mended: a box asked while the active window was a dialog just closed (a monitor closed as its poll failed) opened
+// over that hidden window, under the main window, and the program looked frozen. The box opens over a window the
+// user sees, the topmost modal one when there is one, and is the active window.
+TEST(MessageBox, OpensActiveOverAShownWindowWhenTheActiveOneWasClosed)
+{
+    QWidget main;
+    main.show();
+    SetMainWindow(&main);
+    for (bool bModalOpen : {false, true})
+    {
+        SCOPED_TRACE(bModalOpen ? "a modal dialog is up" : "no modal dialog");
+        QDialog modal(&main);
+        if (bModalOpen)
+            modal.open();
+        QDialog closed(&main);
+        closed.show();
+        QApplication::setActiveWindow(&closed);
+        closed.hide();
+        QApplication::setActiveWindow(&closed); // the window system has not yet named the next active window
+
+        QWidget* owner = nullptr;
+        bool bActive = false;
+        QTimer::singleShot(0,
+                           [&]
+                           {
+                               auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                               ASSERT_NE(box, nullptr);
+                               QApplication::processEvents();
+                               owner = box->parentWidget();
+                               bActive = QApplication::activeWindow() == box && box->isVisible();
+                               box->button(QMessageBox::Cancel)->click();
+                           });
+        EXPECT_EQ(MessageBox("Monitoring communications failure. Check connection.", {}, MB_RETRYCANCEL), IDCANCEL);
+        EXPECT_EQ(owner, bModalOpen ? static_cast<QWidget*>(&modal) : &main);
+        EXPECT_TRUE(bActive);
+    }
+    SetMainWindow(nullptr);
 }
 
 TEST(MessageBox, ScriptedBoxesAnswerInOrderAndRecordWhatWasShown)

@@ -20,6 +20,7 @@
 #include "platform/CmdUI.h"
 #include "tests/support/FrameText.h"
 #include "tests/support/PtyFixture.h"
+#include "tests/support/ui/CellDropDownDriver.h"
 #include "tests/support/ui/DialogDriver.h"
 #include "tests/support/ui/ScriptedMessageBoxes.h"
 #include "tests/support/ui/ScriptedModalRunner.h"
@@ -311,6 +312,31 @@ TEST_F(LogicalControlDlgTest, SealedInAlarmsIsRefusedWhileMonitorsAreOpenAndDeEn
     EXPECT_EQ(Bytes(sent.begin() + 6, sent.begin() + 14), Bytes(8, 0x00)) << "action bytes";
     EXPECT_EQ(Bytes(sent.begin() + 18, sent.begin() + 26), (Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0xDF, 0x7F, 0xFF, 0x00}));
     EXPECT_FALSE(CLinkInUse::IsHeld());
+}
+
+// Mended: the Control drop-down always opened on its first choice, showed "No Change" cut, closed without showing
+// its list on a click or Alt+Down, and Down made the next choice at once.
+TEST_F(LogicalControlDlgTest, TheControlDropDownsOpenOnTheCellsChoiceAndMakeItOnlyWhenTheUserDoes)
+{
+    doc.m_model.m_bOnLine = 0;
+    CForceLogicalInputDlg fli(doc, m_pView.get());
+    RunModal(runner, fli,
+             [&](CForceLogicalInputDlg& d)
+             {
+                 auto* list = d.GetDlgItemAs<CControlLampList>(IDC_FLI_LIST);
+                 ASSERT_NE(list, nullptr);
+                 CheckCellDropDown(*list, 1, 4, "Normal", "Enable");
+             });
+    CSealedInAlarmsDlg sealed(doc, m_pView.get());
+    RunModal(runner, sealed,
+             [&](CSealedInAlarmsDlg& d)
+             {
+                 auto* list = d.GetDlgItemAs<CControlLampList>(IDC_SEALED_LIST);
+                 ASSERT_NE(list, nullptr);
+                 CheckCellDropDown(*list, 0, 2, "No Change", "De-energize");
+                 EXPECT_EQ(d.GetChoices()[0], "No Change");
+             });
+    EXPECT_THAT(boxes.Texts(), IsEmpty());
 }
 
 TEST_F(LogicalControlDlgTest, SetClearUlosSendsTheChoicesAsOneResetCommandAndComesBackToNormal)

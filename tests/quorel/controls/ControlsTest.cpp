@@ -1,13 +1,13 @@
 #include "platform/ui/FixedHeaderCtrl.h"
+#include "platform/ui/MapGrid.h"
+#include "platform/ui/MapViewport.h"
 #include "quorel/controls/ColorLabel.h"
 #include "quorel/controls/ControlListCtrl.h"
-#include "quorel/controls/model/ControlsIds.h"
 #include "quorel/controls/InPlaceComboBox.h"
 #include "quorel/controls/LampImages.h"
 #include "quorel/controls/LampListCtrl.h"
-#include "platform/ui/MapGrid.h"
-#include "platform/ui/MapViewport.h"
 #include "quorel/controls/SharedControls.h"
+#include "quorel/controls/model/ControlsIds.h"
 
 #include "platform/ui/ControlId.h"
 #include "platform/ui/Dialog.h"
@@ -220,10 +220,11 @@ TEST_F(ControlListTest, ClickOnAnEditableCellOpensTheDropDownOverIt)
     EXPECT_EQ(GetControlId(combo), IDC_INPLACE_COMBO);
     EXPECT_TRUE(combo->isVisible());
     EXPECT_EQ(combo->geometry().topLeft(), QPoint(m_pList->columnViewportPosition(4), m_pList->rowViewportPosition(1)));
-    EXPECT_EQ(combo->width(), 60 - 3);
+    EXPECT_GE(combo->width(), 60) << "as wide as its cell";
+    EXPECT_GE(combo->width(), combo->sizeHint().width()) << "or as its longest choice";
     ASSERT_EQ(combo->count(), 3);
     EXPECT_EQ(combo->itemText(2).toStdString(), "No Change");
-    EXPECT_EQ(combo->currentText().toStdString(), "Energize");
+    EXPECT_EQ(combo->currentText().toStdString(), "No Change") << "the cell's choice";
     EXPECT_TRUE(combo->hasFocus());
     SaveGrab(m_window, "control-list-dropdown.png");
 }
@@ -239,14 +240,20 @@ TEST_F(ControlListTest, TheEditEndsWithTheChoiceOrWithNoneOnEsc)
         {"Enter",
          [](CInPlaceComboBox& combo, QWidget&)
          {
-             QTest::keyClick(&combo, Qt::Key_Down);
+             QTest::keyClick(&combo, Qt::Key_Up);
              QTest::keyClick(&combo, Qt::Key_Return);
          },
          "De-Energize"},
-        {"a choice from the list", [](CInPlaceComboBox& combo, QWidget&) { emit combo.activated(2); }, "Energize"},
+        {"a choice from the list",
+         [](CInPlaceComboBox& combo, QWidget&)
+         {
+             combo.setCurrentIndex(0);
+             emit combo.activated(0);
+         },
+         "Energize"},
         {"Esc", [](CInPlaceComboBox& combo, QWidget&) { QTest::keyClick(&combo, Qt::Key_Escape); }, std::nullopt},
         {"a click elsewhere", [](CInPlaceComboBox&, QWidget& other) { other.setFocus(Qt::MouseFocusReason); },
-         "Energize"},
+         "No Change"},
     };
     for (const auto& c : cases)
     {
@@ -295,7 +302,8 @@ TEST_F(ControlListTest, AColumnOutOfViewIsScrolledToTheLeftEdgeFirst)
     CInPlaceComboBox* combo = m_pList->EditSubLabel(0, 9, m_pList->Cells().m_choices, 0);
     ASSERT_NE(combo, nullptr);
     EXPECT_GT(m_pList->horizontalScrollBar()->value(), 0);
-    EXPECT_EQ(combo->x(), m_pList->columnViewportPosition(9));
+    // Wider than the room right of the column's edge, the drop-down moves left to stay in view.
+    EXPECT_LE(combo->x(), m_pList->columnViewportPosition(9));
     EXPECT_GE(combo->x(), 0);
     EXPECT_LE(combo->geometry().right(), m_pList->viewport()->width());
     m_pList->setColumnWidth(8, 9);

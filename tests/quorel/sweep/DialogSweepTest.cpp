@@ -9,10 +9,13 @@
 #include "tests/support/ui/ScriptedModalRunner.h"
 #include "tests/support/ui/TemplateSizes.h"
 
+#include "platform/ui/MainWindow.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QScreen>
 #include <QSet>
 #include <QTest>
 
@@ -101,8 +104,7 @@ TEST(DialogSweep, NoDialogIsLargerThanItsTemplateOrASmallScreen)
         SCOPED_TRACE(row.m_strModule + " " + std::to_string(row.m_nTemplate) + " " + row.m_strName);
         std::unique_ptr<CDialogUnderTest> window = row.m_factory();
         const CDialogDescription description = DescribeDialog(row, *window);
-        const std::vector<std::string> faults =
-            CheckDialogSize(description, SizeToCheck(row));
+        const std::vector<std::string> faults = CheckDialogSize(description, SizeToCheck(row));
         EXPECT_THAT(faults, IsEmpty());
     }
     EXPECT_THAT(boxes.Texts(), IsEmpty());
@@ -135,6 +137,50 @@ TEST(DialogSweep, EscEndsEveryDialogWithCancel)
         EXPECT_EQ(nResult, IDCANCEL);
     }
     EXPECT_THAT(boxes.Texts(), IsEmpty());
+}
+
+// Mended: a dialog made without an owner opened centred on the screen, not on the window it was opened over, and the
+// VYR Force Physical Outputs dialog, which hides two rows as it opens, shrank once up and was put at the corner of
+// the screen. Every dialog run modally opens centred on its owner (its parent, else the main window here), kept on
+// the screen.
+TEST(DialogSweep, EveryDialogOpensCentredOnItsOwner)
+{
+    CScriptedMessageBoxes boxes;
+    CScriptedModalRunner runner;
+    QWidget main;
+    main.setGeometry(20, 30, 500, 400); // away from the screen's centre
+    main.show();
+    SetMainWindow(&main);
+    const QRect screen = main.screen()->availableGeometry();
+    for (const CDialogRow& row : DialogRegistry())
+    {
+        if (!row.m_bEscCancels)
+            continue;
+        SCOPED_TRACE(row.m_strModule + " " + std::to_string(row.m_nTemplate) + " " + row.m_strName);
+        std::unique_ptr<CDialogUnderTest> window = row.m_factory();
+        CDialog* dlg = window->Dialog();
+        ASSERT_NE(dlg, nullptr);
+        QApplication::setActiveWindow(&main);
+        QRect shown;
+        DialogDriver::RunModal(runner, *dlg,
+                               [&shown](CDialog& d)
+                               {
+                                   QApplication::processEvents();
+                                   shown = d.frameGeometry();
+                               });
+        if (!shown.isValid())
+            continue; // ended as it opened
+        const QWidget* owner = dlg->parentWidget() ? dlg->parentWidget()->window() : &main;
+        QRect expected(QPoint(), shown.size());
+        expected.moveCenter(owner->frameGeometry().center());
+        expected.moveRight(std::min(expected.right(), screen.right()));
+        expected.moveLeft(std::max(expected.left(), screen.left()));
+        expected.moveBottom(std::min(expected.bottom(), screen.bottom()));
+        expected.moveTop(std::max(expected.top(), screen.top()));
+        EXPECT_LE((shown.topLeft() - expected.topLeft()).manhattanLength(), 2)
+            << "at " << shown.x() << "," << shown.y() << ", not " << expected.x() << "," << expected.y();
+    }
+    SetMainWindow(nullptr);
 }
 
 // Mended: the relay picture of the start-up dialogs and the About box's picture showed as empty squares.

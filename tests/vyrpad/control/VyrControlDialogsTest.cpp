@@ -10,6 +10,7 @@
 #include "vyrpad/shell/VyrRelayState.h"
 
 #include "tests/support/FakeVyrMonitorRelay.h"
+#include "tests/support/ui/CellDropDownDriver.h"
 #include "tests/support/ui/DialogDriver.h"
 #include "tests/support/ui/ScriptedMessageBoxes.h"
 #include "tests/support/ui/ScriptedModalRunner.h"
@@ -245,5 +246,32 @@ TEST_F(VyrControlDialogsTest, ForceLogicalInputSendsTheControlChoicesAndReloadsE
              });
     EXPECT_THAT(m_boxes.Texts(), ElementsAre("Download to the relay was successful."));
     EXPECT_EQ(m_relay.m_nHolds, 0);
+}
+} // namespace
+
+namespace
+{
+// Mended: the Control drop-down always opened on its first choice, showed "No Change" cut, closed without showing
+// its list on a click or Alt+Down, and Down made the next choice at once.
+TEST_F(VyrControlDialogsTest, TheControlDropDownsOpenOnTheCellsChoiceAndMakeItOnlyWhenTheUserDoes)
+{
+    m_relay.m_bConnected = false;
+    m_relay.m_fli.Initialize(m_state);
+    CVyrForceLogicalInputDlg fli(m_state, m_relay);
+    RunModal(m_runner, fli,
+             [&](CVyrForceLogicalInputDlg& d)
+             {
+                 ASSERT_NE(d.List(), nullptr);
+                 CheckCellDropDown(*d.List(), 1, 4, "Normal", "Enable");
+                 EXPECT_EQ(d.Forcing().ControlText(1), "Normal");
+             });
+    CVyrSealedInAlarmsDlg sealed(m_state, m_relay);
+    RunModal(m_runner, sealed,
+             [&](CVyrSealedInAlarmsDlg& d)
+             {
+                 ASSERT_NE(d.List(), nullptr);
+                 CheckCellDropDown(*d.List(), 0, 2, "No Change", "De-energize");
+             });
+    EXPECT_THAT(m_boxes.Texts(), IsEmpty());
 }
 } // namespace
