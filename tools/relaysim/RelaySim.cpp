@@ -456,11 +456,20 @@ void CRelaySim::HandleUnit(const uint8_t unit[3])
 void CRelaySim::FinishWrite()
 {
     CDataSet dataSet;
+    bool refused = false;
     {
         std::lock_guard lock(m_mutex);
         dataSet = m_dataSets[Key(m_exchange.m_command)];
+        // A data write carries the password at its head (four digits, capitals or blanks); a memory write has its
+        // password checked in the commit that follows it.
+        const Bytes& in = m_exchange.m_unitsIn;
+        const bool carriesPassword =
+            Key(m_exchange.m_command) != std::pair{1, 3} && in.size() >= 4 &&
+            std::all_of(in.begin(), in.begin() + 4,
+                        [](uint8_t c) { return c == ' ' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'); });
+        refused = carriesPassword && TakePasswordRefusal();
     }
-    bool accepted = dataSet.m_write ? dataSet.m_write(*this, m_exchange) : true;
+    bool accepted = !refused && (dataSet.m_write ? dataSet.m_write(*this, m_exchange) : true);
     if (accepted)
     {
         std::lock_guard lock(m_mutex);
@@ -491,15 +500,7 @@ bool CRelaySim::MemoryWrite(const CExchange& x)
     if (count >= 3 && words[0] == 0x0001 && IsCommitAddress(m_eFamily, address))
     {
         std::string password{char(in[5]), char(in[6]), char(in[7]), char(in[8])};
-        bool refuse = false;
-        for (auto it = m_faults.begin(); it != m_faults.end(); ++it)
-            if (it->m_eKind == EFault::RefusePassword)
-            {
-                refuse = true;
-                if (--it->m_nCount <= 0)
-                    m_faults.erase(it);
-                break;
-            }
+        const bool refuse = TakePasswordRefusal();
         if (refuse || password != m_strPassword)
         {
             ++m_nRefusedCommits;
@@ -560,6 +561,18 @@ const CRelaySim::CFault* CRelaySim::PeekFault(EFault kind)
         if (f.m_eKind == kind && f.m_nSkipLeft == 0)
             return &f;
     return nullptr;
+}
+
+bool CRelaySim::TakePasswordRefusal()
+{
+    for (auto it = m_faults.begin(); it != m_faults.end(); ++it)
+        if (it->m_eKind == EFault::RefusePassword)
+        {
+            if (--it->m_nCount <= 0)
+                m_faults.erase(it);
+            return true;
+        }
+    return false;
 }
 
 // Consumes one eligible event of a fault kind: true when this event is to be spoiled.
