@@ -467,7 +467,7 @@ void CRelaySim::FinishWrite()
             Key(m_exchange.m_command) != std::pair{1, 3} && in.size() >= 4 &&
             std::all_of(in.begin(), in.begin() + 4,
                         [](uint8_t c) { return c == ' ' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'); });
-        refused = carriesPassword && TakePasswordRefusal();
+        refused = carriesPassword && TakeFaultLocked(EFault::RefusePassword);
     }
     bool accepted = !refused && (dataSet.m_write ? dataSet.m_write(*this, m_exchange) : true);
     if (accepted)
@@ -500,7 +500,7 @@ bool CRelaySim::MemoryWrite(const CExchange& x)
     if (count >= 3 && words[0] == 0x0001 && IsCommitAddress(m_eFamily, address))
     {
         std::string password{char(in[5]), char(in[6]), char(in[7]), char(in[8])};
-        const bool refuse = TakePasswordRefusal();
+        const bool refuse = TakeFaultLocked(EFault::RefusePassword);
         if (refuse || password != m_strPassword)
         {
             ++m_nRefusedCommits;
@@ -563,22 +563,15 @@ const CRelaySim::CFault* CRelaySim::PeekFault(EFault kind)
     return nullptr;
 }
 
-bool CRelaySim::TakePasswordRefusal()
-{
-    for (auto it = m_faults.begin(); it != m_faults.end(); ++it)
-        if (it->m_eKind == EFault::RefusePassword)
-        {
-            if (--it->m_nCount <= 0)
-                m_faults.erase(it);
-            return true;
-        }
-    return false;
-}
-
 // Consumes one eligible event of a fault kind: true when this event is to be spoiled.
 bool CRelaySim::TakeFault(EFault kind)
 {
     std::lock_guard lock(m_mutex);
+    return TakeFaultLocked(kind);
+}
+
+bool CRelaySim::TakeFaultLocked(EFault kind)
+{
     for (auto it = m_faults.begin(); it != m_faults.end(); ++it)
     {
         if (it->m_eKind != kind || it->m_nSkipLeft < 0)

@@ -173,8 +173,8 @@ private:
     void SendFrame(Bytes frame, bool isAck);
     bool TakeFault(EFault kind);
     const CFault* PeekFault(EFault kind);
-    // Consumes one event of RefusePassword, with m_mutex held: true when this write is to be refused.
-    bool TakePasswordRefusal();
+    // TakeFault with m_mutex held.
+    bool TakeFaultLocked(EFault kind);
     bool MemoryWrite(const CExchange& exchange);
     Bytes MemoryRead(const CExchange& exchange, bool words);
 

@@ -207,6 +207,7 @@ TEST_F(CaptureDlgTest, TheSaveShowsItsProgressBeforeTheRelayIsAsked)
                                            {
                                                ASSERT_TRUE(QTest::qWaitFor([&] { return dlg.HasListed(); }, 20000));
                                                dlg.GetDlgItemAs<CControlListCtrl>(IDC_DFR_LIST)->setCurrentCell(0, 0);
+                                               watch.Reset(); // the list's own progress window is gone
                                                bArmed = true;
                                                Click(dlg, IDC_DFR_SAVE);
                                                Click(dlg, IDCANCEL);

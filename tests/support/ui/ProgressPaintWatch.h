@@ -29,6 +29,13 @@ public:
         return m_strStatus;
     }
     bool BarDrawn() const { return m_bBar; }
+    // Forgets what was drawn so far (an earlier progress window's).
+    void Reset()
+    {
+        std::lock_guard lock(m_mutex);
+        m_strStatus.clear();
+        m_bBar = false;
+    }
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override

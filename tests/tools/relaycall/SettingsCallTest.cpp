@@ -60,7 +60,7 @@ TEST(SettingsCallTest, RefusePasswordRefusesEveryWriteThatCarriesThePassword)
          {"sendsettings", "--password", "ABCD", "m_nGroupId=9", "m_fFirmware=1.8", "m_szCatalog=830R0412-61110",
           "m_alValue[1]=60"}},
         {ELinkFamily::Vyr, {"sendvyrconfig", "--password", "ABCD", "m_nRelayType=3"}},
-        {ELinkFamily::Vyr, {"sendvyrsettings", "--password", "ABCD", "m_nRelayType=3", "m_nGroup=25"}},
+        {ELinkFamily::Vyr, {"sendvyrsettings", "--password", "ABCD", "m_nRelayType=3", "m_nGroup=8"}},
     };
     for (const auto& row : rows)
     {
