@@ -248,7 +248,7 @@ struct CCompoundFile::CImpl
     std::vector<CSourceEntry> m_entries;
     std::map<std::string, CPending> m_pending; // by upper-cased name
     CWriteFunction m_fnWrite = DefaultWrite;
-    int m_nNewFileMode = -1; // permissions of a file that did not exist before; -1: 0666 less the umask
+    int m_nFileMode = -1; // permissions of every committed file; -1: the old file's, or 0666 less the umask
 
     void Release();
     CCompoundResult LockExisting(int lockKind);
@@ -552,10 +552,11 @@ CCompoundResult CCompoundFile::CImpl::WriteAndReplace(const std::vector<uint8_t>
             {
                 // Only the administrator may give a file away: the new file stays ours.
             }
-            ::fchmod(fd, st.st_mode & 07777);
+            if (m_nFileMode < 0)
+                ::fchmod(fd, st.st_mode & 07777);
         }
     }
-    else if (m_nNewFileMode >= 0 && ::fchmod(fd, static_cast<mode_t>(m_nNewFileMode)) != 0)
+    if (m_nFileMode >= 0 && ::fchmod(fd, static_cast<mode_t>(m_nFileMode)) != 0)
         return fail(errno);
     for (size_t done = 0; done < bytes.size();)
     {
@@ -815,9 +816,9 @@ CCompoundResult CCompoundFile::Commit()
     return {};
 }
 
-void CCompoundFile::SetNewFileMode(mode_t mode)
+void CCompoundFile::SetFileMode(mode_t mode)
 {
-    m_pImpl->m_nNewFileMode = static_cast<int>(mode & 07777);
+    m_pImpl->m_nFileMode = static_cast<int>(mode & 07777);
 }
 
 void CCompoundFile::SetWriteFunction(CWriteFunction writer)

@@ -112,9 +112,10 @@ public:
     // existing file it writes nothing.
     CCompoundResult Commit();
 
-    // The permissions a commit gives a file that did not exist before (an existing file keeps its own); without
-    // it, 0666 less the umask. Files that hold secrets ask for 0600.
-    void SetNewFileMode(mode_t mode);
+    // The permissions every commit gives the file, whether it is new or replaces one (which then keeps only its
+    // owner). Without it a new file has 0666 less the umask and a replacing one the old file's permissions.
+    // Files that hold secrets ask for 0600, so that no file of the old permissions stays readable to others.
+    void SetFileMode(mode_t mode);
 
     // Replaces the function commits write with (nullptr: write(2)).
     void SetWriteFunction(CWriteFunction writer);

@@ -1,5 +1,7 @@
 #include "ReplacingFile.h"
 
+#include "RegularFile.h"
+
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -19,7 +21,51 @@ std::string FolderOf(const std::string& path)
     std::filesystem::path folder = std::filesystem::path(path).parent_path();
     return folder.empty() ? "." : folder.string();
 }
+
+// The kind of what is under path when it is not a regular file ("a FIFO", ...); empty for a regular file or
+// nothing (a link is followed: one that leads nowhere is replaced as a name).
+std::string ReplacedKind(const std::string& path)
+{
+    struct stat status
+    {
+    };
+    if (::stat(path.c_str(), &status) != 0)
+        return {};
+    return CRegularFile::KindText(status.st_mode);
+}
+
+std::string RefusalText(const std::string& path, const std::string& kind)
+{
+    return "Cannot save \"" + path + "\": it is " + kind + ", not a regular file.";
+}
+
+void SyncFolderOf(const std::string& path)
+{
+    int folder = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0)
+    {
+        ::fsync(folder);
+        ::close(folder);
+    }
+}
 } // namespace
+
+std::string CReplacingFile::RefusedText(const std::string& path)
+{
+    const std::string kind = ReplacedKind(path);
+    return kind.empty() ? std::string() : RefusalText(path, kind);
+}
+
+bool CReplacingFile::CheckTarget()
+{
+    const std::string kind = ReplacedKind(m_strPath);
+    if (kind.empty())
+        return true;
+    m_strRefusedKind = kind;
+    m_nError = kind == "a folder" ? EISDIR : EINVAL;
+    m_strError = RefusalText(m_strPath, kind);
+    return false;
+}
 
 CReplacingFile::~CReplacingFile()
 {
@@ -32,9 +78,13 @@ bool CReplacingFile::Create(const std::string& path)
     m_strPath = path;
     m_nError = 0;
     m_strError.clear();
+    m_strRefusedKind.clear();
     const std::filesystem::path target(path);
     if (target.filename().empty())
         return Fail(EISDIR);
+    // Nothing is created beside a FIFO, a device or a folder: the commit would put a file in its place.
+    if (!CheckTarget())
+        return false;
 
     RemoveLeftovers(path);
     m_hFile = CreateTemporary(path, O_WRONLY, m_strTemporary);
@@ -70,33 +120,122 @@ bool CReplacingFile::Write(const void* data, size_t size)
     return true;
 }
 
-bool CReplacingFile::Commit()
+bool CReplacingFile::Flush()
 {
     if (m_hFile < 0)
         return Fail(EBADF);
     if (::fsync(m_hFile) != 0)
+        return Fail(errno);
+    // The file under the temporary name must still be this one: nothing else is renamed over the target.
+    struct stat held
     {
-        int error = errno;
-        Abandon();
-        return Fail(error);
-    }
+    }, named{};
+    if (::fstat(m_hFile, &held) != 0 || ::lstat(m_strTemporary.c_str(), &named) != 0)
+        return Fail(errno);
+    if (held.st_dev != named.st_dev || held.st_ino != named.st_ino)
+        return Fail(ENOENT);
+    return true;
+}
+
+bool CReplacingFile::RenameIntoPlace()
+{
     // Renamed while still open and locked, so that no clean-up of another save can take it for a leftover.
     if (::rename(m_strTemporary.c_str(), m_strPath.c_str()) != 0)
-    {
-        int error = errno;
-        Abandon();
-        return Fail(error);
-    }
+        return Fail(errno);
     ::close(m_hFile);
     m_hFile = -1;
     m_strTemporary.clear();
-    // The rename itself reaches the disk with the folder.
-    int folder = ::open(FolderOf(m_strPath).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0)
+    return true;
+}
+
+bool CReplacingFile::Commit()
+{
+    if (m_hFile < 0)
+        return Fail(EBADF);
+    // What came under the name since Create is refused as it would have been then.
+    if (!CheckTarget() || !Flush() || !RenameIntoPlace())
     {
-        ::fsync(folder);
-        ::close(folder);
+        Abandon();
+        return false;
     }
+    // The rename itself reaches the disk with the folder.
+    SyncFolderOf(m_strPath);
+    return true;
+}
+
+bool CReplacingFile::CommitPair(CReplacingFile& first, CReplacingFile& second, std::string& strError)
+{
+    auto fail = [&](CReplacingFile& failed)
+    {
+        strError = failed.ErrorText();
+        first.Abandon();
+        second.Abandon();
+        return false;
+    };
+    for (CReplacingFile* file : {&first, &second})
+    {
+        const bool bReady = file->IsOpen() ? file->CheckTarget() && file->Flush() : file->Fail(EBADF);
+        if (!bReady)
+            return fail(*file);
+    }
+
+    // The old first file goes aside, locked while it is there so that no other save takes it for a leftover of a
+    // killed one, under a name of its own that a placeholder holds until the rename replaces it.
+    std::string aside;
+    int hAside = -1;
+    int hHeld = -1;
+    struct stat old
+    {
+    };
+    if (::lstat(first.m_strPath.c_str(), &old) == 0)
+    {
+        hHeld = ::open(first.m_strPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+        if (hHeld >= 0)
+            ::flock(hHeld, LOCK_EX | LOCK_NB);
+        hAside = CreateTemporary(first.m_strPath, O_WRONLY, aside);
+        if (hAside < 0 || ::rename(first.m_strPath.c_str(), aside.c_str()) != 0)
+        {
+            first.Fail(errno);
+            if (hAside >= 0)
+            {
+                ::unlink(aside.c_str());
+                ::close(hAside);
+            }
+            if (hHeld >= 0)
+                ::close(hHeld);
+            return fail(first);
+        }
+    }
+    auto release = [&]
+    {
+        if (hAside >= 0)
+            ::close(hAside);
+        if (hHeld >= 0)
+            ::close(hHeld);
+    };
+    if (!second.RenameIntoPlace())
+    {
+        // Nothing new is in place yet: the old pair is whole again once its first file is back.
+        if (!aside.empty())
+            ::rename(aside.c_str(), first.m_strPath.c_str());
+        release();
+        return fail(second);
+    }
+    if (!first.RenameIntoPlace())
+    {
+        // The new second file is in place: the old first file must not come back beside it.
+        if (!aside.empty())
+            ::unlink(aside.c_str());
+        release();
+        SyncFolderOf(second.m_strPath);
+        return fail(first);
+    }
+    if (!aside.empty())
+        ::unlink(aside.c_str());
+    release();
+    SyncFolderOf(first.m_strPath);
+    if (FolderOf(second.m_strPath) != FolderOf(first.m_strPath))
+        SyncFolderOf(second.m_strPath);
     return true;
 }
 
@@ -205,6 +344,7 @@ void CReplacingFile::RemoveLeftovers(const std::string& target)
 bool CReplacingFile::Fail(int error)
 {
     m_nError = error;
+    m_strRefusedKind.clear();
     m_strError = "Cannot save \"" + m_strPath + "\": " + std::system_category().message(error) + ".";
     return false;
 }

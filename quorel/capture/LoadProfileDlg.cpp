@@ -65,7 +65,7 @@ bool CLoadProfileDlg::SelectOutputFile()
     m_strPath = *path;
     if (!m_outFile.Create(m_strPath))
     {
-        MessageBox(kOpenFailed, {}, MB_OK);
+        MessageBox(m_outFile.RefusedKind().empty() ? kOpenFailed : m_outFile.ErrorText(), {}, MB_OK);
         return false;
     }
     m_strStatus = CLoadProfileRetrieval::kSelected;

@@ -68,7 +68,7 @@ bool CProgCurveTransferDlg::SelectCurveFile(bool bOpen)
     }
     else if (!m_outFile.Create(m_strFilePath))
     {
-        MessageBox(kOpenForWritingFailed, {}, MB_OK);
+        MessageBox(m_outFile.RefusedKind().empty() ? kOpenForWritingFailed : m_outFile.ErrorText(), {}, MB_OK);
         return false;
     }
 

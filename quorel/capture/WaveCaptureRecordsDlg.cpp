@@ -1,6 +1,7 @@
 #include "WaveCaptureRecordsDlg.h"
 
 #include "quorel/capture/model/CaptureIds.h"
+#include "quorel/common/WaveCaptureRecordText.h"
 #include "quorel/shell/QuorelDoc.h"
 
 #include "platform/ui/ControlStyles.h"
@@ -87,6 +88,12 @@ void CWaveCaptureRecordsDlg::SaveSelectedRecord()
     if (m_doc.m_model.m_bOnLine == 0)
     {
         Tell({CWaveCaptureRecords::kNotOnline});
+        return;
+    }
+    // Without the headers no file can be written: the user is told so before being asked for a name.
+    if (!m_records.IsListed())
+    {
+        Tell({WaveCaptureRecordText::kHeadersNotRead});
         return;
     }
     CFileChoice choice;

@@ -137,8 +137,12 @@ bool CHistoryTextHeader::ReadTextFile(const std::string& path, std::string& byte
     return true;
 }
 
-bool CHistoryTextHeader::ReplaceTextFile(const std::string& path, const std::string& bytes)
+bool CHistoryTextHeader::ReplaceTextFile(const std::string& path, const std::string& bytes,
+                                         const std::string& failedText, std::string& strError)
 {
     CReplacingFile file;
-    return file.Create(path) && file.Write(bytes.data(), bytes.size()) && file.Commit();
+    if (file.Create(path) && file.Write(bytes.data(), bytes.size()) && file.Commit())
+        return true;
+    strError = file.RefusedKind().empty() ? failedText : file.ErrorText();
+    return false;
 }

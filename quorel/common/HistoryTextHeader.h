@@ -39,6 +39,8 @@ struct CHistoryTextHeader
     // than kFileLimit bytes.
     static bool ReadTextFile(const std::string& path, std::string& bytes);
     // Writes bytes to path through a temporary file renamed over it, so that a failed write leaves the old
-    // file as it was. False when the file could not be written.
-    static bool ReplaceTextFile(const std::string& path, const std::string& bytes);
+    // file as it was. False when the file could not be written: strError is then the refusal of a special file
+    // under the name ("Cannot save ...: it is a FIFO, not a regular file."), else failedText.
+    static bool ReplaceTextFile(const std::string& path, const std::string& bytes, const std::string& failedText,
+                                std::string& strError);
 };

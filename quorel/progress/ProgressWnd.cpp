@@ -6,11 +6,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include <cstdarg>
 #include <cstdio>
@@ -24,6 +26,8 @@ constexpr CProfileInt kPositionY{"Settings", "Y", -1};
 constexpr int kMargin = 10;
 constexpr int kDefaultWidth = 390;
 constexpr int kEdge = 2; // the width of a sunken control edge
+// How long a new window may take to reach the screen before it is drawn anyway.
+constexpr int kExposeWaitMs = 500;
 
 QString Text(const std::string& text)
 {
@@ -244,6 +248,9 @@ void CProgressWnd::SetStatusText(const char* pszFormat, ...)
     std::vsnprintf(buffer, sizeof buffer, pszFormat, args);
     va_end(args);
     m_pStatusText->setText(QString::fromUtf8(buffer));
+    // Shown at once: a text set before a slow step is what the user reads during it.
+    if (m_pWnd->isVisible() && m_pWnd->windowHandle() && m_pWnd->windowHandle()->isExposed())
+        m_pStatusText->repaint();
 }
 
 void CProgressWnd::Reset()
@@ -263,7 +270,21 @@ void CProgressWnd::Show()
         return;
     m_pWnd->setAttribute(Qt::WA_ShowWithoutActivating);
     m_pWnd->show();
-    m_pWnd->update();
+    DrawNow();
+}
+
+void CProgressWnd::DrawNow()
+{
+    // The caller's next step may keep the event loop waiting for seconds (a relay that answers slowly): the window
+    // is drawn whole before it returns, not at the first step. The window system puts a new window on the screen
+    // with a small delay; user input meanwhile stays queued.
+    QWindow* handle = m_pWnd->windowHandle();
+    QElapsedTimer waited;
+    waited.start();
+    while (m_pWnd && handle && !handle->isExposed() && waited.elapsed() < kExposeWaitMs)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    if (m_pWnd && handle && handle->isExposed())
+        m_pWnd->repaint();
 }
 
 void CProgressWnd::Hide()

@@ -54,7 +54,7 @@ public:
     int StepProgress();
     // Returns the previous step.
     int SetProgressStep(int nStep);
-    // printf-style; the result is cut to 511 characters.
+    // printf-style; the result is cut to 511 characters. A shown window draws it at once.
     void SetStatusText(const char* pszFormat, ...) __attribute__((format(printf, 2, 3)));
     // Empty status text, position 0, not cancelled.
     void Reset();
@@ -87,6 +87,9 @@ public:
 private:
     class CFrame;
 
+    // Waits (briefly) for the shown window to reach the screen and paints it, so that it is whole before the
+    // caller's next step.
+    void DrawNow();
     void OnCancelButton();
     bool CloseWindow(bool bFromWindowEvent);
     void CenterWindow();

@@ -1,9 +1,7 @@
 #include "ReportFile.h"
 
-#include "platform/RegularFile.h"
 #include "platform/ui/MessageBoxService.h"
 
-#include <sys/stat.h>
 #include "quorel/common/TextReport.h"
 
 namespace
@@ -24,17 +22,7 @@ int CReportFile::OpenForWrite(const std::string& path)
 {
     m_bFailed = false;
     m_strError.clear();
-    // A FIFO, a device, a socket or a folder under the chosen name is refused before anything is written: the
-    // finished report would otherwise be renamed over it.
-    struct stat existing
-    {
-    };
-    if (::stat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode))
-    {
-        m_strError = "Cannot save \"" + path + "\": it is " + CRegularFile::KindText(existing.st_mode) +
-                     ", not a regular file.";
-        return 0;
-    }
+    // A FIFO, a device, a socket or a folder under the chosen name is refused before anything is written.
     if (!m_file.Create(path))
     {
         m_strError = m_file.ErrorText();

@@ -38,6 +38,8 @@ bool FileExists(const std::string& path)
 
 // The version this program writes: new files, whole-file saves and the settings sheet's saves.
 constexpr uint16_t kCurrentVersion = CKzrFileVersion::kDefaultMajor;
+// The permissions of a settings file (it holds the relay's test password): its owner's alone.
+constexpr mode_t kSettingsFileMode = 0600;
 
 // The wait cursor for the length of a file operation.
 class CWaitCursor
@@ -335,6 +337,8 @@ bool CSettingsFile::WriteStreams(const std::string& path, const std::string& nam
     const bool bExists = FileExists(path);
     CCompoundFile file;
     file.SetWriteFunction(m_doc.GetFileWriteFunction());
+    // Readable by its owner only, also when it replaces a file that others could read.
+    file.SetFileMode(kSettingsFileMode);
     if (const CCompoundResult opened =
             bExists ? file.Open(path, CCompoundFile::EOpenMode::ReadWrite) : file.Create(path);
         !opened)
@@ -463,6 +467,8 @@ bool CSettingsFile::WriteSheetStreams(const std::string& path, const std::vector
     const bool bExisting = !bReplace && FileExists(path);
     CCompoundFile file;
     file.SetWriteFunction(m_doc.GetFileWriteFunction());
+    // Readable by its owner only, also when it replaces a file that others could read.
+    file.SetFileMode(kSettingsFileMode);
     if (const CCompoundResult opened =
             bExisting ? file.Open(path, CCompoundFile::EOpenMode::ReadWrite) : file.Create(path);
         !opened)

@@ -1,5 +1,8 @@
 #include "platform/ReplacingFile.h"
 
+#include "tests/support/RenameFaults.h"
+#include "tests/support/SpecialFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -93,15 +96,109 @@ TEST_F(ReplacingFileTest, FailuresSayWhichFileAndWhy)
     EXPECT_EQ(file.Error(), ENOENT);
     EXPECT_EQ(file.ErrorText(), "Cannot save \"" + missing + "\": No such file or directory.");
 
-    // A folder in the file's place: the rename fails and the folder with its contents stays.
+    // A folder in the file's place is refused before anything is written, and stays with its contents.
     const fs::path folder = m_folder / "map.dnp";
     fs::create_directories(folder / "inside");
-    ASSERT_TRUE(file.Create(folder.string()));
-    ASSERT_TRUE(file.Write("x", 1));
-    EXPECT_FALSE(file.Commit());
-    EXPECT_NE(file.Error(), 0);
+    EXPECT_FALSE(file.Create(folder.string()));
+    EXPECT_EQ(file.Error(), EISDIR);
+    EXPECT_EQ(file.ErrorText(), "Cannot save \"" + folder.string() + "\": it is a folder, not a regular file.");
     EXPECT_TRUE(fs::is_directory(folder / "inside"));
     EXPECT_EQ(Names(), std::vector<std::string>{"map.dnp"});
+}
+
+// Fault mended: a save over a FIFO or a device node put a regular file in its place.
+TEST_F(ReplacingFileTest, SpecialFilesAreRefusedAtCreateAndAtCommitAndLeftAsTheyAre)
+{
+    CSpecialFiles specials(m_folder.string());
+    const std::vector<std::string> before = Names();
+    for (const CSpecialFiles::CFile& special : specials.Files())
+    {
+        SCOPED_TRACE(special.m_strKind);
+        CReplacingFile file;
+        EXPECT_FALSE(file.Create(special.m_strPath));
+        EXPECT_EQ(file.ErrorText(), special.RefusalText());
+        EXPECT_EQ(file.RefusedKind(), special.m_strKind);
+        EXPECT_EQ(CReplacingFile::RefusedText(special.m_strPath), special.RefusalText());
+        EXPECT_FALSE(file.IsOpen());
+        EXPECT_TRUE(special.Unchanged());
+        // Through a link to it, too.
+        const fs::path link = m_folder / "link";
+        fs::create_symlink(special.m_strPath, link);
+        EXPECT_FALSE(file.Create(link.string()));
+        EXPECT_EQ(file.RefusedKind(), special.m_strKind);
+        fs::remove(link);
+        EXPECT_EQ(Names(), before) << "nothing written beside it";
+    }
+
+    // A FIFO that came under the name while the file was written is refused by the commit.
+    const fs::path late = m_folder / "late.txt";
+    CReplacingFile file;
+    ASSERT_TRUE(file.Create(late.string()));
+    ASSERT_TRUE(file.Write("text", 4));
+    ASSERT_EQ(::mkfifo(late.c_str(), 0600), 0);
+    EXPECT_FALSE(file.Commit());
+    EXPECT_EQ(file.RefusedKind(), "a FIFO");
+    EXPECT_TRUE(fs::is_fifo(late));
+    std::vector<std::string> expected = before;
+    expected.push_back("late.txt");
+    std::vector<std::string> names = Names();
+    std::sort(expected.begin(), expected.end());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, expected) << "no temporary file left";
+    EXPECT_EQ(CReplacingFile::RefusedText((m_folder / "none").string()), "");
+    QUOREL_SKIP_WITHOUT_DEVICE(specials);
+}
+
+// A pair replaced together: a rename that fails puts the old first file back while the second is the old one,
+// and never leaves an old first file beside a new second one.
+TEST_F(ReplacingFileTest, APairIsReplacedWholeOrLeftWholeWhenARenameFails)
+{
+    const fs::path first = m_folder / "x.cfg";
+    const fs::path second = m_folder / "x.dat";
+    const struct
+    {
+        int m_nFailAt; // 0: none; 1 moving the old first aside, 2 the second into place, 3 the first into place
+        const char* m_pszFirst;
+        const char* m_pszSecond;
+        const fs::path* m_pFailed;
+    } rows[] = {
+        {0, "new cfg", "new dat", nullptr},
+        {1, "old cfg", "old dat", &first},
+        {2, "old cfg", "old dat", &second},
+        {3, nullptr, "new dat", &first},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.m_nFailAt);
+        Put(first, "old cfg");
+        Put(second, "old dat");
+        CReplacingFile newFirst, newSecond;
+        ASSERT_TRUE(newFirst.Create(first.string()) && newFirst.Write("new cfg", 7));
+        ASSERT_TRUE(newSecond.Create(second.string()) && newSecond.Write("new dat", 7));
+        RenameFaults::FailRename(row.m_nFailAt, EIO);
+        std::string error;
+        EXPECT_EQ(CReplacingFile::CommitPair(newFirst, newSecond, error), row.m_pFailed == nullptr);
+        RenameFaults::FailRename(0, 0);
+        if (row.m_pFailed)
+        {
+            EXPECT_EQ(error, "Cannot save \"" + row.m_pFailed->string() + "\": Input/output error.");
+        }
+        if (row.m_pszFirst)
+        {
+            EXPECT_EQ(Read(first), row.m_pszFirst);
+        }
+        else
+        {
+            EXPECT_FALSE(fs::exists(first)) << "the old first file never comes back beside the new second one";
+        }
+        EXPECT_EQ(Read(second), row.m_pszSecond);
+        std::vector<std::string> names = Names();
+        std::sort(names.begin(), names.end());
+        const std::vector<std::string> expected =
+            row.m_pszFirst ? std::vector<std::string>{"x.cfg", "x.dat"} : std::vector<std::string>{"x.dat"};
+        EXPECT_EQ(names, expected) << "no temporary file left";
+        fs::remove(first);
+    }
 }
 // Fault mended: a save killed part-way left its hidden temporary file beside the target for ever.
 TEST_F(ReplacingFileTest, ASaveRemovesTheLeftoversOfKilledSavesButNotALiveOne)

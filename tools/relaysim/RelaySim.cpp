@@ -456,11 +456,20 @@ void CRelaySim::HandleUnit(const uint8_t unit[3])
 void CRelaySim::FinishWrite()
 {
     CDataSet dataSet;
+    bool refused = false;
     {
         std::lock_guard lock(m_mutex);
         dataSet = m_dataSets[Key(m_exchange.m_command)];
+        // A data write carries the password at its head (four digits, capitals or blanks); a memory write has its
+        // password checked in the commit that follows it.
+        const Bytes& in = m_exchange.m_unitsIn;
+        const bool carriesPassword =
+            Key(m_exchange.m_command) != std::pair{1, 3} && in.size() >= 4 &&
+            std::all_of(in.begin(), in.begin() + 4,
+                        [](uint8_t c) { return c == ' ' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'); });
+        refused = carriesPassword && TakeFaultLocked(EFault::RefusePassword);
     }
-    bool accepted = dataSet.m_write ? dataSet.m_write(*this, m_exchange) : true;
+    bool accepted = !refused && (dataSet.m_write ? dataSet.m_write(*this, m_exchange) : true);
     if (accepted)
     {
         std::lock_guard lock(m_mutex);
@@ -491,15 +500,7 @@ bool CRelaySim::MemoryWrite(const CExchange& x)
     if (count >= 3 && words[0] == 0x0001 && IsCommitAddress(m_eFamily, address))
     {
         std::string password{char(in[5]), char(in[6]), char(in[7]), char(in[8])};
-        bool refuse = false;
-        for (auto it = m_faults.begin(); it != m_faults.end(); ++it)
-            if (it->m_eKind == EFault::RefusePassword)
-            {
-                refuse = true;
-                if (--it->m_nCount <= 0)
-                    m_faults.erase(it);
-                break;
-            }
+        const bool refuse = TakeFaultLocked(EFault::RefusePassword);
         if (refuse || password != m_strPassword)
         {
             ++m_nRefusedCommits;
@@ -566,6 +567,11 @@ const CRelaySim::CFault* CRelaySim::PeekFault(EFault kind)
 bool CRelaySim::TakeFault(EFault kind)
 {
     std::lock_guard lock(m_mutex);
+    return TakeFaultLocked(kind);
+}
+
+bool CRelaySim::TakeFaultLocked(EFault kind)
+{
     for (auto it = m_faults.begin(); it != m_faults.end(); ++it)
     {
         if (it->m_eKind != kind || it->m_nSkipLeft < 0)

@@ -60,7 +60,8 @@ public:
         LowerCaseHex,   // the next frame's hex digits are written in lower case
         WrongEcho,      // the next reply buffer carries a wrong echo byte
         WrongBlockSum,  // the next reply buffer carries a wrong block sum
-        RefusePassword, // the next password commit is refused, whatever the password
+        RefusePassword, // the next write that carries the password is refused, whatever the password: a commit,
+                        // or a data write with the password at its head
         Trickle,        // from the next frame on nothing is answered: one byte every m_nDelayMs, without end
     };
     struct CFault
@@ -172,6 +173,8 @@ private:
     void SendFrame(Bytes frame, bool isAck);
     bool TakeFault(EFault kind);
     const CFault* PeekFault(EFault kind);
+    // TakeFault with m_mutex held.
+    bool TakeFaultLocked(EFault kind);
     bool MemoryWrite(const CExchange& exchange);
     Bytes MemoryRead(const CExchange& exchange, bool words);
 

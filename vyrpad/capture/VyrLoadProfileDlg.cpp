@@ -59,7 +59,7 @@ bool CVyrLoadProfileDlg::SelectOutputFile()
         return false;
     if (!m_outFile.Create(*path))
     {
-        MessageBox(kOpenFailed, {}, MB_OK);
+        MessageBox(m_outFile.RefusedKind().empty() ? kOpenFailed : m_outFile.ErrorText(), {}, MB_OK);
         return false;
     }
     m_strHeadline = CVyrLoadProfileTransfer::kSelected;

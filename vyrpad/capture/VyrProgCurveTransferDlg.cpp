@@ -58,7 +58,7 @@ bool CVyrProgCurveTransferDlg::SelectCurveFile(bool bOpen)
     }
     else if (!m_outFile.Create(m_strFilePath))
     {
-        MessageBox(kOpenFailed, {}, MB_OK);
+        MessageBox(m_outFile.RefusedKind().empty() ? kOpenFailed : m_outFile.ErrorText(), {}, MB_OK);
         return false;
     }
 

@@ -7,6 +7,8 @@
 #include "resources/vyrpad/Resource.h"
 #include "resources/vyrpad/VyrpadResources.h"
 
+#include "quorel/common/WaveCaptureRecordText.h"
+
 #include "platform/ReplacingFile.h"
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DialogTemplate.h"
@@ -94,6 +96,12 @@ void CVyrWaveCaptureRecordsDlg::SaveSelectedRecord()
         MessageBox(LoadVyrString(IDS_NOT_ONLINE), {}, MB_OK, this);
         return;
     }
+    // Without the headers no file can be written: the user is told so before being asked for a name.
+    if (!m_records.IsListed())
+    {
+        MessageBox(WaveCaptureRecordText::kHeadersNotRead, {}, MB_OK, this);
+        return;
+    }
     CFileChoice choice;
     choice.m_bOpen = false;
     choice.m_strFilter = kCaptureFilter;
@@ -103,6 +111,19 @@ void CVyrWaveCaptureRecordsDlg::SaveSelectedRecord()
     if (!path)
         return;
 
+    // The file comes first: a FIFO, a device or a folder under the name is refused before the record is read,
+    // and a record read from the relay always has somewhere to go.
+    CReplacingFile file;
+    auto fileFailed = [&]
+    {
+        MessageBox(file.RefusedKind().empty() ? LoadVyrString(IDS_WCAP_FILE_OPEN_FAILED) : file.ErrorText(), {}, MB_OK,
+                   this);
+    };
+    if (!file.Create(*path))
+    {
+        fileFailed();
+        return;
+    }
     const IVyrRecordsRelay::CLinkHold hold = m_relay.HoldLink();
     std::vector<std::string> messages;
     std::string text;
@@ -114,10 +135,9 @@ void CVyrWaveCaptureRecordsDlg::SaveSelectedRecord()
     Tell(messages);
     if (!bRead)
         return;
-    CReplacingFile file;
-    if (!file.Create(*path) || !file.Write(text.data(), text.size()) || !file.Commit())
+    if (!file.Write(text.data(), text.size()) || !file.Commit())
     {
-        MessageBox(LoadVyrString(IDS_WCAP_FILE_OPEN_FAILED), {}, MB_OK, this);
+        fileFailed();
         return;
     }
     MessageBox(LoadVyrString(IDS_WCAP_FILE_WRITTEN), {}, MB_OK, this);

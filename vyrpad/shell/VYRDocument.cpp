@@ -304,8 +304,9 @@ bool CVYRDocument::SaveToPath(const std::string& path, CObject* pObject, const s
     m_bReplaceNext = false;
     CCompoundFile file;
     file.SetWriteFunction(m_writer);
-    // A settings file holds the relay's test password: a new one is readable by its owner only.
-    file.SetNewFileMode(0600);
+    // A settings file holds the relay's test password: it is readable by its owner only, also when it replaces
+    // a file that others could read.
+    file.SetFileMode(0600);
     if (const CCompoundResult opened =
             bExists ? file.Open(path, CCompoundFile::EOpenMode::ReadWrite) : file.Create(path);
         !opened)

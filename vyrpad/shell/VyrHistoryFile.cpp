@@ -347,12 +347,12 @@ bool CVyrHistoryFile::WriteFile(const std::string& path, int type, const CHistor
                                 const CVyrHistoryRecords& records, std::string& strError)
 {
     std::ostringstream text;
-    if (!Write(text, type, header, records) || !CHistoryTextHeader::ReplaceTextFile(path, text.str()))
+    if (!Write(text, type, header, records))
     {
         strError = kOpenFailed;
         return false;
     }
-    return true;
+    return CHistoryTextHeader::ReplaceTextFile(path, text.str(), kOpenFailed, strError);
 }
 
 bool CVyrHistoryFile::ReadFile(const std::string& path, int type, CVyrHistoryRecords& records,

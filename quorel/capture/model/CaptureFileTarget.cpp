@@ -1,6 +1,6 @@
 #include "CaptureFileTarget.h"
 
-#include "platform/RegularFile.h"
+#include "platform/ReplacingFile.h"
 
 #include <strings.h>
 #include <sys/stat.h>
@@ -9,12 +9,7 @@ namespace CaptureFileTarget
 {
 std::string RefusedText(const std::string& path)
 {
-    struct stat status
-    {
-    };
-    if (::stat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode))
-        return {};
-    return "Cannot save \"" + path + "\": it is " + CRegularFile::KindText(status.st_mode) + ", not a regular file.";
+    return CReplacingFile::RefusedText(path);
 }
 
 bool Exists(const std::string& path)

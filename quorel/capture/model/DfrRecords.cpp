@@ -222,15 +222,11 @@ bool CDfrRecords::SaveRecord(int nRow, const CaptureFileTarget::CComtradePaths& 
         if (!writeBlock())
             return false;
     }
-    // The data first: a configuration file is never left beside data that did not arrive.
-    if (!data.Commit())
+    // Readers open the configuration and take the data it names: it is put in place last, and its old file is
+    // out of the way before the new data come, so that the two names never hold a mixed pair.
+    if (std::string error; !CReplacingFile::CommitPair(configuration, data, error))
     {
-        messages.push_back(data.ErrorText());
-        return false;
-    }
-    if (!configuration.Commit())
-    {
-        messages.push_back(configuration.ErrorText());
+        messages.push_back(error);
         return false;
     }
     messages.push_back(kUploaded);

@@ -78,7 +78,9 @@ public:
     // Exports the record of list row nRow to the pair paths: nothing but a message when no listed row is
     // chosen. The files are made first (a FIFO, a device or a folder under either name is refused), the
     // configuration is read and checked, then the data blocks one step of progress each, and the pair replaces
-    // what was there only when the last block is in. nUnitAddress is written into the configuration in decimal.
+    // what was there only when the last block is in: the old configuration goes first and the new one comes last,
+    // so that a program killed meanwhile leaves the old pair, the new pair or a data file alone, never a mixed
+    // pair. nUnitAddress is written into the configuration in decimal.
     bool SaveRecord(int nRow, const CaptureFileTarget::CComtradePaths& paths, int nUnitAddress,
                     CProgressSink& progress, std::vector<std::string>& messages);
 

@@ -102,6 +102,11 @@ bool CWaveCaptureRecords::SaveRecord(int nRecord, bool bOnLine, const std::strin
         messages.push_back(kNotOnline);
         return false;
     }
+    if (!m_bListed)
+    {
+        messages.push_back(WaveCaptureRecordText::kHeadersNotRead);
+        return false;
+    }
     // The file comes first: a record read from the relay is never left without one.
     if (const std::string refused = CaptureFileTarget::RefusedText(path); !refused.empty())
     {

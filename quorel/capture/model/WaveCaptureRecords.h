@@ -48,7 +48,8 @@ public:
 
     // Saves record nRecord (0 to 7) of the relay into path: the file is made first, so that a record read from
     // the relay always has somewhere to go; then the record is read (the capture stopped around the read when it
-    // ran) and the file replaced only when it is whole. False when nothing was written.
+    // ran) and the file replaced only when it is whole. Nothing is read or written while the headers are not
+    // read (the file's header line and length come from them). False when nothing was written.
     bool SaveRecord(int nRecord, bool bOnLine, const std::string& path, const std::string& catalog,
                     std::vector<std::string>& messages);
 

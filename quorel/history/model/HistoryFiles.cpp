@@ -379,7 +379,8 @@ bool WriteDocumentFile(const CQuorelDoc& doc, EKind eKind, const std::string& pa
     CReplacingFile file;
     if (!file.Create(path) || !file.Write(bytes.data(), bytes.size()) || !file.Commit())
     {
-        strError = kOpenFailed;
+        // A special file under the name is named as such; anything else is the plain failure.
+        strError = file.RefusedKind().empty() ? kOpenFailed : file.ErrorText();
         return false;
     }
     return true;

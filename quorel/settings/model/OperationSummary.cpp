@@ -67,12 +67,7 @@ bool COperationSummary::WriteFile(const std::string& path, std::string& strError
 {
     std::ostringstream text;
     Write(text);
-    if (!ReplaceTextFile(path, text.str()))
-    {
-        strError = kOpenFailed;
-        return false;
-    }
-    return true;
+    return ReplaceTextFile(path, text.str(), kOpenFailed, strError);
 }
 
 bool COperationSummary::ReadFile(const std::string& path, std::string& strError)

@@ -304,7 +304,7 @@ TEST_F(ConfigExportTest, FailedWordReadKeepsTheBlocksValues)
 
 TEST_F(ConfigExportTest, RefusedCommitFailsTheConfiguration)
 {
-    m_sim->AddFault({CRelaySim::EFault::RefusePassword, 0, 4});
+    m_sim->AddFault({CRelaySim::EFault::RefusePassword, 1, 4}); // the block's write passes, its commit does not
     CConfig sent = SampleConfig(5.4f);
     EXPECT_EQ(m_pSendConfig(&sent), 0);
     EXPECT_EQ(m_sim->Word(0x05B0), 0) << "the words were never committed";

@@ -299,7 +299,7 @@ TEST_F(PgmLogicExportTest, RefusedBlockEndsTheWriteWithoutCommit)
     EXPECT_THAT(m_sim->Commits(), IsEmpty());
 
     m_sim->ClearLog();
-    m_sim->AddFault({CRelaySim::EFault::RefusePassword, 0, 4});
+    m_sim->AddFault({CRelaySim::EFault::RefusePassword, 4, 4}); // the four blocks' writes pass, the commit not
     CPgmInputs inputs = SampleInputs(5.1f);
     EXPECT_EQ(m_pSendPgmInputs(&inputs), 0) << "a refused commit fails the write";
     EXPECT_EQ(m_sim->RefusedCommits(), 4) << "the commit is tried four times";

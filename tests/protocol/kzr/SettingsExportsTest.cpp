@@ -299,7 +299,7 @@ TEST_F(SettingsExportTest, RelayRefusingThePasswordTakesNothing)
 
 TEST_F(SettingsExportTest, RefusedCommitStopsTheSendAndTheRelayDropsTheWords)
 {
-    m_sim->AddFault({CRelaySim::EFault::RefusePassword, 0, 4});
+    m_sim->AddFault({CRelaySim::EFault::RefusePassword, 1, 4}); // the main block's write passes, the commit not
     CSettings group = SampleGroup(8, 5.2f, 2, "830R0412-61110");
     EXPECT_EQ(m_pSendSettings(&group), 0);
     EXPECT_EQ(Steps(*m_sim), (StepList{"11-8", "W0409", "W040C", "W040F", "W0417", "W041A", "W041D", "C0401", "C0401",

@@ -16,6 +16,7 @@
 #include "tests/support/PtyFixture.h"
 #include "tests/support/SimulatedRelayOnCom1.h"
 #include "tests/support/ui/DialogDriver.h"
+#include "tests/support/ui/ProgressPaintWatch.h"
 #include "tests/support/ui/ScriptedFileChooser.h"
 #include "tests/support/ui/ScriptedMessageBoxes.h"
 #include "tests/support/ui/ScriptedModalRunner.h"
@@ -30,8 +31,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <sstream>
 
 namespace
@@ -169,6 +173,54 @@ TEST_F(CaptureDlgTest, OscillographicsRunsTheFaultRecordsAndExportsTheTopRecordA
     EXPECT_THAT(dat[8], testing::StartsWith("0000000009,4160,100,-101,"));
     EXPECT_EQ(CDfrDataSets::Control(*m_sim).m_wRunState, 1) << "the recorder that ran runs again";
     EXPECT_FALSE(CLinkInUse::IsHeld());
+}
+
+// Fault mended: the save's progress window stayed blank (no status text, no bar) until the first data block
+// came, seconds with a relay that answers slowly. When the relay hears the save's first request, the window already
+// shows its status text and its bar.
+TEST_F(CaptureDlgTest, TheSaveShowsItsProgressBeforeTheRelayIsAsked)
+{
+    Connect(3, 5.41f);
+    CProgressPaintWatch watch;
+    std::atomic<bool> bArmed{false};
+    std::mutex seenMutex;
+    std::optional<std::pair<std::string, bool>> seen; // status text and bar drawn at the save's first request
+    const CRelayCommand commands[] = {CRelayCommand{1, 6}, CRelayCommand{16, 3}};
+    std::vector<CRelaySim::CDataSet> previousSets;
+    for (const CRelayCommand command : commands)
+    {
+        const CRelaySim::CDataSet previous = m_sim->DataSet(command);
+        previousSets.push_back(previous);
+        CRelaySim::CDataSet watched = previous;
+        watched.m_reply = [&, previous](CRelaySim& sim, const CRelaySim::CExchange& x)
+        {
+            std::lock_guard lock(seenMutex);
+            if (bArmed && !seen)
+                seen = std::pair{watch.StatusDrawn(), watch.BarDrawn()};
+            return previous.m_reply(sim, x);
+        };
+        m_sim->SetDataSet(command, watched);
+    }
+    chooser.Answer(Path("fault1"));
+    AnswerModal<WaveformDFRCaptureRecords>(runner, IDCANCEL,
+                                           [&](WaveformDFRCaptureRecords& dlg)
+                                           {
+                                               ASSERT_TRUE(QTest::qWaitFor([&] { return dlg.HasListed(); }, 20000));
+                                               dlg.GetDlgItemAs<CControlListCtrl>(IDC_DFR_LIST)->setCurrentCell(0, 0);
+                                               watch.Reset(); // the list's own progress window is gone
+                                               bArmed = true;
+                                               Click(dlg, IDC_DFR_SAVE);
+                                               Click(dlg, IDCANCEL);
+                                           });
+    CCaptureCommands capture(doc);
+    EXPECT_TRUE(capture.OnCmdMsg(ID_FILE_EXPORT_OSCILLOGRAPHICS, CN_COMMAND));
+    EXPECT_THAT(boxes.Texts(), ElementsAre("Uploaded successfully DFR Data"));
+    for (size_t i = 0; i < previousSets.size(); ++i)
+        m_sim->SetDataSet(commands[i], previousSets[i]);
+    std::lock_guard lock(seenMutex);
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_EQ(seen->first, "Uploading Quarter Cycle Data Points to File  " + Path("fault1.dat"));
+    EXPECT_TRUE(seen->second) << "the bar";
 }
 
 TEST_F(CaptureDlgTest, AnotherNameIsGivenItsCfgAndAnExistingDataFileIsOnlyReplacedWhenTheUserSaysSo)

@@ -11,6 +11,7 @@
 #include "quorel/link/LinkInUse.h"
 #include "resources/quorel/Resource.h"
 
+#include "tests/support/SpecialFiles.h"
 #include "tests/support/ui/DialogDriver.h"
 #include "tests/support/ui/ScriptedFileChooser.h"
 #include "tests/support/ui/ScriptedMessageBoxes.h"
@@ -24,6 +25,8 @@
 #include <QTimer>
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 #include <fstream>
 #include <sstream>
@@ -247,6 +250,31 @@ TEST_F(CurveProfileDlgTest, ExportLoadProfileAllWritesTheProfileFile)
     EXPECT_THAT(boxes.Texts(), ElementsAre(" Data Successfully Transfered to a File"));
     EXPECT_EQ(FileBytes(path), std::string(kExampleHeader) + "1,0303051445,100,20,-5,-6,0,0,0,0,0\r\n");
     EXPECT_EQ(m_history->Commands().m_nAccumulate, 1);
+}
+
+// Fault mended: a curve export or a load profile saved over a FIFO or a device node put a regular file in its
+// place. Each is refused with the kind of file named, before anything is read from the relay.
+TEST_F(CurveProfileDlgTest, ExportsOverASpecialFileAreRefusedAndLeaveIt)
+{
+    m_history->SetLoadProfile(ExampleProfile());
+    CSpecialFiles specials(m_folder.path().toStdString());
+    for (const int nCommand : {ID_FILE_EXPORT_PROGRAM_CURVES, ID_FILE_EXPORT_LOAD_PROFILE_ALL})
+        for (const CSpecialFiles::CFile& special : specials.Files())
+        {
+            SCOPED_TRACE(special.m_strKind + " for " + std::to_string(nCommand));
+            const size_t nBefore = boxes.Texts().size();
+            chooser.Answer(special.m_strPath);
+            EXPECT_TRUE(RunCommand(nCommand));
+            ASSERT_EQ(boxes.Texts().size(), nBefore + 1);
+            EXPECT_EQ(boxes.Texts().back(), special.RefusalText());
+            EXPECT_TRUE(special.Unchanged());
+        }
+    EXPECT_THAT(runner.Run(), IsEmpty()) << "no curve was asked for";
+    EXPECT_THAT(m_sim->Log(), IsEmpty());
+    EXPECT_EQ(size_t(std::distance(std::filesystem::directory_iterator(m_folder.path().toStdString()), {})),
+              specials.Files().size())
+        << "nothing written beside them";
+    QUOREL_SKIP_WITHOUT_DEVICE(specials);
 }
 
 TEST_F(CurveProfileDlgTest, ALoadProfileThatReadsNothingLeavesNoFile)

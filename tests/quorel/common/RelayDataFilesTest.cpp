@@ -139,7 +139,8 @@ TEST(HistoryTextFile, IsReadWholeUpToTheSizeLimitAndRefusedBeyondIt)
     for (const auto& row : rows)
     {
         SCOPED_TRACE(row.m_nSize);
-        ASSERT_TRUE(CHistoryTextHeader::ReplaceTextFile(path, std::string(row.m_nSize, 'x')));
+        std::string error;
+        ASSERT_TRUE(CHistoryTextHeader::ReplaceTextFile(path, std::string(row.m_nSize, 'x'), "failed", error));
         std::string bytes = "kept";
         EXPECT_EQ(CHistoryTextHeader::ReadTextFile(path, bytes), row.m_bRead);
         EXPECT_EQ(bytes, row.m_bRead ? std::string(row.m_nSize, 'x') : "kept");

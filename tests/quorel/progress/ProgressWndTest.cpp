@@ -2,6 +2,7 @@
 
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/Profile.h"
+#include "tests/support/ui/ProgressPaintWatch.h"
 #include "tests/support/ui/TempProfileFolder.h"
 
 #include <QApplication>
@@ -98,6 +99,20 @@ TEST_F(ProgressWnd, CaptionIsRewrittenOnlyWhenTheWholePercentageChanges)
     CProgressWnd other(nullptr, "100% sure %1");
     other.SetProgressPos(50);
     EXPECT_EQ(Title(other), "100% sure %1 [50%]");
+}
+
+// Fault mended: a window put up before a slow step (a relay that answers late) stayed blank, without its status
+// text and bar, until the first step pumped the events. It is drawn whole when it shows, and a status text when it
+// is set, without any pump from the caller.
+TEST_F(ProgressWnd, ItsStatusTextAndBarAreDrawnAtOnce)
+{
+    CProgressPaintWatch watch;
+    CProgressWnd wnd(GetMainWindow(), "Digital Fault Recorder - ");
+    ASSERT_NE(wnd.GetWindow(), nullptr);
+    wnd.BeginModal("Progress");
+    EXPECT_TRUE(watch.BarDrawn());
+    wnd.SetStatusText("%s%s", "Uploading Quarter Cycle Data Points to File  ", "/data/fault1.dat");
+    EXPECT_EQ(watch.StatusDrawn(), "Uploading Quarter Cycle Data Points to File  /data/fault1.dat");
 }
 
 TEST_F(ProgressWnd, EmptyOrReversedRangeShowsZeroPercent)

@@ -164,9 +164,10 @@ TEST_F(CapturePagesTest, RecorderPageEditsSetTheRecordAndTheRecordCount)
 
     Click(page, 2850); // 51P
     Click(page, 2878); // Voltage 3V0
+    // Members of the packed structure are copied out: the checks take their values by reference.
     CDfrControl c = m_doc.m_dfrWaveCapture.m_control;
-    EXPECT_EQ(c.m_dwElementTriggers, 1u << 23);
-    EXPECT_EQ(c.m_wAnalogChannels, 0x17F);
+    EXPECT_EQ(uint32_t{c.m_dwElementTriggers}, 1u << 23);
+    EXPECT_EQ(uint16_t{c.m_wAnalogChannels}, 0x17F);
     EXPECT_EQ(page.GetDlgItemText(CaptureRules::kRecordsText), "60");
     EXPECT_EQ(State(kTabDfrWaveCapture), kDataEdited);
     EXPECT_TRUE(m_doc.IsModified());
@@ -175,7 +176,7 @@ TEST_F(CapturePagesTest, RecorderPageEditsSetTheRecordAndTheRecordCount)
     EXPECT_EQ(page.GetDlgItemText(CaptureRules::kRecordsText), "61");
     AnswerNumber("40");
     ClickText(page, CaptureRules::kPreTriggerText);
-    EXPECT_EQ(CDfrControl(m_doc.m_dfrWaveCapture.m_control).m_wPreTriggerCycles, 40);
+    EXPECT_EQ(uint16_t{CDfrControl(m_doc.m_dfrWaveCapture.m_control).m_wPreTriggerCycles}, 40);
     EXPECT_EQ(page.GetDlgItemText(CaptureRules::kRecordsText), "11"); // 4999 / (9 x 47)
     Grab(m_view, "digital-fault-recorder-page.png");
 
@@ -186,7 +187,7 @@ TEST_F(CapturePagesTest, RecorderPageEditsSetTheRecordAndTheRecordCount)
     Page(kPageDfrCapture);
     Click(page, 2874);
     EXPECT_FALSE((page.IsDlgButtonChecked(2874) != 0));
-    EXPECT_EQ(CDfrControl(m_doc.m_dfrWaveCapture.m_control).m_wAnalogChannels, 0x17F);
+    EXPECT_EQ(uint16_t{CDfrControl(m_doc.m_dfrWaveCapture.m_control).m_wAnalogChannels}, 0x17F);
     ASSERT_FALSE(m_boxes.Shown().empty());
     EXPECT_EQ(m_boxes.Shown().back().m_strText, CaptureRules::kOverMemoryWarning);
 }
@@ -225,7 +226,7 @@ TEST_F(CapturePagesTest, RecorderDownloadRestartsARunningRecorderAndUploadReadsI
     other.m_wAnalogChannels = 0x0F;
     CDfrDataSets::SetControl(*m_sim, other);
     Click(Sheet(), IDC_SHEET_UPLOAD);
-    EXPECT_EQ(CDfrControl(m_doc.m_dfrWaveCapture.m_control).m_wPostTriggerCycles, 20);
+    EXPECT_EQ(uint16_t{CDfrControl(m_doc.m_dfrWaveCapture.m_control).m_wPostTriggerCycles}, 20);
     EXPECT_EQ(page.GetDlgItemText(CaptureRules::kPostTriggerText), "  20  ");
     EXPECT_FALSE((page.IsDlgButtonChecked(2875) != 0)) << "Voltage Phase A is off in the relay";
 }

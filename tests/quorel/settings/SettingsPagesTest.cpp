@@ -196,9 +196,10 @@ TEST_F(SettingsPagesTest, TheHistoryCountersAreShownOnlyAndReadFromAnOperationSu
     const std::string path = QDir::tempPath().toStdString() + "/quorel-history.ops";
     {
         std::ofstream out(path, std::ios::binary);
-        out << std::string("Operation Summary\0\r\n1000\r\n830R1000061001\r\nV5.41\r\n4.35\r\n03/07/2024   "
-                           "14:05:09\r\n\r\n\r\n0, 1, 2, 3, 4\r\n5, 6, 7, 8, 9, 10\r\n",
-                           120);
+        // The text holds a NUL of its own: its length is the literal's, less the closing one.
+        constexpr char kSummaryFile[] = "Operation Summary\0\r\n1000\r\n830R1000061001\r\nV5.41\r\n4.35\r\n"
+                                        "03/07/2024   14:05:09\r\n\r\n\r\n0, 1, 2, 3, 4\r\n5, 6, 7, 8, 9, 10\r\n";
+        out << std::string(kSummaryFile, sizeof kSummaryFile - 1);
     }
     EXPECT_EQ(page.ReadOperationSummary(path), 1);
     EXPECT_EQ(page.m_strHistoryUnitName, "");

@@ -21,9 +21,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -450,6 +452,37 @@ TEST_F(SettingsFileTest, ANewDocumentStartsWithTheVersionThisProgramWrites)
     EXPECT_EQ(doc.m_fileVersion.m_wMajor, 6);
     EXPECT_EQ(doc.m_fileVersion.m_strRelease, "Initial release");
     EXPECT_EQ(doc.GetFileVersion(), 6);
+}
+
+// Fault mended: a settings file holds the relay's test password but was created with the umask's permissions
+// (0644). Every save leaves it readable by its owner only: a new file, a file saved whole over one others could
+// read, a single stream's save and the settings sheet's save.
+TEST_F(SettingsFileTest, EverySaveLeavesTheFileReadableByItsOwnerOnly)
+{
+    auto mode = [](const std::string& path)
+    {
+        struct stat status
+        {
+        };
+        EXPECT_EQ(::stat(path.c_str(), &status), 0);
+        return status.st_mode & 07777;
+    };
+    const mode_t umask = ::umask(022);
+    const std::string path = SavedFile();
+    EXPECT_EQ(mode(path), 0600u) << "a new file";
+    const std::function<int()> saves[] = {
+        [&] { return source.DoSave(path); },
+        [&] { return source.SaveStreamToFile("Alarm Settings", &source.m_alarm); },
+        [&] { return source.SaveStreamsToFile(path, {"Alarm Settings"}, false); },
+        [&] { return source.SaveStreamsToFile(path, {"Alarm Settings"}, true); },
+    };
+    for (size_t n = 0; n < std::size(saves); ++n)
+    {
+        ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+        EXPECT_EQ(saves[n](), 1) << n;
+        EXPECT_EQ(mode(path), 0600u) << "save " << n << " over a file others could read";
+    }
+    ::umask(umask);
 }
 
 TEST_F(SettingsFileTest, ASingleStreamSaveKeepsEveryOtherStream)

@@ -6,9 +6,11 @@
 #include "tools/relaycall/MemberPrinter.h"
 #include "tools/relaycall/SettingsCalls.h"
 #include "tools/relaysim/SettingsDataSets.h"
+#include "tools/relaysim/VyrBlockDataSets.h"
 
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <sstream>
 
 namespace
@@ -41,6 +43,44 @@ TEST(SettingsCallTest, SettingsGroupAndConfigurationThroughTheirRecords)
     run = bench.Run({"getconfig"});
     EXPECT_THAT(run.m_strOut, ::testing::HasSubstr("m_szUnitName=\"BAY 4\"\n"));
     sim.Stop();
+}
+
+// RefusePassword refuses every write that carries the password: the data writes with the password at their head
+// (configuration, VYR configuration and settings groups) as well as the commits. Without it the same writes are
+// taken.
+TEST(SettingsCallTest, RefusePasswordRefusesEveryWriteThatCarriesThePassword)
+{
+    const struct
+    {
+        ELinkFamily m_eFamily;
+        Args m_send;
+    } rows[] = {
+        {ELinkFamily::Kzr, {"sendconfig", "--password", "ABCD", "m_szUnitName=BAY 4"}},
+        {ELinkFamily::Kzr,
+         {"sendsettings", "--password", "ABCD", "m_nGroupId=9", "m_fFirmware=1.8", "m_szCatalog=830R0412-61110",
+          "m_alValue[1]=60"}},
+        {ELinkFamily::Vyr, {"sendvyrconfig", "--password", "ABCD", "m_nRelayType=3"}},
+        {ELinkFamily::Vyr, {"sendvyrsettings", "--password", "ABCD", "m_nRelayType=3", "m_nGroup=8"}},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.m_send[0]);
+        CRelayCallBench bench(row.m_eFamily);
+        CRelaySim& sim = bench.m_sim;
+        sim.SetPassword("ABCD");
+        ASSERT_TRUE(bench.Start());
+        if (row.m_eFamily == ELinkFamily::Kzr)
+            CSettingsDataSets::Install(sim);
+        else
+            CVyrBlockDataSets::Install(sim);
+        sim.AddFault({CRelaySim::EFault::RefusePassword, 0, std::numeric_limits<int>::max()});
+        CRelayCallRun run = bench.Run(row.m_send);
+        EXPECT_EQ(run.m_nExit, 1) << "refused under the fault\n" << run.m_strOut;
+        sim.ClearFaults();
+        run = bench.Run(row.m_send);
+        EXPECT_EQ(run.m_nExit, 0) << "taken without it\n" << run.m_strOut;
+        sim.Stop();
+    }
 }
 
 // The curve record names its password m_Password; --password reaches it as it reaches m_strPassword elsewhere.

@@ -6,9 +6,11 @@
 #include "vyrpad/shell/VyrPasswordMemory.h"
 
 #include "quorel/common/CurveFile.h"
+#include "quorel/common/WaveCaptureRecordText.h"
 
 #include "platform/ui/ControlStyles.h"
 #include "tests/support/ScriptedVyrRecordsRelay.h"
+#include "tests/support/SpecialFiles.h"
 #include "tests/support/ui/DialogDriver.h"
 #include "tests/support/ui/ScriptedFileChooser.h"
 #include "tests/support/ui/ScriptedMessageBoxes.h"
@@ -21,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -296,22 +299,81 @@ TEST_F(VyrRecordDlgsTest, WaveCaptureRecordsListFollowTheRecordTypeAndSaveRestar
 TEST_F(VyrRecordDlgsTest, WaveCaptureRecordsTellEveryFailure)
 {
     relay.m_bRunning = true;
-    relay.m_bHeaders = false;
     CVyrWaveCaptureRecordsDlg dlg(relay);
     AnswerModal<CVyrWaveCaptureRecordsDlg>(runner, IDOK,
                                            [&](CVyrWaveCaptureRecordsDlg& d)
                                            {
                                                relay.m_bRecord = false;
+                                               chooser.Answer(Path("Record1.cap"));
+                                               Click(d, IDC_VYR_WCAP_RECORD1);
+                                               Click(d, IDC_VYR_WCAP_SAVE);
+                                           });
+    DoModal(dlg);
+    EXPECT_THAT(boxes.Texts(), ElementsAre("Failed to Get Waveform Capture Record!"));
+    EXPECT_THAT(relay.m_calls, ElementsAre("GetVyrWcapStat", "stop", "GetVyrWcapHeaders", "start", "stop",
+                                           "GetVyrWcapRecord 0", "start"));
+    EXPECT_TRUE(relay.m_bRunning);
+    EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), IsEmpty()) << "no file, no temporary file";
+}
+
+// Fault mended: with the headers unread the record was saved under the default header (01/01/90 12:00:00, and
+// the length of a record of type 0) and "File write was completed." was shown. The user is told instead, before
+// a name is asked for, and nothing is read or written.
+TEST_F(VyrRecordDlgsTest, WithoutTheHeadersNoRecordIsSaved)
+{
+    relay.m_bRunning = true;
+    relay.m_bHeaders = false;
+    CVyrWaveCaptureRecordsDlg dlg(relay);
+    AnswerModal<CVyrWaveCaptureRecordsDlg>(runner, IDOK,
+                                           [&](CVyrWaveCaptureRecordsDlg& d)
+                                           {
+                                               relay.m_calls.clear();
                                                chooser.Answer(Path("Record2.cap"));
                                                Click(d, IDC_VYR_WCAP_RECORD1 + 1);
                                                Click(d, IDC_VYR_WCAP_SAVE);
                                            });
     DoModal(dlg);
     EXPECT_THAT(boxes.Texts(),
-                ElementsAre("Failed to Get Waveform Capture Headers!", "Failed to Get Waveform Capture Record!"));
-    EXPECT_THAT(relay.m_calls, ElementsAre("GetVyrWcapStat", "stop", "GetVyrWcapHeaders", "start", "stop",
-                                           "GetVyrWcapRecord 1", "start"));
+                ElementsAre("Failed to Get Waveform Capture Headers!", WaveCaptureRecordText::kHeadersNotRead));
+    EXPECT_THAT(chooser.Asked(), IsEmpty());
+    EXPECT_THAT(relay.m_calls, IsEmpty());
     EXPECT_TRUE(relay.m_bRunning);
-    EXPECT_FALSE(Exists(Path("Record2.cap")));
+    EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), IsEmpty());
+}
+
+// Fault mended: a curve export, a load profile or a capture record saved over a FIFO or a device node put a
+// regular file in its place. Each is refused with the kind of file named, and nothing is read from the relay.
+TEST_F(VyrRecordDlgsTest, SavesOverASpecialFileAreRefusedAndLeaveIt)
+{
+    CSpecialFiles specials(folder.path().toStdString());
+    for (const CSpecialFiles::CFile& special : specials.Files())
+    {
+        SCOPED_TRACE(special.m_strKind);
+        const size_t seen = boxes.Texts().size();
+        chooser.Answer(special.m_strPath);
+        CVyrProgCurveTransferDlg curve(relay, memory, CVyrCurveTransfer::kFromRelay);
+        EXPECT_FALSE(curve.SelectCurveFile(false));
+        chooser.Answer(special.m_strPath);
+        CVyrLoadProfileDlg profile(relay);
+        EXPECT_FALSE(profile.SelectOutputFile());
+
+        CVyrWaveCaptureRecordsDlg capture(relay);
+        AnswerModal<CVyrWaveCaptureRecordsDlg>(runner, IDOK,
+                                               [&](CVyrWaveCaptureRecordsDlg& d)
+                                               {
+                                                   relay.m_calls.clear();
+                                                   chooser.Answer(special.m_strPath);
+                                                   Click(d, IDC_VYR_WCAP_RECORD1);
+                                                   Click(d, IDC_VYR_WCAP_SAVE);
+                                               });
+        DoModal(capture);
+        EXPECT_THAT(relay.m_calls, IsEmpty());
+        EXPECT_THAT(TextsSince(seen), ElementsAre(special.RefusalText(), special.RefusalText(), special.RefusalText()));
+        EXPECT_TRUE(special.Unchanged());
+    }
+    EXPECT_EQ(size_t(std::distance(std::filesystem::directory_iterator(folder.path().toStdString()), {})),
+              specials.Files().size())
+        << "nothing written beside them";
+    QUOREL_SKIP_WITHOUT_DEVICE(specials);
 }
 } // namespace

@@ -1,5 +1,7 @@
 #include "vyrpad/shell/VyrHistoryFile.h"
 
+#include "tests/support/SpecialFiles.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -415,6 +417,19 @@ TEST(VyrHistoryFileTest, FilesAreReplacedWholeAndReadFromDisk)
     EXPECT_FALSE(CVyrHistoryFile::WriteFile((folder / "no-folder" / "x.opr").string(), kHistoryOperation,
                                             Header(kTwoWindings), *original, error));
     EXPECT_EQ(error, "Open History file failed!");
+
+    // Fault mended: a save over a FIFO or a device node put a regular file in its place.
+    CSpecialFiles specials(folder.string(), "records", ".opr");
+    for (const CSpecialFiles::CFile& special : specials.Files())
+    {
+        EXPECT_FALSE(
+            CVyrHistoryFile::WriteFile(special.m_strPath, kHistoryOperation, Header(kTwoWindings), *original, error));
+        EXPECT_EQ(error, special.RefusalText());
+        EXPECT_TRUE(special.Unchanged()) << special.m_strKind;
+    }
+    EXPECT_EQ(size_t(std::distance(std::filesystem::directory_iterator(folder), {})), specials.Files().size() + 1)
+        << "nothing written beside them";
     std::filesystem::remove_all(folder);
+    QUOREL_SKIP_WITHOUT_DEVICE(specials);
 }
 } // namespace

@@ -307,6 +307,29 @@ TEST_F(VyrSettingsFileTest, SavingOneGroupIntoAFileKeepsEveryOtherStream)
     EXPECT_THAT(shell.m_proposed, IsEmpty());
 }
 
+// Fault mended: a settings file holds the relay's test password, but a save over a file that others could read
+// kept its permissions. Every save leaves it readable by its owner only.
+TEST_F(VyrSettingsFileTest, EverySaveLeavesTheFileReadableByItsOwnerOnly)
+{
+    auto mode = [](const std::string& path)
+    {
+        struct stat status
+        {
+        };
+        EXPECT_EQ(::stat(path.c_str(), &status), 0);
+        return status.st_mode & 07777;
+    };
+    const std::string path = Path("relay.vyr");
+    ASSERT_EQ(doc.DoSave(path, false), 1);
+    EXPECT_EQ(mode(path), 0600u) << "a new file";
+    ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    ASSERT_EQ(doc.WriteSettingsFile(&owner.m_alarm, "Alarm Settings"), 1);
+    EXPECT_EQ(mode(path), 0600u) << "one group saved into a file others could read";
+    ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    ASSERT_EQ(doc.DoSave(path, true), 1);
+    EXPECT_EQ(mode(path), 0600u) << "a file saved whole over one others could read";
+}
+
 TEST_F(VyrSettingsFileTest, SavingOneGroupWithoutAPathAsksForANameAndWritesTheHeaderFirst)
 {
     doc.SetTitle("Feeder 7 relay");

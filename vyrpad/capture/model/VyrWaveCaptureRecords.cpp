@@ -86,6 +86,11 @@ bool CVyrWaveCaptureRecords::ReadRecord(int nRecord, std::string& fileText, std:
     fileText.clear();
     if (nRecord < 0 || nRecord >= kRecords)
         return false;
+    if (!m_bListed)
+    {
+        messages.push_back(WaveCaptureRecordText::kHeadersNotRead);
+        return false;
+    }
     const IVyrRecordsRelay::CLinkHold hold = m_relay.HoldLink();
     StopCapture(messages);
     auto data = std::make_unique<CVyrWcapDataRecd>();

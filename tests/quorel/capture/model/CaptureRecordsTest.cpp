@@ -4,8 +4,11 @@
 #include "quorel/capture/model/ComtradeFile.h"
 #include "quorel/capture/model/DfrRecords.h"
 #include "quorel/capture/model/WaveCaptureRecords.h"
+#include "quorel/common/WaveCaptureRecordText.h"
 
 #include "platform/ProgressSink.h"
+
+#include "tests/support/RenameFaults.h"
 
 #include <gmock/gmock.h>
 
@@ -123,6 +126,25 @@ TEST(WaveCaptureRecords, FileIsMadeBeforeTheRecordIsReadAndAFailedReadLeavesNoFi
     EXPECT_FALSE(records.SaveRecord(-1, true, folder / "Record1.cap", "X", messages));
     EXPECT_FALSE(records.SaveRecord(0, false, folder / "Record1.cap", "X", messages));
     EXPECT_THAT(messages, ElementsAre("No record selected !", "Currently Not Online."));
+}
+
+// Fault mended: with the headers unread the record was saved under the default header (01/01/90 12:00:00, and
+// the length of a record of type 0) and "File write was completed." was told. Nothing is read or written then.
+TEST(WaveCaptureRecords, WithoutTheHeadersNoRecordIsSaved)
+{
+    CCaptureTestFolder folder;
+    CFakeCaptureRelay relay;
+    relay.m_bRunning = true;
+    relay.m_bStatusFails = true;
+    relay.m_bHeadersFail = true;
+    CWaveCaptureRecords records(relay);
+    records.Open(true);
+    relay.m_calls.clear();
+    std::vector<std::string> messages;
+    EXPECT_FALSE(records.SaveRecord(0, true, folder / "Record1.cap", "830R0412-61110", messages));
+    EXPECT_THAT(messages, ElementsAre(WaveCaptureRecordText::kHeadersNotRead));
+    EXPECT_THAT(relay.m_calls, IsEmpty());
+    EXPECT_THAT(folder.Names(), IsEmpty());
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -315,6 +337,50 @@ TEST(DfrRecords, FailedOrCancelledUploadLeavesNoPairAndKeepsWhatWasThere)
         EXPECT_EQ(ReadCaptureFile(folder / "old.cfg"), "old cfg");
         EXPECT_EQ(ReadCaptureFile(folder / "old.dat"), "old dat");
     }
+}
+
+// Fault mended: an export killed between its renames left the new data beside the old record's configuration,
+// which analysis tools read as one record. Killed at each rename in turn, the folder holds the old pair, the new
+// pair or a lone file; the next export removes what the killed ones left.
+TEST(DfrRecords, AnExportKilledAtAnyRenameNeverLeavesAMixedPair)
+{
+    CCaptureTestFolder folder;
+    const CaptureFileTarget::CComtradePaths paths = CaptureFileTarget::ComtradePaths(folder / "x.cfg");
+    auto save = [&paths]
+    {
+        CFakeCaptureRelay relay = ThreeRecordRelay();
+        CDfrRecords records(relay);
+        std::vector<std::string> messages;
+        ListDfrRecords(records, messages);
+        CCancelAtStep progress;
+        return records.SaveRecord(0, paths, 1, progress, messages);
+    };
+    int nKilled = 0;
+    for (int nRename = 1; nRename < 10; ++nRename)
+    {
+        SCOPED_TRACE("killed at rename " + std::to_string(nRename));
+        std::ofstream(paths.m_strConfiguration, std::ios::binary | std::ios::trunc) << "old cfg";
+        std::ofstream(paths.m_strData, std::ios::binary | std::ios::trunc) << "old dat";
+        const bool bKilled = RenameFaults::RunKilledAtRename(nRename, [&save] { save(); });
+        const bool bCfg = std::filesystem::exists(paths.m_strConfiguration);
+        const bool bDat = std::filesystem::exists(paths.m_strData);
+        const std::string cfg = bCfg ? ReadCaptureFile(paths.m_strConfiguration) : "";
+        const std::string dat = bDat ? ReadCaptureFile(paths.m_strData) : "";
+        if (bCfg && bDat)
+        {
+            EXPECT_EQ(cfg == "old cfg", dat == "old dat")
+                << "a mixed pair: " << cfg.substr(0, 16) << " beside " << dat.substr(0, 16);
+        }
+        if (!bKilled)
+        {
+            EXPECT_THAT(cfg, testing::StartsWith("KZR6100X")) << "a whole export";
+            break;
+        }
+        ++nKilled;
+    }
+    EXPECT_GE(nKilled, 2) << "the pair takes more than one rename";
+    ASSERT_TRUE(save());
+    EXPECT_THAT(folder.Names(), ElementsAre("x.cfg", "x.dat")) << "the killed exports' files are gone";
 }
 
 TEST(DfrRecords, RecorderThatRanIsStartedAtTheEndAndAFailedStartIsTold)

@@ -1,6 +1,8 @@
 #include "quorel/history/model/HistoryFiles.h"
 #include "quorel/shell/QuorelDoc.h"
 
+#include "tests/support/SpecialFiles.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -442,6 +444,22 @@ TEST_F(DocumentFileFixture, SpecialFilesMissingFilesAndFoldersAreRefused)
         EXPECT_THAT(error, testing::HasSubstr(expected)) << path;
         EXPECT_EQ(OperationsText(doc.m_aOperationRecords, false), before) << path;
     }
+}
+
+// Fault mended: a save over a FIFO or a device node put a regular file in its place.
+TEST_F(DocumentFileFixture, ASaveOverASpecialFileIsRefusedAndLeavesIt)
+{
+    CSpecialFiles specials(m_folder, "history", ".flt");
+    for (const CSpecialFiles::CFile& special : specials.Files())
+    {
+        std::string error;
+        EXPECT_FALSE(WriteDocumentFile(doc, kFaultRecords, special.m_strPath, false, Header(), error));
+        EXPECT_EQ(error, special.RefusalText());
+        EXPECT_TRUE(special.Unchanged()) << special.m_strKind;
+    }
+    EXPECT_EQ(size_t(std::distance(std::filesystem::directory_iterator(m_folder), {})), specials.Files().size())
+        << "nothing written beside them";
+    QUOREL_SKIP_WITHOUT_DEVICE(specials);
 }
 
 TEST_F(DocumentFileFixture, AFailedWriteLeavesTheOldFile)

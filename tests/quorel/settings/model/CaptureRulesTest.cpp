@@ -66,7 +66,7 @@ TEST(CaptureRules, RecorderChannelsOneShotAndCycles)
     ASSERT_TRUE(SetCycles(record, false, 300));
     EXPECT_TRUE(SetCycles(record, true, 320)) << "8 x 621 units fit";
     EXPECT_FALSE(SetCycles(record, true, 325)) << "8 x 626 units are over the memory";
-    EXPECT_EQ(CDfrControl(record.m_control).m_wPreTriggerCycles, 320);
+    EXPECT_EQ(uint16_t{CDfrControl(record.m_control).m_wPreTriggerCycles}, 320);
     CDfrControl c = record.m_control;
     c.m_wAnalogChannels = 0x3FF & ~0x200; // nine channels
     c.m_wPreTriggerCycles = c.m_wPostTriggerCycles = 227;
@@ -98,11 +98,12 @@ TEST(CaptureRules, RecorderBitsFollowTheirBoxes)
     SetTrigger(record, *FindBox(DfrBoxes(), 2850), true); // 51P
     SetTrigger(record, *FindBox(DfrBoxes(), 3909), true); // PU Alarm
     SetTrigger(record, *FindBox(DfrBoxes(), 2867), false); // Trip
+    // Members of the packed structure are copied out: the checks take their values by reference.
     const CDfrControl c = record.m_control;
-    EXPECT_EQ(c.m_dwElementTriggers, 1u << 23);
-    EXPECT_EQ(c.m_dwMiscTriggers, 0x8u);
+    EXPECT_EQ(uint32_t{c.m_dwElementTriggers}, 1u << 23);
+    EXPECT_EQ(uint32_t{c.m_dwMiscTriggers}, 0x8u);
     EXPECT_TRUE(SetChannel(record, *FindBox(DfrBoxes(), 2878), true)); // 3V0
-    EXPECT_EQ(CDfrControl(record.m_control).m_wAnalogChannels, 0x17F);
+    EXPECT_EQ(uint16_t{CDfrControl(record.m_control).m_wAnalogChannels}, 0x17F);
 }
 
 struct CaptureRecordTypeCase

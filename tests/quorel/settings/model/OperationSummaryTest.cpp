@@ -1,6 +1,8 @@
 #include "quorel/settings/model/OperationSummary.h"
 #include "quorel/common/HistoryTextHeader.h"
 
+#include "tests/support/SpecialFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -123,6 +125,26 @@ TEST(OperationSummaryTest, FilesThatCannotBeOpenedSaySo)
     ASSERT_TRUE(back.ReadFile(path, error)) << error;
     EXPECT_EQ(back.m_strUnitName, "FEEDER1");
     EXPECT_EQ(back.m_alCounter, Feeder1().m_alCounter);
+}
+
+// Fault mended: a save over a FIFO or a device node put a regular file in its place.
+TEST(OperationSummaryTest, ASaveOverASpecialFileIsRefusedAndLeavesIt)
+{
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "summary-special";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    CSpecialFiles specials(folder.string(), "summary", ".ops");
+    for (const CSpecialFiles::CFile& special : specials.Files())
+    {
+        std::string error;
+        EXPECT_FALSE(Feeder1().WriteFile(special.m_strPath, error)) << special.m_strKind;
+        EXPECT_EQ(error, special.RefusalText());
+        EXPECT_TRUE(special.Unchanged()) << special.m_strKind;
+    }
+    EXPECT_EQ(size_t(std::distance(std::filesystem::directory_iterator(folder), {})), specials.Files().size())
+        << "nothing written beside them";
+    std::filesystem::remove_all(folder);
+    QUOREL_SKIP_WITHOUT_DEVICE(specials);
 }
 
 // A file over the size limit was cut to the limit and read as if whole; it is refused and nothing changes.
