@@ -476,11 +476,11 @@ TEST_F(SettingsFileTest, EverySaveLeavesTheFileReadableByItsOwnerOnly)
         [&] { return source.SaveStreamsToFile(path, {"Alarm Settings"}, false); },
         [&] { return source.SaveStreamsToFile(path, {"Alarm Settings"}, true); },
     };
-    for (size_t n = 0; n < std::size(saves); ++n)
+    for (size_t nSave = 0; nSave < std::size(saves); ++nSave)
     {
         ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
-        EXPECT_EQ(saves[n](), 1) << n;
-        EXPECT_EQ(mode(path), 0600u) << "save " << n << " over a file others could read";
+        EXPECT_EQ(saves[nSave](), 1) << nSave;
+        EXPECT_EQ(mode(path), 0600u) << "save " << nSave << " over a file others could read";
     }
     ::umask(umask);
 }
