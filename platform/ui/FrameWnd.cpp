@@ -1,6 +1,7 @@
 #include "FrameWnd.h"
 
 #include "DialogMnemonics.h"
+#include "IdleUpdate.h"
 #include "MenuBar.h"
 #include "StatusBar.h"
 #include "platform/CmdUI.h"
@@ -13,21 +14,17 @@
 #include <QShortcut>
 #include <QTimer>
 
-namespace
-{
-constexpr int kIdleUpdateMs = 250;
-}
-
 CFrameWnd::CFrameWnd(QWidget* parent) : QMainWindow(parent)
 {
-    auto* idle = new QTimer(this);
-    connect(idle, &QTimer::timeout, this,
-            [this]
-            {
-                if (isVisible())
-                    UpdateStatusBar();
-            });
-    idle->start(kIdleUpdateMs);
+    // Whatever changes what a pane shows (a command, a connection, a plug-in's window) runs in answer to an event,
+    // after which the thread goes idle: the panes are brought up to date then, and nothing wakes the program while
+    // nobody uses it.
+    CallWhenIdle(*this,
+                 [this]
+                 {
+                     if (isVisible())
+                         UpdateStatusBar();
+                 });
     new CDialogMnemonics(*this);
 }
 
@@ -218,6 +215,13 @@ void CFrameWnd::closeEvent(QCloseEvent* event)
     m_bCloseAccepted = false;
     OnClose();
     event->setAccepted(m_bCloseAccepted);
+}
+
+void CFrameWnd::showEvent(QShowEvent* event)
+{
+    // The panes' first paint shows their texts, not the strings they were made with.
+    UpdateStatusBar();
+    QMainWindow::showEvent(event);
 }
 
 void CFrameWnd::resizeEvent(QResizeEvent* event)

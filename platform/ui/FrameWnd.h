@@ -22,7 +22,8 @@ enum ESizeType : int
 };
 
 // The base of the program's frame windows: a menu bar built from a menu resource, an accelerator table, a status
-// bar whose panes are updated when idle, and the routing of commands: a command goes to the targets placed
+// bar whose panes are updated as the window is shown and each time the program goes idle after an event (never by
+// a timer: an idle program is not woken), and the routing of commands: a command goes to the targets placed
 // before the frame (its view, its document), then to the frame's own handlers, then to the targets after it (the
 // application). Enable and check rules run just before a menu opens or a key's command runs, so a disabled
 // command is never carried out. Closing asks OnClose, which may refuse.
@@ -52,7 +53,7 @@ public:
 
     // A command as a key gives it: its rule first; true when it ran.
     bool ExecuteCommand(int nID);
-    // Runs the status panes' update handlers (done by a timer while the program is idle).
+    // Runs the status panes' update handlers (done as the window is shown and whenever the program goes idle).
     void UpdateStatusBar();
     // Asks the window to close once the events already waiting are handled (the system's posted close).
     void PostClose();
@@ -74,6 +75,7 @@ protected:
     const CCommandMapBase* GetCommandMap() const override;
 
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 

@@ -4,6 +4,7 @@
 
 #include "quorel/shell/QuorelDoc.h"
 
+#include "platform/ui/IdleUpdate.h"
 #include "platform/ui/MessageBoxService.h"
 
 #include <QPointer>
@@ -29,6 +30,9 @@ CQuorelView::CQuorelView(CQuorelDoc& doc, QWidget* parent)
     : QWidget(parent), m_doc(doc), m_relayLink(doc), m_poll(doc, *this, *this, *this)
 {
     setObjectName("QuorelView");
+    // Whether a tick has work changes with what the user does (going on or off line, opening or closing a monitor
+    // window, the plug-in's windows included): the timer is started or stopped each time the program goes idle.
+    CallWhenIdle(*this, [this] { UpdatePollClock(); });
 }
 
 CQuorelView::~CQuorelView()
@@ -51,14 +55,34 @@ unsigned CQuorelView::SetTimer(unsigned nTimerId, unsigned nPeriodMs)
         m_pTimer = new QTimer(this);
         connect(m_pTimer, &QTimer::timeout, this, [this] { m_poll.OnTimer(CMonitorPoll::kTimerId); });
     }
-    m_pTimer->start(static_cast<int>(nPeriodMs));
+    // Setting the timer again starts its period again.
+    m_pTimer->stop();
+    m_nPeriodMs = static_cast<int>(nPeriodMs);
+    m_bTimerSet = true;
+    UpdatePollClock();
     return nTimerId;
 }
 
 void CQuorelView::KillTimer(unsigned)
 {
-    if (m_pTimer)
+    m_bTimerSet = false;
+    UpdatePollClock();
+}
+
+void CQuorelView::UpdatePollClock()
+{
+    if (!m_pTimer)
+        return;
+    const bool bRun = m_bTimerSet && m_poll.CanPoll();
+    if (bRun && !m_pTimer->isActive())
+        m_pTimer->start(m_nPeriodMs);
+    else if (!bRun && m_pTimer->isActive())
         m_pTimer->stop();
+}
+
+bool CQuorelView::IsPollClockRunning() const
+{
+    return m_pTimer && m_pTimer->isActive();
 }
 
 void CQuorelView::ShowMessage(const std::string& text)
@@ -200,6 +224,7 @@ void CQuorelView::OpenMonitor(int nDialogId)
                 TakeHosted(pHosted);
             });
     m_hosted.push_back(std::move(hosted));
+    UpdatePollClock();
 }
 
 int CQuorelView::GetMonitorCount() const
@@ -215,9 +240,11 @@ void CQuorelView::RemoveMonitor(QWidget* pWnd)
     std::unique_ptr<CHostedMonitor> taken = TakeHosted(hosted);
     if (taken && taken->m_pWnd)
         QObject::disconnect(taken->m_pWnd, nullptr, this, nullptr);
+    UpdatePollClock();
 }
 
 void CQuorelView::CloseAllMonitors()
 {
     m_poll.CloseAllMonitors();
+    UpdatePollClock();
 }

@@ -75,9 +75,12 @@ public:
     void RemoveMonitor(QWidget* pWnd);
     void CloseAllMonitors();
 
-    // The poll timer: the Force Logical Input transfer stops and starts it again around its relay transfer.
+    // The poll timer: the Force Logical Input transfer stops and starts it again around its relay transfer. Once set,
+    // its clock runs only while a tick can refresh a window (CMonitorPoll::CanPoll): the view starts or stops it
+    // each time the program goes idle.
     void StartPollTimer() { m_poll.StartPollTimer(); }
     void StopPollTimer() { m_poll.StopPollTimer(); }
+    bool IsPollClockRunning() const;
     CMonitorPoll& GetMonitorPoll() { return m_poll; }
     // The link the poll tests (the document's port record unless a test gives another); null restores it.
     void SetPollLink(IPollLink* pLink) { m_pPollLink = pLink ? pLink : &m_relayLink; }
@@ -104,6 +107,8 @@ private:
     // IPollTimer: the timer runs on the view.
     unsigned SetTimer(unsigned nTimerId, unsigned nPeriodMs) override;
     void KillTimer(unsigned nTimerId) override;
+    // Runs the timer's clock while the timer is set and a tick has work; stops it otherwise.
+    void UpdatePollClock();
     // IPollLink: forwarded to the link in use.
     void Open() override { m_pPollLink->Open(); }
     int Test() override { return m_pPollLink->Test(); }
@@ -125,6 +130,8 @@ private:
     CRelayPollLink m_relayLink;
     IPollLink* m_pPollLink = &m_relayLink;
     QTimer* m_pTimer = nullptr;
+    bool m_bTimerSet = false;
+    int m_nPeriodMs = 0;
     QTimer* m_pSettle = nullptr;
     CMonitorPoll m_poll;
 };

@@ -9,6 +9,7 @@
 #include "VyrMaxMinDemandDlg.h"
 #include "VyrPhysicalIODlg.h"
 
+#include "platform/PlugInMonitors.h"
 #include "platform/ui/MessageBoxService.h"
 
 namespace vyr
@@ -30,7 +31,11 @@ private:
 };
 } // namespace
 
-CMonitorManager::CMonitorManager(IVyrMonitorRelay& relay, CVyrRelayState& state) : m_relay(relay), m_state(state) {}
+CMonitorManager::CMonitorManager(IVyrMonitorRelay& relay, CVyrRelayState& state) : m_relay(relay), m_state(state)
+{
+    // The program's poll timer runs only while a window of the list can be refreshed.
+    CPlugInMonitors::Report(m_list.GetCount());
+}
 
 CMonitorManager::~CMonitorManager()
 {
@@ -38,6 +43,7 @@ CMonitorManager::~CMonitorManager()
     for (auto& pWindow : m_apWindow)
         if (pWindow)
             pWindow->DetachManager();
+    CPlugInMonitors::Withdraw();
 }
 
 std::unique_ptr<CVyrMonitorDlg> CMonitorManager::MakeWindow(EKind kind)
@@ -100,6 +106,7 @@ void CMonitorManager::PollNextMonitor()
 void CMonitorManager::AddMonitor(CVyrMonitorDlg* pWindow, int nDialogId)
 {
     m_list.AddMonitor(pWindow, nDialogId);
+    CPlugInMonitors::Report(m_list.GetCount());
 }
 
 CVyrMonitorDlg* CMonitorManager::FindMonitor(int nDialogId) const
@@ -111,6 +118,7 @@ void CMonitorManager::RemoveMonitor(int nDialogId)
 {
     if (!m_list.RemoveMonitor(nDialogId))
         MessageBox(kNotFound, {}, MB_OK);
+    CPlugInMonitors::Report(m_list.GetCount());
 }
 
 void CMonitorManager::OnMonitorClosed(int nDialogId)

@@ -11,9 +11,10 @@ class CVyrRelayState;
 class IVyrMonitorRelay;
 
 // The plug-in's monitor windows: opens each kind once (a kind already open comes to the top), keeps the open ones
-// in the poll list and refreshes one of them per tick of the program's poll timer. A window object is made on the
-// first opening of its kind and kept until the manager goes, which destroys the windows still open without a
-// message. A member of the mode object; user-interface thread only.
+// in the poll list and refreshes one of them per tick of the program's poll timer. The list's size goes to the
+// program (CPlugInMonitors) whenever it changes, so that the timer runs only while a window is listed. A window
+// object is made on the first opening of its kind and kept until the manager goes, which destroys the windows still
+// open without a message. A member of the mode object; user-interface thread only.
 class CMonitorManager
 {
 public:

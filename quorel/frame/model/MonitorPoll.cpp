@@ -2,6 +2,7 @@
 
 #include "MonitorWindow.h"
 
+#include "platform/PlugInMonitors.h"
 #include "quorel/link/LinkInUse.h"
 #include "quorel/records/RelayMode.h"
 #include "quorel/shell/QuorelDoc.h"
@@ -56,6 +57,13 @@ void CMonitorPoll::OnTimer(unsigned nTimerId)
     }
     if (m_bMonitoringEnabled && m_list.GetCount() > 0)
         PollKzrMonitors();
+}
+
+bool CMonitorPoll::CanPoll() const
+{
+    if (m_doc.m_model.m_bOnLine == 0)
+        return false;
+    return m_doc.GetModeObject() ? CPlugInMonitors::AnyOpen() : m_list.GetCount() > 0;
 }
 
 void CMonitorPoll::PollKzrMonitors()

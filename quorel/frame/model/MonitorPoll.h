@@ -44,7 +44,8 @@ public:
 
 // The monitor list and the poll timer of the view: every two seconds, when on line with windows open and the link
 // free, the tick tests the link and refreshes the next window; with a plug-in's mode object the tick goes to the
-// plug-in's own monitor poll instead. A tick never runs while a relay command holds the link (CLinkInUse).
+// plug-in's own monitor poll instead. A tick never runs while a relay command holds the link (CLinkInUse). The view
+// runs the timer set here only while a tick can do something (CanPoll), so that an idle program sleeps.
 class CMonitorPoll
 {
 public:
@@ -74,6 +75,9 @@ public:
 
     // One tick of timer nTimerId.
     void OnTimer(unsigned nTimerId);
+    // Whether a tick could refresh a window now: on line with a window of the list open, or with a plug-in's mode
+    // object, a window open on the plug-in's list (CPlugInMonitors). While it cannot, the view lets its timer rest.
+    bool CanPoll() const;
 
 private:
     void PollKzrMonitors();

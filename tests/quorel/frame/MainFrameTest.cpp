@@ -1,6 +1,8 @@
 #include "quorel/frame/MainFrame.h"
+#include "platform/PlugInMonitors.h"
 #include "platform/ui/Profile.h"
 #include "quorel/frame/FrameApplication.h"
+#include "quorel/frame/QuorelView.h"
 #include "quorel/shell/ProfileKeys.h"
 #include "quorel/shell/QuorelDoc.h"
 #include "resources/quorel/QuorelResources.h"
@@ -13,16 +15,20 @@
 #include "tests/quorel/shell/ScriptedDocumentShell.h"
 #include "tests/support/ui/TempProfileFolder.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 namespace
 {
@@ -79,6 +85,72 @@ public:
         return false;
     }
     int m_nPaints = 0;
+};
+
+// Keeps the text each pane had when it was first drawn.
+class CFirstPaint : public QObject
+{
+public:
+    explicit CFirstPaint(CStatusBar& bar) : m_bar(bar)
+    {
+        for (int i = 1; i < bar.GetCount(); ++i)
+            bar.GetPane(i)->installEventFilter(this);
+    }
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* pane = static_cast<QLabel*>(object);
+        if (event->type() == QEvent::Paint && !m_texts.contains(pane))
+            m_texts[pane] = pane->text().toStdString();
+        return false;
+    }
+    std::string Text(int nIndex) const { return m_texts.value(m_bar.GetPane(nIndex), "(not drawn)"); }
+
+private:
+    CStatusBar& m_bar;
+    QMap<QLabel*, std::string> m_texts;
+};
+
+// What wakes the program while an event loop runs for a while with nothing to do: the timer events delivered
+// (a timer's tick is one) and the times the loop went to sleep and came back.
+class CWakeCounter : public QObject
+{
+public:
+    CWakeCounter() { qApp->installEventFilter(this); }
+    ~CWakeCounter() override { qApp->removeEventFilter(this); }
+
+    // Runs the loop for ms milliseconds; the counts are those of that span.
+    void RunIdle(int ms)
+    {
+        m_nTimerEvents = 0;
+        m_nWakeUps = 0;
+        QEventLoop loop;
+        QTimer end; // its own tick is not counted
+        end.setSingleShot(true);
+        m_pEnd = &end;
+        QObject::connect(&end, &QTimer::timeout, &loop, &QEventLoop::quit);
+        QMetaObject::Connection sleeps = QObject::connect(
+            QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [this] { ++m_nWakeUps; });
+        end.start(ms);
+        loop.exec();
+        QObject::disconnect(sleeps);
+        m_pEnd = nullptr;
+    }
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Timer && object != m_pEnd)
+        {
+            ++m_nTimerEvents;
+            m_receivers.insert(object->metaObject()->className());
+        }
+        return false;
+    }
+
+    int m_nTimerEvents = 0;
+    int m_nWakeUps = 0;
+    std::set<std::string> m_receivers; // the classes the counted timer events went to
+
+private:
+    QTimer* m_pEnd = nullptr;
 };
 
 class MainFrame : public ::testing::Test
@@ -215,23 +287,104 @@ TEST_F(MainFrame, PanesShowTheDocumentOrTheLoadedPlugIn)
     EXPECT_EQ(CMainFrame::PaneText(ID_INDICATOR_NAME, m_doc).size(), 511u);
 }
 
-TEST_F(MainFrame, AnIdleWindowPaintsNothingAndAChangeShowsAtTheNextTick)
+TEST_F(MainFrame, PanesShowTheDocumentFromTheirFirstPaint)
+{
+    m_doc.m_strConnection = "OnLine";
+    m_doc.m_model.m_strCatalog = "730V0412-61110";
+    m_doc.m_strSerial = "123456";
+    m_doc.m_strUnitAddress = "001";
+    m_doc.m_strUnitName = "FEEDER 1";
+    m_doc.m_strFirmware = "V5.41";
+    m_doc.m_model.m_bOnLine = 1;
+    CFirstPaint first(Bar());
+    ShowNormalAt(QRect(0, 0, 1000, 640));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_frame));
+    QApplication::processEvents();
+    const char* texts[] = {"OnLine",       "Cat #   730V0412-61110", "S/N   123456",
+                           "Unit #   001", "Name   FEEDER 1",        "CPU   V5.41"};
+    for (int i = 1; i <= 6; ++i)
+    {
+        EXPECT_EQ(first.Text(i), texts[i - 1]) << "no placeholder is ever drawn";
+    }
+}
+
+TEST_F(MainFrame, AnIdleWindowPaintsNothingAndAChangeShowsOnceItsEventIsHandled)
 {
     m_doc.m_strConnection = "Offline";
     m_doc.m_strSerial = "123456";
     ShowNormalAt(QRect(0, 0, 1000, 640));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_frame));
-    QTest::qWait(600); // the first ticks show the document's texts
     ASSERT_EQ(Bar().GetPane(3)->text().toStdString(), "S/N   123456");
 
+    CWakeCounter wakes;
+    wakes.RunIdle(300); // what showing the window left to do
     CPaintCounter counter(Bar());
-    QTest::qWait(2000); // eight ticks of the idle update
+    wakes.RunIdle(1000);
     EXPECT_EQ(counter.m_nPaints, 0) << "nothing changed, so nothing is drawn again";
 
-    m_doc.m_strSerial = "654321";
-    QTest::qWait(600);
+    // A change comes with an event (a command, a relay's answer): the panes follow once it is handled.
+    QMetaObject::invokeMethod(
+        &m_frame, [this] { m_doc.m_strSerial = "654321"; }, Qt::QueuedConnection);
+    wakes.RunIdle(100);
     EXPECT_EQ(Bar().GetPane(3)->text().toStdString(), "S/N   654321");
     EXPECT_GT(counter.m_nPaints, 0) << "a changed text is drawn";
+}
+
+// The main window with its view, as the program shows it, left alone: nothing wakes it, neither the panes nor the
+// monitor poll, unless a monitor window is open on line.
+TEST_F(MainFrame, AnIdleMainWindowWakesNoTimerUnlessAMonitorIsOpenOnLine)
+{
+    CQuorelView& view = *new CQuorelView(m_doc, &m_frame);
+    m_frame.setCentralWidget(&view);
+    view.OnInitialUpdate();
+    view.SetMonitorFactory([](CQuorelView& parent, int) { return new QWidget(&parent, Qt::Window); });
+    ShowNormalAt(QRect(0, 0, 1000, 640));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_frame));
+    m_doc.m_strConnection = "Offline";
+
+    // A plug-in's listed monitor windows as Vyrpad reports them; kNotReported for a plug-in that does not say.
+    struct CRow
+    {
+        const char* m_pszCase;
+        bool m_bOnLine;
+        bool m_bMode;
+        int m_nKzrMonitors;
+        int m_nPlugInMonitors;
+        bool m_bPolls;
+    };
+    const CRow rows[] = {
+        {"KZR off line", false, false, 0, 0, false},
+        {"KZR on line", true, false, 0, 0, false},
+        {"VYR off line", false, true, 0, 0, false},
+        {"VYR on line", true, true, 0, 0, false},
+        {"KZR off line, a monitor open", false, false, 1, 0, false},
+        {"KZR on line, a monitor open", true, false, 1, 0, true},
+        {"VYR off line, a monitor open", false, true, 0, 1, false},
+        {"VYR on line, a monitor open", true, true, 0, 1, true},
+        {"a plug-in that does not report its monitors, on line", true, true, 0, CPlugInMonitors::kNotReported, true},
+    };
+    CWakeCounter wakes;
+    for (const CRow& row : rows)
+    {
+        SCOPED_TRACE(row.m_pszCase);
+        view.CloseAllMonitors();
+        SetModeObject(row.m_bMode);
+        CPlugInMonitors::Report(row.m_nPlugInMonitors);
+        m_doc.m_model.m_bOnLine = row.m_bOnLine;
+        m_doc.m_strConnection = row.m_bOnLine ? "OnLine" : "Offline";
+        if (row.m_nKzrMonitors > 0)
+            view.OpenMonitor(249);
+        wakes.RunIdle(100); // the change is taken in as the program goes idle
+        ASSERT_EQ(Bar().GetPane(1)->text().toStdString(), m_doc.m_strConnection);
+        EXPECT_EQ(view.IsPollClockRunning(), row.m_bPolls);
+        if (row.m_bPolls || row.m_nKzrMonitors + row.m_nPlugInMonitors > 0)
+            continue;
+        wakes.RunIdle(2200); // longer than a poll period
+        EXPECT_EQ(wakes.m_nTimerEvents, 0) << "timer events went to " << testing::PrintToString(wakes.m_receivers);
+        EXPECT_LE(wakes.m_nWakeUps, 2) << "asleep from the start of the span to its end";
+    }
+    view.CloseAllMonitors();
+    CPlugInMonitors::Withdraw();
 }
 
 TEST_F(MainFrame, CannotBeShrunkBelowItsSmallestSize)

@@ -4,6 +4,8 @@
 #include "vyrpad/monitor/model/MonitorIds.h"
 #include "vyrpad/shell/VyrRelayState.h"
 
+#include "platform/PlugInMonitors.h"
+
 #include "tests/quorel/reports/RecordingPrintSurface.h"
 #include "tests/support/FakeVyrMonitorRelay.h"
 #include "tests/support/ui/DialogDriver.h"
@@ -18,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 // The plug-in's monitor windows opened, polled and closed through their manager, offscreen, on a fake relay.
@@ -104,6 +107,26 @@ TEST_F(VyrMonitorDlgTest, AMonitorOpensOnceShowsTheRelaysValuesAndClosesOnlyThro
     EXPECT_EQ(m_manager.GetWindow(CMonitorManager::kLoadValues), pWindow) << "the same object again";
     EXPECT_THAT(Listed(), ElementsAre(IDD_VYR_DEMAND_VALUES, IDD_VYR_LOAD_VALUES));
     EXPECT_THAT(m_boxes.Texts(), IsEmpty());
+}
+
+// The program's poll timer runs only while a tick can refresh one of the plug-in's windows: it knows how many are
+// listed from the manager.
+TEST_F(VyrMonitorDlgTest, TheProgramIsToldHowManyWindowsAreListed)
+{
+    std::optional<CMonitorManager> manager;
+    manager.emplace(m_relay, m_state);
+    EXPECT_EQ(CPlugInMonitors::Reported(), 0);
+    manager->ShowLoadValues();
+    manager->ShowDemandValues();
+    manager->ShowLoadValues();
+    EXPECT_EQ(CPlugInMonitors::Reported(), 2);
+    manager->GetWindow(CMonitorManager::kLoadValues)->close();
+    EXPECT_EQ(CPlugInMonitors::Reported(), 1);
+    manager->GetWindow(CMonitorManager::kDemandValues)->close();
+    EXPECT_EQ(CPlugInMonitors::Reported(), 0);
+    manager->ShowDemandValues();
+    manager.reset();
+    EXPECT_EQ(CPlugInMonitors::Reported(), CPlugInMonitors::kNotReported) << "no manager, nothing known";
 }
 
 // Mended: the Load Values window was 1276 pixels wide, the third winding's rows lay 25 pixels apart against the

@@ -1,4 +1,5 @@
 #include "quorel/frame/model/MonitorPoll.h"
+#include "platform/PlugInMonitors.h"
 #include "quorel/frame/model/MonitorWindow.h"
 #include "quorel/link/LinkInUse.h"
 #include "quorel/shell/QuorelDoc.h"
@@ -252,5 +253,42 @@ TEST_F(MonitorPoll, StoppedAndStartedAgainThePollKeepsItsPlace)
     fresh.OnTimer(CMonitorPoll::kTimerId);
     EXPECT_THAT(m_log, ElementsAre("set timer 500 2000", "open", "test", "close", "refresh A", "kill timer 500",
                                    "set timer 500 2000", "open", "test", "close", "refresh B"));
+}
+// The view lets its timer rest while a tick could do nothing, so that an idle program is not woken.
+TEST_F(MonitorPoll, ATickHasWorkOnlyOnLineWithAWindowToRefresh)
+{
+    struct CCase
+    {
+        const char* m_pszName;
+        bool m_bOnLine;
+        bool m_bMode;
+        int m_nWindows;       // the program's own
+        int m_nPlugInWindows; // as the plug-in reports them
+        bool m_bCanPoll;
+    };
+    const CCase cases[] = {
+        {"off line", false, false, 1, 0, false},
+        {"on line, no window", true, false, 0, 0, false},
+        {"on line, a window", true, false, 1, 0, true},
+        {"plug-in off line", false, true, 0, 2, false},
+        {"plug-in on line, no window", true, true, 1, 0, false},
+        {"plug-in on line, a window", true, true, 0, 1, true},
+        {"plug-in that does not report, on line", true, true, 0, CPlugInMonitors::kNotReported, true},
+    };
+    for (const CCase& c : cases)
+    {
+        SCOPED_TRACE(c.m_pszName);
+        CMonitorPoll poll{m_doc, m_fake, m_fake, m_fake};
+        poll.StartPollTimer();
+        if (c.m_nWindows > 0)
+            poll.AddMonitor(&m_a, 249);
+        m_doc.ReleaseModeObject();
+        if (c.m_bMode)
+            m_doc.m_pMode = new CFakeRelayMode(m_plugIn);
+        CPlugInMonitors::Report(c.m_nPlugInWindows);
+        m_doc.m_model.m_bOnLine = c.m_bOnLine;
+        EXPECT_EQ(poll.CanPoll(), c.m_bCanPoll);
+    }
+    CPlugInMonitors::Withdraw();
 }
 } // namespace
