@@ -22,8 +22,7 @@ public:
     // The relay could not be asked: another exchange of this computer (another Quorel, a test caller) held the
     // link all the while.
     static constexpr const char* kLinkBusyText =
-        "The relay could not be asked: another relay exchange on this computer is using the link.\n"
-        "Please try again when it has ended.";
+        "Another relay exchange on this computer is using the link.\nPlease try again when it has ended.";
     // The relay answered, but not with an identity that could be read.
     static constexpr const char* kNotIdentifiedText =
         "The relay's identification could not be read.\nPlease check the connection and try again.";

@@ -975,8 +975,9 @@ TEST_F(QuorelAppOnLineTest, ARelayWithDnpFirmwareGoesOnLineWithTheDnpPage)
                               "CPU   V5.99"}));
     EXPECT_EQ(Doc().m_model.m_flags.m_bDnpLevel2, 1);
 
-    m_app->GetView()->resize(1000, 700);
+    Frame().resize(1150, 800);
     Frame().show();
+    QApplication::processEvents();
     ASSERT_TRUE(Frame().ExecuteCommand(ID_SETTINGS_SETTINGS));
     CSettingsSheet& sheet = static_cast<CSettingsSheetWnd*>(m_app->GetView()->GetSettingsSheet())->GetSheet();
     ASSERT_NE(sheet.FindPage(kPageDnpParameters), nullptr) << "the DNP page is in the sheet";
