@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
+#include <map>
+#include <mutex>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -61,6 +63,20 @@ std::string RuntimeFolder()
     ::mkdir(cache.c_str(), 0700);
     return PrivateFolder(cache + "/quorel-locks");
 }
+
+// The waits that ran out of time, by lock name; the program and the libraries it loads share them.
+std::mutex g_timedOutMutex;
+std::map<std::string, unsigned long>& TimedOutCounts()
+{
+    static std::map<std::string, unsigned long> counts;
+    return counts;
+}
+
+void CountTimedOutWait(const std::string& name)
+{
+    std::lock_guard lock(g_timedOutMutex);
+    ++TimedOutCounts()[name];
+}
 } // namespace
 
 CNamedLock::CNamedLock(std::string name) : m_strName(std::move(name)) {}
@@ -116,9 +132,19 @@ bool CNamedLock::Lock(unsigned timeoutMs)
         if (errno != EWOULDBLOCK && errno != EINTR)
             return false;
         if (std::chrono::steady_clock::now() >= deadline)
+        {
+            CountTimedOutWait(m_strName);
             return false;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+}
+
+unsigned long CNamedLock::TimedOutWaits(const std::string& name)
+{
+    std::lock_guard lock(g_timedOutMutex);
+    const auto found = TimedOutCounts().find(name);
+    return found == TimedOutCounts().end() ? 0 : found->second;
 }
 
 void CNamedLock::Unlock()

@@ -25,6 +25,10 @@ public:
 
     // The lock file of a name (the name's unsafe characters replaced by '_').
     static std::string LockFilePath(const std::string& name);
+    // How many waits of this process for a lock of this name ran out of time because someone held it. A caller
+    // that compares the count before and after a call into code it does not see (a loaded library) learns
+    // whether that call found the lock busy.
+    static unsigned long TimedOutWaits(const std::string& name);
 
 private:
     bool OpenFile();

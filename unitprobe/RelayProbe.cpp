@@ -64,6 +64,12 @@ int CRelayProbe::WhoAreYou(CUnitInfo& unit)
     std::memcpy(unit.m_szCatalog, identity.m_szCatalog, sizeof unit.m_szCatalog);
     unit.m_fCpuVersion = identity.m_fCpuVersion;
     unit.m_dwSerialNumber = identity.m_dwSerialNumber;
+    // The other versions come in the same reply: the program decides the DNP 3.0 option on the rear
+    // communication software's version as well.
+    unit.m_fDspVersion = identity.m_fDspVersion;
+    unit.m_fFrontPanelVersion = identity.m_fFrontPanelVersion;
+    unit.m_fRearCommVersion = identity.m_fRearCommVersion;
+    unit.m_nVersionFlags = identity.m_nVersionFlags;
     if (*identity.m_family == ELinkFamily::Vyr)
         return kVyrRelay;
     return std::string_view(unit.m_szCatalog).starts_with(kKzr4300XModel) ? kKzr4300XRelay : kKzrRelay;

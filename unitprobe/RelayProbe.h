@@ -20,7 +20,8 @@ public:
     void CreateMessObj();
     void DeleteMessObj();
 
-    // The relay-type code (ERelayTypeCode); fills the record only when the relay is of a known family.
+    // The relay-type code (ERelayTypeCode); fills the record's catalog number, software versions, version flags
+    // and serial number only when the relay is of a known family.
     int WhoAreYou(CUnitInfo& unit);
 
 private:

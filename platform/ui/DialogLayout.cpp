@@ -94,7 +94,7 @@ public:
         layout->setContentsMargins(0, 0, 0, 0);
         if (bRoot || block.m_nKind == kGroup || block.m_nKind == kFrame)
         {
-            int nX = m_build.X(bRoot ? kMargin : kGapX), nY = m_build.Y(bRoot ? kMargin : kGapY);
+            int nX = m_build.X(bRoot ? block.m_nMargin : kGapX), nY = m_build.Y(bRoot ? block.m_nMargin : kGapY);
             layout->setContentsMargins(nX, nY, nX, nY);
         }
         if (grid)

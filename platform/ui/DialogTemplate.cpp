@@ -49,6 +49,12 @@ CDialogTemplate& CDialogTemplate::DialogSize(int cx, int cy)
     return *this;
 }
 
+CDialogTemplate& CDialogTemplate::Margin(int nMargin)
+{
+    m_pRoot->m_nMargin = nMargin;
+    return *this;
+}
+
 const std::string& CDialogTemplate::GetCaption() const
 {
     return m_strCaption;

@@ -43,6 +43,9 @@ public:
     CDialogTemplate& Caption(const std::string& text);
     // The smallest size of the dialog's client area.
     CDialogTemplate& DialogSize(int cx, int cy);
+    // The margin around the rows, in dialog units (7 unless given): a window that only hosts another dialog takes
+    // none, so that the hosted dialog's own margin is the only one.
+    CDialogTemplate& Margin(int nMargin);
     const std::string& GetCaption() const;
 
     // Starts a new line of controls in the current block.

@@ -57,4 +57,5 @@ struct CDialogTemplate::CBlock
     int m_nID = IDC_STATIC;
     std::string m_strText;
     std::vector<std::vector<std::unique_ptr<CItem>>> m_rows;
+    int m_nMargin = DialogTemplateItems::kMargin; // the root's, around every row
 };

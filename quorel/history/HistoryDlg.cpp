@@ -44,7 +44,8 @@ CHistoryDlg* CHistoryDlg::Of(CHistorySheet* pSheet)
 
 void CHistoryDlg::BuildTemplate(CDialogTemplate& t)
 {
-    t.Caption("History").DialogSize(500, 309);
+    // The sheet fills the window: its own margin is the window's.
+    t.Caption("History").DialogSize(500, 309).Margin(0);
     t.Row().Custom(IDC_STATIC,
                    [this](QWidget* parent)
                    {

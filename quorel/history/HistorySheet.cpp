@@ -101,6 +101,8 @@ int CHistorySheet::GetOpRecUnreported()
 void CHistorySheet::BuildTemplate(CDialogTemplate& t)
 {
     CPropertySheet::BuildTemplate(t);
+    // The narrow margin of a property sheet, so that the 490-unit pages fit the History window's 500 units.
+    t.Margin(4);
     // The buttons in two rows of three, the legend of the tab icons beside them.
     SheetButtonRows(t,
                     {IDC_HISTORY_DOWNLOAD, IDC_HISTORY_UPLOAD, IDC_HISTORY_PRINT, IDC_HISTORY_SAVE, IDC_HISTORY_READ,

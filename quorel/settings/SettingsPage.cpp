@@ -24,13 +24,9 @@ void CSettingsPage::BuildTemplate(CDialogTemplate& t)
     AddFileSourceRow(t);
 }
 
-void CSettingsPage::AddFileSourceRow(CDialogTemplate& t)
+void CSettingsPage::AddFileSourceRow(CDialogTemplate& t, const char* pszLabel)
 {
-    t.Row()
-        .Text(IDC_PAGE_FILE_LABEL, "Data from a File: ")
-        .Text(IDC_PAGE_FILE_NAME, "", SS_LEFT)
-        .Size(256, 21)
-        .Stretch();
+    t.Row().Text(IDC_PAGE_FILE_LABEL, pszLabel).Text(IDC_PAGE_FILE_NAME, "", SS_LEFT).Size(256, 21).Stretch();
 }
 
 void CSettingsPage::ShowFileSource()

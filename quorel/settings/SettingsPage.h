@@ -35,9 +35,13 @@ public:
     bool OnKillActive() override;
 
 protected:
+    // The label before the file name (control 3804): most pages', and the two capture pages'.
+    static constexpr const char* kFileSourceLabel = "Data from a File: ";
+    static constexpr const char* kCaptureFileSourceLabel = "Data read from a File: ";
+
     void BuildTemplate(CDialogTemplate& t) override;
-    // The row "Data from a File: " and the file name, under the page's own controls.
-    void AddFileSourceRow(CDialogTemplate& t);
+    // The row "Data from a File: " (or the page's own label) and the file name, under the page's own controls.
+    void AddFileSourceRow(CDialogTemplate& t, const char* pszLabel = kFileSourceLabel);
     // Shows or hides the file-source row by the group's page state.
     void ShowFileSource();
 

@@ -54,7 +54,7 @@ void CWaveFormCapturePage::BuildTemplate(CDialogTemplate& t)
     t.Row().Stretch();
     t.EndGroup().Stretch();
     t.Row().Stretch();
-    AddFileSourceRow(t);
+    AddFileSourceRow(t, kCaptureFileSourceLabel);
 }
 
 bool CWaveFormCapturePage::OnSetActive()

@@ -71,7 +71,7 @@ void CWaveForm_DFGCapturePage::BuildTemplate(CDialogTemplate& t)
     t.Radio(kOneShotOff, "Off", BS_AUTORADIOBUTTON).Size(30, 12);
     t.EndGroup().Stretch();
     t.Row().Stretch();
-    AddFileSourceRow(t);
+    AddFileSourceRow(t, kCaptureFileSourceLabel);
 }
 
 bool CWaveForm_DFGCapturePage::OnSetActive()

@@ -136,6 +136,25 @@ TEST_F(UnitprobeTest, ACatalogNumberTypedAsTheProgramShowsItIsTheRelays)
         EXPECT_FALSE(CUnitDataSets::RelayCatalog(text).has_value()) << text;
 }
 
+// Mended: only the CPU version reached the unit record, so a relay on line never had the rear communication
+// software that the DNP 3.0 option asks for. Every version of the reply is filled.
+TEST_F(UnitprobeTest, EveryVersionOfTheAnswerIsFilled)
+{
+    m_unit.m_nVersionFlags = 3; // an earlier relay's
+    EXPECT_EQ(Ask(ELinkFamily::Kzr,
+                  [](CRelaySim& sim)
+                  {
+                      ChangeIdentity(sim, [](CUnitDataSets::CIdentity& id)
+                                     { CUnitDataSets::SetFirmware(id, *CUnitDataSets::FirmwareHundredths("5.99")); });
+                  }),
+              kKzrRelay);
+    EXPECT_FLOAT_EQ(m_unit.m_fCpuVersion, 5.99f);
+    EXPECT_FLOAT_EQ(m_unit.m_fRearCommVersion, 6.0f);
+    EXPECT_FLOAT_EQ(m_unit.m_fDspVersion, 1.2f);
+    EXPECT_FLOAT_EQ(m_unit.m_fFrontPanelVersion, 1.0f);
+    EXPECT_EQ(m_unit.m_nVersionFlags, 0);
+}
+
 TEST_F(UnitprobeTest, NoAnswerIsNoRelay)
 {
     EXPECT_EQ(Ask(ELinkFamily::Kzr, [](CRelaySim&) {}), kNoRelayAnswered);

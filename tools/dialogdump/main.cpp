@@ -1,7 +1,9 @@
-// dialogdump: prints every dialog of the dialog registry as JSON lines, each dialog (template id, caption, size in
-// dialog units, font) followed by its controls (id, kind, text, place and size in dialog units, style flags).
+// dialogdump: prints every dialog template of the dialog registry as JSON lines, each dialog (template id,
+// caption, size in dialog units, font) followed by its controls (id, kind, text, place and size in dialog units,
+// style flags). Windows built in code without a template (the progress window) are swept by the tests but are
+// not templates, and are not printed.
 //
-//     dialogdump          every dialog
+//     dialogdump          every dialog template
 //     dialogdump 145      the dialog of template 145
 //     dialogdump Vyrpad:151   the plug-in's dialog of template 151 (a deliverable's own ids)
 //
@@ -65,7 +67,8 @@ int main(int argc, char** argv)
         }
         char* end = nullptr;
         const long nTemplate = std::strtol(id, &end, 10);
-        const CDialogRow* row = (end && *end == '\0' && end != id) ? FindDialogRow(int(nTemplate), module) : nullptr;
+        const bool bNumber = end && *end == '\0' && end != id && nTemplate > 0;
+        const CDialogRow* row = bNumber ? FindDialogRow(int(nTemplate), module) : nullptr;
         if (!row)
         {
             std::fprintf(stderr, "dialogdump: no dialog with template id %s\n", argv[1]);
@@ -75,7 +78,8 @@ int main(int argc, char** argv)
     }
     else
         for (const CDialogRow& row : DialogRegistry())
-            rows.push_back(&row);
+            if (row.m_nTemplate != 0)
+                rows.push_back(&row);
 
     for (const CDialogRow* row : rows)
         Dump(*row);

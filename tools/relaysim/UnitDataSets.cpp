@@ -66,6 +66,31 @@ std::optional<std::string> CUnitDataSets::RelayCatalog(const std::string& text)
     return catalog;
 }
 
+std::optional<uint16_t> CUnitDataSets::FirmwareHundredths(const std::string& text)
+{
+    constexpr unsigned kHighest = 2540; // the rear communication board reports tenths up to 25.4
+    const size_t nPoint = text.find('.');
+    const std::string whole = text.substr(0, nPoint);
+    const std::string decimals = nPoint == std::string::npos ? std::string() : text.substr(nPoint + 1);
+    const auto digits = [](const std::string& part)
+    { return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; }); };
+    if (whole.empty() || whole.size() > 2 || !digits(whole) || decimals.size() > 2 || !digits(decimals) ||
+        (nPoint != std::string::npos && decimals.empty()))
+        return std::nullopt;
+    unsigned hundredths = unsigned(std::stoul(whole)) * 100;
+    if (!decimals.empty())
+        hundredths += unsigned(std::stoul(decimals)) * (decimals.size() == 1 ? 10 : 1);
+    if (hundredths == 0 || hundredths > kHighest)
+        return std::nullopt;
+    return uint16_t(hundredths);
+}
+
+void CUnitDataSets::SetFirmware(CIdentity& identity, uint16_t nHundredths)
+{
+    identity.m_nCpuVersion = nHundredths;
+    identity.m_nRearCommVersion = uint8_t((nHundredths + 9) / 10);
+}
+
 CUnitDataSets::CUnitDataSets(ELinkFamily family) : m_identity(DefaultIdentity(family))
 {
     m_clock.m_nYear = 3;

@@ -53,6 +53,12 @@ public:
     // letters, at most 15) or the form the program shows, with a dash after the eighth character, which the relay
     // does not hold (it would end the number there). None for a text no relay could hold.
     static std::optional<std::string> RelayCatalog(const std::string& text);
+    // The software version a user gives the relay, "5.99" or "6": its hundredths, from 0.01 to 25.40 with at most
+    // two decimals. None for anything else.
+    static std::optional<uint16_t> FirmwareHundredths(const std::string& text);
+    // The identity with this CPU software version; the rear communication software, which reports tenths, reports
+    // the same version rounded up to a tenth (the DNP 3.0 option asks both for 5.99 or later).
+    static void SetFirmware(CIdentity& identity, uint16_t nHundredths);
 
     CIdentity Identity() const;
     void SetIdentity(const CIdentity& identity);

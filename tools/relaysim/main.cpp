@@ -1,5 +1,5 @@
 // relaysim: a simulated relay on a pseudo-terminal, for trying the program and the test caller by hand.
-//   relaysim [--family kzr|vyr] [--unit ADDRESS] [--password TEXT] [--catalog TEXT]
+//   relaysim [--family kzr|vyr] [--unit ADDRESS] [--password TEXT] [--catalog TEXT] [--firmware VERSION]
 //            [--active-group primary|alternate1|alternate2] [--fault NAME [--count N] [--every] [--delay MS]]...
 //            [--modem connect|busy|no-carrier|silent] [--help]
 // Prints "PORT <device>" once the line is ready and answers until it is interrupted (SIGINT, SIGTERM): memory
@@ -11,7 +11,9 @@
 // forcing and status, history, waveform capture, load profile and differential curves. Each --fault switches
 // on one fault of the relay's fault table; the options after it shape that fault. --catalog gives the relay the
 // catalog number it reports (a VYR "831T..." has three windings; typed as the program shows it, "830R0412-61110",
-// or as the relay holds it, "830R041261110"), --active-group the VYR settings group it runs on.
+// or as the relay holds it, "830R041261110"), --firmware the software version it reports (5.40 for a KZR relay
+// and 2.40 for a VYR relay unless given; 5.99 or later with a DNP catalog number opens the DNP 3.0 windows),
+// --active-group the VYR settings group it runs on.
 // --modem puts a dial-up modem in front of the relay: the printed port is then the modem's, which takes AT
 // commands and answers a dial as asked (CONNECT 9600, BUSY, NO CARRIER or nothing) before passing frames on.
 
@@ -41,6 +43,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -62,9 +65,11 @@ void PrintUsage(std::FILE* out)
 {
     std::fprintf(out,
                  "usage: relaysim [--family kzr|vyr] [--unit ADDRESS(hex)] [--password TEXT] [--catalog TEXT]\n"
-                 "                [--active-group primary|alternate1|alternate2]\n"
+                 "                [--firmware VERSION] [--active-group primary|alternate1|alternate2]\n"
                  "                [--fault NAME [--count N] [--every] [--delay MS]]...\n"
                  "                [--modem connect|busy|no-carrier|silent] [--help]\n"
+                 "  --firmware VERSION  the software version the relay reports, 0.01 to 25.40 (default 5.40 for\n"
+                 "              kzr, 2.40 for vyr); its rear communication software reports it too, to a tenth\n"
                  "  --fault NAME  commit a fault on purpose; the options after it shape that fault:\n"
                  "    --count N   spoil only the first N events (default: every event while the relay runs)\n"
                  "    --every     spoil one event in every exchange, counted anew from each command frame\n"
@@ -101,6 +106,7 @@ int main(int argc, char** argv)
     int unit = 1;
     std::string password = "    ";
     std::string catalog;
+    std::optional<uint16_t> firmware;
     int activeGroup = 8;
     std::vector<CRelaySim::CFault> faults;
     bool bModem = false;
@@ -133,6 +139,8 @@ int main(int argc, char** argv)
             password = value;
         else if (arg == "--catalog" && CUnitDataSets::RelayCatalog(value))
             catalog = *CUnitDataSets::RelayCatalog(value);
+        else if (arg == "--firmware" && CUnitDataSets::FirmwareHundredths(value))
+            firmware = CUnitDataSets::FirmwareHundredths(value);
         else if (arg == "--active-group" && (value == "primary" || value == "alternate1" || value == "alternate2"))
             activeGroup = value == "primary" ? 8 : value == "alternate1" ? 9 : 10;
         else if (arg == "--modem" && CModemFront::AnswerByName(value, modemAnswer))
@@ -158,12 +166,12 @@ int main(int argc, char** argv)
     sim.SetLogLimits(CRelaySim::kStandAloneLogFrames, CRelaySim::kStandAloneTextBytes);
     sim.SetPassword(password);
     std::shared_ptr<CUnitDataSets> unitData = CUnitDataSets::Install(sim);
+    CUnitDataSets::CIdentity identity = unitData->Identity();
     if (!catalog.empty())
-    {
-        CUnitDataSets::CIdentity identity = unitData->Identity();
         identity.m_strCatalog = catalog;
-        unitData->SetIdentity(identity);
-    }
+    if (firmware)
+        CUnitDataSets::SetFirmware(identity, *firmware);
+    unitData->SetIdentity(identity);
     CLogicBlockDataSets::Install(sim);
     CPortDataSets::Install(sim);
     CSettingsDataSets::Install(sim);

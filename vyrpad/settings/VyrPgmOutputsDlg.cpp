@@ -46,6 +46,8 @@ void CVyrLogicalOutputsPane::Create(QWidget* parent)
 void CVyrLogicalOutputsPane::BuildTemplate(CDialogTemplate& t)
 {
     t.DialogSize(68, CMapGridLayout::ContentHeight(CVyrPgmOutputsMap::kRows));
+    // The sample lends the rows its font and is hidden once they have it.
+    t.Text(IDC_VYR_LOGICAL_OUTPUT_SAMPLE, "Sample").At(4, CMapGridLayout::kRowTop + 2, 44, 10);
     const unsigned nStyle = SS_LEFT | SS_SUNKEN | (m_bClickable ? SS_NOTIFY : 0u);
     for (int nRow = 0; nRow < CVyrPgmOutputsMap::kRows; ++nRow)
         t.Text(IDC_VYR_LOGICAL_OUTPUT_FIRST + nRow, "----", nStyle)
@@ -55,6 +57,13 @@ void CVyrLogicalOutputsPane::BuildTemplate(CDialogTemplate& t)
 bool CVyrLogicalOutputsPane::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    if (QWidget* sample = GetDlgItem(IDC_VYR_LOGICAL_OUTPUT_SAMPLE))
+    {
+        for (int nRow = 0; nRow < CVyrPgmOutputsMap::kRows; ++nRow)
+            if (QWidget* row = GetDlgItem(IDC_VYR_LOGICAL_OUTPUT_FIRST + nRow))
+                row->setFont(sample->font());
+        sample->hide();
+    }
     ShowTexts();
     return true;
 }

@@ -1,6 +1,8 @@
 #include "ConnectSequence.h"
 
+#include "platform/NamedLock.h"
 #include "platform/ResourceModule.h"
+#include "protocol/link/MessObj.h"
 #include "resources/quorel/Resource.h"
 
 #include "quorel/link/LinkSlots.h"
@@ -83,15 +85,37 @@ void CConnectSequence::ReadUnitName()
     }
 }
 
+namespace
+{
+// What a relay says of itself when asked: the unit record with the answer's members cleared, so that nothing of
+// an earlier relay can pass for this one's.
+CUnitInfo UnaskedUnit(const CUnitInfo& kept)
+{
+    CUnitInfo unit;
+    unit.Copy(kept);
+    std::memset(unit.m_szCatalog, 0, sizeof unit.m_szCatalog);
+    unit.m_fCpuVersion = unit.m_fDspVersion = unit.m_fFrontPanelVersion = unit.m_fRearCommVersion = 0.0f;
+    unit.m_dwSerialNumber = 0;
+    unit.m_nVersionFlags = 0;
+    return unit;
+}
+} // namespace
+
 CConnectSequence::CResult CConnectSequence::Identify(bool bCatalogRule)
 {
     CResult result;
     std::string loaderMessage;
-    int nCode = IdentifyRelayType(m_doc.m_unitInfo, m_doc.m_commPort, &loaderMessage);
-    const std::string catalog(m_doc.m_unitInfo.m_szCatalog,
-                              strnlen(m_doc.m_unitInfo.m_szCatalog, sizeof(m_doc.m_unitInfo.m_szCatalog)));
+    CUnitInfo unit = UnaskedUnit(m_doc.m_unitInfo);
+    // The probe's exchanges wait for the machine-wide link lock like every other: a wait that ran out during
+    // the identification means another exchange of this computer held the link.
+    const unsigned long nBusyBefore = CNamedLock::TimedOutWaits(CMessObj::kLockName);
+    int nCode = IdentifyRelayType(unit, m_doc.m_commPort, &loaderMessage);
+    const bool bLinkBusy = CNamedLock::TimedOutWaits(CMessObj::kLockName) != nBusyBefore;
+    const std::string catalog(unit.m_szCatalog, strnlen(unit.m_szCatalog, sizeof(unit.m_szCatalog)));
     // Only a relay that answered has a catalog number to judge: no answer stays "no relay".
-    if (bCatalogRule && nCode != kNoRelayAnswered && nCode < kLmoxAsciiRelay && catalog.size() <= kShortCatalog)
+    const bool bAnswered = nCode != kNoRelayAnswered && nCode != kIdentifyFailed && nCode != kIdentifyCancelled;
+    const bool bShortCatalog = bCatalogRule && bAnswered && nCode < kLmoxAsciiRelay && catalog.size() <= kShortCatalog;
+    if (bShortCatalog)
         nCode = kIdentifyFailed;
     result.m_nCode = nCode;
 
@@ -101,17 +125,22 @@ CConnectSequence::CResult CConnectSequence::Identify(bool bCatalogRule)
         Restore();
         if (nCode == kIdentifyCancelled)
             result.m_strMessage = kCancelledText;
+        else if (bLinkBusy)
+            result.m_strMessage = kLinkBusyText;
         else if (nCode == kNoRelayAnswered)
         {
             result.m_strLoaderMessage = loaderMessage;
             result.m_strMessage = LoadString(IDS_UNIT_NOT_CONNECTED);
         }
+        else if (!bShortCatalog && catalog.empty())
+            result.m_strMessage = kNotIdentifiedText;
         else if (catalog.find("727") == std::string::npos)
             result.m_strMessage = kCatalogTextStart + catalog;
         CloseRelayLink(bRemote);
         return result;
     }
 
+    m_doc.m_unitInfo.Copy(unit);
     // A new connection: nothing remembered from the last one is carried over.
     m_doc.ForgetPassword();
     if (nCode == kKzrRelay || nCode == kKzr4300XRelay)

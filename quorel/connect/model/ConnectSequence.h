@@ -16,8 +16,16 @@ public:
     // "Open CommPort Failed. Please check the CommPort settings." (string IDS_OPEN_COMM_PORT_FAILED).
     static std::string OpenFailedText();
     static constexpr const char* kCancelledText = "Operation Cancelled";
+    // A catalog number read from the relay that is too short; the text is followed by that number.
     static constexpr const char* kCatalogTextStart =
         "Check your Cat#, It should be 13 char long,\n with a format: X30XXXXX-Xxxxx\n Your cat# is ";
+    // The relay could not be asked: another exchange of this computer (another Quorel, a test caller) held the
+    // link all the while.
+    static constexpr const char* kLinkBusyText =
+        "Another relay exchange on this computer is using the link.\nPlease try again when it has ended.";
+    // The relay answered, but not with an identity that could be read.
+    static constexpr const char* kNotIdentifiedText =
+        "The relay's identification could not be read.\nPlease check the connection and try again.";
     // A catalog text of this many characters or fewer is no usable catalog number.
     static constexpr size_t kShortCatalog = 13;
 
@@ -46,7 +54,8 @@ public:
 
     // Identifies the relay on the open port and takes it on line. bCatalogRule: Comm Port Setup refuses a
     // catalog text of 13 characters or fewer. The link is closed at the end except for an LMOX relay, whose
-    // plug-in keeps the port.
+    // plug-in keeps the port. What the relay says of itself reaches the document's unit record only when it goes
+    // on line; a failure says what failed and names no catalog number but the one this relay just gave.
     CResult Identify(bool bCatalogRule);
 
     // The code-operated-switch path was left without a connection: hang up the switch and close the port.

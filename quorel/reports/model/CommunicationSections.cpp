@@ -39,31 +39,27 @@ struct CCommRearPorts
     std::initializer_list<ECommRearLine> m_lines;
 };
 
-// "%d" of each 32-bit transport value, in report order.
+// The transport values in report order, each printed as the UCA page shows it: the times and the ES interval
+// are unsigned and reach 4294967295, the sizes and counts are signed.
 struct CUcaNumberLine
 {
     EReportString m_eLabel;
-    int64_t (*m_fnValue)(const CUCASettingsData&);
+    UcaFields::EUcaValueField m_eField;
 };
-template <auto pMember> int64_t UcaNumberOf(const CUCASettingsData& data)
-{
-    // The relay's values are printed as the signed numbers it keeps.
-    return static_cast<int32_t>(data.*pMember);
-}
 constexpr CUcaNumberLine kUcaNumberLines[] = {
-    {IDS_RPT_UCA_ES_INTERVAL, UcaNumberOf<&CUCASettingsData::m_dwEsInterval>},
-    {IDS_RPT_UCA_TP_ACK_TIME, UcaNumberOf<&CUCASettingsData::m_dwAckTime>},
-    {IDS_RPT_UCA_CLNP_LIFETIME, UcaNumberOf<&CUCASettingsData::m_dwClnpLifetime>},
-    {IDS_RPT_UCA_TP_INACTIVITY, UcaNumberOf<&CUCASettingsData::m_dwInactivityTime>},
-    {IDS_RPT_UCA_TP_TRANSIT_DELAY, UcaNumberOf<&CUCASettingsData::m_dwTransitDelay>},
-    {IDS_RPT_UCA_TP_MAX_RETRANS, UcaNumberOf<&CUCASettingsData::m_nMaxRetrans>},
-    {IDS_RPT_UCA_TP_MAX_PDU, UcaNumberOf<&CUCASettingsData::m_nMaxPduSize>},
-    {IDS_RPT_UCA_TP_MAX_SDU, UcaNumberOf<&CUCASettingsData::m_nMaxSduSize>},
-    {IDS_RPT_UCA_TP_MAX_CREDIT, UcaNumberOf<&CUCASettingsData::m_nMaxCredit>},
-    {IDS_RPT_UCA_MAX_INPUT_QUEUE, UcaNumberOf<&CUCASettingsData::m_nMaxInQueue>},
-    {IDS_RPT_UCA_MAX_OUTPUT_QUEUE, UcaNumberOf<&CUCASettingsData::m_nMaxOutQueue>},
-    {IDS_RPT_UCA_MAX_CONNECTIONS, UcaNumberOf<&CUCASettingsData::m_nMaxConnections>},
-    {IDS_RPT_UCA_BUFFER_POOL_SIZE, UcaNumberOf<&CUCASettingsData::m_nBufferPoolSize>},
+    {IDS_RPT_UCA_ES_INTERVAL, UcaFields::kEsInterval},
+    {IDS_RPT_UCA_TP_ACK_TIME, UcaFields::kAckTime},
+    {IDS_RPT_UCA_CLNP_LIFETIME, UcaFields::kClnpLifetime},
+    {IDS_RPT_UCA_TP_INACTIVITY, UcaFields::kInactivityTime},
+    {IDS_RPT_UCA_TP_TRANSIT_DELAY, UcaFields::kTransitDelay},
+    {IDS_RPT_UCA_TP_MAX_RETRANS, UcaFields::kMaxRetrans},
+    {IDS_RPT_UCA_TP_MAX_PDU, UcaFields::kMaxPduSize},
+    {IDS_RPT_UCA_TP_MAX_SDU, UcaFields::kMaxSduSize},
+    {IDS_RPT_UCA_TP_MAX_CREDIT, UcaFields::kMaxCredit},
+    {IDS_RPT_UCA_MAX_INPUT_QUEUE, UcaFields::kMaxInQueue},
+    {IDS_RPT_UCA_MAX_OUTPUT_QUEUE, UcaFields::kMaxOutQueue},
+    {IDS_RPT_UCA_MAX_CONNECTIONS, UcaFields::kMaxConnections},
+    {IDS_RPT_UCA_BUFFER_POOL_SIZE, UcaFields::kBufferPoolSize},
 };
 
 // The authentication value is a password: the report shows this whatever is stored.
@@ -162,9 +158,9 @@ void CSettingsReport::AddUcaCommunications()
 
     BeginSection(kSectionUcaCommunications);
     m_pCurrentPage->AddSettingLine(UcaFields::ApTitleText(data), IDS_RPT_UCA_AP_TITLE);
-    m_pCurrentPage->AddSettingLine(FormatReportText("%d", data.m_nAeQualifier), IDS_RPT_UCA_AE_QUALIFIER);
+    m_pCurrentPage->AddSettingLine(UcaFields::FieldText(data, UcaFields::kAeQualifier), IDS_RPT_UCA_AE_QUALIFIER);
     m_pCurrentPage->AddSettingLine(kUcaHiddenAuthentication, IDS_RPT_UCA_AUTHENTICATION);
-    m_pCurrentPage->AddSettingLine(FormatReportText("%d", data.m_nMechanismName), IDS_RPT_UCA_MECHANISM);
+    m_pCurrentPage->AddSettingLine(UcaFields::FieldText(data, UcaFields::kMechanismName), IDS_RPT_UCA_MECHANISM);
     m_pCurrentPage->AddSettingLine(selector(data.m_awPSelector), IDS_RPT_UCA_P_SELECTOR);
     m_pCurrentPage->AddSettingLine(selector(data.m_awSSelector), IDS_RPT_UCA_S_SELECTOR);
     m_pCurrentPage->AddSettingLine(selector(data.m_awTsapId), IDS_RPT_UCA_TSAP);
@@ -173,8 +169,7 @@ void CSettingsReport::AddUcaCommunications()
     m_pCurrentPage->AddSettingLine(address(data.m_abGooseInAddress), IDS_RPT_UCA_GOOSE_IN);
     m_pCurrentPage->AddSettingLine(address(data.m_abGooseOutAddress), IDS_RPT_UCA_GOOSE_OUT);
     for (const CUcaNumberLine& line : kUcaNumberLines)
-        m_pCurrentPage->AddSettingLine(FormatReportText("%lld", static_cast<long long>(line.m_fnValue(data))),
-                                       line.m_eLabel);
+        m_pCurrentPage->AddSettingLine(UcaFields::FieldText(data, line.m_eField), line.m_eLabel);
     m_pCurrentPage->AddSettingLine(FormatReportText("%d %d %d %d", data.m_abIpAddress[0], data.m_abIpAddress[1],
                                                     data.m_abIpAddress[2], data.m_abIpAddress[3]),
                                    IDS_RPT_UCA_IP_ADDRESS);

@@ -20,26 +20,27 @@ template <auto pMember> void* Place(CUCASettingsData& data)
 using D = CUCASettingsData;
 // The prompts are strings 204 to 227 of the program's table.
 constexpr CUcaField kUcaFields[] = {
-    {3867, "AE Qualifier", "AE Qualifier", kSigned, kCheckSigned32, Place<&D::m_nAeQualifier>},
-    {3868, "Mechanism Name", "Mechanism Name", kUnsigned, kCheckUnsigned32, Place<&D::m_nMechanismName>},
+    {kAeQualifier, "AE Qualifier", "AE Qualifier", kSigned, kCheckSigned32, Place<&D::m_nAeQualifier>},
+    {kMechanismName, "Mechanism Name", "Mechanism Name", kUnsigned, kCheckUnsigned32, Place<&D::m_nMechanismName>},
     {3890, "Authentication", "Authentication Name", kAuthentication, kCheckText20, Place<&D::m_szAuthentication>},
     {3869, "P-Selector", "Local P - Selector", kSelector, kCheckHexBytes12, Place<&D::m_awPSelector>},
     {3872, "S-Selector", "Local S - Selector", kSelector, kCheckHexBytes12, Place<&D::m_awSSelector>},
     {3873, "TSAP ID", "Local  TSAP", kSelector, kCheckHexBytes12, Place<&D::m_awTsapId>},
     {3874, "NSAP", "Local NSAP", kSelector, kCheckHexBytes12, Place<&D::m_awNsap>},
-    {3875, "ES Interval", "ES Interval", kUnsigned, kCheckUnsigned32, Place<&D::m_dwEsInterval>},
-    {3876, "CLNP Lifetime", "CLNP Lifetime", kUnsigned, kCheckUnsigned32, Place<&D::m_dwClnpLifetime>},
-    {3877, "Ack Time", "TP Ack Time", kUnsigned, kCheckUnsigned32, Place<&D::m_dwAckTime>},
-    {3878, "Inactivity Time", "TP Inactivity Time", kUnsigned, kCheckUnsigned32, Place<&D::m_dwInactivityTime>},
-    {3879, "Transit Delay", "TP Transit Delay", kUnsigned, kCheckUnsigned32, Place<&D::m_dwTransitDelay>},
-    {3880, "Max Retrans", "TP MAX Retrans", kSigned, kCheckSigned32, Place<&D::m_nMaxRetrans>},
-    {3881, "Max PDU Size", "TP MAX PDU Size", kSigned, kCheckSigned32, Place<&D::m_nMaxPduSize>},
-    {3882, "Max SDU Size", "TP MAX SDU Size", kSigned, kCheckSigned32, Place<&D::m_nMaxSduSize>},
-    {3883, "Max Credit", "TP MAX Credit", kSigned, kCheckSigned32, Place<&D::m_nMaxCredit>},
-    {3884, "Max I/P Queue Size", "MAX Input Queue Size", kSigned, kCheckSigned32, Place<&D::m_nMaxInQueue>},
-    {3885, "Max O/P Queue Size", "MAX Output Queue Size", kSigned, kCheckSigned32, Place<&D::m_nMaxOutQueue>},
-    {3886, "Max  Connections", "MAX Connections", kSigned, kCheckSigned32, Place<&D::m_nMaxConnections>},
-    {3887, "Buffer Pool Size", "Buffer Pool Size", kSigned, kCheckSigned32, Place<&D::m_nBufferPoolSize>},
+    {kEsInterval, "ES Interval", "ES Interval", kUnsigned, kCheckUnsigned32, Place<&D::m_dwEsInterval>},
+    {kClnpLifetime, "CLNP Lifetime", "CLNP Lifetime", kUnsigned, kCheckUnsigned32, Place<&D::m_dwClnpLifetime>},
+    {kAckTime, "Ack Time", "TP Ack Time", kUnsigned, kCheckUnsigned32, Place<&D::m_dwAckTime>},
+    {kInactivityTime, "Inactivity Time", "TP Inactivity Time", kUnsigned, kCheckUnsigned32,
+     Place<&D::m_dwInactivityTime>},
+    {kTransitDelay, "Transit Delay", "TP Transit Delay", kUnsigned, kCheckUnsigned32, Place<&D::m_dwTransitDelay>},
+    {kMaxRetrans, "Max Retrans", "TP MAX Retrans", kSigned, kCheckSigned32, Place<&D::m_nMaxRetrans>},
+    {kMaxPduSize, "Max PDU Size", "TP MAX PDU Size", kSigned, kCheckSigned32, Place<&D::m_nMaxPduSize>},
+    {kMaxSduSize, "Max SDU Size", "TP MAX SDU Size", kSigned, kCheckSigned32, Place<&D::m_nMaxSduSize>},
+    {kMaxCredit, "Max Credit", "TP MAX Credit", kSigned, kCheckSigned32, Place<&D::m_nMaxCredit>},
+    {kMaxInQueue, "Max I/P Queue Size", "MAX Input Queue Size", kSigned, kCheckSigned32, Place<&D::m_nMaxInQueue>},
+    {kMaxOutQueue, "Max O/P Queue Size", "MAX Output Queue Size", kSigned, kCheckSigned32, Place<&D::m_nMaxOutQueue>},
+    {kMaxConnections, "Max  Connections", "MAX Connections", kSigned, kCheckSigned32, Place<&D::m_nMaxConnections>},
+    {kBufferPoolSize, "Buffer Pool Size", "Buffer Pool Size", kSigned, kCheckSigned32, Place<&D::m_nBufferPoolSize>},
     {3888, "In Address", "GOOSE In Address", kGoose, kCheckHexBytes6, Place<&D::m_abGooseInAddress>},
     {3889, "Out  Address", "GOOSE Out Address", kGoose, kCheckHexBytes6, Place<&D::m_abGooseOutAddress>},
 };
@@ -144,6 +145,13 @@ std::string FieldText(CUCASettingsData& data, const CUcaField& field)
         return HexByteList(GooseOf(data, field).first(6));
     }
     return {};
+}
+
+std::string FieldText(const CUCASettingsData& data, int nControl)
+{
+    const CUcaField* field = FindField(nControl);
+    CUCASettingsData copy = data;
+    return field ? FieldText(copy, *field) : std::string();
 }
 
 std::optional<std::vector<uint8_t>> ParseHexBytes(const std::string& text)

@@ -20,6 +20,25 @@ constexpr int kMacAddress = 3841;
 constexpr int kIpAddress = 3866;
 constexpr int kFirstIecField = 3860; // six empty, disabled edits: 3860 to 3865
 constexpr int kIecFields = 6;
+// The value fields the settings report prints as the page shows them.
+enum EUcaValueField : int
+{
+    kAeQualifier = 3867,
+    kMechanismName = 3868,
+    kEsInterval = 3875,
+    kClnpLifetime = 3876,
+    kAckTime = 3877,
+    kInactivityTime = 3878,
+    kTransitDelay = 3879,
+    kMaxRetrans = 3880,
+    kMaxPduSize = 3881,
+    kMaxSduSize = 3882,
+    kMaxCredit = 3883,
+    kMaxInQueue = 3884,
+    kMaxOutQueue = 3885,
+    kMaxConnections = 3886,
+    kBufferPoolSize = 3887,
+};
 constexpr int kSelectorShown = 10; // a selector list shows at most ten entries
 constexpr uint16_t kSelectorEnd = 256;
 
@@ -56,6 +75,8 @@ std::string ApTitleText(const CUCASettingsData& data);
 std::string MacAddressText(const CUCASettingsData& data);
 // The text a field shows.
 std::string FieldText(CUCASettingsData& data, const CUcaField& field);
+// The text the field of a control shows; empty for a control that is no value field.
+std::string FieldText(const CUCASettingsData& data, int nControl);
 // One '*' per character of the authentication value (at most 20).
 std::string MaskedAuthentication(const CUCASettingsData& data);
 

@@ -4,6 +4,7 @@
 #include "quorel/app/OleStandIn.h"
 #include "quorel/app/ProfilePortDevices.h"
 #include "quorel/app/RecentFileList.h"
+#include "quorel/connect/CommPortSetupDlg.h"
 #include "quorel/connect/ConnectionDialogs.h"
 #include "quorel/connect/ProgramConnectionDialogs.h"
 #include "quorel/connect/UnitAddressDlg.h"
@@ -17,6 +18,7 @@
 #include "quorel/link/SerialLine.h"
 #include "quorel/link/UnitprobeBinding.h"
 #include "quorel/settings/PgmMapEditors.h"
+#include "quorel/settings/SettingsSheet.h"
 #include "quorel/settings/SettingsSheetWnd.h"
 #include "quorel/shell/DataState.h"
 #include "quorel/shell/PlugInLibraries.h"
@@ -59,6 +61,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <chrono>
@@ -714,7 +717,7 @@ protected:
     {
         QuorelAppTest::SetUp();
         m_sim = std::make_unique<CRelaySim>(ELinkFamily::Kzr, kUnitAddress);
-        CUnitDataSets::Install(*m_sim); // a KZR6100X: "830R0412-61110", firmware 5.40, serial 123456
+        m_unit = CUnitDataSets::Install(*m_sim); // a KZR6100X: "830R0412-61110", firmware 5.40, serial 123456
         auto settings = CSettingsDataSets::Install(*m_sim);
         CRelaySim::Bytes config = settings->Block(CSettingsDataSets::kConfigBlock);
         const std::string name = "FEEDER 7       "; // 15 characters on the wire
@@ -753,6 +756,7 @@ protected:
     }
 
     CFakeTimeService m_time;
+    std::shared_ptr<CUnitDataSets> m_unit;
 };
 
 TEST_F(QuorelAppOnLineTest, DirectAccessOfflineAndNewSession)
@@ -924,6 +928,64 @@ TEST_F(QuorelAppOnLineTest, AltLetterOnAGroupPageOpensItsDialogBeforeTheMenuBar)
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no menu opened";
     EXPECT_EQ(Frame().focusWidget(), frequency) << "the focus goes back to the button clicked";
     EXPECT_EQ(m_runner.Unused(), 0u);
+}
+
+// The DNP 3.0 windows need relay and rear communication software of 5.99 or later and a DNP catalog number. The
+// simulated relay given that firmware is taken on line as a user does it (the real Comm Port Setup, COM1 named in
+// the profile, the probe library asking the relay) and the settings sheet shows the DNP page.
+TEST_F(QuorelAppOnLineTest, ARelayWithDnpFirmwareGoesOnLineWithTheDnpPage)
+{
+    CUnitDataSets::CIdentity identity = m_unit->Identity();
+    identity.m_strCatalog = "830R041261111";
+    CUnitDataSets::SetFirmware(identity, *CUnitDataSets::FirmwareHundredths("5.99"));
+    m_unit->SetIdentity(identity);
+    // The installation's data folder with the master point list the DNP option loads.
+    const QString programs = m_folder.filePath("programs");
+    ASSERT_TRUE(QDir().mkpath(programs + "/Quorel/Data"));
+    for (const QString& folder : {programs, programs + "/Quorel", programs + "/Quorel/Data"})
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                          QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                          QFileDevice::ExeOther);
+    std::ofstream(programs.toStdString() + "/Quorel/Data/dnpMaster.txt")
+        << "# kzr6100x dnp v4.4 point list\n12 MAP Type Point Class Col4\nConv 2.10 Offset Description Extra\n"
+           "Rec Num Cls Var Off\nBI 0 1 X 12 # Breaker Open,52a contact\nAI 7 2 Y # Phase A Current\n";
+    std::ofstream(programs.toStdString() + "/Quorel/Data/mapxbin") << "converter description\nV3.07\n";
+    CProfile install(ProfileKeys::kInstallCompany, ProfileKeys::kInstallApplication, CProfile::kSystemScope);
+    install.WriteProfileString(ProfileKeys::kNewUserDir, ProfileKeys::kNewUserDir, programs.toStdString());
+    install.WriteProfileString(ProfileKeys::kProgramFolderName, ProfileKeys::kProgramFolderName, "Quorel");
+    CProfilePortDevices devices;
+    InstallPortDeviceMap(&devices);
+    CProfile::App().WriteProfileString(ProfileKeys::kPortDeviceSection, "COM1", m_sim->SlavePath());
+
+    m_connections.m_commPortSetup = [this](CQuorelDoc& doc)
+    {
+        AnswerModal<CCommPortSetupDlg>(m_runner, IDCANCEL,
+                                       [](CCommPortSetupDlg& dlg)
+                                       {
+                                           EnterText(dlg, IDC_COMM_UNIT_ADDRESS, "02A");
+                                           Click(dlg, IDC_COMM_CONNECT);
+                                       });
+        return CProgramConnectionDialogs().RunCommPortSetup(doc, 1);
+    };
+    UseTheProgramsSheet();
+    ChooseMode(IDC_MODE_DIRECT);
+    ASSERT_TRUE(m_app->InitInstance({}));
+    InstallPortDeviceMap(nullptr);
+    EXPECT_TRUE(m_boxes.Texts().empty()) << ::testing::PrintToString(m_boxes.Texts());
+    EXPECT_EQ(Panes(), (Texts{"OnLine", "Cat #   830R0412-61111", "S/N   123456", "Unit #   02A", "Name   FEEDER 7",
+                              "CPU   V5.99"}));
+    EXPECT_EQ(Doc().m_model.m_flags.m_bDnpLevel2, 1);
+
+    Frame().resize(1150, 800);
+    Frame().show();
+    QApplication::processEvents();
+    ASSERT_TRUE(Frame().ExecuteCommand(ID_SETTINGS_SETTINGS));
+    CSettingsSheet& sheet = static_cast<CSettingsSheetWnd*>(m_app->GetView()->GetSettingsSheet())->GetSheet();
+    ASSERT_NE(sheet.FindPage(kPageDnpParameters), nullptr) << "the DNP page is in the sheet";
+    sheet.SetActivePage(sheet.TabOf(kPageDnpParameters));
+    EXPECT_EQ(sheet.GetActivePage(), sheet.FindPage(kPageDnpParameters));
+    ASSERT_TRUE(QDir().mkpath(QUOREL_TEST_ARTIFACTS));
+    Frame().grab().save(QString(QUOREL_TEST_ARTIFACTS) + "/quorel-dnp-page-on-line.png");
 }
 
 TEST_F(QuorelAppTest, PortNamesLeadToTheDevicesTheProfileNames)

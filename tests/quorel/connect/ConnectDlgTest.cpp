@@ -1,10 +1,11 @@
 #include "quorel/connect/CommPortSetupDlg.h"
-#include "quorel/connect/model/ConnectIds.h"
 #include "quorel/connect/EnterStringDlg.h"
 #include "quorel/connect/PasswordDlg.h"
 #include "quorel/connect/Terminal.h"
 #include "quorel/connect/UnitAddressDlg.h"
 #include "quorel/connect/UnitInformationDlg.h"
+#include "quorel/connect/model/ConnectIds.h"
+#include "quorel/connect/model/ConnectSequence.h"
 #include "quorel/connect/model/UnitInformationTexts.h"
 #include "quorel/link/LinkSlots.h"
 #include "quorel/link/PortDevice.h"
@@ -14,7 +15,10 @@
 #include "quorel/shell/QuorelDoc.h"
 #include "resources/quorel/QuorelResources.h"
 
+#include "platform/NamedLock.h"
 #include "platform/ui/ControlStyles.h"
+#include "protocol/common/UnitTransfers.h"
+#include "protocol/link/MessObj.h"
 #include "tests/quorel/shell/FakePlugIns.h"
 #include "tests/support/FakeTimeService.h"
 #include "tests/support/PtyFixture.h"
@@ -288,6 +292,7 @@ protected:
     CPortMap m_map;
     std::unique_ptr<CRelaySim> m_sim;
     std::shared_ptr<CUnitDataSets> m_unit;
+    std::unique_ptr<CNamedLock> m_pOtherExchange; // another program's exchange holding the link
 };
 
 TEST_F(ConnectLineTest, ConnectPutsAKzrRelayOnLineWithItsTexts)
@@ -338,6 +343,22 @@ TEST_F(ConnectLineTest, FailedConnectionsSayWhyAndKeepThePortRecord)
              unit.SetIdentity(identity);
          },
          "Check your Cat#, It should be 13 char long,\n with a format: X30XXXXX-Xxxxx\n Your cat# is 830R0412-61"},
+        // Mended: these two named the catalog number of the previous connection as the relay's.
+        {"link busy",
+         [this]
+         {
+             StartRelay(ELinkFamily::Kzr);
+             m_pOtherExchange = std::make_unique<CNamedLock>(CMessObj::kLockName);
+             ASSERT_TRUE(m_pOtherExchange->Lock(0));
+         },
+         CConnectSequence::kLinkBusyText},
+        {"identity unreadable",
+         [this]
+         {
+             StartRelay(ELinkFamily::Kzr);
+             m_sim->SetDataSet(kCmdUnitVersions, {}); // the identity byte comes, the catalog number does not
+         },
+         CConnectSequence::kNotIdentifiedText},
     };
     for (const CCase& c : cases)
     {
@@ -345,6 +366,8 @@ TEST_F(ConnectLineTest, FailedConnectionsSayWhyAndKeepThePortRecord)
         doc.m_commPort.Initialize();
         doc.m_commPort.m_strBaud = "4800";
         doc.m_commPort.m_nUnitAddress = 0x2A;
+        // What the last relay on line said of itself.
+        std::strcpy(doc.m_unitInfo.m_szCatalog, "830R0412-99999");
         c.m_prepare();
         const size_t nShownBefore = boxes.Texts().size();
         EXPECT_EQ(Connect(), IDCANCEL);
@@ -355,6 +378,8 @@ TEST_F(ConnectLineTest, FailedConnectionsSayWhyAndKeepThePortRecord)
         EXPECT_EQ(doc.m_commPort.m_nUnitAddress, 0x2A);
         EXPECT_EQ(doc.m_strConnection, "Offline");
         EXPECT_EQ(AppLinkSlots().m_hCommPort, kInvalidPortHandle);
+        EXPECT_STREQ(doc.m_unitInfo.m_szCatalog, "830R0412-99999") << "a failed attempt changes no unit record";
+        m_pOtherExchange.reset();
         m_sim.reset();
         m_map.m_strDevice = "/nonexistent/quorel-tty";
     }

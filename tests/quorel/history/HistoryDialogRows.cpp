@@ -3,14 +3,18 @@
 
 #include "quorel/history/FaultRecordsPage.h"
 #include "quorel/history/FaultSummaryPage.h"
-#include "quorel/history/model/HistoryIds.h"
+#include "quorel/history/HistoryDlg.h"
 #include "quorel/history/HistoryLegendDlg.h"
 #include "quorel/history/InitHistoryPage.h"
 #include "quorel/history/OpRecSheet.h"
+#include "quorel/history/model/HistoryIds.h"
 
 std::vector<CDialogRow> HistoryDialogRows()
 {
     return {
+        // The History window is modeless: Esc closes it and it deletes itself, it does not end with IDCANCEL.
+        {IDD_HISTORY, "History", true, false,
+         Factory<CHistoryDlg>([](CQuorelDoc& doc) { return std::make_unique<CHistoryDlg>(doc); })},
         // The History sheet's pages end with their sheet, not on Esc.
         {IDD_INIT_HISTORY, "History sheet's first page", true, false,
          Factory<CInitHistoryPage>([](CQuorelDoc&) { return std::make_unique<CInitHistoryPage>(); })},

@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -148,6 +149,45 @@ TEST_F(CapturePagesTest, TheSheetShowsExactlyOneCapturePage)
     m_view.OpenSettingsSheet();
     EXPECT_EQ(Sheet().FindPage(kPageDfrCapture), nullptr);
     EXPECT_NE(Sheet().FindPage(kPageWaveformCapture), nullptr);
+}
+
+// Mended: both capture pages named their file "Data from a File: ". A page read from a file shows "Data read from a
+// File: " and the file's name after the whole label, on one line; the label goes with the file.
+TEST_F(CapturePagesTest, ACapturePageReadFromAFileNamesTheFileAfterItsLabel)
+{
+    Open(3, 5.41f, "830R0412-61114");
+    const std::string path = "/home/engineer/settings/feeder 12 after the 2026 outage.qrl";
+    for (ESettingsPage nPage : {kPageDfrCapture, kPageWaveformCapture})
+    {
+        SCOPED_TRACE(SettingsPageRow(nPage).m_szTitle);
+        if (nPage == kPageWaveformCapture)
+        {
+            m_view.CloseSettingsSheet();
+            m_doc.SetFirmware(5.1f);
+            m_view.OpenSettingsSheet();
+        }
+        const CSettingsPageRow& row = SettingsPageRow(nPage);
+        m_doc.m_model.m_anTabState[static_cast<size_t>(row.m_nState)] = kDataFromFile;
+        m_doc.m_astrPath[static_cast<size_t>(row.m_nFileSlot)] = path;
+        CDialog& page = Page(nPage);
+        ASSERT_TRUE(Visible(page, IDC_PAGE_FILE_LABEL));
+        EXPECT_EQ(page.GetDlgItemText(IDC_PAGE_FILE_LABEL), "Data read from a File: ");
+        EXPECT_EQ(page.GetDlgItemText(IDC_PAGE_FILE_NAME), path);
+        const QWidget* label = page.GetDlgItem(IDC_PAGE_FILE_LABEL);
+        const QWidget* name = page.GetDlgItem(IDC_PAGE_FILE_NAME);
+        const int nLabelText = label->fontMetrics().horizontalAdvance(QString("Data read from a File: ").trimmed());
+        EXPECT_GE(label->width(), nLabelText) << "the whole label shows";
+        EXPECT_GE(name->x(), label->x() + nLabelText) << "the name follows the label";
+        EXPECT_LT(std::abs(name->y() - label->y()), label->height()) << "on the label's line";
+        Grab(m_view, nPage == kPageDfrCapture ? "digital-fault-recorder-page-from-file.png"
+                                              : "waveform-capture-page-from-file.png");
+
+        m_doc.m_model.m_anTabState[static_cast<size_t>(row.m_nState)] = kDataFromRelay;
+        Page(kPagePrimary);
+        Page(nPage);
+        EXPECT_FALSE(Visible(page, IDC_PAGE_FILE_LABEL)) << "a page read from the relay names no file";
+        EXPECT_FALSE(Visible(page, IDC_PAGE_FILE_NAME));
+    }
 }
 
 // The recorder page: boxes set their bits, the count follows channels, one shot and cycles, a channel that

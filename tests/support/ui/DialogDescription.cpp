@@ -161,6 +161,12 @@ bool IsReadOnly(const QWidget* w)
     return false;
 }
 
+bool IsPassword(const QWidget* w)
+{
+    auto* edit = qobject_cast<const QLineEdit*>(w);
+    return edit && edit->echoMode() != QLineEdit::Normal;
+}
+
 bool IsContainer(const QWidget* w, const std::string& kind)
 {
     if (kind == "groupbox" || kind == "frame" || qobject_cast<const QGroupBox*>(w))
@@ -269,6 +275,7 @@ CDialogDescription DescribeDialog(const CDialogRow& row, CDialogUnderTest& under
         c.m_bDisabled = !w->isEnabled();
         c.m_bChecked = IsChecked(w);
         c.m_bReadOnly = IsReadOnly(w);
+        c.m_bPassword = IsPassword(w);
         c.m_bTabStop = (w->focusPolicy() & Qt::TabFocus) != 0;
         c.m_bGroup = (control.m_nStyle & WS_GROUP) != 0;
         c.m_bContainer = IsContainer(w, c.m_strKind);
@@ -295,8 +302,8 @@ std::string DialogJsonLines(const CDialogDescription& d)
         std::string flags;
         const std::pair<bool, const char*> named[] = {
             {c.m_bDefault, "default"}, {c.m_bHidden, "hidden"},      {c.m_bDisabled, "disabled"},
-            {c.m_bChecked, "checked"}, {c.m_bReadOnly, "read-only"}, {c.m_bTabStop, "tabstop"},
-            {c.m_bGroup, "group"},
+            {c.m_bChecked, "checked"}, {c.m_bReadOnly, "read-only"}, {c.m_bPassword, "password"},
+            {c.m_bTabStop, "tabstop"}, {c.m_bGroup, "group"},
         };
         for (const auto& [bSet, pszName] : named)
             if (bSet)

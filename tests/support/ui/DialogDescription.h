@@ -23,6 +23,7 @@ struct CControlDescription
     bool m_bDisabled = false;
     bool m_bChecked = false;
     bool m_bReadOnly = false;
+    bool m_bPassword = false; // an edit that shows a '*' for every character
     bool m_bTabStop = false;
     bool m_bGroup = false;
     bool m_bTemplateDefault = false; // the template made it the default button (BS_DEFPUSHBUTTON)

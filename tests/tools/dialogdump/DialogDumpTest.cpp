@@ -56,19 +56,20 @@ TEST(DialogDump, PrintsEveryDialogOrOne)
 {
     const CRun all = RunDump({});
     ASSERT_EQ(all.m_nExit, 0) << all.m_strErrors;
-    EXPECT_EQ(Dialogs(all), (std::vector<int>{100, 106, 143, 145, 146, 147, 148, 149, 150, 151, 152, 156, 157, 158, 159,
-                                              160, 161, 162, 163, 164, 165, 167, 168, 169, 170, 171, 173, 174, 177, 179,
-                                              182, 183, 184, 185, 189, 190, 192, 193, 195, 196, 197, 198, 199, 200, 202,
-                                              207, 209, 210, 211, 212, 213, 216, 217, 218, 227, 228, 232, 242, 245, 247,
-                                              249, 250, 251, 252, 257, 260, 262, 263, 264, 265, 266, 267, 268, 269, 270, 271, 272, 273, 277,
-                                              279, 280, 286, 287, 288, 289, 290, 291, 293, 294, 295, 298, 300, 301, 302,
-                                              304, 306, 307, 309, 310, 311, 312, 313, 314, 315, 316, 317, 318, 319, 0}));
-    EXPECT_EQ(Dialogs(all, "Vyrpad"),
-              (std::vector<int>{130, 131, 132, 133, 134, 135, 136, 137, 138, 139, 146, 147, 150, 151, 156, 167,
-                                168, 170, 171, 173, 174, 177, 179, 182, 185, 189, 190, 192, 195, 196, 197, 199,
-                                200, 201, 202, 203, 204, 206, 207, 209, 210, 211, 212, 213, 216, 217, 218, 219,
-                                220, 223, 247, 248, 249, 250, 251, 252, 253, 260, 262, 265, 267, 268, 269, 270,
-                                271, 272, 277, 279, 280, 283, 284, 289}));
+    EXPECT_EQ(
+        Dialogs(all),
+        (std::vector<int>{100, 106, 143, 145, 146, 147, 148, 149, 150, 151, 152, 156, 157, 158, 159, 160, 161, 162, 163,
+                          164, 165, 167, 168, 169, 170, 171, 173, 174, 177, 179, 182, 183, 184, 185, 186, 189, 190, 192,
+                          193, 195, 196, 197, 198, 199, 200, 202, 207, 209, 210, 211, 212, 213, 216, 217, 218, 227, 228,
+                          232, 242, 245, 247, 249, 250, 251, 252, 257, 260, 262, 263, 264, 265, 266, 267, 268, 269, 270,
+                          271, 272, 273, 277, 279, 280, 286, 287, 288, 289, 290, 291, 293, 294, 295, 298, 300, 301, 302,
+                          304, 306, 307, 309, 310, 311, 312, 313, 314, 315, 316, 317, 318, 319}));
+    EXPECT_EQ(
+        Dialogs(all, "Vyrpad"),
+        (std::vector<int>{130, 131, 132, 133, 134, 135, 136, 137, 138, 139, 146, 147, 150, 151, 156, 167, 168, 170, 171,
+                          173, 174, 177, 179, 182, 185, 189, 190, 192, 195, 196, 197, 199, 200, 201, 202, 203, 204, 206,
+                          207, 209, 210, 211, 212, 213, 216, 217, 218, 219, 220, 223, 232, 247, 248, 249, 250, 251, 252,
+                          253, 260, 262, 265, 267, 268, 269, 270, 271, 272, 277, 279, 280, 283, 284, 289}));
 
     // The plug-in's ids are its own: 151 is the program's Unit Address and the plug-in's Unit Information.
     const CRun plugin = RunDump({"Vyrpad:151"});
@@ -101,12 +102,12 @@ TEST(DialogDump, PlugInDialogsAreNamedByTheirModule)
 {
     const CRun all = RunDump({});
     ASSERT_EQ(all.m_nExit, 0) << all.m_strErrors;
-    EXPECT_EQ(Dialogs(all, "Vyrpad"),
-              (std::vector<int>{130, 131, 132, 133, 134, 135, 136, 137, 138, 139, 146, 147, 150, 151, 156, 167,
-                                168, 170, 171, 173, 174, 177, 179, 182, 185, 189, 190, 192, 195, 196, 197, 199,
-                                200, 201, 202, 203, 204, 206, 207, 209, 210, 211, 212, 213, 216, 217, 218, 219,
-                                220, 223, 247, 248, 249, 250, 251, 252, 253, 260, 262, 265, 267, 268, 269, 270,
-                                271, 272, 277, 279, 280, 283, 284, 289}));
+    EXPECT_EQ(
+        Dialogs(all, "Vyrpad"),
+        (std::vector<int>{130, 131, 132, 133, 134, 135, 136, 137, 138, 139, 146, 147, 150, 151, 156, 167, 168, 170, 171,
+                          173, 174, 177, 179, 182, 185, 189, 190, 192, 195, 196, 197, 199, 200, 201, 202, 203, 204, 206,
+                          207, 209, 210, 211, 212, 213, 216, 217, 218, 219, 220, 223, 232, 247, 248, 249, 250, 251, 252,
+                          253, 260, 262, 265, 267, 268, 269, 270, 271, 272, 277, 279, 280, 283, 284, 289}));
 
     const CRun one = RunDump({"Vyrpad:146"});
     ASSERT_EQ(one.m_nExit, 0) << one.m_strErrors;
@@ -115,9 +116,52 @@ TEST(DialogDump, PlugInDialogsAreNamedByTheirModule)
     EXPECT_EQ(RunDump({"Vyrpad:145"}).m_nExit, 2);
 }
 
+// The control of a template id in a dump; an empty object when the dump lacks it.
+QJsonObject Control(const CRun& run, int nTemplate, int nID, const QString& module = "Quorel")
+{
+    QString current;
+    for (const QJsonObject& line : run.m_lines)
+    {
+        if (!line.contains("id"))
+            current = line["module"].toString();
+        else if (current == module && line["template"].toInt() == nTemplate && line["id"].toInt() == nID)
+            return line;
+    }
+    return {};
+}
+
+// Mended: the dump left out the password style of both Password dialogs, printed the progress window (which is
+// built in code) as a template 0, and knew neither the History window nor the plug-in's incompatible-file
+// dialog; the capture pages named their file "Data from a File: " and the plug-in's outputs pane lacked its
+// "Sample" label.
+TEST(DialogDump, TemplatesCarryTheirTextsAndStyles)
+{
+    const CRun all = RunDump({});
+    ASSERT_EQ(all.m_nExit, 0) << all.m_strErrors;
+    for (const QString module : {"Quorel", "Vyrpad"})
+    {
+        const QJsonObject password = Control(all, 168, 1346, module);
+        EXPECT_EQ(password["kind"].toString(), "edit") << module.toStdString();
+        EXPECT_TRUE(password["style"].toArray().contains("password")) << module.toStdString();
+    }
+    EXPECT_FALSE(Control(all, 171, 1, "Quorel")["style"].toArray().contains("password"));
+    for (int nTemplate : {200, 313})
+        EXPECT_EQ(Control(all, nTemplate, 3804)["text"].toString(), "Data read from a File: ") << nTemplate;
+    EXPECT_EQ(Control(all, 156, 3804)["text"].toString(), "Data from a File: ");
+    const QJsonObject sample = Control(all, 190, 2783, "Vyrpad");
+    EXPECT_EQ(sample["text"].toString(), "Sample");
+    EXPECT_TRUE(sample["style"].toArray().contains("hidden")) << "the rows take its font, then it goes";
+    for (const QJsonObject& line : all.m_lines)
+        EXPECT_NE(line["template"].toInt(), 0) << "a window without a template is no template";
+    EXPECT_EQ(RunDump({"0"}).m_nExit, 2);
+    EXPECT_EQ(RunDump({"186"}).m_lines.front()["caption"].toString(), "History");
+    EXPECT_EQ(RunDump({"Vyrpad:232"}).m_lines.front()["caption"].toString(),
+              "Incompatible Read File and Online Relay Data");
+}
+
 TEST(DialogDump, UnknownTemplateIsAnError)
 {
-    for (const char* argument : {"999", "about", "Vyrpad:145", "Vyrpad:"})
+    for (const char* argument : {"999", "about", "Vyrpad:145", "Vyrpad:", "0"})
     {
         const CRun run = RunDump({argument});
         EXPECT_EQ(run.m_nExit, 2) << argument;

@@ -8,6 +8,7 @@
 #include "protocol/link/MessObj.h"
 #include "tests/support/PtyFixture.h"
 #include "tools/relaysim/RelaySim.h"
+#include "tools/relaysim/UnitDataSets.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <optional>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -140,5 +142,38 @@ TEST(RelaySimCommandLine, RelayCallAgainstASilentRelayEndsWithExitOne)
     const auto deadline =
         std::chrono::milliseconds(CMessObj::kRetryAttempts * (LinkTimeoutConstantMs(19200) + 100 * kFrameSize));
     EXPECT_LT(elapsed, deadline + std::chrono::seconds(1));
+}
+// --firmware gives the relay another software version, which its rear communication software reports too: 5.99
+// with a DNP catalog number is what the DNP 3.0 windows need. A version no relay reports is refused.
+TEST(RelaySimCommandLine, FirmwareOptionSetsTheVersionsTheRelayReports)
+{
+    UsePrivateLockFolder();
+    CRelaySimProcess relay({"--family", "kzr", "--catalog", "830R0412-61111", "--firmware", "5.99"});
+    const std::string ready = relay.ReadLine();
+    ASSERT_EQ(ready.rfind("PORT ", 0), 0u) << ready;
+    const CRelayCallRun run =
+        RunRelayCall({"--library", "KzrProtocol", "--port", ready.substr(5), "--unit", "1", "unitinfo"});
+    EXPECT_EQ(run.m_nExit, 0) << run.m_strOut;
+    for (const char* line : {"m_szCatalog=\"830R0412-61111\"\n", "m_fCpuVersion=5.99\n", "m_fRearCommVersion=6\n"})
+        EXPECT_NE(run.m_strOut.find(line), std::string::npos) << line << " in\n" << run.m_strOut;
+
+    const std::pair<const char*, std::optional<uint16_t>> versions[] = {
+        {"5.99", 599}, {"6", 600},    {"2.4", 240},  {"0.01", 1}, {"25.40", 2540},
+        {"0", {}},     {"25.41", {}}, {"5.999", {}}, {"5.", {}},  {".5", {}},
+        {"-5", {}},    {"5,99", {}},  {"", {}},      {"100", {}}, {"5.9x", {}},
+    };
+    for (const auto& [text, hundredths] : versions)
+        EXPECT_EQ(CUnitDataSets::FirmwareHundredths(text), hundredths) << text;
+    for (const char* refused : {"0", "5.999", "x"})
+    {
+        CRelaySimProcess refusing({"--firmware", refused});
+        EXPECT_EQ(refusing.ReadLine(), "") << refused;
+        EXPECT_EQ(refusing.Wait(), 2) << refused;
+    }
+    CRelaySimProcess help({"--help"});
+    std::string text;
+    for (std::string line; !(line = help.ReadLine()).empty();)
+        text += line + "\n";
+    EXPECT_NE(text.find("[--firmware VERSION]"), std::string::npos) << text;
 }
 } // namespace

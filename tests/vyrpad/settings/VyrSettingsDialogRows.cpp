@@ -1,7 +1,9 @@
 // The dialog registry's rows of this area: each window built for real with what it needs. The rows end with the module "Vyrpad": the plug-in numbers its templates on its own.
 #include "tests/support/ui/DialogRows.h"
 
+#include "platform/ui/IncompatibleFileDlg.h"
 #include "resources/vyrpad/Resource.h"
+#include "vyrpad/elements/model/VyrElementIds.h"
 #include "vyrpad/plugin/VyrMode.h"
 #include "vyrpad/settings/PrimaryInitial.h"
 #include "vyrpad/settings/SettingsManager.h"
@@ -15,21 +17,20 @@
 #include "vyrpad/settings/VyrConfigPage.h"
 #include "vyrpad/settings/VyrCounterPage.h"
 #include "vyrpad/settings/VyrFLIIndexNamesPage.h"
-#include "vyrpad/settings/VyrWaveFormCapturePage.h"
-#include "vyrpad/settings/VyrPrimaryPage.h"
 #include "vyrpad/settings/VyrFunctionDlg.h"
-#include "vyrpad/settings/VyrPgmInputsDlg.h"
-#include "vyrpad/settings/VyrPgmOutputsDlg.h"
-#include "vyrpad/settings/VyrProgrammableIOPage.h"
 #include "vyrpad/settings/VyrGlobalRegisterPage.h"
 #include "vyrpad/settings/VyrGlobalRegistersDlg.h"
 #include "vyrpad/settings/VyrMiscellaneousPage.h"
+#include "vyrpad/settings/VyrPgmInputsDlg.h"
+#include "vyrpad/settings/VyrPgmOutputsDlg.h"
+#include "vyrpad/settings/VyrPrimaryPage.h"
+#include "vyrpad/settings/VyrProgrammableIOPage.h"
 #include "vyrpad/settings/VyrSecurityMaskDlg.h"
 #include "vyrpad/settings/VyrULIULOConfPage.h"
 #include "vyrpad/settings/VyrUserDefRegsPage.h"
 #include "vyrpad/settings/VyrUserDisplayMsgsDlg.h"
 #include "vyrpad/settings/VyrUserLogOutputNamesPage.h"
-#include "vyrpad/elements/model/VyrElementIds.h"
+#include "vyrpad/settings/VyrWaveFormCapturePage.h"
 #include "vyrpad/settings/model/VyrSettingsIds.h"
 
 namespace
@@ -57,6 +58,18 @@ struct CVyrPgmMapsState : CVyrSheetState
 std::vector<CDialogRow> VyrSettingsDialogRows()
 {
     return {
+        {CIncompatibleFileDlg::IDD, "VYR Incompatible Read File and Online Relay Data", true, true,
+         PluginFactory<CIncompatibleFileDlg, CNoState>(
+             [](CNoState&)
+             {
+                 auto dlg = std::make_unique<CIncompatibleFileDlg>();
+                 dlg->m_strFileCatalog = "File Catalog #   831V0406-61110";
+                 dlg->m_strFileFirmware = "File CPU Firmware #   V2.40";
+                 dlg->m_strWarning = "Curve option mismatch.  Primary, Alternate1, Alternate2, Configuration, Counters "
+                                     "will not be read.  Click OK to continue or Cancel to terminate file read.";
+                 return dlg;
+             }),
+         kPluginModule},
         // A page ends with its sheet, not on Esc.
         {vyr::IDD_VYR_PAGE_SELECTION, "VYR settings sheet's first page", true, false,
          PluginFactory<vyr::CPrimaryInitial, CVyrSheetState>(
@@ -88,11 +101,13 @@ std::vector<CDialogRow> VyrSettingsDialogRows()
          kPluginModule},
         {vyr::IDD_VYR_INPUT_FUNCTION, "VYR logical-input chooser", true, true,
          PluginFactory<vyr::CVyrInputFunctionDlg, CNoState>(
-             [](CNoState&) { return std::make_unique<vyr::CVyrInputFunctionDlg>(vyr::GetVyrMode()->State().GetRelayType()); }),
+             [](CNoState&)
+             { return std::make_unique<vyr::CVyrInputFunctionDlg>(vyr::GetVyrMode()->State().GetRelayType()); }),
          kPluginModule},
         {vyr::IDD_VYR_OUTPUT_FUNCTION, "VYR logical-output chooser", true, true,
          PluginFactory<vyr::CVyrOutputFunctionDlg, CNoState>(
-             [](CNoState&) { return std::make_unique<vyr::CVyrOutputFunctionDlg>(vyr::GetVyrMode()->State().GetRelayType()); }),
+             [](CNoState&)
+             { return std::make_unique<vyr::CVyrOutputFunctionDlg>(vyr::GetVyrMode()->State().GetRelayType()); }),
          kPluginModule},
         {vyr::IDD_VYR_PGM_INPUTS, "VYR Programmable Inputs", true, true,
          PluginFactory<vyr::CVyrPgmInputsDlg, CVyrSheetState>(
@@ -207,8 +222,7 @@ std::vector<CDialogRow> VyrSettingsDialogRows()
          kPluginModule},
         {vyr::IDD_VYR_USER_REGISTERS_PAGE, "VYR User Definable Registers page", true, false,
          PluginFactory<vyr::CVyrUserDefRegsPage, CVyrSheetState>(
-             [](CVyrSheetState& state)
-             {
+             [](CVyrSheetState& state) {
                  return std::make_unique<vyr::CVyrUserDefRegsPage>(state.m_manager,
                                                                    &state.m_manager.Model().Records().m_userReg);
              }),
@@ -223,8 +237,7 @@ std::vector<CDialogRow> VyrSettingsDialogRows()
          kPluginModule},
         {vyr::IDD_VYR_FLI_PAGE, "VYR FLI Index && User Names page", true, false,
          PluginFactory<vyr::CVyrFLIIndexNamesPage, CVyrSheetState>(
-             [](CVyrSheetState& state)
-             {
+             [](CVyrSheetState& state) {
                  return std::make_unique<vyr::CVyrFLIIndexNamesPage>(state.m_manager,
                                                                      &state.m_manager.Model().Records().m_fli);
              }),

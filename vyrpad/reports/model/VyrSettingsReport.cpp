@@ -129,8 +129,9 @@ std::vector<EVyrSettingsSection> ChooseVyrSettingsSections(const CSettingsSheetM
     std::vector<EVyrSettingsSection> sections;
     for (const CVyrSectionTab& row : kVyrSectionOrder)
     {
-        const bool bWanted =
-            nActiveTab == kTabSelection ? sheet.m_anSelected[row.m_nTab] != 0 : row.m_nTab == nActiveTab;
+        // On the first page the ticked pages are reported. Select All marks the pages the relay lacks as well,
+        // whose boxes are greyed and stay clear: those take no part, as in the batch transfers.
+        const bool bWanted = nActiveTab == kTabSelection ? sheet.TakesPart(row.m_nTab) : row.m_nTab == nActiveTab;
         if (bWanted)
             sections.push_back(row.m_eSection);
     }

@@ -39,8 +39,8 @@ enum EVyrSettingsSection : unsigned
 
 // The sheet's tab whose data a section reports (its page state heads the section).
 int VyrSectionTab(EVyrSettingsSection eSection);
-// The sections the sheet asks for, in report order: on the first page (nActiveTab 0) every ticked page's in the
-// report's fixed order; on another page that page's own; none for a page without a section.
+// The sections the sheet asks for, in report order: on the first page (nActiveTab 0) every ticked page's that
+// the relay has, in the report's fixed order; on another page that page's own; none for a page without a section.
 std::vector<EVyrSettingsSection> ChooseVyrSettingsSections(const CSettingsSheetModel& sheet, int nActiveTab);
 
 // The text of a heading line of style 0 (the title), 1 and 2 (indented by as many blanks), -1 (a rule of twenty

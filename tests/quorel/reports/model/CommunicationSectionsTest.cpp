@@ -176,4 +176,44 @@ TEST_F(CommSectionsFixture, UcaCommunications)
     data.m_szAuthentication[0] = '\0';
     EXPECT_NE(SectionText(selection).find("********"), std::string::npos);
 }
+
+// Mended: the unsigned values printed as signed numbers ("-1" for an ES interval of 4294967295). Each line now
+// reads as the UCA page shows the value: the times and the mechanism name unsigned, the sizes and counts signed.
+TEST_F(CommSectionsFixture, UcaNumbersPrintAsThePageShowsThem)
+{
+    doc.m_model.m_strCatalog = "830E1432-51110";
+    CReportSelection selection;
+    selection.m_eActivePage = ESettingsReportPage::kUcaCommunications;
+    CUCASettingsData& data = doc.m_ucaCommunication.m_data;
+    struct CUnsignedLine
+    {
+        const char* m_pszLabel;
+        uint32_t* m_pValue;
+    };
+    const CUnsignedLine unsignedLines[] = {
+        {"ES Interval", &data.m_dwEsInterval},        {"CLNP Lifetime", &data.m_dwClnpLifetime},
+        {"TP Ack Time", &data.m_dwAckTime},           {"TP Inactivity Time", &data.m_dwInactivityTime},
+        {"TP Transit Delay", &data.m_dwTransitDelay},
+    };
+    const std::pair<uint32_t, const char*> values[] = {
+        {0u, "0"}, {30u, "30"}, {2147483647u, "2147483647"}, {2147483648u, "2147483648"}, {4294967295u, "4294967295"},
+    };
+    for (const auto& [value, pszText] : values)
+    {
+        for (const CUnsignedLine& line : unsignedLines)
+            *line.m_pValue = value;
+        std::memcpy(&data.m_nMechanismName, &value, sizeof value);
+        data.m_nAeQualifier = -3;
+        data.m_nMaxRetrans = -1;
+        const std::string text = SectionText(selection);
+        for (const CUnsignedLine& line : unsignedLines)
+            EXPECT_NE(text.find("\r\n" + CommLine(line.m_pszLabel, pszText)), std::string::npos)
+                << line.m_pszLabel << " " << pszText << "\n"
+                << text;
+        EXPECT_NE(text.find("\r\n" + CommLine("Mechanism Name", pszText)), std::string::npos) << pszText;
+        // The signed values stay signed.
+        EXPECT_NE(text.find("\r\n" + CommLine("AE Qualifier", "-3")), std::string::npos);
+        EXPECT_NE(text.find("\r\n" + CommLine("TP MAX Retrans", "-1")), std::string::npos);
+    }
+}
 } // namespace

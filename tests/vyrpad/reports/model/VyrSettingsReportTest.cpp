@@ -167,6 +167,29 @@ TEST_F(VyrSettingsReportTest, TheFirstPageReportsTheTickedPagesInTheReportsOrder
     EXPECT_EQ(CVyrSettingsReport(Sheet(), m_state, kTabSelection, true).GetPages().GetPageCount(), 0);
 }
 
+// Mended: Select All on a relay without Global Register Mapping (its box greyed, its entry set all the same)
+// reported that page with its 32 registers. The first page reports only the ticked pages the relay has.
+TEST_F(VyrSettingsReportTest, TheFirstPageLeavesOutThePagesTheRelayLacks)
+{
+    UseRelay("831V0402-61110");
+    Sheet().MarkUnavailablePages(m_state.GetModelCode(), m_state.GetFirmwareVersion(), m_state.GetCatalogNumber());
+    ASSERT_FALSE(Sheet().IsAvailable(kTabGlobalRegisters));
+    SelectAll();
+    const std::string text = ReportText(kTabSelection);
+    EXPECT_EQ(text.find("Global Register Mapping"), std::string::npos);
+    EXPECT_EQ(text.find("Globals To Transmit"), std::string::npos);
+    EXPECT_NE(text.find("# Primary Settings\r\n"), std::string::npos) << text.substr(0, 400);
+    EXPECT_NE(text.find("# User Definable Registers\r\n"), std::string::npos);
+    EXPECT_NE(text.find("# Communications\r\n"), std::string::npos);
+
+    // The same page on a relay that has it is reported.
+    UseRelay("831V0406-61110");
+    Sheet().MarkUnavailablePages(m_state.GetModelCode(), m_state.GetFirmwareVersion(), m_state.GetCatalogNumber());
+    ASSERT_TRUE(Sheet().IsAvailable(kTabGlobalRegisters));
+    SelectAll();
+    EXPECT_NE(ReportText(kTabSelection).find("# Global Register Mapping\r\n"), std::string::npos);
+}
+
 TEST_F(VyrSettingsReportTest, HeadingsAreRulesOrIndentedTitlesAndStandAloneOnlyInAFile)
 {
     EXPECT_EQ(VyrHeadingText("Differential", -1), std::string(20, '-') + "Differential" + std::string(27, '-'));
