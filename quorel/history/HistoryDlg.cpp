@@ -6,8 +6,8 @@
 #include "quorel/shell/QuorelDoc.h"
 
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/IdleUpdate.h"
 
-#include <QTimer>
 
 CHistoryDlg::CHistoryDlg(CQuorelDoc& doc, QWidget* pParentWnd) : CDialog(IDD_HISTORY, pParentWnd), m_doc(doc) {}
 
@@ -62,16 +62,17 @@ bool CHistoryDlg::OnInitDialog()
     m_counter.Initialize();
     m_counter.SetIndex();
     CDialog::OnInitDialog();
-    if (!m_pTimer)
+    // Upload is taken away whenever the program has handled its events and finds the document off line, rather
+    // than on a periodic timer, so that an open History window does not keep an idle program awake.
+    if (!m_bWatching)
     {
-        m_pTimer = new QTimer(this);
-        connect(m_pTimer, &QTimer::timeout, this, &CHistoryDlg::OnTimer);
+        m_bWatching = true;
+        CallWhenIdle(*this, [this] { DisableUploadOffLine(); });
     }
-    m_pTimer->start(kHistoryTimerMs);
     return true;
 }
 
-void CHistoryDlg::OnTimer()
+void CHistoryDlg::DisableUploadOffLine()
 {
     if (m_pSheet && m_pSheet->IsDlgItemEnabled(IDC_HISTORY_UPLOAD) && m_doc.m_model.m_bOnLine == 0)
         m_pSheet->EnableDlgItem(IDC_HISTORY_UPLOAD, false);
@@ -84,8 +85,6 @@ void CHistoryDlg::OnCancel()
 
 void CHistoryDlg::Destroy()
 {
-    if (m_pTimer)
-        m_pTimer->stop();
     m_doc.ForgetHistorySheet(m_pSheet);
     hide();
     deleteLater();

@@ -6,7 +6,6 @@
 
 class CHistorySheet;
 class CQuorelDoc;
-class QTimer;
 
 // The History window (dialog 186, modeless, one per document): it holds the History sheet and the counters the
 // Operations Summary tab uploads (the document's own counters are not touched). Every 100 ms (timer 400) it
@@ -27,8 +26,8 @@ public:
     CCounter& GetCounter() { return m_counter; }
     // Closes the window; it is deleted once its events are done.
     void Destroy();
-    // Timer 400: Upload goes once the document is off line.
-    void OnTimer();
+    // Upload goes once the document is off line (checked each time the program goes idle).
+    void DisableUploadOffLine();
 
 protected:
     void BuildTemplate(CDialogTemplate& t) override;
@@ -39,5 +38,5 @@ private:
     CQuorelDoc& m_doc;
     CCounter m_counter;
     CHistorySheet* m_pSheet = nullptr;
-    QTimer* m_pTimer = nullptr;
+    bool m_bWatching = false; // the idle update that greys Upload off line is installed
 };

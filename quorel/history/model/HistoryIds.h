@@ -13,8 +13,6 @@ enum EHistoryWindow : int
     IDC_HISTORY_SAVE = 3353,
     IDC_HISTORY_READ = 3354,
     IDC_HISTORY_CLOSE = 3355,
-    kHistoryTimerId = 400,
-    kHistoryTimerMs = 100,
 };
 
 // The first page, "History": the kinds a multi-kind operation handles.

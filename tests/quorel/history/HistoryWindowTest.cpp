@@ -42,6 +42,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <set>
+#include <string>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -156,6 +159,30 @@ protected:
     std::shared_ptr<CSettingsDataSets> m_settings;
 };
 
+// Counts the timer events that reach a window or any object it owns.
+class CTimerEventCounter : public QObject
+{
+public:
+    explicit CTimerEventCounter(QObject& window) : m_window(window) { qApp->installEventFilter(this); }
+    ~CTimerEventCounter() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Timer)
+            for (QObject* owner = object; owner; owner = owner->parent())
+                if (owner == &m_window)
+                {
+                    ++m_nEvents;
+                    m_receivers.insert(object->metaObject()->className());
+                    break;
+                }
+        return false;
+    }
+
+    QObject& m_window;
+    int m_nEvents = 0;
+    std::set<std::string> m_receivers; // the classes the counted events went to
+};
+
 TEST_F(HistoryWindowTest, TheCommandOpensOneWindowWithItsTabsAndTheFirstPagesTicksDriveTheButtons)
 {
     CHistoryDlg& dlg = Open();
@@ -180,7 +207,15 @@ TEST_F(HistoryWindowTest, TheCommandOpensOneWindowWithItsTabsAndTheFirstPagesTic
     Sheet().SetActivePage(CHistorySheet::kTabFaultRecords);
     EXPECT_THAT(TransferButtons(), ElementsAre(true, true, true, true)) << "another tab moves its own kind";
 
-    // Off line the timer takes Upload away; on line again it stays away until the ticks are touched.
+    // An open History window wakes an idle program with no timer of its own (it used to tick ten times a second).
+    QTest::qWait(200); // the lists' own layout after the clicks above
+    {
+        CTimerEventCounter timers(dlg);
+        QTest::qWait(500);
+        EXPECT_EQ(timers.m_nEvents, 0) << "timer events went to " << testing::PrintToString(timers.m_receivers);
+    }
+    // Off line, Upload is taken away once the program is idle; on line again it stays away until the ticks are
+    // touched.
     doc.m_model.m_bOnLine = 0;
     QTRY_VERIFY_WITH_TIMEOUT(!Enabled(Sheet(), IDC_HISTORY_UPLOAD), 1000);
     doc.m_model.m_bOnLine = 1;
