@@ -60,6 +60,26 @@ bool HaveWidgets()
 }
 } // namespace
 
+namespace
+{
+std::string& ProgramCaptionText()
+{
+    static std::string text;
+    return text;
+}
+} // namespace
+
+void SetProgramCaption(const std::string& caption)
+{
+    ProgramCaptionText() = caption;
+}
+
+std::string ProgramCaption()
+{
+    const std::string& text = ProgramCaptionText();
+    return text.empty() ? QCoreApplication::applicationName().toStdString() : text;
+}
+
 CMessageBoxService::~CMessageBoxService() = default;
 
 int CMessageBoxService::Show(const std::string& text, const std::string& caption, unsigned nType, QWidget* parent)
@@ -72,7 +92,7 @@ int CMessageBoxService::Show(const std::string& text, const std::string& caption
     QMessageBox box(GetOwnerWindow(parent));
     box.setText(QString::fromStdString(text));
     box.setTextFormat(Qt::PlainText);
-    box.setWindowTitle(caption.empty() ? QGuiApplication::applicationDisplayName() : QString::fromStdString(caption));
+    box.setWindowTitle(QString::fromStdString(caption.empty() ? ProgramCaption() : caption));
     box.setIcon(QtIcon(nType));
 
     std::vector<int> ids = MessageBoxButtons(nType);

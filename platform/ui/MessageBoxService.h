@@ -35,6 +35,11 @@ public:
 // Shows a message box through the service in force; returns the ID of the button pressed.
 QUOREL_EXPORT int MessageBox(const std::string& text, const std::string& caption = {}, unsigned nType = MB_OK,
                              QWidget* parent = nullptr);
+// The caption of a box asked for without one: the program's name. The program names itself here rather than as Qt's
+// application display name, which Qt's X11 platform appends to every window's caption (after a dash following
+// the dialog's own caption). Empty (the default) gives Qt's application name.
+QUOREL_EXPORT void SetProgramCaption(const std::string& caption);
+QUOREL_EXPORT std::string ProgramCaption();
 // Plays the sound of a box of nType's icon through the service in force.
 QUOREL_EXPORT void MessageBeep(unsigned nType = MB_OK);
 

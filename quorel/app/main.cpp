@@ -2,6 +2,7 @@
 #include "ProfilePortDevices.h"
 #include "QuorelApp.h"
 #include "platform/ui/DialogUnits.h"
+#include "platform/ui/MessageBoxService.h"
 #include "quorel/connect/ProgramConnectionDialogs.h"
 #include "quorel/elements/ElementDialogs.h"
 #include "quorel/history/HistoryFileOperations.h"
@@ -21,7 +22,7 @@
 int main(int argc, char* argv[])
 {
     QApplication qtApp(argc, argv);
-    QApplication::setApplicationDisplayName("Quorel");
+    SetProgramCaption("Quorel");
     UseDialogFont();
     QuorelResources();
 

@@ -91,6 +91,26 @@ TEST(MessageBox, QtBoxShowsTheSystemsButtonsAndGivesTheirIds)
     }
 }
 
+// Mended: the program named itself as Qt's display name, which the X11 platform appended to every window's caption
+// ("Comm Port Setup \u2014 Quorel"). A box without a caption now takes the program's name from its own setting.
+TEST(MessageBox, ABoxWithoutACaptionShowsTheProgramsName)
+{
+    SetProgramCaption("Quorel");
+    QString caption;
+    QTimer::singleShot(0,
+                       [&]
+                       {
+                           auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                           ASSERT_NE(box, nullptr);
+                           caption = box->windowTitle();
+                           QTest::keyClick(box, Qt::Key_Escape);
+                       });
+    MessageBox("Please make sure that the unit is connected.");
+    SetProgramCaption({});
+    EXPECT_EQ(caption, "Quorel");
+    EXPECT_EQ(ProgramCaption(), QCoreApplication::applicationName().toStdString());
+}
+
 // Mended: a box asked while the active window was a dialog just closed (a monitor closed as its poll failed) opened
 // over that hidden window, under the main window, and the program looked frozen. The box opens over a window the
 // user sees, the topmost modal one when there is one, and is the active window.
