@@ -14,7 +14,12 @@ CC=gcc CXX=g++ cmake -S "$QUOREL_ROOT" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=R
   -DQUOREL_ASAN=ON -DQUOREL_UBSAN=ON -DQUOREL_BENCH=OFF >/dev/null
 cmake --build "$build" -j "$jobs"
 
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+# The OpenMP runtime comes in with Qt, and a test that loads and unloads our libraries (which link Qt) unloads it
+# too: its block is then reported from an "<unknown module>" that no suppression can name. Loaded first, it stays
+# loaded to the end and its block is named by the suppression file. Only the ASan run-time library may normally
+# stand before the program's libraries; the order check is turned off for this one library.
+export LD_PRELOAD=${LD_PRELOAD:-libgomp.so.1}
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:verify_asan_link_order=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$QUOREL_ROOT/scripts/sanitize-leaks.supp:print_suppressions=0}
 cd "$build"

@@ -9,6 +9,7 @@
 #include "quorel/records/LogicalInputNames.h"
 #include "quorel/shell/QuorelDoc.h"
 
+#include <array>
 #include <iterator>
 
 namespace
@@ -94,7 +95,9 @@ void CSettingsReport::AddPowerQuality()
     m_pCurrentPage->AddLine("\r\n");
     const int32_t lUnits = m_doc.m_pqmSettings.m_UnitsEnabled;
     using AddUnit = void (CSettingsReport::*)();
-    constexpr AddUnit kPqmUnitBlocks[] = {
+    // A std::array rather than a built-in one: GCC 12's bounds check misreads an index into a built-in array of
+    // member-function pointers (it reported index 32767 for bit 0).
+    constexpr std::array<AddUnit, 7> kPqmUnitBlocks = {
         &CSettingsReport::AddSagUnit,          &CSettingsReport::AddSwellUnit,
         &CSettingsReport::AddInterruptionUnit, &CSettingsReport::AddUnderVoltageUnit,
         &CSettingsReport::AddOverVoltageUnit,  &CSettingsReport::AddCurrentTddUnit,

@@ -39,8 +39,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <set>
 #include <string>
@@ -159,6 +161,15 @@ protected:
     std::shared_ptr<CSettingsDataSets> m_settings;
 };
 
+// Runs the event loop for ms milliseconds, sleeping between events as the program does (the updates made when the
+// program goes idle run only then; QTest::qWait never sleeps).
+void RunEventLoop(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 // Counts the timer events that reach a window or any object it owns.
 class CTimerEventCounter : public QObject
 {
@@ -208,18 +219,19 @@ TEST_F(HistoryWindowTest, TheCommandOpensOneWindowWithItsTabsAndTheFirstPagesTic
     EXPECT_THAT(TransferButtons(), ElementsAre(true, true, true, true)) << "another tab moves its own kind";
 
     // An open History window wakes an idle program with no timer of its own (it used to tick ten times a second).
-    QTest::qWait(200); // the lists' own layout after the clicks above
+    RunEventLoop(200); // the lists' own layout after the clicks above
     {
         CTimerEventCounter timers(dlg);
-        QTest::qWait(500);
+        RunEventLoop(500);
         EXPECT_EQ(timers.m_nEvents, 0) << "timer events went to " << testing::PrintToString(timers.m_receivers);
     }
     // Off line, Upload is taken away once the program is idle; on line again it stays away until the ticks are
     // touched.
     doc.m_model.m_bOnLine = 0;
-    QTRY_VERIFY_WITH_TIMEOUT(!Enabled(Sheet(), IDC_HISTORY_UPLOAD), 1000);
+    RunEventLoop(50);
+    EXPECT_FALSE(Enabled(Sheet(), IDC_HISTORY_UPLOAD));
     doc.m_model.m_bOnLine = 1;
-    QTest::qWait(250);
+    RunEventLoop(50);
     EXPECT_FALSE(Enabled(Sheet(), IDC_HISTORY_UPLOAD));
     Sheet().SetActivePage(CHistorySheet::kTabHistory);
     Click(first, IDC_HISTORY_FAULT_RECORDS);
