@@ -6,6 +6,9 @@
 
 namespace vyr
 {
+// The name the plug-in's resources are registered under.
+inline constexpr const char* kVyrpadModuleName = "Vyrpad";
+
 enum EStringId : unsigned
 {
     IDS_CURRENT_RANGE_L = 32820,
