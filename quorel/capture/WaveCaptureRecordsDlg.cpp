@@ -3,6 +3,7 @@
 #include "quorel/capture/model/CaptureIds.h"
 #include "quorel/shell/QuorelDoc.h"
 
+#include "platform/ResourceModule.h"
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/FileChooser.h"
@@ -81,12 +82,12 @@ void CWaveCaptureRecordsDlg::SaveSelectedRecord()
 {
     if (m_nSelected < 0)
     {
-        Tell({CWaveCaptureRecords::kNoRecordSelected});
+        Tell({LoadString(CWaveCaptureRecords::kNoRecordSelected)});
         return;
     }
     if (m_doc.m_model.m_bOnLine == 0)
     {
-        Tell({CWaveCaptureRecords::kNotOnline});
+        Tell({LoadString(CWaveCaptureRecords::kNotOnline)});
         return;
     }
     CFileChoice choice;
