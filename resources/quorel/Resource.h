@@ -222,6 +222,12 @@ enum EStringId : int
     IDS_WCAP_RECORD_NAME = 45785,
     IDS_WCAP_RECORD_FAILED = 45786,
     IDS_WCAP_FILE_WRITTEN = 45787,
+    // The modem dial's failures.
+    IDS_MODEM_TIME_OUT = 41007,
+    IDS_MODEM_INIT_FAILED = 41009,
+    // The DNP page's transfers.
+    IDS_DNP_DOWNLOAD_FAILED = 45839,
+    IDS_DNP_UPLOAD_FAILED = 45840,
 };
 
 // Status-bar indicators; each is also the string of its pane's first text.
