@@ -192,7 +192,7 @@ bool CCommunicationPage::IsUnitAddressZero()
     if (m_nUnitAddress != 0)
         return false;
     MessageBeep(MB_ICONEXCLAMATION);
-    MessageBox(kZeroAddress, {}, MB_ICONEXCLAMATION);
+    MessageBox(LoadString(kZeroAddress), {}, MB_ICONEXCLAMATION);
     GotoDlgCtrl(kUnitAddressEdit);
     if (auto* edit = GetDlgItemAs<QLineEdit>(kUnitAddressEdit))
         edit->setSelection(0, 3);
@@ -206,7 +206,7 @@ void CCommunicationPage::OnSetupPort(int nButton)
     if (IsUnitAddressZero())
         return;
     dlg.m_strTitle = port->m_szName;
-    dlg.m_strPrompt = kSetupCaption;
+    dlg.m_strPrompt = LoadString(kSetupCaption);
     dlg.m_bTwoFrames = port->m_bTwoFrames ? 1 : 0;
     int32_t& lSetting = m_doc.m_communication.*(port->m_pValue);
     const CPortIndexes indexes = DecodePortSetting(lSetting, m_nLastFrame);

@@ -228,6 +228,13 @@ enum EStringId : int
     // The DNP page's transfers.
     IDS_DNP_DOWNLOAD_FAILED = 45839,
     IDS_DNP_UPLOAD_FAILED = 45840,
+    // The settings pages' unit texts, captions and messages.
+    IDS_UNIT_DISABLED = 45517,
+    IDS_UNIT_ENABLED = 45518,
+    IDS_SET_BREAKER_FAIL = 45561,
+    IDS_REGISTER_CONFIGURATION = 45612,
+    IDS_ZERO_UNIT_ADDRESS = 45449,
+    IDS_COMM_PORT_SETUP = 45473,
 };
 
 // Status-bar indicators; each is also the string of its pane's first text.
