@@ -182,14 +182,14 @@ void CConfigPage::UpdateDisplay()
         SetDlgItemText(kNeutralCtRatio, "0");
     enable({kNeutralCtRatio, kNeutralCtLabel}, layout.m_bNeutralCtEnabled);
     if (!layout.m_bResetModeEnabled)
-        SetDlgItemText(kResetMode, kNotFitted);
+        SetDlgItemText(kResetMode, LoadString(kNotFitted));
     enable({kResetMode, kResetModeLabel}, layout.m_bResetModeEnabled);
     if (!layout.m_bSeI0Enabled)
-        SetDlgItemText(kSeI0CtRatio, kNotFitted);
+        SetDlgItemText(kSeI0CtRatio, LoadString(kNotFitted));
     enable({kSeI0CtRatio, kSeI0Label}, layout.m_bSeI0Enabled);
     SetDlgItemText(kSeV0Label, layout.m_szSeV0Label);
     if (!layout.m_bSeV0Enabled)
-        SetDlgItemText(kSeV0PtRatio, kNotFitted);
+        SetDlgItemText(kSeV0PtRatio, LoadString(kNotFitted));
     enable({kSeV0PtRatio, kSeV0Label}, layout.m_bSeV0Enabled);
     show({kVcnInvert, kVcnInvertLabel}, layout.m_bVcnInvertShown);
     show({kOciButtons, kOciButtonsLabel, ConfigRules::kBreakerButtons, kBreakerButtonsLabel},
@@ -265,7 +265,7 @@ void CConfigPage::ChangeTestPassword()
     m_doc.m_config = m_record;
     SetDlgItemText(kChangeTestPassword, ChoiceText(m_record, *FindChoiceField(kChangeTestPassword)));
     if (bOk)
-        MessageBox(kPasswordError, {}, MB_ICONEXCLAMATION);
+        MessageBox(LoadString(kPasswordError), {}, MB_ICONEXCLAMATION);
 }
 
 void CConfigPage::OpenFrontPanel()

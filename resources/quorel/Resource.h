@@ -235,6 +235,8 @@ enum EStringId : int
     IDS_REGISTER_CONFIGURATION = 45612,
     IDS_ZERO_UNIT_ADDRESS = 45449,
     IDS_COMM_PORT_SETUP = 45473,
+    IDS_NOT_FITTED = 45279,
+    IDS_CONFIG_PASSWORD_ERROR = 45649,
 };
 
 // Status-bar indicators; each is also the string of its pane's first text.
