@@ -1,7 +1,5 @@
 #pragma once
 
-#include "resources/quorel/Resource.h"
-
 #include <array>
 #include <cstdint>
 #include <string>
@@ -16,7 +14,6 @@ namespace GlobalRegisterRules
 constexpr int kValues = 32;
 constexpr int kFirstValueField = 2139; // value n (1 to 32) in field 2138 + n
 constexpr int kHeading = 2954;
-constexpr unsigned kEditorCaption = IDS_SET_GLOBAL_REGISTER_MAPPING; // the plug-in names its own
 
 // The label of value n (1 to 32): 2907 to 2924, then every second id from 2926 to 2952.
 int LabelOf(int nValue);
