@@ -4,6 +4,7 @@
 #include "quorel/common/WaveCaptureRecordText.h"
 #include "quorel/shell/QuorelDoc.h"
 
+#include "platform/ResourceModule.h"
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/FileChooser.h"
@@ -82,12 +83,12 @@ void CWaveCaptureRecordsDlg::SaveSelectedRecord()
 {
     if (m_nSelected < 0)
     {
-        Tell({CWaveCaptureRecords::kNoRecordSelected});
+        Tell({LoadString(CWaveCaptureRecords::kNoRecordSelected)});
         return;
     }
     if (m_doc.m_model.m_bOnLine == 0)
     {
-        Tell({CWaveCaptureRecords::kNotOnline});
+        Tell({LoadString(CWaveCaptureRecords::kNotOnline)});
         return;
     }
     // Without the headers no file can be written: the user is told so before being asked for a name.

@@ -7,6 +7,7 @@
 #include "quorel/progress/ProgressWnd.h"
 #include "quorel/shell/QuorelDoc.h"
 
+#include "platform/ResourceModule.h"
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DataFolder.h"
 #include "platform/ui/DialogTemplate.h"
@@ -176,14 +177,14 @@ void WaveformDFRCaptureRecords::OnSaveToFile()
     const int nRow = GetList()->currentRow();
     if (nRow < 0 || nRow >= m_records.RecordsStored())
     {
-        Tell({CDfrRecords::kNoRecordSelected});
+        Tell({LoadString(CDfrRecords::kNoRecordSelected)});
         return;
     }
     if (m_doc.m_model.m_bOnLine == 0)
         return;
     CFileChoice choice;
     choice.m_bOpen = false;
-    choice.m_strFilter = CDfrRecords::kFilter;
+    choice.m_strFilter = LoadString(CDfrRecords::kFilter);
     choice.m_strDefExt = "cfg";
     choice.m_strFileName = "Untitled";
     choice.m_strFolder = DataFolder();

@@ -14,7 +14,6 @@ namespace GlobalRegisterRules
 constexpr int kValues = 32;
 constexpr int kFirstValueField = 2139; // value n (1 to 32) in field 2138 + n
 constexpr int kHeading = 2954;
-constexpr const char* kEditorCaption = "Set Global Register Mapping"; // string 45568
 
 // The label of value n (1 to 32): 2907 to 2924, then every second id from 2926 to 2952.
 int LabelOf(int nValue);

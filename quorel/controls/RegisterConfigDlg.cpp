@@ -5,6 +5,7 @@
 #include "quorel/controls/SharedControls.h"
 #include "quorel/shell/QuorelDoc.h"
 
+#include "platform/ResourceModule.h"
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DialogTemplate.h"
 
@@ -68,7 +69,7 @@ bool CRegisterConfigDlg::OnCommand(int nID, int nCode)
     const CUserReg& reg = m_doc.m_userReg;
     int32_t& lValue = m_values[static_cast<size_t>(value->m_nRow)];
     CSettingValueDlg editor(&m_bChanged, this);
-    editor.m_strCaption = kTitle;
+    editor.m_strCaption = LoadString(kTitle);
     editor.m_strLabel = value->m_szEditorLabel;
     std::vector<std::string> choices;
     if (value->m_nIndexEntry >= 0)

@@ -6,6 +6,7 @@
 #include "quorel/settings/model/BreakerFailRules.h"
 #include "quorel/shell/QuorelDoc.h"
 
+#include "platform/ResourceModule.h"
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/UiCodes.h"
@@ -101,7 +102,7 @@ bool CBreakerFailPage::OnCommand(int nID, int nCode)
     if (const CValue* value = FindValue(nID))
     {
         CSettingValueDlg dlg(this);
-        dlg.m_strCaption = kCaption;
+        dlg.m_strCaption = LoadString(kCaption);
         dlg.m_strLabel = value->m_szEditorLabel;
         dlg.m_bListMode = 0;
         dlg.m_Range = m_doc.GetRangeTable().GetSettingRange(RowOf(m_doc, *value));

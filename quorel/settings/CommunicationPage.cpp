@@ -6,7 +6,9 @@
 
 #include "quorel/settings/model/CommunicationRules.h"
 #include "quorel/shell/QuorelDoc.h"
+#include "resources/quorel/Resource.h"
 
+#include "platform/ResourceModule.h"
 #include "platform/ui/CommunicationsTemplate.h"
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/ControlText.h"
@@ -190,7 +192,7 @@ bool CCommunicationPage::IsUnitAddressZero()
     if (m_nUnitAddress != 0)
         return false;
     MessageBeep(MB_ICONEXCLAMATION);
-    MessageBox(kZeroAddress, {}, MB_ICONEXCLAMATION);
+    MessageBox(LoadString(kZeroAddress), {}, MB_ICONEXCLAMATION);
     GotoDlgCtrl(kUnitAddressEdit);
     if (auto* edit = GetDlgItemAs<QLineEdit>(kUnitAddressEdit))
         edit->setSelection(0, 3);
@@ -204,7 +206,7 @@ void CCommunicationPage::OnSetupPort(int nButton)
     if (IsUnitAddressZero())
         return;
     dlg.m_strTitle = port->m_szName;
-    dlg.m_strPrompt = kSetupCaption;
+    dlg.m_strPrompt = LoadString(kSetupCaption);
     dlg.m_bTwoFrames = port->m_bTwoFrames ? 1 : 0;
     int32_t& lSetting = m_doc.m_communication.*(port->m_pValue);
     const CPortIndexes indexes = DecodePortSetting(lSetting, m_nLastFrame);
@@ -228,7 +230,7 @@ void CCommunicationPage::OnValueClick(int nID)
     {
         const int n = nID - kFirstParameter;
         CSettingValueDlg dlg(this);
-        dlg.m_strCaption = "Set Network Parameter"; // string 45477
+        dlg.m_strCaption = LoadString(IDS_SET_NETWORK_PARAMETER);
         dlg.m_strLabel = "Parameter " + std::to_string(n + 1);
         dlg.m_bListMode = 0;
         dlg.m_Range = m_doc.GetRangeTable().GetSettingRange(CCommunication::kRangeRow);
@@ -243,8 +245,8 @@ void CCommunicationPage::OnValueClick(int nID)
     else if (nID == kIrigValue)
     {
         CSettingValueDlg dlg(this);
-        dlg.m_strCaption = "Enable Rear Port IRIG-B"; // string 45480
-        dlg.m_strLabel = "Rear Port IRIG-B (AUX.)";   // string 45475
+        dlg.m_strCaption = LoadString(IDS_ENABLE_REAR_IRIG);
+        dlg.m_strLabel = LoadString(IDS_REAR_IRIG_LABEL);
         dlg.m_bListMode = 1;
         dlg.m_pChoices = communication.m_astrModeChoice;
         dlg.m_nChoiceCount = 3;

@@ -7,7 +7,9 @@
 #include "quorel/controls/ColorLabel.h"
 #include "quorel/controls/SharedControls.h"
 #include "quorel/settings/model/ConfigRules.h"
+#include "resources/quorel/Resource.h"
 
+#include "platform/ResourceModule.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/MessageBoxService.h"
 
@@ -18,7 +20,7 @@ namespace
 using CConfigBinding = CValueBinding<CConfig>;
 
 constexpr CConfigBinding Number(int nControl, CConfigBinding::CMember fnMember, int nIndexEntry, const char* szLabel,
-                          int nKind = CSettingValueEditor::kKindPlain, const char* szCaption = nullptr)
+                                int nKind = CSettingValueEditor::kKindPlain, const char* szCaption = nullptr)
 {
     CConfigBinding binding{};
     binding.m_nControl = nControl;
@@ -180,17 +182,18 @@ void CConfigPage::UpdateDisplay()
         SetDlgItemText(kNeutralCtRatio, "0");
     enable({kNeutralCtRatio, kNeutralCtLabel}, layout.m_bNeutralCtEnabled);
     if (!layout.m_bResetModeEnabled)
-        SetDlgItemText(kResetMode, kNotFitted);
+        SetDlgItemText(kResetMode, LoadString(kNotFitted));
     enable({kResetMode, kResetModeLabel}, layout.m_bResetModeEnabled);
     if (!layout.m_bSeI0Enabled)
-        SetDlgItemText(kSeI0CtRatio, kNotFitted);
+        SetDlgItemText(kSeI0CtRatio, LoadString(kNotFitted));
     enable({kSeI0CtRatio, kSeI0Label}, layout.m_bSeI0Enabled);
     SetDlgItemText(kSeV0Label, layout.m_szSeV0Label);
     if (!layout.m_bSeV0Enabled)
-        SetDlgItemText(kSeV0PtRatio, kNotFitted);
+        SetDlgItemText(kSeV0PtRatio, LoadString(kNotFitted));
     enable({kSeV0PtRatio, kSeV0Label}, layout.m_bSeV0Enabled);
     show({kVcnInvert, kVcnInvertLabel}, layout.m_bVcnInvertShown);
-    show({kOciButtons, kOciButtonsLabel, ConfigRules::kBreakerButtons, kBreakerButtonsLabel}, layout.m_bControlButtonsShown);
+    show({kOciButtons, kOciButtonsLabel, ConfigRules::kBreakerButtons, kBreakerButtonsLabel},
+         layout.m_bControlButtonsShown);
     show({kBarrelShifterA, kBarrelShifterALabel, kBarrelShifterB, kBarrelShifterBLabel}, layout.m_bBarrelShiftersShown);
     show({kFrontPanelButton}, layout.m_bFrontPanelButtonShown);
     show({kSlowTripTime, kSlowTripLabel}, layout.m_bSlowTripShown);
@@ -208,7 +211,7 @@ bool CConfigPage::EditChoice(int nID)
     const CChoiceField* field = FindChoiceField(nID);
     const CConfigLayout layout = LayoutOf(FactsOf(m_doc));
     CSettingValueDlg dlg(this);
-    dlg.m_strCaption = "Select"; // string 45004
+    dlg.m_strCaption = LoadString(IDS_SELECT_CAPTION);
     dlg.m_strLabel = field->m_szEditorLabel;
     dlg.m_bListMode = 1;
     dlg.m_pChoices = field->m_fnTexts(m_record);
@@ -226,7 +229,7 @@ bool CConfigPage::EditChoice(int nID)
 void CConfigPage::EditUnitName()
 {
     CEnterStringDlg dlg(this);
-    dlg.m_strCaption = "Enter"; // string 45272
+    dlg.m_strCaption = LoadString(IDS_ENTER_CAPTION);
     dlg.m_strLabel1 = "Unit Name";
     dlg.m_bShowFirst = 1;
     dlg.m_strFirst = UnitName(m_record);
@@ -242,9 +245,9 @@ void CConfigPage::ChangeTestPassword()
     if (!EditChoice(kChangeTestPassword) || m_record.m_bChangeTestPassword != 1)
         return;
     CEnterStringDlg dlg(this);
-    dlg.m_strCaption = "Change Password";                     // string 45275
-    dlg.m_strLabel1 = "Enter New Password        (0-9, A-Z)"; // string 45277
-    dlg.m_strLabel2 = "Reenter New Password    (0-9, A-Z)";   // string 45278
+    dlg.m_strCaption = LoadString(IDS_CHANGE_PASSWORD_CAPTION);
+    dlg.m_strLabel1 = LoadString(IDS_ENTER_NEW_PASSWORD);
+    dlg.m_strLabel2 = LoadString(IDS_REENTER_NEW_PASSWORD);
     dlg.m_bShowFirst = 1;
     dlg.m_bShowSecond = 1;
     dlg.m_bMaskFirst = 1;
@@ -262,7 +265,7 @@ void CConfigPage::ChangeTestPassword()
     m_doc.m_config = m_record;
     SetDlgItemText(kChangeTestPassword, ChoiceText(m_record, *FindChoiceField(kChangeTestPassword)));
     if (bOk)
-        MessageBox(kPasswordError, {}, MB_ICONEXCLAMATION);
+        MessageBox(LoadString(kPasswordError), {}, MB_ICONEXCLAMATION);
 }
 
 void CConfigPage::OpenFrontPanel()

@@ -4,7 +4,9 @@
 #include "quorel/settings/model/SettingsIds.h"
 
 #include "quorel/shell/QuorelDoc.h"
+#include "resources/quorel/Resource.h"
 
+#include "platform/ResourceModule.h"
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DialogTemplate.h"
 
@@ -58,8 +60,8 @@ void CGlobalRegisterPage::OnTransmitCount()
 {
     CGlobRegMapping& mapping = m_doc.m_globRegMapping;
     CSettingValueDlg editor(this);
-    editor.m_strLabel = "Globals To Transmit";           // string 45570
-    editor.m_strCaption = "Set Global Register Mapping"; // string 45568
+    editor.m_strLabel = LoadString(IDS_GLOBALS_TO_TRANSMIT);
+    editor.m_strCaption = LoadString(IDS_SET_GLOBAL_REGISTER_MAPPING);
     editor.m_bListMode = 0;
     editor.m_Range = m_doc.GetRangeTable().GetSettingRange(mapping.m_index.m_anRow[CGlobRegMapping::kIndexCount]);
     editor.m_nValue = mapping.m_nMapHeader2;
@@ -75,9 +77,9 @@ void CGlobalRegisterPage::OnTransmitCount()
 void CGlobalRegisterPage::OnSetGlobalRegisters()
 {
     CGlobRegMapping& mapping = m_doc.m_globRegMapping;
-    m_registersDlg.m_strCaption = "Global Register Mapping"; // string 45643
-    m_registersDlg.m_strHeading = "Global Registers";        // string 45645
-    m_registersDlg.m_strRowLabel = "Register";               // string 45569
+    m_registersDlg.m_strCaption = LoadString(IDS_GLOBAL_REGISTER_MAPPING);
+    m_registersDlg.m_strHeading = LoadString(IDS_GLOBAL_REGISTERS);
+    m_registersDlg.m_strRowLabel = LoadString(IDS_REGISTER_ROW_LABEL);
     m_registersDlg.m_nRangeIndex = mapping.m_index.m_anRow[CGlobRegMapping::kIndexRegister];
     std::copy(std::begin(mapping.m_alRegister), std::end(mapping.m_alRegister),
               m_registersDlg.m_list.m_alValue.begin());

@@ -4,6 +4,9 @@
 
 #include "quorel/shell/QuorelDoc.h"
 
+#include "resources/quorel/Resource.h"
+
+#include "platform/ResourceModule.h"
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DialogTemplate.h"
 
@@ -70,7 +73,7 @@ bool CGlobalRegistersDlg::OnCommand(int nID, int nCode)
     {
         int32_t& lValue = m_list.m_alValue[static_cast<size_t>(nValue - 1)];
         CSettingValueDlg editor(&m_list.m_bChanged, this);
-        editor.m_strCaption = kEditorCaption;
+        editor.m_strCaption = LoadString(IDS_SET_GLOBAL_REGISTER_MAPPING);
         editor.m_strLabel = RowLabel(m_strRowLabel, nValue);
         editor.m_bListMode = 0;
         editor.m_Range = m_doc.GetRangeTable().GetSettingRange(m_nRangeIndex);

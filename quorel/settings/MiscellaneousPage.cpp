@@ -1,12 +1,14 @@
 #include "MiscellaneousPage.h"
 
-#include "quorel/settings/model/SettingsIds.h"
 #include "UserDisplayMsgsDlg.h"
+#include "quorel/settings/model/SettingsIds.h"
 
 #include "quorel/common/GlobalRegisterRules.h"
 #include "quorel/common/MiscellaneousRules.h"
 #include "quorel/shell/QuorelDoc.h"
+#include "resources/quorel/Resource.h"
 
+#include "platform/ResourceModule.h"
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/MiscellaneousTemplate.h"
@@ -54,9 +56,9 @@ bool CMiscellaneousPage::OnCommand(int nID, int nCode)
 void CMiscellaneousPage::OnSetCommunicationsConfig()
 {
     CUserDisplayMsgs& messages = m_doc.m_userDisplayMsgs;
-    m_registersDlg.m_strCaption = "Miscellaneous";                        // string 45644
-    m_registersDlg.m_strHeading = "Communications Configurable Settings"; // string 45646
-    m_registersDlg.m_strRowLabel = "Setting";                             // string 45642
+    m_registersDlg.m_strCaption = LoadString(IDS_MISCELLANEOUS);
+    m_registersDlg.m_strHeading = LoadString(IDS_COMM_CONFIGURABLE_SETTINGS);
+    m_registersDlg.m_strRowLabel = LoadString(IDS_SETTING_ROW_LABEL);
     m_registersDlg.m_nRangeIndex = messages.m_index.m_anRow[0];
     std::copy(std::begin(messages.m_alMessageValue), std::end(messages.m_alMessageValue),
               m_registersDlg.m_list.m_alValue.begin());
@@ -71,7 +73,7 @@ void CMiscellaneousPage::OnSetCommunicationsConfig()
 
 void CMiscellaneousPage::OnSetSecurityMask()
 {
-    m_maskDlg.m_strCaption = "Miscellaneous"; // string 45644
+    m_maskDlg.m_strCaption = LoadString(IDS_MISCELLANEOUS);
     m_maskDlg.m_dwMask = static_cast<uint32_t>(m_doc.m_userDisplayMsgs.m_nMessageCount);
     if (m_maskDlg.DoModal() == IDOK &&
         GlobalRegisterRules::StoreSecurityMask(m_maskDlg.m_dwMask, m_doc.m_userDisplayMsgs, m_doc.m_globRegMapping))

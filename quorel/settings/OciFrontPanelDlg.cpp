@@ -5,7 +5,9 @@
 
 #include "quorel/records/Config.h"
 #include "quorel/settings/model/OciFrontPanelRules.h"
+#include "resources/quorel/Resource.h"
 
+#include "platform/ResourceModule.h"
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/UiCodes.h"
@@ -72,8 +74,8 @@ bool COciFrontPanelDlg::OnCommand(int nID, int nCode)
     if (nID == kBreakerButtons)
     {
         CSettingValueDlg dlg(this);
-        dlg.m_strCaption = "Select";                // string 45004
-        dlg.m_strLabel = "Breaker Control Buttons"; // string 45293
+        dlg.m_strCaption = LoadString(IDS_SELECT_CAPTION);
+        dlg.m_strLabel = LoadString(IDS_BREAKER_CONTROL_BUTTONS);
         dlg.m_bListMode = 1;
         dlg.m_pChoices = m_config.m_astrBreakerButton;
         dlg.m_nChoiceCount = 3;

@@ -6,7 +6,9 @@
 #include "quorel/connect/EnterStringDlg.h"
 #include "quorel/settings/model/UcaFields.h"
 #include "quorel/shell/QuorelDoc.h"
+#include "resources/quorel/Resource.h"
 
+#include "platform/ResourceModule.h"
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/UiCodes.h"
@@ -114,7 +116,7 @@ void CUCACommunicationPage::EditField(int nID)
     CUCASettingsData& block = m_doc.m_ucaCommunication.m_data;
     const std::string shown = FieldText(block, field);
     CEnterStringDlg dlg(this);
-    dlg.m_strCaption = "Enter"; // string 45272
+    dlg.m_strCaption = LoadString(IDS_ENTER_CAPTION);
     dlg.m_strLabel1 = field.m_szPrompt;
     dlg.m_bShowFirst = 1;
     dlg.m_bLongText = 1;

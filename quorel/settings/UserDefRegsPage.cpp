@@ -6,6 +6,7 @@
 #include "quorel/controls/model/UserRegisterChoices.h"
 #include "quorel/shell/QuorelDoc.h"
 
+#include "platform/ResourceModule.h"
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DialogTemplate.h"
 
@@ -24,8 +25,7 @@ void CUserDefRegsPage::BuildTemplate(CDialogTemplate& t)
         for (int nColumn = 0; nColumn < 4; ++nColumn)
         {
             const int nRegister = nRow + 8 * nColumn;
-            t.Button(ButtonOf(nRegister), UserRegisterButtons::ButtonText(nRegister),
-                     BS_PUSHBUTTON | WS_TABSTOP)
+            t.Button(ButtonOf(nRegister), UserRegisterButtons::ButtonText(nRegister), BS_PUSHBUTTON | WS_TABSTOP)
                 .Size(80, 14)
                 .Space(20);
         }
@@ -48,7 +48,7 @@ void CUserDefRegsPage::OnRegisterButton(int nRegister)
     CRegisterConfigDlg dlg(m_doc, this);
     dlg.m_nRegister = nRegister;
     dlg.m_strHeader = HeaderOf(nRegister);
-    dlg.m_strTitle = kTitle;
+    dlg.m_strTitle = LoadString(kTitle);
     EditRegister(dlg);
     GotoDlgCtrl(ButtonOf(nRegister));
 }

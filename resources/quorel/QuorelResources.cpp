@@ -20,3 +20,8 @@ CResourceModule& QuorelResources()
     (void)bLoaded;
     return module;
 }
+
+// Every binary that links the program's resources registers them before main runs (the library's link options
+// keep this object in the link), so the program, its tests, the tools and the fuzz targets read the one table the
+// same way and none can forget it.
+extern "C" const bool kQuorelResourcesRegistered = (QuorelResources(), true);

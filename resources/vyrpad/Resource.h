@@ -6,6 +6,9 @@
 
 namespace vyr
 {
+// The name the plug-in's resources are registered under.
+inline constexpr const char* kVyrpadModuleName = "Vyrpad";
+
 enum EStringId : unsigned
 {
     IDS_CURRENT_RANGE_L = 32820,
@@ -83,5 +86,6 @@ enum EStringId : unsigned
     IDS_HISTORY_TITLE_SUMMARY = 45400,
     IDS_HISTORY_OPEN_FAILED = 45401,
     IDS_HISTORY_WRONG_FILE = 45402,
+    IDS_GLOBAL_MAPPING_CAPTION = 45141,
 };
 } // namespace vyr

@@ -28,3 +28,7 @@ std::string LoadVyrString(unsigned nID)
     return LoadString(nID);
 }
 } // namespace vyr
+
+// Registered when the plug-in (or a test of its code) is loaded: the library's link options keep this object in
+// the link, so its texts are found wherever its code reads them.
+extern "C" const bool kVyrpadResourcesRegistered = (vyr::VyrpadResources(), true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Resource.h"
+
 #include <string>
 #include <string_view>
 
@@ -10,9 +12,6 @@ std::string_view VyrpadStringsText();
 
 namespace vyr
 {
-// The name the plug-in's resources are registered under.
-inline constexpr const char* kVyrpadModuleName = "Vyrpad";
-
 // The plug-in's resources (its string table), compiled in from this folder's data file. The first call reads them
 // and registers them under kVyrpadModuleName, beside the program's; they are unregistered when the plug-in is
 // unloaded. The plug-in's windows make them current (CResourceSwitch) while they load texts.

@@ -10,6 +10,7 @@
 #include "vyrpad/controls/VyrSettingValueDlg.h"
 
 #include "resources/vyrpad/ResourceSwitch.h"
+#include "resources/vyrpad/VyrpadResources.h"
 
 #include "quorel/records/GlobRegMapping.h"
 
@@ -80,7 +81,7 @@ void CVyrGlobalRegisterPage::OnGlobalsToTransmit()
     const CSettingRangeTable& table = m_manager.RangeTable();
     const int nRow = m_pMapping->m_index.m_anRow[CGlobRegMapping::kIndexCount];
     CVyrSettingValueDlg editor(this);
-    editor.m_strCaption = GlobalRegisterRules::kEditorCaption; // string 45141
+    editor.m_strCaption = LoadVyrString(IDS_GLOBAL_MAPPING_CAPTION);
     editor.m_strLabel = kGlobalsToTransmitLabel;
     table.GetSettingRange(editor.m_entry.m_row, nRow);
     editor.m_entry.m_bMultiply = CSettingRangeTable::IsMultiplyRow(nRow);

@@ -6,6 +6,7 @@
 #include "vyrpad/shell/SettingRangeTable.h"
 
 #include "resources/vyrpad/ResourceSwitch.h"
+#include "resources/vyrpad/VyrpadResources.h"
 
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DialogTemplate.h"
@@ -82,7 +83,7 @@ void CVyrGlobalRegistersDlg::EditValue(int nValue)
     CResourceSwitch resources;
     int32_t& lValue = m_list.m_alValue[static_cast<size_t>(nValue - 1)];
     CVyrSettingValueDlg editor(&m_list.m_bChanged, this);
-    editor.m_strCaption = GlobalRegisterRules::kEditorCaption; // string 45141
+    editor.m_strCaption = LoadVyrString(IDS_GLOBAL_MAPPING_CAPTION);
     editor.m_strLabel = GlobalRegisterRules::RowLabel(m_use.m_szRowLabel, nValue);
     m_table.GetSettingRange(editor.m_entry.m_row, m_use.m_nRow);
     editor.m_entry.m_bMultiply = CSettingRangeTable::IsMultiplyRow(m_use.m_nRow);

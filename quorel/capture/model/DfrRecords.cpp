@@ -7,6 +7,7 @@
 
 #include "platform/ProgressSink.h"
 #include "platform/ReplacingFile.h"
+#include "platform/ResourceModule.h"
 
 #include <cstdio>
 
@@ -40,7 +41,8 @@ std::string CDfrRecords::TimeText(const CDfrRecordStatus& status)
 std::string CDfrRecords::TriggerSourceText(uint32_t dwElementTriggers, uint32_t dwMiscTriggers)
 {
     std::string text;
-    auto add = [&text](const std::string& name) {
+    auto add = [&text](const std::string& name)
+    {
         if (!text.empty())
             text += ",";
         text += name;
@@ -59,11 +61,11 @@ bool CDfrRecords::Begin(float fFirmware, std::vector<std::string>& messages)
     m_record.m_fFirmware = fFirmware;
     if (!m_relay.Open())
     {
-        messages.push_back(kGoOnlineFailed);
+        messages.push_back(LoadString(kGoOnlineFailed));
         return false;
     }
     if (!m_relay.GetDfrWcapStat(m_record))
-        messages.push_back(kStatusFailed);
+        messages.push_back(LoadString(kStatusFailed));
     return true;
 }
 
@@ -75,7 +77,7 @@ void CDfrRecords::CheckRunning()
 void CDfrRecords::Restart(std::vector<std::string>& messages)
 {
     if (m_nWasRunning && !m_relay.DfrWcapStartStopWOPasswd(m_record.m_strPassword, 1))
-        messages.push_back(kStartFailed);
+        messages.push_back(LoadString(kStartFailed));
 }
 
 bool CDfrRecords::ReadRecordCount(std::vector<std::string>& messages)
@@ -118,8 +120,8 @@ bool CDfrRecords::ReadHeaders(CProgressSink& progress, std::vector<std::string>&
         row.m_strRecordNo = std::to_string(nNumber);
         row.m_strDate = DateText(m_record.m_status);
         row.m_strTime = TimeText(m_record.m_status);
-        row.m_strTriggerSource = TriggerSourceText(m_record.m_status.m_dwElementTriggers,
-                                                   m_record.m_status.m_dwMiscTriggers);
+        row.m_strTriggerSource =
+            TriggerSourceText(m_record.m_status.m_dwElementTriggers, m_record.m_status.m_dwMiscTriggers);
     }
     return true;
 }
@@ -129,7 +131,7 @@ bool CDfrRecords::SaveRecord(int nRow, const CaptureFileTarget::CComtradePaths& 
 {
     if (nRow < 0 || nRow >= m_nRecordsStored)
     {
-        messages.push_back(kNoRecordSelected);
+        messages.push_back(LoadString(kNoRecordSelected));
         return false;
     }
     // Both files first, so that what the relay sends always has somewhere to go and a refusal costs no upload.
@@ -143,12 +145,12 @@ bool CDfrRecords::SaveRecord(int nRow, const CaptureFileTarget::CComtradePaths& 
     CReplacingFile data;
     if (!configuration.Create(paths.m_strConfiguration) || !data.Create(paths.m_strData))
     {
-        messages.push_back(kFileOpenFailed);
+        messages.push_back(LoadString(kFileOpenFailed));
         return false;
     }
     if (!m_relay.Open())
     {
-        messages.push_back(kGoOnlineFailed);
+        messages.push_back(LoadString(kGoOnlineFailed));
         return false;
     }
     const uint16_t wNumber = static_cast<uint16_t>(m_nRecordsStored - nRow);
@@ -156,12 +158,12 @@ bool CDfrRecords::SaveRecord(int nRow, const CaptureFileTarget::CComtradePaths& 
     m_record.m_data.m_wDataRecordNumber = wNumber;
     if (!m_relay.GetDfrWcapConfig(m_record))
     {
-        messages.push_back(kRecordFailed);
+        messages.push_back(LoadString(kRecordFailed));
         return false;
     }
     if (const std::string problem = ComtradeFile::ConfigurationProblem(m_record.m_status); !problem.empty())
     {
-        messages.push_back(std::string(kRecordFailed) + "\n" + problem);
+        messages.push_back(LoadString(kRecordFailed) + "\n" + problem);
         return false;
     }
     // The configuration as the file declares it: the analog count fixed first, the offset count taken once.
@@ -181,9 +183,10 @@ bool CDfrRecords::SaveRecord(int nRow, const CaptureFileTarget::CComtradePaths& 
 
     uint32_t nSample = 1;
     uint32_t dwTime = 0;
-    auto writeBlock = [&]() {
-        const std::string lines = ComtradeFile::BlockLines(m_record.m_data, k, nSample, dwTime,
-                                                           m_record.m_dwSamplePeriod);
+    auto writeBlock = [&]()
+    {
+        const std::string lines =
+            ComtradeFile::BlockLines(m_record.m_data, k, nSample, dwTime, m_record.m_dwSamplePeriod);
         m_record.m_dwSampleTime = dwTime;
         if (data.Write(lines.data(), lines.size()))
             return true;
@@ -193,7 +196,7 @@ bool CDfrRecords::SaveRecord(int nRow, const CaptureFileTarget::CComtradePaths& 
     m_record.m_data.m_wRequestKind = 1;
     if (m_relay.GetDfrWcapQcyDataPoints(m_record) != 1)
     {
-        messages.push_back(kRecordFailed);
+        messages.push_back(LoadString(kRecordFailed));
         return false;
     }
     // The relay announces the blocks still to come with the first one; a relay that keeps announcing more is
@@ -208,7 +211,7 @@ bool CDfrRecords::SaveRecord(int nRow, const CaptureFileTarget::CComtradePaths& 
         m_record.m_data.m_wRequestKind = 2;
         if (m_relay.GetDfrWcapQcyDataPoints(m_record) != 1)
         {
-            messages.push_back(kRecordFailed);
+            messages.push_back(LoadString(kRecordFailed));
             Restart(messages);
             return false;
         }

@@ -3,6 +3,7 @@
 #include "CaptureFileTarget.h"
 
 #include "quorel/records/DfrWaveCapture.h"
+#include "resources/quorel/Resource.h"
 
 #include <cstdint>
 #include <string>
@@ -32,16 +33,17 @@ class CDfrRecords
 public:
     static constexpr int kListRows = 400;
 
-    static constexpr const char* kNoRecordSelected = "No record selected !";                         // string 235
-    static constexpr const char* kGoOnlineFailed = "Go Online Failed !";                             // string 45727
-    static constexpr const char* kStatusFailed = "Failed to Upload the Waveform Capture Settings!";  // string 45765
-    static constexpr const char* kFileOpenFailed = "File open failed!";                              // string 45782
-    static constexpr const char* kStartFailed = "Waveform Capture Start Failed!";                    // string 45783
-    static constexpr const char* kRecordFailed = "Failed to Get Waveform Capture Record!";           // string 45786
+    // The messages and texts, by their numbers in the program's string table.
+    static constexpr unsigned kNoRecordSelected = IDS_NO_RECORD_SELECTED;
+    static constexpr unsigned kGoOnlineFailed = IDS_GO_ONLINE_FAILED;
+    static constexpr unsigned kStatusFailed = IDS_WCAP_SETTINGS_UPLOAD_FAILED;
+    static constexpr unsigned kFileOpenFailed = IDS_WCAP_FILE_OPEN_FAILED;
+    static constexpr unsigned kStartFailed = IDS_WCAP_START_FAILED;
+    static constexpr unsigned kRecordFailed = IDS_WCAP_RECORD_FAILED;
     static constexpr const char* kNoRecords = "No Records Available";
     static constexpr const char* kUploaded = "Uploaded successfully DFR Data";
     static constexpr const char* kCancelled = "Upload cancelled: no file was written.";
-    static constexpr const char* kFilter = "Capture Files (*.cfg)|*.cfg|All Files (*.*)|*.*||"; // string 40089
+    static constexpr unsigned kFilter = IDS_WCAP_FILTER;
     static constexpr const char* kListTitle = "Digital Fault Record - ";
     static constexpr const char* kSaveTitle = "Digital Fault Recorder - ";
     static constexpr const char* kChecking = "Checking with the Relay for Records....";

@@ -9,6 +9,7 @@
 #include "quorel/records/WcapDataRecd.h"
 
 #include "platform/ReplacingFile.h"
+#include "platform/ResourceModule.h"
 
 #include <cstdio>
 #include <memory>
@@ -30,21 +31,21 @@ std::vector<std::string> CWaveCaptureRecords::Open(bool bOnLine)
     }
     if (!bOnLine)
     {
-        messages.push_back(kNotOnline);
+        messages.push_back(LoadString(kNotOnline));
         return messages;
     }
     if (!m_relay.Open())
     {
-        messages.push_back(kGoOnlineFailed);
+        messages.push_back(LoadString(kGoOnlineFailed));
         return messages;
     }
     if (!m_relay.GetWcapStat(m_capture))
-        messages.push_back(kStatusFailed);
+        messages.push_back(LoadString(kStatusFailed));
     if (m_capture.m_nCaptureStatus & CWaveCapture::kCaptureRunning)
     {
         m_nWasRunning = 1;
         if (!m_relay.WcapStartStop(0))
-            messages.push_back(kStopFailed);
+            messages.push_back(LoadString(kStopFailed));
     }
     else
     {
@@ -53,7 +54,7 @@ std::vector<std::string> CWaveCaptureRecords::Open(bool bOnLine)
     if (m_relay.GetWcapHeaders(m_capture))
         m_bListed = true;
     else
-        messages.push_back(kHeadersFailed);
+        messages.push_back(LoadString(kHeadersFailed));
     Restart(messages);
     m_relay.Close();
     return messages;
@@ -62,7 +63,7 @@ std::vector<std::string> CWaveCaptureRecords::Open(bool bOnLine)
 void CWaveCaptureRecords::Restart(std::vector<std::string>& messages)
 {
     if (m_nWasRunning == 1 && !m_relay.WcapStartStop(1))
-        messages.push_back(kStartFailed);
+        messages.push_back(LoadString(kStartFailed));
 }
 
 bool CWaveCaptureRecords::IsRecordShown(int nRecord) const
@@ -86,7 +87,7 @@ std::string CWaveCaptureRecords::RecordText(int nRecord) const
 
 std::string CWaveCaptureRecords::FileName(int nRecord)
 {
-    return std::string(kRecordName) + std::to_string(nRecord + 1);
+    return LoadString(kRecordName) + std::to_string(nRecord + 1);
 }
 
 bool CWaveCaptureRecords::SaveRecord(int nRecord, bool bOnLine, const std::string& path, const std::string& catalog,
@@ -94,12 +95,12 @@ bool CWaveCaptureRecords::SaveRecord(int nRecord, bool bOnLine, const std::strin
 {
     if (nRecord < 0 || nRecord >= kRecords)
     {
-        messages.push_back(kNoRecordSelected);
+        messages.push_back(LoadString(kNoRecordSelected));
         return false;
     }
     if (!bOnLine)
     {
-        messages.push_back(kNotOnline);
+        messages.push_back(LoadString(kNotOnline));
         return false;
     }
     if (!m_bListed)
@@ -116,21 +117,21 @@ bool CWaveCaptureRecords::SaveRecord(int nRecord, bool bOnLine, const std::strin
     CReplacingFile file;
     if (!file.Create(path))
     {
-        messages.push_back(kFileOpenFailed);
+        messages.push_back(LoadString(kFileOpenFailed));
         return false;
     }
     if (!m_relay.Open())
     {
-        messages.push_back(kGoOnlineFailed);
+        messages.push_back(LoadString(kGoOnlineFailed));
         return false;
     }
     if (m_nWasRunning == 1 && !m_relay.WcapStartStop(0))
-        messages.push_back(kStopFailed);
+        messages.push_back(LoadString(kStopFailed));
     auto data = std::make_unique<CWcapDataRecd>();
     data->m_nRecordIndex = nRecord;
     const bool bRead = m_relay.GetWcapRecord(m_capture, *data) != 0;
     if (!bRead)
-        messages.push_back(kRecordFailed);
+        messages.push_back(LoadString(kRecordFailed));
     Restart(messages);
     m_relay.Close();
     if (!bRead)
@@ -138,9 +139,9 @@ bool CWaveCaptureRecords::SaveRecord(int nRecord, bool bOnLine, const std::strin
     const std::string text = WaveCaptureFile::Text(m_capture, *data, nRecord, catalog);
     if (!file.Write(text.data(), text.size()) || !file.Commit())
     {
-        messages.push_back(file.ErrorText().empty() ? kFileOpenFailed : file.ErrorText());
+        messages.push_back(file.ErrorText().empty() ? LoadString(kFileOpenFailed) : file.ErrorText());
         return false;
     }
-    messages.push_back(kFileWritten);
+    messages.push_back(LoadString(kFileWritten));
     return true;
 }

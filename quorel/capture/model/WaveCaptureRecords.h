@@ -1,6 +1,7 @@
 #pragma once
 
 #include "quorel/records/WaveCapture.h"
+#include "resources/quorel/Resource.h"
 
 #include <cstdint>
 #include <string>
@@ -17,17 +18,18 @@ class CWaveCaptureRecords
 public:
     static constexpr int kRecords = CWaveCapture::kRecords;
 
-    static constexpr const char* kNoRecordSelected = "No record selected !";                   // string 235
-    static constexpr const char* kGoOnlineFailed = "Go Online Failed !";                       // string 45727
-    static constexpr const char* kStatusFailed = "Failed to Get Waveform Capture Status!";     // string 45779
-    static constexpr const char* kStopFailed = "Waveform Capture Stop Failed!";                // string 45780
-    static constexpr const char* kHeadersFailed = "Failed to Get Waveform Capture Headers!";   // string 45781
-    static constexpr const char* kFileOpenFailed = "File open failed!";                        // string 45782
-    static constexpr const char* kStartFailed = "Waveform Capture Start Failed!";              // string 45783
-    static constexpr const char* kNotOnline = "Currently Not Online.";                         // string 45784
-    static constexpr const char* kRecordName = "Record";                                       // string 45785
-    static constexpr const char* kRecordFailed = "Failed to Get Waveform Capture Record!";     // string 45786
-    static constexpr const char* kFileWritten = "File write was completed.";                   // string 45787
+    // The messages and texts, by their numbers in the program's string table.
+    static constexpr unsigned kNoRecordSelected = IDS_NO_RECORD_SELECTED;
+    static constexpr unsigned kGoOnlineFailed = IDS_GO_ONLINE_FAILED;
+    static constexpr unsigned kStatusFailed = IDS_WCAP_STATUS_FAILED;
+    static constexpr unsigned kStopFailed = IDS_WCAP_STOP_FAILED;
+    static constexpr unsigned kHeadersFailed = IDS_WCAP_HEADERS_FAILED;
+    static constexpr unsigned kFileOpenFailed = IDS_WCAP_FILE_OPEN_FAILED;
+    static constexpr unsigned kStartFailed = IDS_WCAP_START_FAILED;
+    static constexpr unsigned kNotOnline = IDS_NOT_ONLINE;
+    static constexpr unsigned kRecordName = IDS_WCAP_RECORD_NAME;
+    static constexpr unsigned kRecordFailed = IDS_WCAP_RECORD_FAILED;
+    static constexpr unsigned kFileWritten = IDS_WCAP_FILE_WRITTEN;
     static constexpr const char* kFilter = "Capture Files (*.cap)|*.cap|All Files (*.*)|*.*||";
 
     explicit CWaveCaptureRecords(ICaptureRelay& relay);

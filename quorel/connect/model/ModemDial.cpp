@@ -6,6 +6,7 @@
 #include "quorel/link/SerialLine.h"
 #include "quorel/shell/QuorelDoc.h"
 
+#include "platform/ResourceModule.h"
 #include "platform/SerialPort.h"
 #include "platform/TimeService.h"
 
@@ -127,7 +128,7 @@ CModemDial::CStep CModemDial::Dial(const CDialRequest& request)
         {
             m_line.HangUp();
             Restore();
-            return Failure(kInitFailedText);
+            return Failure(LoadString(kInitFailedText));
         }
         CTimeService::Instance().Pause(kCommandPauseMs);
     }
@@ -160,7 +161,7 @@ CModemDial::CStep CModemDial::Tick()
         m_doc.m_model.m_bOnLine = 0;
         m_doc.m_bRemote = 0;
         Restore();
-        return Failure(kTimeOutText);
+        return Failure(LoadString(kTimeOutText));
     }
     return step;
 }

@@ -2,6 +2,8 @@
 
 #include "quorel/records/CommPortInfo.h"
 
+#include "resources/quorel/Resource.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -87,8 +89,8 @@ public:
     static constexpr const char* kLongDialStringText = "The Dial String may not be longer than 127 characters.";
     static constexpr const char* kLongInitStringText =
         "The modem initialization string may not be longer than 254 characters.";
-    static constexpr const char* kInitFailedText = "Can not initialize the modem."; // string 41009
-    static constexpr const char* kTimeOutText = "Connection time out.";             // string 41007
+    static constexpr unsigned kInitFailedText = IDS_MODEM_INIT_FAILED;
+    static constexpr unsigned kTimeOutText = IDS_MODEM_TIME_OUT;
     static constexpr const char* kPortErrorText = "CommPort Error.";
     static constexpr const char* kInitCommand = "ATS2=43\r";
 

@@ -3,6 +3,8 @@
 #include "quorel/common/UserRegisterButtons.h"
 #include "quorel/records/UserReg.h"
 
+#include "resources/quorel/Resource.h"
+
 #include <array>
 #include <cstdint>
 #include <span>
@@ -16,7 +18,7 @@ namespace UserRegisterChoices
 {
 constexpr int kRegisters = CUserReg::kRegisters;
 constexpr int kHeader = 2983;
-constexpr const char* kTitle = "Register Configuration"; // string 45612
+constexpr unsigned kTitle = IDS_REGISTER_CONFIGURATION;
 constexpr const char* kUnknownCode = "----";
 
 // The page's buttons, as both families number them.
@@ -36,9 +38,9 @@ struct CValue
     int m_nIndexEntry; // -1 for a choice
 };
 inline constexpr std::array<CValue, 6> kValues = {{
-    {2989, "Scale", "Scale", CUserReg::kRowScale, CUserReg::kIndexScale},                       // 45613
+    {2989, "Scale", "Scale", CUserReg::kRowScale, CUserReg::kIndexScale}, // 45613
     {2984, "Source Register Address (4xxxx)", "Source Register Address (4xxxx)", CUserReg::kRowSourceAddress,
-     CUserReg::kIndexSourceAddress},                                                              // 45614
+     CUserReg::kIndexSourceAddress},                                                             // 45614
     {2985, "Destination Data Type", "Destination Data Type", CUserReg::kRowDestinationType, -1}, // 45615
     {2986, "Destination Data Size", "Destination Data Size", CUserReg::kRowDestinationSize, -1}, // 45618
     {2987, "Source Scale Type", "Source Scale Type", CUserReg::kRowSourceScaleType, -1},         // 45616

@@ -142,7 +142,7 @@ CHistoryUploadResult CHistoryUpload::Upload(const std::array<bool, kUploadKindCo
     result.m_bLinkOpened = m_relay.Open();
     if (!result.m_bLinkOpened)
     {
-        result.m_astrMessages.push_back(kGoOnlineFailed);
+        result.m_astrMessages.push_back(LoadString(kGoOnlineFailed));
         return result;
     }
     bool bAny = false;
@@ -173,7 +173,7 @@ CHistoryUploadResult CHistoryUpload::Upload(const std::array<bool, kUploadKindCo
     }
     m_relay.Close();
     if (bAny && bAll)
-        result.m_astrMessages.push_back(kSuccessful);
+        result.m_astrMessages.push_back(LoadString(kSuccessful));
     return result;
 }
 
@@ -183,7 +183,7 @@ CHistoryUploadResult CHistoryUpload::UploadUnreportedFaultRecords()
     result.m_bLinkOpened = m_relay.Open();
     if (!result.m_bLinkOpened)
     {
-        result.m_astrMessages.push_back(kGoOnlineFailed);
+        result.m_astrMessages.push_back(LoadString(kGoOnlineFailed));
         return result;
     }
     EOutcome& eOutcome = result.m_aeOutcome[kUploadFaultRecords];
@@ -237,7 +237,7 @@ CHistoryUploadResult CHistoryUpload::UploadUnreportedOperationRecords()
     result.m_bLinkOpened = m_relay.Open();
     if (!result.m_bLinkOpened)
     {
-        result.m_astrMessages.push_back(kGoOnlineFailed);
+        result.m_astrMessages.push_back(LoadString(kGoOnlineFailed));
         return result;
     }
     EOutcome& eOutcome = result.m_aeOutcome[kUploadOperationRecords];

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resources/quorel/Resource.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -54,8 +56,9 @@ struct CHistoryUploadResult
 class CHistoryUpload
 {
 public:
-    static constexpr const char* kGoOnlineFailed = "Go Online Failed !";                      // string 45727
-    static constexpr const char* kSuccessful = "Upload from the relay was successful.";       // string 45766
+    // Messages by their numbers in the program's string table.
+    static constexpr unsigned kGoOnlineFailed = IDS_GO_ONLINE_FAILED;
+    static constexpr unsigned kSuccessful = IDS_UPLOAD_SUCCESSFUL;
     // A failed counters read: "Failed to Upload the Counters Settings!" (string IDS_UPLOAD_COUNTERS_FAILED).
     static constexpr const char* kNoUnreportedFaults = "There are no Unreported Fault Records available to upload.";
     static constexpr const char* kUnreportedCountFailed =

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/ResourceModule.h"
+
 #include <string>
 
 // String numbers of the texts the reports print: labels, choice texts, section titles and the save dialog's
-// filter. The reports look a number up in the program's string table first and then in their own table of
-// texts (ReportTexts.cpp), so they build headless; a number neither holds gives an empty text.
+// filter. The texts are in the program's string table (resources/quorel/strings.txt), which every binary that
+// links the program's resources has registered before main runs.
 enum EReportString : unsigned
 {
     IDS_RPT_PROGRAM_VERSION = 41000, // "4.35"
@@ -342,8 +344,8 @@ enum EReportString : unsigned
     IDS_RPT_USER_LOGICAL_OUTPUT = 50207,
 };
 
-// The text of string nID: the program's string table, else the reports' own table, else empty.
-std::string ReportText(unsigned nID);
-
-// The reports' own table, for checks: the text of nID there, or nullptr.
-const char* OwnReportText(unsigned nID);
+// The text of string nID: LoadString under the name the report code reads well with.
+inline std::string ReportText(unsigned nID)
+{
+    return LoadString(nID);
+}

@@ -1,5 +1,7 @@
 #include "BreakerFailRules.h"
 
+#include "platform/ResourceModule.h"
+
 namespace BreakerFailRules
 {
 const CStarter* FindStarter(int nControl)
@@ -18,14 +20,14 @@ const CValue* FindValue(int nControl)
     return nullptr;
 }
 
-const char* UnitText(int32_t lEnabled)
+std::string UnitText(int32_t lEnabled)
 {
-    return lEnabled == 1 ? kEnabled : kDisabled;
+    return LoadString(lEnabled == 1 ? kEnabled : kDisabled);
 }
 
 int32_t ToggleUnit(const std::string& strShown)
 {
-    return strShown == kDisabled ? 1 : 0;
+    return strShown == LoadString(kDisabled) ? 1 : 0;
 }
 
 int StarterCheck(const CBftData& data, const CStarter& starter)

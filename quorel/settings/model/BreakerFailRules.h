@@ -2,6 +2,8 @@
 
 #include "quorel/records/BftData.h"
 
+#include "resources/quorel/Resource.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -12,9 +14,9 @@
 namespace BreakerFailRules
 {
 constexpr int kUnitText = 2131;
-constexpr const char* kEnabled = "Enabled";   // string 45518
-constexpr const char* kDisabled = "Disabled"; // string 45517
-constexpr const char* kCaption = "Set Breaker Fail"; // string 45561
+constexpr unsigned kEnabled = IDS_UNIT_ENABLED;
+constexpr unsigned kDisabled = IDS_UNIT_DISABLED;
+constexpr unsigned kCaption = IDS_SET_BREAKER_FAIL;
 
 // A starter box: the record value (BFT or ReTrip starters) and its bit.
 struct CStarter
@@ -44,13 +46,13 @@ struct CValue
     const char* m_szEditorLabel;
 };
 inline constexpr std::array<CValue, 6> kValues = {{
-    {2132, CBftData::kBftPickupDelay, 0, "BFT Pickup Time Delay (Sec)", "BFT Pickup Time Delay (Sec)"}, // 45562
+    {2132, CBftData::kBftPickupDelay, 0, "BFT Pickup Time Delay (Sec)", "BFT Pickup Time Delay (Sec)"},    // 45562
     {2133, CBftData::kBftDropoutDelay, 1, "BFT Dropout Time Delay (Cyc)", "BFT Dropout Time Delay (Cyc)"}, // 45564
     {2134, CBftData::kRetripPickupDelay, 2, "ReTrip  Pickup Time Delay (Sec)",
      "ReTrip Pickup Time Delay (Sec)"}, // 45563
     {2135, CBftData::kRetripDropoutDelay, 3, "ReTrip Dropout Time Delay (Cyc)",
-     "ReTrip Dropout Time Delay (Cyc)"}, // 45565
-    {2901, CBftData::kPhaseLevelPickup, 4, "Phase Level Detector PU", "Phase Level Detector PU (%)"},     // 45566
+     "ReTrip Dropout Time Delay (Cyc)"},                                                                    // 45565
+    {2901, CBftData::kPhaseLevelPickup, 4, "Phase Level Detector PU", "Phase Level Detector PU (%)"},       // 45566
     {2902, CBftData::kNeutralLevelPickup, 5, "Neutral Level Detector PU", "Neutral Level Detector PU (%)"}, // 45567
 }};
 
@@ -58,7 +60,7 @@ const CStarter* FindStarter(int nControl);
 const CValue* FindValue(int nControl);
 
 // The unit text of the unit-enable value: "Enabled" for 1 only, "Disabled" for anything else.
-const char* UnitText(int32_t lEnabled);
+std::string UnitText(int32_t lEnabled);
 // A click on the unit text: "Disabled" shown enables the unit (1), anything else disables it (0).
 int32_t ToggleUnit(const std::string& strShown);
 // Whether a starter box shows ticked.

@@ -2,6 +2,8 @@
 
 #include "quorel/connect/model/UnitAddressInput.h"
 
+#include "platform/ResourceModule.h"
+
 namespace CommunicationRules
 {
 int32_t EncodePortSetting(int nFrame, int nBaud)
@@ -24,7 +26,7 @@ std::string CUnitAddressEntry::Message() const
         input.m_nPosition = m_nPosition;
         return input.Message();
     case kZero:
-        return kZeroAddress;
+        return LoadString(kZeroAddress);
     default:
         return {};
     }

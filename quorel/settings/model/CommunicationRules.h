@@ -3,6 +3,8 @@
 #include "quorel/common/CommunicationSettings.h"
 #include "quorel/records/Communication.h"
 
+#include "resources/quorel/Resource.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -16,8 +18,8 @@ constexpr int kTemplate = 196;
 // The port Setup buttons, their group boxes, the unit address and the IRIG-B and network rows.
 using enum CommunicationSettings::ECommunicationsPageIds;
 
-constexpr const char* kZeroAddress = "Zero is an Invalid Unit Address."; // string 45449
-constexpr const char* kSetupCaption = "Communications Port Setup";       // string 45473
+constexpr unsigned kZeroAddress = IDS_ZERO_UNIT_ADDRESS;
+constexpr unsigned kSetupCaption = IDS_COMM_PORT_SETUP;
 using CommunicationSettings::kBauds;
 using CommunicationSettings::kBaudTexts;
 using CommunicationSettings::kFrameCodes;

@@ -2,6 +2,8 @@
 
 #include "quorel/records/Config.h"
 
+#include "resources/quorel/Resource.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -49,9 +51,9 @@ enum EConfigIds : int
     kBarrelShifterBLabel = 3954,
 };
 
-constexpr const char* kNotFitted = "  - - - -   ";         // string 45279
+constexpr unsigned kNotFitted = IDS_NOT_FITTED;
 constexpr const char* kNoChoice = "----";                  // a stored choice that has no text
-constexpr const char* kPasswordError = "Password Error !"; // string 45649
+constexpr unsigned kPasswordError = IDS_CONFIG_PASSWORD_ERROR;
 // The unit name a KZR4300X document starts with.
 constexpr const char* kKzr4300XName = "KZR4300X";
 

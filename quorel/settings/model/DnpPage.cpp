@@ -4,6 +4,8 @@
 
 #include "quorel/records/DNPParameters.h"
 
+#include "platform/ResourceModule.h"
+
 #include <algorithm>
 #include <iterator>
 #include <sys/stat.h>
@@ -123,7 +125,7 @@ int DnpUploadFromRelay(CDNPParameters& dnp, IDnpTransferSite& site)
         std::copy(std::begin(dnp.m_nParams), std::end(dnp.m_nParams), params);
         if (!site.GetParamSettings(params))
         {
-            site.Tell(kDnpUploadFailedText);
+            site.Tell(LoadString(kDnpUploadFailedText));
             return 0;
         }
         std::copy(std::begin(params), std::end(params), dnp.m_nParams);
@@ -132,7 +134,7 @@ int DnpUploadFromRelay(CDNPParameters& dnp, IDnpTransferSite& site)
     {
         if (!site.GetPointMap(dnp.m_strMapOutFile))
         {
-            site.Tell(kDnpUploadFailedText);
+            site.Tell(LoadString(kDnpUploadFailedText));
             return 0;
         }
         if (!site.RunConverter(kConvertForUpload))
@@ -152,7 +154,7 @@ int DnpDownloadToRelay(CDNPParameters& dnp, const std::string& strPassword, IDnp
         return 0;
     if (dnp.m_bSelectSettings && !site.SendParamSettings(dnp.m_nParams, strPassword))
     {
-        site.Tell(kDnpDownloadFailedText);
+        site.Tell(LoadString(kDnpDownloadFailedText));
         return 0;
     }
     if (dnp.m_bSelectPointMap)
@@ -163,7 +165,7 @@ int DnpDownloadToRelay(CDNPParameters& dnp, const std::string& strPassword, IDnp
         const long long nSize = FileSize(dnp.m_strMapOutFile);
         if (nSize <= 0 || nSize > kDnpPointMapMaxBytes || !site.SendPointMap(dnp.m_strMapOutFile, strPassword))
         {
-            site.Tell(kDnpDownloadFailedText);
+            site.Tell(LoadString(kDnpDownloadFailedText));
             return 0;
         }
     }

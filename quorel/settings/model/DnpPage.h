@@ -2,6 +2,8 @@
 
 #include "DnpConverterRun.h"
 
+#include "resources/quorel/Resource.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -38,9 +40,9 @@ struct CDnpField
     EDnpChoiceList m_nList;
 };
 
-inline constexpr const char* kDnpEditorCaption = "DNP Parameters settings";                              // string 252
-inline constexpr const char* kDnpUploadFailedText = "Failed to Upload the DNP Parameters Settings!";     // 45840
-inline constexpr const char* kDnpDownloadFailedText = "Failed to Download the DNP Parameters Settings!"; // 45839
+inline constexpr const char* kDnpEditorCaption = "DNP Parameters settings"; // string 252
+inline constexpr unsigned kDnpUploadFailedText = IDS_DNP_UPLOAD_FAILED;
+inline constexpr unsigned kDnpDownloadFailedText = IDS_DNP_DOWNLOAD_FAILED;
 inline constexpr const char* kDnpSelectOptionText = "Please Select option to Download or Cancel";
 // The largest binary point map the relay's file buffer takes.
 inline constexpr long long kDnpPointMapMaxBytes = 18432;

@@ -21,7 +21,7 @@ enum EControlString : unsigned
     IDS_UNIT_INFO_READ_FAILED = 45900, // the unit did not answer the unit-information request
 };
 
-// The text of string nID: the current resource module's when it has one, else the plug-in's own text of it;
-// empty for a number neither knows.
+// The text of string nID from the plug-in's string table (LoadString with the plug-in's resources current, so the
+// program's table answers only for numbers the plug-in's lacks).
 std::string ControlString(unsigned nID);
 } // namespace vyr

@@ -3,7 +3,6 @@
 
 #include "platform/ResourceModule.h"
 #include "quorel/shell/QuorelDoc.h"
-#include "resources/quorel/QuorelResources.h"
 #include "tests/support/FakeTimeService.h"
 
 #include <gtest/gtest.h>
@@ -255,23 +254,13 @@ TEST_F(HeaderFixture, HeaderNamesTheUnitTheClockAndTheDataSource)
     EXPECT_EQ(Header(-1), Expected("FEEDER 12", "830E1432-61110", "REMOTE", "", nullptr));
 }
 
-// The reports' own texts say what the program's string table says wherever both have a number.
-TEST(ReportTexts, OwnTextsAgreeWithTheProgramsStringTable)
+// The reports read the program's one string table, registered when the binary loads: the last of a run of
+// numbers, a text with trailing blanks and a text the table shares with the windows.
+TEST(ReportTexts, ComeFromTheProgramsStringTable)
 {
-    const CStringTable& program = QuorelResources().Strings();
-    int nShared = 0;
-    for (unsigned nID = 0; nID < 65536; ++nID)
-    {
-        std::string text;
-        const char* pszOwn = OwnReportText(nID);
-        if (pszOwn && program.Lookup(nID, text))
-        {
-            ++nShared;
-            EXPECT_EQ(text, pszOwn) << nID;
-        }
-    }
-    EXPECT_GT(nShared, 0);
+    ASSERT_NE(CResourceModule::Find("Quorel"), nullptr);
     EXPECT_EQ(ReportText(IDS_RPT_REGISTER_1 + 31), "Register 32");
-    EXPECT_EQ(ReportText(1), "");
+    EXPECT_EQ(ReportText(IDS_RPT_ON), "On  ");
+    EXPECT_EQ(ReportText(IDS_RPT_STANDARD), "Standard");
 }
 } // namespace

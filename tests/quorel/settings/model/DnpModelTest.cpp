@@ -410,7 +410,7 @@ TEST_F(DnpModelTest, ThePageMovesTheParametersBeforeThePointMap)
     site.m_options = {1, 1};
     EXPECT_EQ(DnpDownloadToRelay(m_dnp, "PASS", site), 0) << "no binary map was made";
     EXPECT_THAT(site.m_calls, ElementsAre("SendParams PASS", "ConvertDown"));
-    EXPECT_THAT(site.m_told, ElementsAre(kDnpDownloadFailedText));
+    EXPECT_THAT(site.m_told, ElementsAre("Failed to Download the DNP Parameters Settings!"));
 
     site.m_calls.clear();
     site.m_told.clear();
@@ -423,7 +423,7 @@ TEST_F(DnpModelTest, ThePageMovesTheParametersBeforeThePointMap)
     WriteFile(m_dnp.m_strMapOutFile, std::string(18433, 'm'));
     EXPECT_EQ(DnpDownloadToRelay(m_dnp, "PASS", site), 0) << "a map above the relay's buffer is refused";
     EXPECT_THAT(site.m_calls, ElementsAre("ConvertDown"));
-    EXPECT_THAT(site.m_told, ElementsAre(kDnpDownloadFailedText));
+    EXPECT_THAT(site.m_told, ElementsAre("Failed to Download the DNP Parameters Settings!"));
 
     // Upload: a failed parameter read changes nothing; the settings alone leave the point lists as they were.
     m_dnp.m_aMappedList[0].push_back(*CDNPdata::MasterList(0)->begin());
@@ -433,7 +433,7 @@ TEST_F(DnpModelTest, ThePageMovesTheParametersBeforeThePointMap)
     site.m_nGetParams = 0;
     EXPECT_EQ(DnpUploadFromRelay(m_dnp, site), 0);
     EXPECT_EQ(m_dnp.m_nParams[0], 0);
-    EXPECT_THAT(site.m_told, ElementsAre(kDnpUploadFailedText));
+    EXPECT_THAT(site.m_told, ElementsAre("Failed to Upload the DNP Parameters Settings!"));
     site.m_nGetParams = 1;
     EXPECT_EQ(DnpUploadFromRelay(m_dnp, site), 1);
     EXPECT_EQ(m_dnp.m_nParams[0], 2);

@@ -78,9 +78,9 @@ TEST(MasterTripMask, BoxesShowTheirBitsAndAClickChangesOnlyItsOwn)
 
 TEST(BreakerFailRules, TheUnitTextAndTheStartersToggleOnlyTheirOwnBits)
 {
-    EXPECT_STREQ(UnitText(1), "Enabled");
+    EXPECT_EQ(UnitText(1), "Enabled");
     for (int32_t lOther : {0, 2, -1, 7})
-        EXPECT_STREQ(UnitText(lOther), "Disabled") << lOther;
+        EXPECT_EQ(UnitText(lOther), "Disabled") << lOther;
     EXPECT_EQ(ToggleUnit("Disabled"), 1);
     EXPECT_EQ(ToggleUnit("Enabled"), 0);
 
