@@ -50,8 +50,8 @@ void BM_ReadTransactionPerUnit(benchmark::State& state)
         sim.ClearLog();
     }
     state.SetItemsProcessed(state.iterations() * units);
-    state.counters["us_per_unit"] =
-        benchmark::Counter(double(state.iterations() * units), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["us_per_unit"] = benchmark::Counter(double(state.iterations() * units),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     PortClose(port);
 }
 BENCHMARK(BM_ReadTransactionPerUnit)->Arg(45)->Unit(benchmark::kMicrosecond)->UseRealTime();

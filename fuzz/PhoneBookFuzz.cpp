@@ -17,8 +17,8 @@ void CheckLimits(const CPhoneBook& book)
     for (int i = 0; i < book.GetCount(); ++i)
     {
         const CModemData& e = book.Entry(i);
-        for (const std::string* text : {&e.m_strPhoneNumber, &e.m_strDescription, &e.m_strUnitAddress, &e.m_strBaud,
-                                        &e.m_strFrame, &e.m_strPort})
+        for (const std::string* text :
+             {&e.m_strPhoneNumber, &e.m_strDescription, &e.m_strUnitAddress, &e.m_strBaud, &e.m_strFrame, &e.m_strPort})
             if (text->size() > CPhoneBook::kMaxTextChars)
                 FuzzFault("a phone book keeps a text longer than it may");
     }

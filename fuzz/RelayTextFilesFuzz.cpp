@@ -4,9 +4,9 @@
 #include "FuzzSupport.h"
 
 #include "quorel/common/LoadProfileFile.h"
-#include "vyrpad/shell/VyrCaptureFile.h"
 #include "vyrpad/records/VyrWaveCapture.h"
 #include "vyrpad/records/VyrWcapDataRecd.h"
+#include "vyrpad/shell/VyrCaptureFile.h"
 
 #include <cstring>
 #include <memory>

@@ -5,11 +5,11 @@
 #include "CompoundFuzzFile.h"
 #include "FuzzSupport.h"
 
-#include "vyrpad/shell/VYRDocument.h"
-#include "vyrpad/shell/VyrDocumentShell.h"
 #include "vyrpad/settings/model/SettingsFileOwner.h"
 #include "vyrpad/settings/model/SettingsSheetModel.h"
 #include "vyrpad/settings/model/VyrFileChecks.h"
+#include "vyrpad/shell/VYRDocument.h"
+#include "vyrpad/shell/VyrDocumentShell.h"
 
 #include <memory>
 

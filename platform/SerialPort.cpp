@@ -43,9 +43,8 @@ struct CBaudRow
     speed_t m_speed;
 };
 constexpr CBaudRow kBaudTable[] = {
-    {110, B110},     {300, B300},     {600, B600},       {1200, B1200},     {2400, B2400},
-    {4800, B4800},   {9600, B9600},   {19200, B19200},   {38400, B38400},   {57600, B57600},
-    {115200, B115200},
+    {110, B110},   {300, B300},     {600, B600},     {1200, B1200},   {2400, B2400},     {4800, B4800},
+    {9600, B9600}, {19200, B19200}, {38400, B38400}, {57600, B57600}, {115200, B115200},
 };
 
 using Clock = std::chrono::steady_clock;
@@ -136,7 +135,8 @@ int PortOpen(const std::string& device, int& error)
         error = errno;
         return kInvalidPortHandle;
     }
-    auto fail = [&](int e) {
+    auto fail = [&](int e)
+    {
         ::close(fd);
         error = e;
         return kInvalidPortHandle;
@@ -216,28 +216,52 @@ int PortSetLine(int handle, const CLineSettings& settings)
     t.c_cflag &= ~CSIZE;
     switch (settings.m_nDataBits)
     {
-    case 5: t.c_cflag |= CS5; break;
-    case 6: t.c_cflag |= CS6; break;
-    case 7: t.c_cflag |= CS7; break;
-    case 8: t.c_cflag |= CS8; break;
-    default: return EINVAL;
+    case 5:
+        t.c_cflag |= CS5;
+        break;
+    case 6:
+        t.c_cflag |= CS6;
+        break;
+    case 7:
+        t.c_cflag |= CS7;
+        break;
+    case 8:
+        t.c_cflag |= CS8;
+        break;
+    default:
+        return EINVAL;
     }
     t.c_cflag &= ~(PARENB | PARODD | CMSPAR);
     switch (settings.m_cParity)
     {
-    case 'N': break;
-    case 'E': t.c_cflag |= PARENB; break;
-    case 'O': t.c_cflag |= PARENB | PARODD; break;
-    case 'M': t.c_cflag |= PARENB | PARODD | CMSPAR; break; // parity bit always 1
-    case 'S': t.c_cflag |= PARENB | CMSPAR; break;          // parity bit always 0
-    default: return EINVAL;
+    case 'N':
+        break;
+    case 'E':
+        t.c_cflag |= PARENB;
+        break;
+    case 'O':
+        t.c_cflag |= PARENB | PARODD;
+        break;
+    case 'M':
+        t.c_cflag |= PARENB | PARODD | CMSPAR;
+        break; // parity bit always 1
+    case 'S':
+        t.c_cflag |= PARENB | CMSPAR;
+        break; // parity bit always 0
+    default:
+        return EINVAL;
     }
     switch (settings.m_nStopBits)
     {
-    case 1: t.c_cflag &= ~CSTOPB; break;
+    case 1:
+        t.c_cflag &= ~CSTOPB;
+        break;
     case 2:
-    case 15: t.c_cflag |= CSTOPB; break; // termios knows no 1.5 stop bits: 2 is the nearest safe choice
-    default: return EINVAL;
+    case 15:
+        t.c_cflag |= CSTOPB;
+        break; // termios knows no 1.5 stop bits: 2 is the nearest safe choice
+    default:
+        return EINVAL;
     }
     if (::tcsetattr(handle, TCSANOW, &t) != 0)
         return errno;
@@ -252,8 +276,8 @@ int PortWrite(int handle, const void* data, size_t count, size_t& written)
     const CPortTimeouts t = PortGetTimeouts(handle);
     std::optional<Clock::time_point> deadline;
     if (t.m_nWriteTotalConstant || t.m_nWriteTotalMultiplier)
-        deadline = Now() + std::chrono::milliseconds(uint64_t(t.m_nWriteTotalMultiplier) * count +
-                                                     t.m_nWriteTotalConstant);
+        deadline =
+            Now() + std::chrono::milliseconds(uint64_t(t.m_nWriteTotalMultiplier) * count + t.m_nWriteTotalConstant);
     const auto* bytes = static_cast<const unsigned char*>(data);
     while (written < count)
     {
@@ -285,7 +309,8 @@ int PortRead(int handle, void* data, size_t count, size_t& got)
     auto* bytes = static_cast<unsigned char*>(data);
     constexpr uint32_t kMax = CPortTimeouts::kMaxTimeout;
 
-    auto readAvailable = [&]() -> int {
+    auto readAvailable = [&]() -> int
+    {
         ssize_t r = ReadSome(handle, bytes + got, count - got);
         if (r < 0)
             return errno;

@@ -4,8 +4,8 @@
 #include "platform/ui/Dialog.h"
 
 #include <ctime>
-#include <utility>
 #include <string>
+#include <utility>
 
 class QTimer;
 

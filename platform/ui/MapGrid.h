@@ -8,11 +8,11 @@
 #include <functional>
 #include <vector>
 
-// The grid of a programmable map, painted in one window (the owner registers the pictures it names): each cell shows the 14 x 14 pixel picture of its state
-// at the top-left corner of its place (CMapGridLayout); a click or a double click on a cell advances its state
-// once per click, as does Space on the cell with the focus (the arrow keys move the focus). Hidden columns are
-// not drawn and take no clicks. The owner reads the states and the changed flag from Cells() and hears of each
-// click through m_onClick.
+// The grid of a programmable map, painted in one window (the owner registers the pictures it names): each cell shows
+// the 14 x 14 pixel picture of its state at the top-left corner of its place (CMapGridLayout); a click or a double
+// click on a cell advances its state once per click, as does Space on the cell with the focus (the arrow keys move the
+// focus). Hidden columns are not drawn and take no clicks. The owner reads the states and the changed flag from Cells()
+// and hears of each click through m_onClick.
 class QUOREL_EXPORT CMapGrid : public QWidget
 {
 public:

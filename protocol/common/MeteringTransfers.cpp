@@ -199,7 +199,7 @@ CTransferResult ReadPeakDemand(CMessObj& link, CPeakValues& peaks)
 namespace
 {
 constexpr const char* kMeteringMonthNames[16] = {"err", "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul",
-                                         "Aug", "Sep", "Oct", "Nov", "Dec", "err", "err", "err"};
+                                                 "Aug", "Sep", "Oct", "Nov", "Dec", "err", "err", "err"};
 constexpr int kResetStampWords = 8;
 constexpr int kWorstCaseWords = 15;
 constexpr int kCounterWords = 7;
@@ -213,8 +213,8 @@ int ReadMeteringWords(CMessObj& link, uint16_t address, int count, std::span<uin
                               true);
 }
 
-void StoreMeteringStamp(CPqmMonitorReadings& pqm, int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute,
-                int32_t second, char date[11], char time[9])
+void StoreMeteringStamp(CPqmMonitorReadings& pqm, int32_t year, int32_t month, int32_t day, int32_t hour,
+                        int32_t minute, int32_t second, char date[11], char time[9])
 {
     pqm.m_StampYear = PqmYear(year);
     pqm.m_StampMonth = month;
@@ -249,8 +249,8 @@ int32_t PqmYear(int32_t relayYear)
 void FormatPqmDate(int32_t day, int32_t month, int32_t year, char date[11])
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%02d-%3s-%04d", day, month >= 1 && month <= 12 ? kMeteringMonthNames[month] : "err",
-                  year);
+    std::snprintf(text, sizeof text, "%02d-%3s-%04d", day,
+                  month >= 1 && month <= 12 ? kMeteringMonthNames[month] : "err", year);
     std::memcpy(date, text, 11);
 }
 
@@ -266,8 +266,8 @@ CTransferResult ReadPqmMonitor(CMessObj& link, CPqmMonitorReadings& pqm)
     if (int code = ReadMeteringWords(link, kPqmResetStampAddress, kResetStampWords, reply))
         return CTransferResult::Failed(step, code);
     StoreMeteringStamp(pqm, int32_t(GetBE16(&reply[7])), int32_t(GetBE16(&reply[9])), int32_t(GetBE16(&reply[11])),
-               int32_t(GetBE16(&reply[13])), int32_t(GetBE16(&reply[15])), int32_t(GetBE16(&reply[17])),
-               pqm.m_ResetDate, pqm.m_ResetTime);
+                       int32_t(GetBE16(&reply[13])), int32_t(GetBE16(&reply[15])), int32_t(GetBE16(&reply[17])),
+                       pqm.m_ResetDate, pqm.m_ResetTime);
 
     for (int k = 0; k < 2 * kPqmDurationClasses; ++k)
     {

@@ -156,7 +156,7 @@ PointMapBytes ChunkDownloadRequest(int unitAddress, std::span<const uint8_t> chu
     const size_t units = (m - 1 + 2) / 3 + 5;
     PointMapBytes request(units * kUnitSize, 0);
     const uint8_t head[] = {uint8_t(units), 0, 0, AddressByte(unitAddress), kPointMapFileService, kFileData, 0,   0, 0,
-                            kFileData,      0, 0, uint8_t((m + 1) / 2),     uint8_t(m),   0,         flag};
+                            kFileData,      0, 0, uint8_t((m + 1) / 2),     uint8_t(m),           0,         flag};
     std::copy(std::begin(head), std::end(head), request.begin());
     PutBE16(&request[16], uint32_t(remaining));
     std::copy(chunk.begin(), chunk.end(), request.begin() + kChunkHeadBytes);

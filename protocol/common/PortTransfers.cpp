@@ -195,7 +195,8 @@ CTransferResult ReadUcaSettings(CMessObj& link, UcaValues values)
 {
     uint8_t image[kUcaImageBytes];
     for (int block = 0; block < 2; ++block)
-        if (int code = ReadPortWords(link, kUcaReadAddresses[block], kUcaBlockWords, &image[block * 2 * kUcaBlockWords]))
+        if (int code =
+                ReadPortWords(link, kUcaReadAddresses[block], kUcaBlockWords, &image[block * 2 * kUcaBlockWords]))
             return CTransferResult::Failed(block + 1, code);
     UcaImageToValues(image, values);
     return {};

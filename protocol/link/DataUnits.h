@@ -65,7 +65,8 @@ bool IsFourCharacterPassword(std::string_view password);
 // Head of a write that carries the password: bytes 0-3 the password, byte 4 the command's fixed byte,
 // byte 5 the code byte (function x 16 + subfunction). The buffer must hold at least 6 bytes.
 inline constexpr int kWriteHeadSize = 6;
-void PutWriteHead(std::span<uint8_t> buffer, std::string_view password, uint8_t fixedByte, const CRelayCommand& command);
+void PutWriteHead(std::span<uint8_t> buffer, std::string_view password, uint8_t fixedByte,
+                  const CRelayCommand& command);
 
 // Memory read and write address unit / head: address high, address low, count.
 void PutAddressHead(uint8_t* p, uint16_t address, uint8_t count);

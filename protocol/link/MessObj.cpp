@@ -442,8 +442,7 @@ int CMessObj::WriteHeaderAndRead(const CRelayCommand& command, std::span<const u
     return WriteUnitsAndRead(command, headerUnits.first(6 * kUnitSize), reply);
 }
 
-int CMessObj::WriteUnitsAndRead(const CRelayCommand& command, std::span<const uint8_t> units,
-                                std::span<uint8_t> reply)
+int CMessObj::WriteUnitsAndRead(const CRelayCommand& command, std::span<const uint8_t> units, std::span<uint8_t> reply)
 {
     CSingleLock lock(*m_pMutex, kLockWaitMs);
     if (!lock.IsLocked())

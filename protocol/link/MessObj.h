@@ -25,8 +25,8 @@ public:
     enum EFrameResult
     {
         kFrameOk = 0,
-        kFrameIoFailed = 1,    // the write or read failed; the system error is the last result
-        kFrameShort = 2,       // fewer than 10 bytes moved
+        kFrameIoFailed = 1, // the write or read failed; the system error is the last result
+        kFrameShort = 2,    // fewer than 10 bytes moved
         kFrameNoHandle = 3,
         kFrameFlushFailed = 4, // SendCommandFrame/SendDataFrame: the flush failed
         kFrameUndecodable = 4, // ReceiveFrame: not a data frame or a bad checksum
@@ -53,10 +53,10 @@ public:
     // ReadAtAddress, WriteHeaderAndRead and WriteUnitsAndRead results.
     enum EAddressResult
     {
-        kAddressUnitFailed = 1,     // writing an address or header unit, or receiving a reply unit
+        kAddressUnitFailed = 1, // writing an address or header unit, or receiving a reply unit
         kAddressCommandFailed = 2,
         kAddressBadBlockSum = 3,
-        kAddressNotAcked = 4,       // also a wrong echo byte in ReadAtAddress
+        kAddressNotAcked = 4, // also a wrong echo byte in ReadAtAddress
         kAddressNoReply = 5,
     };
     static constexpr int kLockTimeout = 9; // the machine-wide lock was not obtained in time (every transaction)

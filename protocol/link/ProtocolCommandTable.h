@@ -8,10 +8,10 @@
 
 enum class ECommandKind
 {
-    Read,         // the relay answers with data units
-    Write,        // units sent after the ACK, each acknowledged
-    CommandOnly,  // one ACK
-    AddressForm,  // address or header units after the ACK, then data units
+    Read,        // the relay answers with data units
+    Write,       // units sent after the ACK, each acknowledged
+    CommandOnly, // one ACK
+    AddressForm, // address or header units after the ACK, then data units
 };
 
 enum ECommandLibrary : unsigned

@@ -5,8 +5,8 @@
 #include "quorel/history/HistoryDlg.h"
 #include "quorel/history/HistoryFileOperations.h"
 
-#include "quorel/shell/ProfileKeys.h"
 #include "quorel/settings/model/DnpPointFiles.h"
+#include "quorel/shell/ProfileKeys.h"
 #include "quorel/shell/QuorelDoc.h"
 
 #include "platform/ui/DataFolder.h"

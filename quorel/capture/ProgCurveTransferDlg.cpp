@@ -1,7 +1,7 @@
 #include "ProgCurveTransferDlg.h"
 
-#include "quorel/capture/model/CurveProfileIds.h"
 #include "SelectCurveDlg.h"
+#include "quorel/capture/model/CurveProfileIds.h"
 
 #include "quorel/connect/PasswordDlg.h"
 #include "quorel/link/LinkInUse.h"

@@ -21,9 +21,8 @@ std::string CurveSequenceDoneText(int nPercent)
 }
 } // namespace
 
-CCurveTransferSequence::EResult CCurveTransferSequence::GetCurve(ICurveTransferRelay& relay, int nCurve,
-                                                                 bool bMarkNul, std::string& fileText,
-                                                                 const CPoll& poll)
+CCurveTransferSequence::EResult CCurveTransferSequence::GetCurve(ICurveTransferRelay& relay, int nCurve, bool bMarkNul,
+                                                                 std::string& fileText, const CPoll& poll)
 {
     fileText.clear();
     poll(kRetrieving);

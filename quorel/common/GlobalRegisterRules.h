@@ -36,9 +36,9 @@ struct CRegisterList
 // ---- Security mask ---------------------------------------------------------------------------------------
 
 constexpr int kGroups = 16;
-constexpr int kFirstGroupField = 2171; // group n (0 to 15) in field 2171 + n
-constexpr const char* kOffText = " Off";  // a blank and string 45573
-constexpr const char* kOnText = " On  ";  // a blank and string 45257
+constexpr int kFirstGroupField = 2171;   // group n (0 to 15) in field 2171 + n
+constexpr const char* kOffText = " Off"; // a blank and string 45573
+constexpr const char* kOnText = " On  "; // a blank and string 45257
 constexpr const char* kMaskTitle = "Security Mask for 4xxxx Control Block";
 
 // The group (0 to 15) whose field is nControl, or -1.

@@ -5,8 +5,8 @@
 #include <array>
 #include <string>
 
-// The rules of the "Miscellaneous" page and its user display messages dialog in both families: which buttons the catalog number
-// offers, and how the four message lines are shown, limited and stored.
+// The rules of the "Miscellaneous" page and its user display messages dialog in both families: which buttons the
+// catalog number offers, and how the four message lines are shown, limited and stored.
 namespace MiscellaneousRules
 {
 constexpr int kCommConfigButton = 2251;

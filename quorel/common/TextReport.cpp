@@ -4,8 +4,8 @@
 #include <cstdarg>
 #include <cstdio>
 #include <iomanip>
-#include <locale>
 #include <locale.h>
+#include <locale>
 #include <sstream>
 
 namespace

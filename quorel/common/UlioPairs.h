@@ -6,8 +6,9 @@
 #include <string>
 
 // The rules of the "ULI/ULO Configuration" and "ULO Names" pages of both families: the controls of the ULI/ULO pairs
-// (sixteen on a KZR relay, the first nine on a VYR relay), the prefixes before their names, the connection bit of each pair in the configuration word (a set bit is "NO
-// CONNECTION"; bits 16 to 31 are never touched), and how a name is read from its fixed slot.
+// (sixteen on a KZR relay, the first nine on a VYR relay), the prefixes before their names, the connection bit of each
+// pair in the configuration word (a set bit is "NO CONNECTION"; bits 16 to 31 are never touched), and how a name is
+// read from its fixed slot.
 namespace UlioPairs
 {
 constexpr int kPairs = 16;
@@ -27,11 +28,21 @@ struct CPair
     int m_nUloNameLabel; // -1: the label has no id
 };
 inline constexpr std::array<CPair, kPairs> kPairRows = {{
-    {2884, 2116, 2107, 2107, -1},   {2885, 2117, 2108, 2108, -1},   {2886, 2118, 2109, 2109, -1},
-    {2887, 2119, 2110, 2110, -1},   {2888, 2120, 2111, 2111, -1},   {2889, 2121, 2112, 2112, -1},
-    {2890, 2122, 2113, 2113, -1},   {2891, 2123, 2114, 2114, -1},   {2892, 2124, 2115, 2115, -1},
-    {2893, 2126, 2125, 2125, 3824}, {2894, 2133, 2127, 2126, 3825}, {2895, 2134, 2128, 2127, 3826},
-    {2896, 2135, 3823, 2128, 3827}, {2897, 2136, 2129, 2129, 3828}, {2898, 2137, 2130, 2130, 3829},
+    {2884, 2116, 2107, 2107, -1},
+    {2885, 2117, 2108, 2108, -1},
+    {2886, 2118, 2109, 2109, -1},
+    {2887, 2119, 2110, 2110, -1},
+    {2888, 2120, 2111, 2111, -1},
+    {2889, 2121, 2112, 2112, -1},
+    {2890, 2122, 2113, 2113, -1},
+    {2891, 2123, 2114, 2114, -1},
+    {2892, 2124, 2115, 2115, -1},
+    {2893, 2126, 2125, 2125, 3824},
+    {2894, 2133, 2127, 2126, 3825},
+    {2895, 2134, 2128, 2127, 3826},
+    {2896, 2135, 3823, 2128, 3827},
+    {2897, 2136, 2129, 2129, 3828},
+    {2898, 2137, 2130, 2130, 3829},
     {2899, 2138, 2131, 2131, 3830},
 }};
 

@@ -23,7 +23,8 @@ CWaveCaptureStatusLines WaveCaptureStatusLines(int32_t nMode, int32_t nRemaining
     if (nMode & kStatusSingleShot)
     {
         char szRemaining[64];
-        std::snprintf(szRemaining, sizeof szRemaining, "Remaining Records:          %ld", static_cast<long>(nRemaining));
+        std::snprintf(szRemaining, sizeof szRemaining, "Remaining Records:          %ld",
+                      static_cast<long>(nRemaining));
         lines.m_strRemaining = szRemaining;
         lines.m_bRemainingEnabled = true;
         lines.m_strSingleShot = "Single Shot Mode:             On";

@@ -1,8 +1,8 @@
 #include "CommPortSetupDlg.h"
 
-#include "quorel/connect/model/ConnectIds.h"
 #include "quorel/connect/Terminal.h"
 #include "quorel/connect/UnitAddressDlg.h"
+#include "quorel/connect/model/ConnectIds.h"
 #include "quorel/connect/model/ConnectSequence.h"
 #include "quorel/connect/model/UnitAddressInput.h"
 #include "quorel/link/LinkInUse.h"

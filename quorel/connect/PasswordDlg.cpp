@@ -1,7 +1,7 @@
 #include "PasswordDlg.h"
 
-#include "quorel/connect/model/ConnectIds.h"
 #include "quorel/connect/EnterStringDlg.h"
+#include "quorel/connect/model/ConnectIds.h"
 #include "quorel/connect/model/PasswordEntry.h"
 #include "resources/quorel/Resource.h"
 

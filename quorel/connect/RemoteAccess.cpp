@@ -1,10 +1,10 @@
 #include "RemoteAccess.h"
 
-#include "quorel/connect/model/ConnectIds.h"
 #include "quorel/connect/ModemInitDlg.h"
 #include "quorel/connect/PhoneEntryDlg.h"
 #include "quorel/connect/Terminal.h"
 #include "quorel/connect/UnitAddressDlg.h"
+#include "quorel/connect/model/ConnectIds.h"
 #include "quorel/shell/ProfileKeys.h"
 #include "quorel/shell/QuorelDoc.h"
 

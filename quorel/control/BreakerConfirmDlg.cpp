@@ -1,7 +1,7 @@
 #include "BreakerConfirmDlg.h"
 
-#include "quorel/control/model/ControlIds.h"
 #include "quorel/control/model/BreakerCommand.h"
+#include "quorel/control/model/ControlIds.h"
 #include "quorel/controls/ColorLabel.h"
 #include "quorel/controls/SharedControls.h"
 

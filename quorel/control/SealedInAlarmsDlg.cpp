@@ -93,7 +93,8 @@ bool CSealedInAlarmsDlg::OnInitDialog()
     for (int r = 0; r < m_nGroups * m_nRowsPerPage; ++r)
         if (r >= nRows || CSealedInAlarms::IsRowUnavailable(m_doc.m_model.m_nRelayType, r))
             cells.m_cellLocks[static_cast<size_t>((r % m_nRowsPerPage) * nColumns +
-                                                  (r / m_nRowsPerPage) * kSealedGroupColumns + kSealedControlColumn)] = 1;
+                                                  (r / m_nRowsPerPage) * kSealedGroupColumns + kSealedControlColumn)] =
+                1;
 
     list->SetCellSource(
         [this](int nItem, int nColumn)

@@ -1,7 +1,7 @@
 #include "FaultRecordsPage.h"
 
-#include "quorel/history/model/HistoryIds.h"
 #include "HistorySheet.h"
+#include "quorel/history/model/HistoryIds.h"
 
 #include "quorel/history/model/HistoryRelay.h"
 #include "quorel/history/model/HistoryRows.h"

@@ -1,13 +1,12 @@
 #include "HistoryDlg.h"
 
-#include "quorel/history/model/HistoryIds.h"
 #include "HistorySheet.h"
+#include "quorel/history/model/HistoryIds.h"
 
 #include "quorel/shell/QuorelDoc.h"
 
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/IdleUpdate.h"
-
 
 CHistoryDlg::CHistoryDlg(CQuorelDoc& doc, QWidget* pParentWnd) : CDialog(IDD_HISTORY, pParentWnd), m_doc(doc) {}
 

@@ -57,7 +57,7 @@ std::vector<const CKindDialog*> KindsOf(CHistorySheet& sheet)
     for (size_t k = 0; k < std::size(kDialogs); ++k)
     {
         const bool bWanted = nActive <= CHistorySheet::kTabHistory ? sheet.GetInitPage().m_abKind[k] != 0
-                                                                    : kDialogs[k].m_nTab == nActive;
+                                                                   : kDialogs[k].m_nTab == nActive;
         if (bWanted)
             kinds.push_back(&kDialogs[k]);
     }
@@ -122,8 +122,8 @@ void SaveHistoryFiles(CHistorySheet& sheet)
         if (path.empty())
             continue;
         // From the Operations Records tab the file keeps the order the list shows.
-        const bool bUnreported = bFromTab && kind->m_nTab == CHistorySheet::kTabOperationRecords &&
-                                 CHistorySheet::GetOpRecUnreported() != 0;
+        const bool bUnreported =
+            bFromTab && kind->m_nTab == CHistorySheet::kTabOperationRecords && CHistorySheet::GetOpRecUnreported() != 0;
         WriteHistoryKind(sheet.GetDocument(), kind->m_nTab, path, bUnreported);
     }
 }

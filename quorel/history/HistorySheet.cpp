@@ -2,11 +2,11 @@
 
 #include "FaultRecordsPage.h"
 #include "FaultSummaryPage.h"
-#include "quorel/history/model/HistoryIds.h"
-#include "HistoryLegendDlg.h"
 #include "HistoryCountersPage.h"
+#include "HistoryLegendDlg.h"
 #include "InitHistoryPage.h"
 #include "OpRecSheet.h"
+#include "quorel/history/model/HistoryIds.h"
 
 #include "quorel/history/model/HistoryFiles.h"
 #include "quorel/history/model/HistoryRelay.h"
@@ -62,8 +62,7 @@ constexpr EHistoryUploadKind kKindOfTab[CHistorySheet::kTabCount] = {
 CHistorySheet::CHistorySheet(CQuorelDoc& doc, CCounter& counter, QWidget* pParentWnd)
     : CPropertySheet("History", pParentWnd, 0), m_doc(doc), m_counter(counter),
       m_pInit(std::make_unique<CInitHistoryPage>()), m_pSummary(std::make_unique<CFaultSummaryPage>(doc)),
-      m_pRecords(std::make_unique<CFaultRecordsPage>(doc)),
-      m_pOperationRecords(std::make_unique<COpRecSheet>(doc))
+      m_pRecords(std::make_unique<CFaultRecordsPage>(doc)), m_pOperationRecords(std::make_unique<COpRecSheet>(doc))
 {
     CHistoryCountersPage counters = MakeOperationsSummaryPage(doc, counter);
     // While the window is open, the counters' operation summary file is written from its copy.

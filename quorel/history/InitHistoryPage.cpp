@@ -1,7 +1,7 @@
 #include "InitHistoryPage.h"
 
-#include "quorel/history/model/HistoryIds.h"
 #include "HistorySheet.h"
+#include "quorel/history/model/HistoryIds.h"
 
 #include "quorel/history/model/HistorySheetRules.h"
 #include "quorel/history/model/HistoryUpload.h"

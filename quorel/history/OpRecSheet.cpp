@@ -1,7 +1,7 @@
 #include "OpRecSheet.h"
 
-#include "quorel/history/model/HistoryIds.h"
 #include "HistorySheet.h"
+#include "quorel/history/model/HistoryIds.h"
 
 #include "quorel/controls/ControlListCtrl.h"
 #include "quorel/controls/SharedControls.h"
@@ -29,7 +29,7 @@ struct COpRecColumn
 };
 
 constexpr COpRecColumn kOpRecColumns[] = {
-    {"Rec.", 50, Qt::AlignRight},  {"No.", 33, Qt::AlignRight},  {"Type", 100, Qt::AlignCenter},
+    {"Rec.", 50, Qt::AlignRight},  {"No.", 33, Qt::AlignRight},   {"Type", 100, Qt::AlignCenter},
     {"Date", 67, Qt::AlignCenter}, {"Time", 67, Qt::AlignCenter}, {"Value", 53, Qt::AlignCenter},
 };
 static_assert(std::size(kOpRecColumns) == std::tuple_size_v<HistoryRows::COperationRow>, "one column a cell of a row");
@@ -52,8 +52,8 @@ void COpRecSheet::BuildTemplate(CDialogTemplate& t)
 const CCommandMapBase* COpRecSheet::GetCommandMap() const
 {
     using Map = CCommandMap<COpRecSheet>;
-    static const Map map(CPropertyPage::GetCommandMap(),
-                         {Map::Control(BN_CLICKED, IDC_OPERATION_UNREPORTED, &COpRecSheet::OnUnreportedOperationsRecords)});
+    static const Map map(CPropertyPage::GetCommandMap(), {Map::Control(BN_CLICKED, IDC_OPERATION_UNREPORTED,
+                                                                       &COpRecSheet::OnUnreportedOperationsRecords)});
     return &map;
 }
 

@@ -92,8 +92,8 @@ int CDfrWaveCapture::CycleMaximum(int nChannels, int nOther, bool bOneShot)
 int CDfrWaveCapture::UpdateRecordCount()
 {
     const CDfrControl c = m_control;
-    const int nRecords = RecordCount(CountChannels(c.m_wAnalogChannels), c.m_wPreTriggerCycles,
-                                     c.m_wPostTriggerCycles, c.m_wOneShot != 0);
+    const int nRecords = RecordCount(CountChannels(c.m_wAnalogChannels), c.m_wPreTriggerCycles, c.m_wPostTriggerCycles,
+                                     c.m_wOneShot != 0);
     if (nRecords > 0)
         m_lRecordsThatFit = nRecords;
     return nRecords;

@@ -588,10 +588,10 @@ inline constexpr float kFirmwareLogicUndervoltage = 3.19f; // above: the 79V and
 inline constexpr float kFirmwareLogicLatched = 4.1f;       // latched inputs and outputs, hot hold, 59G
 inline constexpr float kFirmwareLogicRemoteLow = 4.13f;    // above, up to kFirmwareLogicRemoteHigh: REMOTE-D
 inline constexpr float kFirmwareLogicRemoteHigh = 4.15f;
-inline constexpr float kFirmwareLogicDistance = 5.0f; // 59-3P, 47 and the distance outputs
-inline constexpr float kFirmwareLogicTargets = 5.1f;  // the target outputs and the front-panel controls
-inline constexpr float kFirmwareLogicUser16 = 5.2f;   // ULI10 to ULI16, 46A, ULO10 to ULO16, bus/line outputs
-inline constexpr float kFirmwareLogicRemote = 5.29f;  // REMOTE-D again, for good
+inline constexpr float kFirmwareLogicDistance = 5.0f;  // 59-3P, 47 and the distance outputs
+inline constexpr float kFirmwareLogicTargets = 5.1f;   // the target outputs and the front-panel controls
+inline constexpr float kFirmwareLogicUser16 = 5.2f;    // ULI10 to ULI16, 46A, ULO10 to ULO16, bus/line outputs
+inline constexpr float kFirmwareLogicRemote = 5.29f;   // REMOTE-D again, for good
 inline constexpr float kFirmwareLogicShifters = 5.39f; // active-group outputs and barrel shifters
 constexpr bool LogicAbove(float fFirmware, float fThreshold)
 {

@@ -138,7 +138,8 @@ void CPgmOutputs::Initialize(const IRecordContext& context)
     }
 
     for (int i = 0; i < kOutputNames; ++i)
-        SetFixedText(m_aszOutputName[i], family ? (i == 0 ? kFamilyFirstOutputName : kOutputsBlankName) : kBaseOutputNames[i]);
+        SetFixedText(m_aszOutputName[i],
+                     family ? (i == 0 ? kFamilyFirstOutputName : kOutputsBlankName) : kBaseOutputNames[i]);
     for (int i = 0; i < kUserEntries; ++i)
         SetFixedText(m_aszUserName[i], g_aszInputFunctionLabel[i]);
     SetFixedText(m_aszUserName[kSensitiveEarthTarget], sensitiveEarth ? "SensEa" : "Blwn Fus");

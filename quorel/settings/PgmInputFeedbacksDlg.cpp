@@ -50,13 +50,15 @@ void CPgmInputFeedbacksDlg::BuildTemplate(CDialogTemplate& t)
     t.Text(IDC_PGM_FB_NAME_LABEL, "NAME:").At(70, 22, 24, 8);
     for (int c = 0; c < CPgmInputsMap::kOtherNames; ++c)
     {
-        const int nCenter = kFeedbacksGridLeft + kFeedbacksLayout.m_nFirstLeft + kFeedbacksLayout.m_nColumnPitch * c + 7;
+        const int nCenter =
+            kFeedbacksGridLeft + kFeedbacksLayout.m_nFirstLeft + kFeedbacksLayout.m_nColumnPitch * c + 7;
         t.Edit(kOtherNameEdits[c]).At(nCenter - 19, 20, 38, 12);
     }
     t.Text(IDC_STATIC, "LOGIC").At(57, 34, 24, 8);
     for (int c = 0; c < CPgmInputsMap::kFeedbackColumns; ++c)
     {
-        const int nCenter = kFeedbacksGridLeft + kFeedbacksLayout.m_nFirstLeft + kFeedbacksLayout.m_nColumnPitch * c + 7;
+        const int nCenter =
+            kFeedbacksGridLeft + kFeedbacksLayout.m_nFirstLeft + kFeedbacksLayout.m_nColumnPitch * c + 7;
         t.Text(IDC_PGM_FB_LABEL_FB1 + c, "FB" + std::to_string(c + 1), SS_CENTER).At(nCenter - 12, 34, 24, 8);
     }
     t.GroupBox(IDC_STATIC, "").At(5, 43, 85, 235);

@@ -1,8 +1,8 @@
 #include "SettingsFileOperations.h"
 
 #include "InitSettingsPage.h"
-#include "quorel/settings/model/SettingsIds.h"
 #include "SettingsSheet.h"
+#include "quorel/settings/model/SettingsIds.h"
 
 #include "quorel/reports/SettingsReportOutput.h"
 #include "quorel/settings/model/DnpPointFiles.h"

@@ -1,7 +1,7 @@
 #include "SettingsPage.h"
 
-#include "quorel/settings/model/SettingsIds.h"
 #include "SettingsSheet.h"
+#include "quorel/settings/model/SettingsIds.h"
 
 #include "quorel/shell/QuorelDoc.h"
 

@@ -1,9 +1,9 @@
 #include "SettingsSheet.h"
 
 #include "InitSettingsPage.h"
-#include "quorel/settings/model/SettingsIds.h"
 #include "SettingsPages.h"
 #include "TabLegendDlg.h"
+#include "quorel/settings/model/SettingsIds.h"
 
 #include "quorel/shell/ProfileKeys.h"
 #include "quorel/shell/QuorelDoc.h"

@@ -1,8 +1,8 @@
 #include "SheetTransferSite.h"
 
 #include "InitSettingsPage.h"
-#include "quorel/settings/model/SettingsIds.h"
 #include "SettingsSheet.h"
+#include "quorel/settings/model/SettingsIds.h"
 
 #include "quorel/connect/PasswordDlg.h"
 #include "quorel/link/SerialLine.h"

@@ -2,8 +2,8 @@
 
 #include "quorel/settings/model/SettingsIds.h"
 
-#include "quorel/records/FirmwareRules.h"
 #include "quorel/common/UlioPairs.h"
+#include "quorel/records/FirmwareRules.h"
 #include "quorel/shell/QuorelDoc.h"
 
 #include "platform/ui/ControlStyles.h"

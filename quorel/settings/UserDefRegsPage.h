@@ -2,7 +2,6 @@
 
 #include "SettingsPage.h"
 
-
 class CRegisterConfigDlg;
 
 // The "User Definable Registers" page (template 217): one button per register 40001 to 40032, each opening the

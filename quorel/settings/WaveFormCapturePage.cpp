@@ -112,8 +112,8 @@ void CWaveFormCapturePage::EditValue(int nID)
     bool bChanged = false;
     if (nID == kRecordTypeText)
     {
-        const int nType = ChooseValue(kRecordTypeCaption, record.m_astrRecordType, CWaveCapture::kRecordTypes,
-                                      RecordType(record));
+        const int nType =
+            ChooseValue(kRecordTypeCaption, record.m_astrRecordType, CWaveCapture::kRecordTypes, RecordType(record));
         if ((bChanged = nType >= 0))
             ChangeRecordType(record, nType);
     }

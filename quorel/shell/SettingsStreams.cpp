@@ -64,7 +64,9 @@ constexpr int kVersion = CSettingsStream::kFollowsFileVersion;
 // The whole-file open reads these in this order after the header, the whole-file save writes those marked
 // kBoth.
 const CSettingsStream kSettingsStreams[] = {
-    GroupStream<0>("Primary Settings"), GroupStream<1>("Alt1 Settings"), GroupStream<2>("Alt2 Settings"),
+    GroupStream<0>("Primary Settings"),
+    GroupStream<1>("Alt1 Settings"),
+    GroupStream<2>("Alt2 Settings"),
     Stream<&CQuorelDoc::m_config>("Config Settings", kBoth, kTabConfiguration, -1, kVersion),
     Stream<&CQuorelDoc::m_pgmInputs>("Programmable Input Settings", kBoth, kTabPgmInputsOutputs, -1, kVersion),
     Stream<&CQuorelDoc::m_pgmOutputs>("Programmable Output Settings", kBoth, kTabPgmInputsOutputs, -1,

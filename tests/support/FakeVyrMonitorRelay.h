@@ -7,17 +7,17 @@
 #include "vyrpad/records/VyrFli.h"
 #include "vyrpad/records/VyrInNames.h"
 #include "vyrpad/records/VyrInputContacts.h"
-#include "vyrpad/records/VyrOutNames.h"
-#include "vyrpad/records/VyrPgmLogIO.h"
-#include "vyrpad/records/VyrPgmLogInput.h"
-#include "vyrpad/records/VyrPgmOutputs.h"
-#include "vyrpad/records/VyrPgmPhysicalIO.h"
 #include "vyrpad/records/VyrMeteringDemand.h"
 #include "vyrpad/records/VyrMeteringDiff.h"
 #include "vyrpad/records/VyrMeteringDiff3.h"
 #include "vyrpad/records/VyrMeteringLoad.h"
 #include "vyrpad/records/VyrMeteringLoad3.h"
+#include "vyrpad/records/VyrOutNames.h"
 #include "vyrpad/records/VyrPeakData.h"
+#include "vyrpad/records/VyrPgmLogIO.h"
+#include "vyrpad/records/VyrPgmLogInput.h"
+#include "vyrpad/records/VyrPgmOutputs.h"
+#include "vyrpad/records/VyrPgmPhysicalIO.h"
 #include "vyrpad/records/VyrWaveCapture.h"
 
 #include <cstring>
@@ -154,7 +154,7 @@ public:
     int m_nRelayType = 2;
     std::string m_strCatalog = "831V0402-61110";
     float m_fFirmware = 2.4f;
-    int m_nResult = 1; // what every call answers
+    int m_nResult = 1;                    // what every call answers
     std::map<std::string, int> m_results; // what one call answers instead
     std::function<void()> m_onRead;
 
@@ -171,11 +171,11 @@ public:
     vyr::CVyrOutNames m_outNames;
     vyr::CVyrInputContacts m_contacts;
     vyr::CVyrPgmLogIO m_logIo;
-    uint32_t m_dwForcedMask = 0, m_dwEnergizedMask = 0;       // the physical forcing the relay reports
-    uint32_t m_dwFliForced = 0, m_dwFliEnergized = 0;         // the logical input forcing it reports
-    vyr::CVyrFli m_fli;                                        // its FLI numbers and user names
-    vyr::CUserLogicalIO m_ulio;                                // its ULO names
-    vyr::CVyrPgmOutputs m_pgmOutputs;                          // its programmable output names
+    uint32_t m_dwForcedMask = 0, m_dwEnergizedMask = 0; // the physical forcing the relay reports
+    uint32_t m_dwFliForced = 0, m_dwFliEnergized = 0;   // the logical input forcing it reports
+    vyr::CVyrFli m_fli;                                 // its FLI numbers and user names
+    vyr::CUserLogicalIO m_ulio;                         // its ULO names
+    vyr::CVyrPgmOutputs m_pgmOutputs;                   // its programmable output names
 
     std::vector<std::string> m_calls;
     int m_nHolds = 0;

@@ -1,13 +1,14 @@
 #include "PtyFixture.h"
 
 #include <cstdlib>
-#include <iostream>
 #include <filesystem>
+#include <iostream>
 #include <unistd.h>
 
 void UsePrivateLockFolder()
 {
-    static const std::string folder = [] {
+    static const std::string folder = []
+    {
         auto path = std::filesystem::temp_directory_path() / ("quorel-test-" + std::to_string(::getpid()));
         std::filesystem::create_directories(path);
         std::filesystem::permissions(path, std::filesystem::perms::owner_all);

@@ -1,8 +1,8 @@
 #include "VyrProgCurveTransferDlg.h"
 
+#include "VyrSelectCurveDlg.h"
 #include "vyrpad/capture/model/VyrCaptureIds.h"
 #include "vyrpad/connect/VyrPasswordDlg.h"
-#include "VyrSelectCurveDlg.h"
 
 #include "vyrpad/link/VyrRecordsRelay.h"
 

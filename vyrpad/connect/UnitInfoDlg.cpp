@@ -1,8 +1,8 @@
 #include "UnitInfoDlg.h"
 
+#include "vyrpad/connect/model/UnitInfoTexts.h"
 #include "vyrpad/connect/model/VyrConnectIds.h"
 #include "vyrpad/controls/model/ControlStrings.h"
-#include "vyrpad/connect/model/UnitInfoTexts.h"
 
 #include "quorel/records/UnitInfo.h"
 

@@ -1,7 +1,7 @@
 #include "VyrPasswordDlg.h"
 
-#include "vyrpad/connect/model/VyrConnectIds.h"
 #include "VyrEnterStringDlg.h"
+#include "vyrpad/connect/model/VyrConnectIds.h"
 
 #include "vyrpad/connect/model/VyrPasswordEntry.h"
 #include "vyrpad/shell/VyrPasswordMemory.h"

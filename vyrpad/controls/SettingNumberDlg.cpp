@@ -1,8 +1,8 @@
 #include "SettingNumberDlg.h"
 
 #include "SettingValueCell.h"
-#include "vyrpad/controls/model/VyrControlsIds.h"
 #include "vyrpad/controls/model/ControlStrings.h"
+#include "vyrpad/controls/model/VyrControlsIds.h"
 
 #include "platform/CommandMap.h"
 #include "platform/ui/ControlStyles.h"

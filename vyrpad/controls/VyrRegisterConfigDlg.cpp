@@ -2,9 +2,9 @@
 
 #include "VyrColorLabel.h"
 #include "VyrControlKinds.h"
-#include "vyrpad/controls/model/VyrControlsIds.h"
 #include "VyrSettingValueDlg.h"
 #include "vyrpad/controls/model/ControlStrings.h"
+#include "vyrpad/controls/model/VyrControlsIds.h"
 
 #include "quorel/records/UserReg.h"
 

@@ -2,8 +2,8 @@
 
 #include "VyrColorLabel.h"
 #include "VyrControlKinds.h"
-#include "vyrpad/controls/model/VyrControlsIds.h"
 #include "vyrpad/controls/model/ControlStrings.h"
+#include "vyrpad/controls/model/VyrControlsIds.h"
 
 #include "platform/CommandMap.h"
 #include "platform/ui/ControlStyles.h"

@@ -10,8 +10,8 @@
 
 #include "resources/vyrpad/Resource.h"
 #include "resources/vyrpad/VyrpadResources.h"
-#include "vyrpad/link/VyrHistoryHost.h"
 #include "vyrpad/history/model/VyrHistoryIds.h"
+#include "vyrpad/link/VyrHistoryHost.h"
 
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/PropertySheet.h"
@@ -48,9 +48,7 @@ private:
 };
 } // namespace
 
-CHistoryManager::CHistoryManager(IVyrHistoryHost& host, QWidget* pParent) : CChildSheet(pParent), m_host(host)
-{
-}
+CHistoryManager::CHistoryManager(IVyrHistoryHost& host, QWidget* pParent) : CChildSheet(pParent), m_host(host) {}
 
 CHistoryManager::~CHistoryManager()
 {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "vyrpad/history/model/VyrHistorySheetModel.h"
 #include "vyrpad/shell/ChildSheet.h"
 #include "vyrpad/shell/VyrHistoryRecords.h"
-#include "vyrpad/history/model/VyrHistorySheetModel.h"
 
 #include <QPointer>
 

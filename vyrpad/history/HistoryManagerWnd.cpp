@@ -17,7 +17,6 @@
 #include "platform/ui/SheetButtons.h"
 #include "platform/ui/TabRows.h"
 
-
 namespace vyr
 {
 CHistoryManagerWnd::CHistoryManagerWnd(CHistoryManager& manager, QWidget* pParentWnd)

@@ -3,9 +3,9 @@
 #include "HistoryLayout.h"
 #include "HistoryManager.h"
 
-#include "vyrpad/link/VyrHistoryHost.h"
 #include "vyrpad/history/model/VyrHistoryIds.h"
 #include "vyrpad/history/model/VyrHistoryTexts.h"
+#include "vyrpad/link/VyrHistoryHost.h"
 
 namespace vyr
 {

@@ -4,9 +4,9 @@
 #include "HistoryManager.h"
 #include "VyrDiffFaultDlg.h"
 
-#include "vyrpad/link/VyrHistoryHost.h"
 #include "vyrpad/history/model/VyrHistoryIds.h"
 #include "vyrpad/history/model/VyrHistoryTexts.h"
+#include "vyrpad/link/VyrHistoryHost.h"
 
 #include "platform/CommandMap.h"
 

@@ -21,7 +21,8 @@ class CVyrHistoryCounterPage : public CPropertyPage
 public:
     // pCounter: the history sheet's counters (not owned; null shows nothing until SetCounters); nCaptionString: the
     // tab's caption (45374 "Operations Summary").
-    CVyrHistoryCounterPage(CVyrRelayState& state, CVyrCounter* pCounter, int nCaptionString = kOperationsSummaryCaptionString);
+    CVyrHistoryCounterPage(CVyrRelayState& state, CVyrCounter* pCounter,
+                           int nCaptionString = kOperationsSummaryCaptionString);
     ~CVyrHistoryCounterPage() override;
 
     // Shows another record (not owned) from now on.

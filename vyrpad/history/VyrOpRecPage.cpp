@@ -4,9 +4,9 @@
 
 #include "vyrpad/controls/VyrControlKinds.h"
 #include "vyrpad/controls/VyrControlListCtrl.h"
-#include "vyrpad/link/VyrHistoryHost.h"
 #include "vyrpad/history/model/VyrHistoryIds.h"
 #include "vyrpad/history/model/VyrHistoryTexts.h"
+#include "vyrpad/link/VyrHistoryHost.h"
 
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DialogUnits.h"

@@ -22,9 +22,10 @@ class CVyrPgmOutputs;
 class CVyrPgmPhysicalIO;
 class CVyrWaveCapture;
 
-// What the monitor windows, the control commands and the control dialogs know of the relay: the relay's facts and the protocol proxy's
-// calls (1 success, 0 failure), and the plug-in's link-in-use count, which a window holds over a refresh and its
-// message boxes so that no poll tick runs under it. CVyrScreensRelay implements it over the proxy; tests fake it.
+// What the monitor windows, the control commands and the control dialogs know of the relay: the relay's facts and the
+// protocol proxy's calls (1 success, 0 failure), and the plug-in's link-in-use count, which a window holds over a
+// refresh and its message boxes so that no poll tick runs under it. CVyrScreensRelay implements it over the proxy;
+// tests fake it.
 class IVyrMonitorRelay
 {
 public:

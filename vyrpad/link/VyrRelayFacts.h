@@ -5,7 +5,8 @@
 namespace vyr
 {
 // What the relay interfaces over the protocol proxy read of the relay at hand: whether it is on line, its stored
-// model code (EVyrModel, or 10, or -1), its catalog number and its firmware version. The plug-in answers from the relay's state.
+// model code (EVyrModel, or 10, or -1), its catalog number and its firmware version. The plug-in answers from the
+// relay's state.
 class IVyrRelayFacts
 {
 public:

@@ -12,8 +12,8 @@ namespace vyr
 class CVyrProtocolProxy;
 class IVyrRelayFacts;
 
-// What the plug-in's monitor windows, control commands and control dialogs reach of the relay: the relay's facts and the
-// protocol proxy's calls, and the plug-in's link-in-use count, which they hold over a refresh or a command.
+// What the plug-in's monitor windows, control commands and control dialogs reach of the relay: the relay's facts and
+// the protocol proxy's calls, and the plug-in's link-in-use count, which they hold over a refresh or a command.
 class CVyrScreensRelay : public IVyrMonitorRelay
 {
 public:

@@ -1,7 +1,7 @@
 #include "VyrAcquisitionStatusDlg.h"
 
-#include "vyrpad/monitor/model/MonitorIds.h"
 #include "vyrpad/link/MonitorRelay.h"
+#include "vyrpad/monitor/model/MonitorIds.h"
 
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DialogTemplate.h"

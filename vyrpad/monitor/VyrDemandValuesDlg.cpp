@@ -48,9 +48,6 @@ void CVyrDemandValuesDlg::BuildTemplate(CDialogTemplate& t)
             .Size(kDemandValueWidth, 0);
     t.EndGrid();
     t.EndGroup();
-    t.Row()
-        .Stretch()
-        .Button(IDC_VYR_PRINT_SCREEN, "Print screen")
-        .Button(IDC_VYR_SAVE_TO_FILE, "Save to a File");
+    t.Row().Stretch().Button(IDC_VYR_PRINT_SCREEN, "Print screen").Button(IDC_VYR_SAVE_TO_FILE, "Save to a File");
 }
 } // namespace vyr

@@ -13,7 +13,8 @@ constexpr unsigned kDifferentialValueStyle = SS_RIGHT | SS_SUNKEN;
 constexpr int kDifferentialValueWidth = 36;
 } // namespace
 
-CVyrDifferentialValuesDlg::CVyrDifferentialValuesDlg(CMonitorManager* pManager, IVyrMonitorRelay& relay, CVyrRelayState& state)
+CVyrDifferentialValuesDlg::CVyrDifferentialValuesDlg(CMonitorManager* pManager, IVyrMonitorRelay& relay,
+                                                     CVyrRelayState& state)
     : CVyrMeteringDlg(pManager, relay, state, IDD_VYR_DIFFERENTIAL_VALUES)
 {
 }
@@ -80,9 +81,6 @@ void CVyrDifferentialValuesDlg::BuildTemplate(CDialogTemplate& t)
     t.EndGrid();
     t.EndGroup();
     t.Row().Text(IDC_STATIC, "With correct connections and phase comp, the operate should be nearly 0.");
-    t.Row()
-        .Stretch()
-        .Button(IDC_VYR_PRINT_SCREEN, "Print Screen")
-        .Button(IDC_VYR_SAVE_TO_FILE, "Save to a File");
+    t.Row().Stretch().Button(IDC_VYR_PRINT_SCREEN, "Print Screen").Button(IDC_VYR_SAVE_TO_FILE, "Save to a File");
 }
 } // namespace vyr

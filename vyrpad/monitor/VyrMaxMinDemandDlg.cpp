@@ -39,9 +39,6 @@ void CVyrMaxMinDemandDlg::BuildTemplate(CDialogTemplate& t)
             t.Text(CMaxMinDemandScreen::kColumnIds[nColumn] + nRow, "", kValueStyle).Size(kWidths[nColumn], 0);
     }
     t.EndGrid();
-    t.Row()
-        .Stretch()
-        .Button(IDC_VYR_PRINT_SCREEN, "Print Screen")
-        .Button(IDC_VYR_SAVE_TO_FILE, "Save to a File");
+    t.Row().Stretch().Button(IDC_VYR_PRINT_SCREEN, "Print Screen").Button(IDC_VYR_SAVE_TO_FILE, "Save to a File");
 }
 } // namespace vyr

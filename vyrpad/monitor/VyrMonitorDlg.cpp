@@ -2,8 +2,8 @@
 
 #include "MonitorManager.h"
 
-#include "vyrpad/monitor/model/MonitorIds.h"
 #include "vyrpad/link/MonitorRelay.h"
+#include "vyrpad/monitor/model/MonitorIds.h"
 #include "vyrpad/monitor/model/MonitorScreen.h"
 
 #include <QCloseEvent>

@@ -1,21 +1,21 @@
 #include "VyrMode.h"
 
 #include "resources/vyrpad/ResourceSwitch.h"
-#include "vyrpad/link/VyrProxyHistoryHost.h"
-#include "vyrpad/shell/VyrModelRules.h"
 #include "vyrpad/link/VyrProtocolProxy.h"
 #include "vyrpad/link/VyrProxyClockRelay.h"
+#include "vyrpad/link/VyrProxyHistoryHost.h"
+#include "vyrpad/shell/VyrModelRules.h"
 
+#include "vyrpad/control/VyrClockDlg.h"
 #include "vyrpad/link/VyrScreensRelay.h"
 #include "vyrpad/start/Vyr6100Catalog.h"
 #include "vyrpad/start/Vyr6100XCatalog.h"
-#include "vyrpad/control/VyrClockDlg.h"
 
-#include "vyrpad/shell/SettingRangeTable.h"
-#include "vyrpad/records/VyrConfig.h"
 #include "vyrpad/history/HistoryManager.h"
 #include "vyrpad/monitor/MonitorManager.h"
+#include "vyrpad/records/VyrConfig.h"
 #include "vyrpad/settings/TapCalculatorDlg.h"
+#include "vyrpad/shell/SettingRangeTable.h"
 
 #include "quorel/records/CommPortInfo.h"
 #include "quorel/records/FirmwareRules.h"

@@ -3,9 +3,9 @@
 #include "vyrpad/shell/ChildSheet.h"
 #include "vyrpad/shell/VyrSettingsSheet.h"
 
+#include "vyrpad/link/VyrRelayFacts.h"
 #include "vyrpad/records/VyrEnergizeOutputContacts.h"
 #include "vyrpad/shell/VyrRelayState.h"
-#include "vyrpad/link/VyrRelayFacts.h"
 
 #include "quorel/records/RelayMode.h"
 
@@ -29,8 +29,8 @@ CVyrMode* GetVyrMode();
 
 // Makes the settings sheet of the mode object over the relay's state, the protocol proxy and a parent window (the
 // program's view). The plug-in's deliverable installs it; without one the mode object has no settings sheet.
-using CVyrSettingsSheetMaker =
-    std::function<std::unique_ptr<CVyrSettingsSheet>(CVyrRelayState& state, CVyrProtocolProxy& proxy, QWidget* pParent)>;
+using CVyrSettingsSheetMaker = std::function<std::unique_ptr<CVyrSettingsSheet>(
+    CVyrRelayState& state, CVyrProtocolProxy& proxy, QWidget* pParent)>;
 void SetVyrSettingsSheetMaker(CVyrSettingsSheetMaker maker);
 
 // The VYR family's mode object: what the program asks of the plug-in (the relay-family mode interface). It owns the

@@ -1,12 +1,11 @@
 // The mode object's monitor windows (slots 48 to 56), the control commands that send one command to the relay and
 // the control dialogs (forcing, pulses, sealed-in alarms, user logical outputs).
 
+#include "VyrMode.h"
 #include "resources/vyrpad/ResourceSwitch.h"
 #include "vyrpad/link/VyrLinkInUse.h"
-#include "VyrMode.h"
 #include "vyrpad/link/VyrScreensRelay.h"
 
-#include "vyrpad/monitor/MonitorManager.h"
 #include "vyrpad/connect/VyrPasswordDlg.h"
 #include "vyrpad/control/VyrForceLogicalInputDlg.h"
 #include "vyrpad/control/VyrForcePhysicalInputsDlg.h"
@@ -14,6 +13,7 @@
 #include "vyrpad/control/VyrSealedInAlarmsDlg.h"
 #include "vyrpad/control/VyrSetClrULODlg.h"
 #include "vyrpad/control/model/VyrControlCommands.h"
+#include "vyrpad/monitor/MonitorManager.h"
 #include "vyrpad/shell/VyrPasswordMemory.h"
 
 #include "resources/vyrpad/VyrpadResources.h"
@@ -29,7 +29,8 @@ namespace
 bool AskPassword(CVyrMode& mode, std::string& strPassword)
 {
     std::string strNewPassword;
-    const bool bTaken = CVyrPasswordDlg::AskRelayPassword(mode.State().m_passwordMemory, false, strPassword, strNewPassword);
+    const bool bTaken =
+        CVyrPasswordDlg::AskRelayPassword(mode.State().m_passwordMemory, false, strPassword, strNewPassword);
     return bTaken;
 }
 } // namespace

@@ -29,8 +29,9 @@ CRelayMode* CreateVYRMode()
     static const CProfilePortDevices portDevices;
     InstallPortDeviceMap(&portDevices);
     vyr::SetVyrSettingsSheetMaker(vyr::MakeVyrSettingsSheet);
-    vyr::CHistoryManager::SetCounterPageMaker([](vyr::CHistoryManager& sheet)
-                                              { return vyr::MakeHistorySheetCounterPage(sheet, vyr::GetVyrMode()->State()); });
+    vyr::CHistoryManager::SetCounterPageMaker(
+        [](vyr::CHistoryManager& sheet)
+        { return vyr::MakeHistorySheetCounterPage(sheet, vyr::GetVyrMode()->State()); });
     vyr::ConnectVyrHistoryOperations(*vyr::GetVyrMode());
     return vyr::GetVyrMode();
 }

@@ -3,8 +3,8 @@
 #include "SettingsManager.h"
 #include "vyrpad/settings/model/VyrSettingsIds.h"
 
-#include "vyrpad/shell/VyrRelayState.h"
 #include "vyrpad/settings/model/SettingsSheetPages.h"
+#include "vyrpad/shell/VyrRelayState.h"
 
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DialogTemplate.h"

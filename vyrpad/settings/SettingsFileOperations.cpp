@@ -5,14 +5,14 @@
 #include "SettingsManager.h"
 #include "SettingsManagerWnd.h"
 
-#include "vyrpad/shell/VYRDocument.h"
+#include "resources/vyrpad/ResourceSwitch.h"
 #include "vyrpad/records/VyrFileDoc.h"
 #include "vyrpad/records/VyrFileVersion.h"
+#include "vyrpad/settings/model/VyrFileChecks.h"
+#include "vyrpad/shell/VYRDocument.h"
+#include "vyrpad/shell/VyrRelayState.h"
 #include "vyrpad/shell/VyrSettingsFileOwner.h"
 #include "vyrpad/shell/VyrSettingsStreams.h"
-#include "resources/vyrpad/ResourceSwitch.h"
-#include "vyrpad/shell/VyrRelayState.h"
-#include "vyrpad/settings/model/VyrFileChecks.h"
 
 #include "resources/vyrpad/Resource.h"
 #include "resources/vyrpad/VyrpadResources.h"

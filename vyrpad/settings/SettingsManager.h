@@ -3,11 +3,11 @@
 #include "SettingsManagerWnd.h"
 #include "SheetDocumentShell.h"
 
-#include "vyrpad/shell/SettingRangeTable.h"
-#include "vyrpad/shell/VyrSettingsSheet.h"
 #include "vyrpad/settings/model/SettingsFileOwner.h"
 #include "vyrpad/settings/model/SettingsSheetModel.h"
 #include "vyrpad/settings/model/SettingsTransfers.h"
+#include "vyrpad/shell/SettingRangeTable.h"
+#include "vyrpad/shell/VyrSettingsSheet.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
 #include "TabIconLegendDlg.h"
 
-#include "vyrpad/settings/model/VyrSettingsIds.h"
 #include "vyrpad/controls/VyrTabImages.h"
+#include "vyrpad/settings/model/VyrSettingsIds.h"
 
 #include "vyrpad/settings/model/SettingsSheetPages.h"
 

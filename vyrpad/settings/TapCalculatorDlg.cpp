@@ -31,13 +31,14 @@ void FillTapCombo(QComboBox* combo, const std::vector<std::string>& texts)
 }
 
 // The fields of the tertiary side, disabled on a two-winding unit.
-constexpr int kTapTertiaryIds[] = {IDC_TAP_KV_TERTIARY, IDC_TAP_CONN_TERTIARY, IDC_TAP_Z_HT,          IDC_TAP_Z_TL,
-                                   IDC_TAP_BASE_HL,     IDC_TAP_BASE_HT,       IDC_TAP_BASE_TL,       IDC_TAP_RATIO_TERTIARY,
-                                   IDC_TAP_CT_TERTIARY, IDC_TAP_TERTIARY_TITLE, IDC_TAP_BASE_TITLE, IDC_TAP_HT_TITLE, IDC_TAP_TL_TITLE};
+constexpr int kTapTertiaryIds[] = {
+    IDC_TAP_KV_TERTIARY, IDC_TAP_CONN_TERTIARY, IDC_TAP_Z_HT,           IDC_TAP_Z_TL,        IDC_TAP_BASE_HL,
+    IDC_TAP_BASE_HT,     IDC_TAP_BASE_TL,       IDC_TAP_RATIO_TERTIARY, IDC_TAP_CT_TERTIARY, IDC_TAP_TERTIARY_TITLE,
+    IDC_TAP_BASE_TITLE,  IDC_TAP_HT_TITLE,      IDC_TAP_TL_TITLE};
 
-constexpr int kTapEditIds[] = {IDC_TAP_MVA_FA,  IDC_TAP_MVA_OA,     IDC_TAP_KV_HIGH,    IDC_TAP_KV_TERTIARY,
-                               IDC_TAP_KV_LOW,  IDC_TAP_Z_HL,       IDC_TAP_Z_HT,       IDC_TAP_Z_TL,
-                               IDC_TAP_BASE_HL, IDC_TAP_BASE_HT,    IDC_TAP_BASE_TL,    IDC_TAP_RATIO_HIGH,
+constexpr int kTapEditIds[] = {IDC_TAP_MVA_FA,         IDC_TAP_MVA_OA,   IDC_TAP_KV_HIGH, IDC_TAP_KV_TERTIARY,
+                               IDC_TAP_KV_LOW,         IDC_TAP_Z_HL,     IDC_TAP_Z_HT,    IDC_TAP_Z_TL,
+                               IDC_TAP_BASE_HL,        IDC_TAP_BASE_HT,  IDC_TAP_BASE_TL, IDC_TAP_RATIO_HIGH,
                                IDC_TAP_RATIO_TERTIARY, IDC_TAP_RATIO_LOW};
 } // namespace
 
@@ -137,8 +138,7 @@ const CCommandMapBase* CTapCalculatorDlg::GetCommandMap() const
                           Map::Command(IDC_TAP_SAVE, &CTapCalculatorDlg::OnSave),
                           Map::Command(IDC_TAP_PRINT, &CTapCalculatorDlg::OnPrint),
                           Map::Control(CBN_SELCHANGE, IDC_TAP_CT_HIGH, &CTapCalculatorDlg::OnHighCtChange),
-                          Map::Control(CBN_SELCHANGE, IDC_TAP_CONN_HIGH,
-                                       &CTapCalculatorDlg::OnHighConnectionChange)});
+                          Map::Control(CBN_SELCHANGE, IDC_TAP_CONN_HIGH, &CTapCalculatorDlg::OnHighConnectionChange)});
     return &map;
 }
 
@@ -147,8 +147,7 @@ bool CTapCalculatorDlg::OnInitDialog()
     CDialog::OnInitDialog();
     SetDlgItemText(IDC_TAP_UNIT_NAME, " " + m_state.m_strUnitName);
     SetDlgItemText(IDC_TAP_CATALOG, " " + m_state.m_strCatalog);
-    SetDlgItemText(IDC_TAP_DATE,
-                   ReportClockText(LocalTime(CTimeService::Instance().WallClock()), " %d-%b-%Y"));
+    SetDlgItemText(IDC_TAP_DATE, ReportClockText(LocalTime(CTimeService::Instance().WallClock()), " %d-%b-%Y"));
     for (int nID : kTapEditIds)
         SetDlgItemText(nID, "0");
     for (int nID : {IDC_TAP_RATIO_HIGH, IDC_TAP_RATIO_TERTIARY, IDC_TAP_RATIO_LOW})
@@ -167,7 +166,8 @@ bool CTapCalculatorDlg::OnInitDialog()
 void CTapCalculatorDlg::ReadInputs()
 {
     const auto number = [this](int nID) { return std::strtod(GetDlgItemText(nID).c_str(), nullptr); };
-    const auto ratio = [this](int nID) {
+    const auto ratio = [this](int nID)
+    {
         const long n = std::strtol(GetDlgItemText(nID).c_str(), nullptr, 10);
         return n < 0 ? 0u : static_cast<unsigned>(std::min(n, 100000L));
     };

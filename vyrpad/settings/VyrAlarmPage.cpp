@@ -3,8 +3,8 @@
 #include "SettingsManager.h"
 
 #include "vyrpad/records/VyrAlarm.h"
-#include "vyrpad/shell/VyrRelayState.h"
 #include "vyrpad/settings/model/SettingsSheetPages.h"
+#include "vyrpad/shell/VyrRelayState.h"
 
 #include "resources/vyrpad/VyrpadResources.h"
 

@@ -35,9 +35,18 @@ void CVyrCommunicationPage::BuildTemplate(CDialogTemplate& t)
     using namespace VyrCommunicationRules;
     t.Caption(SheetPageRow(kTabCommunications).m_szCaption).DialogSize(490, 209);
     const auto& ports = PortRows();
-    CCommunicationsControls controls{kUnitAddressEdit, ES_CENTER | WS_TABSTOP, {}, kIrigGroup, kIrigLabel,
-                                     kIrigValue, kParameterGroup, kFirstParameterLabel, kFirstParameter,
-                                     kModeGroup, kFirstModeLabel, kFirstModeValue};
+    CCommunicationsControls controls{kUnitAddressEdit,
+                                     ES_CENTER | WS_TABSTOP,
+                                     {},
+                                     kIrigGroup,
+                                     kIrigLabel,
+                                     kIrigValue,
+                                     kParameterGroup,
+                                     kFirstParameterLabel,
+                                     kFirstParameter,
+                                     kModeGroup,
+                                     kFirstModeLabel,
+                                     kFirstModeValue};
     for (size_t n = 0; n < ports.size(); ++n)
         controls.m_ports[n] = {ports[n].m_nGroup, ports[n].m_szTitle, ports[n].m_nButton};
     AddCommunicationsControls(t, controls);
@@ -69,12 +78,8 @@ void CVyrCommunicationPage::RefreshDisplay()
     CVyrRelayState& mode = m_manager.State();
     const CommunicationSettings::CPortEnables enables = PortEnablesOf(mode.GetCatalogNumber(), mode.GetModelCode());
     const auto& ports = PortRows();
-    const bool abPort[kPortRows] = {true,
-                                    enables.m_bCom2,
-                                    enables.m_bCom3,
-                                    enables.m_bRs485Com3,
-                                    enables.m_bIncom,
-                                    enables.m_bRs485Aux};
+    const bool abPort[kPortRows] = {
+        true, enables.m_bCom2, enables.m_bCom3, enables.m_bRs485Com3, enables.m_bIncom, enables.m_bRs485Aux};
     for (size_t i = 0; i < ports.size(); ++i)
         if (!abPort[i])
         {
@@ -102,8 +107,8 @@ void CVyrCommunicationPage::RefreshDisplay()
 
     const CCommunication& communication = *m_pCommunication;
     for (int n = 0; n < CCommunication::kParameters; ++n)
-        SetDlgItemText(kFirstParameter + n, m_ranges.FormatSettingValue(communication.m_anParameter[n],
-                                                                         communication.m_index.m_anRow[0]));
+        SetDlgItemText(kFirstParameter + n,
+                       m_ranges.FormatSettingValue(communication.m_anParameter[n], communication.m_index.m_anRow[0]));
     for (int n = 0; n < CCommunication::kModeParameters; ++n)
         SetDlgItemText(kFirstModeValue + n, CommunicationSettings::ModeText(communication, n));
     SetDlgItemText(kIrigValue, CommunicationSettings::IrigText(communication));

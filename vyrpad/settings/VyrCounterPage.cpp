@@ -4,8 +4,8 @@
 #include "vyrpad/settings/model/VyrSettingsIds.h"
 
 #include "vyrpad/records/VyrCounter.h"
-#include "vyrpad/shell/VyrRelayState.h"
 #include "vyrpad/settings/model/SettingsSheetPages.h"
+#include "vyrpad/shell/VyrRelayState.h"
 
 #include "resources/vyrpad/VyrpadResources.h"
 

@@ -70,9 +70,9 @@ bool CVyrInputFunctionDlg::OnInitDialog()
 }
 
 CVyrOutputFunctionDlg::CVyrOutputFunctionDlg(int relayType, QWidget* pParentWnd)
-    : CVyrFunctionDlg({IDD_VYR_OUTPUT_FUNCTION, IDC_VYR_OUTPUT_FUNCTION_LIST, "Programmable Outputs",
-                       "Logical Outputs"},
-                      OutputFunctionChoices(relayType), pParentWnd)
+    : CVyrFunctionDlg(
+          {IDD_VYR_OUTPUT_FUNCTION, IDC_VYR_OUTPUT_FUNCTION_LIST, "Programmable Outputs", "Logical Outputs"},
+          OutputFunctionChoices(relayType), pParentWnd)
 {
 }
 } // namespace vyr

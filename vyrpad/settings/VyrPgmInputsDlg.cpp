@@ -3,10 +3,10 @@
 #include "VyrFunctionDlg.h"
 #include "VyrMapGrids.h"
 
+#include "resources/vyrpad/ResourceSwitch.h"
 #include "vyrpad/records/VyrPgmInputs.h"
 #include "vyrpad/settings/model/VyrFunctionChoices.h"
 #include "vyrpad/settings/model/VyrSettingsIds.h"
-#include "resources/vyrpad/ResourceSwitch.h"
 
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DialogTemplate.h"
@@ -134,8 +134,7 @@ void CVyrPgmInputsDlg::BuildTemplate(CDialogTemplate& t)
             .At(PgmInputsColumnCentre(n) - 10, 31, 20, 8);
     t.GroupBox(IDC_STATIC, "").At(5, 43, 85, 243);
     t.GroupBox(IDC_STATIC, "").At(95, 43, 393, 243);
-    AddMapArea(t, {6, 49, 82, 236}, {kPgmInputsGridLeft, 49, 389, 236}, IDC_VYR_PGM_INPUTS_SCROLL,
-               {490, 46, 10, 240});
+    AddMapArea(t, {6, 49, 82, 236}, {kPgmInputsGridLeft, 49, 389, 236}, IDC_VYR_PGM_INPUTS_SCROLL, {490, 46, 10, 240});
     AddPgmInputsLegend(t, 292, IDC_STATIC, "=  Input not Mapped");
     t.Button(IDC_VYR_PGM_INPUTS_FEEDBACKS, "Feedbacks").At(326, 310, 50, 14);
     t.Button(IDOK, "OK", BS_DEFPUSHBUTTON).At(384, 310, 50, 14);

@@ -3,11 +3,11 @@
 #include "VyrFunctionDlg.h"
 #include "VyrMapGrids.h"
 
+#include "resources/vyrpad/ResourceSwitch.h"
 #include "vyrpad/controls/VyrSettingValueDlg.h"
 #include "vyrpad/records/VyrPgmOutputs.h"
 #include "vyrpad/settings/model/VyrFunctionChoices.h"
 #include "vyrpad/settings/model/VyrSettingsIds.h"
-#include "resources/vyrpad/ResourceSwitch.h"
 
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DialogTemplate.h"

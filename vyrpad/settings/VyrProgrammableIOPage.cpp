@@ -4,10 +4,10 @@
 #include "VyrPgmInputsDlg.h"
 #include "VyrPgmOutputsDlg.h"
 
+#include "resources/vyrpad/ResourceSwitch.h"
 #include "vyrpad/settings/model/SettingsSheetPages.h"
 #include "vyrpad/settings/model/VyrSettingsIds.h"
 #include "vyrpad/shell/VyrRelayState.h"
-#include "resources/vyrpad/ResourceSwitch.h"
 
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DialogTemplate.h"

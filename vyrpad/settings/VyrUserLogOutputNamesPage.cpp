@@ -23,8 +23,14 @@ void CVyrUserLogOutputNamesPage::BuildTemplate(CDialogTemplate& t)
 {
     t.Caption(SheetPageRow(kTabUloNames).m_szCaption).DialogSize(490, 190);
     t.BeginGroup(IDC_STATIC, "");
-    t.Row().Space(60).Text(IDC_STATIC, "User Logical Output", SS_CENTER).Size(90, 12).Space(20).Text(
-        IDC_STATIC, "User Name", SS_CENTER).Size(70, 12).Stretch();
+    t.Row()
+        .Space(60)
+        .Text(IDC_STATIC, "User Logical Output", SS_CENTER)
+        .Size(90, 12)
+        .Space(20)
+        .Text(IDC_STATIC, "User Name", SS_CENTER)
+        .Size(70, 12)
+        .Stretch();
     for (int nPair = 0; nPair < kVyrUlioPairs; ++nPair)
         t.Row()
             .Space(60)

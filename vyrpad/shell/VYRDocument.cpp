@@ -2,8 +2,8 @@
 
 #include "VyrDocumentShell.h"
 #include "VyrFileIdentity.h"
-#include "vyrpad/records/VyrFileVersion.h"
 #include "VyrSettingsFileOwner.h"
+#include "vyrpad/records/VyrFileVersion.h"
 
 #include "quorel/common/DocumentTitle.h"
 #include "quorel/common/StreamTableFile.h"

@@ -96,9 +96,8 @@ std::string FirstSampleTime(const CDfrControl& control, const CDfrRecordStatus& 
         status.m_wSeconds > 59 || status.m_wHundredths > 99)
         return TriggerTime(status);
     const int64_t nDays = ComtradeDaysFromCivil(2000 + status.m_wYear % 100, month, day);
-    const int64_t nTrigger =
-        ((nDays * 24 + status.m_wHours) * 60 + status.m_wMinutes) * 60 * 1000000LL +
-        int64_t(status.m_wSeconds) * 1000000LL + int64_t(status.m_wHundredths) * 10000LL;
+    const int64_t nTrigger = ((nDays * 24 + status.m_wHours) * 60 + status.m_wMinutes) * 60 * 1000000LL +
+                             int64_t(status.m_wSeconds) * 1000000LL + int64_t(status.m_wHundredths) * 10000LL;
     const int64_t nFirst = nTrigger - int64_t(control.m_wPreTriggerCycles) * kPreTriggerCycleMicroseconds -
                            int64_t(status.m_wOffsetCount) * kOffsetCountMicroseconds;
     const int64_t kMicrosecondsPerDay = 86400LL * 1000000LL;
@@ -141,11 +140,11 @@ std::string ConfigurationText(const CDfrControl& control, const CDfrRecordStatus
     }
     int nChannel = 1;
     for (int bit = 0; bit < HistoryNames::kDfrElements; ++bit)
-        AppendComtradeLine(text, std::to_string(nChannel++) + ", Fault Stat " + HistoryNames::DfrElementName(bit) +
-                                     ",0");
+        AppendComtradeLine(text,
+                           std::to_string(nChannel++) + ", Fault Stat " + HistoryNames::DfrElementName(bit) + ",0");
     for (int bit = 0; bit < HistoryNames::kDfrElements; ++bit)
-        AppendComtradeLine(text, std::to_string(nChannel++) + ",Pickup Stat  " + HistoryNames::DfrElementName(bit) +
-                                     ",0");
+        AppendComtradeLine(text,
+                           std::to_string(nChannel++) + ",Pickup Stat  " + HistoryNames::DfrElementName(bit) + ",0");
     for (int bit = 0; bit < HistoryNames::kDfrMiscStatus; ++bit)
     {
         // 52A, the breaker's normally open contact, is normally closed in the record's sense.

@@ -83,8 +83,8 @@ public:
     // what was there only when the last block is in: the old configuration goes first and the new one comes last,
     // so that a program killed meanwhile leaves the old pair, the new pair or a data file alone, never a mixed
     // pair. nUnitAddress is written into the configuration in decimal.
-    bool SaveRecord(int nRow, const CaptureFileTarget::CComtradePaths& paths, int nUnitAddress,
-                    CProgressSink& progress, std::vector<std::string>& messages);
+    bool SaveRecord(int nRow, const CaptureFileTarget::CComtradePaths& paths, int nUnitAddress, CProgressSink& progress,
+                    std::vector<std::string>& messages);
 
     // The end of the dialog: the recorder started again when it ran when the dialog opened (a failed start is
     // told), and the link closed.

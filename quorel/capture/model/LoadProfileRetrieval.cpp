@@ -7,7 +7,6 @@
 
 #include "platform/ResourceModule.h"
 
-
 namespace
 {
 static_assert(CLoadProfile::kColumns == LoadProfileFile::kChannels);
@@ -29,10 +28,7 @@ public:
     int GetNextLoadProfile() override { return ProtoGetNextLoadProfile(&m_profile); }
     int BlockValueBytes() const override { return m_profile.m_nLastByteCount; }
     int RecordCapacity() const override { return CLoadProfile::kRows; }
-    std::string RecordTime(int nRecord) const override
-    {
-        return RecordFieldText(m_profile.m_aszRowTime[nRecord]);
-    }
+    std::string RecordTime(int nRecord) const override { return RecordFieldText(m_profile.m_aszRowTime[nRecord]); }
     const CRecordValues& RecordValues(int nRecord) const override { return m_profile.m_aalValue[nRecord]; }
 
 private:

@@ -10,7 +10,8 @@
 #include <cstring>
 
 // The record's letters and the dialog's entries are those both families' force dialogs share.
-static_assert(CPgmPhysicalIO::kForcedOn == ForceChoice::kLetterOn && CPgmPhysicalIO::kForcedOff == ForceChoice::kLetterOff &&
+static_assert(CPgmPhysicalIO::kForcedOn == ForceChoice::kLetterOn &&
+              CPgmPhysicalIO::kForcedOff == ForceChoice::kLetterOff &&
               CPgmPhysicalIO::kNotForced == ForceChoice::kLetterNone);
 static_assert(int{CPhysicalForcing::kChoiceForcedOn} == int{ForceChoice::kForcedOn} &&
               int{CPhysicalForcing::kChoiceForcedOff} == int{ForceChoice::kForcedOff});

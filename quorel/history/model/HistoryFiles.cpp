@@ -150,8 +150,7 @@ void WriteCount(std::ostream& out, int nCount)
 }
 
 // Reads the header and the record count; the count is kept within 0 and nLimit.
-bool ReadHead(std::istream& in, EKind eKind, CHistoryTextHeader& header, CLineReader& reader, int nLimit,
-              int& nCount)
+bool ReadHead(std::istream& in, EKind eKind, CHistoryTextHeader& header, CLineReader& reader, int nLimit, int& nCount)
 {
     if (!header.ReadHeader(in, kNames[eKind]))
         return false;

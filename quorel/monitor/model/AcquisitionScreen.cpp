@@ -25,8 +25,8 @@ CMonitorScreen OpeningScreen(bool bRecorder)
 
 CMonitorScreen WaveCaptureScreen(const CWaveCapture& status)
 {
-    const CWaveCaptureStatusLines lines = WaveCaptureStatusLines(
-        static_cast<int32_t>(status.m_dwMode), status.m_nRemainingRecords, status.m_nCaptureStatus);
+    const CWaveCaptureStatusLines lines = WaveCaptureStatusLines(static_cast<int32_t>(status.m_dwMode),
+                                                                 status.m_nRemainingRecords, status.m_nCaptureStatus);
     CMonitorScreen screen;
     screen.Text(IDC_ACQ_RECORDS, lines.m_strRemaining)
         .Enable(IDC_ACQ_RECORDS, lines.m_bRemainingEnabled)

@@ -133,11 +133,11 @@ void CSettingsReport::AddFaultRecorder()
     BeginSection(kSectionDigitalFaultRecord);
     AddSubTitle(kCaptureTriggerSources, 0);
     for (const CRecorderLine& line : kRecorderTriggerLines)
-        m_pCurrentPage->AddSettingLine(
-            CaptureOnOff(line.m_eWord == ERecorderWord::kElements ? control.m_dwElementTriggers
-                                                                  : control.m_dwMiscTriggers,
-                         line.m_nBit),
-            line.m_nLabel);
+        m_pCurrentPage->AddSettingLine(CaptureOnOff(line.m_eWord == ERecorderWord::kElements
+                                                        ? control.m_dwElementTriggers
+                                                        : control.m_dwMiscTriggers,
+                                                    line.m_nBit),
+                                       line.m_nLabel);
 
     // The channels are labelled as the record names its bits: bit 7 the residual current, bit 8 the residual
     // voltage (the page's boxes say the same).
@@ -172,8 +172,9 @@ void CSettingsReport::AddWaveformCapture()
     const CWaveCapture& capture = m_doc.m_waveCapture;
     auto maskOf = [&capture](EWaveMask eMask)
     {
-        return eMask == EWaveMask::kA ? capture.m_dwTriggerMaskA
-                                      : eMask == EWaveMask::kB ? capture.m_dwTriggerMaskB : capture.m_dwTriggerMaskC;
+        return eMask == EWaveMask::kA   ? capture.m_dwTriggerMaskA
+               : eMask == EWaveMask::kB ? capture.m_dwTriggerMaskB
+                                        : capture.m_dwTriggerMaskC;
     };
     auto addLine = [&](const CWaveLine& line)
     { m_pCurrentPage->AddSettingLine(CaptureOnOff(maskOf(line.m_eMask), line.m_nBit), line.m_nLabel); };
@@ -187,8 +188,8 @@ void CSettingsReport::AddWaveformCapture()
         addLine(line);
 
     AddSubTitle(kCaptureSettings, 0);
-    m_pCurrentPage->AddSettingLine(CaptureChoice(capture.m_astrRecordType, capture.m_dwMode & CWaveCapture::kRecordTypeMask),
-                                   kCaptureRecordType);
+    m_pCurrentPage->AddSettingLine(
+        CaptureChoice(capture.m_astrRecordType, capture.m_dwMode & CWaveCapture::kRecordTypeMask), kCaptureRecordType);
     m_pCurrentPage->AddSettingLine(
         m_doc.GetRangeTable().FormatSettingValue(capture.m_nTriggerPosition, capture.m_index.m_anRow[0]),
         kCaptureTriggerPosition);

@@ -17,8 +17,8 @@ namespace
 constexpr unsigned kCommBaudTexts[] = {IDS_RPT_BAUD_300,  IDS_RPT_BAUD_1200,  IDS_RPT_BAUD_2400, IDS_RPT_BAUD_4800,
                                        IDS_RPT_BAUD_9600, IDS_RPT_BAUD_19200, IDS_RPT_BAUD_38400};
 // The frame texts by the frame index of the port decoding (CommunicationRules::kFrameCodes).
-constexpr unsigned kCommFrameTexts[] = {IDS_RPT_FRAME_ODD_7_1,  IDS_RPT_FRAME_EVEN_7_1, IDS_RPT_FRAME_NONE_8_1,
-                                        IDS_RPT_FRAME_ODD_8_1,  IDS_RPT_FRAME_EVEN_8_1, IDS_RPT_FRAME_NONE_7_2,
+constexpr unsigned kCommFrameTexts[] = {IDS_RPT_FRAME_ODD_7_1, IDS_RPT_FRAME_EVEN_7_1, IDS_RPT_FRAME_NONE_8_1,
+                                        IDS_RPT_FRAME_ODD_8_1, IDS_RPT_FRAME_EVEN_8_1, IDS_RPT_FRAME_NONE_7_2,
                                         IDS_RPT_FRAME_NONE_8_2};
 static_assert(std::size(kCommFrameTexts) == CommunicationRules::kFrames);
 
@@ -151,7 +151,7 @@ void CSettingsReport::AddCommunications()
 void CSettingsReport::AddUcaCommunications()
 {
     const CUCASettingsData& data = m_doc.m_ucaCommunication.m_data;
-    auto selector = [](const uint16_t (&entries)[CUCASettingsData::kSelector])
+    auto selector = [](const uint16_t(&entries)[CUCASettingsData::kSelector])
     { return UcaFields::SelectorList(std::span<const uint16_t>(entries)); };
     auto address = [](const uint8_t* pBytes)
     { return UcaFields::HexByteList(std::span<const uint8_t>(pBytes, kUcaAddressBytes)); };

@@ -46,19 +46,21 @@ constexpr CConfigChoiceLine kConfigModeLines[] = {
     {IDS_RPT_PROTECTION_MODE, 1362},
 };
 constexpr CConfigChoiceLine kConfigLinesAfterReset[] = {
-    {IDS_RPT_ALT1_ENABLE, 1365},       {IDS_RPT_ALT2_ENABLE, 1366},          {IDS_RPT_MULTI_DEVICE_TRIP, 1367},
-    {IDS_RPT_COLD_LOAD_TIMER, 1368},   {IDS_RPT_79V_TIMER_MODE, 1369},       {IDS_RPT_VOLTAGE_DISPLAY, 1370},
-    {IDS_RPT_ZONE_SEQUENCE, 1371},     {IDS_RPT_TARGET_DISPLAY, 1372},       {IDS_RPT_LOCAL_EDIT, 1373},
-    {IDS_RPT_REMOTE_EDIT, ConfigRules::kRemoteEdit}, {IDS_RPT_METER_MODE, 1374}, {IDS_RPT_LCD_LIGHT, ConfigRules::kLcdLight},
+    {IDS_RPT_ALT1_ENABLE, 1365},       {IDS_RPT_ALT2_ENABLE, 1366},
+    {IDS_RPT_MULTI_DEVICE_TRIP, 1367}, {IDS_RPT_COLD_LOAD_TIMER, 1368},
+    {IDS_RPT_79V_TIMER_MODE, 1369},    {IDS_RPT_VOLTAGE_DISPLAY, 1370},
+    {IDS_RPT_ZONE_SEQUENCE, 1371},     {IDS_RPT_TARGET_DISPLAY, 1372},
+    {IDS_RPT_LOCAL_EDIT, 1373},        {IDS_RPT_REMOTE_EDIT, ConfigRules::kRemoteEdit},
+    {IDS_RPT_METER_MODE, 1374},        {IDS_RPT_LCD_LIGHT, ConfigRules::kLcdLight},
 };
 
 // One element of the master trip output: its line, its bit of the mask (the page's box) and when it is written.
 enum class EMasterTripWhen
 {
     kAlways,
-    kKzr6100,         // relay types 1 to 5
-    kRetrip,          // relay types 1 to 5 with the special firmware
-    kNegativeSeqA,    // relay types 2 to 5 from 5.2, special firmware excepted
+    kKzr6100,      // relay types 1 to 5
+    kRetrip,       // relay types 1 to 5 with the special firmware
+    kNegativeSeqA, // relay types 2 to 5 from 5.2, special firmware excepted
 };
 struct CMasterTripLine
 {
@@ -67,12 +69,12 @@ struct CMasterTripLine
     EMasterTripWhen m_eWhen;
 };
 constexpr CMasterTripLine kMasterTripLines[] = {
-    {IDS_RPT_MT_51P, 0, EMasterTripWhen::kAlways},          {IDS_RPT_MT_50P1, 1, EMasterTripWhen::kAlways},
-    {IDS_RPT_MT_50P2, 2, EMasterTripWhen::kAlways},         {IDS_RPT_MT_50P3, 3, EMasterTripWhen::kAlways},
-    {IDS_RPT_MT_51N, 4, EMasterTripWhen::kAlways},          {IDS_RPT_MT_50N1, 5, EMasterTripWhen::kAlways},
-    {IDS_RPT_MT_50N2, 6, EMasterTripWhen::kAlways},         {IDS_RPT_MT_50N3, 7, EMasterTripWhen::kAlways},
-    {IDS_RPT_MT_46, 8, EMasterTripWhen::kAlways},           {IDS_RPT_MT_67P, 9, EMasterTripWhen::kKzr6100},
-    {IDS_RPT_MT_67N, 10, EMasterTripWhen::kKzr6100},        {IDS_RPT_MT_RETRIP, 11, EMasterTripWhen::kRetrip},
+    {IDS_RPT_MT_51P, 0, EMasterTripWhen::kAlways},        {IDS_RPT_MT_50P1, 1, EMasterTripWhen::kAlways},
+    {IDS_RPT_MT_50P2, 2, EMasterTripWhen::kAlways},       {IDS_RPT_MT_50P3, 3, EMasterTripWhen::kAlways},
+    {IDS_RPT_MT_51N, 4, EMasterTripWhen::kAlways},        {IDS_RPT_MT_50N1, 5, EMasterTripWhen::kAlways},
+    {IDS_RPT_MT_50N2, 6, EMasterTripWhen::kAlways},       {IDS_RPT_MT_50N3, 7, EMasterTripWhen::kAlways},
+    {IDS_RPT_MT_46, 8, EMasterTripWhen::kAlways},         {IDS_RPT_MT_67P, 9, EMasterTripWhen::kKzr6100},
+    {IDS_RPT_MT_67N, 10, EMasterTripWhen::kKzr6100},      {IDS_RPT_MT_RETRIP, 11, EMasterTripWhen::kRetrip},
     {IDS_RPT_MT_46A, 12, EMasterTripWhen::kNegativeSeqA},
 };
 } // namespace
@@ -86,7 +88,8 @@ void CSettingsReport::AddConfiguration()
     const int nType = facts.m_nRelayType;
     const float fFirmware = facts.m_fFirmware;
     const bool bSpecial = facts.m_bSpecialFirmware;
-    auto formatted = [&](int32_t lValue, int nRow) { return table.FormatSettingValue(lValue, config.m_index.m_anRow[nRow]); };
+    auto formatted = [&](int32_t lValue, int nRow)
+    { return table.FormatSettingValue(lValue, config.m_index.m_anRow[nRow]); };
     auto guarded = [&](int32_t lValue, int nRow)
     {
         const CSettingRange range = table.GetSettingRange(config.m_index.m_anRow[nRow]);

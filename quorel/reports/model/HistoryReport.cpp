@@ -263,7 +263,8 @@ void CHistoryReport::PrintRecord(CReportPage& page, int nIndex)
         page.AddPhasorLine(IDS_RPT_3I0, float(r.m_alExtra[1]), r.m_alExtra[3]);
     }
     const bool bPhaseToPhase = (m_doc.m_config.m_alConfig[CConfig::kModeBits] & kPhaseToPhaseBit) != 0;
-    const unsigned anPhase[3] = {bPhaseToPhase ? IDS_RPT_KVAB : IDS_RPT_KVAN, bPhaseToPhase ? IDS_RPT_KVBC : IDS_RPT_KVBN,
+    const unsigned anPhase[3] = {bPhaseToPhase ? IDS_RPT_KVAB : IDS_RPT_KVAN,
+                                 bPhaseToPhase ? IDS_RPT_KVBC : IDS_RPT_KVBN,
                                  bPhaseToPhase ? IDS_RPT_KVCA : IDS_RPT_KVCN};
     for (size_t i = 0; i < 3; ++i)
         page.AddPhasorLine(anPhase[i], v.m_afValueA[i], v.m_alValueB[i]);

@@ -40,12 +40,9 @@ constexpr CPqmValueLine kPqmSwellLines[] = {
 };
 constexpr CPqmValueLine kPqmInterruptionLines[] = {
     {IDS_RPT_PQ_VOLTAGE, &CPqmSettings::m_InterruptionVoltage, &CPqmSettings::m_InterruptionVoltageIndex},
-    {IDS_RPT_PQ_MOM_TIME_MAX, &CPqmSettings::m_InterruptionMomTimeMax,
-     &CPqmSettings::m_InterruptionMomTimeMaxIndex},
-    {IDS_RPT_PQ_TEMP_TIME_MAX, &CPqmSettings::m_InterruptionTempTimeMax,
-     &CPqmSettings::m_InterruptionTempTimeMaxIndex},
-    {IDS_RPT_PQ_SUST_TIME_MAX, &CPqmSettings::m_InterruptionSustTimeMax,
-     &CPqmSettings::m_InterruptionSustTimeMaxIndex},
+    {IDS_RPT_PQ_MOM_TIME_MAX, &CPqmSettings::m_InterruptionMomTimeMax, &CPqmSettings::m_InterruptionMomTimeMaxIndex},
+    {IDS_RPT_PQ_TEMP_TIME_MAX, &CPqmSettings::m_InterruptionTempTimeMax, &CPqmSettings::m_InterruptionTempTimeMaxIndex},
+    {IDS_RPT_PQ_SUST_TIME_MAX, &CPqmSettings::m_InterruptionSustTimeMax, &CPqmSettings::m_InterruptionSustTimeMaxIndex},
 };
 constexpr CPqmValueLine kPqmUnderVoltageLines[] = {
     {IDS_RPT_PQ_VOLTAGE, &CPqmSettings::m_UnderVoltageThreshold, &CPqmSettings::m_UnderVoltageThresholdIndex},
@@ -71,8 +68,7 @@ constexpr int kFliNamesFamily4300X = 29;
 constexpr const char* kFliNotMapped = "--------";
 
 // The lines of one unit, each the value formatted with its own range row.
-template <size_t N>
-void AddPqmValueLines(CReportPage& page, const CQuorelDoc& doc, const CPqmValueLine (&lines)[N])
+template <size_t N> void AddPqmValueLines(CReportPage& page, const CQuorelDoc& doc, const CPqmValueLine (&lines)[N])
 {
     const CPqmSettings& pqm = doc.m_pqmSettings;
     for (const CPqmValueLine& line : lines)
@@ -210,10 +206,9 @@ void CSettingsReport::AddUliUloConfiguration()
     const CUserLogicalIO& ulio = m_doc.m_userLogicalIO;
     BeginSection(kSectionUliUloConfiguration);
     for (int nPair = 0; nPair < CUserLogicalIO::kPairs; ++nPair)
-        m_pCurrentPage->AddTwoColumnLine(
-            UliLabelOfPair(nPair), UloLabelOfPair(nPair),
-            UlioPairs::SlotText(ulio.m_aszUliName[nPair], CUserLogicalIO::kUliNameSize),
-            UlioPairs::SlotText(ulio.m_aszUloName[nPair], CUserLogicalIO::kUloNameSize),
-            UlioPairs::ConnectionText(ulio.m_nUlioConfig, nPair));
+        m_pCurrentPage->AddTwoColumnLine(UliLabelOfPair(nPair), UloLabelOfPair(nPair),
+                                         UlioPairs::SlotText(ulio.m_aszUliName[nPair], CUserLogicalIO::kUliNameSize),
+                                         UlioPairs::SlotText(ulio.m_aszUloName[nPair], CUserLogicalIO::kUloNameSize),
+                                         UlioPairs::ConnectionText(ulio.m_nUlioConfig, nPair));
     EndSection();
 }

@@ -46,7 +46,6 @@ public:
     // line ends), the unit's identity, the print date and time from the time service, the versions, and the
     // data source of nDataState (20 default, 22 file, 23 relay; -1 leaves that line out); then two line ends.
     void AddReportHeader(const std::string& strTitle, int nDataState, const CQuorelDoc& doc);
-
 };
 
 // The model name of a relay type in report headers ("KZR6100" for a code outside 1 to 8).

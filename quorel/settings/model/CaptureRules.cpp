@@ -24,26 +24,13 @@ constexpr int kKzr4300XHiddenBoxes[] = {2859, 2860, 2866, 2865, 2863, kBox59G}; 
 constexpr int kCaptureBox3I0 = 2874, kCaptureBox3V0 = 2878, kCaptureBoxBus = 2879;
 
 constexpr std::array<CCaptureBox, 20> kWaveBoxes = {{
-    {2850, "51P (3I>)", kMaskA, 7},
-    {2851, "50P-1 (3I>>1)", kMaskA, 4},
-    {2852, "50P-2 (3I>>2)", kMaskA, 5},
-    {2853, "50P-3 (3I>>3)", kMaskA, 6},
-    {2854, "51N (IN>)", kMaskA, 3},
-    {2856, "50N-1 (IN>>1)", kMaskA, 0},
-    {2857, "50N-2 (IN>>2)", kMaskA, 1},
-    {2858, "50N-3 (IN>>3)", kMaskA, 2},
-    {2859, "67P (3I>->)", kMaskB, 0},
-    {2860, "67N (IN>->)", kMaskB, 1},
-    {2861, "46 (Insc>)", kMaskB, 2},
-    {2862, "27 (U<)", kMaskB, 3},
-    {2863, "59 (U>)", kMaskB, 4},
-    {2864, "79V (O->IU<)", kMaskB, 5},
-    {2865, "81S (f<)", kMaskB, 6},
-    {2866, "81R (f>)", kMaskB, 7},
-    {2867, "Trip", kMaskC, 0},
-    {2868, "Breaker", kMaskC, 1},
-    {2869, "WCI", kMaskC, 2},
-    {kBox59G, "59G (UO>)", kMaskC, 5},
+    {2850, "51P (3I>)", kMaskA, 7},     {2851, "50P-1 (3I>>1)", kMaskA, 4}, {2852, "50P-2 (3I>>2)", kMaskA, 5},
+    {2853, "50P-3 (3I>>3)", kMaskA, 6}, {2854, "51N (IN>)", kMaskA, 3},     {2856, "50N-1 (IN>>1)", kMaskA, 0},
+    {2857, "50N-2 (IN>>2)", kMaskA, 1}, {2858, "50N-3 (IN>>3)", kMaskA, 2}, {2859, "67P (3I>->)", kMaskB, 0},
+    {2860, "67N (IN>->)", kMaskB, 1},   {2861, "46 (Insc>)", kMaskB, 2},    {2862, "27 (U<)", kMaskB, 3},
+    {2863, "59 (U>)", kMaskB, 4},       {2864, "79V (O->IU<)", kMaskB, 5},  {2865, "81S (f<)", kMaskB, 6},
+    {2866, "81R (f>)", kMaskB, 7},      {2867, "Trip", kMaskC, 0},          {2868, "Breaker", kMaskC, 1},
+    {2869, "WCI", kMaskC, 2},           {kBox59G, "59G (UO>)", kMaskC, 5},
 }};
 
 constexpr std::array<CCaptureBox, 36> kRecorderBoxes = {{
@@ -210,7 +197,8 @@ int RecordType(const CWaveCapture& record)
 
 std::string ChangeRecordType(CWaveCapture& record, int nType)
 {
-    const std::string strPosition = CaptureModeWord::ChangeRecordType(record.m_dwMode, record.m_nTriggerPosition, nType);
+    const std::string strPosition =
+        CaptureModeWord::ChangeRecordType(record.m_dwMode, record.m_nTriggerPosition, nType);
     record.SetRecordLimit();
     return strPosition;
 }
@@ -244,8 +232,8 @@ bool SetChannel(CDfrWaveCapture& record, const CCaptureBox& box, bool bChecked)
 {
     const CDfrControl c = record.m_control;
     const bool bAdding = !IsChecked(record, box);
-    if (bAdding && CDfrWaveCapture::IsOverMemory(c.m_wPreTriggerCycles, c.m_wPostTriggerCycles,
-                                                 RecorderChannels(c) + 1, c.m_wOneShot != 0))
+    if (bAdding && CDfrWaveCapture::IsOverMemory(c.m_wPreTriggerCycles, c.m_wPostTriggerCycles, RecorderChannels(c) + 1,
+                                                 c.m_wOneShot != 0))
         return false;
     SetTrigger(record, box, bChecked);
     record.UpdateRecordCount();

@@ -52,7 +52,7 @@ enum EConfigIds : int
 };
 
 constexpr unsigned kNotFitted = IDS_NOT_FITTED;
-constexpr const char* kNoChoice = "----";                  // a stored choice that has no text
+constexpr const char* kNoChoice = "----"; // a stored choice that has no text
 constexpr unsigned kPasswordError = IDS_CONFIG_PASSWORD_ERROR;
 // The unit name a KZR4300X document starts with.
 constexpr const char* kKzr4300XName = "KZR4300X";

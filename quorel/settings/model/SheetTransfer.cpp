@@ -280,7 +280,8 @@ void UploadCommunication(CRun& run)
 }
 void UploadCounters(CRun& run)
 {
-    UploadSimple<kPageCounters, &CQuorelDoc::m_counter, ProtoGetCount>(run, LoadString(IDS_UPLOAD_COUNTERS_FAILED).c_str());
+    UploadSimple<kPageCounters, &CQuorelDoc::m_counter, ProtoGetCount>(run,
+                                                                       LoadString(IDS_UPLOAD_COUNTERS_FAILED).c_str());
 }
 void UploadUserRegisters(CRun& run)
 {

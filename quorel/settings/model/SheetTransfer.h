@@ -101,9 +101,9 @@ constexpr const char* kRecorderRestartFailed = "Waveform Capture Start Failed!";
 // "Download Failed!" and "Download to the Relay partially complete." (IDS_DOWNLOAD_FAILED, IDS_DOWNLOAD_PARTIAL).
 std::string DownloadFailed();
 std::string DownloadPartial();
-constexpr const char* kDownloadSucceeded = "Download to the relay was successful.";   // 45767
-constexpr const char* kUploadSucceeded = "Upload from the relay was successful.";     // 45766
-constexpr const char* kGoOnlineFailed = "Go Online Failed !";                         // 45727
+constexpr const char* kDownloadSucceeded = "Download to the relay was successful."; // 45767
+constexpr const char* kUploadSucceeded = "Upload from the relay was successful.";   // 45766
+constexpr const char* kGoOnlineFailed = "Go Online Failed !";                       // 45727
 // Refused without asking the relay: a remembered password that is not the relay's four characters ("Password
 // Error !", IDS_WRONG_PASSWORD).
 std::string PasswordError();

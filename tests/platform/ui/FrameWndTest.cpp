@@ -1,11 +1,11 @@
 #include "platform/ui/FrameWnd.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/DialogMnemonics.h"
-#include "platform/ui/DialogTemplate.h"
 #include "platform/CmdUI.h"
 #include "platform/CommandMap.h"
 #include "platform/MenuControl.h"
 #include "platform/ResourceModule.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/DialogMnemonics.h"
+#include "platform/ui/DialogTemplate.h"
 #include "platform/ui/HelpService.h"
 #include "platform/ui/MenuBar.h"
 #include "platform/ui/StatusBar.h"
@@ -13,9 +13,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QLabel>
-#include <QEventLoop>
 #include <QMenu>
 #include <QPointer>
 #include <QTest>

@@ -328,12 +328,8 @@ TEST(PqmTextTest, DatesAreElevenCharactersAndNeverRunPastTheirField)
     {
         int32_t m_nDay, m_nMonth, m_nYear;
         const char* m_pszDate;
-    } rows[] = {{5, 3, 2003, "05-Mar-2003"},
-                {1, 0, 2000, "01-err-2000"},
-                {1, 13, 2000, "01-err-2000"},
-                {1, 0x1C, 2000, "01-err-2000"},
-                {1, 17, 2000, "01-err-2000"},
-                {65535, 1, 67435, "65535-Jan-6"}};
+    } rows[] = {{5, 3, 2003, "05-Mar-2003"},    {1, 0, 2000, "01-err-2000"},  {1, 13, 2000, "01-err-2000"},
+                {1, 0x1C, 2000, "01-err-2000"}, {1, 17, 2000, "01-err-2000"}, {65535, 1, 67435, "65535-Jan-6"}};
     for (const auto& row : rows)
     {
         char field[12];

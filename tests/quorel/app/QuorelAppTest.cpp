@@ -319,8 +319,8 @@ TEST_F(QuorelAppTest, SettingsOpensOneSheetThatFillsTheViewAndFollowsItsSize)
     QPointer<CHostedSheet> old = view.GetSettingsSheet();
     Frame().showNormal();
     Frame().resize(1010, 655);
-    ASSERT_TRUE(QTest::qWaitFor([&view, &old]
-                                { return old.isNull() && view.GetSettingsSheet()->geometry() == view.rect(); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&view, &old] { return old.isNull() && view.GetSettingsSheet()->geometry() == view.rect(); }));
     ASSERT_TRUE(view.HasSettingsSheet());
     EXPECT_EQ(view.findChildren<CHostedSheet*>().size(), 1) << "the old sheet is gone";
     EXPECT_EQ(Doc().m_bGroupCopied, 1);

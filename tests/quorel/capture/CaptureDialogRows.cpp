@@ -1,14 +1,14 @@
 // The dialog registry's rows of this area: each window built for real with what it needs.
 #include "tests/support/ui/DialogRows.h"
 
-#include "quorel/capture/model/CurveProfileIds.h"
 #include "quorel/capture/LoadProfileDlg.h"
 #include "quorel/capture/ProgCurveTransferDlg.h"
 #include "quorel/capture/SelectCurveDlg.h"
-#include "quorel/capture/model/CaptureIds.h"
 #include "quorel/capture/WaveCaptureRecordsDlg.h"
 #include "quorel/capture/WaveformDFRCaptureRecords.h"
+#include "quorel/capture/model/CaptureIds.h"
 #include "quorel/capture/model/CaptureRelay.h"
+#include "quorel/capture/model/CurveProfileIds.h"
 
 namespace
 {
@@ -84,7 +84,9 @@ std::vector<CDialogRow> CaptureDialogRows()
              })},
         {IDD_SELECT_CURVE, "Select Curve", true, true,
          Factory<CSelectCurveDlg>([](CQuorelDoc&) { return std::make_unique<CSelectCurveDlg>(); })},
-        {IDD_WAVE_CAPTURE_RECORDS, "Waveform Capture Records", true, true, CaptureFactory<CWaveCaptureRecordsDlg, true>()},
-        {IDD_DFR_CAPTURE_RECORDS, "Digital Fault Records", true, true, CaptureFactory<WaveformDFRCaptureRecords, false>()},
+        {IDD_WAVE_CAPTURE_RECORDS, "Waveform Capture Records", true, true,
+         CaptureFactory<CWaveCaptureRecordsDlg, true>()},
+        {IDD_DFR_CAPTURE_RECORDS, "Digital Fault Records", true, true,
+         CaptureFactory<WaveformDFRCaptureRecords, false>()},
     };
 }

@@ -1,7 +1,7 @@
 #include "quorel/capture/CaptureCommands.h"
-#include "quorel/capture/model/CaptureIds.h"
 #include "quorel/capture/WaveCaptureRecordsDlg.h"
 #include "quorel/capture/WaveformDFRCaptureRecords.h"
+#include "quorel/capture/model/CaptureIds.h"
 #include "quorel/capture/model/CaptureRelay.h"
 #include "quorel/controls/ControlListCtrl.h"
 #include "quorel/frame/FileCommands.h"
@@ -123,33 +123,32 @@ TEST_F(CaptureDlgTest, OscillographicsRunsTheFaultRecordsAndExportsTheTopRecordA
 
     chooser.Answer(Path("fault1"));
     bool bRan = false;
-    AnswerModal<WaveformDFRCaptureRecords>(
-        runner, IDCANCEL,
-        [&](WaveformDFRCaptureRecords& dlg)
-        {
-            bRan = true;
-            EXPECT_EQ(dlg.GetWindowText(), "Digital Fault Records");
-            ASSERT_TRUE(QTest::qWaitFor([&] { return dlg.HasListed(); }, 20000));
-            EXPECT_TRUE(CLinkInUse::IsHeld()) << "the poll keeps off the open link";
-            EXPECT_EQ(dlg.GetDlgItemText(IDC_DFR_RECORDS_STORED), "2");
-            auto* list = dlg.GetDlgItemAs<CControlListCtrl>(IDC_DFR_LIST);
-            ASSERT_NE(list, nullptr);
-            EXPECT_EQ(list->rowCount(), 400);
-            EXPECT_EQ(list->GetItemText(0, 0), "1");
-            EXPECT_EQ(list->GetItemText(0, 1), "2");
-            EXPECT_EQ(list->GetItemText(1, 1), "1");
-            EXPECT_EQ(list->GetItemText(1, 2), "06-May-2003");
-            EXPECT_EQ(list->GetItemText(1, 3), "14:05:09.12");
-            EXPECT_EQ(list->GetItemText(1, 4), "51P,67P,Master Trip");
-            EXPECT_EQ(list->GetItemText(2, 0), "  ");
-            SaveCaptureGrab(dlg, "digital-fault-records.png");
+    AnswerModal<WaveformDFRCaptureRecords>(runner, IDCANCEL,
+                                           [&](WaveformDFRCaptureRecords& dlg)
+                                           {
+                                               bRan = true;
+                                               EXPECT_EQ(dlg.GetWindowText(), "Digital Fault Records");
+                                               ASSERT_TRUE(QTest::qWaitFor([&] { return dlg.HasListed(); }, 20000));
+                                               EXPECT_TRUE(CLinkInUse::IsHeld()) << "the poll keeps off the open link";
+                                               EXPECT_EQ(dlg.GetDlgItemText(IDC_DFR_RECORDS_STORED), "2");
+                                               auto* list = dlg.GetDlgItemAs<CControlListCtrl>(IDC_DFR_LIST);
+                                               ASSERT_NE(list, nullptr);
+                                               EXPECT_EQ(list->rowCount(), 400);
+                                               EXPECT_EQ(list->GetItemText(0, 0), "1");
+                                               EXPECT_EQ(list->GetItemText(0, 1), "2");
+                                               EXPECT_EQ(list->GetItemText(1, 1), "1");
+                                               EXPECT_EQ(list->GetItemText(1, 2), "06-May-2003");
+                                               EXPECT_EQ(list->GetItemText(1, 3), "14:05:09.12");
+                                               EXPECT_EQ(list->GetItemText(1, 4), "51P,67P,Master Trip");
+                                               EXPECT_EQ(list->GetItemText(2, 0), "  ");
+                                               SaveCaptureGrab(dlg, "digital-fault-records.png");
 
-            Click(dlg, IDC_DFR_SAVE);
-            EXPECT_THAT(boxes.Texts(), ElementsAre("No record selected !"));
-            list->setCurrentCell(0, 0);
-            Click(dlg, IDC_DFR_SAVE);
-            Click(dlg, IDCANCEL);
-        });
+                                               Click(dlg, IDC_DFR_SAVE);
+                                               EXPECT_THAT(boxes.Texts(), ElementsAre("No record selected !"));
+                                               list->setCurrentCell(0, 0);
+                                               Click(dlg, IDC_DFR_SAVE);
+                                               Click(dlg, IDCANCEL);
+                                           });
     CCaptureCommands commands(doc);
     EXPECT_TRUE(commands.OnCmdMsg(ID_FILE_EXPORT_OSCILLOGRAPHICS, CN_COMMAND));
     EXPECT_TRUE(bRan);
@@ -293,7 +292,8 @@ TEST_F(CaptureDlgTest, OffLineTheListsAreEmptyAndNothingIsAsked)
     EXPECT_FALSE(Enabled());
     CBoundCaptureRelay relay(doc);
     WaveformDFRCaptureRecords dfr(doc, relay);
-    RunModal(runner, dfr, [&](WaveformDFRCaptureRecords& d)
+    RunModal(runner, dfr,
+             [&](WaveformDFRCaptureRecords& d)
              {
                  EXPECT_TRUE(d.HasListed());
                  EXPECT_EQ(d.GetDlgItemText(IDC_DFR_RECORDS_STORED), "0");

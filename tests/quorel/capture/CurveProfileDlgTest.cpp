@@ -1,13 +1,13 @@
 #include "tests/quorel/capture/model/CurveProfileRelay.h"
 
 #include "quorel/capture/CurveProfileCommands.h"
-#include "quorel/capture/model/CurveProfileIds.h"
 #include "quorel/capture/LoadProfileDlg.h"
 #include "quorel/capture/ProgCurveTransferDlg.h"
 #include "quorel/capture/SelectCurveDlg.h"
+#include "quorel/capture/model/CurveProfileIds.h"
 #include "quorel/common/CurveFile.h"
-#include "quorel/connect/model/ConnectIds.h"
 #include "quorel/connect/PasswordDlg.h"
+#include "quorel/connect/model/ConnectIds.h"
 #include "quorel/link/LinkInUse.h"
 #include "resources/quorel/Resource.h"
 

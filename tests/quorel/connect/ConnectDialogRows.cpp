@@ -2,7 +2,6 @@
 #include "tests/support/ui/DialogRows.h"
 
 #include "quorel/connect/CommPortSetupDlg.h"
-#include "quorel/connect/model/ConnectIds.h"
 #include "quorel/connect/EnterStringDlg.h"
 #include "quorel/connect/ModemInitDlg.h"
 #include "quorel/connect/PasswordDlg.h"
@@ -11,6 +10,7 @@
 #include "quorel/connect/Terminal.h"
 #include "quorel/connect/UnitAddressDlg.h"
 #include "quorel/connect/UnitInformationDlg.h"
+#include "quorel/connect/model/ConnectIds.h"
 
 #include <filesystem>
 

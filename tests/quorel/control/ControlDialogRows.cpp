@@ -3,12 +3,12 @@
 
 #include "quorel/control/BreakerConfirmDlg.h"
 #include "quorel/control/ClockDlg.h"
-#include "quorel/control/model/ControlIds.h"
 #include "quorel/control/ForceLogicalInputDlg.h"
 #include "quorel/control/ForcePhysicalInputsDlg.h"
 #include "quorel/control/PulseOutputsDlg.h"
 #include "quorel/control/SealedInAlarmsDlg.h"
 #include "quorel/control/SetClrULO.h"
+#include "quorel/control/model/ControlIds.h"
 
 std::vector<CDialogRow> ControlDialogRows()
 {

@@ -1,7 +1,7 @@
-#include <QDialog>
-#include "tests/support/ui/ScriptedModalRunner.h"
 #include "tests/quorel/shell/FakePlugIns.h"
 #include "tests/quorel/shell/ScriptedDocumentShell.h"
+#include "tests/support/ui/ScriptedModalRunner.h"
+#include <QDialog>
 
 #include "quorel/frame/PlugInCommands.h"
 #include "quorel/frame/QuorelView.h"
@@ -327,8 +327,8 @@ TEST_F(VyrPlugInRulesTest, TheRealPlugInAnswersTheVyrMenusRules)
 
     // Its operations run from the menu (their windows join the plug-in later); the tap calculator is closed.
     CScriptedModalRunner runner;
-    runner.Answer(IDOK, [](QDialog& dialog)
-                  { EXPECT_EQ(dialog.windowTitle().toStdString(), "Calculate Tap Settings"); });
+    runner.Answer(IDOK,
+                  [](QDialog& dialog) { EXPECT_EQ(dialog.windowTitle().toStdString(), "Calculate Tap Settings"); });
     for (int nID : {32816, 32849, 32828, 32861})
         EXPECT_TRUE(ExecuteCommand(m_commands, nID)) << nID;
     EXPECT_EQ(runner.Unused(), 0u);

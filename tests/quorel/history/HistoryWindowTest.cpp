@@ -4,29 +4,29 @@
 #include "quorel/history/HistoryCommands.h"
 #include "quorel/history/HistoryDlg.h"
 #include "quorel/history/HistoryFileOperations.h"
-#include "quorel/history/model/HistoryIds.h"
 #include "quorel/history/HistorySheet.h"
 #include "quorel/history/InitHistoryPage.h"
 #include "quorel/history/OpRecSheet.h"
 #include "quorel/history/model/HistoryFiles.h"
+#include "quorel/history/model/HistoryIds.h"
 #include "quorel/history/model/HistoryRows.h"
 #include "quorel/history/model/HistoryUpload.h"
-#include "quorel/records/HistoryNames.h"
 #include "quorel/link/LinkInUse.h"
 #include "quorel/link/LinkSlots.h"
 #include "quorel/link/PortDevice.h"
 #include "quorel/link/ProtocolBinding.h"
 #include "quorel/link/SerialLine.h"
+#include "quorel/records/HistoryNames.h"
 #include "quorel/shell/QuorelDoc.h"
 #include "resources/quorel/QuorelResources.h"
 #include "resources/quorel/Resource.h"
 
+#include "tests/quorel/reports/RecordingPrintSurface.h"
 #include "tests/support/FakeTimeService.h"
 #include "tests/support/FrameText.h"
 #include "tests/support/PtyFixture.h"
 #include "tests/support/SimulatedRelayOnCom1.h"
 #include "tests/support/ui/DialogDriver.h"
-#include "tests/quorel/reports/RecordingPrintSurface.h"
 #include "tests/support/ui/RecordingWaitCursor.h"
 #include "tests/support/ui/ScriptedFileChooser.h"
 #include "tests/support/ui/ScriptedMessageBoxes.h"
@@ -50,8 +50,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <sstream>
 #include <sys/stat.h>

@@ -200,8 +200,7 @@ TEST_F(DNPParametersTest, AMappedPointTakesTheFirstMasterPointOfItsVariableOut)
 {
     CPointMapData::CList master = {MakePoint("BI", 1, "52A"), MakePoint("BI", 2, "Dup"), MakePoint("BI", 3, "Dup"),
                                    MakePoint("BI", 4, "52B")};
-    CPointMapData::CList mapped = {MakePoint("BI", 9, "Dup"), MakePoint("BI", 10, "52a"),
-                                         MakePoint("BI", 11, "52B")};
+    CPointMapData::CList mapped = {MakePoint("BI", 9, "Dup"), MakePoint("BI", 10, "52a"), MakePoint("BI", 11, "52B")};
     CPointMapData::RemoveMappedPointsOfType(mapped, master);
     ASSERT_THAT(Variables(master), ElementsAre("52A", "Dup"));
     EXPECT_EQ(master[1].m_nPoint, 3) << "the second of two equal variables stays";

@@ -14,9 +14,9 @@ using testing::ElementsAre;
 // The stream order: the Swell and Sag values, the Interruption to UnderVoltage values with their index
 // fields, the Voltage THD threshold and its index field, the Current TDD values and the demand interval; then the
 // units-enabled mask and the THD window type.
-const std::vector<int64_t> kDefaultStream = {100, 50,  30, 100, 3, 100, 10,  50,  30,  10,  3, 10, 0,
-                                             116, 50,  117, 3, 118, 119, 60,  100, 120, 1, 121, 10,
-                                             122, 1,   123, 1, 124, 50,  125, 50,  126, 0, 0,   0, 0};
+const std::vector<int64_t> kDefaultStream = {100, 50,  30,  100, 3,   100, 10, 50,  30,  10, 3,   10, 0,
+                                             116, 50,  117, 3,   118, 119, 60, 100, 120, 1,  121, 10, 122,
+                                             1,   123, 1,   124, 50,  125, 50, 126, 0,   0,  0,   0};
 
 TEST(PqmSettings, DefaultsAndTheirStream)
 {

@@ -153,9 +153,11 @@ struct HistoryReportFixture : testing::Test
 
 TEST_F(HistoryReportFixture, EveryTickedKindPrintsAsTheGoldenReport)
 {
-    const std::vector<EHistorySection> sections = ChooseHistorySections(
-        {.m_nActiveTab = 0, .m_bFaultRecords = true, .m_bFaultSummary = true, .m_bOperationRecords = true,
-         .m_bOperationsSummary = true});
+    const std::vector<EHistorySection> sections = ChooseHistorySections({.m_nActiveTab = 0,
+                                                                         .m_bFaultRecords = true,
+                                                                         .m_bFaultSummary = true,
+                                                                         .m_bOperationRecords = true,
+                                                                         .m_bOperationsSummary = true});
     ASSERT_EQ(PrintHistoryReport(doc, counters, sections, 0), 1);
     EXPECT_THAT(boxes.Texts(), IsEmpty());
     // The printed rows, sheet by sheet.
@@ -195,8 +197,7 @@ TEST_F(HistoryReportFixture, FieldsReadAsTheRecordsHoldThem)
         EXPECT_NE(faults.find(Line("Reclosure Sequence", pszText)), std::string::npos) << pszText;
     EXPECT_NE(faults.find(Line("Fault Element", " ")), std::string::npos) << "one blank kept";
     const std::string operations = Body({kHistorySectionOperationRecords});
-    EXPECT_NE(operations.find("Record# 2\r\n" + Line("Operation Number", "999") + Line("Type", "")),
-              std::string::npos)
+    EXPECT_NE(operations.find("Record# 2\r\n" + Line("Operation Number", "999") + Line("Type", "")), std::string::npos)
         << "event code -1 has an empty type";
     // Phase-to-phase labels by bit 13 of the configuration's mode word.
     EXPECT_NE(faults.find("kVan"), std::string::npos);
@@ -256,10 +257,9 @@ TEST_F(HistoryReportFixture, ASectionWithoutRecordsSaysSoAndTheLastSectionDecide
         r.Initialize();
     for (auto& r : doc.m_aFaultRecords[1])
         r.Initialize();
-    CHistoryReport report(doc, counters,
-                          {kHistorySectionFaultRecords, kHistorySectionFaultSummary,
-                           kHistorySectionUnreportedOperations},
-                          3);
+    CHistoryReport report(
+        doc, counters, {kHistorySectionFaultRecords, kHistorySectionFaultSummary, kHistorySectionUnreportedOperations},
+        3);
     EXPECT_THAT(report.GetMessages(),
                 ElementsAre("No FAULT Records ", "No FAULT Summary Records ", "No Unreported OPERATION Records "));
     EXPECT_FALSE(report.ShouldPrint());

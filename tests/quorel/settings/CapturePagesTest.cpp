@@ -246,7 +246,7 @@ TEST_F(CapturePagesTest, RecorderDownloadRestartsARunningRecorderAndUploadReadsI
     CDfrDataSets::SetControl(*m_sim, running);
 
     CDialog& page = Page(kPageDfrCapture);
-    Click(page, 2859);                      // 67P
+    Click(page, 2859); // 67P
     Click(page, CaptureRules::kOneShotOn);
     AnswerPassword();
     m_boxes.Answer(IDOK); // "WARNING!!! All PresentDigital Fault  Records will be overwritten!!"

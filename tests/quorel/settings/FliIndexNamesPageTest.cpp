@@ -2,9 +2,9 @@
 #include "quorel/frame/QuorelView.h"
 #include "quorel/settings/InputFunctionDlg.h"
 #include "quorel/settings/OutputFunctionDlg.h"
-#include "quorel/settings/model/SettingsIds.h"
 #include "quorel/settings/SettingsSheet.h"
 #include "quorel/settings/SettingsSheetWnd.h"
+#include "quorel/settings/model/SettingsIds.h"
 #include "quorel/shell/QuorelDoc.h"
 #include "resources/quorel/QuorelResources.h"
 

@@ -208,8 +208,8 @@ TEST_F(PagesTransferTest, TheRegisterGroupsAndMessagesGoToTheRelayAndComeBack)
 {
     // The 32 user definable registers, each its own values; the MSB destination types in the relay's codes.
     for (int k = 0; k < CUserReg::kRegisters; ++k)
-        UserRegisterChoices::StoreValues(m_doc.m_userReg, k, {100 + k, 1000 + k, k % 2 ? 8 + k % 4 : k % 4, k % 5,
-                                                               k % 6, k % 4});
+        UserRegisterChoices::StoreValues(m_doc.m_userReg, k,
+                                         {100 + k, 1000 + k, k % 2 ? 8 + k % 4 : k % 4, k % 5, k % 6, k % 4});
     // Global registers (the relay reads back the low byte of each word), the number to transmit, the security mask,
     // the messages and the communications configurable settings.
     for (int n = 0; n < CGlobRegMapping::kRegisters; ++n)

@@ -158,19 +158,18 @@ TEST_F(RegisterPagesTest, TheSecurityMaskShowsOffForSetBitsAndGoesIntoBothRecord
     Grab(m_view, "miscellaneous-page.png");
 
     // Group 3 twice: nothing changes.
-    AnswerModal<CSecurityMaskDlg>(m_runner, IDCANCEL,
-                                  [](CSecurityMaskDlg& dlg)
-                                  {
-                                      EXPECT_EQ(dlg.GetWindowText(), "Miscellaneous");
-                                      for (int nGroup = 0; nGroup < 16; ++nGroup)
-                                          EXPECT_EQ(dlg.GetDlgItemText(2171 + nGroup),
-                                                    nGroup == 0 || nGroup == 2 ? " Off" : " On  ")
-                                              << nGroup;
-                                      Grab(dlg, "security-mask-dialog.png");
-                                      ClickText(dlg, 2174);
-                                      ClickText(dlg, 2174);
-                                      Click(dlg, IDOK);
-                                  });
+    AnswerModal<CSecurityMaskDlg>(
+        m_runner, IDCANCEL,
+        [](CSecurityMaskDlg& dlg)
+        {
+            EXPECT_EQ(dlg.GetWindowText(), "Miscellaneous");
+            for (int nGroup = 0; nGroup < 16; ++nGroup)
+                EXPECT_EQ(dlg.GetDlgItemText(2171 + nGroup), nGroup == 0 || nGroup == 2 ? " Off" : " On  ") << nGroup;
+            Grab(dlg, "security-mask-dialog.png");
+            ClickText(dlg, 2174);
+            ClickText(dlg, 2174);
+            Click(dlg, IDOK);
+        });
     Click(page, 2252);
     EXPECT_EQ(State(kTabUserDisplayMessages), kDataDefault);
 
@@ -272,14 +271,14 @@ TEST_F(RegisterPagesTest, TheRegisterDialogShowsItsChoicesAndStoresOnlyOnOkAfter
                                     {
                                         AnswerValue("100");
                                         ClickText(dlg, 2989);
-                                        AnswerModal<CSettingValueDlg>(m_runner, IDCANCEL,
-                                                                      [](CSettingValueDlg& editor)
-                                                                      {
-                                                                          EXPECT_EQ(Items(editor, IDC_VALUE_LIST).size(), 8u);
-                                                                          Choose(editor, IDC_VALUE_LIST,
-                                                                                 "Negative Unipolar (MSB)");
-                                                                          Click(editor, IDOK);
-                                                                      });
+                                        AnswerModal<CSettingValueDlg>(
+                                            m_runner, IDCANCEL,
+                                            [](CSettingValueDlg& editor)
+                                            {
+                                                EXPECT_EQ(Items(editor, IDC_VALUE_LIST).size(), 8u);
+                                                Choose(editor, IDC_VALUE_LIST, "Negative Unipolar (MSB)");
+                                                Click(editor, IDOK);
+                                            });
                                         ClickText(dlg, 2985);
                                         EXPECT_EQ(dlg.GetDlgItemText(2985), "Negative Unipolar (MSB)");
                                         Click(dlg, IDOK);

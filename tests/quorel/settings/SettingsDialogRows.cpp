@@ -58,7 +58,8 @@ std::vector<CDialogRow> SettingsDialogRows()
         {IDD_DNP_PAGE, "DNP Level-2 Parameters page", true, false,
          Factory<CDNPCommunicationPage>([](CQuorelDoc& doc) { return std::make_unique<CDNPCommunicationPage>(doc); })},
         {IDD_POINT_MAP, "DNP Points Map", true, true,
-         Factory<CPointMapScreen>([](CQuorelDoc& doc) { return std::make_unique<CPointMapScreen>(doc.m_dnpParameters); })},
+         Factory<CPointMapScreen>([](CQuorelDoc& doc)
+                                  { return std::make_unique<CPointMapScreen>(doc.m_dnpParameters); })},
         {IDD_CHANGE_CLASS, "Change Class Assignment", true, true,
          Factory<CChangeClassDlg>([](CQuorelDoc&) { return std::make_unique<CChangeClassDlg>(); })},
         {IDD_UPLOAD_DOWNLOAD_OPTION, "Upload/Download Option", true, true,
@@ -130,19 +131,22 @@ std::vector<CDialogRow> SettingsDialogRows()
         {IDD_ULIO_CONFIG_PAGE, "ULI/ULO Configuration page", true, false,
          Factory<CULIULOConfPage>([](CQuorelDoc& doc) { return std::make_unique<CULIULOConfPage>(doc); })},
         {IDD_ULO_NAMES_PAGE, "ULO Names page", true, false,
-         Factory<CUserLogOutputNamesPage>([](CQuorelDoc& doc) { return std::make_unique<CUserLogOutputNamesPage>(doc); })},
+         Factory<CUserLogOutputNamesPage>([](CQuorelDoc& doc)
+                                          { return std::make_unique<CUserLogOutputNamesPage>(doc); })},
         {174, "Programmable I/O page", true, false,
          Factory<CProgrammableIOPage>([](CQuorelDoc& doc) { return std::make_unique<CProgrammableIOPage>(doc); })},
         {IDD_GLOBAL_REGISTER_PAGE, "Global Register Mapping page", true, false,
          Factory<CGlobalRegisterPage>([](CQuorelDoc& doc) { return std::make_unique<CGlobalRegisterPage>(doc); })},
         {IDD_GLOBAL_REGISTERS, "Global Register Mapping", true, true,
-         Factory<CGlobalRegistersDlg>([](CQuorelDoc& doc) { return std::make_unique<CGlobalRegistersDlg>(doc, nullptr); })},
+         Factory<CGlobalRegistersDlg>([](CQuorelDoc& doc)
+                                      { return std::make_unique<CGlobalRegistersDlg>(doc, nullptr); })},
         {IDD_SECURITY_MASK, "Security Mask", true, true,
          Factory<CSecurityMaskDlg>([](CQuorelDoc&) { return std::make_unique<CSecurityMaskDlg>(); })},
         {IDD_MISCELLANEOUS_PAGE, "Miscellaneous page", true, false,
          Factory<CMiscellaneousPage>([](CQuorelDoc& doc) { return std::make_unique<CMiscellaneousPage>(doc); })},
         {IDD_USER_DISPLAY_MSGS, "User Display Messages", true, true,
-         Factory<CUserDisplayMsgsDlg>([](CQuorelDoc& doc) { return std::make_unique<CUserDisplayMsgsDlg>(doc, nullptr); })},
+         Factory<CUserDisplayMsgsDlg>([](CQuorelDoc& doc)
+                                      { return std::make_unique<CUserDisplayMsgsDlg>(doc, nullptr); })},
         {IDD_USER_DEF_REGS_PAGE, "User Definable Registers page", true, false,
          Factory<CUserDefRegsPage>([](CQuorelDoc& doc) { return std::make_unique<CUserDefRegsPage>(doc); })},
         {IDD_REGISTER_CONFIG, "Register Configuration", true, true,
@@ -164,8 +168,8 @@ std::vector<CDialogRow> SettingsDialogRows()
         {IDD_WAVEFORM_CAPTURE_PAGE, "Waveform Capture page", true, false,
          Factory<CWaveFormCapturePage>([](CQuorelDoc& doc) { return std::make_unique<CWaveFormCapturePage>(doc); })},
         {IDD_DFR_CAPTURE_PAGE, "Digital Fault Recorder page", true, false,
-         Factory<CWaveForm_DFGCapturePage>(
-             [](CQuorelDoc& doc) { return std::make_unique<CWaveForm_DFGCapturePage>(doc); })},
+         Factory<CWaveForm_DFGCapturePage>([](CQuorelDoc& doc)
+                                           { return std::make_unique<CWaveForm_DFGCapturePage>(doc); })},
         {IDD_BAUD_FRAME, "Communications Port Setup", true, true,
          Factory<CBaudFrameDlg>(
              [](CQuorelDoc&)

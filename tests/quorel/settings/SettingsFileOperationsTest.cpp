@@ -1,11 +1,11 @@
 #include "quorel/settings/SettingsFileOperations.h"
-#include "quorel/frame/QuorelView.h"
 #include "platform/ui/IncompatibleFileDlg.h"
+#include "quorel/frame/QuorelView.h"
 #include "quorel/settings/InitSettingsPage.h"
-#include "quorel/settings/model/SettingsIds.h"
 #include "quorel/settings/SettingsSheet.h"
 #include "quorel/settings/SettingsSheetOperations.h"
 #include "quorel/settings/SettingsSheetWnd.h"
+#include "quorel/settings/model/SettingsIds.h"
 #include "quorel/shell/QuorelDoc.h"
 #include "resources/quorel/QuorelResources.h"
 

@@ -1,6 +1,6 @@
 // The layout checks of the dialog sweep find what they look for, on small templates made wrong on purpose.
-#include "SweepChecks.h"
 #include "tests/support/ui/DialogChecks.h"
+#include "SweepChecks.h"
 #include "tests/support/ui/DialogDescription.h"
 #include "tests/support/ui/DialogRegistry.h"
 

@@ -44,7 +44,7 @@ struct CDialogDescription
     int m_cx = 0, m_cy = 0; // dialog units
     QSize m_pixels;         // the window's size on the screen, its frame left out
     std::string m_strFont;
-    int m_nBaseUnitX = 4, m_nBaseUnitY = 8; // the font's, in pixels
+    int m_nBaseUnitX = 4, m_nBaseUnitY = 8;      // the font's, in pixels
     std::vector<CControlDescription> m_controls; // in template order
     // The controls that Tab reaches, as indexes into m_controls: in the window's focus chain, and as the template
     // lists them.

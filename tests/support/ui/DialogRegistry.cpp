@@ -13,11 +13,11 @@ namespace
 std::vector<CDialogRow> MakeRows()
 {
     std::vector<CDialogRow> rows;
-    for (auto list : {FrameDialogRows, StartDialogRows, ConnectDialogRows, ControlDialogRows, SettingsDialogRows,
-                      ElementsDialogRows, MonitorDialogRows, HistoryDialogRows, CaptureDialogRows, ProgressDialogRows,
-                      VyrStartDialogRows, VyrConnectDialogRows, VyrControlDialogRows, VyrMonitorDialogRows,
-                      VyrHistoryDialogRows, VyrElementsDialogRows, VyrSettingsDialogRows, VyrCaptureDialogRows,
-                      VyrControlsDialogRows})
+    for (auto list :
+         {FrameDialogRows, StartDialogRows, ConnectDialogRows, ControlDialogRows, SettingsDialogRows,
+          ElementsDialogRows, MonitorDialogRows, HistoryDialogRows, CaptureDialogRows, ProgressDialogRows,
+          VyrStartDialogRows, VyrConnectDialogRows, VyrControlDialogRows, VyrMonitorDialogRows, VyrHistoryDialogRows,
+          VyrElementsDialogRows, VyrSettingsDialogRows, VyrCaptureDialogRows, VyrControlsDialogRows})
         for (CDialogRow& row : list())
             rows.push_back(std::move(row));
     return rows;

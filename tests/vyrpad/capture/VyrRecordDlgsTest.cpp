@@ -1,8 +1,8 @@
-#include "vyrpad/capture/model/VyrCaptureIds.h"
 #include "vyrpad/capture/VyrLoadProfileDlg.h"
 #include "vyrpad/capture/VyrProgCurveTransferDlg.h"
 #include "vyrpad/capture/VyrSelectCurveDlg.h"
 #include "vyrpad/capture/VyrWaveCaptureRecordsDlg.h"
+#include "vyrpad/capture/model/VyrCaptureIds.h"
 #include "vyrpad/shell/VyrPasswordMemory.h"
 
 #include "quorel/common/CurveFile.h"

@@ -1,19 +1,20 @@
-// The dialog registry's rows of this area: each window built for real with what it needs. The rows end with the module "Vyrpad": the plug-in numbers its templates on its own.
+// The dialog registry's rows of this area: each window built for real with what it needs. The rows end with the module
+// "Vyrpad": the plug-in numbers its templates on its own.
 #include "tests/support/ui/DialogRows.h"
 
 #include "platform/ui/LocalePictures.h"
 #include "tests/support/FakeVyrClockRelay.h"
-#include "vyrpad/shell/VyrPasswordMemory.h"
+#include "tests/support/FakeVyrMonitorRelay.h"
 #include "vyrpad/control/VyrClockDlg.h"
 #include "vyrpad/control/VyrForceLogicalInputDlg.h"
 #include "vyrpad/control/VyrForcePhysicalInputsDlg.h"
 #include "vyrpad/control/VyrPulseOutputsDlg.h"
 #include "vyrpad/control/VyrSealedInAlarmsDlg.h"
 #include "vyrpad/control/VyrSetClrULODlg.h"
-#include "vyrpad/records/VyrEnergizeOutputContacts.h"
-#include "vyrpad/shell/VyrRelayState.h"
-#include "tests/support/FakeVyrMonitorRelay.h"
 #include "vyrpad/control/model/VyrControlIds.h"
+#include "vyrpad/records/VyrEnergizeOutputContacts.h"
+#include "vyrpad/shell/VyrPasswordMemory.h"
+#include "vyrpad/shell/VyrRelayState.h"
 
 namespace
 {
@@ -47,9 +48,9 @@ std::vector<CDialogRow> VyrControlDialogRows()
              { return std::make_unique<vyr::CVyrClockDlg>(state.m_memory, state.m_relay, CClockPictures{}); }),
          kPluginModule},
         {vyr::IDD_VYR_FORCE_PHYSICAL_INPUTS, "VYR Force Physical Inputs", true, true,
-         VyrControlFactory<vyr::CVyrForcePhysicalInputsDlg>([](CVyrControlDialogState& s)
-                                                            { return std::make_unique<vyr::CVyrForcePhysicalInputsDlg>(
-                                                                  s.m_state, s.m_relay, 0); }),
+         VyrControlFactory<vyr::CVyrForcePhysicalInputsDlg>(
+             [](CVyrControlDialogState& s)
+             { return std::make_unique<vyr::CVyrForcePhysicalInputsDlg>(s.m_state, s.m_relay, 0); }),
          kPluginModule},
         {vyr::IDD_VYR_FORCE_LOGICAL, "VYR Force Logical Input", true, true,
          VyrControlFactory<vyr::CVyrForceLogicalInputDlg>(
@@ -57,8 +58,8 @@ std::vector<CDialogRow> VyrControlDialogRows()
              { return std::make_unique<vyr::CVyrForceLogicalInputDlg>(s.m_state, s.m_relay); }),
          kPluginModule},
         {vyr::IDD_VYR_SET_CLEAR_ULOS, "VYR Set/Clear ULO's", true, true,
-         VyrControlFactory<vyr::CVyrSetClrULODlg>([](CVyrControlDialogState& s)
-                                                  { return std::make_unique<vyr::CVyrSetClrULODlg>(s.m_state, s.m_relay); }),
+         VyrControlFactory<vyr::CVyrSetClrULODlg>(
+             [](CVyrControlDialogState& s) { return std::make_unique<vyr::CVyrSetClrULODlg>(s.m_state, s.m_relay); }),
          kPluginModule},
         {vyr::IDD_VYR_SEALED_IN_ALARMS, "VYR Sealed In Alarms", true, true,
          VyrControlFactory<vyr::CVyrSealedInAlarmsDlg>(
@@ -66,9 +67,9 @@ std::vector<CDialogRow> VyrControlDialogRows()
              { return std::make_unique<vyr::CVyrSealedInAlarmsDlg>(s.m_state, s.m_relay); }),
          kPluginModule},
         {vyr::IDD_VYR_FORCE_PHYSICAL_OUTPUTS, "VYR Force Physical Outputs", true, true,
-         VyrControlFactory<vyr::CVyrForcePhysicalInputsDlg>([](CVyrControlDialogState& s)
-                                                            { return std::make_unique<vyr::CVyrForcePhysicalInputsDlg>(
-                                                                  s.m_state, s.m_relay, 1); }),
+         VyrControlFactory<vyr::CVyrForcePhysicalInputsDlg>(
+             [](CVyrControlDialogState& s)
+             { return std::make_unique<vyr::CVyrForcePhysicalInputsDlg>(s.m_state, s.m_relay, 1); }),
          kPluginModule},
         {vyr::IDD_VYR_PULSE_OUTPUTS, "VYR Pulse Physical Outputs", true, true,
          VyrControlFactory<vyr::CVyrPulseOutputsDlg>(

@@ -1,4 +1,5 @@
-// The dialog registry's rows of this area: each window built for real with what it needs. The rows end with the module "Vyrpad": the plug-in numbers its templates on its own.
+// The dialog registry's rows of this area: each window built for real with what it needs. The rows end with the module
+// "Vyrpad": the plug-in numbers its templates on its own.
 #include "tests/support/ui/DialogRows.h"
 
 #include "quorel/records/UserReg.h"
@@ -6,9 +7,9 @@
 #include "vyrpad/controls/SettingChoiceDlg.h"
 #include "vyrpad/controls/SettingNumberDlg.h"
 #include "vyrpad/controls/SettingValueCell.h"
-#include "vyrpad/controls/model/VyrControlsIds.h"
 #include "vyrpad/controls/VyrRegisterConfigDlg.h"
 #include "vyrpad/controls/VyrSettingValueDlg.h"
+#include "vyrpad/controls/model/VyrControlsIds.h"
 #include "vyrpad/records/CommonRecordRows.h"
 
 namespace

@@ -1,9 +1,9 @@
 // The plug-in's shared controls driven as a user drives them: the icon tab row of a sheet, the control list with
 // its in-place drop-down, the number edit.
 #include "vyrpad/controls/VyrControlListCtrl.h"
-#include "vyrpad/controls/model/VyrControlsIds.h"
 #include "vyrpad/controls/VyrIconTabCtrl.h"
 #include "vyrpad/controls/VyrNumberEdit.h"
+#include "vyrpad/controls/model/VyrControlsIds.h"
 
 #include "platform/ui/ControlId.h"
 #include "platform/ui/PropertyPage.h"

@@ -1,20 +1,20 @@
 // The VYR element dialogs and the settings group pages that open them, driven offscreen through the scripted
 // seams: what a user sees in the dialogs, what reaches the group, and the group pages in the settings sheet.
-#include "vyrpad/settings/BasePropertyPage.h"
-#include "vyrpad/settings/SettingsManager.h"
-#include "vyrpad/settings/SettingsManagerWnd.h"
 #include "vyrpad/elements/VyrDifferentialDlg.h"
 #include "vyrpad/elements/VyrGroundOvercurrentDlg.h"
-#include "vyrpad/settings/model/VyrSettingsIds.h"
 #include "vyrpad/elements/VyrWinding1OvercurrentDlg.h"
 #include "vyrpad/elements/VyrWinding2OvercurrentDlg.h"
 #include "vyrpad/elements/VyrWinding3OvercurrentDlg.h"
+#include "vyrpad/settings/BasePropertyPage.h"
+#include "vyrpad/settings/SettingsManager.h"
+#include "vyrpad/settings/SettingsManagerWnd.h"
+#include "vyrpad/settings/model/VyrSettingsIds.h"
 
 #include "vyrpad/controls/SettingChoiceDlg.h"
 #include "vyrpad/controls/SettingNumberDlg.h"
 #include "vyrpad/controls/model/VyrControlsIds.h"
-#include "vyrpad/plugin/VyrMode.h"
 #include "vyrpad/link/VyrProtocolProxy.h"
+#include "vyrpad/plugin/VyrMode.h"
 
 #include "quorel/records/CommPortInfo.h"
 #include "quorel/records/UnitInfo.h"
@@ -241,7 +241,8 @@ protected:
     QWidget m_view;
     CScriptedSettingsLink m_link;
     CScriptedModalRunner m_runner;
-    std::unique_ptr<CSettingsManager> m_pSheet = std::make_unique<CSettingsManager>(m_mode.State(), m_mode.GetProxy(), &m_view, &m_link);
+    std::unique_ptr<CSettingsManager> m_pSheet =
+        std::make_unique<CSettingsManager>(m_mode.State(), m_mode.GetProxy(), &m_view, &m_link);
 };
 
 TEST_F(VyrGroupPageTest, WindingThreeAndGroundWorkOnlyOnThreeWindingRelays)

@@ -7,8 +7,8 @@
 #include "vyrpad/history/VyrOpRecPage.h"
 #include "vyrpad/history/VyrRestraintPage.h"
 #include "vyrpad/history/VyrThroughFaultPage.h"
-#include "vyrpad/link/VyrHistoryHost.h"
 #include "vyrpad/history/model/VyrHistoryIds.h"
+#include "vyrpad/link/VyrHistoryHost.h"
 
 #include "tests/support/ui/DialogDriver.h"
 #include "tests/support/ui/ScriptedMessageBoxes.h"

@@ -1,8 +1,8 @@
+#include "vyrpad/history/model/VyrHistoryOperations.h"
 #include "vyrpad/link/CommPort.h"
 #include "vyrpad/link/VyrLinkInUse.h"
 #include "vyrpad/link/VyrProtocolProxy.h"
 #include "vyrpad/link/VyrProxyHistoryLink.h"
-#include "vyrpad/history/model/VyrHistoryOperations.h"
 
 #include "vyrpad/records/VyrModel.h"
 

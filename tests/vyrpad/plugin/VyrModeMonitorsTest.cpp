@@ -1,17 +1,17 @@
 #include "vyrpad/link/VyrLinkInUse.h"
 #include "vyrpad/plugin/VyrMode.h"
 
-#include "vyrpad/monitor/MonitorManager.h"
-#include "vyrpad/connect/model/VyrConnectIds.h"
-#include "vyrpad/monitor/VyrMonitorDlg.h"
 #include "vyrpad/connect/VyrPasswordDlg.h"
-#include "vyrpad/monitor/model/MonitorIds.h"
-#include "vyrpad/monitor/VyrLogicalOutputStatus.h"
+#include "vyrpad/connect/model/VyrConnectIds.h"
 #include "vyrpad/control/VyrForcePhysicalInputsDlg.h"
 #include "vyrpad/control/VyrPulseOutputsDlg.h"
 #include "vyrpad/control/VyrSealedInAlarmsDlg.h"
 #include "vyrpad/control/VyrSetClrULODlg.h"
 #include "vyrpad/control/model/VyrControlIds.h"
+#include "vyrpad/monitor/MonitorManager.h"
+#include "vyrpad/monitor/VyrLogicalOutputStatus.h"
+#include "vyrpad/monitor/VyrMonitorDlg.h"
+#include "vyrpad/monitor/model/MonitorIds.h"
 
 #include "quorel/records/CommPortInfo.h"
 #include "quorel/records/UnitInfo.h"
@@ -316,14 +316,14 @@ TEST_F(VyrModeMonitorsTest, ControlDialogsSendTheirFramesAsTheRelaySeesThem)
 
     // OUT1 forced energized, OUT2 forced de-energized: the outputs' command with every point covered.
     m_sim->ClearLog();
-    DialogDriver::AnswerModal<CVyrForcePhysicalInputsDlg>(
-        m_runner, IDCANCEL,
-        [](CVyrForcePhysicalInputsDlg& d)
-        {
-            DialogDriver::Choose(d, kVyrForceComboIds[0], "Energize");
-            DialogDriver::Choose(d, kVyrForceComboIds[1], " De-Energize");
-            DialogDriver::Click(d, IDC_VYR_FORCE_DOWNLOAD);
-        });
+    DialogDriver::AnswerModal<CVyrForcePhysicalInputsDlg>(m_runner, IDCANCEL,
+                                                          [](CVyrForcePhysicalInputsDlg& d)
+                                                          {
+                                                              DialogDriver::Choose(d, kVyrForceComboIds[0], "Energize");
+                                                              DialogDriver::Choose(d, kVyrForceComboIds[1],
+                                                                                   " De-Energize");
+                                                              DialogDriver::Click(d, IDC_VYR_FORCE_DOWNLOAD);
+                                                          });
     EXPECT_EQ(m_mode->OnForcePhysicalOutputs(), 1);
     units = UnitsOfLast(*m_sim, Command({9, 7}));
     EXPECT_EQ(UnitBytes(units, 6, 6), Bytes({0x01, 0xFE, 0x00, 0x06, 0x00, 0x02}));

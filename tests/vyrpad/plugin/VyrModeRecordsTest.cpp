@@ -1,13 +1,13 @@
-#include "vyrpad/plugin/VyrHistoryConnection.h"
-#include "vyrpad/plugin/VyrMode.h"
 #include "vyrpad/history/HistoryManager.h"
 #include "vyrpad/history/HistoryManagerWnd.h"
+#include "vyrpad/plugin/VyrHistoryConnection.h"
+#include "vyrpad/plugin/VyrMode.h"
 
 #include "platform/ui/PropertySheet.h"
 
-#include "vyrpad/capture/model/VyrCaptureIds.h"
 #include "vyrpad/capture/VyrSelectCurveDlg.h"
 #include "vyrpad/capture/VyrWaveCaptureRecordsDlg.h"
+#include "vyrpad/capture/model/VyrCaptureIds.h"
 
 #include "quorel/records/CommPortInfo.h"
 #include "quorel/records/UnitInfo.h"

@@ -1,8 +1,8 @@
 #include "vyrpad/plugin/VyrMode.h"
 #include "resources/vyrpad/ResourceSwitch.h"
+#include "vyrpad/link/VyrProtocolProxy.h"
 #include "vyrpad/plugin/VyrHistorySource.h"
 #include "vyrpad/shell/VyrModelRules.h"
-#include "vyrpad/link/VyrProtocolProxy.h"
 
 #include "resources/quorel/QuorelResources.h"
 

@@ -2,14 +2,14 @@
 #include "vyrpad/plugin/VyrMode.h"
 
 #include "platform/ui/LocalePictures.h"
+#include "vyrpad/connect/VyrPasswordDlg.h"
 #include "vyrpad/connect/model/VyrConnectIds.h"
-#include "vyrpad/start/model/VyrStartIds.h"
+#include "vyrpad/control/VyrClockDlg.h"
 #include "vyrpad/control/model/VyrControlIds.h"
 #include "vyrpad/start/Vyr6100Catalog.h"
 #include "vyrpad/start/Vyr6100XCatalog.h"
-#include "vyrpad/control/VyrClockDlg.h"
 #include "vyrpad/start/VyrFirmwareVersionDlg.h"
-#include "vyrpad/connect/VyrPasswordDlg.h"
+#include "vyrpad/start/model/VyrStartIds.h"
 
 #include "quorel/common/ClockTextParser.h"
 #include "quorel/records/CommPortInfo.h"

@@ -15,12 +15,12 @@
 #include "platform/ui/IncompatibleFileDlg.h"
 #include "platform/ui/TabRows.h"
 #include "platform/ui/UiCodes.h"
+#include "tests/quorel/reports/RecordingPrintSurface.h"
 #include "tests/support/ui/DialogDriver.h"
 #include "tests/support/ui/ScriptedFileChooser.h"
 #include "tests/support/ui/ScriptedMessageBoxes.h"
 #include "tests/support/ui/ScriptedModalRunner.h"
 #include "tests/vyrpad/settings/ScriptedSettingsLink.h"
-#include "tests/quorel/reports/RecordingPrintSurface.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -95,7 +95,8 @@ protected:
     CVyrMode& m_mode;
     QWidget m_view;
     CScriptedSettingsLink m_link;
-    std::unique_ptr<CSettingsManager> m_pSheet = std::make_unique<CSettingsManager>(m_mode.State(), m_mode.GetProxy(), &m_view, &m_link);
+    std::unique_ptr<CSettingsManager> m_pSheet =
+        std::make_unique<CSettingsManager>(m_mode.State(), m_mode.GetProxy(), &m_view, &m_link);
 };
 
 TEST_F(SettingsManagerTest, TheSheetFillsTheViewWithSixteenTabsAndTheirStateImages)

@@ -167,7 +167,9 @@ TEST_F(TapCalculatorDlgTest, SavesAndPrintsTheTapReportAndRefusesAFifo)
     EXPECT_EQ(boxes.Texts()[1].rfind("Could not Open File for writing", 0), 0u);
     EXPECT_NE(boxes.Texts()[1].find("it is a FIFO, not a regular file"), std::string::npos);
     EXPECT_NE(boxes.Texts()[2].find("it is a folder, not a regular file"), std::string::npos);
-    struct stat status{};
+    struct stat status
+    {
+    };
     ASSERT_EQ(::stat(fifo.c_str(), &status), 0);
     EXPECT_TRUE(S_ISFIFO(status.st_mode));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 2);

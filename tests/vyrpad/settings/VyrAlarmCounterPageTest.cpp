@@ -94,7 +94,8 @@ protected:
     QWidget m_view;
     CScriptedSettingsLink m_link;
     CScriptedModalRunner m_runner;
-    std::unique_ptr<CSettingsManager> m_pSheet = std::make_unique<CSettingsManager>(m_mode.State(), m_mode.GetProxy(), &m_view, &m_link);
+    std::unique_ptr<CSettingsManager> m_pSheet =
+        std::make_unique<CSettingsManager>(m_mode.State(), m_mode.GetProxy(), &m_view, &m_link);
 };
 
 TEST_F(VyrAlarmCounterPageTest, ANewAlarmPageShowsEveryThresholdDisabled)
@@ -296,7 +297,7 @@ TEST_F(VyrAlarmCounterPageTest, TheHistoryFormShowsTheCountersButEditsNothing)
 TEST_F(VyrAlarmCounterPageTest, TheHistoryWindowShowsItsCountersOnTheOperationsSummaryTab)
 {
     CHistoryManager::SetCounterPageMaker([this](CHistoryManager& sheet)
-                                        { return MakeHistorySheetCounterPage(sheet, m_mode.State()); });
+                                         { return MakeHistorySheetCounterPage(sheet, m_mode.State()); });
     CHistoryHost host;
     {
         CHistoryManager history(host, &m_view);

@@ -3,8 +3,8 @@
 #include "vyrpad/settings/SettingsManagerWnd.h"
 #include "vyrpad/settings/model/VyrSettingsIds.h"
 
-#include "vyrpad/plugin/VyrMode.h"
 #include "vyrpad/link/VyrProtocolProxy.h"
+#include "vyrpad/plugin/VyrMode.h"
 
 #include "quorel/records/CommPortInfo.h"
 #include "quorel/records/UnitInfo.h"

@@ -202,21 +202,22 @@ TEST_F(VyrConfigCommunicationPageTest, TheTestPasswordChangesOnlyToFourValidChar
         const char* m_szFirst;
         const char* m_szSecond;
         bool m_bTaken;
-    } kCases[] = {{"AB1234", "AB1234", false}, {"AB12", "AB21", false}, {"ab12", "ab12", false}, {"ZX90", "ZX90", true}};
+    } kCases[] = {
+        {"AB1234", "AB1234", false}, {"AB12", "AB21", false}, {"ab12", "ab12", false}, {"ZX90", "ZX90", true}};
     for (const auto& c : kCases)
     {
         chooseYes();
-        AnswerModal<CVyrEnterStringDlg>(m_runner, IDCANCEL,
-                                        [&c, &stored](CVyrEnterStringDlg& dlg)
-                                        {
-                                            EXPECT_EQ(dlg.GetWindowText(), "Change Password");
-                                            EXPECT_EQ(dlg.GetDlgItemText(IDC_VYR_ENTER_LABEL3), "Old Test Password:   ");
-                                            EXPECT_NE(dlg.GetDlgItemText(IDC_VYR_ENTER_FIRST), stored)
-                                                << "the stored password is never shown";
-                                            EnterText(dlg, IDC_VYR_ENTER_FIRST, c.m_szFirst);
-                                            EnterText(dlg, IDC_VYR_ENTER_SECOND, c.m_szSecond);
-                                            Click(dlg, IDOK);
-                                        });
+        AnswerModal<CVyrEnterStringDlg>(
+            m_runner, IDCANCEL,
+            [&c, &stored](CVyrEnterStringDlg& dlg)
+            {
+                EXPECT_EQ(dlg.GetWindowText(), "Change Password");
+                EXPECT_EQ(dlg.GetDlgItemText(IDC_VYR_ENTER_LABEL3), "Old Test Password:   ");
+                EXPECT_NE(dlg.GetDlgItemText(IDC_VYR_ENTER_FIRST), stored) << "the stored password is never shown";
+                EnterText(dlg, IDC_VYR_ENTER_FIRST, c.m_szFirst);
+                EnterText(dlg, IDC_VYR_ENTER_SECOND, c.m_szSecond);
+                Click(dlg, IDOK);
+            });
         ClickValue(page, 1373);
         if (c.m_bTaken)
         {
@@ -314,7 +315,8 @@ TEST_F(VyrConfigCommunicationPageTest, PortsModesAndTheRowsTheCatalogLeaves)
     AnswerModal<CVyrBaudFrameDlg>(m_runner, IDCANCEL,
                                   [](CVyrBaudFrameDlg& dlg)
                                   {
-                                      EXPECT_THAT(Items(dlg, IDC_PORT_FRAME), ElementsAre("None - 8 - 1", "None - 8 - 2"));
+                                      EXPECT_THAT(Items(dlg, IDC_PORT_FRAME),
+                                                  ElementsAre("None - 8 - 1", "None - 8 - 2"));
                                       Choose(dlg, IDC_PORT_FRAME, "None - 8 - 2");
                                       Click(dlg, IDOK);
                                   });
@@ -442,7 +444,8 @@ TEST_F(VyrConfigCommunicationPageTest, ARefusedReadLeavesTheRelayAndTheFileIdent
     Open(kTabSelection);
     Click(Window().FirstPage(), kCommunicationsBox);
     std::string warning;
-    AnswerModal<CIncompatibleFileDlg>(m_runner, IDOK, [&warning](CIncompatibleFileDlg& dlg)
+    AnswerModal<CIncompatibleFileDlg>(m_runner, IDOK,
+                                      [&warning](CIncompatibleFileDlg& dlg)
                                       { warning = dlg.GetDlgItemText(CIncompatibleFileDlg::kIdWarning); });
     m_chooser.Answer(m_strPath);
     Click(Window(), IDC_VYR_SHEET_READ);

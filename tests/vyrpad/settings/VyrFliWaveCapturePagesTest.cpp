@@ -94,16 +94,15 @@ protected:
     // The chooser answered with the entry whose text starts with entry ("50P-3:"), after checking what it shows.
     void AnswerChooser(const std::string& entry, const std::string& shownBefore, int nResult = IDOK)
     {
-        AnswerModal<CVyrInputFunctionDlg>(m_runner, IDCANCEL,
-                                          [entry, shownBefore, nResult](CVyrInputFunctionDlg& dlg)
-                                          {
-                                              EXPECT_EQ(dlg.GetWindowText(), "FLI Index & User Names");
-                                              EXPECT_EQ(Current(dlg, IDC_VYR_INPUT_FUNCTION_LIST)
-                                                            .substr(0, shownBefore.size()),
-                                                        shownBefore);
-                                              Choose(dlg, IDC_VYR_INPUT_FUNCTION_LIST, entry);
-                                              Click(dlg, nResult);
-                                          });
+        AnswerModal<CVyrInputFunctionDlg>(
+            m_runner, IDCANCEL,
+            [entry, shownBefore, nResult](CVyrInputFunctionDlg& dlg)
+            {
+                EXPECT_EQ(dlg.GetWindowText(), "FLI Index & User Names");
+                EXPECT_EQ(Current(dlg, IDC_VYR_INPUT_FUNCTION_LIST).substr(0, shownBefore.size()), shownBefore);
+                Choose(dlg, IDC_VYR_INPUT_FUNCTION_LIST, entry);
+                Click(dlg, nResult);
+            });
     }
     // The value dialog answered with a choice.
     void AnswerChoice(const char* szLabel, const std::string& choice)

@@ -109,27 +109,26 @@ TEST_F(VyrProgrammableIOPageTest, TheInputsMapOfAThreeWindingRelay)
     EXPECT_FALSE(Visible(page, IDC_VYR_PAGE_FILE_LABEL));
     Grab(m_view, "vyr-programmable-io-page.png");
 
-    AnswerModal<CVyrPgmInputsDlg>(
-        m_runner, IDCANCEL,
-        [](CVyrPgmInputsDlg& map)
-        {
-            EXPECT_EQ(map.GetWindowText(), "Programmable Inputs");
-            EXPECT_FALSE(Visible(map, IDC_VYR_PGM_INPUTS_NAME_I9));
-            EXPECT_FALSE(Visible(map, IDC_VYR_PGM_INPUTS_LABEL_I9));
-            EXPECT_TRUE(Visible(map, IDC_VYR_PGM_INPUTS_FEEDBACKS));
-            CDialog& names = Names(map);
-            EXPECT_EQ(names.GetDlgItemText(kVyrLogicalInputNameIds[5]), "51N-2");
-            EXPECT_EQ(names.GetDlgItemText(kVyrLogicalInputLogicIds[0]), "AND");
-            ClickLabel(names, kVyrLogicalInputLogicIds[0]);
-            EXPECT_EQ(names.GetDlgItemText(kVyrLogicalInputLogicIds[0]), "OR");
-            // The chooser opens on the row's element and offers the three-winding elements.
-            ClickLabel(names, kVyrLogicalInputNameIds[4]);
-            EXPECT_EQ(names.GetDlgItemText(kVyrLogicalInputNameIds[4]), "51P-3");
-            ClickCell(map, 1, 2);
-            EnterText(map, IDC_VYR_PGM_INPUTS_NAME_I1, "TRIPCOIL");
-            Grab(map, "vyr-programmable-inputs-map.png");
-            Click(map, IDOK);
-        });
+    AnswerModal<CVyrPgmInputsDlg>(m_runner, IDCANCEL,
+                                  [](CVyrPgmInputsDlg& map)
+                                  {
+                                      EXPECT_EQ(map.GetWindowText(), "Programmable Inputs");
+                                      EXPECT_FALSE(Visible(map, IDC_VYR_PGM_INPUTS_NAME_I9));
+                                      EXPECT_FALSE(Visible(map, IDC_VYR_PGM_INPUTS_LABEL_I9));
+                                      EXPECT_TRUE(Visible(map, IDC_VYR_PGM_INPUTS_FEEDBACKS));
+                                      CDialog& names = Names(map);
+                                      EXPECT_EQ(names.GetDlgItemText(kVyrLogicalInputNameIds[5]), "51N-2");
+                                      EXPECT_EQ(names.GetDlgItemText(kVyrLogicalInputLogicIds[0]), "AND");
+                                      ClickLabel(names, kVyrLogicalInputLogicIds[0]);
+                                      EXPECT_EQ(names.GetDlgItemText(kVyrLogicalInputLogicIds[0]), "OR");
+                                      // The chooser opens on the row's element and offers the three-winding elements.
+                                      ClickLabel(names, kVyrLogicalInputNameIds[4]);
+                                      EXPECT_EQ(names.GetDlgItemText(kVyrLogicalInputNameIds[4]), "51P-3");
+                                      ClickCell(map, 1, 2);
+                                      EnterText(map, IDC_VYR_PGM_INPUTS_NAME_I1, "TRIPCOIL");
+                                      Grab(map, "vyr-programmable-inputs-map.png");
+                                      Click(map, IDOK);
+                                  });
     AnswerModal<CVyrInputFunctionDlg>(m_runner, IDCANCEL,
                                       [](CVyrInputFunctionDlg& chooser)
                                       {
@@ -177,8 +176,7 @@ TEST_F(VyrProgrammableIOPageTest, InputFeedbacksReachTheRecordOnlyWithTheMapsOk)
     AnswerModal<CVyrInputFeedbackDlg>(m_runner, IDCANCEL,
                                       [](CVyrInputFeedbackDlg& feedbacks)
                                       {
-                                          EXPECT_EQ(Names(feedbacks).GetDlgItemText(kVyrLogicalInputNameIds[0]),
-                                                    "87T");
+                                          EXPECT_EQ(Names(feedbacks).GetDlgItemText(kVyrLogicalInputNameIds[0]), "87T");
                                           ClickCell(feedbacks, 0, 0);
                                           Grab(feedbacks, "vyr-programmable-inputs-feedbacks.png");
                                           Click(feedbacks, IDOK);
@@ -209,22 +207,21 @@ TEST_F(VyrProgrammableIOPageTest, TheOutputsMapOfAVyr6100)
     CDialog& page = OpenPage();
     CVyrPgmOutputs& record = Records().m_pgmOutputs;
     record.m_nStatusWord = 0;
-    AnswerModal<CVyrPgmOutputsDlg>(
-        m_runner, IDCANCEL,
-        [](CVyrPgmOutputsDlg& map)
-        {
-            EXPECT_EQ(map.GetWindowText(), "Programmable Outputs");
-            EXPECT_FALSE(Visible(map, IDC_VYR_PGM_OUTPUTS_FEEDBACKS));
-            EXPECT_TRUE(Visible(map, IDC_VYR_PGM_OUTPUTS_LABEL_OUT7));
-            EXPECT_EQ(map.GetDlgItemText(kVyrOutputTimerIds[0]), "0.00  ");
-            ClickLabel(map, kVyrOutputLogicIds[3]); // OUT4 AND
-            ClickLabel(map, kVyrOutputTimerIds[0]);
-            // The first row's element cannot be changed: no chooser comes up.
-            ClickLabel(Names(map), IDC_VYR_LOGICAL_OUTPUT_FIRST);
-            ClickCell(map, 3, 1);
-            Grab(map, "vyr-programmable-outputs-map.png");
-            Click(map, IDOK);
-        });
+    AnswerModal<CVyrPgmOutputsDlg>(m_runner, IDCANCEL,
+                                   [](CVyrPgmOutputsDlg& map)
+                                   {
+                                       EXPECT_EQ(map.GetWindowText(), "Programmable Outputs");
+                                       EXPECT_FALSE(Visible(map, IDC_VYR_PGM_OUTPUTS_FEEDBACKS));
+                                       EXPECT_TRUE(Visible(map, IDC_VYR_PGM_OUTPUTS_LABEL_OUT7));
+                                       EXPECT_EQ(map.GetDlgItemText(kVyrOutputTimerIds[0]), "0.00  ");
+                                       ClickLabel(map, kVyrOutputLogicIds[3]); // OUT4 AND
+                                       ClickLabel(map, kVyrOutputTimerIds[0]);
+                                       // The first row's element cannot be changed: no chooser comes up.
+                                       ClickLabel(Names(map), IDC_VYR_LOGICAL_OUTPUT_FIRST);
+                                       ClickCell(map, 3, 1);
+                                       Grab(map, "vyr-programmable-outputs-map.png");
+                                       Click(map, IDOK);
+                                   });
     AnswerModal<CVyrSettingValueDlg>(m_runner, IDCANCEL,
                                      [](CVyrSettingValueDlg& value)
                                      {
@@ -251,8 +248,7 @@ TEST_F(VyrProgrammableIOPageTest, OutputFeedbacksAndTheOutputChooser)
                                    {
                                        EXPECT_FALSE(Visible(map, IDC_VYR_PGM_OUTPUTS_LABEL_OUT7));
                                        ClickLabel(Names(map), IDC_VYR_LOGICAL_OUTPUT_FIRST + 2);
-                                       EXPECT_EQ(Names(map).GetDlgItemText(IDC_VYR_LOGICAL_OUTPUT_FIRST + 2),
-                                                 "46-2D");
+                                       EXPECT_EQ(Names(map).GetDlgItemText(IDC_VYR_LOGICAL_OUTPUT_FIRST + 2), "46-2D");
                                        Click(map, IDC_VYR_PGM_OUTPUTS_FEEDBACKS);
                                        Click(map, IDOK);
                                    });
@@ -265,19 +261,18 @@ TEST_F(VyrProgrammableIOPageTest, OutputFeedbacksAndTheOutputChooser)
                                            Grab(chooser, "vyr-output-function-chooser.png");
                                            Click(chooser, IDOK);
                                        });
-    AnswerModal<CVyrOutputFeedbackDlg>(m_runner, IDCANCEL,
-                                       [](CVyrOutputFeedbackDlg& feedbacks)
-                                       {
-                                           EXPECT_EQ(feedbacks.GetWindowText(), "Programmable Outputs - Feedbacks");
-                                           // The copy of the names shows the unsaved choice.
-                                           EXPECT_EQ(Names(feedbacks).GetDlgItemText(IDC_VYR_LOGICAL_OUTPUT_FIRST + 2),
-                                                     "46-2D");
-                                           ClickLabel(feedbacks, IDC_VYR_OUTPUT_FEEDBACKS_LOGIC_FB1 + 2);
-                                           EXPECT_EQ(feedbacks.GetDlgItemText(IDC_VYR_OUTPUT_FEEDBACKS_LOGIC_FB1 + 2),
-                                                     "AND");
-                                           Grab(feedbacks, "vyr-programmable-outputs-feedbacks.png");
-                                           Click(feedbacks, IDOK);
-                                       });
+    AnswerModal<CVyrOutputFeedbackDlg>(
+        m_runner, IDCANCEL,
+        [](CVyrOutputFeedbackDlg& feedbacks)
+        {
+            EXPECT_EQ(feedbacks.GetWindowText(), "Programmable Outputs - Feedbacks");
+            // The copy of the names shows the unsaved choice.
+            EXPECT_EQ(Names(feedbacks).GetDlgItemText(IDC_VYR_LOGICAL_OUTPUT_FIRST + 2), "46-2D");
+            ClickLabel(feedbacks, IDC_VYR_OUTPUT_FEEDBACKS_LOGIC_FB1 + 2);
+            EXPECT_EQ(feedbacks.GetDlgItemText(IDC_VYR_OUTPUT_FEEDBACKS_LOGIC_FB1 + 2), "AND");
+            Grab(feedbacks, "vyr-programmable-outputs-feedbacks.png");
+            Click(feedbacks, IDOK);
+        });
     Click(page, IDC_VYR_PGM_IO_OUTPUTS);
     EXPECT_EQ(m_runner.Unused(), 0u);
     EXPECT_EQ(record.m_nStatusWord, 1 << 9);

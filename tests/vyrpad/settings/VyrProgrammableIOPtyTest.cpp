@@ -4,8 +4,8 @@
 #include "vyrpad/settings/model/SettingsSheetPages.h"
 #include "vyrpad/settings/model/VyrSettingsIds.h"
 
-#include "vyrpad/plugin/VyrMode.h"
 #include "vyrpad/link/VyrProtocolProxy.h"
+#include "vyrpad/plugin/VyrMode.h"
 
 #include "quorel/records/CommPortInfo.h"
 #include "quorel/records/UnitInfo.h"

@@ -84,8 +84,8 @@ TEST_F(VyrRegisterPagesPtyTest, EveryPageRoundTripsOnTheSimulatedRelay)
     {
         int m_nTab;
         std::function<void(CVyrSettingsRecords&, CDialog&)> m_fnEdit; // what the user set
-        std::function<void(CVyrSettingsRecords&)> m_fnClear; // the record as a new sheet has it
-        std::function<void(CVyrSettingsRecords&)> m_fnCheck; // what came back
+        std::function<void(CVyrSettingsRecords&)> m_fnClear;          // the record as a new sheet has it
+        std::function<void(CVyrSettingsRecords&)> m_fnCheck;          // what came back
     };
     const CCase cases[] = {
         {kTabGlobalRegisters,

@@ -124,8 +124,7 @@ TEST_F(VyrRegisterPagesTest, GroupsZeroAndFifteenOffGive8001InBothRecordsAndMark
     // Downloading the Global Register Mapping page alone sends the mask as well.
     m_mode.State().m_passwordMemory.Store("ABCD", true);
     m_link.m_calls.clear();
-    EXPECT_EQ(Window().Page(kTabGlobalRegisters)->DownloadToRelay("ABCD", {}, true),
-              1);
+    EXPECT_EQ(Window().Page(kTabGlobalRegisters)->DownloadToRelay("ABCD", {}, true), 1);
     EXPECT_THAT(m_link.m_calls, ElementsAre("SendGlobReg ABCD"));
     EXPECT_EQ(Records().m_globReg.m_nMapHeader1, 0x8001);
 }
@@ -210,28 +209,28 @@ TEST_F(VyrRegisterPagesTest, CommunicationsConfigurableSettingsInTheRegisterList
     Connect("831V0402-61111"); // DNP 3.0
     Reopen();
     CDialog& page = Open(kTabMiscellaneous);
-    AnswerModal<CVyrGlobalRegistersDlg>(
-        m_runner, IDCANCEL,
-        [this](CVyrGlobalRegistersDlg& dlg)
-        {
-            EXPECT_EQ(dlg.GetWindowText(), "Miscellaneous");
-            EXPECT_EQ(dlg.GetDlgItemText(2954), "Communications Configurable Settings");
-            EXPECT_EQ(dlg.GetDlgItemText(2907), "Setting 1");
-            EXPECT_EQ(dlg.GetDlgItemText(2952), "Setting 32");
-            EXPECT_EQ(dlg.GetDlgItemText(2170), "    0  ");
-            AnswerModal<CVyrSettingValueDlg>(m_runner, IDCANCEL,
-                                             [](CVyrSettingValueDlg& editor)
-                                             {
-                                                 EXPECT_EQ(editor.GetWindowText(), "Set Global Register Mapping");
-                                                 EXPECT_EQ(editor.GetDlgItemText(IDC_VALUE_LABEL), "Setting 32");
-                                                 EnterText(editor, IDC_VALUE_EDIT, "65535");
-                                                 Click(editor, IDOK);
-                                             });
-            ClickText(dlg, 2170);
-            EXPECT_EQ(dlg.GetDlgItemText(2170), "65535  ");
-            Grab(dlg, "vyr-communications-settings.png");
-            Click(dlg, IDOK);
-        });
+    AnswerModal<CVyrGlobalRegistersDlg>(m_runner, IDCANCEL,
+                                        [this](CVyrGlobalRegistersDlg& dlg)
+                                        {
+                                            EXPECT_EQ(dlg.GetWindowText(), "Miscellaneous");
+                                            EXPECT_EQ(dlg.GetDlgItemText(2954), "Communications Configurable Settings");
+                                            EXPECT_EQ(dlg.GetDlgItemText(2907), "Setting 1");
+                                            EXPECT_EQ(dlg.GetDlgItemText(2952), "Setting 32");
+                                            EXPECT_EQ(dlg.GetDlgItemText(2170), "    0  ");
+                                            AnswerModal<CVyrSettingValueDlg>(
+                                                m_runner, IDCANCEL,
+                                                [](CVyrSettingValueDlg& editor)
+                                                {
+                                                    EXPECT_EQ(editor.GetWindowText(), "Set Global Register Mapping");
+                                                    EXPECT_EQ(editor.GetDlgItemText(IDC_VALUE_LABEL), "Setting 32");
+                                                    EnterText(editor, IDC_VALUE_EDIT, "65535");
+                                                    Click(editor, IDOK);
+                                                });
+                                            ClickText(dlg, 2170);
+                                            EXPECT_EQ(dlg.GetDlgItemText(2170), "65535  ");
+                                            Grab(dlg, "vyr-communications-settings.png");
+                                            Click(dlg, IDOK);
+                                        });
     Click(page, IDC_VYR_SET_COMM_CONFIG);
     EXPECT_EQ(Records().m_displayMsgs.m_alMessageValue[31], 65535);
     EXPECT_EQ(State(kTabMiscellaneous), kStateModified);
@@ -261,41 +260,40 @@ TEST_F(VyrRegisterPagesTest, GlobalsToTransmitAndTheGlobalRegisters)
     EXPECT_EQ(page.GetDlgItemText(IDC_VYR_GLOBALS_TO_TRANSMIT), "  32  ");
     EXPECT_EQ(State(kTabGlobalRegisters), kStateModified);
 
-    AnswerModal<CVyrGlobalRegistersDlg>(
-        m_runner, IDCANCEL,
-        [this](CVyrGlobalRegistersDlg& dlg)
-        {
-            EXPECT_EQ(dlg.GetWindowText(), "Global Register Mapping");
-            EXPECT_EQ(dlg.GetDlgItemText(2954), "Global Registers");
-            EXPECT_EQ(dlg.GetDlgItemText(2918), "Register 12");
-            EXPECT_EQ(dlg.GetDlgItemText(2150), "  32  ");
-            AnswerModal<CVyrSettingValueDlg>(m_runner, IDCANCEL,
-                                             [](CVyrSettingValueDlg& editor)
-                                             {
-                                                 EXPECT_EQ(editor.GetDlgItemText(IDC_VALUE_LABEL), "Register 12");
-                                                 EnterText(editor, IDC_VALUE_EDIT, "9999");
-                                                 Click(editor, IDOK);
-                                             });
-            ClickText(dlg, 2150);
-            Grab(dlg, "vyr-global-registers.png");
-            Click(dlg, IDOK);
-        });
+    AnswerModal<CVyrGlobalRegistersDlg>(m_runner, IDCANCEL,
+                                        [this](CVyrGlobalRegistersDlg& dlg)
+                                        {
+                                            EXPECT_EQ(dlg.GetWindowText(), "Global Register Mapping");
+                                            EXPECT_EQ(dlg.GetDlgItemText(2954), "Global Registers");
+                                            EXPECT_EQ(dlg.GetDlgItemText(2918), "Register 12");
+                                            EXPECT_EQ(dlg.GetDlgItemText(2150), "  32  ");
+                                            AnswerModal<CVyrSettingValueDlg>(
+                                                m_runner, IDCANCEL,
+                                                [](CVyrSettingValueDlg& editor)
+                                                {
+                                                    EXPECT_EQ(editor.GetDlgItemText(IDC_VALUE_LABEL), "Register 12");
+                                                    EnterText(editor, IDC_VALUE_EDIT, "9999");
+                                                    Click(editor, IDOK);
+                                                });
+                                            ClickText(dlg, 2150);
+                                            Grab(dlg, "vyr-global-registers.png");
+                                            Click(dlg, IDOK);
+                                        });
     Click(page, IDC_VYR_SET_GLOBAL_REGISTERS);
     EXPECT_EQ(Records().m_globReg.m_alRegister[11], 9999);
 
     // A change cancelled stays out of the record.
-    AnswerModal<CVyrGlobalRegistersDlg>(
-        m_runner, IDCANCEL,
-        [this](CVyrGlobalRegistersDlg& dlg)
-        {
-            AnswerModal<CVyrSettingValueDlg>(m_runner, IDCANCEL,
-                                             [](CVyrSettingValueDlg& editor)
-                                             {
-                                                 EnterText(editor, IDC_VALUE_EDIT, "1");
-                                                 Click(editor, IDOK);
-                                             });
-            ClickText(dlg, 2139);
-        });
+    AnswerModal<CVyrGlobalRegistersDlg>(m_runner, IDCANCEL,
+                                        [this](CVyrGlobalRegistersDlg& dlg)
+                                        {
+                                            AnswerModal<CVyrSettingValueDlg>(m_runner, IDCANCEL,
+                                                                             [](CVyrSettingValueDlg& editor)
+                                                                             {
+                                                                                 EnterText(editor, IDC_VALUE_EDIT, "1");
+                                                                                 Click(editor, IDOK);
+                                                                             });
+                                            ClickText(dlg, 2139);
+                                        });
     Click(page, IDC_VYR_SET_GLOBAL_REGISTERS);
     EXPECT_EQ(Records().m_globReg.m_alRegister[0], 32);
 }

@@ -1,4 +1,5 @@
-// The dialog registry's rows of this area: each window built for real with what it needs. The rows end with the module "Vyrpad": the plug-in numbers its templates on its own.
+// The dialog registry's rows of this area: each window built for real with what it needs. The rows end with the module
+// "Vyrpad": the plug-in numbers its templates on its own.
 #include "tests/support/ui/DialogRows.h"
 
 #include "platform/ui/IncompatibleFileDlg.h"
@@ -231,8 +232,8 @@ std::vector<CDialogRow> VyrSettingsDialogRows()
          PluginFactory<vyr::CVyrMiscellaneousPage, CVyrSheetState>(
              [](CVyrSheetState& state)
              {
-                 return std::make_unique<vyr::CVyrMiscellaneousPage>(
-                     state.m_manager, &state.m_manager.Model().Records().m_displayMsgs);
+                 return std::make_unique<vyr::CVyrMiscellaneousPage>(state.m_manager,
+                                                                     &state.m_manager.Model().Records().m_displayMsgs);
              }),
          kPluginModule},
         {vyr::IDD_VYR_FLI_PAGE, "VYR FLI Index && User Names page", true, false,

@@ -1,8 +1,8 @@
 #include "VyrSettingsFileFixture.h"
 
-#include "vyrpad/shell/VYRDocument.h"
 #include "vyrpad/records/VyrFileDoc.h"
 #include "vyrpad/records/VyrFileVersion.h"
+#include "vyrpad/shell/VYRDocument.h"
 #include "vyrpad/shell/VyrSettingsStreams.h"
 
 #include "quorel/shell/FileIdentity.h"

@@ -47,8 +47,7 @@ CVyrLoadProfileTransfer::EResult CVyrLoadProfileTransfer::Run(bool bLastOnly, st
     const IVyrRecordsRelay::CLinkHold hold = m_relay.HoldLink();
     CVyrLoadProfileRelay relay(m_relay, m_record);
     // The plug-in does not tell a refused closing accumulate: only the result counts.
-    return Walk(relay, bLastOnly, fileText,
-                {events.m_headline, events.m_firstBlock, events.m_nextBlock, events.m_poll})
+    return Walk(relay, bLastOnly, fileText, {events.m_headline, events.m_firstBlock, events.m_nextBlock, events.m_poll})
         .m_eResult;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// The dialog templates of the VYR Clock and control dialogs and their control ids, as the plug-in numbers them. The numbers may be
-// the program's for other dialogs: the plug-in's templates are its own.
+// The dialog templates of the VYR Clock and control dialogs and their control ids, as the plug-in numbers them. The
+// numbers may be the program's for other dialogs: the plug-in's templates are its own.
 
 namespace vyr
 {

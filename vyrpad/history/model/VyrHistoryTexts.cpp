@@ -5,11 +5,11 @@
 #include "vyrpad/records/DiffRecord.h"
 #include "vyrpad/records/FaultRecord3.h"
 #include "vyrpad/records/RestraintRecord.h"
-#include "vyrpad/shell/ValueFormatter.h"
 #include "vyrpad/records/VyrFaultRecord.h"
-#include "vyrpad/shell/VyrHistoryNames.h"
 #include "vyrpad/records/VyrHistoryTime.h"
 #include "vyrpad/records/VyrOperationRecord.h"
+#include "vyrpad/shell/ValueFormatter.h"
+#include "vyrpad/shell/VyrHistoryNames.h"
 
 #include <algorithm>
 #include <cstdarg>

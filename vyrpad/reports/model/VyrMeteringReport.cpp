@@ -56,12 +56,10 @@ void CVyrMeteringReport::BuildTapReport(const CVyrTapReportValues& v)
 {
     AddTitle("Calculate Tap Settings", kVyrReportNoSource);
     const auto blank = [this]() { m_pPage->AddLine("\r\n"); };
-    const auto value = [this](const char* pszLabel, double d) {
-        AddLine(FormatReportText("     %-30s%20.2f", pszLabel, d));
-    };
-    const auto text = [this](const char* pszLabel, const std::string& str) {
-        AddLine(FormatReportText("     %-30s%20s", pszLabel, str.c_str()));
-    };
+    const auto value = [this](const char* pszLabel, double d)
+    { AddLine(FormatReportText("     %-30s%20.2f", pszLabel, d)); };
+    const auto text = [this](const char* pszLabel, const std::string& str)
+    { AddLine(FormatReportText("     %-30s%20s", pszLabel, str.c_str())); };
     const auto connection = [](int n) { return std::string(n == 1 ? "Wye" : "Delta"); };
     const bool b3 = v.m_bThreeWindings;
 
@@ -93,13 +91,10 @@ void CVyrMeteringReport::BuildTapReport(const CVyrTapReportValues& v)
         value("Tertiary To Low", v.m_dBaseTertiaryLow);
     }
 
-    const auto titles = [this](const char* pszFormat, const char* a, const char* b, const char* c, const char* d) {
-        AddLine(FormatReportText(pszFormat, a, b, c, d));
-    };
-    const auto results = [this](const char* pszFormat, const std::string& a, const std::string& b,
-                                const std::string& c) {
-        AddLine(FormatReportText(pszFormat, a.c_str(), b.c_str(), c.c_str()));
-    };
+    const auto titles = [this](const char* pszFormat, const char* a, const char* b, const char* c, const char* d)
+    { AddLine(FormatReportText(pszFormat, a, b, c, d)); };
+    const auto results = [this](const char* pszFormat, const std::string& a, const std::string& b, const std::string& c)
+    { AddLine(FormatReportText(pszFormat, a.c_str(), b.c_str(), c.c_str())); };
     blank();
     AddLine(FormatReportText("%40s", "Calculation"));
     titles("     %-20s%10s%10s%10s", "Maximum Load", "IH", "IT", "IL");
@@ -141,9 +136,8 @@ void CVyrMeteringReport::BuildTapReport(const CVyrTapReportValues& v)
     results("      %30s%11s%11s", v.m_strIHAR, v.m_strITAR, v.m_strILAR);
     blank();
 
-    const auto tap = [this](const char* pszLabel, const std::string& str) {
-        AddLine(FormatReportText("     %-30s%10s", pszLabel, str.c_str()));
-    };
+    const auto tap = [this](const char* pszLabel, const std::string& str)
+    { AddLine(FormatReportText("     %-30s%10s", pszLabel, str.c_str())); };
     tap("Set 87T-1 To", v.m_str87T1);
     tap("Set 87T-2 To", v.m_str87T2);
     if (b3)

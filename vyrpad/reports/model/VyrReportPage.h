@@ -15,11 +15,11 @@ class CVyrRelayState;
 // What a VYR report header tells of the unit, taken from the relay state when the header is built.
 struct CVyrReportSource
 {
-    int m_nRelayType = 0;          // the relay type code (2 to 5 and 10 for the 6100X models)
+    int m_nRelayType = 0; // the relay type code (2 to 5 and 10 for the 6100X models)
     bool m_bConnected = false;
     bool m_bRemote = false;
-    std::string m_strCatalog;      // of the relay, or of the model chosen off line
-    std::string m_strFileCatalog;  // as the settings file read last gives it
+    std::string m_strCatalog;     // of the relay, or of the model chosen off line
+    std::string m_strFileCatalog; // as the settings file read last gives it
     std::string m_strUnitName;
     std::string m_strSerialNumber;
     std::string m_strUnitAddress;
@@ -44,7 +44,7 @@ enum EVyrReportDataState : int
 // connective.
 struct CVyrLogicLineSpec
 {
-    std::string m_strLogicType;     // "AND" joins by "  *  ", anything else by "  +  "
+    std::string m_strLogicType; // "AND" joins by "  *  ", anything else by "  +  "
     std::vector<std::string> m_astrNames;
     std::array<int32_t, 32> m_anSelected{}; // non-zero: the name of that index takes part
     std::string m_strLabel;
@@ -53,10 +53,10 @@ struct CVyrLogicLineSpec
 // An input-map expression of a report: the physical inputs or feedbacks that take part.
 struct CVyrInputMapLineSpec
 {
-    std::string m_strLogicType;     // "AND" joins by " * ", anything else by " + "
+    std::string m_strLogicType; // "AND" joins by " * ", anything else by " + "
     std::string m_strLabel;
     std::array<int32_t, 13> m_anEntries{}; // negative: not used; 0: used inverted; other: used
-    int32_t m_nKind = 0;            // 1 physical inputs ("I"), 2 feedbacks ("FB"), other no prefix
+    int32_t m_nKind = 0;                   // 1 physical inputs ("I"), 2 feedbacks ("FB"), other no prefix
 };
 
 // One page of a VYR report and its line makers. Every line maker but the logic lines ends its line with
@@ -98,10 +98,7 @@ class CVyrReportPageList : public CTextReportPageList
 {
 public:
     int AddPage(std::unique_ptr<CVyrReportPage> page) { return CTextReportPageList::AddPage(std::move(page)); }
-    CVyrReportPage& GetPage(int nIndex)
-    {
-        return static_cast<CVyrReportPage&>(CTextReportPageList::GetPage(nIndex));
-    }
+    CVyrReportPage& GetPage(int nIndex) { return static_cast<CVyrReportPage&>(CTextReportPageList::GetPage(nIndex)); }
 };
 
 // The value rules of the setting lines.

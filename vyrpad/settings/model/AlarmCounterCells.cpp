@@ -90,8 +90,8 @@ template <size_t N> bool Holds(const int (&ids)[N], int nID)
 }
 
 template <size_t N>
-void Setup(std::array<SettingCellDescriptor, N>& descriptors, const std::array<CPageCellRow, N>& cells, int32_t* pValues,
-           const char* szCaption, const char* szSpecial)
+void Setup(std::array<SettingCellDescriptor, N>& descriptors, const std::array<CPageCellRow, N>& cells,
+           int32_t* pValues, const char* szCaption, const char* szSpecial)
 {
     for (size_t i = 0; i < N; ++i)
     {

@@ -1,12 +1,12 @@
 #include "SettingsTransfers.h"
 
 #include "SettingsSheetModel.h"
+#include "VyrCommunicationRules.h"
 #include "VyrFliRules.h"
 #include "VyrPgmIoTransfers.h"
-#include "vyrpad/records/VyrRecordContext.h"
-#include "vyrpad/link/VyrSettingsLink.h"
-#include "VyrCommunicationRules.h"
 #include "VyrSettingsRecords.h"
+#include "vyrpad/link/VyrSettingsLink.h"
+#include "vyrpad/records/VyrRecordContext.h"
 
 #include <algorithm>
 #include <cstring>

@@ -71,8 +71,7 @@ const char* TapMessageText(int nMessage)
     return "";
 }
 
-CTapCalculator::CTapCalculator(bool bThreeWindings, const std::string& strCatalog)
-    : m_bThreeWindings(bThreeWindings)
+CTapCalculator::CTapCalculator(bool bThreeWindings, const std::string& strCatalog) : m_bThreeWindings(bThreeWindings)
 {
     const char c = strCatalog.size() > 4 ? strCatalog[4] : '\0';
     bool abOneAmp[3] = {false, false, false};
@@ -188,11 +187,13 @@ void CTapCalculator::CalculateTwoWindingTaps(const CTapInputs& in, CTapResults& 
     float& tL = afTap[wL];
     float& t1 = afTap[1];
     float& t2 = afTap[2];
-    const auto fail = [&out](std::initializer_list<int> messages) {
+    const auto fail = [&out](std::initializer_list<int> messages)
+    {
         out.m_anMessages.insert(out.m_anMessages.end(), messages);
         out.m_bFailed = true;
     };
-    const auto store = [&]() {
+    const auto store = [&]()
+    {
         out.m_fTap1 = t1;
         out.m_fTap2 = t2;
     };
@@ -286,8 +287,8 @@ void CTapCalculator::CalculateThreeWindingTaps(const CTapInputs& in, CTapResults
         t1 = a, t2 = b, t3 = c;
     out.m_f87H = 0;
     if (in.m_fKvHigh != 0 && in.m_nRatioHigh != 0 && t1 != 0)
-        out.m_f87H = in.m_fMvaSelfCooled * 10000.0f /
-                     (static_cast<float>(in.m_nRatioHigh) * in.m_fKvHigh * kTapSqrt3) / t1;
+        out.m_f87H =
+            in.m_fMvaSelfCooled * 10000.0f / (static_cast<float>(in.m_nRatioHigh) * in.m_fKvHigh * kTapSqrt3) / t1;
 
     if (out.m_fIHFS > l1.m_fWarnLimit)
         out.m_anMessages.push_back(l1.m_bOneAmp ? 8 : 7);
@@ -331,7 +332,8 @@ void CTapCalculator::FormatCurrents(const CTapResults& r, CTapTexts& t)
 
 void CTapCalculator::FormatTaps(const CTapResults& r, CTapTexts& t)
 {
-    const auto text = [](const char* pszFormat, float f) { return FormatReportText(pszFormat, static_cast<double>(f)); };
+    const auto text = [](const char* pszFormat, float f)
+    { return FormatReportText(pszFormat, static_cast<double>(f)); };
     t.m_strIHS = text("%.2f", r.m_fIHS);
     t.m_strITS = text(" %.2f", r.m_fITS);
     t.m_strILS = text(" %.2f", r.m_fILS);
@@ -350,7 +352,8 @@ void CTapCalculator::FormatTaps(const CTapResults& r, CTapTexts& t)
 std::vector<std::string> CTapCalculator::RangeProblems(const CTapInputs& in, bool bThreeWindings)
 {
     std::vector<std::string> problems;
-    const auto percent = [&problems](double d) {
+    const auto percent = [&problems](double d)
+    {
         if (!(d >= 0 && d <= 100))
             problems.emplace_back("Please enter a number between 0 and 100.");
     };
@@ -361,7 +364,8 @@ std::vector<std::string> CTapCalculator::RangeProblems(const CTapInputs& in, boo
                          in.m_dBaseTertiaryLow})
             percent(d);
     }
-    const auto ratio = [&problems](unsigned n, unsigned nMin) {
+    const auto ratio = [&problems](unsigned n, unsigned nMin)
+    {
         if (n < nMin || n > 2000)
             problems.push_back("Please enter an integer between " + std::to_string(nMin) + " and 2000.");
     };

@@ -35,8 +35,8 @@ struct CTapWindingLimits
 {
     float m_fMaxTap = 9.0f;
     float m_fMinTap = 2.0f;
-    float m_fRating = 16.0f;      // continuous input rating in amperes
-    float m_fWarnLimit = 100.0f;  // through-fault CT current that deserves a warning
+    float m_fRating = 16.0f;     // continuous input rating in amperes
+    float m_fWarnLimit = 100.0f; // through-fault CT current that deserves a warning
     bool m_bOneAmp = false;
 };
 

@@ -25,11 +25,11 @@ namespace VyrCommunicationRules
 constexpr int kTemplate = 219;
 using enum CommunicationSettings::ECommunicationsPageIds;
 
-inline constexpr const char* kSetupCaption = "Communications Port Setup";   // string 45239
-inline constexpr const char* kIrigLabelText = "Rear Port IRIG-B (AUX.)";    // string 45236
-inline constexpr const char* kIrigCaption = "Enable Rear Port IRIG-B";      // string 45237
-inline constexpr const char* kParameterCaption = "Set Network Parameter";   // string 45225
-inline constexpr const char* kEmptyAddress = "Please enter the Unit Address."; // string 45245
+inline constexpr const char* kSetupCaption = "Communications Port Setup";       // string 45239
+inline constexpr const char* kIrigLabelText = "Rear Port IRIG-B (AUX.)";        // string 45236
+inline constexpr const char* kIrigCaption = "Enable Rear Port IRIG-B";          // string 45237
+inline constexpr const char* kParameterCaption = "Set Network Parameter";       // string 45225
+inline constexpr const char* kEmptyAddress = "Please enter the Unit Address.";  // string 45245
 inline constexpr const char* kZeroAddress = "Zero is an Invalid Unit Address."; // string 45247
 inline constexpr const char* kAddressOutOfRange = "The Unit Address must be 1 - FFF.";
 

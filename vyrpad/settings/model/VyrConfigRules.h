@@ -44,13 +44,13 @@ const std::array<CConfigField, kConfigFieldCount>& ConfigFields();
 // The field of a value control, or null.
 const CConfigField* FindConfigField(int nValue);
 
-inline constexpr const char* kEnterCaption = "Enter";             // string 40027
-inline constexpr const char* kSelectCaption = "Select";           // string 40028
-inline constexpr const char* kChangePasswordCaption = "Change Password"; // string 40262
-inline constexpr const char* kOldTestPasswordLabel = "Old Test Password:   ";                 // string 40263
-inline constexpr const char* kNewTestPasswordLabel = "Enter New Password        (0-9, A-Z)"; // string 40264
+inline constexpr const char* kEnterCaption = "Enter";                                          // string 40027
+inline constexpr const char* kSelectCaption = "Select";                                        // string 40028
+inline constexpr const char* kChangePasswordCaption = "Change Password";                       // string 40262
+inline constexpr const char* kOldTestPasswordLabel = "Old Test Password:   ";                  // string 40263
+inline constexpr const char* kNewTestPasswordLabel = "Enter New Password        (0-9, A-Z)";   // string 40264
 inline constexpr const char* kReenterTestPasswordLabel = "Reenter New Password    (0-9, A-Z)"; // string 40265
-inline constexpr const char* kPasswordError = "Password Error !"; // string 40269
+inline constexpr const char* kPasswordError = "Password Error !";                              // string 40269
 // The two different texts the new-password edits start with, so that OK without typing fails the comparison.
 // Neither is the stored test password, which the page never shows.
 inline constexpr const char* kTestPasswordFirstFill = "1234";

@@ -65,16 +65,11 @@ constexpr CChoiceReplacement kInputChoiceReplacements3W[] = {
     {"150G-2: 2nd Wdg2 Ground Inst OC Trip", "150N-2: 2nd Wdg2 Ground Inst OC Trip"},
 };
 constexpr const char* kInputChoicesAdded3W[] = {
-    "51P-3: Wdg3 Phase Time OC",
-    "51N-3: Wdg3 Neutral Time OC",
-    "50P-3: 1st Wdg3 Phase Inst OC",
-    "50N-3: 1st Wdg3 Netural Inst OC",
-    "150P-3: 2nd Wdg3 Phase Inst OC",
-    "150N-3: 2nd Wdg3 Ground Inst OC",
-    "46-3: Wdg3 Neg Seq Time OC",
-    "51G: Ground Time OC",
-    "50G: 1st Ground Inst OC",
-    "150G: 2nd Ground Inst OC",
+    "51P-3: Wdg3 Phase Time OC",      "51N-3: Wdg3 Neutral Time OC",
+    "50P-3: 1st Wdg3 Phase Inst OC",  "50N-3: 1st Wdg3 Netural Inst OC",
+    "150P-3: 2nd Wdg3 Phase Inst OC", "150N-3: 2nd Wdg3 Ground Inst OC",
+    "46-3: Wdg3 Neg Seq Time OC",     "51G: Ground Time OC",
+    "50G: 1st Ground Inst OC",        "150G: 2nd Ground Inst OC",
 };
 
 // The logical-output entries of the two-winding relays.
@@ -245,8 +240,9 @@ bool ChoiceBeginsWith(const std::string& text, const std::string& prefix)
 }
 
 template <size_t NBase, size_t NReplaced, size_t NAdded>
-std::vector<std::string> BuildFunctionChoices(const char* const (&base)[NBase], const CChoiceReplacement (&replaced)[NReplaced],
-                                      const char* const (&added)[NAdded], bool bThreeWindings)
+std::vector<std::string> BuildFunctionChoices(const char* const (&base)[NBase],
+                                              const CChoiceReplacement (&replaced)[NReplaced],
+                                              const char* const (&added)[NAdded], bool bThreeWindings)
 {
     std::vector<std::string> entries(std::begin(base), std::end(base));
     std::stable_sort(entries.begin(), entries.end(), ChoiceTextBefore);
@@ -293,13 +289,13 @@ std::string ChoiceShortName(const std::string& entry)
 std::vector<std::string> InputFunctionChoices(int relayType)
 {
     return BuildFunctionChoices(kInputChoices2W, kInputChoiceReplacements3W, kInputChoicesAdded3W,
-                        IsThreeWindingModel(relayType));
+                                IsThreeWindingModel(relayType));
 }
 
 std::vector<std::string> OutputFunctionChoices(int relayType)
 {
     return BuildFunctionChoices(kOutputChoices2W, kOutputChoiceReplacements3W, kOutputChoicesAdded3W,
-                        IsThreeWindingModel(relayType));
+                                IsThreeWindingModel(relayType));
 }
 
 void CVyrFunctionChoice::Open(const std::string& shown)

@@ -45,8 +45,7 @@ uint32_t VyrSelectedRowsMask(const CMapGridCells& cells, int nColumn)
     return mask;
 }
 
-CVyrPgmOutputsMap::CVyrPgmOutputsMap(int relayType, float fFirmware)
-    : m_nRelayType(relayType), m_fFirmware(fFirmware)
+CVyrPgmOutputsMap::CVyrPgmOutputsMap(int relayType, float fFirmware) : m_nRelayType(relayType), m_fFirmware(fFirmware)
 {
 }
 

@@ -40,7 +40,8 @@ std::array<int32_t, GlobalRegisterRules::kValues> GlobalRegisterValues(const CGl
     return values;
 }
 
-void StoreGlobalRegisterValues(CGlobRegMapping& mapping, const std::array<int32_t, GlobalRegisterRules::kValues>& values)
+void StoreGlobalRegisterValues(CGlobRegMapping& mapping,
+                               const std::array<int32_t, GlobalRegisterRules::kValues>& values)
 {
     std::copy(values.begin(), values.end(), std::begin(mapping.m_alRegister));
 }

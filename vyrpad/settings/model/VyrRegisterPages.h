@@ -51,7 +51,8 @@ CRegisterListUse GlobalRegistersUse(const CGlobRegMapping& mapping);
 CRegisterListUse CommunicationsConfigUse(const CUserDisplayMsgs& messages);
 // The values a run starts from, and the values OK after a change brings back.
 std::array<int32_t, GlobalRegisterRules::kValues> GlobalRegisterValues(const CGlobRegMapping& mapping);
-void StoreGlobalRegisterValues(CGlobRegMapping& mapping, const std::array<int32_t, GlobalRegisterRules::kValues>& values);
+void StoreGlobalRegisterValues(CGlobRegMapping& mapping,
+                               const std::array<int32_t, GlobalRegisterRules::kValues>& values);
 std::array<int32_t, GlobalRegisterRules::kValues> CommunicationsConfigValues(const CUserDisplayMsgs& messages);
 void StoreCommunicationsConfigValues(CUserDisplayMsgs& messages,
                                      const std::array<int32_t, GlobalRegisterRules::kValues>& values);

@@ -185,12 +185,12 @@ enum EVyrSettingsIds : int
 };
 
 // The element list's labels of rows 1 to 32 (name and AND/OR text).
-inline constexpr int kVyrLogicalInputNameIds[32] = {
-    1413, 1414, 1415, 1416, 1417, 1418, 1419, 1420, 1421, 1422, 1423, 1424, 1425, 1426, 1427, 1428,
-    1429, 1430, 1431, 1432, 1486, 1487, 1488, 1441, 1433, 1434, 1435, 1436, 1437, 1438, 1439, 1440};
-inline constexpr int kVyrLogicalInputLogicIds[32] = {
-    1442, 1443, 1444, 1445, 1446, 1447, 1448, 1449, 1450, 1451, 1452, 1453, 1454, 1455, 1456, 1457,
-    1458, 1459, 1460, 1461, 1489, 1490, 1491, 1470, 1462, 1463, 1464, 1465, 1466, 1467, 1468, 1469};
+inline constexpr int kVyrLogicalInputNameIds[32] = {1413, 1414, 1415, 1416, 1417, 1418, 1419, 1420, 1421, 1422, 1423,
+                                                    1424, 1425, 1426, 1427, 1428, 1429, 1430, 1431, 1432, 1486, 1487,
+                                                    1488, 1441, 1433, 1434, 1435, 1436, 1437, 1438, 1439, 1440};
+inline constexpr int kVyrLogicalInputLogicIds[32] = {1442, 1443, 1444, 1445, 1446, 1447, 1448, 1449, 1450, 1451, 1452,
+                                                     1453, 1454, 1455, 1456, 1457, 1458, 1459, 1460, 1461, 1489, 1490,
+                                                     1491, 1470, 1462, 1463, 1464, 1465, 1466, 1467, 1468, 1469};
 // The outputs map's fields of OUT1 to OUT7: timer and AND/OR text.
 inline constexpr int kVyrOutputTimerIds[7] = {2768, 2769, 2770, 2771, 2772, 2767, 2773};
 inline constexpr int kVyrOutputLogicIds[7] = {2286, 2287, 2288, 2290, 2291, 2292, 2766};

@@ -15,26 +15,11 @@ namespace
 constexpr int kVyrBox51G2 = 2861, kVyrBox50G2 = 2863, kVyrBox51N2 = 2870, kVyrBox50N2 = 2871;
 
 constexpr std::array<CVyrTriggerBox, 21> kVyrTriggerBoxes = {{
-    {2850, "87T", 0, 0},
-    {2851, "87H", 0, 1},
-    {2852, "51P-1", 0, 2},
-    {2853, "51N-1", 0, 3},
-    {2854, "50P-1", 0, 4},
-    {2856, "50N-1", 0, 5},
-    {2857, "150P-1", 0, 6},
-    {2858, "150N-1", 0, 7},
-    {2859, "46-1", 1, 0},
-    {2860, "51P-2", 1, 1},
-    {kVyrBox51G2, "51G-2", 1, 2},
-    {kVyrBox51N2, "51N-2", 1, 2},
-    {2862, "50P-2", 1, 3},
-    {kVyrBox50G2, "50G-2", 1, 4},
-    {kVyrBox50N2, "50N-2", 1, 4},
-    {2864, "150P-2", 1, 5},
-    {2865, "150N-2", 1, 6},
-    {2866, "46-2", 1, 7},
-    {2867, "Through Fault", 2, 0},
-    {2868, "Harm Restraint", 2, 1},
+    {2850, "87T", 0, 0},    {2851, "87H", 0, 1},          {2852, "51P-1", 0, 2},         {2853, "51N-1", 0, 3},
+    {2854, "50P-1", 0, 4},  {2856, "50N-1", 0, 5},        {2857, "150P-1", 0, 6},        {2858, "150N-1", 0, 7},
+    {2859, "46-1", 1, 0},   {2860, "51P-2", 1, 1},        {kVyrBox51G2, "51G-2", 1, 2},  {kVyrBox51N2, "51N-2", 1, 2},
+    {2862, "50P-2", 1, 3},  {kVyrBox50G2, "50G-2", 1, 4}, {kVyrBox50N2, "50N-2", 1, 4},  {2864, "150P-2", 1, 5},
+    {2865, "150N-2", 1, 6}, {2866, "46-2", 1, 7},         {2867, "Through Fault", 2, 0}, {2868, "Harm Restraint", 2, 1},
     {2869, "WCI", 2, 2},
 }};
 
@@ -152,10 +137,9 @@ std::string VyrAppendedText(const CVyrWaveCapture& record)
 
 std::string ChangeVyrRecordType(CVyrWaveCapture& record, int nType)
 {
-    const std::string strPosition = ChangeVyrModeWord(
-        record,
-        [&record, nType](uint32_t& dwMode)
-        { return CaptureModeWord::ChangeRecordType(dwMode, record.m_lTriggerPosition, nType); });
+    const std::string strPosition =
+        ChangeVyrModeWord(record, [&record, nType](uint32_t& dwMode)
+                          { return CaptureModeWord::ChangeRecordType(dwMode, record.m_lTriggerPosition, nType); });
     record.SetIndex();
     return strPosition;
 }

@@ -77,7 +77,8 @@ TEST(WaveCaptureFile, DatesTimesAndCatalogNumbers)
     EXPECT_EQ(WaveCaptureFile::FileTime("12:00:00.000"), "12:00:00.00");
     EXPECT_EQ(WaveCaptureFile::FileTime("12:00"), "12:00");
     EXPECT_EQ(WaveCaptureFile::FileCatalog("830R0412-61110"), "830R041261110");
-    EXPECT_EQ(WaveCaptureFile::FileCatalog("830R041261110"), "830R04126111061110") << "no dash: the number and its last five";
+    EXPECT_EQ(WaveCaptureFile::FileCatalog("830R041261110"), "830R04126111061110")
+        << "no dash: the number and its last five";
     EXPECT_EQ(WaveCaptureFile::FileCatalog("A-B"), "AA-B");
 }
 

@@ -1,7 +1,7 @@
-#include "quorel/controls/model/ControlListCells.h"
+#include "platform/MapGridCells.h"
 #include "quorel/common/LampLayout.h"
 #include "quorel/common/LampStates.h"
-#include "platform/MapGridCells.h"
+#include "quorel/controls/model/ControlListCells.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

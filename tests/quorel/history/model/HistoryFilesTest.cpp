@@ -163,8 +163,8 @@ std::string OperationsText(const COperationArray& array, bool bUnreported)
 
 bool SameFault(const CFaultRecordLong& a, const CFaultRecordLong& b)
 {
-    return std::memcmp(&a.m_values, &b.m_values, sizeof a.m_values) == 0 &&
-           std::string(a.m_szDate) == b.m_szDate && std::string(a.m_szTime) == b.m_szTime;
+    return std::memcmp(&a.m_values, &b.m_values, sizeof a.m_values) == 0 && std::string(a.m_szDate) == b.m_szDate &&
+           std::string(a.m_szTime) == b.m_szTime;
 }
 
 TEST(HistoryFilesTest, AFaultSummaryFileIsByteExact)

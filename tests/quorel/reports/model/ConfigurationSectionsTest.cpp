@@ -51,9 +51,9 @@ TEST_F(ConfigSectionsFixture, Kzr6100Firmware40)
     doc.m_globRegMapping.m_nMapHeader2 = 4;
     doc.m_masterTrip.m_dwTripMask = 0x80040000;
     doc.m_userDisplayMsgs.m_nMessageCount = 0x0001;
-    ExpectGolden(SettingsTicks({kTickConfiguration, kTickMiscellaneous, kTickGlobalRegisterMapping,
-                                kTickMasterTripOutput}),
-                 "ConfigurationKzr6100Fw40.txt");
+    ExpectGolden(
+        SettingsTicks({kTickConfiguration, kTickMiscellaneous, kTickGlobalRegisterMapping, kTickMasterTripOutput}),
+        "ConfigurationKzr6100Fw40.txt");
 }
 
 // A KZR6100XSEV on 5.39 with the OCI option and the V0 input: the front-panel lines and barrel shifters and the
@@ -105,8 +105,7 @@ TEST_F(ConfigSectionsFixture, LinesFollowTheRelayTypeFirmwareAndOptions)
         {"no neutral CT on a KZR4300X", 6, 5.41f, false, false, false, "Neutral CT Ratio", false},
         {"no bus voltage on a KZR4300X", 6, 5.41f, false, false, true, "Vbus Ratio", false},
         {"Vbus on a KZR6100XSYCH from 4.1", 5, 4.1f, false, false, false, "Vbus Ratio", true},
-        {"Vbus on a KZR6100XSYCH before 4.1 only with the V0 input", 5, 4.0f, false, false, false, "Vbus Ratio",
-         false},
+        {"Vbus on a KZR6100XSYCH before 4.1 only with the V0 input", 5, 4.0f, false, false, false, "Vbus Ratio", false},
         {"Vbus on a KZR6100XSEV before 4.1 with the V0 input", 4, 4.0f, false, false, true, "Vbus Ratio", true},
         {"SE V0 on a KZR6100XSEV from 4.1 with the V0 input", 4, 4.1f, false, false, true, "SE V0 PT Ratio", true},
         {"no SE V0 on a KZR6100XSEV without it", 4, 4.1f, false, false, false, "SE V0 PT Ratio", false},

@@ -51,8 +51,7 @@ TEST_F(DnpSectionFixture, ParametersAndPointMap)
     EXPECT_NE(text.find("\r\nAnalog Var                               ?\r\n"), std::string::npos);
     EXPECT_EQ(dnp.m_nParams[23], 5);
     // The third point of the list keeps new number 2 although the second is not listed.
-    EXPECT_NE(text.find("BI              2        12               2      Trip Output\r\n"), std::string::npos)
-        << text;
+    EXPECT_NE(text.find("BI              2        12               2      Trip Output\r\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("NONE"), std::string::npos);
 }
 

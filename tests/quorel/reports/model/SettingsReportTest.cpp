@@ -1,7 +1,7 @@
 #include "quorel/reports/model/SettingsReport.h"
+#include "SettingsReportGolden.h"
 #include "quorel/reports/model/ReportFormat.h"
 #include "quorel/reports/model/ReportTexts.h"
-#include "SettingsReportGolden.h"
 
 #include "quorel/records/BitHelpers.h"
 #include "quorel/shell/QuorelDoc.h"

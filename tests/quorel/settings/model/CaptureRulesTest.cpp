@@ -16,7 +16,7 @@ struct CaptureMemoryCase
     int m_nPre;
     int m_nPost;
     bool m_bOneShot;
-    int m_nRecords;   // UpdateRecordCount
+    int m_nRecords;    // UpdateRecordCount
     int m_nPreMaximum; // the pre-trigger editor's maximum
 };
 
@@ -95,8 +95,8 @@ TEST(CaptureRules, RecorderBitsFollowTheirBoxes)
     using namespace CaptureRules;
     CDfrWaveCapture record;
     record.Initialize();
-    SetTrigger(record, *FindBox(DfrBoxes(), 2850), true); // 51P
-    SetTrigger(record, *FindBox(DfrBoxes(), 3909), true); // PU Alarm
+    SetTrigger(record, *FindBox(DfrBoxes(), 2850), true);  // 51P
+    SetTrigger(record, *FindBox(DfrBoxes(), 3909), true);  // PU Alarm
     SetTrigger(record, *FindBox(DfrBoxes(), 2867), false); // Trip
     // Members of the packed structure are copied out: the checks take their values by reference.
     const CDfrControl c = record.m_control;
@@ -121,10 +121,9 @@ TEST(CaptureRules, RecordTypeBringsThePositionIntoRange)
 {
     using namespace CaptureRules;
     const CaptureRecordTypeCase cases[] = {
-        {0x00, 200, 3, 0x43, 200, "", 35},   // fits 0 to 255, single shot on
-        {0x43, 200, 0, 0x40, 31, "31", 52},  // single shot stays
-        {0x80, 100, 1, 0x81, 63, "63", 51},
-        {0xC3, 100, 2, 0xC2, 100, "", 49},
+        {0x00, 200, 3, 0x43, 200, "", 35},  // fits 0 to 255, single shot on
+        {0x43, 200, 0, 0x40, 31, "31", 52}, // single shot stays
+        {0x80, 100, 1, 0x81, 63, "63", 51}, {0xC3, 100, 2, 0xC2, 100, "", 49},
         {0x3C, 10, 2, 0x02, 10, "", 49}, // bits other than 0-1, 6 and 7 are cleared
     };
     for (const CaptureRecordTypeCase& c : cases)

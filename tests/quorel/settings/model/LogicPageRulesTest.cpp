@@ -1,6 +1,6 @@
+#include "quorel/common/UlioPairs.h"
 #include "quorel/settings/model/BreakerFailRules.h"
 #include "quorel/settings/model/MasterTripMask.h"
-#include "quorel/common/UlioPairs.h"
 
 #include "quorel/common/SettingValueEditor.h"
 #include "quorel/records/FirmwareRules.h"
@@ -34,9 +34,9 @@ TEST(MasterTripMask, SelectAllAndRemoveAllTouchOnlyTheBitsThatApply)
         uint32_t m_dwSelected; // Select All on 0
         uint32_t m_dwRemoved;  // Remove All on every bit
     } cases[] = {
-        {3, 5.2f, false, 0xFF470000, 0x00B0FFFF}, // 46A applies
+        {3, 5.2f, false, 0xFF470000, 0x00B0FFFF},   // 46A applies
         {3, 101.92f, true, 0xFF0F0000, 0x00F0FFFF}, // ReTrip applies, 46A not
-        {7, 5.41f, false, 0xFF470000, 0x00B0FFFF}, // hidden 67P and 67N are set and cleared all the same
+        {7, 5.41f, false, 0xFF470000, 0x00B0FFFF},  // hidden 67P and 67N are set and cleared all the same
         {3, 5.19f, false, 0xFF070000, 0x00F0FFFF},
     };
     for (const auto& c : cases)
@@ -147,9 +147,9 @@ TEST(BreakerFailRules, TheValuesTakeTheirRowsFromTheRecordsIndexDropoutsInQuarte
         int m_nResult;
         int32_t m_lValue;
     } typed[] = {
-        {2133, "0.25", CSettingValueEditor::kAccepted, 25}, {2133, "0.30", CSettingValueEditor::kRefused, 0},
-        {2135, "9.75", CSettingValueEditor::kAccepted, 975}, {2135, "2.10", CSettingValueEditor::kRefused, 0},
-        {2132, "0.01", CSettingValueEditor::kAccepted, 1},  {2132, "10.01", CSettingValueEditor::kRefused, 0},
+        {2133, "0.25", CSettingValueEditor::kAccepted, 25},   {2133, "0.30", CSettingValueEditor::kRefused, 0},
+        {2135, "9.75", CSettingValueEditor::kAccepted, 975},  {2135, "2.10", CSettingValueEditor::kRefused, 0},
+        {2132, "0.01", CSettingValueEditor::kAccepted, 1},    {2132, "10.01", CSettingValueEditor::kRefused, 0},
         {2134, "10.00", CSettingValueEditor::kAtLimit, 1000}, {2901, "7", CSettingValueEditor::kRefused, 0},
         {2902, "100", CSettingValueEditor::kAtLimit, 100},
     };

@@ -52,6 +52,7 @@ template <const char* szName, class TResult, class... TArgs> void Bind(TResult (
 }
 #define SCRIPT_NAME(name) constexpr char k##name[] = #name;
 #define SCRIPT_BIND(name) Bind<k##name>(p##name);
+// clang-format off
 #define SCRIPTED_EXPORTS(X)                                                                                            \
     X(GetSettings)                                                                                                     \
     X(SendSettings)                                                                                                    \
@@ -63,6 +64,7 @@ template <const char* szName, class TResult, class... TArgs> void Bind(TResult (
                     X(SendMtripOutputs) X(GetUCASettings) X(SendUCASettings) X(GetComm) X(SendComm) X(GetCount)        \
                         X(SendCount) X(GetConfigReg) X(SendConfigReg) X(GetWcapSet) X(SendWcapSet) X(GetDfrWcapStat)   \
                             X(SendDfrWCWcapStat)
+// clang-format on
 SCRIPTED_EXPORTS(SCRIPT_NAME)
 
 int RecorderStatus(uint16_t* values, uint16_t*, float*, int)
@@ -260,9 +262,9 @@ TEST_F(SheetTransferTest, AFailureAsksWhetherToGoOnAndTheSummaryTellsWhatArrived
     Tick({1097, 1095});
     m_script.m_results["SendSettings"] = 0;
     EXPECT_EQ(Download().m_strSummary, "Download to the Relay partially complete.");
-    EXPECT_THAT(m_site.m_shown, ElementsAre("Failed to Download the Primary Settings!",
-                                            "? " + SheetTransferTexts::ContinueQuestion(),
-                                            "Download to the Relay partially complete."));
+    EXPECT_THAT(m_site.m_shown,
+                ElementsAre("Failed to Download the Primary Settings!", "? " + SheetTransferTexts::ContinueQuestion(),
+                            "Download to the Relay partially complete."));
 
     m_site.m_shown.clear();
     m_script.m_calls.clear();

@@ -1,7 +1,7 @@
 #include "quorel/common/BaudFrameChoice.h"
+#include "vyrpad/connect/model/UnitInfoTexts.h"
 #include "vyrpad/controls/model/IconTabRules.h"
 #include "vyrpad/controls/model/RegisterConfig.h"
-#include "vyrpad/connect/model/UnitInfoTexts.h"
 #include "vyrpad/controls/model/VyrListCells.h"
 
 #include "quorel/records/UnitInfo.h"

@@ -2,8 +2,8 @@
 // edits (value, row, texts of its editor), and what goes back into the group.
 #include "vyrpad/elements/model/VyrDifferentialRules.h"
 #include "vyrpad/elements/model/VyrGroundRules.h"
-#include "vyrpad/settings/model/VyrGroupPageRules.h"
 #include "vyrpad/elements/model/VyrWindingRules.h"
+#include "vyrpad/settings/model/VyrGroupPageRules.h"
 
 #include "vyrpad/controls/model/SettingCellRules.h"
 #include "vyrpad/shell/SettingRangeTable.h"

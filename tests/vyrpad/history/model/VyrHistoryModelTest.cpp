@@ -1,8 +1,8 @@
-#include "vyrpad/shell/VyrHistoryNames.h"
 #include "vyrpad/history/model/VyrHistoryIds.h"
-#include "vyrpad/shell/VyrHistoryRecords.h"
 #include "vyrpad/history/model/VyrHistorySheetModel.h"
 #include "vyrpad/history/model/VyrHistoryTexts.h"
+#include "vyrpad/shell/VyrHistoryNames.h"
+#include "vyrpad/shell/VyrHistoryRecords.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "vyrpad/control/model/VyrControlCommands.h"
 #include "vyrpad/monitor/model/AcquisitionStatusScreen.h"
 #include "vyrpad/monitor/model/DemandValuesScreen.h"
 #include "vyrpad/monitor/model/DifferentialValuesScreen.h"
@@ -6,7 +7,6 @@
 #include "vyrpad/monitor/model/MeteringHeading.h"
 #include "vyrpad/monitor/model/MonitorIds.h"
 #include "vyrpad/monitor/model/MonitorPollList.h"
-#include "vyrpad/control/model/VyrControlCommands.h"
 
 #include "resources/vyrpad/Resource.h"
 

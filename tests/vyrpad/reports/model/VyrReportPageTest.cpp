@@ -8,9 +8,9 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <iomanip>
 #include <locale>
 #include <sstream>
-#include <iomanip>
 
 namespace vyr
 {

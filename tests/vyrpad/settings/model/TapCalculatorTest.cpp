@@ -63,25 +63,62 @@ struct CTapCase
 TEST(TapCalculator, TwoWindingChecksAsATable)
 {
     const CTapCase cases[] = {
-        {"initial fields fail at the ratio (0/0)", "831R0402-61110", [](CTapInputs& in) { in = CTapInputs(); },
-         {21}, true, 0, 0, 0},
+        {"initial fields fail at the ratio (0/0)",
+         "831R0402-61110",
+         [](CTapInputs& in) { in = CTapInputs(); },
+         {21},
+         true,
+         0,
+         0,
+         0},
         // IHAR 10, ILAR 5: T1 is brought to 9.0 and T2 with it to 4.5; 87H is held to 6 to 20.
-        {"winding 1 above its range", "831R0402-61110",
-         [](CTapInputs& in) {
+        {"winding 1 above its range",
+         "831R0402-61110",
+         [](CTapInputs& in)
+         {
              in.m_nConnLow = 0;
              in.m_fMvaForceCooled = 10.0f * 40 * 115 * kTapSqrt3 / 1000;
              in.m_fKvLow = 115;
              in.m_nRatioLow = 80;
              in.m_fMvaSelfCooled = 1;
          },
-         {}, false, 9.0f, 4.5f, 6.0f},
-        {"high side rating exceeded", "831R0402-61110", [](CTapInputs& in) { in.m_nRatioHigh = 5; },
-         {16, 13, 20}, true, 0, 0, 0},
-        {"1 A winding: high side rating 3 A", "831R2402-61110", [](CTapInputs& in) { in.m_nRatioHigh = 40; },
-         {17, 19, 13, 20}, true, 0, 0, 0},
-        {"ratio above 4.5", "831R0402-61110", [](CTapInputs& in) { in.m_nRatioLow = 2000, in.m_fKvLow = 50; }, {21}, true, 0, 0, 0},
-        {"through fault above 35 times the tap", "831R0402-61110", [](CTapInputs& in) { in.m_dZHighLow = 1; },
-         {16, 18, 23}, true, 0, 0, 0},
+         {},
+         false,
+         9.0f,
+         4.5f,
+         6.0f},
+        {"high side rating exceeded",
+         "831R0402-61110",
+         [](CTapInputs& in) { in.m_nRatioHigh = 5; },
+         {16, 13, 20},
+         true,
+         0,
+         0,
+         0},
+        {"1 A winding: high side rating 3 A",
+         "831R2402-61110",
+         [](CTapInputs& in) { in.m_nRatioHigh = 40; },
+         {17, 19, 13, 20},
+         true,
+         0,
+         0,
+         0},
+        {"ratio above 4.5",
+         "831R0402-61110",
+         [](CTapInputs& in) { in.m_nRatioLow = 2000, in.m_fKvLow = 50; },
+         {21},
+         true,
+         0,
+         0,
+         0},
+        {"through fault above 35 times the tap",
+         "831R0402-61110",
+         [](CTapInputs& in) { in.m_dZHighLow = 1; },
+         {16, 18, 23},
+         true,
+         0,
+         0,
+         0},
     };
     for (const CTapCase& c : cases)
     {
@@ -141,7 +178,7 @@ TEST(TapCalculator, CurrentRangeByTheCatalogsFifthCharacter)
         bool m_abOneAmp[3];
     };
     const CRangeCase cases[] = {
-        {false, "831R2402-61110", {true, true, false}}, {false, "831R3402-61110", {false, true, false}},
+        {false, "831R2402-61110", {true, true, false}},  {false, "831R3402-61110", {false, true, false}},
         {false, "831R4402-61110", {true, false, false}}, {false, "831R0402-61110", {false, false, false}},
         {true, "831TD402-61110", {false, false, true}},  {true, "831TJ402-61110", {false, true, true}},
         {true, "831TK402-61110", {true, true, true}},    {true, "831TL402-61110", {true, false, false}},

@@ -162,9 +162,9 @@ TEST_F(VyrFliTransferTest, UploadRenumbersAndGivesTheFliEntriesTheRelaysUliNames
         if (name == "GetVyrFliIndices")
         {
             auto* fli = static_cast<CVyrFli*>(pRecord);
-            fli->m_anIndex[0] = 41;  // the relay's number of "50P-3"
-            fli->m_anIndex[2] = 25;  // ULI2
-            fli->m_anIndex[4] = 36;  // no relay number of the table: kept as read
+            fli->m_anIndex[0] = 41; // the relay's number of "50P-3"
+            fli->m_anIndex[2] = 25; // ULI2
+            fli->m_anIndex[4] = 36; // no relay number of the table: kept as read
             fli->m_anIndex[5] = 255;
         }
         if (name == "GetVyrFliUsrNames")

@@ -53,7 +53,7 @@ TEST_F(VyrWaveCaptureRulesTest, ARecordTypeBringsThePositionIntoItsRange)
         int32_t m_nRow;
     };
     const CCase cases[] = {
-        {0, 31, "", 31, 54}, {1, 64, "63", 63, 53}, {1, 63, "", 63, 53},
+        {0, 31, "", 31, 54},      {1, 64, "63", 63, 53}, {1, 63, "", 63, 53},
         {2, 128, "127", 127, 52}, {3, 255, "", 255, 51},
     };
     for (const CCase& c : cases)

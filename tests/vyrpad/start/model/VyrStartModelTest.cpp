@@ -1,10 +1,10 @@
+#include "vyrpad/connect/model/VyrPasswordEntry.h"
+#include "vyrpad/control/model/VyrClockEntry.h"
+#include "vyrpad/shell/VyrPasswordMemory.h"
 #include "vyrpad/start/model/Vyr6100CatalogBuilder.h"
 #include "vyrpad/start/model/Vyr6100XCatalogBuilder.h"
 #include "vyrpad/start/model/VyrCatalogPositions.h"
-#include "vyrpad/control/model/VyrClockEntry.h"
 #include "vyrpad/start/model/VyrFirmwareVersionChoice.h"
-#include "vyrpad/connect/model/VyrPasswordEntry.h"
-#include "vyrpad/shell/VyrPasswordMemory.h"
 
 #include "quorel/records/DateTime.h"
 
