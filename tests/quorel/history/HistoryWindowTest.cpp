@@ -170,7 +170,7 @@ void RunEventLoop(int ms)
     loop.exec();
 }
 
-// Counts the timer events that reach a window or any object it owns.
+// Counts the ticks of timers that a window or any object it owns runs.
 class CTimerEventCounter : public QObject
 {
 public:
@@ -178,7 +178,9 @@ public:
     ~CTimerEventCounter() override { qApp->removeEventFilter(this); }
     bool eventFilter(QObject* object, QEvent* event) override
     {
-        if (event->type() == QEvent::Timer)
+        // Only timers of the program's own (QTimer); a list view's layout after a change uses a one-shot timer
+        // of its own that a loaded machine may deliver late.
+        if (event->type() == QEvent::Timer && object->inherits("QTimer"))
             for (QObject* owner = object; owner; owner = owner->parent())
                 if (owner == &m_window)
                 {
