@@ -28,7 +28,7 @@ void CRegisterConfigDlg::BuildTemplate(CDialogTemplate& t)
     for (const CValue& value : UserRegisterChoices::kValues)
         t.Row()
             .Space(10)
-            .Text(IDC_STATIC, value.m_szLabel)
+            .Text(IDC_STATIC, LoadString(value.m_nLabel))
             .Size(110, 12)
             .Text(value.m_nControl, "", SS_RIGHT | SS_NOTIFY | SS_SUNKEN)
             .Size(90, 12);
@@ -70,7 +70,7 @@ bool CRegisterConfigDlg::OnCommand(int nID, int nCode)
     int32_t& lValue = m_values[static_cast<size_t>(value->m_nRow)];
     CSettingValueDlg editor(&m_bChanged, this);
     editor.m_strCaption = LoadString(kTitle);
-    editor.m_strLabel = value->m_szEditorLabel;
+    editor.m_strLabel = LoadString(value->m_nLabel);
     std::vector<std::string> choices;
     if (value->m_nIndexEntry >= 0)
     {

@@ -132,6 +132,8 @@ enum EStringId : int
     IDS_VALUE_OFF_STEP = 41002,
     IDS_VALUE_RANGE_LINE = 41003,
     IDS_SELECT_CAPTION = 45004, // the value editor's captions: a choice, a number
+    IDS_SELECT_PICKUP_VOLTS = 44999,
+    IDS_SELECT_TIME_DELAY = 45005,
     IDS_ENTER_CAPTION = 45272,
     // The clock and the control commands.
     IDS_CLOCK_GO_ONLINE_FAILED = 232,

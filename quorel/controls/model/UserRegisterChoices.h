@@ -32,19 +32,17 @@ std::string HeaderOf(int nRegister);
 struct CValue
 {
     int m_nControl;
-    const char* m_szLabel;
-    const char* m_szEditorLabel;
+    unsigned m_nLabel; // the string number of its label, on the dialog and in the value editor
     int m_nRow;        // CUserReg::ERow
     int m_nIndexEntry; // -1 for a choice
 };
 inline constexpr std::array<CValue, 6> kValues = {{
-    {2989, "Scale", "Scale", CUserReg::kRowScale, CUserReg::kIndexScale}, // 45613
-    {2984, "Source Register Address (4xxxx)", "Source Register Address (4xxxx)", CUserReg::kRowSourceAddress,
-     CUserReg::kIndexSourceAddress},                                                             // 45614
-    {2985, "Destination Data Type", "Destination Data Type", CUserReg::kRowDestinationType, -1}, // 45615
-    {2986, "Destination Data Size", "Destination Data Size", CUserReg::kRowDestinationSize, -1}, // 45618
-    {2987, "Source Scale Type", "Source Scale Type", CUserReg::kRowSourceScaleType, -1},         // 45616
-    {2988, "Source Data Type", "Source Data Type", CUserReg::kRowSourceDataType, -1},            // 45617
+    {2989, 45613, CUserReg::kRowScale, CUserReg::kIndexScale},
+    {2984, 45614, CUserReg::kRowSourceAddress, CUserReg::kIndexSourceAddress},
+    {2985, 45615, CUserReg::kRowDestinationType, -1},
+    {2986, 45618, CUserReg::kRowDestinationSize, -1},
+    {2987, 45616, CUserReg::kRowSourceScaleType, -1},
+    {2988, 45617, CUserReg::kRowSourceDataType, -1},
 }};
 const CValue* FindValue(int nControl);
 

@@ -3,6 +3,7 @@
 #include "SyncVoltageIds.h"
 
 #include "quorel/records/FirmwareRules.h"
+#include "resources/quorel/Resource.h"
 
 #include <algorithm>
 #include <iterator>
@@ -10,23 +11,25 @@
 namespace
 {
 using V = CSettings::EValue;
-constexpr const char* kVoltageSelect = "Select";            // 45004
-constexpr const char* kPickupVolts = "Select Pickup Volts"; // 44999
-constexpr const char* kTimeDelay = "Select Time Delay";     // 45005
+constexpr unsigned kVoltageSelect = IDS_SELECT_CAPTION;
+constexpr unsigned kPickupVolts = IDS_SELECT_PICKUP_VOLTS;
+constexpr unsigned kTimeDelay = IDS_SELECT_TIME_DELAY;
+constexpr int kPlain = CSettingValueEditor::kKindPlain;
 
 constexpr CElementValue kVoltageValues[] = {
-    {IDC_27_SELECT, 2044, V::k27Select, "27 (U<) Select", kVoltageSelect},       // 45075
-    {IDC_27_PICKUP, 2045, V::k27Pickup, "27 (U<) Pickup", kPickupVolts},         // 45076
-    {IDC_27_DELAY, 2046, V::k27TimeDelay, "27 (U<) Time Delay", kTimeDelay},     // 45077
-    {IDC_59_SELECT, 2047, V::k59Select, "59 (U>) Select", kVoltageSelect},       // 45078
-    {IDC_59_PICKUP, 2048, V::k59Pickup, "59 (U>) Pickup", kPickupVolts},         // 45079
-    {IDC_59_DELAY, 2049, V::k59TimeDelay, "59 (U>) Time Delay", kTimeDelay},     // 45080
-    {IDC_59G_SELECT, 2050, V::k59GSelect, "59G (UO>) Select", kVoltageSelect},   // 131
-    {IDC_59G_PICKUP, 2051, V::k59GPickup, "59G (UO>) Pickup", kPickupVolts},     // 132
-    {IDC_59G_DELAY, 2052, V::k59GTimeDelay, "59G (UO>) Time Delay", kTimeDelay}, // 133
-    {IDC_47_SELECT, 2053, V::k47Select, "47  (U2>) Select", kVoltageSelect},     // 108
-    {IDC_47_PICKUP, 2054, V::k47Pickup, "47  (U2>) Pickup", kPickupVolts},       // 109
-    {IDC_47_DELAY, 2055, V::k47TimeDelay, "47  (U2>) Time Delay", kTimeDelay},   // 110
+    // The editor's label and caption come from the string table by number.
+    {IDC_27_SELECT, 2044, V::k27Select, nullptr, nullptr, kPlain, 45075, kVoltageSelect},
+    {IDC_27_PICKUP, 2045, V::k27Pickup, nullptr, nullptr, kPlain, 45076, kPickupVolts},
+    {IDC_27_DELAY, 2046, V::k27TimeDelay, nullptr, nullptr, kPlain, 45077, kTimeDelay},
+    {IDC_59_SELECT, 2047, V::k59Select, nullptr, nullptr, kPlain, 45078, kVoltageSelect},
+    {IDC_59_PICKUP, 2048, V::k59Pickup, nullptr, nullptr, kPlain, 45079, kPickupVolts},
+    {IDC_59_DELAY, 2049, V::k59TimeDelay, nullptr, nullptr, kPlain, 45080, kTimeDelay},
+    {IDC_59G_SELECT, 2050, V::k59GSelect, nullptr, nullptr, kPlain, 131, kVoltageSelect},
+    {IDC_59G_PICKUP, 2051, V::k59GPickup, nullptr, nullptr, kPlain, 132, kPickupVolts},
+    {IDC_59G_DELAY, 2052, V::k59GTimeDelay, nullptr, nullptr, kPlain, 133, kTimeDelay},
+    {IDC_47_SELECT, 2053, V::k47Select, nullptr, nullptr, kPlain, 108, kVoltageSelect},
+    {IDC_47_PICKUP, 2054, V::k47Pickup, nullptr, nullptr, kPlain, 109, kPickupVolts},
+    {IDC_47_DELAY, 2055, V::k47TimeDelay, nullptr, nullptr, kPlain, 110, kTimeDelay},
 };
 constexpr int kVoltageEdited[] = {V::k27Select,     V::k27Pickup,    V::k27TimeDelay, V::k59Select,
                                   V::k59Pickup,     V::k59TimeDelay, V::k59GSelect,   V::k59GPickup,
