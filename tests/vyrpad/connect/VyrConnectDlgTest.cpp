@@ -67,7 +67,7 @@ protected:
 // The plug-in's string table is read whole, its texts from its own module.
 TEST(VyrpadResources, TheStringTableIsReadWhole)
 {
-    EXPECT_EQ(VyrpadResources().Strings().GetCount(), 143u);
+    EXPECT_EQ(VyrpadResources().Strings().GetCount(), 221u);
     EXPECT_EQ(CResourceModule::Find("Vyrpad"), &VyrpadResources());
     EXPECT_EQ(LoadVyrString(IDS_PASSWORD_NOT_CHANGED), "Password Error !\nPassword Not Changed.");
     EXPECT_EQ(LoadVyrString(IDS_VYR_FILE_FILTER), "VYR Relay Files (*.vyr)|*.vyr|All Files (*.*)|*.*||");
