@@ -2,6 +2,8 @@
 
 #include "quorel/records/Communication.h"
 
+#include "vyrpad/controls/model/ControlStrings.h"
+
 #include <cstdio>
 
 namespace vyr
@@ -25,14 +27,30 @@ namespace VyrCommunicationRules
 namespace
 {
 constexpr std::array<CVyrPortRow, kPortRows> kVyrPortRows = {{
-    {kSetupFront, kFrontPortGroup, "Front Port RS232 (or COM1)", &CCommunication::m_nFrontPortCode, true},
-    {kSetupCom2, kCom2Group, "Rear Port RS232 (COM2)", &CCommunication::m_nRearPort1Code, false},
-    {kSetupCom3, kCom3Group, "Rear Port RS232 (COM3)", &CCommunication::m_nRearPort1Code, false},
-    {kSetupRs485Com3, kRs485Com3Group, "Rear Port RS485 (COM3)", &CCommunication::m_nRearPort1Code, false},
-    {kSetupIncom, kIncomGroup, "Rear Port INCOM (AUX.)", &CCommunication::m_nRearPort1Code, false},
-    {kSetupRs485Aux, kRs485AuxGroup, "Rear Port RS485 (AUX.)", &CCommunication::m_nRearPort2Code, false},
+    {kSetupFront, kFrontPortGroup, "Front Port RS232 (or COM1)", IDS_PORT_FRONT, &CCommunication::m_nFrontPortCode,
+     true},
+    {kSetupCom2, kCom2Group, "Rear Port RS232 (COM2)", IDS_PORT_COM2, &CCommunication::m_nRearPort1Code, false},
+    {kSetupCom3, kCom3Group, "Rear Port RS232 (COM3)", IDS_PORT_COM3, &CCommunication::m_nRearPort1Code, false},
+    {kSetupRs485Com3, kRs485Com3Group, "Rear Port RS485 (COM3)", IDS_PORT_RS485_COM3, &CCommunication::m_nRearPort1Code,
+     false},
+    {kSetupIncom, kIncomGroup, "Rear Port INCOM (AUX.)", IDS_PORT_INCOM, &CCommunication::m_nRearPort1Code, false},
+    {kSetupRs485Aux, kRs485AuxGroup, "Rear Port RS485 (AUX.)", IDS_PORT_RS485_AUX, &CCommunication::m_nRearPort2Code,
+     false},
 }};
+constexpr int kNetworkParameters = 10;
 } // namespace
+
+unsigned NetworkParameterString(int n)
+{
+    if (n < 1 || n > kNetworkParameters)
+        return 0;
+    return n == 1 ? unsigned(IDS_NETWORK_PARAMETER_1) : IDS_NETWORK_PARAMETER_2 + unsigned(n - 2);
+}
+
+CVyrPageText::operator std::string() const
+{
+    return ControlString(m_nID);
+}
 
 const std::array<CVyrPortRow, kPortRows>& PortRows()
 {
@@ -52,11 +70,18 @@ std::string CVyrUnitAddressEntry::Message() const
     switch (m_eResult)
     {
     case kEmpty:
-        return kEmptyAddress;
+        return ControlString(IDS_EMPTY_ADDRESS);
     case kBadCharacter:
-        return "Invalid Unit Address input at position " + std::to_string(m_nPosition) + ".";
+    {
+        // The position is the message's only value: it takes the place of the text's "%d".
+        std::string text = ControlString(IDS_BAD_ADDRESS_CHARACTER);
+        const size_t at = text.find("%d");
+        if (at != std::string::npos)
+            text.replace(at, 2, std::to_string(m_nPosition));
+        return text;
+    }
     case kZero:
-        return kZeroAddress;
+        return ControlString(IDS_ZERO_ADDRESS);
     default:
         return {};
     }
@@ -76,7 +101,7 @@ std::string UnsendableAddressMessage(int nAddress)
 {
     if (IsSendableUnitAddress(nAddress))
         return {};
-    return nAddress == 0 ? kZeroAddress : kAddressOutOfRange;
+    return nAddress == 0 ? ControlString(IDS_ZERO_ADDRESS) : std::string(kAddressOutOfRange);
 }
 
 CommunicationSettings::CPortEnables PortEnablesOf(const std::string& strCatalog, int nModelCode)
@@ -88,7 +113,8 @@ CommunicationSettings::CPortEnables PortEnablesOf(const std::string& strCatalog,
 
 std::string ToggleModeParameter(CCommunication& communication, int nMode)
 {
-    return CommunicationSettings::ToggleModeBit(communication, nMode) ? "Enable" : "Disable  ";
+    return CommunicationSettings::ToggleModeBit(communication, nMode) ? ControlString(IDS_MODE_ENABLED)
+                                                                      : ControlString(IDS_DISABLE_TEXT);
 }
 } // namespace VyrCommunicationRules
 } // namespace vyr

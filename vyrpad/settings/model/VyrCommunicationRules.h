@@ -25,21 +25,52 @@ namespace VyrCommunicationRules
 constexpr int kTemplate = 219;
 using enum CommunicationSettings::ECommunicationsPageIds;
 
-inline constexpr const char* kSetupCaption = "Communications Port Setup";       // string 45239
-inline constexpr const char* kIrigLabelText = "Rear Port IRIG-B (AUX.)";        // string 45236
-inline constexpr const char* kIrigCaption = "Enable Rear Port IRIG-B";          // string 45237
-inline constexpr const char* kParameterCaption = "Set Network Parameter";       // string 45225
-inline constexpr const char* kEmptyAddress = "Please enter the Unit Address.";  // string 45245
-inline constexpr const char* kZeroAddress = "Zero is an Invalid Unit Address."; // string 45247
+// The page's texts in the plug-in's string table: the editors' labels and captions, the ports' Setup dialog titles
+// (kVyrPortRows), the unit address messages (the bad character's with "%d" for its position) and the text of a
+// network mode parameter switched on.
+enum ECommunicationString : unsigned
+{
+    IDS_NETWORK_PARAMETER_1 = 45224,
+    IDS_PARAMETER_CAPTION = 45225,
+    IDS_NETWORK_PARAMETER_2 = 45226, // parameters 2 to 10 follow in order
+    IDS_MODE_ENABLED = 45235,
+    IDS_IRIG_LABEL = 45236,
+    IDS_IRIG_CAPTION = 45237,
+    IDS_PORT_INCOM = 45238,
+    IDS_SETUP_CAPTION = 45239,
+    IDS_PORT_FRONT = 45240,
+    IDS_PORT_COM2 = 45241,
+    IDS_PORT_COM3 = 45242,
+    IDS_PORT_RS485_AUX = 45243,
+    IDS_PORT_RS485_COM3 = 45244,
+    IDS_EMPTY_ADDRESS = 45245,
+    IDS_BAD_ADDRESS_CHARACTER = 45246,
+    IDS_ZERO_ADDRESS = 45247,
+};
+// The string number of network parameter n (1 to 10); 0 for another n.
+unsigned NetworkParameterString(int n);
+
+// A text of the plug-in's string table taken as a text where a window or a message uses it.
+struct CVyrPageText
+{
+    unsigned m_nID;
+    operator std::string() const;
+};
+inline constexpr CVyrPageText kSetupCaption{IDS_SETUP_CAPTION};
+inline constexpr CVyrPageText kIrigLabelText{IDS_IRIG_LABEL};
+inline constexpr CVyrPageText kIrigCaption{IDS_IRIG_CAPTION};
+inline constexpr CVyrPageText kParameterCaption{IDS_PARAMETER_CAPTION};
+inline constexpr CVyrPageText kZeroAddress{IDS_ZERO_ADDRESS};
 inline constexpr const char* kAddressOutOfRange = "The Unit Address must be 1 - FFF.";
 
-// A port's Setup button: its group box, its title (strings 45238 to 45244), the record's port word it edits and
-// whether the dialog shows the front port's two frames.
+// A port's Setup button: its group box and the group box's title, the title of its Setup dialog, the record's port
+// word it edits and whether the dialog shows the front port's two frames.
 struct CVyrPortRow
 {
     int m_nButton;
     int m_nGroup;
     const char* m_szTitle;
+    unsigned m_nDialogTitle;
     int32_t CCommunication::*m_pSetting;
     bool m_bFrontPort;
 };
@@ -48,8 +79,8 @@ const std::array<CVyrPortRow, kPortRows>& PortRows();
 const CVyrPortRow* FindPortRow(int nButton);
 
 // The unit address typed into the page: up to three hexadecimal digits, 1 to FFF (the shared reading). Its
-// messages: kEmpty kEmptyAddress, kBadCharacter "Invalid Unit Address input at position %d." (45246), kZero
-// kZeroAddress.
+// messages: kEmpty IDS_EMPTY_ADDRESS, kBadCharacter IDS_BAD_ADDRESS_CHARACTER with the position, kZero
+// IDS_ZERO_ADDRESS.
 struct CVyrUnitAddressEntry : CommunicationSettings::CUnitAddressEntry
 {
     std::string Message() const; // empty for kValid and kTooLong
@@ -64,7 +95,8 @@ std::string UnsendableAddressMessage(int nAddress);
 // and '8' the IRIG-B row is off on a relay whose model code is not 0 and whose character 13 is '3'.
 CommunicationSettings::CPortEnables PortEnablesOf(const std::string& strCatalog, int nModelCode);
 
-// A click on mode parameter n (0 to 7): the bit inverted; the field then shows "Enable" (45235) or "Disable  ".
+// A click on mode parameter n (0 to 7): the bit inverted; the field then shows IDS_MODE_ENABLED or the
+// disabled text (IDS_DISABLE_TEXT).
 std::string ToggleModeParameter(CCommunication& communication, int nMode);
 } // namespace VyrCommunicationRules
 } // namespace vyr

@@ -7,6 +7,8 @@
 
 #include "quorel/records/Communication.h"
 
+#include "resources/vyrpad/VyrpadResources.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -194,6 +196,9 @@ TEST(VyrCommunicationRules, PortWordsAndTheUnitAddress)
     EXPECT_EQ(VyrCommunicationRules::UnsendableAddressMessage(0), "Zero is an Invalid Unit Address.");
     EXPECT_EQ(VyrCommunicationRules::UnsendableAddressMessage(0x1000), "The Unit Address must be 1 - FFF.");
     EXPECT_EQ(VyrCommunicationRules::UnsendableAddressMessage(0xFFF), "");
+    // A port's Setup dialog is titled as its group box.
+    for (const VyrCommunicationRules::CVyrPortRow& row : VyrCommunicationRules::PortRows())
+        EXPECT_EQ(LoadVyrString(row.m_nDialogTitle), row.m_szTitle) << row.m_nButton;
 }
 
 TEST(VyrCommunicationRules, TheRearPortOptionLeavesItsRowsUsable)
