@@ -1,5 +1,7 @@
 #include "HistoryCounterStandInPage.h"
 
+#include "vyrpad/settings/VyrCounterPage.h"
+
 #include "platform/ui/DialogTemplate.h"
 
 namespace vyr
@@ -9,10 +11,13 @@ namespace
 constexpr int kCounterTemplate = 199;
 } // namespace
 
-CHistoryCounterStandInPage::CHistoryCounterStandInPage() : CPropertyPage(kCounterTemplate, "Operations Summary") {}
+CHistoryCounterStandInPage::CHistoryCounterStandInPage()
+    : CPropertyPage(kCounterTemplate, CounterPageCaption(kOperationsSummaryCaptionString))
+{
+}
 
 void CHistoryCounterStandInPage::BuildTemplate(CDialogTemplate& t)
 {
-    t.Caption("Operations Summary").DialogSize(420, 230);
+    t.Caption(CounterPageCaption(kOperationsSummaryCaptionString)).DialogSize(420, 230);
 }
 } // namespace vyr

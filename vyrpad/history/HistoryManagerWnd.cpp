@@ -9,6 +9,7 @@
 
 #include "vyrpad/controls/VyrTabImages.h"
 #include "vyrpad/history/model/VyrHistoryIds.h"
+#include "vyrpad/settings/VyrCounterPage.h"
 
 #include "platform/CommandMap.h"
 #include "platform/ui/ControlStyles.h"
@@ -59,7 +60,7 @@ void CHistoryManagerWnd::BuildTemplate(CDialogTemplate& t)
                        m_pSheet->AddPage(m_pThrough.get());
                        m_pSheet->AddPage(m_pRestraint.get());
                        m_pSheet->AddPage(m_pOpRec.get());
-                       m_counters.m_pPage->SetCaption("Operations Summary");
+                       m_counters.m_pPage->SetCaption(CounterPageCaption(kOperationsSummaryCaptionString));
                        m_pSheet->AddPage(m_counters.m_pPage.get());
                        m_pSheet->CreateChild(parent);
                        return m_pSheet;

@@ -20,7 +20,7 @@ class CVyrHistoryCounterPage : public CPropertyPage
 {
 public:
     // pCounter: the history sheet's counters (not owned; null shows nothing until SetCounters); nCaptionString: the
-    // tab's caption (45374 "Operations Summary").
+    // tab's caption (kOperationsSummaryCaptionString).
     CVyrHistoryCounterPage(CVyrRelayState& state, CVyrCounter* pCounter,
                            int nCaptionString = kOperationsSummaryCaptionString);
     ~CVyrHistoryCounterPage() override;

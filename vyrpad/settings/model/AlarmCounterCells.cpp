@@ -3,6 +3,8 @@
 #include "vyrpad/records/VyrAlarm.h"
 #include "vyrpad/records/VyrCounter.h"
 
+#include "vyrpad/controls/model/ControlStrings.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -16,47 +18,37 @@ using C = CVyrCounter;
 // Rows 67 and 72: counts 0 to 10000; 68: cycles shown times ten; 69: amperes and kW 1 to 10000; 70: kVar shown
 // times ten; 71: power factor 0.50 to 1.01. Each row's maximum is the disabled alarm.
 constexpr std::array<CPageCellRow, kAlarmCellCount> kAlarmCells = {{
-    {2908, "Through Faults", 1331, 45249, "Through Faults", 67, A::kThroughFaults},
-    {2909, "Through Fault Summation kAmp", 1330, 45250, "Through Fault Summation kAmp", 67,
-     A::kThroughFaultSummationKAmp},
-    {2910, "Through Fault Summation Cycle", 1333, 45251, "Through Fault Summation Cycle", 68,
-     A::kThroughFaultSummationCycle},
-    {2911, "Overcurrent Trips", 1334, 45252, "Overcurrent Trips", 67, A::kOvercurrentTrips},
-    {2912, "Differential Trips", 1335, 45253, "Differential Trips", 67, A::kDifferentialTrips},
-    {2913, "Phase Demand", 1336, 45254, "Phase Demand", 69, A::kPhaseDemand},
-    {3593, "Neutral Demand", 1337, 45255, "Neutral Demand", 69, A::kNeutralDemand},
-    {2914, "Load Current", 1345, 45256, "Load Current", 69, A::kLoadCurrent},
-    {2915, "Demand 3P-kVar", 1346, 45265, "Demand 3P-kVar", 70, A::kDemand3PkVar},
-    {3594, "Low Power Factor", 1344, 45257, "Low Power Factor", 71, A::kLowPowerFactor},
-    {3595, "High Power Factor", 1343, 45258, "High Power Factor", 71, A::kHighPowerFactor},
-    {2919, "Positive kVar Alarm", 1342, 45259, "Positive kVar Alarm", 70, A::kPositivekVar},
-    {3596, "Negative kVar Alarm", 1341, 45260, "Negative kVar Alarm", 70, A::kNegativekVar},
-    {3597, "Positive KWatt Alarm 1", 1340, 45261, "Positive KWatt Alarm 1", 69, A::kPositivekWatt1},
-    {2918, "Positive kWatt Alarm 2", 1338, 45262, "Positive KWatt Alarm 2", 69, A::kPositivekWatt2},
-    {2917, "Positive kWatt Alarm 3", 1339, 45263, "Positive kWatt Alarm 3", 69, A::kPositivekWatt3},
-    {2916, "Through Fault Summation kAmp-3", 1347, 45264, "Through Fault Summation kAmp-3", 72,
-     A::kThroughFaultSummationKAmp3},
+    {2908, "Through Faults", 1331, 45249, 67, A::kThroughFaults},
+    {2909, "Through Fault Summation kAmp", 1330, 45250, 67, A::kThroughFaultSummationKAmp},
+    {2910, "Through Fault Summation Cycle", 1333, 45251, 68, A::kThroughFaultSummationCycle},
+    {2911, "Overcurrent Trips", 1334, 45252, 67, A::kOvercurrentTrips},
+    {2912, "Differential Trips", 1335, 45253, 67, A::kDifferentialTrips},
+    {2913, "Phase Demand", 1336, 45254, 69, A::kPhaseDemand},
+    {3593, "Neutral Demand", 1337, 45255, 69, A::kNeutralDemand},
+    {2914, "Load Current", 1345, 45256, 69, A::kLoadCurrent},
+    {2915, "Demand 3P-kVar", 1346, 45265, 70, A::kDemand3PkVar},
+    {3594, "Low Power Factor", 1344, 45257, 71, A::kLowPowerFactor},
+    {3595, "High Power Factor", 1343, 45258, 71, A::kHighPowerFactor},
+    {2919, "Positive kVar Alarm", 1342, 45259, 70, A::kPositivekVar},
+    {3596, "Negative kVar Alarm", 1341, 45260, 70, A::kNegativekVar},
+    {3597, "Positive KWatt Alarm 1", 1340, 45261, 69, A::kPositivekWatt1},
+    {2918, "Positive kWatt Alarm 2", 1338, 45262, 69, A::kPositivekWatt2},
+    {2917, "Positive kWatt Alarm 3", 1339, 45263, 69, A::kPositivekWatt3},
+    {2916, "Through Fault Summation kAmp-3", 1347, 45264, 72, A::kThroughFaultSummationKAmp3},
 }};
 
 // Row 9: counts 0 to 9999; 44: cycles shown times ten.
 constexpr std::array<CPageCellRow, kCounterCellCount> kCounterCells = {{
-    {2831, "Through Faults", 1331, 45249, "Through Faults", 9, C::kThroughFaults},
-    {2830, "Through Fault Summation kAmp A-2", 2815, 45266, "Through Fault Summation kAmp A-2", 9,
-     C::kThroughFaultSummationA2},
-    {2829, "Through Fault Summation kAmp B-2", 2814, 45267, "Through Fault Summation kAmp B-2", 9,
-     C::kThroughFaultSummationB2},
-    {2828, "Through Fault Summation kAmp C-2", 2813, 45268, "Through Fault Summation kAmp C-2", 9,
-     C::kThroughFaultSummationC2},
-    {2825, "Through Fault Cycle Summation", 2810, 45269, "Through Fault Cycle Summation", 44,
-     C::kThroughFaultCycleSummation},
-    {2838, "Overcurrent Trips", 1334, 45252, "Overcurrent Trips", 9, C::kOvercurrentTrips},
-    {2837, "Differential Trips", 1335, 45253, "Differential Trips", 9, C::kDifferentialTrips},
-    {2836, "Through Fault Summation kAmp A-3", 2821, 45270, "Through Fault Summation kAmp A-3", 9,
-     C::kThroughFaultSummationA3},
-    {2835, "Through Fault Summation kAmp B-3", 2820, 45271, "Through Fault Summation kAmp B-3", 9,
-     C::kThroughFaultSummationB3},
-    {2832, "Through Fault Summation kAmp C-3", 2817, 45272, "Through Fault Summation kAmp C-3", 9,
-     C::kThroughFaultSummationC3},
+    {2831, "Through Faults", 1331, 45249, 9, C::kThroughFaults},
+    {2830, "Through Fault Summation kAmp A-2", 2815, 45266, 9, C::kThroughFaultSummationA2},
+    {2829, "Through Fault Summation kAmp B-2", 2814, 45267, 9, C::kThroughFaultSummationB2},
+    {2828, "Through Fault Summation kAmp C-2", 2813, 45268, 9, C::kThroughFaultSummationC2},
+    {2825, "Through Fault Cycle Summation", 2810, 45269, 44, C::kThroughFaultCycleSummation},
+    {2838, "Overcurrent Trips", 1334, 45252, 9, C::kOvercurrentTrips},
+    {2837, "Differential Trips", 1335, 45253, 9, C::kDifferentialTrips},
+    {2836, "Through Fault Summation kAmp A-3", 2821, 45270, 9, C::kThroughFaultSummationA3},
+    {2835, "Through Fault Summation kAmp B-3", 2820, 45271, 9, C::kThroughFaultSummationB3},
+    {2832, "Through Fault Summation kAmp C-3", 2817, 45272, 9, C::kThroughFaultSummationC3},
 }};
 
 template <size_t N> constexpr bool ValuesWithin(const std::array<CPageCellRow, N>& cells, int nValues)
@@ -91,7 +83,7 @@ template <size_t N> bool Holds(const int (&ids)[N], int nID)
 
 template <size_t N>
 void Setup(std::array<SettingCellDescriptor, N>& descriptors, const std::array<CPageCellRow, N>& cells,
-           int32_t* pValues, const char* szCaption, const char* szSpecial)
+           int32_t* pValues, const CPageTexts& texts, const char* szCaption, const char* szSpecial)
 {
     for (size_t i = 0; i < N; ++i)
     {
@@ -103,7 +95,7 @@ void Setup(std::array<SettingCellDescriptor, N>& descriptors, const std::array<C
         d.m_nRow = cell.m_nRow;
         d.m_bNumeric = 1;
         d.m_strCaption = szCaption;
-        d.m_strLabel = cell.m_szDialogLabel;
+        d.m_strLabel = texts(cell.m_nDialogLabelString);
         d.m_nValueControl = cell.m_nValueControl;
         d.m_nLabelControl = cell.m_nLabelControl;
         d.m_plValue = &pValues[cell.m_nValue];
@@ -111,17 +103,11 @@ void Setup(std::array<SettingCellDescriptor, N>& descriptors, const std::array<C
 }
 } // namespace
 
-const char* CounterPageCaption(int nCaptionString)
+std::string CounterPageCaption(int nCaptionString)
 {
-    switch (nCaptionString)
-    {
-    case kCountersCaptionString:
-        return "Counters";
-    case kOperationsSummaryCaptionString:
-        return "Operations Summary";
-    default:
-        return "";
-    }
+    if (nCaptionString != kCountersCaptionString && nCaptionString != kOperationsSummaryCaptionString)
+        return {};
+    return ControlString(static_cast<unsigned>(nCaptionString));
 }
 
 const std::array<CPageCellRow, kAlarmCellCount>& AlarmCellRows()
@@ -138,14 +124,14 @@ void SetupAlarmDescriptors(std::array<SettingCellDescriptor, kAlarmCellCount>& d
                            const CPageTexts& texts)
 {
     const std::string caption = texts(kAlarmCaptionString);
-    Setup(descriptors, kAlarmCells, alarm.m_alAlarm, caption.c_str(), kAlarmDisableText);
+    Setup(descriptors, kAlarmCells, alarm.m_alAlarm, texts, caption.c_str(), kAlarmDisableText);
 }
 
 void SetupCounterDescriptors(std::array<SettingCellDescriptor, kCounterCellCount>& descriptors, CVyrCounter& counter,
                              const CPageTexts& texts)
 {
     const std::string caption = texts(kCounterCaptionString);
-    Setup(descriptors, kCounterCells, counter.m_alCounter, caption.c_str(), nullptr);
+    Setup(descriptors, kCounterCells, counter.m_alCounter, texts, caption.c_str(), nullptr);
 }
 
 CCellEnable AlarmCellEnable(int nCell, int nModelCode, bool bThreeWindings)

@@ -19,10 +19,9 @@ struct CPageCellRow
     int m_nLabelControl;
     const char* m_szLabel; // the page's text beside the value
     int m_nValueControl;
-    int m_nDialogLabelString;
-    const char* m_szDialogLabel; // the editor's text above its entry
-    int m_nRow;                  // scale row
-    int m_nValue;                // index of the record's value
+    unsigned m_nDialogLabelString; // the editor's text above its entry, in the plug-in's string table
+    int m_nRow;                    // scale row
+    int m_nValue;                  // index of the record's value
 };
 
 inline constexpr int kAlarmCellCount = 17;
@@ -38,19 +37,20 @@ using CPageTexts = std::function<std::string(unsigned)>;
 // The tab captions of the counters page: in the settings sheet and in the history sheet.
 inline constexpr int kCountersCaptionString = 45373;
 inline constexpr int kOperationsSummaryCaptionString = 45374;
-// The tab text of a counters caption string ("Counters", "Operations Summary"; "" for another number).
-const char* CounterPageCaption(int nCaptionString);
+// The tab text of a counters caption string (kCountersCaptionString or kOperationsSummaryCaptionString, read from
+// the plug-in's string table; "" for another number).
+std::string CounterPageCaption(int nCaptionString);
 
 // The alarm cells in page order, and the counter cells.
 const std::array<CPageCellRow, kAlarmCellCount>& AlarmCellRows();
 const std::array<CPageCellRow, kCounterCellCount>& CounterCellRows();
 
 // Fills the descriptors of the alarm cells over the record's thresholds: numeric, each threshold's maximum the
-// special setting "Disable  ", editor caption string 45248 ("Set Alarm Thresholds").
+// special setting "Disable  ", editor caption kAlarmCaptionString.
 void SetupAlarmDescriptors(std::array<SettingCellDescriptor, kAlarmCellCount>& descriptors, CVyrAlarm& alarm,
                            const CPageTexts& texts);
 // Fills the descriptors of the counter cells over the record's counters: numeric, no special setting, editor
-// caption string 45273 ("Counter Settings").
+// caption kCounterCaptionString.
 void SetupCounterDescriptors(std::array<SettingCellDescriptor, kCounterCellCount>& descriptors, CVyrCounter& counter,
                              const CPageTexts& texts);
 

@@ -79,6 +79,13 @@ TEST(AlarmCounterCellsTest, CellsStandForTheirRecordValuesWithTheirEditorsTexts)
     EXPECT_EQ(alarms[15].m_plValue, &alarm.m_alAlarm[CVyrAlarm::kPositivekWatt3]);
     EXPECT_EQ(alarms[16].m_plValue, &alarm.m_alAlarm[CVyrAlarm::kThroughFaultSummationKAmp3]);
     EXPECT_EQ(alarms[14].m_strLabel, "Positive KWatt Alarm 2") << "the editor's label differs from the page's";
+    for (size_t n = 0; n < alarms.size(); ++n)
+    {
+        if (n != 14)
+        {
+            EXPECT_EQ(alarms[n].m_strLabel, AlarmCellRows()[n].m_szLabel) << "alarm cell " << n;
+        }
+    }
     EXPECT_EQ(alarms[0].m_strCaption, "Set Alarm Thresholds");
     EXPECT_EQ(alarms[0].m_nValueControl, 1331);
     EXPECT_EQ(alarms[0].m_nLabelControl, 2908);
@@ -89,6 +96,9 @@ TEST(AlarmCounterCellsTest, CellsStandForTheirRecordValuesWithTheirEditorsTexts)
     EXPECT_EQ(counters[9].m_plValue, &counter.m_alCounter[CVyrCounter::kThroughFaultSummationC3]);
     EXPECT_EQ(counters[4].m_strCaption, "Counter Settings");
     EXPECT_EQ(counters[4].m_bHasSpecial, 0);
+    for (size_t n = 0; n < counters.size(); ++n)
+        EXPECT_EQ(counters[n].m_strLabel, CounterCellRows()[n].m_szLabel) << "counter cell " << n;
+    EXPECT_EQ(CounterPageCaption(45248), "") << "another number names no counters page";
 
     // The editor's value lands in the record.
     static const CSettingRangeTable table;
