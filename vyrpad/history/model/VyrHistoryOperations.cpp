@@ -6,6 +6,10 @@
 
 #include "platform/TimeService.h"
 
+#include "vyrpad/controls/model/ControlStrings.h"
+
+#include "resources/vyrpad/Resource.h"
+
 #include <cstdio>
 #include <memory>
 
@@ -166,7 +170,7 @@ bool CVyrHistoryOperations::Upload(IVyrHistoryLink& link, int nActiveTab, const 
     if (bBatch)
         link.KeepPortOpen(false);
     if (bAll)
-        Show(kUploadDone);
+        Show(ControlString(IDS_UPLOAD_SUCCESSFUL));
     return bAll;
 }
 
@@ -190,9 +194,9 @@ bool CVyrHistoryOperations::TransferFile(int type, bool bRead, const CVyrHistory
         return false;
     CVyrHistoryFileRequest request;
     request.m_bRead = bRead;
-    request.m_strTitle = bRead ? pType->m_szReadTitle : pType->m_szSaveTitle;
-    request.m_strFilter = pType->m_szFilter;
-    request.m_strDefExt = pType->m_szExtension;
+    request.m_strTitle = ControlString(bRead ? pType->m_nReadTitleId : pType->m_nSaveTitleId);
+    request.m_strFilter = ControlString(pType->m_nFilterId);
+    request.m_strDefExt = ControlString(pType->m_nExtensionId);
     if (!bRead)
         request.m_strFileName = source.m_strDocTitle;
     const std::string path = m_prompts.m_fnAskFileName(request);

@@ -52,7 +52,6 @@ public:
     static constexpr int kTabs = 6; // the first page, then one per record type
     static constexpr int kStateDefault = 20, kStateFromFile = 22, kStateFromRelay = 23, kStateUnavailable = 24;
 
-    static constexpr const char* kUploadDone = "Upload from the relay was successful."; // string 45328
     static constexpr const char* kAskSave = "Do you want to save the current VYR History Records?";
     static constexpr const char* kDiffFailed = "Get Differential Fault Record Number %d Failed !\nAborting Upload.";
     static constexpr const char* kThroughFaultFailed = "Get Through Fault Record Number %d Failed !\nAborting Upload.";

@@ -307,7 +307,6 @@ TEST(VyrHistoryFileTypesTest, TheFileNamesAreThePluginsStrings)
     EXPECT_EQ(CVyrHistoryFile::Type(6), nullptr);
     EXPECT_EQ(LoadVyrString(45401), CVyrHistoryFile::kOpenFailed);
     EXPECT_EQ(LoadVyrString(45402), CVyrHistoryFile::kWrongType);
-    EXPECT_EQ(LoadVyrString(45328), CVyrHistoryOperations::kUploadDone);
     EXPECT_EQ(LoadVyrString(41000), "3.01x");
 }
 } // namespace
