@@ -5,6 +5,8 @@
 #include "vyrpad/reports/model/VyrHistoryReport.h"
 #include "vyrpad/reports/model/VyrMeteringReport.h"
 
+#include "resources/vyrpad/VyrpadResources.h"
+
 namespace vyr
 {
 namespace
@@ -16,7 +18,7 @@ std::optional<std::string> SelectVyrReportFile(QWidget* parent)
 {
     CFileChoice choice;
     choice.m_bOpen = false;
-    choice.m_strFilter = kVyrMeteringFileFilter;
+    choice.m_strFilter = LoadVyrString(IDS_METERING_FILE_FILTER);
     choice.m_strDefExt = "txt";
     choice.m_strFileName = "Untitled";
     return ChooseFile(choice, parent);

@@ -5,6 +5,8 @@
 #include "vyrpad/shell/VyrHistoryNames.h"
 #include "vyrpad/shell/VyrModelRules.h"
 
+#include "vyrpad/controls/model/ControlStrings.h"
+
 #include <cstring>
 
 namespace vyr
@@ -83,10 +85,10 @@ CVyrHistoryReport::CVyrHistoryReport(const CVyrHistoryRecords& records,
         }
 }
 
-CVyrReportPage& CVyrHistoryReport::StartSection(const char* pszTitle, int nType)
+CVyrReportPage& CVyrHistoryReport::StartSection(unsigned nTitle, int nType)
 {
     m_page = std::make_unique<CVyrReportPage>();
-    m_page->AddReportHeader(pszTitle, m_anTabState[static_cast<size_t>(nType)], m_source);
+    m_page->AddReportHeader(ControlString(nTitle), m_anTabState[static_cast<size_t>(nType)], m_source);
     return *m_page;
 }
 
@@ -109,7 +111,7 @@ void CVyrHistoryReport::AddOperationRecords()
         Nothing(kNoOperationRecords);
         return;
     }
-    CVyrReportPage& page = StartSection("Operations Record", kHistoryOperation);
+    CVyrReportPage& page = StartSection(IDS_RPT_OPERATIONS_RECORD, kHistoryOperation);
     for (int n = 0; n < nCount; ++n)
     {
         StartVyrHistoryRecord(page, n + 1);
@@ -141,7 +143,7 @@ void CVyrHistoryReport::AddOperationsSummary()
         "Through Fault Summation kAmp B-3",
         "Through Fault Summation kAmp C-3",
     };
-    CVyrReportPage& page = StartSection("Operations Summary", kHistorySummary);
+    CVyrReportPage& page = StartSection(IDS_RPT_OPERATIONS_SUMMARY, kHistorySummary);
     const CVyrCounter& counter = m_records.m_counter;
     const int nCounters = m_bThreeWindings ? CVyrCounter::kCounters : CVyrCounter::kThroughFaultSummationA3;
     for (int i = 0; i < nCounters; ++i)
@@ -158,7 +160,7 @@ void CVyrHistoryReport::AddDifferentialFaultRecords()
         Nothing(kNoDiffRecords);
         return;
     }
-    CVyrReportPage& page = StartSection("VYR Differential Fault Records", kHistoryDiff);
+    CVyrReportPage& page = StartSection(IDS_RPT_DIFF_FAULT_RECORDS, kHistoryDiff);
     for (int n = 0; n < nCount; ++n)
     {
         StartVyrHistoryRecord(page, n + 1);
@@ -235,7 +237,7 @@ void CVyrHistoryReport::AddThroughFaultRecords()
         Nothing(kNoThroughFaultRecords);
         return;
     }
-    CVyrReportPage& page = StartSection("VYR Through Fault Records", kHistoryThroughFault);
+    CVyrReportPage& page = StartSection(IDS_RPT_THROUGH_FAULT_RECORDS, kHistoryThroughFault);
     for (int n = 0; n < nCount; ++n)
     {
         StartVyrHistoryRecord(page, n + 1);
@@ -292,7 +294,7 @@ void CVyrHistoryReport::AddHarmonicRestraintRecords()
         Nothing(kNoRestraintRecords);
         return;
     }
-    CVyrReportPage& page = StartSection("VYR Harmonic Restraint Records", kHistoryRestraint);
+    CVyrReportPage& page = StartSection(IDS_RPT_RESTRAINT_RECORDS, kHistoryRestraint);
     for (int n = 0; n < nCount; ++n)
     {
         StartVyrHistoryRecord(page, n + 1);

@@ -29,6 +29,15 @@ public:
     static constexpr const char* kNoDiffRecords = "No Differential FAULT  Records ";
     static constexpr const char* kNoThroughFaultRecords = "No Through Fault Records ";
     static constexpr const char* kNoRestraintRecords = "No Harmonic Restraint Records ";
+    // The sections' titles in the plug-in's string table.
+    enum ETitleString : unsigned
+    {
+        IDS_RPT_DIFF_FAULT_RECORDS = 45396,
+        IDS_RPT_THROUGH_FAULT_RECORDS = 45397,
+        IDS_RPT_RESTRAINT_RECORDS = 45398,
+        IDS_RPT_OPERATIONS_RECORD = 50440,
+        IDS_RPT_OPERATIONS_SUMMARY = 50441,
+    };
 
     // tabStates: the history sheet's data state per tab (index = record type); source: the unit the headers
     // name (its relay type code chooses the three-winding lines); table: the scale rows of the counters.
@@ -41,7 +50,8 @@ public:
     const std::vector<std::string>& GetMessages() const { return m_astrMessages; }
 
 private:
-    CVyrReportPage& StartSection(const char* pszTitle, int nType);
+    // A new page with the header of the section titled by string nTitle of the plug-in's table.
+    CVyrReportPage& StartSection(unsigned nTitle, int nType);
     void EndSection();
     void AddOperationRecords();
     void AddOperationsSummary();

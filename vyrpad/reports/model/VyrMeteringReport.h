@@ -98,6 +98,6 @@ private:
     CVyrReportPageList m_pages;
 };
 
-// The save dialog's filter of the metering and tap reports.
-inline constexpr const char* kVyrMeteringFileFilter = "Save Metering Files (*.txt)|*.txt|All Files (*.*)|*.*||";
+// The save dialog's filter of the metering and tap reports, in the plug-in's string table.
+inline constexpr unsigned IDS_METERING_FILE_FILTER = 32804;
 } // namespace vyr

@@ -3,6 +3,8 @@
 #include "platform/TimeService.h"
 #include "vyrpad/shell/VyrRelayState.h"
 
+#include "vyrpad/controls/model/ControlStrings.h"
+
 #include <algorithm>
 
 namespace vyr
@@ -10,9 +12,16 @@ namespace vyr
 namespace
 {
 constexpr const char* kVyrSettingLineFormat = "%-41s%s\r\n";
-constexpr const char* kVyrDisableText = "Disable  "; // with its two blanks, as the relay's choice lists give it
-constexpr const char* kVyrDisabledText = "Disabled";
-constexpr const char* kVyrAndText = "AND";
+// The texts of the plug-in's string table the pages use.
+enum EVyrReportPageString : unsigned
+{
+    IDS_RPT_DISABLE = 45142,         // a disabled choice, with its two blanks, as the relay's choice lists give it
+    IDS_RPT_DISABLED = 45517,        // what a setting line prints for it
+    IDS_RPT_AND = 45220,             // the logic type of an AND expression
+    IDS_RPT_PROGRAM_VERSION = 32823, // the program version the headers name
+};
+// The logic type of an AND input map.
+constexpr const char* kVyrInputMapAnd = "AND";
 } // namespace
 
 CVyrReportSource CVyrReportSource::From(const CVyrRelayState& state)
@@ -33,8 +42,8 @@ CVyrReportSource CVyrReportSource::From(const CVyrRelayState& state)
 
 std::string VyrReportSettingValue(std::string strValue)
 {
-    if (strValue == kVyrDisableText)
-        strValue = kVyrDisabledText;
+    if (strValue == ControlString(IDS_RPT_DISABLE))
+        strValue = ControlString(IDS_RPT_DISABLED);
     size_t nCut = 0;
     while (strValue.size() - nCut > 1 && strValue[nCut] == ' ')
         ++nCut;
@@ -101,7 +110,7 @@ void CVyrReportPage::AddTwoColumnLine(const std::string& strFirstLabel, const st
 
 void CVyrReportPage::AddLogicLines(const CVyrLogicLineSpec& request)
 {
-    const char* pszJoin = request.m_strLogicType == kVyrAndText ? "  *  " : "  +  ";
+    const char* pszJoin = request.m_strLogicType == ControlString(IDS_RPT_AND) ? "  *  " : "  +  ";
     std::string strLine = request.m_strLabel + " = ";
     int nItems = 0;
     bool bWritten = false;
@@ -133,7 +142,7 @@ void CVyrReportPage::AddLogicLines(const CVyrLogicLineSpec& request)
 
 void CVyrReportPage::AddInputMapLines(const CVyrInputMapLineSpec& request, int nTermCount)
 {
-    const char* pszJoin = request.m_strLogicType == kVyrAndText ? " * " : " + ";
+    const char* pszJoin = request.m_strLogicType == kVyrInputMapAnd ? " * " : " + ";
     const char* pszPrefix = request.m_nKind == 1 ? "I" : request.m_nKind == 2 ? "FB" : "";
     std::string strLine = request.m_strLabel + " = ";
     int nTerms = 0;
@@ -197,7 +206,7 @@ void CVyrReportPage::AddReportHeader(const std::string& strTitle, int nDataState
     else if (nDataState == kVyrReportFromRelay)
         strCpu = FormatReportText("%2.2f", static_cast<double>(source.m_fFirmware));
     AddHeaderLine(strCpu, "CPU Version");
-    AddHeaderLine(kVyrReportProgramVersion, "Quorel Version");
+    AddHeaderLine(ControlString(IDS_RPT_PROGRAM_VERSION), "Quorel Version");
     if (nDataState != kVyrReportNoSource)
     {
         const char* pszSource = nDataState == kVyrReportFromFile    ? "File"

@@ -105,6 +105,4 @@ public:
 std::string VyrReportSettingValue(std::string strValue);
 // The model text of a relay type code in report headers read from a file.
 const char* VyrReportModelText(int nRelayType);
-// The program version the report headers name.
-inline constexpr const char* kVyrReportProgramVersion = "4.35";
 } // namespace vyr

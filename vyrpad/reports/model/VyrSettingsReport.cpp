@@ -5,6 +5,8 @@
 #include "vyrpad/settings/model/SettingsSheetModel.h"
 #include "vyrpad/shell/VyrRelayState.h"
 
+#include "vyrpad/controls/model/ControlStrings.h"
+
 #include <iterator>
 #include <span>
 
@@ -232,42 +234,10 @@ void CVyrSettingsReport::AddSection(EVyrSettingsSection eSection)
 
 namespace
 {
-const char* VyrSectionTitle(EVyrSettingsSection eSection)
+// A section's title: its number is the title's in the plug-in's string table.
+std::string VyrSectionTitle(EVyrSettingsSection eSection)
 {
-    switch (eSection)
-    {
-    case kVyrSectionPrimary:
-        return "Primary Settings";
-    case kVyrSectionAlternate1:
-        return "Alternate 1";
-    case kVyrSectionAlternate2:
-        return "Alternate 2";
-    case kVyrSectionConfiguration:
-        return "Configuration Settings";
-    case kVyrSectionProgrammableIo:
-        return "Programmable I/O";
-    case kVyrSectionWaveform:
-        return "Waveform Capture";
-    case kVyrSectionCounters:
-        return "Counters";
-    case kVyrSectionAlarms:
-        return "Alarm Thresholds";
-    case kVyrSectionFli:
-        return "FLI Index User Names";
-    case kVyrSectionCommunications:
-        return "Communications";
-    case kVyrSectionUliUlo:
-        return "ULI/ULO Configuration";
-    case kVyrSectionUloNames:
-        return "User Logical Output Names";
-    case kVyrSectionGlobalRegisters:
-        return "Global Register Mapping";
-    case kVyrSectionUserRegisters:
-        return "User Definable Registers";
-    case kVyrSectionMiscellaneous:
-        return "Miscellaneous";
-    }
-    return "";
+    return ControlString(eSection);
 }
 } // namespace
 

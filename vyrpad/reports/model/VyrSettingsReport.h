@@ -16,25 +16,25 @@ class CSettingsSheetModel;
 class CVyrRelayState;
 struct CVyrSettingsRecords;
 
-// The sections of the VYR settings report, each named by the string number of its title; every section is one
-// report page with its own header.
+// The sections of the VYR settings report, each named by the number of its title in the plug-in's string table;
+// every section is one report page with its own header.
 enum EVyrSettingsSection : unsigned
 {
-    kVyrSectionPrimary = 50004,         // "Primary Settings"
-    kVyrSectionAlternate1 = 50051,      // "Alternate 1"
-    kVyrSectionAlternate2 = 50065,      // "Alternate 2"
-    kVyrSectionConfiguration = 50001,   // "Configuration Settings"
-    kVyrSectionProgrammableIo = 50178,  // "Programmable I/O"
-    kVyrSectionWaveform = 50113,        // "Waveform Capture"
-    kVyrSectionCounters = 50067,        // "Counters"
-    kVyrSectionAlarms = 50071,          // "Alarm Thresholds"
-    kVyrSectionFli = 50114,             // "FLI Index User Names"
-    kVyrSectionCommunications = 50208,  // "Communications"
-    kVyrSectionUliUlo = 50099,          // "ULI/ULO Configuration"
-    kVyrSectionUloNames = 50098,        // "User Logical Output Names"
-    kVyrSectionGlobalRegisters = 45169, // "Global Register Mapping"
-    kVyrSectionUserRegisters = 50066,   // "User Definable Registers"
-    kVyrSectionMiscellaneous = 45212,   // "Miscellaneous"
+    kVyrSectionPrimary = 50004,
+    kVyrSectionAlternate1 = 50051,
+    kVyrSectionAlternate2 = 50065,
+    kVyrSectionConfiguration = 50001,
+    kVyrSectionProgrammableIo = 50178,
+    kVyrSectionWaveform = 50113,
+    kVyrSectionCounters = 50067,
+    kVyrSectionAlarms = 50071,
+    kVyrSectionFli = 50114,
+    kVyrSectionCommunications = 50208,
+    kVyrSectionUliUlo = 50099,
+    kVyrSectionUloNames = 50098,
+    kVyrSectionGlobalRegisters = 45169,
+    kVyrSectionUserRegisters = 50066,
+    kVyrSectionMiscellaneous = 45212,
 };
 
 // The sheet's tab whose data a section reports (its page state heads the section).

@@ -22,6 +22,8 @@
 #include "quorel/common/MiscellaneousRules.h"
 #include "quorel/common/UlioPairs.h"
 
+#include "vyrpad/controls/model/ControlStrings.h"
+
 #include <iterator>
 
 namespace vyr
@@ -444,7 +446,7 @@ void CVyrSettingsReport::AddCommunicationsSection()
                     break;
                 if (eBlock == kBlankIrig)
                     m_pPage->AddBlankLine();
-                AddSetting(CommunicationSettings::IrigText(comm), kIrigLabelText);
+                AddSetting(CommunicationSettings::IrigText(comm), ControlString(VyrCommunicationRules::IDS_IRIG_LABEL));
                 break;
             }
     }
@@ -453,7 +455,8 @@ void CVyrSettingsReport::AddCommunicationsSection()
     if (cRearPort != '2' && cRearPort != '4' && cRearPort != '8')
         return;
     for (int k = 0; k < CCommunication::kParameters; ++k)
-        AddSetting(Formatted(comm.m_anParameter[k], comm.m_index.m_anRow[0]), "Parameter " + std::to_string(k + 1));
+        AddSetting(Formatted(comm.m_anParameter[k], comm.m_index.m_anRow[0]),
+                   ControlString(VyrCommunicationRules::NetworkParameterString(k + 1)));
     for (int k = 0; k < CCommunication::kModeParameters; ++k)
         AddSetting(CommunicationSettings::ModeText(comm, k), "Mode Parameter " + std::to_string(k + 1));
 }
