@@ -15,8 +15,7 @@ constexpr const char* kVyrSettingLineFormat = "%-41s%s\r\n";
 // The texts of the plug-in's string table the pages use.
 enum EVyrReportPageString : unsigned
 {
-    IDS_RPT_DISABLE = 45142,         // a disabled choice, with its two blanks, as the relay's choice lists give it
-    IDS_RPT_DISABLED = 45517,        // what a setting line prints for it
+    IDS_RPT_DISABLED = 45517,        // what a setting line prints for a disabled choice (IDS_DISABLE_TEXT)
     IDS_RPT_AND = 45220,             // the logic type of an AND expression
     IDS_RPT_PROGRAM_VERSION = 32823, // the program version the headers name
 };
@@ -42,7 +41,7 @@ CVyrReportSource CVyrReportSource::From(const CVyrRelayState& state)
 
 std::string VyrReportSettingValue(std::string strValue)
 {
-    if (strValue == ControlString(IDS_RPT_DISABLE))
+    if (strValue == ControlString(IDS_DISABLE_TEXT))
         strValue = ControlString(IDS_RPT_DISABLED);
     size_t nCut = 0;
     while (strValue.size() - nCut > 1 && strValue[nCut] == ' ')
