@@ -2,6 +2,8 @@
 
 #include "ElementsIds.h"
 
+#include "platform/ResourceModule.h"
+
 #include "quorel/records/FirmwareRules.h"
 #include "quorel/records/RelayType.h"
 #include "resources/quorel/Resource.h"
@@ -20,7 +22,6 @@ constexpr unsigned kCurve = IDS_SELECT_CURVE;
 constexpr unsigned kPickup = IDS_SELECT_PICKUP_AMPS;
 constexpr unsigned kTime = IDS_SELECT_TIME_DIAL_DELAY;
 constexpr unsigned kTorque = 45009; // "Select Torque Angle"
-constexpr const char* kDefiniteTime = "Definite T.";
 
 constexpr CElementValue kDirectionalValues[] = {
     {IDC_67P_SELECT, 0, V::k67PSelect, nullptr, nullptr, kDirectionalPlain, 45137, kSelect},
@@ -209,7 +210,7 @@ CDirectionalRules::CList CDirectionalRules::EditedList(int nControl) const
 int CDirectionalRules::ShownValue(int nControl) const
 {
     auto definiteTime = [this](int nCurve, int nValue)
-    { return ChoiceText(*ShownList(nCurve).m_pTexts, Working(nValue)) == kDefiniteTime; };
+    { return ChoiceText(*ShownList(nCurve).m_pTexts, Working(nValue)) == LoadString(IDS_CURVE_DEFINITE_TIME); };
     if (nControl == IDC_67P_TIME)
         return definiteTime(IDC_67P_CURVE, V::k67PCurve) ? V::k67PTimeDelay : V::k67PTimeDial;
     if (nControl == IDC_67N_TIME)
@@ -232,7 +233,7 @@ bool CDirectionalRules::Enabled(int nControl) const
             return !bPowerElement || b32;
         for (int nDependent : row.m_anLabels)
             if (nDependent != 0 && nDependent == nLabel)
-                return (!bPowerElement || b32) && Text(row.m_nSelect) != kDisableText;
+                return (!bPowerElement || b32) && Text(row.m_nSelect) != DisableText();
     }
     return true;
 }

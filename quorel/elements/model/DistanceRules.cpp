@@ -107,7 +107,7 @@ bool CDistanceRules::Enabled(int nControl) const
     const int nZone = ZoneOf(nControl);
     if (nZone < 0 || nControl == kSelectLabels[nZone])
         return true;
-    return Text(kSelectLabels[nZone]) != kDisableText;
+    return Text(kSelectLabels[nZone]) != DisableText();
 }
 
 std::string CDistanceRules::InitialText(const CElementValue& value) const
@@ -118,7 +118,7 @@ std::string CDistanceRules::InitialText(const CElementValue& value) const
     const int nRow = Row(value.m_nValue);
     if (KindOf(value.m_nValue) == Z::kZoneI1Supervision &&
         (lRaw < m_table.GetSettingMin(nRow) || lRaw > m_table.GetSettingMax(nRow)))
-        return kDisableText;
+        return DisableText();
     return Format(lRaw, nRow);
 }
 

@@ -114,7 +114,7 @@ const std::vector<std::string>& CFrequencyRules::SelectTexts() const
 
 bool CFrequencyRules::PickupSwitchedOff(int nPickupControl) const
 {
-    return Text(nPickupControl) == kDisableText;
+    return Text(nPickupControl) == DisableText();
 }
 
 bool CFrequencyRules::Enabled(int nControl) const
@@ -148,7 +148,7 @@ std::string CFrequencyRules::InitialText(const CElementValue& value) const
     {
         const int32_t lOff = SwitchedOffPickup(m_context.m_strCatalog);
         if (lOff != 0 && Working(value.m_nValue) == lOff)
-            return kDisableText;
+            return DisableText();
     }
     return Format(Working(value.m_nValue), Row(value.m_nValue));
 }

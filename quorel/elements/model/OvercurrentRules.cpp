@@ -374,10 +374,10 @@ bool COvercurrentRules::Enabled(int nControl) const
     if (!pValue)
         return true;
     const bool bRecloser = RecloserCurves();
-    const bool bNeutral = !Is(IDC_51N_CURVE, kDisableText);
+    const bool bNeutral = !Is(IDC_51N_CURVE, DisableText());
     auto instantaneous = [&](int nCurve, int nLabel, int nPickup, int nTime, int nMin)
     {
-        const bool bOn = !Is(nCurve, kDisableText);
+        const bool bOn = !Is(nCurve, DisableText());
         if (nLabel == nPickup)
             return bOn;
         if (nLabel == nTime)
@@ -397,9 +397,9 @@ bool COvercurrentRules::Enabled(int nControl) const
         return instantaneous(IDC_50P1_CURVE, nLabel, IDC_50P1_PICKUP, IDC_50P1_TIME, IDC_50P1_MIN_RESPONSE);
     case IDC_50P2_PICKUP:
     case IDC_50P2_DELAY:
-        return !Is(IDC_50P2_SELECT, kDisableText);
+        return !Is(IDC_50P2_SELECT, DisableText());
     case IDC_50P3_PICKUP:
-        return !Is(IDC_50P3_SELECT, kDisableText);
+        return !Is(IDC_50P3_SELECT, DisableText());
     case IDC_51N_PICKUP:
     case IDC_51N_TIME:
         return bNeutral;
@@ -419,19 +419,19 @@ bool COvercurrentRules::Enabled(int nControl) const
     case IDC_50N2_TORQUE_ANGLE:
         return bNeutral && Choice(IDC_50N2_SELECT) == kSelectDirectional;
     case IDC_50N3_PICKUP:
-        return bNeutral && !Is(IDC_50N3_SELECT, kDisableText);
+        return bNeutral && !Is(IDC_50N3_SELECT, DisableText());
     case IDC_46_SELECT:
         return Special();
     case IDC_46_CURVE:
         return !Special() || Choice(IDC_46_SELECT) != kSelectDisable;
     case IDC_46_PICKUP:
     case IDC_46_TIME:
-        return (!Special() || Choice(IDC_46_SELECT) != kSelectDisable) && !Is(IDC_46_CURVE, kDisableText);
+        return (!Special() || Choice(IDC_46_SELECT) != kSelectDisable) && !Is(IDC_46_CURVE, DisableText());
     case IDC_46A_CURVE:
         return ReachesFirmware52(m_context.m_fFirmware) && !Special();
     case IDC_46A_PICKUP:
     case IDC_46A_TIME:
-        return Enabled(IDC_46A_CURVE) && !Is(IDC_46A_CURVE, kDisableText);
+        return Enabled(IDC_46A_CURVE) && !Is(IDC_46A_CURVE, DisableText());
     case IDC_NEUTRAL_COLD_LOAD_TIME:
         return SecondTable() ? (m_context.m_nRelayType == kKzr6100XSE || m_context.m_nRelayType == kKzr6100XSEV)
                              : IsSeModel(m_context.m_nRelayType);
@@ -502,7 +502,7 @@ std::string COvercurrentRules::InitialText(const CElementValue& value) const
     const auto [pTable, nRow] = RowOf(nControl);
     const int32_t lRaw = Working(nValue);
     if (value.m_nKind == kOvercurrentDisable && lRaw > pTable->GetSettingMax(nRow))
-        return kDisableText;
+        return DisableText();
     if (nControl == IDC_50N2_TORQUE_ANGLE)
         return pTable->FormatSettingProduct(lRaw, nRow);
     return pTable->FormatSettingValue(lRaw, nRow);

@@ -65,7 +65,6 @@ constexpr CShotRow kShotRows[CRecloserRules::kShots] = {
      V::k79Shot5OpenTime, 45109},
 };
 
-constexpr const char* kLockoutText = "Lockout";
 constexpr int k79VChoices = 2;
 } // namespace
 
@@ -112,7 +111,7 @@ bool CRecloserRules::Enabled(int nControl) const
                 return false;
         return true;
     }
-    const bool b79V = Text(IDC_79V_SELECT) != kDisableText;
+    const bool b79V = Text(IDC_79V_SELECT) != DisableText();
     switch (nControl)
     {
     case IDC_79V_PICKUP:
@@ -136,12 +135,12 @@ std::string CRecloserRules::InitialText(const CElementValue& value) const
     switch (value.m_nControl)
     {
     case IDC_79_OPEN_TIME5:
-        return kLockoutText;
+        return LoadString(IDS_LOCKOUT);
     case IDC_79V_SELECT:
         return ChoiceText(m_group.m_astrChoice[C::kChoiceEnable], Working(V::k79VSelect));
     default:
         if (value.m_nKind == kLockout && Working(value.m_nValue) > m_table.GetSettingMax(Row(value.m_nValue)))
-            return kLockoutText;
+            return LoadString(IDS_LOCKOUT);
         return NumberText(value.m_nValue, value.m_nKind);
     }
 }
@@ -193,7 +192,7 @@ std::optional<CRecloseShotRules> CRecloserRules::ShotClick(int nButton) const
     shot.m_strTitle = LoadString(row.m_nTitle);
     shot.m_strPrompt = LoadString(IDS_SELECT_CAPTION);
     shot.m_nMask = Working(row.m_nElements);
-    shot.m_b51NEnabled = Curve51NText() != kDisableText ? 1 : 0;
+    shot.m_b51NEnabled = Curve51NText() != DisableText() ? 1 : 0;
     shot.m_bSpecialFirmware = m_context.m_bSpecialFirmware ? 1 : 0;
     shot.m_b50N1Enabled = alValue[V::k50N1Curve] != 0 ? 1 : 0;
     shot.m_b50N2Enabled = alValue[V::k50N2Select] != 0 ? 1 : 0;

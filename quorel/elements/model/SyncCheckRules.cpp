@@ -125,7 +125,7 @@ std::string CSyncCheckRules::InitialText(const CElementValue& value) const
     if (value.m_nControl == IDC_25_PHASE_SELECT)
         return ChoiceText(PhaseNames(), Working(V::k25PhaseSelect));
     if (value.m_nControl == IDC_25_BREAKER_CLOSE_TIME && BreakerCloseTimeOutside())
-        return kDisableText;
+        return DisableText();
     return Format(Working(value.m_nValue), Row(value.m_nValue));
 }
 
