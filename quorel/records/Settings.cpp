@@ -7,10 +7,13 @@
 
 #include "LoadAllOrNothing.h"
 #include "platform/Archive.h"
+#include "platform/ResourceModule.h"
+#include "resources/quorel/Resource.h"
 
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <span>
 
 QUOREL_IMPLEMENT_SERIAL(CSettings, CObject, 0)
 
@@ -139,7 +142,7 @@ const std::vector<std::string> kChoiceTexts[] = {
     {"Disable", "Enable", ""},
     {"Disable", "Standard", "SEF", "Directional SEF"},
     {"Disable", "Enable", "Lockout"},
-    {"Disable", "81 - 1 (f - 1)", "81 - 1  &  81 - 2 (f - 1 & f - 2)", "RKV"},
+    {}, // the 81 select: from the string table (k81SelectTexts)
     {"Disable", "Enable - Neg Seq", "Lockout - Neg Seq", "", "Disable", "Enable - Zero Seq", "Lockout - Zero Seq"},
     {"Disable", "Enable - Zero Seq", "Lockout - Zero Seq", "Enable - Neg Seq", "Lockout - Neg Seq"},
     {"Disable", "Enable - Neg Seq", "Enable - Zero Seq", ""},
@@ -155,10 +158,23 @@ const std::vector<std::string> kChoiceTexts[] = {
     {"Disable", "Extremely Inv", "Very Inverse", "Inverse", "Long Time Inv", "Definite T.", "User 1", "User 2",
      "User 3"},
     {"Disable", "Standard", "Definite T.", "User 1", "User 2", "User 3"},
-    {"Disable", "f - 1", "f - 1  &  f - 2", "RKV"},
+    {}, // the 81 select, second form: from the string table (k81SelectShortTexts)
 };
 
 static_assert(std::size(kChoiceTexts) == CSettings::kChoiceArrays, "one text list a choice array");
+
+// The 81 (f) select's texts, by their numbers in the program's string table: "Disable", stage 1, stages 1 and 2,
+// the RKV scheme.
+constexpr unsigned k81SelectTexts[] = {IDS_DISABLE, 40047, 40048, 40049};
+constexpr unsigned k81SelectShortTexts[] = {IDS_DISABLE, 40060, 40061, 40049};
+
+std::vector<std::string> TextsOf(std::span<const unsigned> numbers)
+{
+    std::vector<std::string> texts;
+    for (unsigned nNumber : numbers)
+        texts.push_back(LoadString(nNumber));
+    return texts;
+}
 
 // Rows of the pickup entries (51P: entries 0, 9, 29; 51N: entries 12, 33) for one range.
 struct CPickupRows
@@ -226,6 +242,8 @@ void CSettings::Initialize(const IRecordContext& context, int32_t nGroupId)
 
     for (int n = 0; n < kChoiceArrays; ++n)
         m_astrChoice[n] = kChoiceTexts[n];
+    m_astrChoice[kChoice81Select] = TextsOf(k81SelectTexts);
+    m_astrChoice[kChoice81SelectShort] = TextsOf(k81SelectShortTexts);
 }
 
 void CSettings::SetFlags(ISettingsGroupContext& context)

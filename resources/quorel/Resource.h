@@ -133,6 +133,9 @@ enum EStringId : int
     IDS_VALUE_RANGE_LINE = 41003,
     IDS_SELECT_CAPTION = 45004, // the value editor's captions: a choice, a number
     IDS_SELECT_PICKUP_VOLTS = 44999,
+    IDS_SELECT_CURVE = 45000,
+    IDS_SELECT_PICKUP_AMPS = 45001,
+    IDS_SELECT_TIME_DIAL_DELAY = 45002,
     IDS_SELECT_TIME_DELAY = 45005,
     IDS_ENTER_CAPTION = 45272,
     // The clock and the control commands.

@@ -2,8 +2,11 @@
 
 #include "ElementsIds.h"
 
+#include "platform/ResourceModule.h"
+
 #include "quorel/records/FirmwareRules.h"
 #include "quorel/records/RelayType.h"
+#include "resources/quorel/Resource.h"
 
 #include <iterator>
 
@@ -12,28 +15,33 @@ namespace
 using V = CSettings::EValue;
 using C = CSettings::EChoice;
 
-constexpr const char* kSelect = "Select";
-constexpr const char* kCurve = "Select Curve";
-constexpr const char* kPickup = "Select Pickup Amps";
-constexpr const char* kTime = "Select Time Dial/Delay";
-constexpr const char* kTorque = "Select Torque Angle";
-constexpr const char* kDefiniteTime = "Definite T.";
+constexpr int kDirectionalPlain = CSettingValueEditor::kKindPlain;
+// The editor's captions; the labels and the captions come from the string table.
+constexpr unsigned kSelect = IDS_SELECT_CAPTION;
+constexpr unsigned kCurve = IDS_SELECT_CURVE;
+constexpr unsigned kPickup = IDS_SELECT_PICKUP_AMPS;
+constexpr unsigned kTime = IDS_SELECT_TIME_DIAL_DELAY;
+constexpr unsigned kTorque = 45009; // "Select Torque Angle"
 
 constexpr CElementValue kDirectionalValues[] = {
-    {IDC_67P_SELECT, 0, V::k67PSelect, "67P (3I>->) Select", kSelect},
-    {IDC_67P_CURVE, IDC_67P_CURVE_CAPTION, V::k67PCurve, "67P (3I>->) Curve", kCurve},
-    {IDC_67P_PICKUP, IDC_67P_PICKUP_CAPTION, V::k67PPickup, "67P (3I>->) Pickup", kPickup},
-    {IDC_67P_TIME, IDC_67P_TIME_CAPTION, V::k67PTimeDial, "67P (3I>->) Time Dial or Delay", kTime},
-    {IDC_67P_TORQUE_ANGLE, IDC_67P_TORQUE_ANGLE_CAPTION, V::k67PTorqueAngle, "67P (3I>->) Torque Angle", kTorque},
-    {IDC_67N_SELECT, 0, V::k67NSelect, "67N (IN>->) Select", kSelect},
-    {IDC_67N_CURVE, IDC_67N_CURVE_CAPTION, V::k67NCurve, "67N (IN>->) Curve", kCurve},
-    {IDC_67N_PICKUP, IDC_67N_PICKUP_CAPTION, V::k67NPickup, "67N (IN>->) Pickup", kPickup},
-    {IDC_67N_TIME, IDC_67N_TIME_CAPTION, V::k67NTimeDial, "67N (IN>->) Time Dial or Delay", kTime},
-    {IDC_67N_TORQUE_ANGLE, IDC_67N_TORQUE_ANGLE_CAPTION, V::k67NTorqueAngle, "67N (IN>->) Torque Angle", kTorque},
-    {IDC_32P2_SELECT, IDC_32P2_SELECT_CAPTION, V::k32P2Select, "32P-2 (I1->) Select", kSelect},
-    {IDC_32P2_TORQUE_ANGLE, IDC_32P2_TORQUE_ANGLE_CAPTION, V::k32P2TorqueAngle, "32P-2 (I1->) Torque Angle", kTorque},
-    {IDC_32N2_SELECT, IDC_32N2_SELECT_CAPTION, V::k32N2Select, "32N-2 (I2->) Select", kSelect},
-    {IDC_32N2_TORQUE_ANGLE, IDC_32N2_TORQUE_ANGLE_CAPTION, V::k32N2TorqueAngle, "32N-2 (I2->) Torque Angle", kTorque},
+    {IDC_67P_SELECT, 0, V::k67PSelect, nullptr, nullptr, kDirectionalPlain, 45137, kSelect},
+    {IDC_67P_CURVE, IDC_67P_CURVE_CAPTION, V::k67PCurve, nullptr, nullptr, kDirectionalPlain, 45125, kCurve},
+    {IDC_67P_PICKUP, IDC_67P_PICKUP_CAPTION, V::k67PPickup, nullptr, nullptr, kDirectionalPlain, 45126, kPickup},
+    {IDC_67P_TIME, IDC_67P_TIME_CAPTION, V::k67PTimeDial, nullptr, nullptr, kDirectionalPlain, 45127, kTime},
+    {IDC_67P_TORQUE_ANGLE, IDC_67P_TORQUE_ANGLE_CAPTION, V::k67PTorqueAngle, nullptr, nullptr, kDirectionalPlain, 45128,
+     kTorque},
+    {IDC_67N_SELECT, 0, V::k67NSelect, nullptr, nullptr, kDirectionalPlain, 45138, kSelect},
+    {IDC_67N_CURVE, IDC_67N_CURVE_CAPTION, V::k67NCurve, nullptr, nullptr, kDirectionalPlain, 45129, kCurve},
+    {IDC_67N_PICKUP, IDC_67N_PICKUP_CAPTION, V::k67NPickup, nullptr, nullptr, kDirectionalPlain, 45130, kPickup},
+    {IDC_67N_TIME, IDC_67N_TIME_CAPTION, V::k67NTimeDial, nullptr, nullptr, kDirectionalPlain, 45131, kTime},
+    {IDC_67N_TORQUE_ANGLE, IDC_67N_TORQUE_ANGLE_CAPTION, V::k67NTorqueAngle, nullptr, nullptr, kDirectionalPlain, 45132,
+     kTorque},
+    {IDC_32P2_SELECT, IDC_32P2_SELECT_CAPTION, V::k32P2Select, nullptr, nullptr, kDirectionalPlain, 45133, kSelect},
+    {IDC_32P2_TORQUE_ANGLE, IDC_32P2_TORQUE_ANGLE_CAPTION, V::k32P2TorqueAngle, nullptr, nullptr, kDirectionalPlain,
+     45134, kTorque},
+    {IDC_32N2_SELECT, IDC_32N2_SELECT_CAPTION, V::k32N2Select, nullptr, nullptr, kDirectionalPlain, 45135, kSelect},
+    {IDC_32N2_TORQUE_ANGLE, IDC_32N2_TORQUE_ANGLE_CAPTION, V::k32N2TorqueAngle, nullptr, nullptr, kDirectionalPlain,
+     45136, kTorque},
 };
 
 constexpr int kDirectionalEdited[] = {
@@ -202,7 +210,7 @@ CDirectionalRules::CList CDirectionalRules::EditedList(int nControl) const
 int CDirectionalRules::ShownValue(int nControl) const
 {
     auto definiteTime = [this](int nCurve, int nValue)
-    { return ChoiceText(*ShownList(nCurve).m_pTexts, Working(nValue)) == kDefiniteTime; };
+    { return ChoiceText(*ShownList(nCurve).m_pTexts, Working(nValue)) == LoadString(IDS_CURVE_DEFINITE_TIME); };
     if (nControl == IDC_67P_TIME)
         return definiteTime(IDC_67P_CURVE, V::k67PCurve) ? V::k67PTimeDelay : V::k67PTimeDial;
     if (nControl == IDC_67N_TIME)
@@ -225,7 +233,7 @@ bool CDirectionalRules::Enabled(int nControl) const
             return !bPowerElement || b32;
         for (int nDependent : row.m_anLabels)
             if (nDependent != 0 && nDependent == nLabel)
-                return (!bPowerElement || b32) && Text(row.m_nSelect) != kDisableText;
+                return (!bPowerElement || b32) && Text(row.m_nSelect) != DisableText();
     }
     return true;
 }

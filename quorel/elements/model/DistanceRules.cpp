@@ -2,6 +2,8 @@
 
 #include "ElementsIds.h"
 
+#include "resources/quorel/Resource.h"
+
 #include <iterator>
 
 namespace
@@ -9,11 +11,14 @@ namespace
 using V = CSettings::EValue;
 using Z = CSettings::EZoneValue;
 
-constexpr const char* kDistanceSelect = "Select";
-constexpr const char* kReach = "Select Phase Reach";
-constexpr const char* kAngle = "Select Characteristic Angle";
-constexpr const char* kDelay = "Select Time Delay";
-constexpr const char* kSupervision = "Select I1 Supervision";
+constexpr int kDistancePlain = CSettingValueEditor::kKindPlain;
+constexpr int kDistanceDisable = CSettingValueEditor::kKindDisable;
+// The editor's captions; the labels and the captions come from the string table.
+constexpr unsigned kDistanceSelect = IDS_SELECT_CAPTION;
+constexpr unsigned kReach = 45059; // "Select Phase Reach"
+constexpr unsigned kAngle = 45062; // "Select Characteristic Angle"
+constexpr unsigned kDelay = IDS_SELECT_TIME_DELAY;
+constexpr unsigned kSupervision = 45064; // "Select I1 Supervision"
 
 constexpr int Zone(int nZone, Z eValue)
 {
@@ -21,32 +26,38 @@ constexpr int Zone(int nZone, Z eValue)
 }
 
 constexpr CElementValue kDistanceValues[] = {
-    {IDC_21P1_SELECT, 0, Zone(0, Z::kZoneSelect), "21P-1 (Ph Dist-1) Select", kDistanceSelect},
-    {IDC_21P1_REACH, IDC_21P1_REACH_CAPTION, Zone(0, Z::kZoneReach), "21P-1(Ph Dist-1) Phase Reach", kReach},
-    {IDC_21P1_ANGLE, IDC_21P1_ANGLE_CAPTION, Zone(0, Z::kZoneAngle), "21P-1 (Ph Dist-1) Characteristic Angle", kAngle},
-    {IDC_21P1_DELAY, IDC_21P1_DELAY_CAPTION, Zone(0, Z::kZoneTimeDelay), "21P-1 (Ph Dist-1) Time Delay", kDelay},
-    {IDC_21P1_I1, IDC_21P1_I1_CAPTION, Zone(0, Z::kZoneI1Supervision), "21P-1 (Ph Dist-1) I1 Supervision", kSupervision,
-     CSettingValueEditor::kKindDisable},
-    {IDC_21P2_SELECT, 0, Zone(1, Z::kZoneSelect), "21P-2 (Ph Dist -2) Select", kDistanceSelect},
-    {IDC_21P2_REACH, IDC_21P2_REACH_CAPTION, Zone(1, Z::kZoneReach), "21P-2(Ph Dist-2) Phase Reach", kReach},
-    {IDC_21P2_ANGLE, IDC_21P2_ANGLE_CAPTION, Zone(1, Z::kZoneAngle), "21P-2 (Ph Dist-2) Characteristic Angle", kAngle},
-    {IDC_21P2_DELAY, IDC_21P2_DELAY_CAPTION, Zone(1, Z::kZoneTimeDelay), "21P-2 (Ph Dist-2) Time Delay", kDelay},
-    {IDC_21P2_I1, IDC_21P2_I1_CAPTION, Zone(1, Z::kZoneI1Supervision), "21P-2 (Ph Dist-2) I1 Supervision", kSupervision,
-     CSettingValueEditor::kKindDisable},
-    {IDC_21P3_SELECT, 0, Zone(2, Z::kZoneSelect), "21P-3 (Ph Dist-3) Select", kDistanceSelect},
-    {IDC_21P3_REACH, IDC_21P3_REACH_CAPTION, Zone(2, Z::kZoneReach), "21P-3(Ph Dist-3) Phase Reach", kReach},
-    {IDC_21P3_ANGLE, IDC_21P3_ANGLE_CAPTION, Zone(2, Z::kZoneAngle),
-     "21P-3 (Ph Dist-3) \nReverse Characteristic Angle\n(setting + 180°)", kAngle},
-    {IDC_21P3_DELAY, IDC_21P3_DELAY_CAPTION, Zone(2, Z::kZoneTimeDelay), "21P-3 (Ph Dist-3) Time Delay", kDelay},
-    {IDC_21P3_I1, IDC_21P3_I1_CAPTION, Zone(2, Z::kZoneI1Supervision), "21P-3 (Ph Dist-3) I1 Supervision", kSupervision,
-     CSettingValueEditor::kKindDisable},
-    {IDC_21P4_SELECT, 0, Zone(3, Z::kZoneSelect), "21P-4 (Ph Dist-4) Select", kDistanceSelect},
-    {IDC_21P4_REACH, IDC_21P4_REACH_CAPTION, Zone(3, Z::kZoneReach), "21P-4(Ph Dist-4) Phase Reach", kReach},
-    {IDC_21P4_ANGLE, IDC_21P4_ANGLE_CAPTION, Zone(3, Z::kZoneAngle),
-     "21P-4 (Ph Dist-4) \nReverse Characteristic Angle\n(setting + 180°)", kAngle},
-    {IDC_21P4_DELAY, IDC_21P4_DELAY_CAPTION, Zone(3, Z::kZoneTimeDelay), "21P-4 (Ph Dist-4) Time Delay", kDelay},
-    {IDC_21P4_I1, IDC_21P4_I1_CAPTION, Zone(3, Z::kZoneI1Supervision), "21P-4 (Ph Dist-4) I1 Supervision", kSupervision,
-     CSettingValueEditor::kKindDisable},
+    {IDC_21P1_SELECT, 0, Zone(0, Z::kZoneSelect), nullptr, nullptr, kDistancePlain, 136, kDistanceSelect},
+    {IDC_21P1_REACH, IDC_21P1_REACH_CAPTION, Zone(0, Z::kZoneReach), nullptr, nullptr, kDistancePlain, 45058, kReach},
+    {IDC_21P1_ANGLE, IDC_21P1_ANGLE_CAPTION, Zone(0, Z::kZoneAngle), nullptr, nullptr, kDistancePlain, 45061, kAngle},
+    {IDC_21P1_DELAY, IDC_21P1_DELAY_CAPTION, Zone(0, Z::kZoneTimeDelay), nullptr, nullptr, kDistancePlain, 45060,
+     kDelay},
+    {IDC_21P1_I1, IDC_21P1_I1_CAPTION, Zone(0, Z::kZoneI1Supervision), nullptr, nullptr, kDistanceDisable, 45063,
+     kSupervision},
+    {IDC_21P2_SELECT, 0, Zone(1, Z::kZoneSelect), nullptr, nullptr, kDistancePlain, 145, kDistanceSelect},
+    {IDC_21P2_REACH, IDC_21P2_REACH_CAPTION, Zone(1, Z::kZoneReach), nullptr, nullptr, kDistancePlain, 45065, kReach},
+    {IDC_21P2_ANGLE, IDC_21P2_ANGLE_CAPTION, Zone(1, Z::kZoneAngle), nullptr, nullptr, kDistancePlain, 45066, kAngle},
+    {IDC_21P2_DELAY, IDC_21P2_DELAY_CAPTION, Zone(1, Z::kZoneTimeDelay), nullptr, nullptr, kDistancePlain, 45067,
+     kDelay},
+    {IDC_21P2_I1, IDC_21P2_I1_CAPTION, Zone(1, Z::kZoneI1Supervision), nullptr, nullptr, kDistanceDisable, 45068,
+     kSupervision},
+    // The labels of zones 3 and 4's selects stay here: their numbers in the string table are those of the New
+    // Session and Clock commands, whose status-bar prompts the menu bar reads from the table.
+    {IDC_21P3_SELECT, 0, Zone(2, Z::kZoneSelect), "21P-3 (Ph Dist-3) Select", nullptr, kDistancePlain, 0,
+     kDistanceSelect},
+    {IDC_21P3_REACH, IDC_21P3_REACH_CAPTION, Zone(2, Z::kZoneReach), nullptr, nullptr, kDistancePlain, 45069, kReach},
+    {IDC_21P3_ANGLE, IDC_21P3_ANGLE_CAPTION, Zone(2, Z::kZoneAngle), nullptr, nullptr, kDistancePlain, 45071, kAngle},
+    {IDC_21P3_DELAY, IDC_21P3_DELAY_CAPTION, Zone(2, Z::kZoneTimeDelay), nullptr, nullptr, kDistancePlain, 45073,
+     kDelay},
+    {IDC_21P3_I1, IDC_21P3_I1_CAPTION, Zone(2, Z::kZoneI1Supervision), nullptr, nullptr, kDistanceDisable, 45082,
+     kSupervision},
+    {IDC_21P4_SELECT, 0, Zone(3, Z::kZoneSelect), "21P-4 (Ph Dist-4) Select", nullptr, kDistancePlain, 0,
+     kDistanceSelect},
+    {IDC_21P4_REACH, IDC_21P4_REACH_CAPTION, Zone(3, Z::kZoneReach), nullptr, nullptr, kDistancePlain, 45070, kReach},
+    {IDC_21P4_ANGLE, IDC_21P4_ANGLE_CAPTION, Zone(3, Z::kZoneAngle), nullptr, nullptr, kDistancePlain, 45072, kAngle},
+    {IDC_21P4_DELAY, IDC_21P4_DELAY_CAPTION, Zone(3, Z::kZoneTimeDelay), nullptr, nullptr, kDistancePlain, 45074,
+     kDelay},
+    {IDC_21P4_I1, IDC_21P4_I1_CAPTION, Zone(3, Z::kZoneI1Supervision), nullptr, nullptr, kDistanceDisable, 45081,
+     kSupervision},
 };
 
 constexpr int kDistanceEdited[] = {
@@ -100,7 +111,7 @@ bool CDistanceRules::Enabled(int nControl) const
     const int nZone = ZoneOf(nControl);
     if (nZone < 0 || nControl == kSelectLabels[nZone])
         return true;
-    return Text(kSelectLabels[nZone]) != kDisableText;
+    return Text(kSelectLabels[nZone]) != DisableText();
 }
 
 std::string CDistanceRules::InitialText(const CElementValue& value) const
@@ -111,7 +122,7 @@ std::string CDistanceRules::InitialText(const CElementValue& value) const
     const int nRow = Row(value.m_nValue);
     if (KindOf(value.m_nValue) == Z::kZoneI1Supervision &&
         (lRaw < m_table.GetSettingMin(nRow) || lRaw > m_table.GetSettingMax(nRow)))
-        return kDisableText;
+        return DisableText();
     return Format(lRaw, nRow);
 }
 

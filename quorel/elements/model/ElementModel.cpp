@@ -1,6 +1,7 @@
 #include "ElementModel.h"
 
 #include "platform/ResourceModule.h"
+#include "resources/quorel/Resource.h"
 
 #include <algorithm>
 #include <utility>
@@ -20,6 +21,11 @@ CElementModel::CElementModel(CSettings& group, const CSettingRangeTable& table, 
                              std::span<const CElementValue> values, std::span<const int> edited)
     : m_group(group), m_table(table), m_context(std::move(context)), m_values(values), m_edited(edited)
 {
+}
+
+std::string CElementModel::DisableText()
+{
+    return LoadString(IDS_DISABLE);
 }
 
 const std::vector<std::string>& CElementModel::RecloserNumberCurves()
@@ -135,7 +141,7 @@ std::string CElementModel::NumberText(int nValue, int nKind) const
     const int nRow = Row(nValue);
     const int32_t lRaw = Working(nValue);
     if (nKind == CSettingValueEditor::kKindDisable && lRaw > m_table.GetSettingMax(nRow))
-        return kDisableText;
+        return DisableText();
     return Format(lRaw, nRow);
 }
 

@@ -87,7 +87,8 @@ class CElementModel : public CElementRules
 public:
     // The placeholder of a stored choice that has no text.
     static constexpr const char* kNoChoiceText = "----";
-    static constexpr const char* kDisableText = "Disable";
+    // "Disable": a switched-off element or value, as the string table holds it.
+    static std::string DisableText();
     // The 51N curves of the relays with the recloser-curve option ("Disable" as element 7).
     static const std::vector<std::string>& RecloserNumberCurves();
     // A choice's text, or the placeholder when the stored index has none (the stored code stays as it is).

@@ -10,22 +10,29 @@ namespace
 {
 using V = CSettings::EValue;
 constexpr int kDisable = CSettingValueEditor::kKindDisable;
+constexpr int kFrequencyPlain = CSettingValueEditor::kKindPlain;
 
+// The editor's labels and captions come from the string table.
 constexpr CElementValue kFrequencyValues[] = {
-    {IDC_81_SELECT, IDC_81_SELECT_CAPTION, V::k81Select, "81 (f) Select", "Select"},
-    {IDC_81S1_PICKUP, IDC_81S1_PICKUP_CAPTION, V::k81S1Pickup, "81S (f<) #1 Pickup", nullptr, kDisable, 0,
+    {IDC_81_SELECT, IDC_81_SELECT_CAPTION, V::k81Select, nullptr, nullptr, kFrequencyPlain, 45150, IDS_SELECT_CAPTION},
+    {IDC_81S1_PICKUP, IDC_81S1_PICKUP_CAPTION, V::k81S1Pickup, nullptr, nullptr, kDisable, 45151,
      IDS_SELECT_PICKUP_FREQUENCY},
-    {IDC_81S1_DELAY, IDC_81S1_DELAY_CAPTION, V::k81S1TimeDelay, "81S (f<) #1 Time Delay", "Select Time Delay"},
-    {IDC_81S2_PICKUP, IDC_81S2_PICKUP_CAPTION, V::k81S2Pickup, "81S (f<) #2 Pickup", nullptr, kDisable, 0,
+    {IDC_81S1_DELAY, IDC_81S1_DELAY_CAPTION, V::k81S1TimeDelay, nullptr, nullptr, kFrequencyPlain, 45152,
+     IDS_SELECT_TIME_DELAY},
+    {IDC_81S2_PICKUP, IDC_81S2_PICKUP_CAPTION, V::k81S2Pickup, nullptr, nullptr, kDisable, 45153,
      IDS_SELECT_PICKUP_FREQUENCY},
-    {IDC_81S2_DELAY, IDC_81S2_DELAY_CAPTION, V::k81S2TimeDelay, "81S (f<) #2 Time Delay", "Select Time Delay"},
-    {IDC_81R1_PICKUP, IDC_81R1_PICKUP_CAPTION, V::k81R1Pickup, "81R (f>) #1 Pickup", nullptr, kDisable, 0,
+    {IDC_81S2_DELAY, IDC_81S2_DELAY_CAPTION, V::k81S2TimeDelay, nullptr, nullptr, kFrequencyPlain, 45154,
+     IDS_SELECT_TIME_DELAY},
+    {IDC_81R1_PICKUP, IDC_81R1_PICKUP_CAPTION, V::k81R1Pickup, nullptr, nullptr, kDisable, 45155,
      IDS_SELECT_PICKUP_FREQUENCY},
-    {IDC_81R1_DELAY, IDC_81R1_DELAY_CAPTION, V::k81R1TimeDelay, "81R (f>) #1 Time Delay", "Select Time Delay"},
-    {IDC_81R2_PICKUP, IDC_81R2_PICKUP_CAPTION, V::k81R2Pickup, "81R (f>) #2 Pickup", nullptr, kDisable, 0,
+    {IDC_81R1_DELAY, IDC_81R1_DELAY_CAPTION, V::k81R1TimeDelay, nullptr, nullptr, kFrequencyPlain, 45156,
+     IDS_SELECT_TIME_DELAY},
+    {IDC_81R2_PICKUP, IDC_81R2_PICKUP_CAPTION, V::k81R2Pickup, nullptr, nullptr, kDisable, 45157,
      IDS_SELECT_PICKUP_FREQUENCY},
-    {IDC_81R2_DELAY, IDC_81R2_DELAY_CAPTION, V::k81R2TimeDelay, "81R (f>) #2 Time Delay", "Select Time Delay"},
-    {IDC_81V_PICKUP, IDC_81V_PICKUP_CAPTION, V::k81VPickup, "81V (fU<) Pickup", "Select Pickup Volts"},
+    {IDC_81R2_DELAY, IDC_81R2_DELAY_CAPTION, V::k81R2TimeDelay, nullptr, nullptr, kFrequencyPlain, 45158,
+     IDS_SELECT_TIME_DELAY},
+    {IDC_81V_PICKUP, IDC_81V_PICKUP_CAPTION, V::k81VPickup, nullptr, nullptr, kFrequencyPlain, 45160,
+     IDS_SELECT_PICKUP_VOLTS},
 };
 
 constexpr int kFrequencyEdited[] = {V::k81Select,      V::k81S1Pickup, V::k81S1TimeDelay, V::k81R1Pickup,
@@ -107,7 +114,7 @@ const std::vector<std::string>& CFrequencyRules::SelectTexts() const
 
 bool CFrequencyRules::PickupSwitchedOff(int nPickupControl) const
 {
-    return Text(nPickupControl) == kDisableText;
+    return Text(nPickupControl) == DisableText();
 }
 
 bool CFrequencyRules::Enabled(int nControl) const
@@ -141,7 +148,7 @@ std::string CFrequencyRules::InitialText(const CElementValue& value) const
     {
         const int32_t lOff = SwitchedOffPickup(m_context.m_strCatalog);
         if (lOff != 0 && Working(value.m_nValue) == lOff)
-            return kDisableText;
+            return DisableText();
     }
     return Format(Working(value.m_nValue), Row(value.m_nValue));
 }

@@ -16,59 +16,86 @@ using V = CSettings::EValue;
 using C = CSettings::EChoice;
 constexpr int kOvercurrentDisable = CSettingValueEditor::kKindDisable;
 
-constexpr const char* kOvercurrentCurve = "Select Curve";
-constexpr const char* kOvercurrentPickup = "Select Pickup Amps";
-constexpr const char* kOvercurrentTime = "Select Time Dial/Delay";
+constexpr int kOvercurrentPlain = CSettingValueEditor::kKindPlain;
+// The editor's captions that the string table holds, by number.
+constexpr unsigned kOvercurrentCurve = IDS_SELECT_CURVE;
+constexpr unsigned kOvercurrentPickup = IDS_SELECT_PICKUP_AMPS;
+constexpr unsigned kOvercurrentTime = IDS_SELECT_TIME_DIAL_DELAY;
+constexpr unsigned kOvercurrentSelect = IDS_SELECT_CAPTION;
+constexpr unsigned kOvercurrentDelay = IDS_SELECT_TIME_DELAY;
+constexpr unsigned kOvercurrentTorque = 45009; // "Select Torque Angle"
 constexpr const char* kMinResponse = "Select Minimum Response";
-constexpr const char* kOvercurrentSelect = "Select";
-constexpr const char* kOvercurrentDelay = "Select Time Delay";
 
 constexpr CElementValue kOvercurrentValues[] = {
-    {IDC_51P_CURVE, 0, V::k51PCurve, "51P (3I>) Curve", kOvercurrentCurve},
-    {IDC_51P_PICKUP, IDC_51P_PICKUP_CAPTION, V::k51PPickup, nullptr, kOvercurrentPickup,
-     CSettingValueEditor::kKindPlain, IDS_51P_PICKUP},
-    {IDC_51P_TIME, IDC_51P_TIME_CAPTION, V::k51PTimeDial, "51P (3I>) Time Dial or Delay", kOvercurrentTime},
+    {IDC_51P_CURVE, 0, V::k51PCurve, "51P (3I>) Curve", nullptr, kOvercurrentPlain, 0, kOvercurrentCurve},
+    {IDC_51P_PICKUP, IDC_51P_PICKUP_CAPTION, V::k51PPickup, nullptr, nullptr, kOvercurrentPlain, IDS_51P_PICKUP,
+     kOvercurrentPickup},
+    {IDC_51P_TIME, IDC_51P_TIME_CAPTION, V::k51PTimeDial, "51P (3I>) Time Dial or Delay", nullptr, kOvercurrentPlain, 0,
+     kOvercurrentTime},
     {IDC_51P_MIN_RESPONSE, IDC_51P_MIN_RESPONSE_CAPTION, V::k51PMinResponse, "51P (3I>) Minimum Response",
      kMinResponse},
-    {IDC_50P1_CURVE, 0, V::k50P1Curve, "50P-1 (3I>>1) Curve", kOvercurrentCurve},
-    {IDC_50P1_PICKUP, IDC_50P1_PICKUP_CAPTION, V::k50P1Pickup, "50P-1 (3I>>1) PickupX", kOvercurrentPickup},
-    {IDC_50P1_TIME, IDC_50P1_TIME_CAPTION, V::k50P1TimeDial, "50P-1 (3I>>1) Time Dial or Delay", kOvercurrentTime},
+    {IDC_50P1_CURVE, 0, V::k50P1Curve, "50P-1 (3I>>1) Curve", nullptr, kOvercurrentPlain, 0, kOvercurrentCurve},
+    {IDC_50P1_PICKUP, IDC_50P1_PICKUP_CAPTION, V::k50P1Pickup, "50P-1 (3I>>1) PickupX", nullptr, kOvercurrentPlain, 0,
+     kOvercurrentPickup},
+    {IDC_50P1_TIME, IDC_50P1_TIME_CAPTION, V::k50P1TimeDial, "50P-1 (3I>>1) Time Dial or Delay", nullptr,
+     kOvercurrentPlain, 0, kOvercurrentTime},
     {IDC_50P1_MIN_RESPONSE, IDC_50P1_MIN_RESPONSE_CAPTION, V::k50P1MinResponse, "50P-1 (3I>>1) Minimum Response",
      kMinResponse},
-    {IDC_50P2_SELECT, 0, V::k50P2Select, "50P-2 (3I>>2) Select", kOvercurrentSelect},
-    {IDC_50P2_PICKUP, IDC_50P2_PICKUP_CAPTION, V::k50P2Pickup, "50P-2 (3I>>2) PickupX", kOvercurrentPickup},
-    {IDC_50P2_DELAY, IDC_50P2_DELAY_CAPTION, V::k50P2TimeDelay, "50P-2 (3I>>2) Time Delay", kOvercurrentDelay},
-    {IDC_50P3_SELECT, 0, V::k50P3Select, "50P-3 (3I>>3) Select", kOvercurrentSelect},
-    {IDC_50P3_PICKUP, IDC_50P3_PICKUP_CAPTION, V::k50P3Pickup, "50P-3 (3I>>3) PickupX", kOvercurrentPickup},
-    {IDC_51N_CURVE, 0, V::k51NCurve, "51N (IN>) Curve", kOvercurrentCurve},
-    {IDC_51N_PICKUP, IDC_51N_PICKUP_CAPTION, V::k51NPickup, "51N (IN>) Pickup", kOvercurrentPickup},
-    {IDC_51N_TIME, IDC_51N_TIME_CAPTION, V::k51NTimeDial, "51N (IN>) Time Dial or Delay", kOvercurrentTime},
+    {IDC_50P2_SELECT, 0, V::k50P2Select, "50P-2 (3I>>2) Select", nullptr, kOvercurrentPlain, 0, kOvercurrentSelect},
+    {IDC_50P2_PICKUP, IDC_50P2_PICKUP_CAPTION, V::k50P2Pickup, "50P-2 (3I>>2) PickupX", nullptr, kOvercurrentPlain, 0,
+     kOvercurrentPickup},
+    {IDC_50P2_DELAY, IDC_50P2_DELAY_CAPTION, V::k50P2TimeDelay, "50P-2 (3I>>2) Time Delay", nullptr, kOvercurrentPlain,
+     0, kOvercurrentDelay},
+    {IDC_50P3_SELECT, 0, V::k50P3Select, "50P-3 (3I>>3) Select", nullptr, kOvercurrentPlain, 0, kOvercurrentSelect},
+    {IDC_50P3_PICKUP, IDC_50P3_PICKUP_CAPTION, V::k50P3Pickup, "50P-3 (3I>>3) PickupX", nullptr, kOvercurrentPlain, 0,
+     kOvercurrentPickup},
+    {IDC_51N_CURVE, 0, V::k51NCurve, "51N (IN>) Curve", nullptr, kOvercurrentPlain, 0, kOvercurrentCurve},
+    {IDC_51N_PICKUP, IDC_51N_PICKUP_CAPTION, V::k51NPickup, "51N (IN>) Pickup", nullptr, kOvercurrentPlain, 0,
+     kOvercurrentPickup},
+    {IDC_51N_TIME, IDC_51N_TIME_CAPTION, V::k51NTimeDial, "51N (IN>) Time Dial or Delay", nullptr, kOvercurrentPlain, 0,
+     kOvercurrentTime},
     {IDC_51N_MIN_RESPONSE, IDC_51N_MIN_RESPONSE_CAPTION, V::k51NMinResponse, "51N (IN>) Minimum Response",
      kMinResponse},
-    {IDC_50N1_CURVE, IDC_50N1_CURVE_CAPTION, V::k50N1Curve, "50N-1 (IN>>1) Curve", kOvercurrentCurve},
-    {IDC_50N1_PICKUP, IDC_50N1_PICKUP_CAPTION, V::k50N1Pickup, "50N-1 (IN>>1) PickupX", kOvercurrentPickup},
-    {IDC_50N1_TIME, IDC_50N1_TIME_CAPTION, V::k50N1TimeDial, "50N-1 (IN>>1) Time Dial or Delay", kOvercurrentTime},
+    {IDC_50N1_CURVE, IDC_50N1_CURVE_CAPTION, V::k50N1Curve, "50N-1 (IN>>1) Curve", nullptr, kOvercurrentPlain, 0,
+     kOvercurrentCurve},
+    {IDC_50N1_PICKUP, IDC_50N1_PICKUP_CAPTION, V::k50N1Pickup, "50N-1 (IN>>1) PickupX", nullptr, kOvercurrentPlain, 0,
+     kOvercurrentPickup},
+    {IDC_50N1_TIME, IDC_50N1_TIME_CAPTION, V::k50N1TimeDial, "50N-1 (IN>>1) Time Dial or Delay", nullptr,
+     kOvercurrentPlain, 0, kOvercurrentTime},
     {IDC_50N1_MIN_RESPONSE, IDC_50N1_MIN_RESPONSE_CAPTION, V::k50N1MinResponse, "50N-1 (IN>>1) Minimum Response",
      kMinResponse},
-    {IDC_50N2_SELECT, IDC_50N2_SELECT_CAPTION, V::k50N2Select, "50N-2 (IN>>2) Select", kOvercurrentSelect},
-    {IDC_50N2_PICKUP, IDC_50N2_PICKUP_CAPTION, V::k50N2Pickup, "50N-2 (IN>>2) PickupX", kOvercurrentPickup},
-    {IDC_50N2_DELAY, IDC_50N2_DELAY_CAPTION, V::k50N2TimeDelay, "50N-2 (IN>>2) Time Delay", kOvercurrentDelay},
-    {IDC_50N2_TORQUE_ANGLE, IDC_50N2_TORQUE_ANGLE_CAPTION, V::k50N2TorqueAngle, "50N-2 (IN>>2) Torque Angle",
-     "Select Torque Angle"},
-    {IDC_50N3_SELECT, IDC_50N3_SELECT_CAPTION, V::k50N3Select, "50N-3 (IN>>3) Select", kOvercurrentSelect},
-    {IDC_50N3_PICKUP, IDC_50N3_PICKUP_CAPTION, V::k50N3Pickup, "50N-3 (IN>>3) PickupX", kOvercurrentPickup},
-    {IDC_46_CURVE, IDC_46_CURVE_CAPTION, V::k46Curve, "46 (Insc>) Curve", kOvercurrentCurve},
-    {IDC_46_SELECT, IDC_46_SELECT_CAPTION, V::k46Curve, "46 (Insc>) Select", kOvercurrentSelect},
-    {IDC_46_PICKUP, IDC_46_PICKUP_CAPTION, V::k46Pickup, "46 (Insc>) Pickup", kOvercurrentPickup},
-    {IDC_46_TIME, IDC_46_TIME_CAPTION, V::k46TimeDial, "46 (Insc>) Time Dial or Delay", kOvercurrentTime},
-    {IDC_46A_CURVE, IDC_46A_CURVE_CAPTION, V::k46ACurve, "46A  (Insc>A) Curve", kOvercurrentCurve},
-    {IDC_46A_PICKUP, IDC_46A_PICKUP_CAPTION, V::k46APickup, "46A  (Insc>A) Pickup (%)", kOvercurrentPickup},
-    {IDC_46A_TIME, IDC_46A_TIME_CAPTION, V::k46ATimeDial, "46A  (Insc>A) Time Dial or Delay", kOvercurrentTime},
+    {IDC_50N2_SELECT, IDC_50N2_SELECT_CAPTION, V::k50N2Select, "50N-2 (IN>>2) Select", nullptr, kOvercurrentPlain, 0,
+     kOvercurrentSelect},
+    {IDC_50N2_PICKUP, IDC_50N2_PICKUP_CAPTION, V::k50N2Pickup, "50N-2 (IN>>2) PickupX", nullptr, kOvercurrentPlain, 0,
+     kOvercurrentPickup},
+    {IDC_50N2_DELAY, IDC_50N2_DELAY_CAPTION, V::k50N2TimeDelay, "50N-2 (IN>>2) Time Delay", nullptr, kOvercurrentPlain,
+     0, kOvercurrentDelay},
+    {IDC_50N2_TORQUE_ANGLE, IDC_50N2_TORQUE_ANGLE_CAPTION, V::k50N2TorqueAngle, "50N-2 (IN>>2) Torque Angle", nullptr,
+     kOvercurrentPlain, 0, kOvercurrentTorque},
+    {IDC_50N3_SELECT, IDC_50N3_SELECT_CAPTION, V::k50N3Select, "50N-3 (IN>>3) Select", nullptr, kOvercurrentPlain, 0,
+     kOvercurrentSelect},
+    {IDC_50N3_PICKUP, IDC_50N3_PICKUP_CAPTION, V::k50N3Pickup, "50N-3 (IN>>3) PickupX", nullptr, kOvercurrentPlain, 0,
+     kOvercurrentPickup},
+    {IDC_46_CURVE, IDC_46_CURVE_CAPTION, V::k46Curve, "46 (Insc>) Curve", nullptr, kOvercurrentPlain, 0,
+     kOvercurrentCurve},
+    {IDC_46_SELECT, IDC_46_SELECT_CAPTION, V::k46Curve, "46 (Insc>) Select", nullptr, kOvercurrentPlain, 0,
+     kOvercurrentSelect},
+    {IDC_46_PICKUP, IDC_46_PICKUP_CAPTION, V::k46Pickup, "46 (Insc>) Pickup", nullptr, kOvercurrentPlain, 0,
+     kOvercurrentPickup},
+    {IDC_46_TIME, IDC_46_TIME_CAPTION, V::k46TimeDial, "46 (Insc>) Time Dial or Delay", nullptr, kOvercurrentPlain, 0,
+     kOvercurrentTime},
+    {IDC_46A_CURVE, IDC_46A_CURVE_CAPTION, V::k46ACurve, "46A  (Insc>A) Curve", nullptr, kOvercurrentPlain, 0,
+     kOvercurrentCurve},
+    {IDC_46A_PICKUP, IDC_46A_PICKUP_CAPTION, V::k46APickup, "46A  (Insc>A) Pickup (%)", nullptr, kOvercurrentPlain, 0,
+     kOvercurrentPickup},
+    {IDC_46A_TIME, IDC_46A_TIME_CAPTION, V::k46ATimeDial, "46A  (Insc>A) Time Dial or Delay", nullptr,
+     kOvercurrentPlain, 0, kOvercurrentTime},
     {IDC_COLD_LOAD_TIME, IDC_COLD_LOAD_TIME_CAPTION, V::kColdLoadTime, "Cold Load Time", "Select Time",
      kOvercurrentDisable},
     {IDC_NEUTRAL_COLD_LOAD_TIME, IDC_NEUTRAL_COLD_LOAD_TIME_CAPTION, V::kNeutralColdLoadTime, "Neutral Cold Load Time",
      "Select Time", kOvercurrentDisable},
-    {IDC_2PHASE_50P_SELECT, 0, V::k2Phase50PSelect, "2-Phase 50P (2I>>) Select", kOvercurrentSelect},
+    {IDC_2PHASE_50P_SELECT, 0, V::k2Phase50PSelect, "2-Phase 50P (2I>>) Select", nullptr, kOvercurrentPlain, 0,
+     kOvercurrentSelect},
 };
 
 constexpr int kOvercurrentEdited[] = {
@@ -347,10 +374,10 @@ bool COvercurrentRules::Enabled(int nControl) const
     if (!pValue)
         return true;
     const bool bRecloser = RecloserCurves();
-    const bool bNeutral = !Is(IDC_51N_CURVE, kDisableText);
+    const bool bNeutral = !Is(IDC_51N_CURVE, DisableText());
     auto instantaneous = [&](int nCurve, int nLabel, int nPickup, int nTime, int nMin)
     {
-        const bool bOn = !Is(nCurve, kDisableText);
+        const bool bOn = !Is(nCurve, DisableText());
         if (nLabel == nPickup)
             return bOn;
         if (nLabel == nTime)
@@ -370,9 +397,9 @@ bool COvercurrentRules::Enabled(int nControl) const
         return instantaneous(IDC_50P1_CURVE, nLabel, IDC_50P1_PICKUP, IDC_50P1_TIME, IDC_50P1_MIN_RESPONSE);
     case IDC_50P2_PICKUP:
     case IDC_50P2_DELAY:
-        return !Is(IDC_50P2_SELECT, kDisableText);
+        return !Is(IDC_50P2_SELECT, DisableText());
     case IDC_50P3_PICKUP:
-        return !Is(IDC_50P3_SELECT, kDisableText);
+        return !Is(IDC_50P3_SELECT, DisableText());
     case IDC_51N_PICKUP:
     case IDC_51N_TIME:
         return bNeutral;
@@ -392,19 +419,19 @@ bool COvercurrentRules::Enabled(int nControl) const
     case IDC_50N2_TORQUE_ANGLE:
         return bNeutral && Choice(IDC_50N2_SELECT) == kSelectDirectional;
     case IDC_50N3_PICKUP:
-        return bNeutral && !Is(IDC_50N3_SELECT, kDisableText);
+        return bNeutral && !Is(IDC_50N3_SELECT, DisableText());
     case IDC_46_SELECT:
         return Special();
     case IDC_46_CURVE:
         return !Special() || Choice(IDC_46_SELECT) != kSelectDisable;
     case IDC_46_PICKUP:
     case IDC_46_TIME:
-        return (!Special() || Choice(IDC_46_SELECT) != kSelectDisable) && !Is(IDC_46_CURVE, kDisableText);
+        return (!Special() || Choice(IDC_46_SELECT) != kSelectDisable) && !Is(IDC_46_CURVE, DisableText());
     case IDC_46A_CURVE:
         return ReachesFirmware52(m_context.m_fFirmware) && !Special();
     case IDC_46A_PICKUP:
     case IDC_46A_TIME:
-        return Enabled(IDC_46A_CURVE) && !Is(IDC_46A_CURVE, kDisableText);
+        return Enabled(IDC_46A_CURVE) && !Is(IDC_46A_CURVE, DisableText());
     case IDC_NEUTRAL_COLD_LOAD_TIME:
         return SecondTable() ? (m_context.m_nRelayType == kKzr6100XSE || m_context.m_nRelayType == kKzr6100XSEV)
                              : IsSeModel(m_context.m_nRelayType);
@@ -475,7 +502,7 @@ std::string COvercurrentRules::InitialText(const CElementValue& value) const
     const auto [pTable, nRow] = RowOf(nControl);
     const int32_t lRaw = Working(nValue);
     if (value.m_nKind == kOvercurrentDisable && lRaw > pTable->GetSettingMax(nRow))
-        return kDisableText;
+        return DisableText();
     if (nControl == IDC_50N2_TORQUE_ANGLE)
         return pTable->FormatSettingProduct(lRaw, nRow);
     return pTable->FormatSettingValue(lRaw, nRow);

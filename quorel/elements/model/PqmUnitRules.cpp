@@ -2,6 +2,9 @@
 
 #include "PqmIds.h"
 
+#include "platform/ResourceModule.h"
+#include "resources/quorel/Resource.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -43,65 +46,56 @@ constexpr CFieldRow kFields[] = {
 };
 static_assert(std::size(kFields) == kPqmFieldCount, "one row a field, in EPqmField order");
 
-// The editor's texts (the system spells "Threshhold" with a double h).
-constexpr const char* kVoltageThreshold = "Voltage Threshhold";              // 119
-constexpr const char* kSelectVoltageThreshold = "Select Voltage Threshhold"; // 114
-constexpr const char* kSelectTimeMaximum = "Select Time Maximum";            // 117
-constexpr const char* kTempTimeMax = "Temp Time Max (Seconds)";              // 121
+// The editor's labels and captions, by their numbers in the string table (the system spells "Threshhold" with a
+// double h).
+constexpr unsigned kVoltageThreshold = 119;       // "Voltage Threshhold"
+constexpr unsigned kSelectVoltageThreshold = 114; // "Select Voltage Threshhold"
+constexpr unsigned kSelectTimeMaximum = 117;      // "Select Time Maximum"
+constexpr unsigned kTempTimeMax = 121;            // "Temp Time Max (Seconds)"
 
-constexpr CElementValue Value(int nControl, EPqmField nField, const char* szLabel, const char* szCaption,
-                              int nCaption = 0)
+constexpr CElementValue Value(int nControl, EPqmField nField, unsigned nLabel, unsigned nCaption, int nCaptionLabel = 0)
 {
-    return {nControl, nCaption, nField, szLabel, szCaption};
+    return {nControl, nCaptionLabel, nField, nullptr, nullptr, CSettingValueEditor::kKindPlain, nLabel, nCaption};
 }
 
 constexpr CElementValue kSagValues[] = {
     Value(IDC_PQM_INST_VOLTAGE, kSagInstVoltage, kVoltageThreshold, kSelectVoltageThreshold),
-    Value(IDC_PQM_INST_TIME_MAX, kSagInstTimeMax, "Instant Time Max  (Cycles)", kSelectTimeMaximum), // 120
+    Value(IDC_PQM_INST_TIME_MAX, kSagInstTimeMax, 120, kSelectTimeMaximum),
     Value(IDC_PQM_MOM_VOLTAGE, kSagMomVoltage, kVoltageThreshold, kSelectVoltageThreshold),
-    Value(IDC_PQM_MOM_TIME_MAX, kSagMomTimeMax, "Moment Time Maximum (Cycles)", kSelectTimeMaximum), // 118
+    Value(IDC_PQM_MOM_TIME_MAX, kSagMomTimeMax, 118, kSelectTimeMaximum),
     Value(IDC_PQM_TEMP_VOLTAGE, kSagTempVoltage, kVoltageThreshold, kSelectVoltageThreshold),
     Value(IDC_PQM_TEMP_TIME_MAX, kSagTempTimeMax, kTempTimeMax, kSelectTimeMaximum),
 };
 constexpr CElementValue kSwellValues[] = {
     Value(IDC_PQM_INST_VOLTAGE, kSwellInstVoltage, kVoltageThreshold, kSelectVoltageThreshold),
-    Value(IDC_PQM_INST_TIME_MAX, kSwellInstTimeMax, "Instant Time Max  (Cycles)", kSelectTimeMaximum),
+    Value(IDC_PQM_INST_TIME_MAX, kSwellInstTimeMax, 120, kSelectTimeMaximum),
     Value(IDC_PQM_MOM_VOLTAGE, kSwellMomVoltage, kVoltageThreshold, kSelectVoltageThreshold),
-    Value(IDC_PQM_MOM_TIME_MAX, kSwellMomTimeMax, "Moment Time Maximum (Cycles)", kSelectTimeMaximum),
+    Value(IDC_PQM_MOM_TIME_MAX, kSwellMomTimeMax, 118, kSelectTimeMaximum),
     Value(IDC_PQM_TEMP_VOLTAGE, kSwellTempVoltage, kVoltageThreshold, kSelectVoltageThreshold),
     Value(IDC_PQM_TEMP_TIME_MAX, kSwellTempTimeMax, kTempTimeMax, kSelectTimeMaximum),
 };
 constexpr CElementValue kInterruptionValues[] = {
     Value(IDC_PQM_INTERRUPTION_VOLTAGE, kInterruptionVoltage, kVoltageThreshold, kSelectVoltageThreshold,
           IDC_PQM_INTERRUPTION_VOLTAGE_CAPTION),
-    Value(IDC_PQM_INTERRUPTION_MOM_TIME_MAX, kInterruptionMomTimeMax, "Moment Time Max (Cycles)",
-          kSelectTimeMaximum), // 123
+    Value(IDC_PQM_INTERRUPTION_MOM_TIME_MAX, kInterruptionMomTimeMax, 123, kSelectTimeMaximum),
     Value(IDC_PQM_INTERRUPTION_TEMP_TIME_MAX, kInterruptionTempTimeMax, kTempTimeMax, kSelectTimeMaximum),
-    Value(IDC_PQM_INTERRUPTION_SUST_TIME_MAX, kInterruptionSustTimeMax, "Sustained Time Max (Seconds)",
-          kSelectTimeMaximum), // 122
+    Value(IDC_PQM_INTERRUPTION_SUST_TIME_MAX, kInterruptionSustTimeMax, 122, kSelectTimeMaximum),
 };
 constexpr CElementValue kOverVoltageValues[] = {
-    Value(IDC_PQM_OVERVOLTAGE_THRESHOLD, kOverVoltageThreshold, "Overvoltage Threshhold",
-          kSelectVoltageThreshold),                                                                             // 124
-    Value(IDC_PQM_OVERVOLTAGE_TIME_MAX, kOverVoltageTimeMax, "Overvoltage Time Max (min)", kSelectTimeMaximum), // 126
+    Value(IDC_PQM_OVERVOLTAGE_THRESHOLD, kOverVoltageThreshold, 124, kSelectVoltageThreshold),
+    Value(IDC_PQM_OVERVOLTAGE_TIME_MAX, kOverVoltageTimeMax, 126, kSelectTimeMaximum),
 };
 constexpr CElementValue kUnderVoltageValues[] = {
-    Value(IDC_PQM_UNDERVOLTAGE_THRESHOLD, kUnderVoltageThreshold, "Undervoltage Threshhold",
-          kSelectVoltageThreshold), // 125
-    Value(IDC_PQM_UNDERVOLTAGE_TIME_MAX, kUnderVoltageTimeMax, "Undervoltage Time Max (min)",
-          kSelectTimeMaximum), // 127
+    Value(IDC_PQM_UNDERVOLTAGE_THRESHOLD, kUnderVoltageThreshold, 125, kSelectVoltageThreshold),
+    Value(IDC_PQM_UNDERVOLTAGE_TIME_MAX, kUnderVoltageTimeMax, 127, kSelectTimeMaximum),
 };
 constexpr CElementValue kCurrentTDDValues[] = {
-    Value(IDC_PQM_CURRENT_TDD_THRESHOLD, kCurrentTDDThreshold, "Current TDD Threshhold (%)",
-          "Select Current Threshhold"), // 170, 176
-    Value(IDC_PQM_INITIAL_PEAK_CURRENT, kInitialPeakCurrent, "Initial Peak Current (Amps)",
-          "Select Initial Peak Current"), // 171, 177
+    Value(IDC_PQM_CURRENT_TDD_THRESHOLD, kCurrentTDDThreshold, 170, 176),
+    Value(IDC_PQM_INITIAL_PEAK_CURRENT, kInitialPeakCurrent, 171, 177),
 };
 constexpr CElementValue kVoltageTHDValues[] = {
-    Value(IDC_PQM_VOLTAGE_THD_THRESHOLD, kVoltageTHDThreshold, "Voltage THD Threshhold (%)",
-          kSelectVoltageThreshold), // 157
-    Value(IDC_PQM_DEMAND_INTERVAL, kDemandInterval, "Demand Interval - Minutes", "Select",
-          IDC_PQM_DEMAND_INTERVAL_CAPTION), // 45296, 45004
+    Value(IDC_PQM_VOLTAGE_THD_THRESHOLD, kVoltageTHDThreshold, 157, kSelectVoltageThreshold),
+    Value(IDC_PQM_DEMAND_INTERVAL, kDemandInterval, 45296, IDS_SELECT_CAPTION, IDC_PQM_DEMAND_INTERVAL_CAPTION),
 };
 
 // What each unit's OK writes: its value labels' fields and its switches.
@@ -199,8 +193,8 @@ std::optional<CEditorRequest> CPqmUnitRules::Click(int nControl)
         return std::nullopt;
     const EPqmField nField = EPqmField(it->m_nValue);
     CEditorRequest request;
-    request.m_strLabel = it->m_szLabel;
-    request.m_strCaption = it->m_szCaption;
+    request.m_strLabel = LoadString(it->m_nLabelString);
+    request.m_strCaption = LoadString(it->m_nCaptionString);
     if (nField == kDemandInterval)
     {
         request.m_bList = true;

@@ -2,6 +2,9 @@
 
 #include "ElementsIds.h"
 
+#include "platform/ResourceModule.h"
+#include "resources/quorel/Resource.h"
+
 #include <iterator>
 
 namespace
@@ -10,21 +13,25 @@ using V = CSettings::EValue;
 using C = CSettings::EChoice;
 constexpr int kLockout = CSettingValueEditor::kKindLockout;
 
-constexpr const char* kOpenTime = "Select Open Time";
-constexpr const char* kRecloserDelay = "Select Time Delay";
+constexpr int kRecloserPlain = CSettingValueEditor::kKindPlain;
+// The editor's captions; the labels and the captions come from the string table.
+constexpr unsigned kResetTime = 45007; // "Select Reset Time"
+constexpr unsigned kOpenTime = 45008;  // "Select Open Time"
+constexpr unsigned kRecloserDelay = IDS_SELECT_TIME_DELAY;
 
 constexpr CElementValue kRecloserValues[] = {
-    {IDC_79_RESET_TIME, 0, V::k79ResetTime, "79 (O->I) Reset Time", "Select Reset Time"},
-    {IDC_79_OPEN_TIME1, IDC_79_OPEN_TIME1_CAPTION, V::k79Shot1OpenTime, "79 (O->I) #1 Open Time", kOpenTime, kLockout},
-    {IDC_79_OPEN_TIME2, IDC_79_OPEN_TIME2_CAPTION, V::k79Shot2OpenTime, "79 (O->I) #2 Open Time", kOpenTime, kLockout},
-    {IDC_79_OPEN_TIME3, IDC_79_OPEN_TIME3_CAPTION, V::k79Shot3OpenTime, "79 (O->I) #3 Open Time", kOpenTime, kLockout},
-    {IDC_79_OPEN_TIME4, IDC_79_OPEN_TIME4_CAPTION, V::k79Shot4OpenTime, "79 (O->I) #4 Open Time", kOpenTime, kLockout},
+    {IDC_79_RESET_TIME, 0, V::k79ResetTime, nullptr, nullptr, kRecloserPlain, 45100, kResetTime},
+    {IDC_79_OPEN_TIME1, IDC_79_OPEN_TIME1_CAPTION, V::k79Shot1OpenTime, nullptr, nullptr, kLockout, 45102, kOpenTime},
+    {IDC_79_OPEN_TIME2, IDC_79_OPEN_TIME2_CAPTION, V::k79Shot2OpenTime, nullptr, nullptr, kLockout, 45104, kOpenTime},
+    {IDC_79_OPEN_TIME3, IDC_79_OPEN_TIME3_CAPTION, V::k79Shot3OpenTime, nullptr, nullptr, kLockout, 45106, kOpenTime},
+    {IDC_79_OPEN_TIME4, IDC_79_OPEN_TIME4_CAPTION, V::k79Shot4OpenTime, nullptr, nullptr, kLockout, 45108, kOpenTime},
+    // The fifth open time is shown only: a click on it opens nothing.
     {IDC_79_OPEN_TIME5, IDC_79_OPEN_TIME5_CAPTION, V::k79Shot5OpenTime, "", "", kLockout},
-    {IDC_79V_SELECT, 0, V::k79VSelect, "79V (O->IU<) Select", "Select"},
-    {IDC_79V_PICKUP, IDC_79V_PICKUP_CAPTION, V::k79VPickup, "79V (O->IU<) Pickup", "Select Pickup Volts"},
-    {IDC_79V_DELAY, IDC_79V_DELAY_CAPTION, V::k79VTimeDelay, "79V (O->IU<) Time Delay", kRecloserDelay},
-    {IDC_CUTOUT_DELAY, 0, V::k79CutoutTime, "Cutout (O->ICO) Time Delay", kRecloserDelay,
-     CSettingValueEditor::kKindDisable},
+    {IDC_79V_SELECT, 0, V::k79VSelect, nullptr, nullptr, kRecloserPlain, 45111, IDS_SELECT_CAPTION},
+    {IDC_79V_PICKUP, IDC_79V_PICKUP_CAPTION, V::k79VPickup, nullptr, nullptr, kRecloserPlain, 45112,
+     IDS_SELECT_PICKUP_VOLTS},
+    {IDC_79V_DELAY, IDC_79V_DELAY_CAPTION, V::k79VTimeDelay, nullptr, nullptr, kRecloserPlain, 45113, kRecloserDelay},
+    {IDC_CUTOUT_DELAY, 0, V::k79CutoutTime, nullptr, nullptr, CSettingValueEditor::kKindDisable, 45114, kRecloserDelay},
 };
 
 constexpr int kRecloserEdited[] = {
@@ -43,22 +50,21 @@ struct CShotRow
     int m_nOpenTimeCaption;
     int m_nElements;
     int m_nOpenTimeValue;
-    const char* m_szTitle;
+    unsigned m_nTitle; // the shot dialog's title: the string number of the shot's pickup text
 };
 constexpr CShotRow kShotRows[CRecloserRules::kShots] = {
     {IDC_79_SHOT1_SELECT, IDC_79_SHOT1_CAPTION, IDC_79_OPEN_TIME1, IDC_79_OPEN_TIME1_CAPTION, V::k79Shot1Elements,
-     V::k79Shot1OpenTime, "79 (O->I) #1 Pickup"},
+     V::k79Shot1OpenTime, 45101},
     {IDC_79_SHOT2_SELECT, IDC_79_SHOT2_CAPTION, IDC_79_OPEN_TIME2, IDC_79_OPEN_TIME2_CAPTION, V::k79Shot2Elements,
-     V::k79Shot2OpenTime, "79 (O->I) #2 Pickup"},
+     V::k79Shot2OpenTime, 45103},
     {IDC_79_SHOT3_SELECT, IDC_79_SHOT3_CAPTION, IDC_79_OPEN_TIME3, IDC_79_OPEN_TIME3_CAPTION, V::k79Shot3Elements,
-     V::k79Shot3OpenTime, "79 (O->I) #3 Pickup"},
+     V::k79Shot3OpenTime, 45105},
     {IDC_79_SHOT4_SELECT, IDC_79_SHOT4_CAPTION, IDC_79_OPEN_TIME4, IDC_79_OPEN_TIME4_CAPTION, V::k79Shot4Elements,
-     V::k79Shot4OpenTime, "79 (O->I) #4 Pickup"},
+     V::k79Shot4OpenTime, 45107},
     {IDC_79_SHOT5_SELECT, IDC_79_SHOT5_CAPTION, IDC_79_OPEN_TIME5, IDC_79_OPEN_TIME5_CAPTION, V::k79Shot5Elements,
-     V::k79Shot5OpenTime, "79 (O->I) #5 Pickup"},
+     V::k79Shot5OpenTime, 45109},
 };
 
-constexpr const char* kLockoutText = "Lockout";
 constexpr int k79VChoices = 2;
 } // namespace
 
@@ -105,7 +111,7 @@ bool CRecloserRules::Enabled(int nControl) const
                 return false;
         return true;
     }
-    const bool b79V = Text(IDC_79V_SELECT) != kDisableText;
+    const bool b79V = Text(IDC_79V_SELECT) != DisableText();
     switch (nControl)
     {
     case IDC_79V_PICKUP:
@@ -129,12 +135,12 @@ std::string CRecloserRules::InitialText(const CElementValue& value) const
     switch (value.m_nControl)
     {
     case IDC_79_OPEN_TIME5:
-        return kLockoutText;
+        return LoadString(IDS_LOCKOUT);
     case IDC_79V_SELECT:
         return ChoiceText(m_group.m_astrChoice[C::kChoiceEnable], Working(V::k79VSelect));
     default:
         if (value.m_nKind == kLockout && Working(value.m_nValue) > m_table.GetSettingMax(Row(value.m_nValue)))
-            return kLockoutText;
+            return LoadString(IDS_LOCKOUT);
         return NumberText(value.m_nValue, value.m_nKind);
     }
 }
@@ -152,7 +158,7 @@ std::optional<CEditorRequest> CRecloserRules::Request(const CElementValue& value
         CEditorRequest request = NumberRequest(value, value.m_nValue, Row(value.m_nValue));
         request.m_bCoarseStep = value.m_nKind == kLockout ? 1 : 0;
         if (value.m_nControl == IDC_79V_PICKUP && SecondTable())
-            request.m_strCaption = "Select Pickup Amps";
+            request.m_strCaption = LoadString(IDS_SELECT_PICKUP_AMPS);
         return request;
     }
     }
@@ -183,10 +189,10 @@ std::optional<CRecloseShotRules> CRecloserRules::ShotClick(int nButton) const
     const CShotRow& row = kShotRows[nShot - 1];
     const int32_t* alValue = m_group.m_alValue;
     CRecloseShotRules shot;
-    shot.m_strTitle = row.m_szTitle;
-    shot.m_strPrompt = "Select";
+    shot.m_strTitle = LoadString(row.m_nTitle);
+    shot.m_strPrompt = LoadString(IDS_SELECT_CAPTION);
     shot.m_nMask = Working(row.m_nElements);
-    shot.m_b51NEnabled = Curve51NText() != kDisableText ? 1 : 0;
+    shot.m_b51NEnabled = Curve51NText() != DisableText() ? 1 : 0;
     shot.m_bSpecialFirmware = m_context.m_bSpecialFirmware ? 1 : 0;
     shot.m_b50N1Enabled = alValue[V::k50N1Curve] != 0 ? 1 : 0;
     shot.m_b50N2Enabled = alValue[V::k50N2Select] != 0 ? 1 : 0;

@@ -3,6 +3,7 @@
 #include "SyncVoltageIds.h"
 
 #include "quorel/records/FirmwareRules.h"
+#include "resources/quorel/Resource.h"
 
 #include <algorithm>
 #include <iterator>
@@ -11,25 +12,27 @@ namespace
 {
 using V = CSettings::EValue;
 constexpr int kSyncDisable = CSettingValueEditor::kKindDisable;
-constexpr const char* kSyncSelect = "Select"; // 45004
+constexpr int kSyncPlain = CSettingValueEditor::kKindPlain;
+// Every value's editor has the caption "Select"; the labels and the caption come from the string table.
+constexpr unsigned kSyncSelect = IDS_SELECT_CAPTION;
 
 constexpr CElementValue kSyncValues[] = {
-    {IDC_25_SELECT, 2030, V::k25Select, "25 (SYNC) Select", kSyncSelect},                           // 45175
-    {IDC_25_DEAD_BUS_LIVE_LINE, 2031, V::k25Select, "25 (SYNC) Dead Bus - Live Line", kSyncSelect}, // 45176
-    {IDC_25_LIVE_BUS_DEAD_LINE, 2032, V::k25Select, "25 (SYNC) Live Bus - Dead Line", kSyncSelect}, // 45177
-    {IDC_25_DEAD_BUS_DEAD_LINE, 2033, V::k25Select, "25 (SYNC) Dead Bus - Dead Line", kSyncSelect}, // 45178
-    {IDC_25_VOLTAGE_DIFFERENCE, 2034, V::k25VoltageDifference, "25 (SYNC) Voltage Difference", kSyncSelect},
-    {IDC_25_ANGLE_DIFFERENCE, 2035, V::k25AngleDifference, "25 (SYNC) Angle Difference", kSyncSelect},
-    {IDC_25_SYNC_TIME, 2036, V::k25SyncTime, "25 (SYNC) Sync. Time", kSyncSelect},
-    {IDC_25_SLIP_FREQUENCY, 2037, V::k25SlipFrequency, "25 (SYNC) Slip Frequency", kSyncSelect},
-    {IDC_25_PHASE_SELECT, 2038, V::k25PhaseSelect, "25 (SYNC) Phase Select", kSyncSelect},
-    {IDC_25_DEAD_VOLTAGE, 2039, V::k25DeadVoltage, "25 (SYNC) Dead Voltage", kSyncSelect},
-    {IDC_25_LIVE_VOLTAGE, 2040, V::k25LiveVoltage, "25 (SYNC) Line Voltage", kSyncSelect},
-    {IDC_25_DEAD_TIME, 2041, V::k25DeadTime, "25 (SYNC) Dead Time", kSyncSelect},
-    {IDC_79_25_SUPERVISION, 2042, V::k25Select, "25 (SYNC) Reclose Select", kSyncSelect},                  // 45187
-    {IDC_25_SYNC_FAIL_TIME, 2043, V::k79_25SupervisionFailTime, "25 (SYNC) Sync. Fail Time", kSyncSelect}, // 45188
-    {IDC_25_BREAKER_CLOSE_TIME, IDC_25_BREAKER_CLOSE_TIME_CAPTION, V::k25BreakerCloseTime, "Breaker Close Time",
-     kSyncSelect, kSyncDisable}, // 51016
+    {IDC_25_SELECT, 2030, V::k25Select, nullptr, nullptr, kSyncPlain, 45175, kSyncSelect},
+    {IDC_25_DEAD_BUS_LIVE_LINE, 2031, V::k25Select, nullptr, nullptr, kSyncPlain, 45176, kSyncSelect},
+    {IDC_25_LIVE_BUS_DEAD_LINE, 2032, V::k25Select, nullptr, nullptr, kSyncPlain, 45177, kSyncSelect},
+    {IDC_25_DEAD_BUS_DEAD_LINE, 2033, V::k25Select, nullptr, nullptr, kSyncPlain, 45178, kSyncSelect},
+    {IDC_25_VOLTAGE_DIFFERENCE, 2034, V::k25VoltageDifference, nullptr, nullptr, kSyncPlain, 45179, kSyncSelect},
+    {IDC_25_ANGLE_DIFFERENCE, 2035, V::k25AngleDifference, nullptr, nullptr, kSyncPlain, 45180, kSyncSelect},
+    {IDC_25_SYNC_TIME, 2036, V::k25SyncTime, nullptr, nullptr, kSyncPlain, 45181, kSyncSelect},
+    {IDC_25_SLIP_FREQUENCY, 2037, V::k25SlipFrequency, nullptr, nullptr, kSyncPlain, 45182, kSyncSelect},
+    {IDC_25_PHASE_SELECT, 2038, V::k25PhaseSelect, nullptr, nullptr, kSyncPlain, 45183, kSyncSelect},
+    {IDC_25_DEAD_VOLTAGE, 2039, V::k25DeadVoltage, nullptr, nullptr, kSyncPlain, 45184, kSyncSelect},
+    {IDC_25_LIVE_VOLTAGE, 2040, V::k25LiveVoltage, nullptr, nullptr, kSyncPlain, 45185, kSyncSelect},
+    {IDC_25_DEAD_TIME, 2041, V::k25DeadTime, nullptr, nullptr, kSyncPlain, 45186, kSyncSelect},
+    {IDC_79_25_SUPERVISION, 2042, V::k25Select, nullptr, nullptr, kSyncPlain, 45187, kSyncSelect},
+    {IDC_25_SYNC_FAIL_TIME, 2043, V::k79_25SupervisionFailTime, nullptr, nullptr, kSyncPlain, 45188, kSyncSelect},
+    {IDC_25_BREAKER_CLOSE_TIME, IDC_25_BREAKER_CLOSE_TIME_CAPTION, V::k25BreakerCloseTime, nullptr, nullptr,
+     kSyncDisable, 51016, kSyncSelect},
 };
 
 // The eleven values of the element, in record order.
@@ -122,7 +125,7 @@ std::string CSyncCheckRules::InitialText(const CElementValue& value) const
     if (value.m_nControl == IDC_25_PHASE_SELECT)
         return ChoiceText(PhaseNames(), Working(V::k25PhaseSelect));
     if (value.m_nControl == IDC_25_BREAKER_CLOSE_TIME && BreakerCloseTimeOutside())
-        return kDisableText;
+        return DisableText();
     return Format(Working(value.m_nValue), Row(value.m_nValue));
 }
 

@@ -176,7 +176,7 @@ bool CVoltageRules::Enabled(int nControl) const
     if (!Supported(nSelect))
         return false;
     const bool bSelectLabel = nControl == nSelect || nControl == nSelect + kVoltageCaptionOffset;
-    return bSelectLabel || Text(nSelect) != kDisableText;
+    return bSelectLabel || Text(nSelect) != DisableText();
 }
 
 void CVoltageRules::LowerSelect(int nValue, int32_t lHighest)
