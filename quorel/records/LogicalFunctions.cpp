@@ -4,11 +4,26 @@
 #include "LogicalInputNames.h"
 #include "LogicalOutputNames.h"
 
+#include "platform/ResourceModule.h"
+
 #include <algorithm>
 #include <cctype>
 
 namespace
 {
+// A chooser entry's text: written here where the entry is in the dialog's own list, else the string number of
+// its text in the program's string table.
+struct CEntryText
+{
+    const char* m_szText = nullptr;
+    unsigned m_nString = 0;
+
+    constexpr CEntryText(const char* szText) : m_szText(szText) {}
+    constexpr CEntryText(unsigned nString) : m_nString(nString) {}
+
+    std::string Text() const { return m_szText ? std::string(m_szText) : LoadString(m_nString); }
+};
+
 namespace inputs
 {
 // The conditions under which the input chooser offers an entry.
@@ -29,87 +44,87 @@ enum EInputCondition
 struct CInputEntry
 {
     int m_nCode;
-    const char* m_szText;
+    CEntryText m_text;
     EInputCondition m_nCondition;
 };
 
-// Every logical-input chooser entry with its code; the string-table number where the entry is not in the
-// dialog's own list.
+// Every logical-input chooser entry with its code; an entry that is not in the dialog's own list is read from the
+// string table by its number.
 constexpr CInputEntry kInputEntries[] = {
-    {0, "52A:   Breaker Auxiliary Contact", kAOrX},                     // 45654
-    {1, "52B:   Breaker Auxiliary Contact", kAOrX},                     // 45655
-    {2, "43A (AR):   Reclose Function-Enable/Disable", kAOrX},          // 45656
-    {3, "PH3 (3I):   Enables 51P/50P-1/50P-2", kAll},                   // template
-    {4, "GRD (IN):   Enables 51N/50N-1/50N-2", kAll},                   // template
-    {5, "SCC:   Spring Charging Contact", kAll},                        // template
-    {6, "79S (O->I1):   Single Shot Reclosing", kAll},                  // template
-    {7, "79M (O->I):   Multi-Shot Reclosing", kAll},                    // template
-    {8, "TCM (TCS):   Trip Coil Monitoring", kAll},                     // template
-    {9, "50-1 (I>>1):   Enables 50P-1 & 50N-1", kAll},                  // template
-    {10, "50-2 (I>>2):   Enables 50P-2 & 50N-2", kAll},                 // template
-    {11, "50-3 (I>>3):   Enables 50P-3 & 50N-3", kAll},                 // template
-    {12, "ALT1:   Enables Alternate 1 Settings", kAll},                 // template
-    {13, "ALT2:   Enables Alternate 2 Settings", kAll},                 // template
-    {14, "ECI1:   Event Capture Initiated", kAll},                      // template
-    {15, "ECI2:   Event Capture Initiated", kAll},                      // template
-    {16, "WCI:   Waveform Capture Initiated", kAll},                    // 45382
-    {17, "ZSC:   Enables Zone Sequence Coord", kAll},                   // template
-    {18, "OPEN:   Initiates Trip Output", kAll},                        // template
-    {19, "CLOSE:   Initiates Close Output", kAll},                      // template
-    {20, "46 (Insc>):   Enables 46 Neg Seq Function", kAll},            // template
-    {21, "67P (3I>->):   Enables 67P Pos Seq Function", kTypes1To5},    // template
-    {22, "67N (IN>->):   Enables 67N Neg Seq Function", kTypes1To5},    // template
-    {23, "ULI 1:   User Logical Input 1", kTypes1To5},                  // template
-    {24, "ULI 2:   User Logical Input 2", kTypes1To5},                  // template
-    {25, "ULI 3:   User Logical Input 3", kTypes1To5},                  // template
-    {26, "ULI 4:   User Logical Input 4", kTypes1To5},                  // template
-    {27, "ULI 5:   User Logical Input 5", kTypes1To5},                  // template
-    {28, "ULI 6:   User Logical Input 6", kTypes1To5},                  // template
-    {29, "ULI 7:   User Logical Input 7", kTypes1To5},                  // template
-    {30, "ULI 8:   User Logical Input 8", kTypes1To5},                  // template
-    {31, "ULI 9:   User Logical Input 9", kTypes1To5},                  // template
-    {32, "CRI:   Clears Reclose and OC Counters", kAll},                // template
-    {33, "ARCI:   Timed Reclose Block", kAOrX},                         // 45653
-    {34, "TARC:   Initiate Trip and Auto Reclose", kAOrX},              // 45652
-    {35, "SEF (IO>):   Sensitive Earth Fault Enable", kAOrXWithSef},    // 45657
-    {36, "EXTBFI:   External Starter Input", kX},                       // 45651
-    {37, "BFI:   Breaker Fail Initiate", kX},                           // 45650
-    {38, "UDI:   User Display Input", kAll},                            // template
-    {39, "25 (SYNC):   Enables Synchronous Check", kSync},              // 45658
-    {40, "25 byp (SYNC byp):   Enables Synchronous Bypass", kSync},     // 45659
-    {41, "LOCAL:   Dis Supervisory Control/Clears Forced I/O", kLocal}, // 45660
-    {42, "TGT:   Resets Target LEDs", kLocal},                          // 45661
-    {43, "SIA:   Reset Seal-in Alarms", kLocal},                        // 45662
-    {44, "LIS1:   Latched Input Set 1", kLatched},                      // 51017
-    {45, "LIS2:  Latched Input Set 2", kLatched},                       // 51018
-    {46, "LIS3:  Latched Input Set 3", kLatched},                       // 51019
-    {47, "LIS4:  Latched Input Set 4", kLatched},                       // 51020
-    {48, "LIS5:  Latched Input Set 5", kLatched},                       // 51021
-    {49, "LIS6:  Latched Input Set 6", kLatched},                       // 51022
-    {50, "LIS7:  Latched Input Set 7", kLatched},                       // 51023
-    {51, "LIS8:  Latched Input Set 8", kLatched},                       // 51024
-    {52, "LIR1:  Latched Input Reset 1 ", kLatched},                    // 51025
-    {53, "LIR2:  Latched Input Reset 2", kLatched},                     // 51026
-    {54, "LIR3:  Latched Input Reset 3", kLatched},                     // 51027
-    {55, "LIR4:  Latched Input Reset 4", kLatched},                     // 51028
-    {56, "LIR5:  Latched Input Reset 5", kLatched},                     // 51029
-    {57, "LIR6:  Latched Input Reset 6", kLatched},                     // 51030
-    {58, "LIR7:  Latched Input Reset 7", kLatched},                     // 51031
-    {59, "LIR8:  Latched Input Reset 8", kLatched},                     // 51032
-    {60, "TR_SET: Hot Hold Set", kLatched},                             // 51033
-    {61, "TR_RST: Hot Hold Reset", kLatched},                           // 51034
-    {62, "ULI10:   User Logical Input 10", kUser16},                    // 194
-    {63, "ULI11:   User Logical Input 11", kUser16},                    // 195
-    {64, "ULI12:   User Logical Input 12", kUser16},                    // 196
-    {65, "ULI13:   User Logical Input 13", kUser16},                    // 197
-    {66, "ULI14:   User Logical Input 14", kUser16},                    // 198
-    {67, "ULI15:   User Logical Input 15", kUser16},                    // 199
-    {68, "ULI16:   User Logical Input 16", kUser16},                    // 200
-    {69, "46A (Insc>A): Enables 46 Neg Seq Function", kUser16},         // 50494
-    {70, "SWSET: Switch Active Settings Input", kShifters},             // 50498
-    {71, "SHIFT_A:Barrel Shifter A Input", kShifters},                  // 50499
-    {72, "SHIFT_B:Barrel Shifter B Input", kShifters},                  // 50500
-    {255, "----:   Entry not used", kAll},                              // template
+    {0, 45654, kAOrX},
+    {1, 45655, kAOrX},
+    {2, 45656, kAOrX},
+    {3, "PH3 (3I):   Enables 51P/50P-1/50P-2", kAll},
+    {4, "GRD (IN):   Enables 51N/50N-1/50N-2", kAll},
+    {5, "SCC:   Spring Charging Contact", kAll},
+    {6, "79S (O->I1):   Single Shot Reclosing", kAll},
+    {7, "79M (O->I):   Multi-Shot Reclosing", kAll},
+    {8, "TCM (TCS):   Trip Coil Monitoring", kAll},
+    {9, "50-1 (I>>1):   Enables 50P-1 & 50N-1", kAll},
+    {10, "50-2 (I>>2):   Enables 50P-2 & 50N-2", kAll},
+    {11, "50-3 (I>>3):   Enables 50P-3 & 50N-3", kAll},
+    {12, "ALT1:   Enables Alternate 1 Settings", kAll},
+    {13, "ALT2:   Enables Alternate 2 Settings", kAll},
+    {14, "ECI1:   Event Capture Initiated", kAll},
+    {15, "ECI2:   Event Capture Initiated", kAll},
+    {16, 45382, kAll},
+    {17, "ZSC:   Enables Zone Sequence Coord", kAll},
+    {18, "OPEN:   Initiates Trip Output", kAll},
+    {19, "CLOSE:   Initiates Close Output", kAll},
+    {20, "46 (Insc>):   Enables 46 Neg Seq Function", kAll},
+    {21, "67P (3I>->):   Enables 67P Pos Seq Function", kTypes1To5},
+    {22, "67N (IN>->):   Enables 67N Neg Seq Function", kTypes1To5},
+    {23, "ULI 1:   User Logical Input 1", kTypes1To5},
+    {24, "ULI 2:   User Logical Input 2", kTypes1To5},
+    {25, "ULI 3:   User Logical Input 3", kTypes1To5},
+    {26, "ULI 4:   User Logical Input 4", kTypes1To5},
+    {27, "ULI 5:   User Logical Input 5", kTypes1To5},
+    {28, "ULI 6:   User Logical Input 6", kTypes1To5},
+    {29, "ULI 7:   User Logical Input 7", kTypes1To5},
+    {30, "ULI 8:   User Logical Input 8", kTypes1To5},
+    {31, "ULI 9:   User Logical Input 9", kTypes1To5},
+    {32, "CRI:   Clears Reclose and OC Counters", kAll},
+    {33, 45653, kAOrX},
+    {34, 45652, kAOrX},
+    {35, 45657, kAOrXWithSef},
+    {36, 45651, kX},
+    {37, 45650, kX},
+    {38, "UDI:   User Display Input", kAll},
+    {39, 45658, kSync},
+    {40, 45659, kSync},
+    {41, 45660, kLocal},
+    {42, 45661, kLocal},
+    {43, 45662, kLocal},
+    {44, 51017, kLatched},
+    {45, 51018, kLatched},
+    {46, 51019, kLatched},
+    {47, 51020, kLatched},
+    {48, 51021, kLatched},
+    {49, 51022, kLatched},
+    {50, 51023, kLatched},
+    {51, 51024, kLatched},
+    {52, 51025, kLatched},
+    {53, 51026, kLatched},
+    {54, 51027, kLatched},
+    {55, 51028, kLatched},
+    {56, 51029, kLatched},
+    {57, 51030, kLatched},
+    {58, 51031, kLatched},
+    {59, 51032, kLatched},
+    {60, 51033, kLatched},
+    {61, 51034, kLatched},
+    {62, 194, kUser16},
+    {63, 195, kUser16},
+    {64, 196, kUser16},
+    {65, 197, kUser16},
+    {66, 198, kUser16},
+    {67, 199, kUser16},
+    {68, 200, kUser16},
+    {69, 50494, kUser16},
+    {70, 50498, kShifters},
+    {71, 50499, kShifters},
+    {72, 50500, kShifters},
+    {255, "----:   Entry not used", kAll},
 };
 } // namespace inputs
 
@@ -140,12 +155,12 @@ enum EOutputCondition
 struct COutputEntry
 {
     int m_nCode;
-    const char* m_szText;
+    CEntryText m_text;
     EOutputCondition m_nCondition;
 };
 
-// Every logical-output chooser entry with its code; the string-table number where the entry is not in the
-// dialog's own list.
+// Every logical-output chooser entry with its code; an entry that is not in the dialog's own list is read from
+// the string table by its number.
 constexpr COutputEntry kOutputEntries[] = {
     {255, "----:   Entry not used", kTemplate},
     {0, "TRIP:    Actuated by Enabled OC Functions", kTemplate},
@@ -243,89 +258,89 @@ constexpr COutputEntry kOutputEntries[] = {
     {90, "PWatt2:  Positive Watt Alarm 2", kTemplate},
     {91, "79CA1* (O->I-1*):  Recloser Counter 1 Alarm", kTemplate},
     {92, "79CA2* (O->I-2*):  Recloser Counter 2 Alarm", kTemplate},
-    {96, "BFT :   Breaker Failure Trip", kTypes2To5},                             // 45663
-    {98, "BFT* :   Breaker Failure Trip Alarm", kTypes2To5},                      // 45665
-    {97, "ReTrp :   Breaker Failure ReTrip", kTypes2To5},                         // 45664
-    {99, "ReTrp* :   Breaker Failure ReTrip Alarm", kTypes2To5},                  // 45666
-    {94, "SEF (IO>):   Sensitive Earth Fault Trip", kSefTypes},                   // 45667
-    {93, "SEF* (IO>*):   Sensitive Earth Fault Trip", kSefTypes},                 // 45668
-    {95, "BZA:   Bus Zone Alarm", kSefTypes},                                     // 45669
-    {104, "BFA* :   Breaker Failure Alarm", kEvery},                              // 45670
-    {100, "32P-2 (I1->):   Phase Power Directional Alarm", k32Elements},          // 45671
-    {101, "32N-2 (I2->):   Neutral Power Directional Alarm", k32Elements},        // 45672
-    {102, "32P-2* (I1->*):   Phase Power Directional Alarm", k32Elements},        // 45673
-    {103, "32N-2* (I2->*):   Neutral Power Directional Alarm", k32Elements},      // 45674
-    {105, "25* (SYNC*):   Synchronous Check Alarm", kType5},                      // 45675
-    {106, "25 (SYNC):   Synchronous Check Alarm", kType5},                        // 45676
-    {107, "SBA:   Slow Breaker Alarm", kSlowBreaker},                             // 45677
-    {108, "79V:   Undervoltage Block", kUndervoltageBlock},                       // 45789
-    {109, "RClin:   Circuit Breaker Close Init", kUndervoltageBlock},             // 45790
-    {110, "59G (UO>):  Zero Sequence Overvoltage Alarm", kLatched},               // 51049
-    {111, "59G* (UO>*):     Zero Sequence  Overvoltage Alarm", kLatched},         // 51050
-    {112, "LO1:   Latched Output 1", kLatched},                                   // 51035
-    {113, "LO2:   Latched Output 2", kLatched},                                   // 51036
-    {114, "LO3:   Latched Output 3", kLatched},                                   // 51037
-    {115, "LO4:   Latched Output 4", kLatched},                                   // 51038
-    {116, "LO5:   Latched Output 5", kLatched},                                   // 51039
-    {117, "LO6:   Latched Output 6", kLatched},                                   // 51040
-    {118, "LO7:   Latched Output 7", kLatched},                                   // 51041
-    {119, "LO8:   Latched Output 8", kLatched},                                   // 51042
-    {120, "TR_ON: Hot Hold ON", kLatched},                                        // 51043
-    {121, "TR_OFF: Hot Hold  OFF", kLatched},                                     // 51045
-    {122, "TR_TAG: Hot Hold Tag ", kLatched},                                     // 51044
-    {165, "REMOTE-D:Remote Control Disabled if asserted", kRemoteDisable},        // 248
-    {123, "59-3P (OV3): Three  Phase Overvoltage Alarm.", kDistance},             // 51053
-    {124, "59-3P* (OV3*): Three  Phase Overvoltage Alarm.", kDistance},           // 51054
-    {125, "47 (U2>): Negative Sequence Overvoltage Alarm", kDistance},            // 51051
-    {126, "47*  (U2>*): Negative Sequence Overvoltage Alarm", kDistance},         // 51052
-    {128, "21P-1(Ph Dist -1): Phase Distance Alarm #1", kDistance},               // 137
-    {129, "21P-1* (Ph Dist -1*):Phase Distance Sealed -in Alarm #1", kDistance},  // 138
-    {130, "21P-2(Ph Dist -2): Phase Distance Alarm #2", kDistance},               // 139
-    {131, "21P-2* (Ph Dist -2*): Phase Distance Sealed -in Alarm #2", kDistance}, // 140
-    {132, "21P-3(Ph Dist -3): Phase Distance Alarm #3", kDistance},               // 141
-    {133, "21P-3* (Ph Dist -3*): Phase Distance Sealed -in Alarm #3", kDistance}, // 142
-    {134, "21P-4(Ph Dist -4): Phase Distance Alarm #4", kDistance},               // 143
-    {135, "21P-4* (Ph Dist -4*): Phase Distance Sealed -in Alarm #4", kDistance}, // 144
-    {151, "SEFT:    Sensitive Earth Fault Target", kTargets},                     // 175
-    {143, "NTA: Neutral Target Alarm", kTargets},                                 // 155
-    {144, "TimeT: Time Target ", kTargets},                                       // 160
-    {145, "InstT: Instantaneous Target", kTargets},                               // 159
-    {147, "FreqT: Frequency Target ", kTargets},                                  // 156
-    {148, "DirT: Directional Target", kTargets},                                  // 161
-    {149, "VoltT: Voltage Target  ", kTargets},                                   // 162
-    {150, "DistT: Distance Target ", kTargets},                                   // 163
-    {142, "TripT: Trip Target  ", kTargets},                                      // 154
-    {136, "C1 Selected:", kTargetsOci},                                           // 164
-    {137, "C2 Selected:", kTargetsOci},                                           // 165
-    {138, "C3 Selected:", kTargetsOci},                                           // 166
-    {139, "C4 Selected:", kTargetsOci},                                           // 167
-    {140, "C5 Selected:", kTargetsOci},                                           // 168
-    {141, "C6 Selected:", kTargetsOci},                                           // 169
-    {146, "NegSeqT: Negative Sequence Target", kTargetsOci},                      // 158
-    {152, "ULO10:    User Logical Output 10", kUser16},                           // 50310
-    {153, "ULO11:    User Logical Output 11", kUser16},                           // 50311
-    {154, "ULO12:    User Logical Output 12", kUser16},                           // 50312
-    {155, "ULO13:    User Logical Output 13", kUser16},                           // 50313
-    {156, "ULO14:    User Logical Output 14", kUser16},                           // 50314
-    {157, "ULO15:    User Logical Output 15", kUser16},                           // 50315
-    {158, "ULO16:    User Logical Output 16", kUser16},                           // 50316
-    {163, "46A  (Insc>A): Neg Seq Time OC Alarm", kUser16},                       // 50495
-    {164, "46A*  (Insc>A*): Neg Seq Time OC Alarm", kUser16},                     // 50496
-    {159, "LBLL: Live Bus Live Line", kUser16},                                   // 240
-    {160, "LBDL:Live Bus Dead Line", kUser16},                                    // 242
-    {161, "DBLL: Dead Bus Live Line", kUser16},                                   // 241
-    {162, "DBDL:Dead Bus Dead Line", kUser16},                                    // 243
-    {166, "PRIM-ON:Primary Active", kShifters},                                   // 50502
-    {167, "ALT1-ON: ALT1 Active", kShifters},                                     // 50503
-    {168, "ALT2-ON: ALT2 Active", kShifters},                                     // 50504
-    {169, "SHIFTA_1::Barrel Shifter A Output 1", kShifters},                      // 50505
-    {170, "SHIFTA_2:Barrel Shifter A Output 2", kShifters},                       // 50506
-    {171, "SHIFTA_3:Barrel Shifter A Output 3", kShifters},                       // 50507
-    {172, "SHIFTA_4:Barrel Shifter A Output 4", kShifters},                       // 50508
-    {173, "SHIFTB_1:Barrel Shifter B Output 1", kShifters},                       // 50509
-    {174, "SHIFTB_2:Barrel Shifter B Output 2", kShifters},                       // 50510
-    {175, "SHIFTB_3:Barrel Shifter B Output 3", kShifters},                       // 50511
-    {176, "SHIFTB_4:Barrel Shifter B Output 4", kShifters},                       // 50512
+    {96, 45663, kTypes2To5},
+    {98, 45665, kTypes2To5},
+    {97, 45664, kTypes2To5},
+    {99, 45666, kTypes2To5},
+    {94, 45667, kSefTypes},
+    {93, 45668, kSefTypes},
+    {95, 45669, kSefTypes},
+    {104, 45670, kEvery},
+    {100, 45671, k32Elements},
+    {101, 45672, k32Elements},
+    {102, 45673, k32Elements},
+    {103, 45674, k32Elements},
+    {105, 45675, kType5},
+    {106, 45676, kType5},
+    {107, 45677, kSlowBreaker},
+    {108, 45789, kUndervoltageBlock},
+    {109, 45790, kUndervoltageBlock},
+    {110, 51049, kLatched},
+    {111, 51050, kLatched},
+    {112, 51035, kLatched},
+    {113, 51036, kLatched},
+    {114, 51037, kLatched},
+    {115, 51038, kLatched},
+    {116, 51039, kLatched},
+    {117, 51040, kLatched},
+    {118, 51041, kLatched},
+    {119, 51042, kLatched},
+    {120, 51043, kLatched},
+    {121, 51045, kLatched},
+    {122, 51044, kLatched},
+    {165, 248, kRemoteDisable},
+    {123, 51053, kDistance},
+    {124, 51054, kDistance},
+    {125, 51051, kDistance},
+    {126, 51052, kDistance},
+    {128, 137, kDistance},
+    {129, 138, kDistance},
+    {130, 139, kDistance},
+    {131, 140, kDistance},
+    {132, 141, kDistance},
+    {133, 142, kDistance},
+    {134, 143, kDistance},
+    {135, 144, kDistance},
+    {151, 175, kTargets},
+    {143, 155, kTargets},
+    {144, 160, kTargets},
+    {145, 159, kTargets},
+    {147, 156, kTargets},
+    {148, 161, kTargets},
+    {149, 162, kTargets},
+    {150, 163, kTargets},
+    {142, 154, kTargets},
+    {136, 164, kTargetsOci},
+    {137, 165, kTargetsOci},
+    {138, 166, kTargetsOci},
+    {139, 167, kTargetsOci},
+    {140, 168, kTargetsOci},
+    {141, 169, kTargetsOci},
+    {146, 158, kTargetsOci},
+    {152, 50310, kUser16},
+    {153, 50311, kUser16},
+    {154, 50312, kUser16},
+    {155, 50313, kUser16},
+    {156, 50314, kUser16},
+    {157, 50315, kUser16},
+    {158, 50316, kUser16},
+    {163, 50495, kUser16},
+    {164, 50496, kUser16},
+    {159, 240, kUser16},
+    {160, 242, kUser16},
+    {161, 241, kUser16},
+    {162, 243, kUser16},
+    {166, 50502, kShifters},
+    {167, 50503, kShifters},
+    {168, 50504, kShifters},
+    {169, 50505, kShifters},
+    {170, 50506, kShifters},
+    {171, 50507, kShifters},
+    {172, 50508, kShifters},
+    {173, 50509, kShifters},
+    {174, 50510, kShifters},
+    {175, 50511, kShifters},
+    {176, 50512, kShifters},
 };
 } // namespace outputs
 
@@ -464,7 +479,7 @@ std::vector<CLogicalChoice> CLogicalFunctionList::InputCandidates(const CLogical
     std::vector<CLogicalChoice> choices;
     for (const inputs::CInputEntry& entry : inputs::kInputEntries)
         if (Offers(profile, entry.m_nCondition))
-            choices.push_back({entry.m_szText, entry.m_nCode});
+            choices.push_back({entry.m_text.Text(), entry.m_nCode});
     SortAndDeduplicate(choices);
     return choices;
 }
@@ -474,7 +489,7 @@ std::vector<CLogicalChoice> CLogicalFunctionList::OutputCandidates(const CLogica
     std::vector<CLogicalChoice> choices;
     for (const outputs::COutputEntry& entry : outputs::kOutputEntries)
         if (Offers(profile, entry.m_nCondition))
-            choices.push_back({entry.m_szText, entry.m_nCode});
+            choices.push_back({entry.m_text.Text(), entry.m_nCode});
     SortAndDeduplicate(choices);
     return choices;
 }

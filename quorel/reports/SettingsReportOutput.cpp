@@ -19,7 +19,7 @@ std::optional<std::string> SelectReportOutputFile(QWidget* parent)
 {
     CFileChoice choice;
     choice.m_bOpen = false;
-    choice.m_strFilter = ReportText(IDS_RPT_SAVE_FILTER);
+    choice.m_strFilter = LoadString(IDS_RPT_SAVE_FILTER);
     choice.m_strDefExt = kDefaultExtension;
     choice.m_strFileName = kDefaultName;
     return ChooseFile(choice, parent);

@@ -40,7 +40,7 @@ enum ECaptureReportString : unsigned
     kCapture21P3 = 45098,
     kCapture21P4 = 45099,
     kCaptureAnalogChannels = 238,
-    kCaptureCurrentA = 45083, // to 45089 "Voltage Phase C": bits 0 to 6
+    kCaptureCurrentA = 45083, // to 45089: bits 0 to 6
     kCaptureVoltage3V0 = 45090,
     kCaptureCurrent3I0 = 45091,
     kCaptureVoltageBus = 45092,
@@ -116,7 +116,7 @@ constexpr CWaveLine kWaveLinesAfter59G[] = {
 
 std::string CaptureOnOff(uint32_t dwWord, int nBit)
 {
-    return ReportText((dwWord >> nBit & 1u) ? kCaptureOn : kCaptureOff);
+    return LoadString((dwWord >> nBit & 1u) ? kCaptureOn : kCaptureOff);
 }
 
 // A text of a record's text table by an index the record holds; "----" outside the table.

@@ -93,7 +93,7 @@ void CSettingsReport::AddConfiguration()
     auto guarded = [&](int32_t lValue, int nRow)
     {
         const CSettingRange range = table.GetSettingRange(config.m_index.m_anRow[nRow]);
-        return lValue < range.m_lMin || lValue > range.m_lMax ? ReportText(IDS_RPT_DISABLE) : formatted(lValue, nRow);
+        return lValue < range.m_lMin || lValue > range.m_lMax ? LoadString(IDS_RPT_DISABLE) : formatted(lValue, nRow);
     };
     auto choice = [&](int nField)
     {
@@ -148,12 +148,12 @@ void CSettingsReport::AddConfiguration()
             nLabel = nType == kKzr4300XSEV ? IDS_RPT_SE_V0_PT_RATIO : IDS_RPT_VBUS_RATIO;
         if (nLabel != 0)
             m_pCurrentPage->AddSettingLine(formatted(config.m_nVbusRatio, CConfig::kIndexVbusRatio),
-                                           ReportText(nLabel));
+                                           LoadString(nLabel));
     }
     if (facts.m_bVcnInvert)
         m_pCurrentPage->AddSettingLine(choice(ConfigRules::kVcnInvert), IDS_RPT_VCN_INVERT);
     if (ConfigHasControlButtons(fFirmware, bSpecial, facts.m_bOciOption))
-        m_pCurrentPage->AddSettingLine(ReportText(config.m_nOciButtons != 0 ? IDS_RPT_ENABLED : IDS_RPT_DISABLED),
+        m_pCurrentPage->AddSettingLine(LoadString(config.m_nOciButtons != 0 ? IDS_RPT_ENABLED : IDS_RPT_DISABLED),
                                        IDS_RPT_OCI_CTRL_BUTTONS);
     if (!bSpecial && fFirmware >= kFirmwareControlButtons && facts.m_bOciOption)
         m_pCurrentPage->AddSettingLine(OciFrontPanelRules::BreakerText(config), IDS_RPT_BREAKER_CTRL_BUTTON);
@@ -251,7 +251,7 @@ void CSettingsReport::AddMasterTripOutput()
         }
         if (bWritten)
             m_pCurrentPage->AddSettingLine(
-                ReportText((dwMask & MasterTripMask::kBoxes[static_cast<size_t>(line.m_nBox)].m_dwBit) != 0
+                LoadString((dwMask & MasterTripMask::kBoxes[static_cast<size_t>(line.m_nBox)].m_dwBit) != 0
                                ? IDS_RPT_ENABLED
                                : IDS_RPT_DISABLED),
                 line.m_eLabel);

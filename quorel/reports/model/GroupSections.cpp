@@ -483,7 +483,7 @@ void CSettingsReport::AddRecloserBlock()
     const CGroupLists lists = GroupListsOf(group, m_doc);
     const CSettingRangeTable& table = m_doc.GetRangeTable();
     CReportPage& page = *m_pCurrentPage;
-    const std::string strLockout = ReportText(IDS_RPT_LOCKOUT);
+    const std::string strLockout = LoadString(IDS_RPT_LOCKOUT);
 
     AddSubTitle(IDS_RPT_RECLOSER, -1);
     AddSubTitle(IDS_RPT_79, 0);
@@ -528,8 +528,8 @@ void CSettingsReport::AddShotLines(unsigned nLabel, int32_t nShotWord)
     const CGroupLists lists = GroupListsOf(group, m_doc);
     const bool bSpecial = m_doc.IsSpecialFirmware();
     CReportPage& page = *m_pCurrentPage;
-    const std::string strEnabled = ReportText(IDS_RPT_ENABLED);
-    const std::string strLockout = ReportText(IDS_RPT_LOCKOUT);
+    const std::string strEnabled = LoadString(IDS_RPT_ENABLED);
+    const std::string strLockout = LoadString(IDS_RPT_LOCKOUT);
     auto bit = [nShotWord](int nBit) { return (nShotWord >> nBit & 1) != 0; };
     auto line = [&](const CGroupShotElement& element)
     {

@@ -135,7 +135,7 @@ std::string ElementText(int32_t nIndex, bool bIec, size_t nBlanks)
 void BlockStart(CReportPage& page, int nNumber)
 {
     page.AddBlankLine();
-    page.AddLine(FormatReportText("%s%d\r\n", ReportText(IDS_RPT_RECORD).c_str(), nNumber));
+    page.AddLine(FormatReportText("%s%d\r\n", LoadString(IDS_RPT_RECORD).c_str(), nNumber));
 }
 } // namespace
 
@@ -209,7 +209,7 @@ bool CHistoryReport::Nothing(const char* pszMessage)
 CReportPage& CHistoryReport::BeginPage(unsigned nTitle, int nDataState)
 {
     auto page = std::make_unique<CReportPage>();
-    page->AddReportHeader(ReportText(nTitle), nDataState, m_doc);
+    page->AddReportHeader(LoadString(nTitle), nDataState, m_doc);
     CReportPage& added = *page;
     m_pages.AddPage(std::move(page));
     return added;

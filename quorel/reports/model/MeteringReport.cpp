@@ -165,7 +165,7 @@ CMeteringReport::CMeteringReport(const CQuorelDoc& doc, int nKind, const CMeteri
         return;
 
     auto page = std::make_unique<CReportPage>();
-    page->AddReportHeader(ReportText(kTitles[nKind]), kMeteringDataState, doc);
+    page->AddReportHeader(LoadString(kTitles[nKind]), kMeteringDataState, doc);
     switch (nKind)
     {
     case kMeteringLoadValues:

@@ -79,7 +79,7 @@ template <size_t N> void AddPqmValueLines(CReportPage& page, const CQuorelDoc& d
 // A unit's title, then a line end of its own.
 void AddPqmUnitTitle(CReportPage& page, unsigned nTitle)
 {
-    page.AddLine(ReportText(nTitle));
+    page.AddLine(LoadString(nTitle));
     page.AddLine("\r\n");
 }
 } // namespace
@@ -87,7 +87,7 @@ void AddPqmUnitTitle(CReportPage& page, unsigned nTitle)
 void CSettingsReport::AddPowerQuality()
 {
     BeginSection(kSectionPowerQuality);
-    m_pCurrentPage->AddLine(ReportText(IDS_RPT_PQ_UNITS_ENABLED));
+    m_pCurrentPage->AddLine(LoadString(IDS_RPT_PQ_UNITS_ENABLED));
     m_pCurrentPage->AddLine("\r\n");
     const int32_t lUnits = m_doc.m_pqmSettings.m_UnitsEnabled;
     using AddUnit = void (CSettingsReport::*)();
@@ -164,8 +164,8 @@ void CSettingsReport::AddUloNames()
     const CUserLogicalIO& ulio = m_doc.m_userLogicalIO;
     BeginSection(kSectionUloNames);
     m_pCurrentPage->AddLine(FormatReportText("%s                    %s\r\n",
-                                             ReportText(IDS_RPT_USER_LOGICAL_OUTPUT).c_str(),
-                                             ReportText(IDS_RPT_USER_NAME).c_str()));
+                                             LoadString(IDS_RPT_USER_LOGICAL_OUTPUT).c_str(),
+                                             LoadString(IDS_RPT_USER_NAME).c_str()));
     for (int nPair = 0; nPair < CUserLogicalIO::kPairs; ++nPair)
         m_pCurrentPage->AddSettingLine(UlioPairs::SlotText(ulio.m_aszUloName[nPair], CUserLogicalIO::kUloNameSize),
                                        UloLabelOfPair(nPair));

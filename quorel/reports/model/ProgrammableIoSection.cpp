@@ -117,7 +117,7 @@ void CSettingsReport::AddPgmInputsBlock()
         CReportIoMapEntry entry;
         entry.m_strOutputName = pszName;
         entry.m_strGateType =
-            ReportText(TestBit(inputs.m_dwInputSense, static_cast<unsigned>(k)) ? kPgmIoAnd : kPgmIoOr);
+            LoadString(TestBit(inputs.m_dwInputSense, static_cast<unsigned>(k)) ? kPgmIoAnd : kPgmIoOr);
         for (CReportIoMapEntry::CGroup& group : entry.m_aGroup)
             group.m_anValue.fill(-1);
         CReportIoMapEntry::CGroup& fromInputs = entry.m_aGroup[0];
@@ -151,7 +151,7 @@ CReportLogicTerms CSettingsReport::PgmLogicTerms(int nColumns, uint32_t dwMask, 
     const CPgmOutputs& outputs = m_doc.m_pgmOutputs;
     const int nType = m_doc.GetRelayType();
     CReportLogicTerms terms;
-    terms.m_strGateType = ReportText(bAnd ? kPgmIoAnd : kPgmIoOr);
+    terms.m_strGateType = LoadString(bAnd ? kPgmIoAnd : kPgmIoOr);
     terms.m_nOutputLabel = nLabel;
     for (int k = 0; k < nColumns; ++k)
     {

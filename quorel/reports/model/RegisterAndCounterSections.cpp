@@ -167,12 +167,12 @@ void CSettingsReport::AddBreakerFail()
     auto addStarters = [&](int32_t nBits)
     {
         for (const CStarterLine& line : kStarterLines)
-            m_pCurrentPage->AddSettingLine(ReportText((nBits & line.m_nBit) ? IDS_RPT_ON : IDS_RPT_OFF), line.m_eLabel);
+            m_pCurrentPage->AddSettingLine(LoadString((nBits & line.m_nBit) ? IDS_RPT_ON : IDS_RPT_OFF), line.m_eLabel);
     };
 
     BeginSection(kSectionBreakerFail);
     m_pCurrentPage->AddSettingLine(
-        ReportText(bft.m_alBft[CBftData::kUnitEnabled] == 1 ? IDS_RPT_ENABLED : IDS_RPT_DISABLED),
+        LoadString(bft.m_alBft[CBftData::kUnitEnabled] == 1 ? IDS_RPT_ENABLED : IDS_RPT_DISABLED),
         IDS_RPT_BREAKER_FAIL_UNIT);
     m_pCurrentPage->AddSettingLine(formatted(CBftData::kBftPickupDelay, kIndexBftPickup), IDS_RPT_BFT_PICKUP);
     m_pCurrentPage->AddSettingLine(formatted(CBftData::kBftDropoutDelay, kIndexBftDropout), IDS_RPT_BFT_DROPOUT);

@@ -10,7 +10,7 @@ struct CReportLogicTerms
 {
     static constexpr size_t kMaxTerms = 32;
 
-    std::string m_strGateType;                     // the "AND" text (string 45281) for AND; anything else is OR
+    std::string m_strGateType;                     // the AND text (IDS_RPT_AND) for AND; anything else is OR
     std::vector<std::string> m_astrTermName;       // one name per input term; at most kMaxTerms are read
     std::array<int32_t, kMaxTerms> m_anTermUsed{}; // non-zero: the term of the same index is in the expression
     unsigned m_nOutputLabel = 0;                   // string number of the name of the output the expression drives
@@ -37,7 +37,7 @@ struct CReportIoMapEntry
         int32_t m_nSource = 0;
     };
 
-    std::string m_strGateType; // the "AND" text (string 45281) for AND; anything else is OR
+    std::string m_strGateType; // the AND text (IDS_RPT_AND) for AND; anything else is OR
     std::string m_strOutputName;
     std::array<CGroup, kGroups> m_aGroup{};
 };

@@ -16,8 +16,8 @@ namespace
 // The value rules of the setting lines.
 std::string SettingValue(std::string strValue)
 {
-    if (strValue == ReportText(IDS_RPT_DISABLE))
-        strValue = ReportText(IDS_RPT_DISABLED);
+    if (strValue == LoadString(IDS_RPT_DISABLE))
+        strValue = LoadString(IDS_RPT_DISABLED);
     size_t nCut = 0;
     while (nCut + 1 < strValue.size() && strValue[nCut] == ' ')
         ++nCut;
@@ -61,12 +61,12 @@ const char* ReportModelText(int nRelayType)
 void CReportPage::AddHeaderLine(const std::string& strValue, unsigned nLabel)
 {
     // Values from the relay (unit name, catalog and serial numbers) cannot break the line.
-    AddLine(FormatReportText("# %-21s%s\r\n", ReportText(nLabel).c_str(), FileText(strValue).c_str()));
+    AddLine(FormatReportText("# %-21s%s\r\n", LoadString(nLabel).c_str(), FileText(strValue).c_str()));
 }
 
 void CReportPage::AddSettingLine(const std::string& strValue, unsigned nLabel)
 {
-    AddSettingLine(strValue, ReportText(nLabel));
+    AddSettingLine(strValue, LoadString(nLabel));
 }
 
 void CReportPage::AddSettingLine(const std::string& strValue, const std::string& strLabel)
@@ -77,8 +77,8 @@ void CReportPage::AddSettingLine(const std::string& strValue, const std::string&
 
 void CReportPage::AddIndentedSettingLine(unsigned nValue, unsigned nLabel)
 {
-    const std::string strLabel = "  " + ReportText(nLabel);
-    AddLine(FormatReportText(kSettingFormat, strLabel.c_str(), SettingValue(ReportText(nValue)).c_str()));
+    const std::string strLabel = "  " + LoadString(nLabel);
+    AddLine(FormatReportText(kSettingFormat, strLabel.c_str(), SettingValue(LoadString(nValue)).c_str()));
 }
 
 void CReportPage::AddTextPairLine(const std::string& strLabel, const std::string& strValue)
@@ -88,33 +88,33 @@ void CReportPage::AddTextPairLine(const std::string& strLabel, const std::string
 
 void CReportPage::AddStringPairLine(unsigned nLabel, unsigned nValue)
 {
-    AddTextPairLine(ReportText(nLabel), ReportText(nValue));
+    AddTextPairLine(LoadString(nLabel), LoadString(nValue));
 }
 
 void CReportPage::AddColumnTitleLine(unsigned nFirstTitle, unsigned nSecondTitle)
 {
-    AddLine(FormatReportText("%39s%25s\r\n", ReportText(nFirstTitle).c_str(), ReportText(nSecondTitle).c_str()));
+    AddLine(FormatReportText("%39s%25s\r\n", LoadString(nFirstTitle).c_str(), LoadString(nSecondTitle).c_str()));
     AddBlankLine();
 }
 
 void CReportPage::AddPhasorLine(unsigned nLabel, float fMagnitude, int32_t lAngle)
 {
-    AddLine(FormatReportText("%-30s  %7.2f                    %4ld", ReportText(nLabel).c_str(),
+    AddLine(FormatReportText("%-30s  %7.2f                    %4ld", LoadString(nLabel).c_str(),
                              static_cast<double>(fMagnitude), static_cast<long>(lAngle)));
 }
 
 void CReportPage::AddTwoColumnLine(unsigned nFirstLabel, unsigned nSecondLabel, const std::string& a,
                                    const std::string& b, const std::string& c)
 {
-    AddLine(FormatReportText("%s:  %-10s%-13s     %s:  %s\r\n", ReportText(nFirstLabel).c_str(), FileText(a).c_str(),
-                             FileText(c).c_str(), ReportText(nSecondLabel).c_str(), FileText(b).c_str()));
+    AddLine(FormatReportText("%s:  %-10s%-13s     %s:  %s\r\n", LoadString(nFirstLabel).c_str(), FileText(a).c_str(),
+                             FileText(c).c_str(), LoadString(nSecondLabel).c_str(), FileText(b).c_str()));
 }
 
 void CReportPage::AddLogicLine(const CReportLogicTerms& terms)
 {
     constexpr int kTermsPerLine = 4;
-    const std::string strConnective = terms.m_strGateType == ReportText(IDS_RPT_AND) ? "  *  " : "  +  ";
-    std::string strLine = ReportText(terms.m_nOutputLabel) + " = ";
+    const std::string strConnective = terms.m_strGateType == LoadString(IDS_RPT_AND) ? "  *  " : "  +  ";
+    std::string strLine = LoadString(terms.m_nOutputLabel) + " = ";
     int nTerms = 0;
     int nLineNumber = 1;
     const size_t nNames = std::min(terms.m_astrTermName.size(), CReportLogicTerms::kMaxTerms);
@@ -145,7 +145,7 @@ void CReportPage::AddIoMapLine(CReportIoMapEntry& entry, int nRelayType)
 {
     constexpr int kTermsPerLine = 8;
     constexpr int kControlNumbers = 6;
-    const bool bAnd = entry.m_strGateType == ReportText(IDS_RPT_AND);
+    const bool bAnd = entry.m_strGateType == LoadString(IDS_RPT_AND);
     std::string strLine = FileText(entry.m_strOutputName) + " = ";
     int nTerms = 0;
     int nNumbers = nRelayType == kKzr6100 ? 13 : (nRelayType < kKzr4300X ? 8 : 6);
@@ -226,7 +226,7 @@ void CReportPage::AddReportHeader(const std::string& strTitle, int nDataState, c
     else if (nDataState == kDataFromRelay)
         strCpu = FormatReportText("%.2f", static_cast<double>(doc.m_model.m_fFirmware));
     AddHeaderLine(strCpu, IDS_RPT_CPU_VERSION);
-    AddHeaderLine(ReportText(IDS_RPT_PROGRAM_VERSION), IDS_RPT_QUOREL_VERSION);
+    AddHeaderLine(LoadString(IDS_RPT_PROGRAM_VERSION), IDS_RPT_QUOREL_VERSION);
     if (nDataState != -1)
     {
         const char* pszSource = bFromFile ? kSourceFile : (nDataState == kDataFromRelay ? kSourceBox : kSourceDefault);

@@ -11,14 +11,15 @@ class CQuorelDoc;
 
 // One page of a report: its lines in output order, and one maker per kind of line. The makers fix the column
 // layout of every report (labels padded to 41 or 21 characters, the common report header, the two expression
-// layouts of programmable logic). Labels and values given by string number are looked up with ReportText.
+// layouts of programmable logic). Labels and values given by string number are looked up with LoadString.
 class CReportPage : public CTextReportPage
 {
 public:
     // "# %-21s%s\r\n" of the label and the value.
     void AddHeaderLine(const std::string& strValue, unsigned nLabel);
-    // "%-41s%s\r\n" of the label and the value after the value rules: "Disable" (string 40040) exactly becomes
-    // "Disabled" (45517); leading blanks go, but a value of blanks keeps one. A longer label is not cut.
+    // "%-41s%s\r\n" of the label and the value after the value rules: a value that is exactly the text
+    // IDS_RPT_DISABLE becomes the text IDS_RPT_DISABLED; leading blanks go, but a value of blanks keeps one. A
+    // longer label is not cut.
     void AddSettingLine(const std::string& strValue, unsigned nLabel);
     void AddSettingLine(const std::string& strValue, const std::string& strLabel);
     // The same with the value given by number and the label indented by two blanks before it is padded.

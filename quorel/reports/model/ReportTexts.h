@@ -9,13 +9,13 @@
 // links the program's resources has registered before main runs.
 enum EReportString : unsigned
 {
-    IDS_RPT_PROGRAM_VERSION = 41000, // "4.35"
+    IDS_RPT_PROGRAM_VERSION = 41000,
     IDS_RPT_DISABLE = 40040,
     IDS_RPT_STANDARD = 40041,
     IDS_RPT_DEFINITE_TIME = 40032,
     IDS_RPT_DISABLED = 45517,
     IDS_RPT_ENABLED = 45518,
-    IDS_RPT_ON = 45257, // "On  ", two trailing blanks
+    IDS_RPT_ON = 45257, // ends in two blanks
     IDS_RPT_OFF = 45573,
     IDS_RPT_AND = 45281, // the gate type of a logical AND
 
@@ -40,7 +40,7 @@ enum EReportString : unsigned
     // The save dialog's filter of the settings and metering reports.
     IDS_RPT_SAVE_FILTER = 50476,
 
-    // User definable registers: "Register 1" to "Register 32", then the register's lines.
+    // User definable registers: the titles of registers 1 to 32, then the register's lines.
     IDS_RPT_REGISTER_1 = 45580,
     IDS_RPT_REGISTER_SCALE = 45613,
     IDS_RPT_REGISTER_ADDRESS = 45614,
@@ -277,7 +277,7 @@ enum EReportString : unsigned
     IDS_RPT_PICKUP = 50009,
     IDS_RPT_PICKUPX = 50010,
     IDS_RPT_MIN_RESPONSE = 50022,
-    IDS_RPT_GROUP_TIME = 50021, // "Time" of the cold load times
+    IDS_RPT_GROUP_TIME = 50021, // the label of the cold load times
     IDS_RPT_TORQUE_ANGLE = 50042,
     IDS_RPT_COLD_LOAD_TIME = 45053,
     IDS_RPT_NEUTRAL_COLD_LOAD_TIME = 45054,
@@ -299,12 +299,12 @@ enum EReportString : unsigned
     IDS_RPT_RECLOSER = 50023,
     IDS_RPT_79 = 50029,
     IDS_RPT_RESET_TIME = 50035,
-    IDS_RPT_FIRST_PICKUP = 50036, // "#1 Pickup" to "#5 Pickup": 50036, 50050, 50068, 50069, 50070
+    IDS_RPT_FIRST_PICKUP = 50036, // the pickups of shots 1 to 5: 50036, 50050, 50068, 50069, 50070
     IDS_RPT_SECOND_PICKUP = 50050,
     IDS_RPT_THIRD_PICKUP = 50068,
     IDS_RPT_FOURTH_PICKUP = 50069,
     IDS_RPT_FIFTH_PICKUP = 50070,
-    IDS_RPT_FIRST_OPEN_TIME = 50030, // "#1 Open Time:" to "#5 Open Time:"
+    IDS_RPT_FIRST_OPEN_TIME = 50030, // the open times of shots 1 to 5
     IDS_RPT_79V = 50037,
     IDS_RPT_CUTOUT = 50038,
     IDS_RPT_DIRECTIONAL = 50024,
@@ -333,8 +333,8 @@ enum EReportString : unsigned
     IDS_RPT_FAIL_TIME = 50064,
     IDS_RPT_BREAKER_CLOSE_TIME = 106,
 
-    // Logical input and output names: "ULI1" to "ULI9" and "ULI10" to "ULI16"; "ULO 1" to "ULO 9" and "ULO10"
-    // to "ULO16".
+    // Logical input and output names: user logical inputs 1 to 9 and 10 to 16, user logical outputs 1 to 9 and
+    // 10 to 16, each run from its first number.
     IDS_RPT_ULI_1 = 45345,
     IDS_RPT_ULI_10 = 45373,
     IDS_RPT_ULO_1 = 50100,
@@ -343,9 +343,3 @@ enum EReportString : unsigned
     IDS_RPT_USER_NAME = 50206,
     IDS_RPT_USER_LOGICAL_OUTPUT = 50207,
 };
-
-// The text of string nID: LoadString under the name the report code reads well with.
-inline std::string ReportText(unsigned nID)
-{
-    return LoadString(nID);
-}

@@ -24,10 +24,10 @@ CSettingsReport::CSettingsReport(const CQuorelDoc& doc, const CReportSelection& 
 void CSettingsReport::Build(const CReportSelection& selection)
 {
     CClassicLocaleScope locale;
-    m_strDisabled = ReportText(IDS_RPT_DISABLED);
-    m_strDisable = ReportText(IDS_RPT_DISABLE);
-    m_strStandard = ReportText(IDS_RPT_STANDARD);
-    m_strDefiniteTime = ReportText(IDS_RPT_DEFINITE_TIME);
+    m_strDisabled = LoadString(IDS_RPT_DISABLED);
+    m_strDisable = LoadString(IDS_RPT_DISABLE);
+    m_strStandard = LoadString(IDS_RPT_STANDARD);
+    m_strDefiniteTime = LoadString(IDS_RPT_DEFINITE_TIME);
     for (ESettingsSection eSection : ChooseSettingsSections(selection, m_doc))
         AddSection(eSection);
 }
@@ -104,7 +104,7 @@ void CSettingsReport::AddSection(ESettingsSection eSection)
 
 void CSettingsReport::AddSectionHeader(unsigned nTitle, int nDataState)
 {
-    m_strTitle = ReportText(nTitle);
+    m_strTitle = LoadString(nTitle);
     m_pCurrentPage->AddReportHeader(m_strTitle, nDataState, m_doc);
 }
 
@@ -147,7 +147,7 @@ std::string SubTitleText(const std::string& strLabel, int nLevel, bool bDisabled
 
 void CSettingsReport::AddSubTitle(unsigned nText, int nLevel, bool bDisabled)
 {
-    const std::string strText = SubTitleText(ReportText(nText), nLevel, bDisabled, m_strDisabled);
+    const std::string strText = SubTitleText(LoadString(nText), nLevel, bDisabled, m_strDisabled);
     // On paper every line is a row; in a file the blank lines end the subtitle's line.
     if (m_bToFile)
         m_pCurrentPage->AddBlankLine();

@@ -10,27 +10,27 @@ class CQuorelDoc;
 // page with its own header.
 enum ESettingsSection : unsigned
 {
-    kSectionPrimary = 50004,                // "Primary Settings"
-    kSectionAlternate1 = 50051,             // "Alternate 1"
-    kSectionAlternate2 = 50065,             // "Alternate 2"
-    kSectionConfiguration = 50001,          // "Configuration Settings"
-    kSectionMiscellaneous = 45644,          // "Miscellaneous"
-    kSectionGlobalRegisterMapping = 45643,  // "Global Register Mapping"
-    kSectionMasterTripOutput = 50097,       // "Master Trip Output"
-    kSectionProgrammableIo = 50178,         // "Programmable I/O"
-    kSectionUserDefinableRegisters = 50066, // "User Definable Registers"
-    kSectionCounters = 50067,               // "Counters"
-    kSectionAlarmThresholds = 50071,        // "Alarm Thresholds"
-    kSectionBreakerFail = 50072,            // "Breaker Fail"
-    kSectionUcaCommunications = 236,        // "UCA Communications"
-    kSectionDnp = 3953,                     // "DNP Communication Settings:"
-    kSectionCommunications = 50208,         // "Communications"
-    kSectionPowerQuality = 50308,           // "Power Quality Settings"
-    kSectionUloNames = 50098,               // "User Logical Output Names"
-    kSectionFliIndexNames = 50114,          // "FLI Index User Names"
-    kSectionUliUloConfiguration = 50099,    // "ULI/ULO Configuration"
-    kSectionDigitalFaultRecord = 247,       // "Digital Fault Record"
-    kSectionWaveformCapture = 50113,        // "Waveform Capture"
+    kSectionPrimary = 50004,
+    kSectionAlternate1 = 50051,
+    kSectionAlternate2 = 50065,
+    kSectionConfiguration = 50001,
+    kSectionMiscellaneous = 45644,
+    kSectionGlobalRegisterMapping = 45643,
+    kSectionMasterTripOutput = 50097,
+    kSectionProgrammableIo = 50178,
+    kSectionUserDefinableRegisters = 50066,
+    kSectionCounters = 50067,
+    kSectionAlarmThresholds = 50071,
+    kSectionBreakerFail = 50072,
+    kSectionUcaCommunications = 236,
+    kSectionDnp = 3953,
+    kSectionCommunications = 50208,
+    kSectionPowerQuality = 50308,
+    kSectionUloNames = 50098,
+    kSectionFliIndexNames = 50114,
+    kSectionUliUloConfiguration = 50099,
+    kSectionDigitalFaultRecord = 247,
+    kSectionWaveformCapture = 50113,
 };
 
 // The sections a selection asks for, in report order. On the first page: the section of every ticked box in the

@@ -8,7 +8,7 @@
 class CKzr4300XCatalogBuilder : public CCatalogBuilder
 {
 public:
-    static constexpr const char* kDefaultCatalog = "820R0412-61110"; // string 51015
+    // The string number of the catalog number the builder is preset with for a new offline document.
     static constexpr int kDefaultCatalogId = 51015;
     static constexpr float kOfflineFirmware = 1.01f;
 

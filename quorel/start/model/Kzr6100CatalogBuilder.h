@@ -8,7 +8,7 @@
 class CKzr6100CatalogBuilder : public CCatalogBuilder
 {
 public:
-    static constexpr const char* kDefaultCatalog = "730V0412-61110"; // string 40007
+    // The string number of the catalog number the builder is preset with for a new offline document.
     static constexpr int kDefaultCatalogId = 40007;
     static constexpr float kFirmware = 1.61f;
 

@@ -9,8 +9,7 @@
 class CKzr6100XCatalogBuilder : public CCatalogBuilder
 {
 public:
-    // Position 5 with the IEC style and configuration "E" ("0" or "2"): a special control voltage.
-    static constexpr const char* kDefaultCatalog = "830R0412-61110"; // string 40008
+    // The string number of the catalog number the builder is preset with for a new offline document.
     static constexpr int kDefaultCatalogId = 40008;
 
     // Rear-port classes: which protocols a rear port carries.

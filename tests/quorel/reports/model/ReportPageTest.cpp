@@ -259,8 +259,8 @@ TEST_F(HeaderFixture, HeaderNamesTheUnitTheClockAndTheDataSource)
 TEST(ReportTexts, ComeFromTheProgramsStringTable)
 {
     ASSERT_NE(CResourceModule::Find("Quorel"), nullptr);
-    EXPECT_EQ(ReportText(IDS_RPT_REGISTER_1 + 31), "Register 32");
-    EXPECT_EQ(ReportText(IDS_RPT_ON), "On  ");
-    EXPECT_EQ(ReportText(IDS_RPT_STANDARD), "Standard");
+    EXPECT_EQ(LoadString(IDS_RPT_REGISTER_1 + 31), "Register 32");
+    EXPECT_EQ(LoadString(IDS_RPT_ON), "On  ");
+    EXPECT_EQ(LoadString(IDS_RPT_STANDARD), "Standard");
 }
 } // namespace
