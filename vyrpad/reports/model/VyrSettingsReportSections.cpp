@@ -4,6 +4,7 @@
 #include "VyrSettingsReport.h"
 #include "VyrSettingsReportNames.h"
 
+#include "vyrpad/controls/model/ControlStrings.h"
 #include "vyrpad/controls/model/RegisterConfig.h"
 #include "vyrpad/records/InputElementNames.h"
 #include "vyrpad/records/OutputElementNames.h"
@@ -191,7 +192,7 @@ void CVyrSettingsReport::AddConfigurationSection()
         if (!bShown || !pField)
             continue;
         AddSetting(VyrConfigRules::ConfigFieldText(config, *pField, m_ranges, m_bThreeWindings),
-                   pField->m_szEditorLabel);
+                   ControlString(pField->m_nEditorLabel));
     }
 }
 
