@@ -489,7 +489,7 @@ void CVyrSettingsReport::AddGlobalRegisterSection()
     AddHeading("Security Mask", 0);
     AddVyrSecurityGroups(*m_pPage, static_cast<uint32_t>(mapping.m_nMapHeader1));
     AddSetting(Formatted(mapping.m_nMapHeader2, mapping.m_index.m_anRow[CGlobRegMapping::kIndexCount]),
-               kGlobalsToTransmitLabel);
+               ControlString(kGlobalsToTransmitLabel));
 }
 
 void CVyrSettingsReport::AddUserRegisterSection()

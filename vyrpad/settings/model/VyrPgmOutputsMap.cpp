@@ -2,9 +2,12 @@
 
 #include "VyrPgmInputsMap.h"
 
+#include "vyrpad/controls/model/ControlStrings.h"
 #include "vyrpad/records/InputElementNames.h"
 #include "vyrpad/records/OutputElementNames.h"
 #include "vyrpad/records/VyrPgmOutputs.h"
+
+#include "resources/vyrpad/Resource.h"
 
 namespace vyr
 {
@@ -137,7 +140,7 @@ void CVyrPgmOutputsMap::SetTimer(int nOutput, int32_t lValue)
 
 std::string CVyrPgmOutputsMap::TimerLabel(int nOutput)
 {
-    return "Out-" + std::to_string(nOutput + 1) + " Timer (sec)";
+    return ControlString(IDS_OUT_TIMER_FIRST + static_cast<unsigned>(nOutput));
 }
 
 void CVyrPgmOutputsMap::TakeFeedbacks(const std::array<uint32_t, kFeedbacks>& adwMasks, uint32_t dwLogic)
