@@ -14,11 +14,11 @@ enum EStringId : unsigned
     IDS_CURRENT_RANGE_L = 32820,
     IDS_CLOCK_GET_FAILED = 32825,
     IDS_CLOCK_SEND_FAILED = 32826,
-    IDS_ENTER_CAPTION = 40027,  // the value and text editors' caption "Enter"
-    IDS_SELECT_CAPTION = 40028, // the value editor's caption "Select"
+    IDS_ENTER_CAPTION = 40027,  // the value and text editors' caption for an entry
+    IDS_SELECT_CAPTION = 40028, // the value editor's caption for a choice
     IDS_PROGRAMMABLE_INPUTS = 40086,
-    IDS_OUT_TIMER_FIRST = 40210, // "Out-1 Timer (sec)" ... "Out-7 Timer (sec)" (40216)
-    IDS_CHOICE_DISABLE = 40229,  // "Disable  " of the choice lists
+    IDS_OUT_TIMER_FIRST = 40210, // the timer labels of outputs 1 to 7 (to 40216)
+    IDS_CHOICE_DISABLE = 40229,  // the disabled entry of the choice lists
     IDS_CHOICE_ENABLE = 40230,
     IDS_CHANGE_PASSWORD = 40262,
     IDS_OLD_TEST_PASSWORD_LABEL = 40263,
@@ -60,7 +60,7 @@ enum EStringId : unsigned
     IDS_VYR_FILE_FILTER = 45274,
     IDS_VYR_FILE_EXTENSION = 45275,
     IDS_SELECT_VYR_FILE = 45276,
-    IDS_RECORD_TYPE_FIRST = 45280, // "0 (8/8)" ... "3 (1/64)" (45283)
+    IDS_RECORD_TYPE_FIRST = 45280, // the texts of record types 0 to 3 (to 45283)
     IDS_OFF = 45284,
     IDS_ON = 45285,
     IDS_RECORD_TYPE_LABEL = 45286,

@@ -93,7 +93,7 @@ void StoreVyrUloName(CUserLogicalIO& io, int nPair, const std::string& name);
 
 // ---- User definable registers ----------------------------------------------------------------------------------
 
-// The register dialog's title of register k (0 to 31): strings 45180 to 45211, "Register 1" to "Register 32".
+// The register dialog's title of register k (0 to 31), from the plug-in's string table.
 std::string VyrRegisterTitle(int nRegister);
 // After OK in the register dialog: the six values go into the record when any differs; true when stored (the page
 // is then marked modified). The register numbers are never written.
