@@ -103,7 +103,8 @@ void CVyrPgmOutputsMap::Choose(int nRow, const std::string& shortName)
 
 std::string CVyrPgmOutputsMap::LogicText(int nOutput) const
 {
-    return (m_dwShownLogic >> OutputLogicBit(nOutput)) & 1u ? "AND" : "OR";
+    return (m_dwShownLogic >> OutputLogicBit(nOutput)) & 1u ? ControlString(IDS_VYR_LOGIC_AND)
+                                                            : ControlString(IDS_VYR_LOGIC_OR);
 }
 
 void CVyrPgmOutputsMap::ToggleLogic(int nOutput)
@@ -206,7 +207,8 @@ CMapGridCells CVyrOutputFeedbacks::Cells() const
 
 std::string CVyrOutputFeedbacks::LogicText(int nFeedback) const
 {
-    return (m_dwLogic >> CVyrPgmOutputsMap::FeedbackLogicBit(nFeedback)) & 1u ? "AND" : "OR";
+    return (m_dwLogic >> CVyrPgmOutputsMap::FeedbackLogicBit(nFeedback)) & 1u ? ControlString(IDS_VYR_LOGIC_AND)
+                                                                              : ControlString(IDS_VYR_LOGIC_OR);
 }
 
 void CVyrOutputFeedbacks::ToggleLogic(int nFeedback)
