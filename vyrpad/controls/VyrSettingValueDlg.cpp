@@ -22,8 +22,6 @@ CVyrSettingValueDlg::CVyrSettingValueDlg(int32_t* pModified, QWidget* pParentWnd
     : CDialog(IDD_VYR_SETTING_VALUE, pParentWnd), m_pModified(pModified)
 {
     RegisterVyrControls();
-    m_entry.m_strReserved[0] = ControlString(IDS_DISABLE_TEXT);
-    m_entry.m_strReserved[1] = ControlString(IDS_LOCKOUT_TEXT);
 }
 
 void CVyrSettingValueDlg::BuildTemplate(CDialogTemplate& t)

@@ -1,6 +1,7 @@
 #include "VyrConfig.h"
 
 #include "VyrRecordContext.h"
+#include "VyrRecordStrings.h"
 
 #include "quorel/records/FirmwareRules.h"
 
@@ -23,24 +24,29 @@ template <size_t N> void LoadChoices(std::string (&target)[N], const char* const
         target[i] = texts[i];
 }
 
-constexpr const char* kConnection2WTexts[4] = {"Wye1 - Wye2 ", "Wye1 - Delta2 ", "Delta1 - Wye2 ", "Delta1 - Delta2 "};
-constexpr const char* kConnection3WTexts[8] = {
-    "Wye1 - Wye2 - Delta3",   "Wye1 - Delta2 - Wye3",   "Delta1 - Wye2 - Wye3",    "Wye1 - Delta2 - Delta3",
-    "Delta1 - Delta2 - Wye3", "Delta1 - Wye2 - Delta3", "Delta1 - Delta2- Delta3", "Wye1 - Wye2 - Wye3"};
-constexpr const char* kCtConfigTexts[3] = {"Wye", "Delta Ia-Ic", "Delta Ia-Ib"};
-constexpr const char* kPhaseRotationTexts[2] = {"ABC  ", "ACB  "};
-constexpr const char* kDisableEnableTexts[2] = {"Disable  ", "Enable  "};
-constexpr const char* kTripFailureModeTexts[3] = {"Differential Trip ", "OC Alarm ", "Diff & OC "};
-constexpr const char* kOcProtectionModeTexts[2] = {"Fund.  ", "RMS  "};
-constexpr const char* kOcResetModeTexts[2] = {"Instant  ", "Delayed  "};
-constexpr const char* kTargetDisplayModeTexts[2] = {"Last  ", "All  "};
-constexpr const char* kMeterModeTexts[2] = {"KWHr  ", "MWHr  "};
-constexpr const char* kLcdLightTexts[2] = {"Time Out  ", "On  "};
-constexpr const char* kVoltageDisplayModeTexts[2] = {"Line-Neutral  ", "Line-Line  "};
+// Choice texts of the plug-in's string table, by number.
+template <size_t N> void LoadChoices(std::string (&target)[N], const unsigned (&numbers)[N])
+{
+    for (size_t i = 0; i < N; ++i)
+        target[i] = VyrRecordString(numbers[i]);
+}
+
+constexpr unsigned kConnection2WTexts[4] = {40241, 40242, 40243, 40244};
+constexpr unsigned kConnection3WTexts[8] = {40321, 40322, 40323, 40324, 40325, 40326, 40327, 40328};
+constexpr unsigned kCtConfigTexts[3] = {32810, 32811, 32812};
+constexpr unsigned kPhaseRotationTexts[2] = {40239, 40240};
+constexpr unsigned kDisableEnableTexts[2] = {40229, 40230};
+constexpr unsigned kTripFailureModeTexts[3] = {40245, 40246, 40247};
+constexpr unsigned kOcProtectionModeTexts[2] = {40225, 40226};
+constexpr unsigned kOcResetModeTexts[2] = {40227, 40228};
+constexpr unsigned kTargetDisplayModeTexts[2] = {40231, 40232};
+constexpr unsigned kMeterModeTexts[2] = {40234, 40233};
+constexpr unsigned kLcdLightTexts[2] = {40235, 40236};
+constexpr unsigned kVoltageDisplayModeTexts[2] = {40253, 40254};
 constexpr const char* kDemandTimeConstantTexts[4] = {" 5  ", "15  ", "30  ", "60  "};
-constexpr const char* kVtConnectionTexts[4] = {"69V Wye  ", "120V Wye  ", "120V Delta  ", "208V Delta  "};
-constexpr const char* kMeterWindingTexts[3] = {"Wdg1 ", "Wdg2 ", "Wdg3 "};
-constexpr const char* kNoYesTexts[2] = {"No  ", "Yes  "};
+constexpr unsigned kVtConnectionTexts[4] = {40255, 40256, 40257, 40258};
+constexpr unsigned kMeterWindingTexts[3] = {40266, 40267, 40268};
+constexpr unsigned kNoYesTexts[2] = {40238, 40237};
 
 constexpr const char* kDefaultUnitName = "VYR6100";
 constexpr const char* kDefaultPasswordText = "****";

@@ -1,6 +1,7 @@
 #include "VyrSettings.h"
 
 #include "VyrRecordContext.h"
+#include "VyrRecordStrings.h"
 
 #include "platform/Archive.h"
 #include "quorel/records/LoadAllOrNothing.h"
@@ -10,6 +11,7 @@
 #include <iterator>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace vyr
 {
@@ -21,29 +23,34 @@ constexpr const char* kShortCurveNameTexts[CVyrSettings::kShortCurveNames] = {
     "Extremely Inv", "Very Inverse",   "Inverse", "Short T. Inv", "Definite T.", "L.T. Ext. Inv",
     "L.T. Very Inv", "Recloser Curve", "User1",   "User2",        "User3"};
 
-// The choice lists, each followed by the three user curves where the list has them.
-constexpr const char* kTimeOvercurrentCurves[] = {"Extremely Inverse",
-                                                  "Very Inverse",
-                                                  "Inverse",
-                                                  "Short Time Inverse",
-                                                  "Definite Time",
-                                                  "Long Time Extremely Inverse",
-                                                  "Long Time Very Inverse",
-                                                  "Long Time Inverse",
-                                                  "Recloser Curve",
-                                                  "Disable  ",
-                                                  "User Curve 1",
-                                                  "User Curve 2",
-                                                  "User Curve 3"};
-constexpr const char* kInstantaneousCurves[] = {"Disable  ",     "Standard",           "Inverse",
-                                                "Definite Time", "Short Time Inverse", "Short Time Extremely Inverse",
-                                                "User Curve 1",  "User Curve 2",       "User Curve 3"};
-constexpr const char* kDifferentialCurves[] = {"Disable  ",      "Percent Slope",  "Hu 30%",         "Hu 35%",
-                                               "Percent 15 Tap", "Percent 25 Tap", "Percent 40 Tap", "User Curve 1",
-                                               "User Curve 2",   "User Curve 3"};
-constexpr const char* kRestraintModes[] = {"Disable  ", "2nd Harmonics", "2nd & 5th Harmonics", "All  "};
-constexpr const char* kEnableChoices[] = {"Disable  ", "Enable  "};
+// The string numbers of the choice lists, each followed by the three user curves where the list has them.
+constexpr unsigned kTimeOvercurrentCurvesIds[] = {45006, 40200, 40201, 45007, 45008, 45009, 45010,
+                                                  45011, 40206, 40229, 45012, 45013, 45014};
+constexpr unsigned kInstantaneousCurvesIds[] = {40229, 45015, 40201, 45008, 45007, 45016, 45012, 45013, 45014};
+constexpr unsigned kDifferentialCurvesIds[] = {40229, 45017, 45018, 45019, 45020, 45023, 45024, 45012, 45013, 45014};
+constexpr unsigned kRestraintModesIds[] = {40229, 45025, 45022, 40232};
+constexpr unsigned kEnableChoicesIds[] = {40229, 40230};
 constexpr size_t kUserCurves = 3;
+
+// A choice list read from the plug-in's string table when it is first asked for and kept for the life of the
+// plug-in, so that the element editors may hold its texts.
+class CLoadedChoices
+{
+public:
+    template <size_t N> explicit CLoadedChoices(const unsigned (&numbers)[N])
+    {
+        m_texts.reserve(N);
+        for (const unsigned nID : numbers)
+            m_texts.push_back(VyrRecordString(nID));
+        for (const std::string& text : m_texts)
+            m_pointers.push_back(text.c_str());
+    }
+    std::span<const char* const> Texts() const { return m_pointers; }
+
+private:
+    std::vector<std::string> m_texts;
+    std::vector<const char*> m_pointers;
+};
 
 std::span<const char* const> WithUserCurves(std::span<const char* const> list, bool userCurves)
 {
@@ -243,27 +250,32 @@ CVyrSettings::CVyrSettings()
 
 std::span<const char* const> CVyrSettings::GetTimeOvercurrentCurves(bool userCurves)
 {
-    return WithUserCurves(kTimeOvercurrentCurves, userCurves);
+    static const CLoadedChoices list(kTimeOvercurrentCurvesIds);
+    return WithUserCurves(list.Texts(), userCurves);
 }
 
 std::span<const char* const> CVyrSettings::GetInstantaneousCurves(bool userCurves)
 {
-    return WithUserCurves(kInstantaneousCurves, userCurves);
+    static const CLoadedChoices list(kInstantaneousCurvesIds);
+    return WithUserCurves(list.Texts(), userCurves);
 }
 
 std::span<const char* const> CVyrSettings::GetDifferentialCurves(bool userCurves)
 {
-    return WithUserCurves(kDifferentialCurves, userCurves);
+    static const CLoadedChoices list(kDifferentialCurvesIds);
+    return WithUserCurves(list.Texts(), userCurves);
 }
 
 std::span<const char* const> CVyrSettings::GetRestraintModes()
 {
-    return kRestraintModes;
+    static const CLoadedChoices list(kRestraintModesIds);
+    return list.Texts();
 }
 
 std::span<const char* const> CVyrSettings::GetEnableChoices()
 {
-    return kEnableChoices;
+    static const CLoadedChoices list(kEnableChoicesIds);
+    return list.Texts();
 }
 
 void CVyrSettings::Initialize(int group)

@@ -1,5 +1,7 @@
 #include "VyrWaveCapture.h"
 
+#include "VyrRecordStrings.h"
+
 #include "platform/Archive.h"
 #include "quorel/records/LoadAllOrNothing.h"
 
@@ -12,14 +14,16 @@ QUOREL_IMPLEMENT_SERIAL(CVyrWaveCapture, CObject, 0)
 
 namespace
 {
-constexpr const char* kRecordTypes[4] = {"0 (8/8)", "1 (4/16)", "2 (2/32)", "3 (1/64)"};
-constexpr const char* kOffOn[2] = {"OFF", "ON"};
+// The string numbers of the record types' texts and of "OFF", "ON".
+constexpr unsigned kRecordTypes[4] = {45280, 45281, 45282, 45283};
+constexpr unsigned kOffOn[2] = {45284, 45285};
 // Trigger position rows of record types 0 to 3.
 constexpr int32_t kTriggerPositionRows[4] = {54, 53, 52, 51};
 
-template <size_t N> void LoadCaptureChoices(std::string (&target)[N], const char* const (&texts)[N])
+template <size_t N> void LoadCaptureChoices(std::string (&target)[N], const unsigned (&numbers)[N])
 {
-    std::copy(std::begin(texts), std::end(texts), target);
+    for (size_t i = 0; i < N; ++i)
+        target[i] = VyrRecordString(numbers[i]);
 }
 } // namespace
 

@@ -94,7 +94,7 @@ std::string AskFileName(CSettingsManager& sheet, bool bOpen)
     choice.m_strFilter = LoadVyrString(IDS_VYR_FILE_FILTER);
     choice.m_strDefExt = LoadVyrString(IDS_VYR_FILE_EXTENSION);
     if (bOpen)
-        choice.m_strTitle = VyrFileTexts::kSelectFile;
+        choice.m_strTitle = LoadVyrString(IDS_SELECT_VYR_FILE);
     return ChooseFile(choice, bOpen ? Owner(sheet) : nullptr).value_or(std::string());
 }
 

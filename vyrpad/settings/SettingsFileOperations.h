@@ -28,6 +28,5 @@ namespace VyrFileTexts
 {
 constexpr const char* kSaveAsText = "Do you want to save as a text file?";
 constexpr const char* kSaveOnClose = "Do you want to save the current VYR settings?";
-constexpr const char* kSelectFile = "Select VYR Relay File"; // 45276
 } // namespace VyrFileTexts
 } // namespace vyr

@@ -119,8 +119,8 @@ void CVyrConfigPage::OnValueClick(int nID)
     case EConfigKind::kUnitName:
     {
         CVyrEnterStringDlg dlg(this);
-        dlg.m_strCaption = kEnterCaption;
-        dlg.m_strLabel1 = field->m_szEditorLabel;
+        dlg.m_strCaption = LoadString(kEnterCaption);
+        dlg.m_strLabel1 = LoadString(field->m_nEditorLabel);
         dlg.m_bShowFirst = 1;
         dlg.m_strFirst = UnitNameText(config);
         if (dlg.DoModal() == IDOK)
@@ -135,8 +135,8 @@ void CVyrConfigPage::OnValueClick(int nID)
     case EConfigKind::kPhaseComp:
     {
         CVyrSettingValueDlg dlg(this);
-        dlg.m_strCaption = field->m_bSelect ? kSelectCaption : kEnterCaption;
-        dlg.m_strLabel = field->m_szEditorLabel;
+        dlg.m_strCaption = LoadString(field->m_bSelect ? kSelectCaption : kEnterCaption);
+        dlg.m_strLabel = LoadString(field->m_nEditorLabel);
         int32_t* pValue = ConfigNumberOf(config, *field, bThree);
         m_ranges.GetSettingRange(dlg.m_entry.m_row, ConfigRowOf(config, *field));
         dlg.m_entry.m_bMultiply = field->m_eKind == EConfigKind::kPhaseComp;
@@ -154,8 +154,8 @@ void CVyrConfigPage::OnValueClick(int nID)
     {
         const CConfigChoices choices = ConfigChoicesOf(config, *field, bThree);
         CVyrSettingValueDlg dlg(this);
-        dlg.m_strCaption = field->m_bSelect ? kSelectCaption : kEnterCaption;
-        dlg.m_strLabel = field->m_szEditorLabel;
+        dlg.m_strCaption = LoadString(field->m_bSelect ? kSelectCaption : kEnterCaption);
+        dlg.m_strLabel = LoadString(field->m_nEditorLabel);
         dlg.m_bChoice = 1;
         dlg.m_pChoiceTexts = choices.m_pTexts;
         dlg.m_nChoiceCount = choices.m_nCount;
@@ -167,17 +167,17 @@ void CVyrConfigPage::OnValueClick(int nID)
         if (field->m_eKind != EConfigKind::kTestPassword || dlg.m_nChoice != 1)
             break;
         CVyrEnterStringDlg password(this);
-        password.m_strCaption = kChangePasswordCaption;
-        password.m_strLabel3 = kOldTestPasswordLabel;
-        password.m_strLabel1 = kNewTestPasswordLabel;
-        password.m_strLabel2 = kReenterTestPasswordLabel;
+        password.m_strCaption = LoadString(kChangePasswordCaption);
+        password.m_strLabel3 = LoadString(kOldTestPasswordLabel);
+        password.m_strLabel1 = LoadString(kNewTestPasswordLabel);
+        password.m_strLabel2 = LoadString(kReenterTestPasswordLabel);
         password.m_bShowFirst = 1;
         password.m_bShowSecond = 1;
         password.m_strFirst = kTestPasswordFirstFill;
         password.m_strSecond = kTestPasswordSecondFill;
         const bool bOK = password.DoModal() == IDOK;
         if (!FinishTestPasswordChange(config, bOK, password.m_strFirst, password.m_strSecond) && bOK)
-            MessageBox(kPasswordError, {}, MB_OK | MB_ICONEXCLAMATION);
+            MessageBox(LoadString(kPasswordError), {}, MB_OK | MB_ICONEXCLAMATION);
         break;
     }
     }

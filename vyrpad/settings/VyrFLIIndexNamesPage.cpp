@@ -11,6 +11,7 @@
 
 #include "vyrpad/records/VyrFli.h"
 
+#include "resources/vyrpad/Resource.h"
 #include "resources/vyrpad/ResourceSwitch.h"
 
 #include "platform/ui/ControlStyles.h"
@@ -135,7 +136,7 @@ void CVyrFLIIndexNamesPage::ChooseElement(int nRow)
         CResourceSwitch resources;
         const int relayType = m_manager.State().GetRelayType();
         CVyrInputFunctionDlg dlg(relayType, this);
-        dlg.m_strTitle = kFliChooserCaption;
+        dlg.m_strTitle = LoadString(IDS_FLI_CHOOSER_CAPTION);
         dlg.m_strSelection = GetDlgItemText(nID);
         if (dlg.DoModal() == 1)
         {

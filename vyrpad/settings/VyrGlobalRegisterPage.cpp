@@ -82,7 +82,7 @@ void CVyrGlobalRegisterPage::OnGlobalsToTransmit()
     const int nRow = m_pMapping->m_index.m_anRow[CGlobRegMapping::kIndexCount];
     CVyrSettingValueDlg editor(this);
     editor.m_strCaption = LoadVyrString(IDS_GLOBAL_MAPPING_CAPTION);
-    editor.m_strLabel = kGlobalsToTransmitLabel;
+    editor.m_strLabel = LoadString(kGlobalsToTransmitLabel);
     table.GetSettingRange(editor.m_entry.m_row, nRow);
     editor.m_entry.m_bMultiply = CSettingRangeTable::IsMultiplyRow(nRow);
     editor.m_entry.m_lValue = m_pMapping->m_nMapHeader2;

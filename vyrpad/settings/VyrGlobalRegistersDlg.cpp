@@ -59,11 +59,12 @@ bool CVyrGlobalRegistersDlg::OnInitDialog()
     CResourceSwitch resources;
     CDialog::OnInitDialog();
     m_list.Open();
-    SetWindowText(m_use.m_szCaption);
-    SetDlgItemText(kHeading, m_use.m_szHeading);
+    SetWindowText(LoadString(m_use.m_nCaption));
+    SetDlgItemText(kHeading, LoadString(m_use.m_nHeading));
+    const std::string rowLabel = LoadString(m_use.m_nRowLabel);
     for (int nValue = 1; nValue <= kValues; ++nValue)
     {
-        SetDlgItemText(LabelOf(nValue), RowLabel(m_use.m_szRowLabel, nValue));
+        SetDlgItemText(LabelOf(nValue), RowLabel(rowLabel, nValue));
         SetDlgItemText(kFirstValueField + nValue - 1,
                        m_table.FormatSettingValue(m_list.m_alValue[static_cast<size_t>(nValue - 1)], m_use.m_nRow));
     }
@@ -84,7 +85,7 @@ void CVyrGlobalRegistersDlg::EditValue(int nValue)
     int32_t& lValue = m_list.m_alValue[static_cast<size_t>(nValue - 1)];
     CVyrSettingValueDlg editor(&m_list.m_bChanged, this);
     editor.m_strCaption = LoadVyrString(IDS_GLOBAL_MAPPING_CAPTION);
-    editor.m_strLabel = GlobalRegisterRules::RowLabel(m_use.m_szRowLabel, nValue);
+    editor.m_strLabel = GlobalRegisterRules::RowLabel(LoadString(m_use.m_nRowLabel), nValue);
     m_table.GetSettingRange(editor.m_entry.m_row, m_use.m_nRow);
     editor.m_entry.m_bMultiply = CSettingRangeTable::IsMultiplyRow(m_use.m_nRow);
     editor.m_entry.m_lValue = lValue;

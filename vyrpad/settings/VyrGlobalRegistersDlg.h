@@ -21,7 +21,8 @@ public:
 
     int DoModal() override;
 
-    CRegisterListUse m_use = {"Global Register Mapping", "Global Registers", "Register", kVyrRegisterRow};
+    CRegisterListUse m_use = {IDS_GLOBAL_MAPPING_TITLE, IDS_GLOBAL_REGISTERS_HEADER, IDS_GLOBAL_REGISTER_PREFIX,
+                              kVyrRegisterRow};
     GlobalRegisterRules::CRegisterList m_list;
 
 protected:

@@ -74,7 +74,7 @@ void CVyrMiscellaneousPage::OnSetSecurityMask()
 {
     CResourceSwitch resources;
     CVyrSecurityMaskDlg dlg(this);
-    dlg.m_strCaption = kMiscellaneousCaption;
+    dlg.m_strCaption = LoadString(kMiscellaneousCaption);
     CVyrSettingsRecords& records = m_manager.Model().Records();
     dlg.m_dwMask = SecurityMaskOf(records);
     // Only this page is marked: the global register mapping takes the mask without being changed by the user.

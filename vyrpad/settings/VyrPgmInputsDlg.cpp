@@ -3,6 +3,7 @@
 #include "VyrFunctionDlg.h"
 #include "VyrMapGrids.h"
 
+#include "resources/vyrpad/Resource.h"
 #include "resources/vyrpad/ResourceSwitch.h"
 #include "vyrpad/records/VyrPgmInputs.h"
 #include "vyrpad/settings/model/VyrFunctionChoices.h"
@@ -102,7 +103,7 @@ bool CVyrLogicalInputsPane::OnCommand(int nID, int nCode)
         {
             CResourceSwitch resources;
             CVyrInputFunctionDlg dlg(m_map.RelayType(), this);
-            dlg.m_strTitle = "Programmable Inputs"; // 40086
+            dlg.m_strTitle = LoadString(IDS_PROGRAMMABLE_INPUTS);
             dlg.m_strSelection = GetDlgItemText(nID);
             if (dlg.DoModal() == 1)
             {

@@ -3,6 +3,7 @@
 #include "VyrFunctionDlg.h"
 #include "VyrMapGrids.h"
 
+#include "resources/vyrpad/Resource.h"
 #include "resources/vyrpad/ResourceSwitch.h"
 #include "vyrpad/controls/VyrSettingValueDlg.h"
 #include "vyrpad/records/VyrPgmOutputs.h"
@@ -188,7 +189,7 @@ void CVyrPgmOutputsDlg::EditTimer(int nOutput)
 {
     CResourceSwitch resources;
     CVyrSettingValueDlg dlg(this);
-    dlg.m_strCaption = "Enter"; // 40027
+    dlg.m_strCaption = LoadString(IDS_ENTER_CAPTION);
     dlg.m_strLabel = CVyrPgmOutputsMap::TimerLabel(nOutput);
     dlg.m_entry.m_row = CSettingRangeTable::Row(m_map.TimerRow());
     dlg.m_entry.m_bMultiply = CSettingRangeTable::IsMultiplyRow(m_map.TimerRow());

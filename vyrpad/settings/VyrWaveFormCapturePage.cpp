@@ -152,11 +152,11 @@ bool CVyrWaveFormCapturePage::OnCommand(int nID, int nCode)
     return CBasePropertyPage::OnCommand(nID, nCode);
 }
 
-int CVyrWaveFormCapturePage::ChooseValue(const char* szLabel, const std::string* pTexts, int nCount, int nCurrent)
+int CVyrWaveFormCapturePage::ChooseValue(unsigned nLabel, const std::string* pTexts, int nCount, int nCurrent)
 {
     CVyrSettingValueDlg dlg(this);
-    dlg.m_strCaption = kVyrTriggerSettingsCaption;
-    dlg.m_strLabel = szLabel;
+    dlg.m_strCaption = LoadString(kVyrTriggerSettingsCaption);
+    dlg.m_strLabel = LoadString(nLabel);
     dlg.m_bChoice = 1;
     dlg.m_pChoiceTexts = pTexts;
     dlg.m_nChoiceCount = nCount;
@@ -186,8 +186,8 @@ bool CVyrWaveFormCapturePage::EditValue(int nField)
     {
         record.SetIndex();
         CVyrSettingValueDlg dlg(this);
-        dlg.m_strCaption = kVyrTriggerSettingsCaption;
-        dlg.m_strLabel = kVyrTriggerPositionLabel;
+        dlg.m_strCaption = LoadString(kVyrTriggerSettingsCaption);
+        dlg.m_strLabel = LoadString(kVyrTriggerPositionLabel);
         m_manager.RangeTable().GetSettingRange(dlg.m_entry.m_row, record.m_index.m_anRow[0]);
         dlg.m_entry.m_lValue = record.m_lTriggerPosition;
         if (dlg.DoModal() != 1)

@@ -35,7 +35,7 @@ private:
     // their new texts).
     bool EditValue(int nField);
     // The choice form of the value dialog; the chosen index after a change, else -1.
-    int ChooseValue(const char* szLabel, const std::string* pTexts, int nCount, int nCurrent);
+    int ChooseValue(unsigned nLabel, const std::string* pTexts, int nCount, int nCurrent);
 
     CVyrWaveCapture* m_pWaveCapture;
 };

@@ -32,6 +32,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -67,7 +68,14 @@ protected:
 // The plug-in's string table is read whole, its texts from its own module.
 TEST(VyrpadResources, TheStringTableIsReadWhole)
 {
-    EXPECT_EQ(VyrpadResources().Strings().GetCount(), 221u);
+    // Every numbered line of the data compiled in is a text of the table.
+    size_t nLines = 0;
+    std::istringstream data{std::string(VyrpadStringsText())};
+    for (std::string line; std::getline(data, line);)
+        if (!line.empty() && line[0] != '#')
+            ++nLines;
+    EXPECT_GT(nLines, 400u);
+    EXPECT_EQ(VyrpadResources().Strings().GetCount(), nLines);
     EXPECT_EQ(CResourceModule::Find("Vyrpad"), &VyrpadResources());
     EXPECT_EQ(LoadVyrString(IDS_PASSWORD_NOT_CHANGED), "Password Error !\nPassword Not Changed.");
     EXPECT_EQ(LoadVyrString(IDS_VYR_FILE_FILTER), "VYR Relay Files (*.vyr)|*.vyr|All Files (*.*)|*.*||");

@@ -222,7 +222,7 @@ TEST(VyrResources, ThePlugInsWindowsFindItsTextsFirst)
         for (unsigned n = 0; n < 5; ++n)
             EXPECT_EQ(LoadString(45000 + n), plugInTexts[n]) << 45000 + n;
         // A number the plug-in's table lacks is the program's.
-        EXPECT_EQ(LoadString(40001), "Select Relay File");
+        EXPECT_EQ(LoadString(232), "Failed to Go Online!");
     }
     for (unsigned n = 0; n < 5; ++n)
     {

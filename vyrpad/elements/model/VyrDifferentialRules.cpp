@@ -2,37 +2,40 @@
 
 #include "VyrElementIds.h"
 
+#include "vyrpad/controls/model/ControlStrings.h"
+
 namespace vyr
 {
 void CVyrDifferentialRules::SetupCells()
 {
+    const auto T = [](unsigned nID) { return ControlString(nID); };
     CVyrSettings& s = m_settings;
     const int32_t* rows = s.m_index.m_anRow;
     const bool bUserCurves = s.m_bUserCurves != 0;
     const std::span<const char* const> none;
     const CCellRow cells[kCells] = {
-        {&s.m_l87TCurve, nullptr, 0, 0, CVyrSettings::GetDifferentialCurves(bUserCurves), "Select Curve", "",
-         "87T Curve Select", "", IDC_VYR_87T_CURVE, IDC_VYR_87T_CURVE_LABEL},
-        {&s.m_l87TMinIOperate, nullptr, 48, 0, none, "Select Min I Operate", "", "87T Min I Operate", "",
-         IDC_VYR_87T_MIN_I_OPERATE, IDC_VYR_87T_MIN_I_OPERATE_LABEL},
-        {&s.m_l87TPercentSlope, nullptr, 40, 0, none, "Select Percent Slope", "", "87T Percent Slope", "",
-         IDC_VYR_87T_PERCENT_SLOPE, IDC_VYR_87T_PERCENT_SLOPE - 1},
-        {&s.m_l87TRestraintMode, nullptr, 0, 0, CVyrSettings::GetRestraintModes(), "Select Restraint Mode", "",
-         "87T Restraint Mode", "", IDC_VYR_87T_RESTRAINT_MODE, IDC_VYR_87T_RESTRAINT_MODE - 1},
-        {&s.m_l87T2ndHarmonic, nullptr, 38, 0, none, "Select 2nd Harm Rest", "", "87T 2nd Harm Rest ( %) ", "",
-         IDC_VYR_87T_2ND_HARMONIC, IDC_VYR_87T_2ND_HARMONIC - 1},
-        {&s.m_l87T5thHarmonic, nullptr, 73, 0, none, "Select 5th Harm Rest", "", "87T 5th Harm Rest (%)", "",
-         IDC_VYR_87T_5TH_HARMONIC, IDC_VYR_87T_5TH_HARMONIC - 1},
-        {&s.m_l87TAllHarmonic, nullptr, 39, 0, none, "Select All Harm Rest", "", "87T All Harm Rest (%)", "",
-         IDC_VYR_87T_ALL_HARMONIC, IDC_VYR_87T_ALL_HARMONIC - 1},
-        {&s.m_l87HIOperate, nullptr, 41, 0, none, "Select I Operate", "", "87H I Operate", "", IDC_VYR_87H_I_OPERATE,
+        {&s.m_l87TCurve, nullptr, 0, 0, CVyrSettings::GetDifferentialCurves(bUserCurves), T(45026), "", T(45035), "",
+         IDC_VYR_87T_CURVE, IDC_VYR_87T_CURVE_LABEL},
+        {&s.m_l87TMinIOperate, nullptr, 48, 0, none, T(45027), "", T(45036), "", IDC_VYR_87T_MIN_I_OPERATE,
+         IDC_VYR_87T_MIN_I_OPERATE_LABEL},
+        {&s.m_l87TPercentSlope, nullptr, 40, 0, none, T(45028), "", T(45037), "", IDC_VYR_87T_PERCENT_SLOPE,
+         IDC_VYR_87T_PERCENT_SLOPE - 1},
+        {&s.m_l87TRestraintMode, nullptr, 0, 0, CVyrSettings::GetRestraintModes(), T(45029), "", T(45038), "",
+         IDC_VYR_87T_RESTRAINT_MODE, IDC_VYR_87T_RESTRAINT_MODE - 1},
+        {&s.m_l87T2ndHarmonic, nullptr, 38, 0, none, T(45030), "", T(45039), "", IDC_VYR_87T_2ND_HARMONIC,
+         IDC_VYR_87T_2ND_HARMONIC - 1},
+        {&s.m_l87T5thHarmonic, nullptr, 73, 0, none, T(45031), "", T(45040), "", IDC_VYR_87T_5TH_HARMONIC,
+         IDC_VYR_87T_5TH_HARMONIC - 1},
+        {&s.m_l87TAllHarmonic, nullptr, 39, 0, none, T(45032), "", T(45041), "", IDC_VYR_87T_ALL_HARMONIC,
+         IDC_VYR_87T_ALL_HARMONIC - 1},
+        {&s.m_l87HIOperate, nullptr, 41, 0, none, T(45033), "", T(45042), "", IDC_VYR_87H_I_OPERATE,
          IDC_VYR_87H_I_OPERATE - 1},
-        {&s.m_l87T1Tap, nullptr, rows[CVyrSettings::kIx87TTapW1], 0, none, "Select Tap Amp", "", "87T-1 Tap Amp", "",
-         IDC_VYR_87T1_TAP, IDC_VYR_87T1_TAP - 1},
-        {&s.m_l87T2Tap, nullptr, rows[CVyrSettings::kIx87TTapW2], 0, none, "Select Tap Amp", "", "87T-2 Tap Amp", "",
-         IDC_VYR_87T2_TAP, IDC_VYR_87T2_TAP - 1},
-        {&s.m_l87T3Tap, nullptr, rows[CVyrSettings::kIx87TTapW3], 0, none, "Select Tap Amp", "", "87T-3 Tap Amp", "",
-         IDC_VYR_87T3_TAP, IDC_VYR_87T3_TAP_LABEL},
+        {&s.m_l87T1Tap, nullptr, rows[CVyrSettings::kIx87TTapW1], 0, none, T(45034), "", T(45043), "", IDC_VYR_87T1_TAP,
+         IDC_VYR_87T1_TAP - 1},
+        {&s.m_l87T2Tap, nullptr, rows[CVyrSettings::kIx87TTapW2], 0, none, T(45034), "", T(45044), "", IDC_VYR_87T2_TAP,
+         IDC_VYR_87T2_TAP - 1},
+        {&s.m_l87T3Tap, nullptr, rows[CVyrSettings::kIx87TTapW3], 0, none, T(45034), "", T(45045), "", IDC_VYR_87T3_TAP,
+         IDC_VYR_87T3_TAP_LABEL},
     };
     for (const CCellRow& cell : cells)
         AddCell(cell);

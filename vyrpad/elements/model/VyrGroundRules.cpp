@@ -2,6 +2,10 @@
 
 #include "VyrElementIds.h"
 
+#include "vyrpad/controls/model/ControlStrings.h"
+
+#include "resources/vyrpad/Resource.h"
+
 namespace vyr
 {
 void CVyrGroundRules::SetupCells()
@@ -10,26 +14,26 @@ void CVyrGroundRules::SetupCells()
     const bool bUser = s.m_bUserCurves != 0;
     const int32_t pickupRow = s.m_index.m_anRow[CVyrSettings::kIx51GPickup];
     const std::span<const char* const> none;
-    const std::string curve = "Select Curve", dial = "Select Time Dial/Delay", pickupX = "Select PickupX";
+    const auto T = [](unsigned nID) { return ControlString(nID); };
+    const std::string curve = T(IDS_SELECT_CURVE), dial = T(IDS_SELECT_TIME_DIAL_DELAY),
+                      pickupX = T(IDS_SELECT_PICKUP_X);
     const CCellRow cells[kCells] = {
-        {&s.m_l51GCurve, nullptr, 0, 0, CVyrSettings::GetTimeOvercurrentCurves(bUser), curve, "", "51G Curve Select",
-         "", IDC_VYR_51G_CURVE, IDC_VYR_51G_CURVE_LABEL},
-        {&s.m_l51GPickup, &s.m_l51GPickup, pickupRow, pickupRow, none, "Select Pickup Amp", "OA-G Rating Amp",
-         "51G Pickup Amp", "OA-G Rating Amp", IDC_VYR_51G_PICKUP, IDC_VYR_51G_PICKUP_LABEL},
-        {&s.m_l51GTimeDial, &s.m_l51GDelay, 31, 32, none, dial, "", "51G Time Dial/Delay", "", IDC_VYR_51G_TIME,
+        {&s.m_l51GCurve, nullptr, 0, 0, CVyrSettings::GetTimeOvercurrentCurves(bUser), curve, "", T(45124), "",
+         IDC_VYR_51G_CURVE, IDC_VYR_51G_CURVE_LABEL},
+        {&s.m_l51GPickup, &s.m_l51GPickup, pickupRow, pickupRow, none, T(IDS_SELECT_PICKUP_AMP), T(45125), T(45126),
+         T(45127), IDC_VYR_51G_PICKUP, IDC_VYR_51G_PICKUP_LABEL},
+        {&s.m_l51GTimeDial, &s.m_l51GDelay, 31, 32, none, dial, "", T(45128), "", IDC_VYR_51G_TIME,
          IDC_VYR_51G_TIME - 1},
-        {&s.m_l50GCurve, nullptr, 0, 0, CVyrSettings::GetInstantaneousCurves(bUser), curve, "", "50G Curve Select", "",
+        {&s.m_l50GCurve, nullptr, 0, 0, CVyrSettings::GetInstantaneousCurves(bUser), curve, "", T(45129), "",
          IDC_VYR_50G_CURVE, IDC_VYR_50G_CURVE - 1},
-        {&s.m_l50GPickupX, nullptr, 13, 0, none, pickupX, "", "50G PickupX", "", IDC_VYR_50G_PICKUP,
-         IDC_VYR_50G_PICKUP - 1},
-        {&s.m_l50GTimeDial, &s.m_l50GDelay, 12, 14, none, dial, "", "50G Time Dial/Delay", "", IDC_VYR_50G_TIME,
+        {&s.m_l50GPickupX, nullptr, 13, 0, none, pickupX, "", T(45130), "", IDC_VYR_50G_PICKUP, IDC_VYR_50G_PICKUP - 1},
+        {&s.m_l50GTimeDial, &s.m_l50GDelay, 12, 14, none, dial, "", T(45131), "", IDC_VYR_50G_TIME,
          IDC_VYR_50G_TIME - 1},
-        {&s.m_l150GCurve, nullptr, 0, 0, CVyrSettings::GetEnableChoices(), curve, "", "150G Curve Select", "",
-         IDC_VYR_150G_ENABLE, IDC_VYR_150G_ENABLE - 1},
-        {&s.m_l150GPickupX, nullptr, 13, 0, none, pickupX, "", "150G PickupX", "", IDC_VYR_150G_PICKUP,
+        {&s.m_l150GCurve, nullptr, 0, 0, CVyrSettings::GetEnableChoices(), curve, "", T(45132), "", IDC_VYR_150G_ENABLE,
+         IDC_VYR_150G_ENABLE - 1},
+        {&s.m_l150GPickupX, nullptr, 13, 0, none, pickupX, "", T(45133), "", IDC_VYR_150G_PICKUP,
          IDC_VYR_150G_PICKUP - 1},
-        {&s.m_l150GTimeDelay, nullptr, 34, 0, none, dial, "", "150G Time Delay", "", IDC_VYR_150G_DELAY,
-         IDC_VYR_150G_DELAY - 1},
+        {&s.m_l150GTimeDelay, nullptr, 34, 0, none, dial, "", T(45134), "", IDC_VYR_150G_DELAY, IDC_VYR_150G_DELAY - 1},
     };
     for (const CCellRow& cell : cells)
         AddCell(cell);

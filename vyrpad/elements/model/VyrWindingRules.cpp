@@ -1,5 +1,9 @@
 #include "VyrWindingRules.h"
 
+#include "vyrpad/controls/model/ControlStrings.h"
+
+#include "resources/vyrpad/Resource.h"
+
 #include <algorithm>
 #include <array>
 
@@ -40,7 +44,6 @@ constexpr CPickupEntries kPickupEntries[] = {
 
 constexpr int32_t kRowTimeDial = 31, kRowTimeDelay = 32, kRowPickupX = 13, kRowInstantaneousDial = 12,
                   kRowInstantaneousDelay = 14, kRowWinding2Delay = 34, kRowLevelDetect = 62, kRowDisturb = 43;
-constexpr const char* kDisableText = "Disable  ";
 
 // The winding's block of 26 values, in record order.
 template <class TSettings> auto* Block(TSettings& s, int nWinding)
@@ -90,8 +93,9 @@ void CVyrWindingRules::SetupCells()
     const int32_t neutralRow = s.m_index.m_anRow[entries.m_nNeutral];
     const std::span<const CWindingCellIds> ids = WindingCellIds(n);
 
-    const std::string curve = "Select Curve", pickup = "Select Pickup Amp", dial = "Select Time Dial/Delay",
-                      pickupX = "Select PickupX", delay = "Select Time Delay";
+    const std::string curve = ControlString(IDS_SELECT_CURVE), pickup = ControlString(IDS_SELECT_PICKUP_AMP),
+                      dial = ControlString(IDS_SELECT_TIME_DIAL_DELAY), pickupX = ControlString(IDS_SELECT_PICKUP_X),
+                      delay = ControlString(IDS_SELECT_TIME_DELAY);
     auto add = [&](int32_t* value, int32_t* second, int32_t row, int32_t secondRow,
                    std::span<const char* const> choices, const std::string& caption, const char* label)
     {
@@ -117,7 +121,11 @@ void CVyrWindingRules::SetupCells()
     add(&b[W::k46TimeDial], &b[W::k46Delay], kRowTimeDial, kRowTimeDelay, none, dial, "46-# Time Dial/Delay");
     add(&b[W::k51NCurve], nullptr, 0, 0, timeCurves, curve, "51N-# Curve Select");
     // Winding 2's neutral elements are its ground elements.
-    add(&b[W::k51NPickup], nullptr, neutralRow, 0, none, pickup, n == 2 ? "51G-# Pickup Amp" : "51N-# Pickup Amp");
+    if (n == 2)
+        AddCell({&b[W::k51NPickup], nullptr, neutralRow, 0, none, pickup, "", ControlString(IDS_51G2_PICKUP_AMP), "",
+                 ids[k51NPickup].m_nValue, ids[k51NPickup].m_nLabel});
+    else
+        add(&b[W::k51NPickup], nullptr, neutralRow, 0, none, pickup, "51N-# Pickup Amp");
     add(&b[W::k51NTimeDial], &b[W::k51NDelay], kRowTimeDial, kRowTimeDelay, none, dial, "51N-# Time Dial/Delay");
     add(&b[W::k50NCurve], nullptr, 0, 0, instCurves, curve, "50N-# Curve Select");
     add(&b[W::k50NPickupX], nullptr, kRowPickupX, 0, none, pickupX, "50N-# PickupX");
@@ -134,7 +142,7 @@ void CVyrWindingRules::SetupCells()
             "Disturb-# PickupX");
     add(levelDetect, nullptr, kRowLevelDetect, 0, none, pickupX, "Level Detect-# PickupX");
     // The row's maximum stands for a disabled level detector.
-    SetSpecial(GetCellCount() - 1, kDisableText);
+    SetSpecial(GetCellCount() - 1, ControlString(IDS_CHOICE_DISABLE));
 }
 
 void CVyrWindingRules::OnValueShown(int nCell)

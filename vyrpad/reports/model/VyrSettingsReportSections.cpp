@@ -4,6 +4,7 @@
 #include "VyrSettingsReport.h"
 #include "VyrSettingsReportNames.h"
 
+#include "vyrpad/controls/model/ControlStrings.h"
 #include "vyrpad/controls/model/RegisterConfig.h"
 #include "vyrpad/records/InputElementNames.h"
 #include "vyrpad/records/OutputElementNames.h"
@@ -193,7 +194,7 @@ void CVyrSettingsReport::AddConfigurationSection()
         if (!bShown || !pField)
             continue;
         AddSetting(VyrConfigRules::ConfigFieldText(config, *pField, m_ranges, m_bThreeWindings),
-                   pField->m_szEditorLabel);
+                   ControlString(pField->m_nEditorLabel));
     }
 }
 
@@ -491,7 +492,7 @@ void CVyrSettingsReport::AddGlobalRegisterSection()
     AddHeading("Security Mask", 0);
     AddVyrSecurityGroups(*m_pPage, static_cast<uint32_t>(mapping.m_nMapHeader1));
     AddSetting(Formatted(mapping.m_nMapHeader2, mapping.m_index.m_anRow[CGlobRegMapping::kIndexCount]),
-               kGlobalsToTransmitLabel);
+               ControlString(kGlobalsToTransmitLabel));
 }
 
 void CVyrSettingsReport::AddUserRegisterSection()

@@ -66,8 +66,7 @@ struct CTransferPrompts
 inline constexpr const char* kAskContinueText = "Check Password or Communication ERROR.\nWant to Continue?";
 inline constexpr const char* kDownloadFailedText = "Download Failed!";
 inline constexpr const char* kDownloadPartialText = "Download to the Relay partially complete.";
-// The summaries of a transfer that succeeded: strings 45327 ("Download to the relay was successful.") and 45328
-// ("Upload from the relay was successful.").
+// The string numbers of the summaries of a download and of an upload that succeeded.
 inline constexpr unsigned kDownloadDoneString = 45327;
 inline constexpr unsigned kUploadDoneString = 45328;
 

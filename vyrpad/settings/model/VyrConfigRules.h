@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resources/vyrpad/Resource.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -30,11 +32,11 @@ enum class EConfigKind
 
 struct CConfigField
 {
-    int m_nValue;                // the value field
-    int m_nLabel;                // its label when the model rules name it, else 0
-    const char* m_szLabel;       // the page's text beside the value
-    const char* m_szEditorLabel; // the editor's text above its entry
-    bool m_bSelect;              // the editor's caption: "Select" (40028), else "Enter" (40027)
+    int m_nValue;            // the value field
+    int m_nLabel;            // its label when the model rules name it, else 0
+    const char* m_szLabel;   // the page's text beside the value
+    unsigned m_nEditorLabel; // the string number of the editor's text above its entry
+    bool m_bSelect;          // the editor's caption: kSelectCaption, else kEnterCaption
     EConfigKind m_eKind;
     int m_nIndexEntry; // numbers: the entry of the record's index companion that names the scale row
     uint32_t m_dwBit;  // mode bits: the bit of the mode switches
@@ -44,13 +46,14 @@ const std::array<CConfigField, kConfigFieldCount>& ConfigFields();
 // The field of a value control, or null.
 const CConfigField* FindConfigField(int nValue);
 
-inline constexpr const char* kEnterCaption = "Enter";                                          // string 40027
-inline constexpr const char* kSelectCaption = "Select";                                        // string 40028
-inline constexpr const char* kChangePasswordCaption = "Change Password";                       // string 40262
-inline constexpr const char* kOldTestPasswordLabel = "Old Test Password:   ";                  // string 40263
-inline constexpr const char* kNewTestPasswordLabel = "Enter New Password        (0-9, A-Z)";   // string 40264
-inline constexpr const char* kReenterTestPasswordLabel = "Reenter New Password    (0-9, A-Z)"; // string 40265
-inline constexpr const char* kPasswordError = "Password Error !";                              // string 40269
+// The string numbers of the editors' captions, the test-password dialog's texts and its error message.
+inline constexpr unsigned kEnterCaption = IDS_ENTER_CAPTION;
+inline constexpr unsigned kSelectCaption = IDS_SELECT_CAPTION;
+inline constexpr unsigned kChangePasswordCaption = IDS_CHANGE_PASSWORD;
+inline constexpr unsigned kOldTestPasswordLabel = IDS_OLD_TEST_PASSWORD_LABEL;
+inline constexpr unsigned kNewTestPasswordLabel = IDS_NEW_PASSWORD_LABEL;
+inline constexpr unsigned kReenterTestPasswordLabel = IDS_REENTER_PASSWORD_LABEL;
+inline constexpr unsigned kPasswordError = IDS_PASSWORD_ERROR;
 // The two different texts the new-password edits start with, so that OK without typing fails the comparison.
 // Neither is the stored test password, which the page never shows.
 inline constexpr const char* kTestPasswordFirstFill = "1234";

@@ -17,8 +17,6 @@ class IVyrSettingsLink;
 inline constexpr int kFliRows = 32;
 // The relay keeps 8 characters of a name; the record holds up to 20.
 inline constexpr int kFliTypedNameLength = 8;
-// The chooser's caption (string 45135).
-inline constexpr const char* kFliChooserCaption = "FLI Index & User Names";
 // The settings report's placeholder of an entry without an element, and its column titles.
 inline constexpr const char* kFliReportNoElement = "--------";
 inline constexpr const char* kFliReportElementTitle = "Logical Inputs";

@@ -1,20 +1,25 @@
 #include "VyrFunctionChoices.h"
 
+#include "vyrpad/controls/model/ControlStrings.h"
 #include "vyrpad/records/VyrModel.h"
 
 #include <algorithm>
 #include <cctype>
 #include <iterator>
+#include <span>
+#include <utility>
 
 namespace vyr
 {
 namespace
 {
 // An entry of the two-winding list and the entry that takes its place on the three-winding relays.
+// The old entry is a text of the dialog template, or (m_szOld null) a string of the table.
 struct CChoiceReplacement
 {
     const char* m_szOld;
-    const char* m_szNew;
+    unsigned m_nOld;
+    unsigned m_nNew;
 };
 
 // The logical-input entries of the two-winding relays.
@@ -60,20 +65,17 @@ constexpr const char* kInputChoices2W[] = {
 // The three-winding relays name the winding-2 ground elements as neutral elements and add the winding-3 and
 // ground elements.
 constexpr CChoiceReplacement kInputChoiceReplacements3W[] = {
-    {"51G-2: Wdg2 Ground Time OC Trip", "51N-2: Wdg2 Ground Time OC Trip"},
-    {"50G-2: 1st Wdg2 Ground Inst OC Trip", "50N-2: 1st Wdg2 Ground Inst OC Trip"},
-    {"150G-2: 2nd Wdg2 Ground Inst OC Trip", "150N-2: 2nd Wdg2 Ground Inst OC Trip"},
+    {"51G-2: Wdg2 Ground Time OC Trip", 0, 40087},
+    {"50G-2: 1st Wdg2 Ground Inst OC Trip", 0, 40088},
+    {"150G-2: 2nd Wdg2 Ground Inst OC Trip", 0, 40089},
 };
-constexpr const char* kInputChoicesAdded3W[] = {
-    "51P-3: Wdg3 Phase Time OC",      "51N-3: Wdg3 Neutral Time OC",
-    "50P-3: 1st Wdg3 Phase Inst OC",  "50N-3: 1st Wdg3 Netural Inst OC",
-    "150P-3: 2nd Wdg3 Phase Inst OC", "150N-3: 2nd Wdg3 Ground Inst OC",
-    "46-3: Wdg3 Neg Seq Time OC",     "51G: Ground Time OC",
-    "50G: 1st Ground Inst OC",        "150G: 2nd Ground Inst OC",
+constexpr unsigned kInputChoicesAdded3W[] = {
+    40090, 40091, 40092, 40093, 40094, 40095, 40096, 40097, 40098, 40099,
 };
 
-// The logical-output entries of the two-winding relays.
-constexpr const char* kOutputChoices2W[] = {
+// The logical-output entries of the two-winding relays: those of the dialog template, then those of the string
+// table, by number.
+constexpr const char* kOutputTemplateChoices2W[] = {
     "----:   Entry not used",
     "DIFF: Diff Trip, 87T or 87H",
     "ALARM: Self Check Alarm",
@@ -91,139 +93,25 @@ constexpr const char* kOutputChoices2W[] = {
     "50P-2: 1st Wdg2 Phase Inst OC Trip",
     "150P-2: 2nd Wdg2 Phase Inst OC Trip",
     "51N-1: Wdg1 Neutral Time OC Trip",
-    "51G-2: Wdg2 Ground Time OC Trip",
-    "50N-1:  Enables 1st Wdg1 Neutral Inst OC Function",
-    "150N-1:  Enables 2nd Wdg1 Neutral Inst OC Function",
-    "50G-2: 1st Wdg2 Ground Inst OC Trip",
-    "150G-2: 2nd Wdg2 Ground Inst OC Trip",
-    "46-1:  Enables Wdg1 Neg Seq Time OC Function",
-    "46-2:  Enables Wdg2 Neg Seq Time OC Function",
-    "87T-D:  Percentage Diff Disabled Alarm",
-    "87H-D:  High Set Inst Diff Disabled Alarm",
-    "51P-1D:  Wdg1 Phase Time OC Disabled Alarm",
-    "51P-1*:  Wdg1 Phase Time OC Sealed In Alarm",
-    "51P-2*:  Wdg2 Phase Time OC Sealed In Alarm",
-    "51P-2D:  Wdg2 Phase Time OC Disabled Alarm",
-    "51N-1D:  Wdg1 Neutral Time OC Disabled Alarm",
-    "51G-2D:  Wdg2 Ground Time OC Disabled Alarm",
-    "50P-1D:  1st Wdg1 Phase Inst OC Disabled Alarm",
-    "50P-2D:  1st Wdg2 Phase Inst OC Disabled Alarm",
-    "50N-1D:  1st Wdg1 Neutral Inst OC Disabled Alarm",
-    "50G-2D: 1st Wdg2 Ground Inst OC Disabled Alarm",
-    "150P-1D:  2nd Wdg1 Phase Inst Disabled Alarm",
-    "150P-2D:  2nd Wdg2 Phase Inst Disabled Alarm",
-    "150N-1D:  2nd Wdg1 Neutral Inst Disabled Alarm",
-    "150G-2D: 2nd Wdg2 Ground Inst Disabled Alarm",
-    "46-1D:  Wdg1 Neg Sequence Time OC Disabled Alarm",
-    "46-2D:  Wdg2 Neg Sequence Time OC Disabled Alarm",
-    "PATA:  Phase A LED Alarm",
-    "PBTA:  Phase B LED Alarm",
-    "PCTA:  Phase C LED Alarm",
-    "PUA:  Pickup Alarm",
-    "63:  Sudden Pressure Input Alarm",
-    "THRUFA:  Through Fault Alarm",
-    "TFCA:  Through Fault Counter Alarm",
-    "TFKA:  Through Fault KAmp Summation Alarm",
-    "TFSCA:  Through Fault Cycle Summation Alarm",
-    "DTC:  Differential Trip Counter Alarm",
-    "OCTC:  Overcurrent Trip Counter Alarm",
-    "PDA:  Phase Current Demand Alarm",
-    "NDA:  Neutral Current Demand Alarm",
-    "PRIM:  Primary Set Enabled Alarm",
-    "ALT1:  Alt1 Set Enabled Alarm",
-    "ALT2:  ALT2 Set Enabled Alarm",
-    "STCA:  Settings Table Changed Alarm",
-    "87T*:  Percentage Diff Sealed In Alarm",
-    "87H*:  High Set Inst Diff Sealed In Alarm",
-    "2HROA*:  2nd Harm Restraint Sealed In Alarm",
-    "5HROA*:  5th Harm Restraint Sealed In Alarm",
-    "AHROA*:  All Harm Restraint Sealed In Alarm",
-    "50P-1*:  1st Wdg1 Phase Inst OC Sealed In Alarm",
-    "150P-1*:  2nd Wdg1 Phase Inst OC Sealed In Alarm",
-    "50P-2*:  1st Wdg2 Phase Inst OC Sealed In Alarm",
-    "150P-2*:  2nd Wdg2 Phase Inst OC Sealed In Alarm",
-    "51N-1*:  Wdg1 Netural Time OC Sealed In Alarm",
-    "51G-2*:  Wdg2 Ground Time OC Sealed In Alarm",
-    "50N-1*:  1st Wdg1 Neutral Inst OC Sealed In Alarm",
-    "150N-1*:  2nd Wdg1 Netural Inst OC Sealed In Alarm",
-    "50G-2*:  1st Wdg2 Ground Inst OC Sealed In Alarm",
-    "150G-2*:  2nd Wdg2 Ground Inst OC Sealed In Alarm",
-    "46-1*:  Wdg1 Neg Sequence time OC Sealed In Alarm",
-    "46-2*:  Wdg2 Neg Sequence Time OC Sealed In Alarm",
-    "63*:  Sudden Pressure Input Sealed In Alarm",
-    "ULO1:  User Logical Output 1",
-    "ULO2:  User Logical Output 2",
-    "ULO3:  User Logical Output 3",
-    "ULO4:  User Logical Output 4",
-    "ULO5:  User Logical Output 5",
-    "ULO6:  User Logical Output 6",
-    "ULO7:  User Logical Output 7",
-    "ULO8:  User Logical Output 8",
-    "ULO9:  User Logical Output 9",
-    "LOADA:  Load Current Alarm",
-    "OCA-1:  Overcurrent Alarm Wdg1",
-    "OCA-2:  Overcurrent Alarm Wdg2",
-    "HLDA-1:  High Level Detection Alarm Wdg1",
-    "HLDA-2:  High Level Detection Alarm Wdg2",
-    "LLDA-1:  Low Level Detection Alarm Wdg1",
-    "LLDA-2:  Low Level Detection Alarm Wdg2",
-    "HPFA:  High Power Factor Alarm",
-    "LPFA:  Low Power Factor Alarm",
-    "VarDA:  Three Phase kVar Demand Alarm",
-    "PVArA:  Pos 3 Phase kiloVAr Alarm",
-    "NVArA:  Neg 3 Phase kiloVAr Alarm",
-    "PWatt1:  Positive Watt Alarm 1",
-    "PWatt2:  Positive Watt Alarm 2",
+};
+constexpr unsigned kOutputTableChoices2W[] = {
+    40116, 40059, 40063, 40060, 40064, 40065, 40066, 40123, 40124, 40125, 40161, 40162, 40126, 40127,
+    40128, 40129, 40130, 40131, 40132, 40133, 40134, 40135, 40136, 40137, 40138, 40139, 40140, 40141,
+    40142, 40143, 40144, 40145, 40146, 40147, 40148, 40149, 40150, 40151, 40152, 40153, 40154, 40155,
+    40156, 40157, 40158, 40159, 40160, 40163, 40164, 40165, 40166, 40167, 40168, 40169, 40170, 40171,
+    40172, 40173, 40174, 40175, 40176, 40177, 40178, 40179, 40180, 40181, 40182, 40183, 40184, 40185,
+    40186, 40187, 40188, 40189, 40190, 40191, 40192, 40193, 40194, 40195, 40196, 40197, 40198,
 };
 
 constexpr CChoiceReplacement kOutputChoiceReplacements3W[] = {
-    {"51G-2: Wdg2 Ground Time OC Trip", "51N-2: Wdg2 Ground Time OC Trip"},
-    {"50G-2: 1st Wdg2 Ground Inst OC Trip", "50N-2: 1st Wdg 2 Ground Inst OC Trip"},
-    {"150G-2: 2nd Wdg2 Ground Inst OC Trip", "150N-2: 2nd Wdg2 Ground Inst OC Trip"},
-    {"51G-2D:  Wdg2 Ground Time OC Disabled Alarm", "51N-2D: Wdg2 Ground Time OC Disabled Alarm"},
-    {"50G-2D: 1st Wdg2 Ground Inst OC Disabled Alarm", "50N-2D: 1st Wdg2 Ground Inst OC Disabled Alarm"},
-    {"150G-2D: 2nd Wdg2 Ground Inst Disabled Alarm", "150N-2D: 2nd Wdg2 Ground Inst Disabled Alarm"},
-    {"51G-2*:  Wdg2 Ground Time OC Sealed In Alarm", "51N-2*: Wdg2 Ground Time OC Trip"},
-    {"50G-2*:  1st Wdg2 Ground Inst OC Sealed In Alarm", "50N-2*: 1st Wdg 2 Greound Inst OC Trip"},
-    {"150G-2*:  2nd Wdg2 Ground Inst OC Sealed In Alarm", "150N-2*: 2nd Wdg2 Ground Inst OC Trip"},
+    {nullptr, 40116, 40276}, {nullptr, 40060, 40277}, {nullptr, 40064, 40278},
+    {nullptr, 40128, 40279}, {nullptr, 40132, 40280}, {nullptr, 40136, 40281},
+    {nullptr, 40168, 40320}, {nullptr, 40171, 40319}, {nullptr, 40172, 40318},
 };
-constexpr const char* kOutputChoicesAdded3W[] = {
-    "51P-3: Wdg3 Phase Time OC Trip",
-    "50P-3: 1st Wdg3 Phase Inst OC Trip",
-    "150P-3: 2nd Wdg3 Phase Inst OC Trip",
-    "51N-3: Wdg3 Neutral Time OC Trip",
-    "50N-3: 1st Wdg3 Neutral Inst OC Trip",
-    "150N-3: 2nd Wdg3 Neutral Inst OC Trip",
-    "46-3: Wdg3 Neg Sequence Time OC Trip",
-    "51G: Ground Time OC Trip",
-    "50G: Ground Inst OC Trip",
-    "150G: 2nd Ground Inst OC Trip",
-    "51P-3D: Wdg3 Phase Time OC Disabled Alarm",
-    "50P-3D: 1st Wdg3 Phse Inst OC Disabled Alarm",
-    "150P-3D: 2nd Wdg3 Phse Inst Disabled Alarm",
-    "51N-3D: Wdg3 Neutral Time OC Disabled Alarm",
-    "50N-3D: 1st Wdg3 Phase Inst OC Disabled Alarm",
-    "150N-3D: 2nd Wdg3  Netural Inst Disabled Alarm",
-    "46-3D: Wdg3 Neg Sequence Time OC Disabled Alarm",
-    "51G-D: Ground Time OC Disabled Alarm",
-    "50G-D: Ground Inst OC Disabled Alarm",
-    "150G-D: 2nd Ground Inst OC Disabled Alarm",
-    "51P-3*: Wdg3 Phase Time OC Sealed In Alarm",
-    "50P-3*: 1st Wdg3 Phase Inst OC Sealed In Alarm",
-    "150P-3*: 2nd Wdg3 Phase Inst OC Sealed In Alarm",
-    "51N-3*: Wdg3 Neutral Time OC Sealed In Alarm",
-    "50N-3*: 1st Wdg3 Neutral Inst OC Sealed In Alarm",
-    "150N-3*: 2nd Wdg3 Neutral Inst OC Sealed In Alarm",
-    "46-3*: Wdg3 Neg Sequence Time OC Sealed In Alarm",
-    "51G*: Ground Time OC Sealed In Alarm",
-    "50G*: Ground Inst OC Sealed In Alarm",
-    "150G*: 2nd Ground Inst OC Sealed In Alarm",
-    "TFKA-3: Wdg3 Through Fault KAmp Summation Alarm",
-    "HLDA-3: Wdg3 High Level Detection Alarm",
-    "LLDA-3: Wdg3 Low Level Detection Alarm",
-    "OCA-3: Overcurrent Alarm Wdg3",
-    "PWatt3: Positive Watt Alarm 3",
-    "OCG: ",
+constexpr unsigned kOutputChoicesAdded3W[] = {
+    40282, 40283, 40284, 40285, 40286, 40287, 40288, 40289, 40290, 40291, 40292, 40293,
+    40294, 40295, 40296, 40297, 40298, 40299, 40300, 40301, 40302, 40303, 40304, 40305,
+    40306, 40307, 40308, 40309, 40310, 40311, 40312, 40313, 40314, 40315, 40316, 40317,
 };
 
 char ChoiceFold(char c)
@@ -239,25 +127,26 @@ bool ChoiceBeginsWith(const std::string& text, const std::string& prefix)
                       [](char a, char b) { return ChoiceFold(a) == ChoiceFold(b); });
 }
 
-template <size_t NBase, size_t NReplaced, size_t NAdded>
-std::vector<std::string> BuildFunctionChoices(const char* const (&base)[NBase],
-                                              const CChoiceReplacement (&replaced)[NReplaced],
-                                              const char* const (&added)[NAdded], bool bThreeWindings)
+// The list sorted as the combo box sorts it; on the three-winding relays with the replacements in place and the
+// added entries at their sorted places.
+std::vector<std::string> BuildFunctionChoices(std::vector<std::string> entries,
+                                              std::span<const CChoiceReplacement> replaced,
+                                              std::span<const unsigned> added, bool bThreeWindings)
 {
-    std::vector<std::string> entries(std::begin(base), std::end(base));
     std::stable_sort(entries.begin(), entries.end(), ChoiceTextBefore);
     if (!bThreeWindings)
         return entries;
     for (const CChoiceReplacement& r : replaced)
     {
+        const std::string old = r.m_szOld ? std::string(r.m_szOld) : ControlString(r.m_nOld);
         const auto it = std::find_if(entries.begin(), entries.end(),
-                                     [&r](const std::string& e) { return ChoiceBeginsWith(e, r.m_szOld); });
+                                     [&old](const std::string& e) { return ChoiceBeginsWith(e, old); });
         if (it != entries.end())
-            *it = r.m_szNew;
+            *it = ControlString(r.m_nNew);
     }
-    for (const char* szAdded : added)
+    for (const unsigned nAdded : added)
     {
-        const std::string entry(szAdded);
+        const std::string entry = ControlString(nAdded);
         const auto it = std::find_if(entries.begin(), entries.end(),
                                      [&entry](const std::string& e) { return ChoiceTextBefore(entry, e); });
         entries.insert(it, entry);
@@ -288,13 +177,16 @@ std::string ChoiceShortName(const std::string& entry)
 
 std::vector<std::string> InputFunctionChoices(int relayType)
 {
-    return BuildFunctionChoices(kInputChoices2W, kInputChoiceReplacements3W, kInputChoicesAdded3W,
-                                IsThreeWindingModel(relayType));
+    return BuildFunctionChoices({std::begin(kInputChoices2W), std::end(kInputChoices2W)}, kInputChoiceReplacements3W,
+                                kInputChoicesAdded3W, IsThreeWindingModel(relayType));
 }
 
 std::vector<std::string> OutputFunctionChoices(int relayType)
 {
-    return BuildFunctionChoices(kOutputChoices2W, kOutputChoiceReplacements3W, kOutputChoicesAdded3W,
+    std::vector<std::string> entries(std::begin(kOutputTemplateChoices2W), std::end(kOutputTemplateChoices2W));
+    for (const unsigned nID : kOutputTableChoices2W)
+        entries.push_back(ControlString(nID));
+    return BuildFunctionChoices(std::move(entries), kOutputChoiceReplacements3W, kOutputChoicesAdded3W,
                                 IsThreeWindingModel(relayType));
 }
 

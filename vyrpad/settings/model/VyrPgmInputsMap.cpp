@@ -1,5 +1,6 @@
 #include "VyrPgmInputsMap.h"
 
+#include "vyrpad/controls/model/ControlStrings.h"
 #include "vyrpad/records/InputElementNames.h"
 #include "vyrpad/records/VyrInputMasks.h"
 #include "vyrpad/records/VyrPgmInputs.h"
@@ -69,7 +70,7 @@ std::string CVyrPgmInputsMap::NameText(int nRow) const
 
 std::string CVyrPgmInputsMap::LogicText(int nRow) const
 {
-    return IsAnd(nRow) ? "AND" : "OR";
+    return ControlString(IsAnd(nRow) ? IDS_VYR_LOGIC_AND : IDS_VYR_LOGIC_OR);
 }
 
 void CVyrPgmInputsMap::ToggleLogic(int nRow)

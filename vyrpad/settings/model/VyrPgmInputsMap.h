@@ -9,6 +9,10 @@
 
 namespace vyr
 {
+// The string numbers of the two logic texts the maps show.
+inline constexpr unsigned IDS_VYR_LOGIC_AND = 45220;
+inline constexpr unsigned IDS_VYR_LOGIC_OR = 45221;
+
 class CVyrPgmInputs;
 
 // The programmable inputs map of a VYR relay as its dialog, its element list and its feedbacks dialog see it. The

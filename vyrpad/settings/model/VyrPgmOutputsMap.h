@@ -67,7 +67,7 @@ public:
     std::string TimerText(int nOutput) const;
     // A timer the value dialog accepted.
     void SetTimer(int nOutput, int32_t lValue);
-    // The label the value dialog shows for a timer: "Out-1 Timer (sec)" ...
+    // The label the value dialog shows for timer 0 to 6, from the string table: "Out-1 Timer (sec)" ...
     static std::string TimerLabel(int nOutput);
 
     // The feedbacks dialog's working words, which its OK sets and the map's OK puts into the record.

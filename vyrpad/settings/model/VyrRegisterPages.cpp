@@ -24,13 +24,13 @@ void SetVyrRegisterRows(CGlobRegMapping& mapping, CUserDisplayMsgs& messages, CU
 
 CRegisterListUse GlobalRegistersUse(const CGlobRegMapping& mapping)
 {
-    return {"Global Register Mapping", "Global Registers", "Register",
+    return {IDS_GLOBAL_MAPPING_TITLE, IDS_GLOBAL_REGISTERS_HEADER, IDS_GLOBAL_REGISTER_PREFIX,
             mapping.m_index.m_anRow[CGlobRegMapping::kIndexRegister]};
 }
 
 CRegisterListUse CommunicationsConfigUse(const CUserDisplayMsgs& messages)
 {
-    return {kMiscellaneousCaption, "Communications Configurable Settings", "Setting", messages.m_index.m_anRow[0]};
+    return {IDS_MISCELLANEOUS_CAPTION, IDS_COMM_SETTINGS_HEADER, IDS_COMM_SETTING_PREFIX, messages.m_index.m_anRow[0]};
 }
 
 std::array<int32_t, GlobalRegisterRules::kValues> GlobalRegisterValues(const CGlobRegMapping& mapping)
@@ -93,15 +93,30 @@ std::string VyrUloLabel(const CUserLogicalIO& io, int nPair)
            UlioPairs::SlotText(io.m_aszUloName[nPair], sizeof io.m_aszUloName[nPair]);
 }
 
-const char* VyrConnectionText(const CUserLogicalIO& io, int nPair)
+std::string VyrConnectionText(const CUserLogicalIO& io, int nPair)
 {
-    return UlioPairs::ConnectionText(io.m_nConfigWord, VyrPairInRange(nPair) ? nPair : -1);
+    const bool bNoConnection = VyrPairInRange(nPair) && ((static_cast<uint32_t>(io.m_nConfigWord) >> nPair) & 1u);
+    return ControlString(bNoConnection ? IDS_NO_CONNECTION : IDS_CONNECTION);
 }
 
 void ToggleVyrConnection(CUserLogicalIO& io, int nPair, std::string& shown)
 {
-    if (VyrPairInRange(nPair))
-        io.m_nConfigWord = UlioPairs::TogglePair(io.m_nConfigWord, nPair, shown);
+    if (!VyrPairInRange(nPair))
+        return;
+    const uint32_t dwBit = 1u << nPair;
+    uint32_t dwConfig = static_cast<uint32_t>(io.m_nConfigWord);
+    // The click goes by what the field shows, not by the bit.
+    if (shown == ControlString(IDS_CONNECTION))
+    {
+        shown = ControlString(IDS_NO_CONNECTION);
+        dwConfig |= dwBit;
+    }
+    else
+    {
+        shown = ControlString(IDS_CONNECTION);
+        dwConfig &= ~dwBit;
+    }
+    io.m_nConfigWord = static_cast<int32_t>(dwConfig);
 }
 
 std::string VyrUloName(const CUserLogicalIO& io, int nPair)

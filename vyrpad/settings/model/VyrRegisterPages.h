@@ -2,6 +2,8 @@
 
 #include "vyrpad/controls/model/RegisterConfig.h"
 
+#include "resources/vyrpad/Resource.h"
+
 #include "quorel/common/GlobalRegisterRules.h"
 #include "quorel/common/MiscellaneousRules.h"
 #include "quorel/common/UlioPairs.h"
@@ -39,15 +41,15 @@ void SetVyrRegisterRows(CGlobRegMapping& mapping, CUserDisplayMsgs& messages, CU
 // One use of the register list: its caption, header, the label before each number and the scale row of the values.
 struct CRegisterListUse
 {
-    const char* m_szCaption;
-    const char* m_szHeading;
-    const char* m_szRowLabel;
+    // The string numbers of the list's caption, its heading and the prefix of its row labels.
+    unsigned m_nCaption;
+    unsigned m_nHeading;
+    unsigned m_nRowLabel;
     int32_t m_nRow;
 };
-// The 32 global registers: "Global Register Mapping" (string 45169), "Global Registers" (45170), "Register" (45171).
+// The 32 global registers: "Global Register Mapping", "Global Registers", "Register".
 CRegisterListUse GlobalRegistersUse(const CGlobRegMapping& mapping);
-// The 32 communications configurable settings: "Miscellaneous" (45212), "Communications Configurable Settings"
-// (45213), "Setting" (45214).
+// The 32 communications configurable settings: "Miscellaneous", "Communications Configurable Settings", "Setting".
 CRegisterListUse CommunicationsConfigUse(const CUserDisplayMsgs& messages);
 // The values a run starts from, and the values OK after a change brings back.
 std::array<int32_t, GlobalRegisterRules::kValues> GlobalRegisterValues(const CGlobRegMapping& mapping);
@@ -57,10 +59,11 @@ std::array<int32_t, GlobalRegisterRules::kValues> CommunicationsConfigValues(con
 void StoreCommunicationsConfigValues(CUserDisplayMsgs& messages,
                                      const std::array<int32_t, GlobalRegisterRules::kValues>& values);
 
-// "Globals To Transmit" (string 45172): the editor's label of the number of globals; its caption is the register
-// list's editor caption, "Set Global Register Mapping" (45141).
-inline constexpr const char* kGlobalsToTransmitLabel = "Globals To Transmit";
-inline constexpr const char* kMiscellaneousCaption = "Miscellaneous"; // string 45212
+// The string number of the editor's label of the number of globals, "Globals To Transmit"; its caption is the
+// register list's editor caption, "Set Global Register Mapping".
+inline constexpr unsigned kGlobalsToTransmitLabel = IDS_GLOBALS_TO_TRANSMIT;
+// The string number of the security mask dialog's caption on the Miscellaneous page.
+inline constexpr unsigned kMiscellaneousCaption = IDS_MISCELLANEOUS_CAPTION;
 
 // ---- Security mask ---------------------------------------------------------------------------------------------
 
@@ -77,9 +80,11 @@ inline constexpr int kVyrUlioPairs = 9;
 std::string VyrUliLabel(const CUserLogicalIO& io, int nPair);
 // "  ULO1:  " and the ULO's name.
 std::string VyrUloLabel(const CUserLogicalIO& io, int nPair);
-// "NO CONNECTION" (string 45140) when the pair's bit is set, else "CONNECTION" (45139).
-const char* VyrConnectionText(const CUserLogicalIO& io, int nPair);
-// A click on a pair's connection field, by the text it shows (see UlioPairs::TogglePair); shown takes the new text.
+// The plug-in's "NO CONNECTION" when the pair's bit is set, else its "CONNECTION" (also for a pair out of range).
+std::string VyrConnectionText(const CUserLogicalIO& io, int nPair);
+// A click on a pair's connection field, by the text it shows: "CONNECTION" becomes "NO CONNECTION" with the bit
+// set, any other text "CONNECTION" with the bit cleared; shown takes the new text. A pair out of range changes
+// nothing.
 void ToggleVyrConnection(CUserLogicalIO& io, int nPair, std::string& shown);
 // The name a ULO name edit shows (without trailing blanks), and a typed name into the record (at most 8
 // characters).
@@ -88,7 +93,7 @@ void StoreVyrUloName(CUserLogicalIO& io, int nPair, const std::string& name);
 
 // ---- User definable registers ----------------------------------------------------------------------------------
 
-// The register dialog's title of register k (0 to 31): strings 45180 to 45211, "Register 1" to "Register 32".
+// The register dialog's title of register k (0 to 31), from the plug-in's string table.
 std::string VyrRegisterTitle(int nRegister);
 // After OK in the register dialog: the six values go into the record when any differs; true when stored (the page
 // is then marked modified). The register numbers are never written.

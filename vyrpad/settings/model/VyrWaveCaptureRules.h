@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resources/vyrpad/Resource.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -24,11 +26,12 @@ enum EVyrCaptureField : int
     kVyrSingleShotField = 2844,
     kVyrAppendedField = 2845,
 };
-inline constexpr const char* kVyrTriggerSettingsCaption = "Trigger Settings";
-inline constexpr const char* kVyrRecordTypeLabel = "Record Type";
-inline constexpr const char* kVyrTriggerPositionLabel = "Trigger Position (Quarter-cycle)";
-inline constexpr const char* kVyrSingleShotLabel = "Single Shot Mode";
-inline constexpr const char* kVyrAppendedLabel = "Appended Record Mode";
+// The string numbers of the value editor's caption and of its label by field.
+inline constexpr unsigned kVyrTriggerSettingsCaption = IDS_TRIGGER_SETTINGS_CAPTION;
+inline constexpr unsigned kVyrRecordTypeLabel = IDS_RECORD_TYPE_LABEL;
+inline constexpr unsigned kVyrTriggerPositionLabel = IDS_TRIGGER_POSITION_LABEL;
+inline constexpr unsigned kVyrSingleShotLabel = IDS_SINGLE_SHOT_LABEL;
+inline constexpr unsigned kVyrAppendedLabel = IDS_APPENDED_RECORD_LABEL;
 
 // One trigger source: its check box, its text, its trigger word (0 to 2) and bit.
 struct CVyrTriggerBox

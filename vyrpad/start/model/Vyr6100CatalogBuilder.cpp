@@ -1,6 +1,9 @@
 #include "Vyr6100CatalogBuilder.h"
 
 #include "VyrCatalogPositions.h"
+#include "VyrCatalogTexts.h"
+
+#include "resources/vyrpad/Resource.h"
 
 namespace vyr
 {
@@ -41,17 +44,16 @@ CVyr6100CatalogBuilder::CVyr6100CatalogBuilder() : CCatalogBuilder(kInitialFirmw
             {{'0', "0 = No User Programmable Curves"}, {'1', "1 = User Programmable Curves"}});
     SetList(12, 1044, "Special Software Options 3",
             {{'0', "0 = No Load Profiles"}, {'1', "1 = Load Profiles"}, {'\0', ""}});
-    SetList(kPosProtocol, 1045, "Communications Protocols", {{'0', "0 = Standard (10 - Byte protocol)"}});
+    SetList(kPosProtocol, 1045, "Communications Protocols", {{'0', VyrCatalogText(IDS_PROTOCOL_STANDARD)}});
 }
 
 void CVyr6100CatalogBuilder::FillDependentLists()
 {
-    // Strings 40270, 40271 and 40272.
-    std::vector<CCatalogItem> protocols = {{'0', "0 = Standard (10 - Byte protocol)"}};
+    std::vector<CCatalogItem> protocols = {{'0', VyrCatalogText(IDS_PROTOCOL_STANDARD)}};
     if (m_bAuxPort)
     {
-        protocols.push_back({'1', "1 = IEC 870-5"});
-        protocols.push_back({'2', "2 = KORVEX"});
+        protocols.push_back({'1', VyrCatalogText(IDS_PROTOCOL_IEC)});
+        protocols.push_back({'2', VyrCatalogText(IDS_PROTOCOL_KORVEX)});
     }
     List(kPosProtocol).Fill(std::move(protocols));
 }

@@ -1,8 +1,11 @@
 #include "Vyr6100XCatalogBuilder.h"
 
 #include "VyrCatalogPositions.h"
+#include "VyrCatalogTexts.h"
 
 #include "vyrpad/records/VyrFirmwareRules.h"
+
+#include "resources/vyrpad/Resource.h"
 
 #include <algorithm>
 #include <utility>
@@ -25,12 +28,22 @@ const std::vector<CCatalogItem> kThreeWindingRanges = {
     {'G', "G = P: 1 - 12 A; G: 0.2 - 2.4 A"},    {'H', "H = P: 0.2 - 2.4 A; G: 0.2 - 2.4 A"},
     {'J', "J = P: 0.2 - 2.4 A; G: 0.2 - 2.4 A"}, {'K', "K = P: 0.2 - 2.4 A; G: 0.2 - 2.4 A"},
 };
-// String 32820: the three-winding range offered with 'T' and whenever the three-winding list comes up.
-const CCatalogItem kRangeL = {'L', "L = P1: 0.2 - 2.4 A ;P2,P3: 1 - 12A;  G: 0.2 - 2.4 A"};
+// The three-winding range offered with 'T' and whenever the three-winding list comes up.
+CCatalogItem RangeL()
+{
+    return {'L', VyrCatalogText(IDS_CURRENT_RANGE_L)};
+}
 
-// Strings 40270, 40275, 40272, 40274 and 40273.
-const CCatalogItem kStandardProtocol = {'0', "0 = Standard (10 - Byte protocol)"};
-const CCatalogItem kModbus = {'4', "4 = Modbus"};
+// The protocols of the string table.
+CCatalogItem StandardProtocol()
+{
+    return {'0', VyrCatalogText(IDS_PROTOCOL_STANDARD)};
+}
+
+CCatalogItem Modbus()
+{
+    return {'4', VyrCatalogText(IDS_PROTOCOL_MODBUS)};
+}
 
 bool IsThreeWindingConfiguration(char c)
 {
@@ -40,7 +53,7 @@ bool IsThreeWindingConfiguration(char c)
 void AddRangeL(CCatalogList& list)
 {
     if (list.Find('L') < 0)
-        list.m_items.push_back(kRangeL);
+        list.m_items.push_back(RangeL());
 }
 
 void RemoveRangeL(CCatalogList& list)
@@ -92,7 +105,7 @@ CVyr6100XCatalogBuilder::CVyr6100XCatalogBuilder() : CCatalogBuilder(kInitialFir
     SetList(11, 1015, "Software Options 2",
             {{'0', "0 = No User Programmable Curves"}, {'1', "1 = User Programmable Curves"}});
     SetList(12, 1016, "Software Options 3", {{'0', "0 = No Load Profile"}, {'1', "1 = Load Profile"}, {'\0', ""}});
-    SetList(kPosProtocol, 1019, "Communications Protocols", {kStandardProtocol});
+    SetList(kPosProtocol, 1019, "Communications Protocols", {StandardProtocol()});
 }
 
 int CVyr6100XCatalogBuilder::RearPortClass(char cPort)
@@ -131,14 +144,17 @@ void CVyr6100XCatalogBuilder::FillProtocolList()
     {
     case kPortAuxiliary:
         List(kPosProtocol)
-            .Fill(
-                {kStandardProtocol, {'1', "1 = DNP 3.0 (IEC 870-5)"}, {'2', "2 = KORVEX"}, {'3', "3 = MTGX"}, kModbus});
+            .Fill({StandardProtocol(),
+                   {'1', VyrCatalogText(IDS_PROTOCOL_DNP)},
+                   {'2', VyrCatalogText(IDS_PROTOCOL_KORVEX)},
+                   {'3', VyrCatalogText(IDS_PROTOCOL_MTGX)},
+                   Modbus()});
         break;
     case kPortModbusPlus:
-        List(kPosProtocol).Fill({kModbus});
+        List(kPosProtocol).Fill({Modbus()});
         break;
     default:
-        List(kPosProtocol).Fill({kStandardProtocol});
+        List(kPosProtocol).Fill({StandardProtocol()});
         break;
     }
 }

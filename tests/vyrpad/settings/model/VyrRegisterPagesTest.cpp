@@ -8,6 +8,7 @@
 #include "quorel/records/UserDisplayMsgs.h"
 #include "quorel/records/UserReg.h"
 
+#include "resources/vyrpad/VyrpadResources.h"
 #include "tests/support/FakeVyrRecordContext.h"
 
 #include <gtest/gtest.h>
@@ -86,14 +87,14 @@ TEST_F(VyrRegisterPagesTest, GroupsZeroAndFifteenOffGive8001InBothRecords)
 TEST_F(VyrRegisterPagesTest, TheRegisterListsUses)
 {
     const CRegisterListUse globals = GlobalRegistersUse(Records().m_globReg);
-    EXPECT_STREQ(globals.m_szCaption, "Global Register Mapping");
-    EXPECT_STREQ(globals.m_szHeading, "Global Registers");
-    EXPECT_EQ(GlobalRegisterRules::RowLabel(globals.m_szRowLabel, 12), "Register 12");
+    EXPECT_EQ(LoadVyrString(globals.m_nCaption), "Global Register Mapping");
+    EXPECT_EQ(LoadVyrString(globals.m_nHeading), "Global Registers");
+    EXPECT_EQ(GlobalRegisterRules::RowLabel(LoadVyrString(globals.m_nRowLabel), 12), "Register 12");
     EXPECT_EQ(globals.m_nRow, kVyrRegisterRow);
     const CRegisterListUse settings = CommunicationsConfigUse(Records().m_displayMsgs);
-    EXPECT_STREQ(settings.m_szCaption, "Miscellaneous");
-    EXPECT_STREQ(settings.m_szHeading, "Communications Configurable Settings");
-    EXPECT_EQ(GlobalRegisterRules::RowLabel(settings.m_szRowLabel, 32), "Setting 32");
+    EXPECT_EQ(LoadVyrString(settings.m_nCaption), "Miscellaneous");
+    EXPECT_EQ(LoadVyrString(settings.m_nHeading), "Communications Configurable Settings");
+    EXPECT_EQ(GlobalRegisterRules::RowLabel(LoadVyrString(settings.m_nRowLabel), 32), "Setting 32");
     EXPECT_EQ(settings.m_nRow, kVyrSettingRow);
 
     std::array<int32_t, GlobalRegisterRules::kValues> values = GlobalRegisterValues(Records().m_globReg);
@@ -115,7 +116,7 @@ TEST_F(VyrRegisterPagesTest, ConnectionsAndNamesOfTheNinePairs)
     ToggleVyrConnection(io, 8, shown);
     EXPECT_EQ(io.m_nConfigWord, 0x100);
     EXPECT_EQ(shown, "NO CONNECTION");
-    EXPECT_STREQ(VyrConnectionText(io, 8), "NO CONNECTION");
+    EXPECT_EQ(VyrConnectionText(io, 8), "NO CONNECTION");
     ToggleVyrConnection(io, 8, shown);
     EXPECT_EQ(io.m_nConfigWord, 0);
     EXPECT_EQ(shown, "CONNECTION");
