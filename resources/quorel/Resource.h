@@ -291,6 +291,11 @@ enum EStringId : int
     IDS_APPENDED_RECORD_MODE = 45559,
     IDS_TRIGGER_SETTINGS = 45560,
     IDS_DNP_PARAMETERS_SETTINGS = 252, // the DNP page's editor caption
+    // The programmable inputs' logic texts and the input function chooser's captions.
+    IDS_LOGIC_AND = 45281,
+    IDS_LOGIC_OR = 45282,
+    IDS_FLI_INDEX_NAMES = 45647,
+    IDS_PROGRAMMABLE_INPUTS = 45648,
 };
 
 // Status-bar indicators; each is also the string of its pane's first text.
