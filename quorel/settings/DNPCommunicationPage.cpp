@@ -29,7 +29,7 @@ public:
     {
         CFileChoice choice;
         choice.m_bOpen = true;
-        choice.m_strFilter = kConverterFilter;
+        choice.m_strFilter = LoadString(kConverterFilter);
         choice.m_strDefExt = "dnp";
         choice.m_strFileName = "Untitled";
         choice.m_strFolder = strFolder;

@@ -296,6 +296,7 @@ enum EStringId : int
     IDS_LOGIC_OR = 45282,
     IDS_FLI_INDEX_NAMES = 45647,
     IDS_PROGRAMMABLE_INPUTS = 45648,
+    IDS_DNP_FILE_FILTER = 40092, // the DNP point-map files' dialogs
 };
 
 // Status-bar indicators; each is also the string of its pane's first text.
