@@ -76,7 +76,7 @@ struct CSheetTransferResult
 {
     enum EEnd : int
     {
-        kLinkFailed,    // "Go Online Failed !": nothing moved
+        kLinkFailed,    // the link did not open: nothing moved
         kCancelled,     // the password dialog was cancelled: nothing moved
         kStopped,       // the user stopped a download after a failure or at the recorder's warning
         kSucceeded,     // every call that was made succeeded
@@ -91,7 +91,7 @@ struct CSheetTransferResult
 // The messages of the transfers; those with a number are read from the string table.
 namespace SheetTransferTexts
 {
-// "Check Password or Communication ERROR.\nWant to Continue?"
+// The question whether to go on after a failed download call.
 std::string ContinueQuestion();
 // The recorder's warnings before its settings are written: on the first page, and on the recorder's own page.
 std::string WaveCaptureOverwrite();
@@ -99,14 +99,13 @@ std::string DfrOverwrite();
 constexpr const char* kNoTriggerSource = "Please select at least one Trigger Source";
 constexpr const char* kNoChannel = "Please select at least one channel";
 std::string RecorderRestartFailed();
-// "Download Failed!" and "Download to the Relay partially complete."
+// The summaries of a download where nothing, or only some of the groups, went to the relay.
 std::string DownloadFailed();
 std::string DownloadPartial();
 std::string DownloadSucceeded();
 std::string UploadSucceeded();
 std::string GoOnlineFailed();
-// Refused without asking the relay: a remembered password that is not the relay's four characters ("Password
-// Error !").
+// Refused without asking the relay: a remembered password that is not the relay's four characters.
 std::string PasswordError();
 } // namespace SheetTransferTexts
 
