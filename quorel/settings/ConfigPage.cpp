@@ -257,7 +257,7 @@ void CConfigPage::ChangeTestPassword()
         m_doc.m_config = m_record;
         return;
     }
-    // No new password: the question goes back to "No  ".
+    // No new password: the question goes back to its first choice.
     m_record.m_bChangeTestPassword = 0;
     m_doc.m_config = m_record;
     SetDlgItemText(kChangeTestPassword, ChoiceText(m_record, *FindChoiceField(kChangeTestPassword)));

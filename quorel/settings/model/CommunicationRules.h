@@ -52,10 +52,10 @@ CUnitAddressEntry CheckUnitAddress(const std::string& text);
 using CommunicationSettings::CPortEnables;
 CPortEnables PortEnablesOf(const std::string& strCatalog);
 
-// The IRIG-B text of the stored choice, "----" outside 0 to 2; mode parameter n (0 to 7): "Disable  " or
-// "Enable  " by bit n.
+// The IRIG-B text of the stored choice, "----" outside 0 to 2; mode parameter n (0 to 7): the record's disable or
+// enable text by bit n.
 using CommunicationSettings::IrigText;
 using CommunicationSettings::ModeText;
-// A click on mode parameter n: the bit inverted; the text the field then shows ("Enable" or "Disable").
+// A click on mode parameter n: the bit inverted; the text the field then shows (the table's enable or disable).
 std::string ToggleMode(CCommunication& communication, int nMode);
 } // namespace CommunicationRules
