@@ -44,7 +44,7 @@ public:
     void CloseLink() override { CloseRelayLink(false); }
     void Tell(const std::string& text) override
     {
-        if (text != SheetTransferTexts::kUploadSucceeded && text != SheetTransferTexts::kDownloadSucceeded)
+        if (text != SheetTransferTexts::UploadSucceeded() && text != SheetTransferTexts::DownloadSucceeded())
             m_strFailure = text;
     }
     bool AskYesNo(const std::string&) override { return false; }

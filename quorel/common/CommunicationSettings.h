@@ -121,7 +121,7 @@ CPortEnables PortEnablesOf(char cRearPort, bool bIrigOffByProtocol, bool bOption
 
 // The IRIG-B text of the stored choice, "----" outside 0 to 2.
 std::string IrigText(const CCommunication& communication);
-// Mode parameter n (0 to 7): the record's "Disable  " or "Enable  " text by bit n.
+// Mode parameter n (0 to 7): the record's disable or enable text by bit n.
 std::string ModeText(const CCommunication& communication, int nMode);
 // Mode parameter n inverted; true when it is now enabled.
 bool ToggleModeBit(CCommunication& communication, int nMode);

@@ -22,25 +22,21 @@
 
 namespace
 {
-// The file dialogs' texts of each kind, by its tab.
+// The string numbers of the file dialogs' texts of each kind, by its tab.
 struct CKindDialog
 {
     int m_nTab;
-    const char* m_pszSaveTitle;
-    const char* m_pszReadTitle;
-    const char* m_pszExtension;
-    const char* m_pszFilter;
+    unsigned m_nSaveTitle;
+    unsigned m_nReadTitle;
+    unsigned m_nExtension;
+    unsigned m_nFilter;
 };
 
 constexpr CKindDialog kDialogs[] = {
-    {CHistorySheet::kTabOperationRecords, "Save Operations Records As", "Read Operations Records", "opr",
-     "Operations Records Files (*.opr)|*.opr|All Files (*.*)|*.*||"},
-    {CHistorySheet::kTabFaultSummary, "Save Fault Summary As", "Read Fault Summary", "sum",
-     "Fault Summary Files (*.sum)|*.sum|All Files (*.*)|*.*||"},
-    {CHistorySheet::kTabFaultRecords, "Save Fault Records As", "Read Fault Records", "flt",
-     "Fault Records Files (*.flt)|*.flt|All Files (*.*)|*.*||"},
-    {CHistorySheet::kTabOperationsSummary, "Save Operations Records Summary As", "Read Operations Records Summary",
-     "ops", "Operations Records Summary Files (*.ops)|*.ops|All Files (*.*)|*.*||"},
+    {CHistorySheet::kTabOperationRecords, 40073, 40072, 40074, 40071},
+    {CHistorySheet::kTabFaultSummary, 40065, 40064, 40066, 40063},
+    {CHistorySheet::kTabFaultRecords, 40069, 40068, 40070, 40067},
+    {CHistorySheet::kTabOperationsSummary, 40077, 40076, 40078, 40075},
 };
 
 // The first page's tick of each row of kDialogs (EHistoryUploadKind has the same order).
@@ -68,9 +64,9 @@ std::string ChooseKindFile(CHistorySheet& sheet, const CKindDialog& kind, bool b
 {
     CFileChoice choice;
     choice.m_bOpen = bOpen;
-    choice.m_strTitle = bOpen ? kind.m_pszReadTitle : kind.m_pszSaveTitle;
-    choice.m_strFilter = kind.m_pszFilter;
-    choice.m_strDefExt = kind.m_pszExtension;
+    choice.m_strTitle = LoadString(bOpen ? kind.m_nReadTitle : kind.m_nSaveTitle);
+    choice.m_strFilter = LoadString(kind.m_nFilter);
+    choice.m_strDefExt = LoadString(kind.m_nExtension);
     if (!bOpen)
         choice.m_strFileName = sheet.GetDocument().GetDocTitle();
     return ChooseFile(choice, &sheet).value_or(std::string());

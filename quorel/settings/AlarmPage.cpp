@@ -11,43 +11,36 @@ namespace
 {
 using CAlarmBinding = CValueBinding<CAlarm>;
 
-// The value texts in their two columns, the record value each shows and the editor's label; the three
-// reactive-power thresholds are shown and typed as ten times their raw value.
-constexpr CAlarmBinding AlarmThreshold(int nControl, int nValue, const char* szLabel, bool bMultiply = false)
+// The value texts in their two columns, the record value each shows and the string number of the editor's label; the
+// three reactive-power thresholds are shown and typed as ten times their raw value.
+constexpr CAlarmBinding AlarmThreshold(int nControl, int nValue, unsigned nLabel, bool bMultiply = false)
 {
     CAlarmBinding binding{};
     binding.m_nControl = nControl;
     binding.m_nIndexEntry = nValue;
     binding.m_nRangeRow = -1;
-    binding.m_szLabel = szLabel;
+    binding.m_nLabel = nLabel;
     binding.m_nKind = CSettingValueEditor::kKindDisable;
     binding.m_bAllowDisable = 1;
     binding.m_bMultiplyScale = bMultiply ? 1 : 0;
     return binding;
 }
 
-template <int nValue> constexpr CAlarmBinding AlarmValue(int nControl, const char* szLabel, bool bMultiply = false)
+template <int nValue> constexpr CAlarmBinding AlarmValue(int nControl, unsigned nLabel, bool bMultiply = false)
 {
-    CAlarmBinding binding = AlarmThreshold(nControl, nValue, szLabel, bMultiply);
+    CAlarmBinding binding = AlarmThreshold(nControl, nValue, nLabel, bMultiply);
     binding.m_fnMember = Slot<&CAlarm::m_alAlarm, nValue, CAlarm>;
     return binding;
 }
 
 constexpr CAlarmBinding kThresholds[] = {
-    AlarmValue<CAlarm::kKsiSummation>(1331, "KSI Summation"),                      // 45200
-    AlarmValue<CAlarm::kOvercurrentTripCounter>(1330, "Overcurrent Trip Counter"), // 45201
-    AlarmValue<CAlarm::k79Counter1>(1333, "79 (O->I) Counter 1"),                  // 45202
-    AlarmValue<CAlarm::k79Counter2>(1334, "79 (O->I) Counter 2"),                  // 45203
-    AlarmValue<CAlarm::kPhaseDemand>(1335, "Phase Demand"),                        // 45204
-    AlarmValue<CAlarm::kNeutralDemand>(1336, "Neutral Demand"),                    // 45205
-    AlarmValue<CAlarm::kDemand3PkVar>(1337, "Demand 3P kVAR", true),               // 45206
-    AlarmValue<CAlarm::kLowPowerFactor>(1344, "Low PF"),                           // 45207
-    AlarmValue<CAlarm::kHighPowerFactor>(1343, "High PF"),                         // 45208
-    AlarmValue<CAlarm::kLoadCurrent>(1342, "Load Current"),                        // 45209
-    AlarmValue<CAlarm::kPositivekVar>(1341, "Positive kVAR", true),                // 45210
-    AlarmValue<CAlarm::kNegativekVar>(1340, "Negative kVAR", true),                // 45211
-    AlarmValue<CAlarm::kPositivekWattAlarm1>(1338, "Positive kWatt Alarm 1"),      // 45212
-    AlarmValue<CAlarm::kPositivekWattAlarm2>(1339, "Positive kWatt Alarm 2"),      // 45213
+    AlarmValue<CAlarm::kKsiSummation>(1331, 45200),        AlarmValue<CAlarm::kOvercurrentTripCounter>(1330, 45201),
+    AlarmValue<CAlarm::k79Counter1>(1333, 45202),          AlarmValue<CAlarm::k79Counter2>(1334, 45203),
+    AlarmValue<CAlarm::kPhaseDemand>(1335, 45204),         AlarmValue<CAlarm::kNeutralDemand>(1336, 45205),
+    AlarmValue<CAlarm::kDemand3PkVar>(1337, 45206, true),  AlarmValue<CAlarm::kLowPowerFactor>(1344, 45207),
+    AlarmValue<CAlarm::kHighPowerFactor>(1343, 45208),     AlarmValue<CAlarm::kLoadCurrent>(1342, 45209),
+    AlarmValue<CAlarm::kPositivekVar>(1341, 45210, true),  AlarmValue<CAlarm::kNegativekVar>(1340, 45211, true),
+    AlarmValue<CAlarm::kPositivekWattAlarm1>(1338, 45212), AlarmValue<CAlarm::kPositivekWattAlarm2>(1339, 45213),
 };
 
 // The label beside each value text, with its control id where it has one.

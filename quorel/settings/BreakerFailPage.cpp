@@ -103,7 +103,7 @@ bool CBreakerFailPage::OnCommand(int nID, int nCode)
     {
         CSettingValueDlg dlg(this);
         dlg.m_strCaption = LoadString(kCaption);
-        dlg.m_strLabel = value->m_szEditorLabel;
+        dlg.m_strLabel = LoadString(value->m_nEditorLabel);
         dlg.m_bListMode = 0;
         dlg.m_Range = m_doc.GetRangeTable().GetSettingRange(RowOf(m_doc, *value));
         dlg.m_nValue = bft.m_alBft[value->m_nValue];

@@ -18,27 +18,30 @@
 
 #include <QLineEdit>
 
+#include <array>
+#include <string>
+
 using namespace CommunicationRules;
 
 namespace
 {
-// A port's Setup button: its group, the port's name (strings 45468 to 45474), the record value it edits and
+// A port's Setup button: its group, the string number of the port's name, the record value it edits and
 // whether the dialog offers only the two no-parity frames.
 struct CPortRow
 {
     int m_nButton;
     int m_nGroup;
-    const char* m_szName;
+    unsigned m_nName;
     int32_t CCommunication::*m_pValue;
     bool m_bTwoFrames;
 };
 constexpr CPortRow kPorts[] = {
-    {kSetupFront, kFrontPortGroup, "Front Port RS232 (or COM1)", &CCommunication::m_nFrontPortCode, true},
-    {kSetupCom2, kCom2Group, "Rear Port RS232 (COM2)", &CCommunication::m_nRearPort1Code, false},
-    {kSetupCom3, kCom3Group, "Rear Port RS232 (COM3)", &CCommunication::m_nRearPort1Code, false},
-    {kSetupRs485Com3, kRs485Com3Group, "Rear Port RS485 (COM3)", &CCommunication::m_nRearPort1Code, false},
-    {kSetupIncom, kIncomGroup, "Rear Port INCOM (AUX.)", &CCommunication::m_nRearPort1Code, false},
-    {kSetupRs485Aux, kRs485AuxGroup, "Rear Port RS485 (AUX.)", &CCommunication::m_nRearPort2Code, false},
+    {kSetupFront, kFrontPortGroup, 45468, &CCommunication::m_nFrontPortCode, true},
+    {kSetupCom2, kCom2Group, 45469, &CCommunication::m_nRearPort1Code, false},
+    {kSetupCom3, kCom3Group, 45470, &CCommunication::m_nRearPort1Code, false},
+    {kSetupRs485Com3, kRs485Com3Group, 45471, &CCommunication::m_nRearPort1Code, false},
+    {kSetupIncom, kIncomGroup, 45472, &CCommunication::m_nRearPort1Code, false},
+    {kSetupRs485Aux, kRs485AuxGroup, 45474, &CCommunication::m_nRearPort2Code, false},
 };
 
 const CPortRow* FindPort(int nButton)
@@ -70,8 +73,13 @@ void CCommunicationPage::BuildTemplate(CDialogTemplate& t)
                                      kModeGroup,
                                      kFirstModeLabel,
                                      kFirstModeValue};
+    // The group boxes carry the ports' names; the texts live until the controls are added.
+    std::array<std::string, std::size(kPorts)> names;
     for (size_t n = 0; n < std::size(kPorts); ++n)
-        controls.m_ports[n] = {kPorts[n].m_nGroup, kPorts[n].m_szName, kPorts[n].m_nButton};
+    {
+        names[n] = LoadString(kPorts[n].m_nName);
+        controls.m_ports[n] = {kPorts[n].m_nGroup, names[n].c_str(), kPorts[n].m_nButton};
+    }
     AddCommunicationsControls(t, controls);
     t.Row().Stretch();
     AddFileSourceRow(t);
@@ -205,7 +213,7 @@ void CCommunicationPage::OnSetupPort(int nButton)
     CBaudFrameDlg dlg(this);
     if (IsUnitAddressZero())
         return;
-    dlg.m_strTitle = port->m_szName;
+    dlg.m_strTitle = LoadString(port->m_nName);
     dlg.m_strPrompt = LoadString(kSetupCaption);
     dlg.m_bTwoFrames = port->m_bTwoFrames ? 1 : 0;
     int32_t& lSetting = m_doc.m_communication.*(port->m_pValue);
@@ -231,7 +239,8 @@ void CCommunicationPage::OnValueClick(int nID)
         const int n = nID - kFirstParameter;
         CSettingValueDlg dlg(this);
         dlg.m_strCaption = LoadString(IDS_SET_NETWORK_PARAMETER);
-        dlg.m_strLabel = "Parameter " + std::to_string(n + 1);
+        constexpr unsigned kParameter1Label = 45450; // the ten parameters' labels follow in the string table
+        dlg.m_strLabel = LoadString(kParameter1Label + static_cast<unsigned>(n));
         dlg.m_bListMode = 0;
         dlg.m_Range = m_doc.GetRangeTable().GetSettingRange(CCommunication::kRangeRow);
         dlg.m_nValue = communication.m_anParameter[n];

@@ -19,43 +19,40 @@ namespace
 {
 using CConfigBinding = CValueBinding<CConfig>;
 
-constexpr CConfigBinding Number(int nControl, CConfigBinding::CMember fnMember, int nIndexEntry, const char* szLabel,
-                                int nKind = CSettingValueEditor::kKindPlain, const char* szCaption = nullptr)
+constexpr CConfigBinding Number(int nControl, CConfigBinding::CMember fnMember, int nIndexEntry, unsigned nLabel,
+                                int nKind = CSettingValueEditor::kKindPlain, unsigned nCaption = 0)
 {
     CConfigBinding binding{};
     binding.m_nControl = nControl;
     binding.m_fnMember = fnMember;
     binding.m_nIndexEntry = nIndexEntry;
     binding.m_nRangeRow = -1;
-    binding.m_szLabel = szLabel;
+    binding.m_nLabel = nLabel;
     binding.m_nKind = nKind;
     binding.m_bAllowDisable = nKind == CSettingValueEditor::kKindDisable ? 1 : 0;
-    binding.m_szCaption = szCaption;
+    binding.m_nCaption = nCaption;
     return binding;
 }
 template <int nElement> constexpr CConfigBinding::CMember Element = Slot<&CConfig::m_alConfig, nElement, CConfig>;
 
-// The number fields and the editor's labels (strings 45216 to 45226, 45243, 45367, 45368, 113).
+// The number fields and the string numbers of the editor's labels.
 constexpr CConfigBinding kNumbers[] = {
-    Number(kPhaseCtRatio, Element<CConfig::kPhaseCtRatio>, CConfig::kIndexPhaseCtRatio, "Phase CT Ratio"),
-    Number(kNeutralCtRatio, Element<CConfig::kNeutralCtRatio>, CConfig::kIndexNeutralCtRatio, "Neutral CT Ratio"),
-    Number(kVtRatio, Element<CConfig::kVtRatio>, CConfig::kIndexVtRatio, "VT Ratio"),
-    Number(1354, Element<CConfig::kPositiveReactance>, CConfig::kIndexPositiveReactance,
-           "Positive Sequence Reactance /mi (km)"),
-    Number(1355, Element<CConfig::kPositiveResistance>, CConfig::kIndexPositiveResistance,
-           "Positive Sequence Resistance /mi (km)"),
-    Number(1356, Element<CConfig::kZeroReactance>, CConfig::kIndexZeroReactance, "Zero Sequence Reactance /mi (km)"),
-    Number(1357, Element<CConfig::kZeroResistance>, CConfig::kIndexZeroResistance, "Zero Sequence Resistance /mi (km)"),
-    Number(1358, Element<CConfig::kLineLength>, CConfig::kIndexLineLength, "Distance in Miles (Kilometers)"),
-    Number(1359, Element<CConfig::kTripFailureTime>, CConfig::kIndexTripFailureTime, "Trip Failure Time (cycles)"),
-    Number(kCloseFailureTime, Element<CConfig::kCloseFailureTime>, CConfig::kIndexCloseFailureTime,
-           "Close Failure Time (cycles)", CSettingValueEditor::kKindDisable),
-    Number(1378, Member<&CConfig::m_nLcdContrast, CConfig>, CConfig::kIndexLcdContrast, "LCD Contrast"),
-    Number(kSeI0CtRatio, Element<CConfig::kSensitiveEarthCtRatio>, CConfig::kIndexSensitiveEarthCtRatio,
-           "SE (I0) CT Ratio"),
-    Number(kSeV0PtRatio, Member<&CConfig::m_nVbusRatio, CConfig>, CConfig::kIndexVbusRatio, "SE V0 PT Ratio"),
-    Number(kSlowTripTime, Member<&CConfig::m_nSlowTripTime, CConfig>, CConfig::kIndexSlowTripTime,
-           "Slow Trip Time ( cycles)", CSettingValueEditor::kKindDisable, "Select"),
+    Number(kPhaseCtRatio, Element<CConfig::kPhaseCtRatio>, CConfig::kIndexPhaseCtRatio, 45216),
+    Number(kNeutralCtRatio, Element<CConfig::kNeutralCtRatio>, CConfig::kIndexNeutralCtRatio, 45217),
+    Number(kVtRatio, Element<CConfig::kVtRatio>, CConfig::kIndexVtRatio, 45218),
+    Number(1354, Element<CConfig::kPositiveReactance>, CConfig::kIndexPositiveReactance, 45220),
+    Number(1355, Element<CConfig::kPositiveResistance>, CConfig::kIndexPositiveResistance, 45221),
+    Number(1356, Element<CConfig::kZeroReactance>, CConfig::kIndexZeroReactance, 45222),
+    Number(1357, Element<CConfig::kZeroResistance>, CConfig::kIndexZeroResistance, 45223),
+    Number(1358, Element<CConfig::kLineLength>, CConfig::kIndexLineLength, 45224),
+    Number(1359, Element<CConfig::kTripFailureTime>, CConfig::kIndexTripFailureTime, 45225),
+    Number(kCloseFailureTime, Element<CConfig::kCloseFailureTime>, CConfig::kIndexCloseFailureTime, 45226,
+           CSettingValueEditor::kKindDisable),
+    Number(1378, Member<&CConfig::m_nLcdContrast, CConfig>, CConfig::kIndexLcdContrast, 45243),
+    Number(kSeI0CtRatio, Element<CConfig::kSensitiveEarthCtRatio>, CConfig::kIndexSensitiveEarthCtRatio, 45367),
+    Number(kSeV0PtRatio, Member<&CConfig::m_nVbusRatio, CConfig>, CConfig::kIndexVbusRatio, 45368),
+    Number(kSlowTripTime, Member<&CConfig::m_nSlowTripTime, CConfig>, CConfig::kIndexSlowTripTime, 113,
+           CSettingValueEditor::kKindDisable, IDS_SELECT_CAPTION),
 };
 
 const CConfigBinding* FindNumber(int nControl)
@@ -212,7 +209,7 @@ bool CConfigPage::EditChoice(int nID)
     const CConfigLayout layout = LayoutOf(FactsOf(m_doc));
     CSettingValueDlg dlg(this);
     dlg.m_strCaption = LoadString(IDS_SELECT_CAPTION);
-    dlg.m_strLabel = field->m_szEditorLabel;
+    dlg.m_strLabel = LoadString(field->m_nEditorLabel);
     dlg.m_bListMode = 1;
     dlg.m_pChoices = field->m_fnTexts(m_record);
     dlg.m_nChoiceCount = nID == kVtConnection ? layout.m_nVtConnections : field->m_nTexts;
@@ -230,7 +227,7 @@ void CConfigPage::EditUnitName()
 {
     CEnterStringDlg dlg(this);
     dlg.m_strCaption = LoadString(IDS_ENTER_CAPTION);
-    dlg.m_strLabel1 = "Unit Name";
+    dlg.m_strLabel1 = LoadString(kUnitNameLabel);
     dlg.m_bShowFirst = 1;
     dlg.m_strFirst = UnitName(m_record);
     if (dlg.DoModal() != IDOK)
@@ -260,7 +257,7 @@ void CConfigPage::ChangeTestPassword()
         m_doc.m_config = m_record;
         return;
     }
-    // No new password: the question goes back to "No  ".
+    // No new password: the question goes back to its first choice.
     m_record.m_bChangeTestPassword = 0;
     m_doc.m_config = m_record;
     SetDlgItemText(kChangeTestPassword, ChoiceText(m_record, *FindChoiceField(kChangeTestPassword)));
@@ -297,7 +294,7 @@ bool CConfigPage::OnCommand(int nID, int nCode)
         CConfigBinding binding = *number;
         const CConfigLayout layout = LayoutOf(FactsOf(m_doc));
         if (nID == kSeV0PtRatio)
-            binding.m_szLabel = layout.m_szSeV0EditorLabel;
+            binding.m_nLabel = layout.m_nSeV0EditorLabel;
         if (nID == kCloseFailureTime)
             binding.m_bAllowDisable = layout.m_bCloseFailureDisable ? 1 : 0;
         EditValue(binding);

@@ -16,34 +16,28 @@ namespace
 {
 using CBinding = CValueBinding<CCounter>;
 
-template <int nCounter> constexpr CBinding Value(int nControl, const char* szLabel)
+template <int nCounter> constexpr CBinding Value(int nControl, unsigned nLabel)
 {
     CBinding binding{};
     binding.m_nControl = nControl;
     binding.m_fnMember = Slot<&CCounter::m_alCounter, nCounter, CCounter>;
     binding.m_nIndexEntry = nCounter;
     binding.m_nRangeRow = CCounter::kRangeRow;
-    binding.m_szLabel = szLabel;
+    binding.m_nLabel = nLabel;
     return binding;
 }
 
-// The shown counters in record order, each value field with its label; counters 15 to 19 are not shown.
+// The shown counters in record order, each value field with the string number of its label; counters 15 to 19 are not
+// shown.
 constexpr CBinding kCounters[] = {
-    Value<CCounter::kKsiSumA>(2816, "KSI Sum A (L1)"),                     // 45500
-    Value<CCounter::kKsiSumB>(2815, "KSI Sum B (L2)"),                     // 45501
-    Value<CCounter::kKsiSumC>(2814, "KSI Sum C (L3)"),                     // 45502
-    Value<CCounter::kOvercurrentTrips>(2813, "Overcurrent Trips"),         // 45503
-    Value<CCounter::kBreakerOperations>(2810, "Breaker Operations"),       // 45504
-    Value<CCounter::k79Counter1>(2811, "79 (O->I) Counter 1"),             // 45505
-    Value<CCounter::k79Counter2>(2812, "79 (O->I) Counter 2"),             // 45506
-    Value<CCounter::kRecloserCounter1>(2823, "1st Recloser Counter"),      // 45507
-    Value<CCounter::kRecloserCounter2>(2822, "2nd Recloser Counter"),      // 45508
-    Value<CCounter::kRecloserCounter3>(2821, "3rd Recloser Counter"),      // 45509
-    Value<CCounter::kRecloserCounter4>(2820, "4th Recloser Counter"),      // 45510
-    Value<CCounter::kOvercurrentTripsA>(2817, "Overcurrent Trips A (L1)"), // 45511
-    Value<CCounter::kOvercurrentTripsB>(2819, "Overcurrent Trips B (L2)"), // 45512
-    Value<CCounter::kOvercurrentTripsC>(2818, "Overcurrent Trips C (L3)"), // 45513
-    Value<CCounter::kOvercurrentTripsN>(2824, "Overcurrent Trips N"),      // 45514
+    Value<CCounter::kKsiSumA>(2816, 45500),           Value<CCounter::kKsiSumB>(2815, 45501),
+    Value<CCounter::kKsiSumC>(2814, 45502),           Value<CCounter::kOvercurrentTrips>(2813, 45503),
+    Value<CCounter::kBreakerOperations>(2810, 45504), Value<CCounter::k79Counter1>(2811, 45505),
+    Value<CCounter::k79Counter2>(2812, 45506),        Value<CCounter::kRecloserCounter1>(2823, 45507),
+    Value<CCounter::kRecloserCounter2>(2822, 45508),  Value<CCounter::kRecloserCounter3>(2821, 45509),
+    Value<CCounter::kRecloserCounter4>(2820, 45510),  Value<CCounter::kOvercurrentTripsA>(2817, 45511),
+    Value<CCounter::kOvercurrentTripsB>(2819, 45512), Value<CCounter::kOvercurrentTripsC>(2818, 45513),
+    Value<CCounter::kOvercurrentTripsN>(2824, 45514),
 };
 // The label of each value field.
 constexpr int kLabels[] = {2831, 2830, 2829, 2828, 2825, 2826, 2827, 2838, 2837, 2836, 2835, 2832, 2834, 2833, 2839};
@@ -71,7 +65,7 @@ void CCounterPage::BuildTemplate(CDialogTemplate& t)
         for (size_t nShown : {nRow, nRow + kRows})
             if (nShown < std::size(kCounters))
             {
-                t.Text(kLabels[nShown], kCounters[nShown].m_szLabel).Size(110, 12);
+                t.Text(kLabels[nShown], LoadString(kCounters[nShown].m_nLabel)).Size(110, 12);
                 t.Text(kCounters[nShown].m_nControl, "", SS_LEFT | SS_NOTIFY | SS_SUNKEN).Size(60, 12).Space(40);
             }
         t.Stretch();

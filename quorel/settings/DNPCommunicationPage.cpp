@@ -11,6 +11,7 @@
 #include "quorel/settings/model/DnpPage.h"
 #include "quorel/shell/QuorelDoc.h"
 
+#include "platform/ResourceModule.h"
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/FileChooser.h"
@@ -28,7 +29,7 @@ public:
     {
         CFileChoice choice;
         choice.m_bOpen = true;
-        choice.m_strFilter = kConverterFilter;
+        choice.m_strFilter = LoadString(kConverterFilter);
         choice.m_strDefExt = "dnp";
         choice.m_strFileName = "Untitled";
         choice.m_strFolder = strFolder;
@@ -176,8 +177,8 @@ void CDNPCommunicationPage::EditField(int nID)
     CDNPParameters& dnp = m_doc.m_dnpParameters;
     int32_t& nValue = dnp.m_nParams[field.m_nPosition];
     CSettingValueDlg dlg(this);
-    dlg.m_strCaption = kDnpEditorCaption;
-    dlg.m_strLabel = field.m_szEditorLabel;
+    dlg.m_strCaption = LoadString(kDnpEditorCaption);
+    dlg.m_strLabel = LoadString(field.m_nEditorLabel);
     const std::vector<std::string> choices = DnpChoices(field.m_nList);
     if (field.m_nList == kDnpNumber)
     {

@@ -6,6 +6,9 @@
 #include "quorel/settings/model/FliIndexNames.h"
 #include "quorel/settings/model/LogicalChooser.h"
 #include "quorel/shell/QuorelDoc.h"
+#include "resources/quorel/Resource.h"
+
+#include "platform/ResourceModule.h"
 
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DataExchange.h"
@@ -126,7 +129,7 @@ bool CFLIIndexNamesPage::OnCommand(int nID, int nCode)
     QPointer<QWidget> focus = QApplication::focusWidget();
     const CFliIndexNames rules(LogicalProfileOf(m_doc));
     CInputFunctionDlg dlg(m_doc, this);
-    dlg.m_strTitle = "FLI Index & User Names"; // 45647
+    dlg.m_strTitle = LoadString(IDS_FLI_INDEX_NAMES);
     dlg.m_use = ELogicalInputUse::kForcedInputs;
     dlg.m_strSelection = GetDlgItemText(nID);
     if (dlg.DoModal() == 1)

@@ -4,6 +4,9 @@
 #include "quorel/settings/model/LogicalChooser.h"
 #include "quorel/settings/model/PgmMapIds.h"
 #include "quorel/shell/QuorelDoc.h"
+#include "resources/quorel/Resource.h"
+
+#include "platform/ResourceModule.h"
 
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DialogTemplate.h"
@@ -62,7 +65,7 @@ bool CLogicalInputsPane::OnCommand(int nID, int nCode)
     else if (nNameRow >= 0 && nNameRow < CLogicalInputsColumn::kRows)
     {
         CInputFunctionDlg dlg(m_doc);
-        dlg.m_strTitle = "Programmable Inputs"; // 45648
+        dlg.m_strTitle = LoadString(IDS_PROGRAMMABLE_INPUTS);
         dlg.m_use = ELogicalInputUse::kInputMap;
         dlg.m_strSelection = GetDlgItemText(nID);
         if (dlg.DoModal() == 1)

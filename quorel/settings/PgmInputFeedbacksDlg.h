@@ -9,7 +9,7 @@
 class CQuorelDoc;
 
 // "Programmable Inputs - Feedbacks" (dialog 179): the feedback sources FB1 to FB8 of the 29 logical inputs, or on
-// the KZR6100 ("Programmable Inputs - Other Inputs") the other inputs I9 to I13, 43A, 52A and 52B with the names of
+// the KZR6100 (captioned for its other inputs) the other inputs I9 to I13, 43A, 52A and 52B with the names of
 // I9 to I13. A read-only copy of the editor's logical inputs pane sits beside the grid. OK writes the grid and the
 // names into the editor's working copies (m_bChanged: the grid changed); Cancel changes nothing.
 class CPgmInputFeedbacksDlg : public CMapDialog

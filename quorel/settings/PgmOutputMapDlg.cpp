@@ -10,6 +10,7 @@
 #include "resources/quorel/QuorelPictures.h"
 #include "resources/quorel/Resource.h"
 
+#include "platform/ResourceModule.h"
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DialogTemplate.h"
 
@@ -192,7 +193,7 @@ void CPgmOutputMapDlg::EditTimer(int nTimer, int nID)
 {
     const int nRow = m_doc.m_pgmOutputs.m_index.m_anRow[0];
     CSettingValueDlg editor(this);
-    editor.m_strCaption = "Enter"; // 45272
+    editor.m_strCaption = LoadString(IDS_ENTER_CAPTION);
     editor.m_strLabel = COutputSubMap::TimerLabel(nTimer);
     editor.m_bListMode = 0;
     editor.m_Range = m_doc.GetRangeTable().GetSettingRange(nRow);

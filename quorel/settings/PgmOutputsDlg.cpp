@@ -6,6 +6,7 @@
 #include "quorel/shell/QuorelDoc.h"
 #include "resources/quorel/Resource.h"
 
+#include "platform/ResourceModule.h"
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DialogTemplate.h"
 
@@ -162,7 +163,7 @@ bool CPgmOutputsEditor::OnCommand(int nID, int nCode)
 void CPgmOutputsEditor::EditTimer(int nTimer)
 {
     CSettingValueDlg editor(this);
-    editor.m_strCaption = "Enter"; // 45272
+    editor.m_strCaption = LoadString(IDS_ENTER_CAPTION);
     editor.m_strLabel = m_map.TimerLabel(nTimer);
     editor.m_bListMode = 0;
     editor.m_Range = m_doc.GetRangeTable().GetSettingRange(m_doc.m_pgmOutputs.m_index.m_anRow[0]);

@@ -3,8 +3,10 @@
 #include "ChangeClassDlg.h"
 #include "quorel/settings/model/SettingsIds.h"
 
+#include "quorel/settings/model/DnpConverterRun.h"
 #include "quorel/settings/model/DnpPointFiles.h"
 
+#include "platform/ResourceModule.h"
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/FileChooser.h"
@@ -304,7 +306,7 @@ void CPointMapScreen::OnOK()
     m_pEditor->Commit(m_dnp);
     CFileChoice choice;
     choice.m_bOpen = false;
-    choice.m_strFilter = kFilter;
+    choice.m_strFilter = LoadString(kConverterFilter);
     choice.m_strDefExt = "dnp";
     choice.m_strFileName = "Untitled";
     choice.m_strFolder = m_dnp.m_strDataFolder;

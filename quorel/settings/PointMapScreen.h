@@ -18,8 +18,6 @@ class QTableWidget;
 class CPointMapScreen : public CDialog
 {
 public:
-    static constexpr const char* kFilter = "Capture Files (*.dnp)|*.dnp|All Files (*.*)|*.*||"; // 40092
-
     CPointMapScreen(CDNPParameters& dnp, QWidget* pParentWnd = nullptr);
     ~CPointMapScreen() override;
 

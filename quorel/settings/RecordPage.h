@@ -27,12 +27,12 @@ template <class TRecord> struct CValueBinding
     CMember m_fnMember;
     int m_nIndexEntry; // entry of the record's m_index; -1: m_nRangeRow
     int m_nRangeRow;
-    const char* m_szLabel;
+    unsigned m_nLabel; // the string number of the editor's label
     int m_nKind = CSettingValueEditor::kKindPlain;
     int m_bAllowDisable = 0;
     int m_bMultiplyScale = 0;
     int m_bDecadeStep = 0;
-    const char* m_szCaption = nullptr; // the editor's caption when it is not the page's
+    unsigned m_nCaption = 0; // the string number of the editor's caption when it is not the page's
 };
 
 // The member accessor of a binding: slot nSlot of the record's array member pArray, or a plain member.
@@ -114,8 +114,8 @@ public:
     bool EditValue(const CBinding& binding)
     {
         CSettingValueDlg dlg(this);
-        dlg.m_strCaption = binding.m_szCaption ? binding.m_szCaption : m_strEditorCaption;
-        dlg.m_strLabel = binding.m_szLabel;
+        dlg.m_strCaption = binding.m_nCaption ? LoadString(binding.m_nCaption) : m_strEditorCaption;
+        dlg.m_strLabel = LoadString(binding.m_nLabel);
         dlg.m_bListMode = 0;
         Prepare(dlg, binding);
         dlg.m_nValue = *binding.m_fnMember(m_record);

@@ -5,7 +5,9 @@
 
 #include "quorel/settings/model/CaptureRules.h"
 #include "quorel/shell/QuorelDoc.h"
+#include "resources/quorel/Resource.h"
 
+#include "platform/ResourceModule.h"
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/MessageBoxService.h"
@@ -90,12 +92,12 @@ void CWaveFormCapturePage::ShowValues()
                    record.m_astrAppendedRecords[(record.m_dwMode & CWaveCapture::kAppendedRecords) ? 1 : 0]);
 }
 
-int CWaveFormCapturePage::ChooseValue(const char* szCaption, const std::string* pChoices, int nChoices, int nCurrent)
+int CWaveFormCapturePage::ChooseValue(unsigned nCaption, const std::string* pChoices, int nChoices, int nCurrent)
 {
     using namespace CaptureRules;
     CSettingValueDlg dlg(this);
-    dlg.m_strCaption = szCaption;
-    dlg.m_strLabel = kTriggerSettings;
+    dlg.m_strCaption = LoadString(nCaption);
+    dlg.m_strLabel = LoadString(IDS_TRIGGER_SETTINGS);
     dlg.m_bListMode = 1;
     dlg.m_pChoices = pChoices;
     dlg.m_nChoiceCount = nChoices;
@@ -113,7 +115,7 @@ void CWaveFormCapturePage::EditValue(int nID)
     if (nID == kRecordTypeText)
     {
         const int nType =
-            ChooseValue(kRecordTypeCaption, record.m_astrRecordType, CWaveCapture::kRecordTypes, RecordType(record));
+            ChooseValue(IDS_RECORD_TYPE, record.m_astrRecordType, CWaveCapture::kRecordTypes, RecordType(record));
         if ((bChanged = nType >= 0))
             ChangeRecordType(record, nType);
     }
@@ -121,8 +123,8 @@ void CWaveFormCapturePage::EditValue(int nID)
     {
         record.SetRecordLimit();
         CSettingValueDlg dlg(this);
-        dlg.m_strCaption = kTriggerPositionCaption;
-        dlg.m_strLabel = kTriggerSettings;
+        dlg.m_strCaption = LoadString(IDS_TRIGGER_POSITION);
+        dlg.m_strLabel = LoadString(IDS_TRIGGER_SETTINGS);
         dlg.m_Range = m_doc.GetRangeTable().GetSettingRange(record.m_index.m_anRow[0]);
         dlg.m_nValue = record.m_nTriggerPosition;
         if ((bChanged = dlg.DoModal() == 1))
@@ -130,7 +132,7 @@ void CWaveFormCapturePage::EditValue(int nID)
     }
     else if (nID == kSingleShotText)
     {
-        const int nChoice = ChooseValue(kSingleShotCaption, record.m_astrSingleShot, 2, bSingleShot ? 1 : 0);
+        const int nChoice = ChooseValue(IDS_SINGLE_SHOT_MODE, record.m_astrSingleShot, 2, bSingleShot ? 1 : 0);
         if ((bChanged = nChoice >= 0))
         {
             const std::string message = SetSingleShot(record, nChoice == 1);
@@ -140,7 +142,7 @@ void CWaveFormCapturePage::EditValue(int nID)
     }
     else
     {
-        const int nChoice = ChooseValue(kAppendedCaption, record.m_astrAppendedRecords, 2, bAppended ? 1 : 0);
+        const int nChoice = ChooseValue(IDS_APPENDED_RECORD_MODE, record.m_astrAppendedRecords, 2, bAppended ? 1 : 0);
         if ((bChanged = nChoice >= 0))
             SetAppendedRecords(record, nChoice == 1);
     }

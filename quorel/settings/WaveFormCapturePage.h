@@ -21,6 +21,6 @@ private:
     // The four value texts from the record.
     void ShowValues();
     // A choice among texts for a value label; the new index, or -1 when the editor made no change.
-    int ChooseValue(const char* szCaption, const std::string* pChoices, int nChoices, int nCurrent);
+    int ChooseValue(unsigned nCaption, const std::string* pChoices, int nChoices, int nCurrent);
     void EditValue(int nID);
 };

@@ -5,7 +5,9 @@
 
 #include "quorel/settings/model/CaptureRules.h"
 #include "quorel/shell/QuorelDoc.h"
+#include "resources/quorel/Resource.h"
 
+#include "platform/ResourceModule.h"
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/MessageBoxService.h"
@@ -138,8 +140,8 @@ void CWaveForm_DFGCapturePage::EditCycles(bool bPre)
     CDfrWaveCapture& record = m_doc.m_dfrWaveCapture;
     const CDfrControl c = record.m_control;
     CSettingValueDlg dlg(this);
-    dlg.m_strCaption = bPre ? kPreTriggerCaption : kPostTriggerCaption;
-    dlg.m_strLabel = kSetTriggerValue;
+    dlg.m_strCaption = LoadString(bPre ? IDS_PRE_TRIGGER_CYCLES : IDS_POST_TRIGGER_CYCLES);
+    dlg.m_strLabel = LoadString(IDS_SET_TRIGGER_VALUE);
     dlg.m_Range = CycleRange(record, bPre);
     dlg.m_nValue = bPre ? c.m_wPreTriggerCycles : c.m_wPostTriggerCycles;
     if (dlg.DoModal() != 1)

@@ -36,24 +36,22 @@ inline constexpr std::array<CStarter, 6> kStarters = {{
 }};
 
 // A value text: the record value, the entry of the record's index that names its range row, the label beside it
-// and the value editor's label.
+// and the string number of the value editor's label.
 struct CValue
 {
     int m_nControl;
     int m_nValue;
     int m_nIndexEntry;
     const char* m_szLabel;
-    const char* m_szEditorLabel;
+    unsigned m_nEditorLabel;
 };
 inline constexpr std::array<CValue, 6> kValues = {{
-    {2132, CBftData::kBftPickupDelay, 0, "BFT Pickup Time Delay (Sec)", "BFT Pickup Time Delay (Sec)"},    // 45562
-    {2133, CBftData::kBftDropoutDelay, 1, "BFT Dropout Time Delay (Cyc)", "BFT Dropout Time Delay (Cyc)"}, // 45564
-    {2134, CBftData::kRetripPickupDelay, 2, "ReTrip  Pickup Time Delay (Sec)",
-     "ReTrip Pickup Time Delay (Sec)"}, // 45563
-    {2135, CBftData::kRetripDropoutDelay, 3, "ReTrip Dropout Time Delay (Cyc)",
-     "ReTrip Dropout Time Delay (Cyc)"},                                                                    // 45565
-    {2901, CBftData::kPhaseLevelPickup, 4, "Phase Level Detector PU", "Phase Level Detector PU (%)"},       // 45566
-    {2902, CBftData::kNeutralLevelPickup, 5, "Neutral Level Detector PU", "Neutral Level Detector PU (%)"}, // 45567
+    {2132, CBftData::kBftPickupDelay, 0, "BFT Pickup Time Delay (Sec)", 45562},
+    {2133, CBftData::kBftDropoutDelay, 1, "BFT Dropout Time Delay (Cyc)", 45564},
+    {2134, CBftData::kRetripPickupDelay, 2, "ReTrip  Pickup Time Delay (Sec)", 45563},
+    {2135, CBftData::kRetripDropoutDelay, 3, "ReTrip Dropout Time Delay (Cyc)", 45565},
+    {2901, CBftData::kPhaseLevelPickup, 4, "Phase Level Detector PU", 45566},
+    {2902, CBftData::kNeutralLevelPickup, 5, "Neutral Level Detector PU", 45567},
 }};
 
 const CStarter* FindStarter(int nControl);

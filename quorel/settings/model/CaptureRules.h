@@ -55,15 +55,7 @@ enum ECaptureValue : int
     kOneShotOn = 3901,           // page 313, radio buttons
     kOneShotOff = 3912,
 };
-constexpr const char* kTriggerSettings = "Trigger Settings";                        // 45560
-constexpr const char* kRecordTypeCaption = "Record Type";                           // 45556
-constexpr const char* kTriggerPositionCaption = "Trigger Position (Quarter-cycle)"; // 45557
-constexpr const char* kSingleShotCaption = "Single Shot Mode";                      // 45558
-constexpr const char* kAppendedCaption = "Appended Record Mode";                    // 45559
 constexpr const char* kSingleShotRequired = "Single Shot Mode must be ON when Record Type = 3.";
-constexpr const char* kPreTriggerCaption = "Pre-Trigger Cycles";     // 228
-constexpr const char* kPostTriggerCaption = "Post - Trigger Cycles"; // 230
-constexpr const char* kSetTriggerValue = "Set Trigger Value";        // 229
 // The over-memory warning of the recorder page.
 extern const char* const kOverMemoryWarning;
 

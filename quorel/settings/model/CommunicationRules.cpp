@@ -46,6 +46,6 @@ CPortEnables PortEnablesOf(const std::string& strCatalog)
 
 std::string ToggleMode(CCommunication& communication, int nMode)
 {
-    return CommunicationSettings::ToggleModeBit(communication, nMode) ? "Enable" : "Disable"; // strings 40042, 40040
+    return LoadString(CommunicationSettings::ToggleModeBit(communication, nMode) ? IDS_ENABLE : IDS_DISABLE);
 }
 } // namespace CommunicationRules

@@ -38,9 +38,8 @@ using CommunicationSettings::FrameText;
 // Three upper-case hexadecimal digits of an address (1 gives "001"); only the low twelve bits are shown.
 using CommunicationSettings::FormatHex3;
 
-// The unit-address edit: up to three hexadecimal digits, 1 to FFF (the shared reading). Its messages: kEmpty
-// "Please enter the Unit Address." (40012), kBadCharacter "Invalid Unit Address input at position %d." (40011),
-// kZero "Zero is an Invalid Unit Address." (45449).
+// The unit-address edit: up to three hexadecimal digits, 1 to FFF (the shared reading). Its messages, from the
+// string table: kEmpty asks for an address, kBadCharacter names the position of the bad character, kZero refuses 0.
 struct CUnitAddressEntry : CommunicationSettings::CUnitAddressEntry
 {
     // The message the user sees (empty for kValid and kTooLong).
@@ -53,10 +52,10 @@ CUnitAddressEntry CheckUnitAddress(const std::string& text);
 using CommunicationSettings::CPortEnables;
 CPortEnables PortEnablesOf(const std::string& strCatalog);
 
-// The IRIG-B text of the stored choice, "----" outside 0 to 2; mode parameter n (0 to 7): "Disable  " or
-// "Enable  " by bit n.
+// The IRIG-B text of the stored choice, "----" outside 0 to 2; mode parameter n (0 to 7): the record's disable or
+// enable text by bit n.
 using CommunicationSettings::IrigText;
 using CommunicationSettings::ModeText;
-// A click on mode parameter n: the bit inverted; the text the field then shows ("Enable" or "Disable").
+// A click on mode parameter n: the bit inverted; the text the field then shows (the table's enable or disable).
 std::string ToggleMode(CCommunication& communication, int nMode);
 } // namespace CommunicationRules

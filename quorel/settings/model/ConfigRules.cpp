@@ -36,57 +36,50 @@ template <auto pTexts> std::string* Texts(CConfig& config)
     return config.*pTexts;
 }
 
-constexpr CChoiceField Choice(int nControl, const char* szLabel, const char* szEditorLabel,
-                              int32_t* (*fnValue)(CConfig&), std::string* (*fnTexts)(CConfig&), int nTexts)
+constexpr CChoiceField Choice(int nControl, const char* szLabel, unsigned nEditorLabel, int32_t* (*fnValue)(CConfig&),
+                              std::string* (*fnTexts)(CConfig&), int nTexts)
 {
-    return {nControl, szLabel, szEditorLabel, fnValue, 0, fnTexts, nTexts};
+    return {nControl, szLabel, nEditorLabel, fnValue, 0, fnTexts, nTexts};
 }
-constexpr CChoiceField Bit(int nControl, const char* szLabel, const char* szEditorLabel, int32_t lBit,
+constexpr CChoiceField Bit(int nControl, const char* szLabel, unsigned nEditorLabel, int32_t lBit,
                            std::string* (*fnTexts)(CConfig&))
 {
-    return {nControl, szLabel, szEditorLabel, nullptr, lBit, fnTexts, 2};
+    return {nControl, szLabel, nEditorLabel, nullptr, lBit, fnTexts, 2};
 }
 
-// Labels beside the fields and the editor's labels (strings 45219 to 45243, 45274, 45293, 45294, 45369, 272, 273).
+// Labels beside the fields and the string numbers of the editor's labels (0: the field is shown only).
 constexpr CChoiceField kChoices[] = {
-    Choice(kVtConnection, "VT Connection", "VT Connection", Element<CConfig::kVtConnection>,
-           Texts<&CConfig::m_astrVtConnection>, 6),
-    Choice(1361, "Phase Rotation", "Phase Rotation", Element<CConfig::kPhaseRotation>,
-           Texts<&CConfig::m_astrPhaseRotation>, 2),
-    Bit(1362, "Protection Mode", "Protection Mode", CConfig::kModeProtection, Texts<&CConfig::m_astrProtectionMode>),
-    Bit(kResetMode, "Reset Mode", "Reset Mode", CConfig::kModeReset, Texts<&CConfig::m_astrResetMode>),
-    Choice(1365, "Alt 1 Setting Enable", "Alt 1 Settings Enable", Element<CConfig::kAlternate1Enable>,
+    Choice(kVtConnection, "VT Connection", 45219, Element<CConfig::kVtConnection>, Texts<&CConfig::m_astrVtConnection>,
+           6),
+    Choice(1361, "Phase Rotation", 45227, Element<CConfig::kPhaseRotation>, Texts<&CConfig::m_astrPhaseRotation>, 2),
+    Bit(1362, "Protection Mode", 45228, CConfig::kModeProtection, Texts<&CConfig::m_astrProtectionMode>),
+    Bit(kResetMode, "Reset Mode", 45229, CConfig::kModeReset, Texts<&CConfig::m_astrResetMode>),
+    Choice(1365, "Alt 1 Setting Enable", 45230, Element<CConfig::kAlternate1Enable>,
            Texts<&CConfig::m_astrAlternateEnable>, 2),
-    Choice(1366, "Alt 2 Setting Enable", "Alt 2 Settings Enable", Element<CConfig::kAlternate2Enable>,
+    Choice(1366, "Alt 2 Setting Enable", 45231, Element<CConfig::kAlternate2Enable>,
            Texts<&CConfig::m_astrAlternateEnable>, 2),
-    Bit(1367, "Multi Device Trip Mode", "Multi Device Trip Mode", CConfig::kModeMultiDeviceTrip,
-        Texts<&CConfig::m_astrMultiDeviceTrip>),
-    Bit(1368, "Cold Load Timer Mode", "Cold Load Timer", CConfig::kModeColdLoadTimer,
-        Texts<&CConfig::m_astrColdLoadTimer>),
-    Bit(1369, "79V (O->IU<) Timer Mode", "79V (O->IU<) Timer Mode", CConfig::kMode79VTimer,
-        Texts<&CConfig::m_astr79VTimerMode>),
-    Bit(1370, "Voltage Display Mode", "Voltage Display Mode", CConfig::kModeVoltageDisplay,
-        Texts<&CConfig::m_astrVoltageDisplay>),
-    Bit(1371, "Zone Sequence", "Zone Sequence", CConfig::kModeZoneSequence, Texts<&CConfig::m_astrZoneSequence>),
-    Bit(1372, "Target Display Mode", "Target Display Mode", CConfig::kModeTargetDisplay,
-        Texts<&CConfig::m_astrTargetDisplay>),
-    Bit(1373, "Local Edit", "Local Edit", CConfig::kModeLocalEdit, Texts<&CConfig::m_astrEdit>),
-    Bit(1374, "Meter Mode", "Meter Mode", CConfig::kModeMeter, Texts<&CConfig::m_astrMeterMode>),
-    Bit(kLcdLight, "LCD Light", "LCD Light", CConfig::kModeLcdLight, Texts<&CConfig::m_astrLcdLight>),
-    Choice(1377, "Demand Meter - Minutes", "Demand Meter - Minutes", Element<CConfig::kDemandInterval>,
+    Bit(1367, "Multi Device Trip Mode", 45232, CConfig::kModeMultiDeviceTrip, Texts<&CConfig::m_astrMultiDeviceTrip>),
+    Bit(1368, "Cold Load Timer Mode", 45233, CConfig::kModeColdLoadTimer, Texts<&CConfig::m_astrColdLoadTimer>),
+    Bit(1369, "79V (O->IU<) Timer Mode", 45234, CConfig::kMode79VTimer, Texts<&CConfig::m_astr79VTimerMode>),
+    Bit(1370, "Voltage Display Mode", 45235, CConfig::kModeVoltageDisplay, Texts<&CConfig::m_astrVoltageDisplay>),
+    Bit(1371, "Zone Sequence", 45236, CConfig::kModeZoneSequence, Texts<&CConfig::m_astrZoneSequence>),
+    Bit(1372, "Target Display Mode", 45237, CConfig::kModeTargetDisplay, Texts<&CConfig::m_astrTargetDisplay>),
+    Bit(1373, "Local Edit", 45238, CConfig::kModeLocalEdit, Texts<&CConfig::m_astrEdit>),
+    Bit(1374, "Meter Mode", 45239, CConfig::kModeMeter, Texts<&CConfig::m_astrMeterMode>),
+    Bit(kLcdLight, "LCD Light", 45240, CConfig::kModeLcdLight, Texts<&CConfig::m_astrLcdLight>),
+    Choice(1377, "Demand Meter - Minutes", 45242, Element<CConfig::kDemandInterval>,
            Texts<&CConfig::m_astrDemandMinutes>, 4),
-    Choice(kChangeTestPassword, "Change Test Password?", "Change Test Password?",
-           Value<&CConfig::m_bChangeTestPassword>, Texts<&CConfig::m_astrChangeTestPassword>, 2),
-    Bit(kRemoteEdit, "Remote Edit", "", CConfig::kModeRemoteEdit, Texts<&CConfig::m_astrEdit>),
-    Bit(kVcnInvert, "Vcn Invert Mode", "VCN Invert Mode", CConfig::kModeVcnInvert, Texts<&CConfig::m_astrVcnInvert>),
-    Choice(kOciButtons, "OCI Ctrl Buttons", "OCI Control Buttons", Value<&CConfig::m_nOciButtons>,
-           Texts<&CConfig::m_astrEnable>, 2),
+    Choice(kChangeTestPassword, "Change Test Password?", 45274, Value<&CConfig::m_bChangeTestPassword>,
+           Texts<&CConfig::m_astrChangeTestPassword>, 2),
+    Bit(kRemoteEdit, "Remote Edit", 0, CConfig::kModeRemoteEdit, Texts<&CConfig::m_astrEdit>),
+    Bit(kVcnInvert, "Vcn Invert Mode", 45369, CConfig::kModeVcnInvert, Texts<&CConfig::m_astrVcnInvert>),
+    Choice(kOciButtons, "OCI Ctrl Buttons", 45294, Value<&CConfig::m_nOciButtons>, Texts<&CConfig::m_astrEnable>, 2),
     // The page offers the first two of the three breaker-button texts; "LEDs Only" is the front panel dialog's.
-    Choice(kBreakerButtons, "Brkr Ctrl Buttons", "Breaker Control Buttons", Value<&CConfig::m_nBreakerButton>,
+    Choice(kBreakerButtons, "Brkr Ctrl Buttons", 45293, Value<&CConfig::m_nBreakerButton>,
            Texts<&CConfig::m_astrBreakerButton>, 2),
-    Choice(kBarrelShifterA, "Barrel Shifter A", "Barrel Shifter A", Extended<CConfig::kBarrelShifterA>,
+    Choice(kBarrelShifterA, "Barrel Shifter A", 272, Extended<CConfig::kBarrelShifterA>,
            Texts<&CConfig::m_astrBarrelChoice>, 4),
-    Choice(kBarrelShifterB, "Barrel Shifter B", "Barrel Shifter B", Extended<CConfig::kBarrelShifterB>,
+    Choice(kBarrelShifterB, "Barrel Shifter B", 273, Extended<CConfig::kBarrelShifterB>,
            Texts<&CConfig::m_astrBarrelChoice>, 4),
 };
 } // namespace
@@ -116,7 +109,7 @@ CConfigLayout LayoutOf(const CConfigFacts& facts)
     {
         layout.m_bSeV0Enabled = true;
         layout.m_szSeV0Label = "Vbus Ratio";
-        layout.m_szSeV0EditorLabel = "Vbus Ratio";
+        layout.m_nSeV0EditorLabel = kVbusRatioLabel;
     }
     else if ((nType == kKzr6100XSEV || nType == kKzr4300XSEV) && facts.m_bV0Input)
         layout.m_bSeV0Enabled = true;

@@ -54,8 +54,13 @@ enum EConfigIds : int
 constexpr unsigned kNotFitted = IDS_NOT_FITTED;
 constexpr const char* kNoChoice = "----"; // a stored choice that has no text
 constexpr unsigned kPasswordError = IDS_CONFIG_PASSWORD_ERROR;
+constexpr unsigned kUnitNameLabel = 45241; // the unit name editor's label
 // The unit name a KZR4300X document starts with.
 constexpr const char* kKzr4300XName = "KZR4300X";
+
+// The string numbers of the SE V0 field's editor label: the SE V0 PT ratio, or the bus VT ratio (relay type 5).
+constexpr unsigned kSeV0PtRatioLabel = 45368;
+constexpr unsigned kVbusRatioLabel = 45244;
 
 // What the page reads of the document.
 struct CConfigFacts
@@ -78,7 +83,7 @@ struct CConfigLayout
     bool m_bSeI0Enabled = false;     // false: dashes, greyed
     bool m_bSeV0Enabled = false;     // false: dashes, greyed
     const char* m_szSeV0Label = "SE V0 PT Ratio";
-    const char* m_szSeV0EditorLabel = "SE V0 PT Ratio"; // string 45368; "Vbus Ratio" (45244) for type 5
+    unsigned m_nSeV0EditorLabel = kSeV0PtRatioLabel; // the string number of the SE V0 PT Ratio editor's label
     bool m_bVcnInvertShown = false;
     bool m_bControlButtonsShown = false; // "OCI Ctrl Buttons" and "Brkr Ctrl Buttons" on the page
     bool m_bBarrelShiftersShown = false;
@@ -96,7 +101,7 @@ struct CChoiceField
 {
     int m_nControl;
     const char* m_szLabel;
-    const char* m_szEditorLabel;
+    unsigned m_nEditorLabel;         // its string number
     int32_t* (*m_fnValue)(CConfig&); // nullptr: a mode bit
     int32_t m_lBit;                  // the mode bit when m_fnValue is nullptr
     std::string* (*m_fnTexts)(CConfig&);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resources/quorel/Resource.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,7 +16,7 @@ class CDNPParameters;
 
 inline constexpr const char* kConverterProgram = "dnpmapx";
 inline constexpr const char* kConverterLogName = "logshow";
-inline constexpr const char* kConverterFilter = "Capture Files (*.dnp)|*.dnp|All Files (*.*)|*.*||"; // 40092
+inline constexpr unsigned kConverterFilter = IDS_DNP_FILE_FILTER; // the file dialogs' filter
 inline constexpr const char* kConverterStartFailedText = "Could not execute Command to create a Map file for a BOX";
 inline constexpr const char* kConverterLogQuestion = "Error in creating output File\n  Want to see a log file?";
 inline constexpr const char* kConverterNoOutputText = "Error in creating output File";

@@ -12,43 +12,45 @@
 
 namespace
 {
-constexpr CDnpField Number(int nControl, const char* szLabel, int nPosition, const char* szEditor, int nEntry)
+constexpr CDnpField Number(int nControl, const char* szLabel, int nPosition, unsigned nEditor, int nEntry)
 {
-    return {nControl, szLabel, nPosition - 1, szEditor, nEntry - 1, kDnpNumber};
+    return {nControl, szLabel, nPosition - 1, nEditor, nEntry - 1, kDnpNumber};
 }
-constexpr CDnpField List(int nControl, const char* szLabel, int nPosition, const char* szEditor, EDnpChoiceList nList)
+constexpr CDnpField List(int nControl, const char* szLabel, int nPosition, unsigned nEditor, EDnpChoiceList nList)
 {
-    return {nControl, szLabel, nPosition - 1, szEditor, -1, nList};
+    return {nControl, szLabel, nPosition - 1, nEditor, -1, nList};
 }
 
+// Each field: its control, its label in the page, its position, the string number of its editor's label, its range
+// entry or choice list.
 constexpr CDnpField kFields[] = {
-    List(3928, "Enable", 1, "Unsolicited Response Enable", kDnpListA),                             // 3956
-    Number(3919, "AL Confirm Timeout", 2, "Confirm Timeout", 1),                                   // 251
-    Number(3920, "Delay", 3, "Response Delay", 2),                                                 // 253
-    Number(3921, "Address", 4, "Response Address", 3),                                             // 254
-    Number(3922, "Count 1", 5, "Event Resp 1 Count", 4),                                           // 255
-    Number(3925, "Time Out 1", 6, "Event Response 1 Timeout", 4),                                  // 265
-    Number(3923, "Count 2", 7, "Event Resp 2 Count", 4),                                           // 256
-    Number(3926, "Time Out 2", 8, "Event Response 2 Timeout", 4),                                  // 266
-    Number(3924, "Count 3", 9, "Event Resp 3 Count", 4),                                           // 257
-    Number(3927, "Time Out 3", 10, "Event Response 3 Timeout", 4),                                 // 267
-    Number(3938, "Load Current", 11, "Load Current DB", 5),                                        // 3937
-    Number(3939, "Load Voltage", 12, "Load Voltage DB", 6),                                        // 3938
-    Number(3940, "Seq  Current ", 13, "Seq Current DB", 7),                                        // 3939
-    Number(3941, "Seq Voltage", 14, "Seq Voltage DB", 8),                                          // 3940
-    Number(3942, "Watts ", 15, "Watts DB", 10),                                                    // 3941
-    Number(3943, "Vars", 16, "Vars DB", 9),                                                        // 3942
-    Number(3944, "Power Factor", 17, "Power Factor DB", 11),                                       // 3943
-    List(3946, "Binary", 18, "Bidef Variation", kDnpListB),                                        // 3945
-    List(3947, "Binary Change", 19, "Bidef Change Variation", kDnpListB),                          // 3946
-    List(3948, "Counter", 20, "Default Counter Variation", kDnpListC),                             // 3951
-    List(3949, "Frozen Counter", 21, "Default Frozen Counter Variation", kDnpListD),               // 3936
-    List(3952, "Counter Change", 22, "Default Counter Change Variation", kDnpListC),               // 3935
-    List(3953, "Frozen Counter Change", 23, "Default Frozen Counter Change Variation", kDnpListC), // 3944
-    List(3950, "Analog Input", 24, "Analog Var", kDnpListE),                                       // 3949
-    List(3951, "Analog Input Change", 25, "Analog Change Var", kDnpListF),                         // 3950
-    List(3955, "Deadband", 26, "Default Deadband Variation", kDnpListG),                           // 3948
-    List(3954, "Analog Out Status", 27, "Analog Out Status Variation", kDnpListG),                 // 3947
+    List(3928, "Enable", 1, 3956, kDnpListA),
+    Number(3919, "AL Confirm Timeout", 2, 251, 1),
+    Number(3920, "Delay", 3, 253, 2),
+    Number(3921, "Address", 4, 254, 3),
+    Number(3922, "Count 1", 5, 255, 4),
+    Number(3925, "Time Out 1", 6, 265, 4),
+    Number(3923, "Count 2", 7, 256, 4),
+    Number(3926, "Time Out 2", 8, 266, 4),
+    Number(3924, "Count 3", 9, 257, 4),
+    Number(3927, "Time Out 3", 10, 267, 4),
+    Number(3938, "Load Current", 11, 3937, 5),
+    Number(3939, "Load Voltage", 12, 3938, 6),
+    Number(3940, "Seq  Current ", 13, 3939, 7),
+    Number(3941, "Seq Voltage", 14, 3940, 8),
+    Number(3942, "Watts ", 15, 3941, 10),
+    Number(3943, "Vars", 16, 3942, 9),
+    Number(3944, "Power Factor", 17, 3943, 11),
+    List(3946, "Binary", 18, 3945, kDnpListB),
+    List(3947, "Binary Change", 19, 3946, kDnpListB),
+    List(3948, "Counter", 20, 3951, kDnpListC),
+    List(3949, "Frozen Counter", 21, 3936, kDnpListD),
+    List(3952, "Counter Change", 22, 3935, kDnpListC),
+    List(3953, "Frozen Counter Change", 23, 3944, kDnpListC),
+    List(3950, "Analog Input", 24, 3949, kDnpListE),
+    List(3951, "Analog Input Change", 25, 3950, kDnpListF),
+    List(3955, "Deadband", 26, 3948, kDnpListG),
+    List(3954, "Analog Out Status", 27, 3947, kDnpListG),
 };
 static_assert(std::size(kFields) == CDNPParameters::kParams);
 

@@ -33,14 +33,14 @@ enum EDnpChoiceList
 struct CDnpField
 {
     int m_nControl;
-    const char* m_szLabel;       // the label beside the field in the page
-    int m_nPosition;             // index into m_nParams
-    const char* m_szEditorLabel; // the value editor's label
-    int m_nRangeEntry;           // index into m_nRangeRows; -1 for a list field
+    const char* m_szLabel;   // the label beside the field in the page
+    int m_nPosition;         // index into m_nParams
+    unsigned m_nEditorLabel; // the string number of the value editor's label
+    int m_nRangeEntry;       // index into m_nRangeRows; -1 for a list field
     EDnpChoiceList m_nList;
 };
 
-inline constexpr const char* kDnpEditorCaption = "DNP Parameters settings"; // string 252
+inline constexpr unsigned kDnpEditorCaption = IDS_DNP_PARAMETERS_SETTINGS;
 inline constexpr unsigned kDnpUploadFailedText = IDS_DNP_UPLOAD_FAILED;
 inline constexpr unsigned kDnpDownloadFailedText = IDS_DNP_DOWNLOAD_FAILED;
 inline constexpr const char* kDnpSelectOptionText = "Please Select option to Download or Cancel";

@@ -1,6 +1,9 @@
 #include "LogicalInputsColumn.h"
 
 #include "quorel/records/PgmInputs.h"
+#include "resources/quorel/Resource.h"
+
+#include "platform/ResourceModule.h"
 
 CLogicalInputsColumn::CLogicalInputsColumn(const CLogicalProfile& profile)
     : m_functions(CLogicalFunctionList::Inputs(profile, ELogicalInputUse::kInputMap))
@@ -27,7 +30,7 @@ std::string CLogicalInputsColumn::NameText(int nRow) const
 
 std::string CLogicalInputsColumn::LogicText(int nRow) const
 {
-    return IsAnd(nRow) ? "AND" : "OR"; // 45281, 45282
+    return LoadString(IsAnd(nRow) ? IDS_LOGIC_AND : IDS_LOGIC_OR);
 }
 
 void CLogicalInputsColumn::ToggleLogic(int nRow)

@@ -22,7 +22,7 @@ std::string SelectText(const CConfig& config, int nButton);
 std::string OperationText(const CConfig& config, int nButton);
 // Entry v of the breaker control buttons list (0 to 2), kNoChoice outside it.
 std::string BreakerText(const CConfig& config);
-// A click on a select or operation text: "Disable  " shown gives 1 ("Enable  "), anything else 0; "Momentary"
-// shown gives 1 ("Maintained"), anything else 0.
+// A click on a select or operation text: the record's disable text shown gives 1 (its enable text), anything else
+// 0; its momentary text shown gives 1 (its maintained text), anything else 0.
 void Toggle(CConfig& config, int nButton, bool bOperation, const std::string& strShown);
 } // namespace OciFrontPanelRules

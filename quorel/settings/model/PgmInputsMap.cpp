@@ -6,11 +6,21 @@
 #include "quorel/records/FirmwareRules.h"
 #include "quorel/records/PgmInputs.h"
 
+#include "platform/ResourceModule.h"
+
 #include <algorithm>
 #include <cstring>
 
 namespace
 {
+// The string numbers of the breaker contacts' messages and of the KZR6100's other-inputs texts.
+constexpr unsigned kNeitherIncludedText = 45370;
+constexpr unsigned kOneIncludedText = 45371;
+constexpr unsigned kNotMappedText = 45372;
+constexpr unsigned kOtherInputsText = 45410;
+constexpr unsigned kOtherInputsCaption = 45411;
+constexpr unsigned kInputNotMappedText = 45791;
+
 constexpr uint32_t kNoSource16 = 0xFFFF;
 constexpr int kFeedbackFirstBit = 8;
 constexpr uint32_t kControlMapAlwaysSet = (1u << 14) | (1u << 15);
@@ -46,15 +56,12 @@ std::string CPgmInputsMap::BreakerCheckMessage(EBreakerCheck check)
 {
     switch (check)
     {
-    case EBreakerCheck::kNeitherIncluded: // 45370
-        return "WARNING!  52A and 52B were not included as\nselected logical inputs. With this configuration,\n"
-               "MDT mode must be set to ENABLE to avoid a\nBREAKER INDETERMINATE condition.";
-    case EBreakerCheck::kOneIncluded: // 45371
-        return "ERROR!   52A or 52B was not included\nas a selected logical input.  Include the\nmissing logical "
-               "input to avoid a BREAKER\nINDETERMINATE condition, or remove\nthe included logical input.";
-    case EBreakerCheck::kNotMapped: // 45372
-        return "ERROR!   52A and/or 52B were not mapped\nto a physical input. Please map the unmapped\nlogical "
-               "input(s) to a physical input to avoid\na BREAKER INDETERMINATE condition.";
+    case EBreakerCheck::kNeitherIncluded:
+        return LoadString(kNeitherIncludedText);
+    case EBreakerCheck::kOneIncluded:
+        return LoadString(kOneIncludedText);
+    case EBreakerCheck::kNotMapped:
+        return LoadString(kNotMappedText);
     case EBreakerCheck::kFine:
         break;
     }
@@ -115,7 +122,7 @@ bool CPgmInputsMap::FeedbacksShown() const
 
 std::string CPgmInputsMap::FeedbacksButtonText() const
 {
-    return HasOtherInputs() ? "Other Inputs" /* 45410 */ : "Feedbacks";
+    return HasOtherInputs() ? LoadString(kOtherInputsText) : "Feedbacks";
 }
 
 bool CPgmInputsMap::HasInputs7And8() const
@@ -130,12 +137,12 @@ bool CPgmInputsMap::HasOtherInputs() const
 
 std::string CPgmInputsMap::FeedbacksCaption() const
 {
-    return HasOtherInputs() ? "Programmable Inputs - Other Inputs" /* 45411 */ : "Programmable Inputs - Feedbacks";
+    return HasOtherInputs() ? LoadString(kOtherInputsCaption) : "Programmable Inputs - Feedbacks";
 }
 
 std::string CPgmInputsMap::FeedbacksLegend() const
 {
-    return HasOtherInputs() ? "=  Input not Mapped" /* 45791 */ : "=  Feedback not Mapped";
+    return HasOtherInputs() ? LoadString(kInputNotMappedText) : "=  Feedback not Mapped";
 }
 
 std::string CPgmInputsMap::FeedbackColumnLabel(int nColumn) const

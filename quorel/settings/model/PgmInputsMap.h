@@ -39,9 +39,9 @@ public:
     enum class EBreakerCheck
     {
         kFine,
-        kNeitherIncluded, // 45370
-        kOneIncluded,     // 45371
-        kNotMapped,       // 45372
+        kNeitherIncluded, // neither 52A nor 52B is a selected logical input
+        kOneIncluded,     // only one of them is
+        kNotMapped,       // both are, but one has no physical input
     };
     // The message of a verdict; empty for kFine.
     static std::string BreakerCheckMessage(EBreakerCheck check);

@@ -5,6 +5,8 @@
 #include "quorel/records/BitHelpers.h"
 #include "quorel/records/PgmOutputs.h"
 
+#include "platform/ResourceModule.h"
+
 namespace
 {
 constexpr int kFirstFeedbackLogicBit = 7; // FBn is bit 7 + n of the AND/OR word
@@ -128,9 +130,10 @@ void COutputSubMap::SetTimer(int nTimer, int32_t lValue)
 
 std::string COutputSubMap::TimerLabel(int nTimer)
 {
-    // Strings 45305 to 45312 and 45313 to 45320.
-    const int nOutput = nTimer % 8 + 1;
-    return std::string(nTimer < 8 ? "Pickup" : "Dropout") + " Timer Out-" + std::to_string(nOutput) + " (sec)";
+    // The string numbers of "Pickup Timer Out-1 (sec)" to "... Out-8 (sec)", then of the dropout timers'.
+    constexpr unsigned kPickupTimer = 45305, kDropoutTimer = 45313;
+    const auto nIndex = static_cast<unsigned>(nTimer);
+    return LoadString(nIndex < 8 ? kPickupTimer + nIndex : kDropoutTimer + nIndex - 8);
 }
 
 void COutputSubMap::Commit(const CMapGridCells& cells, CPgmOutputs& document)

@@ -9,6 +9,8 @@
 #include "quorel/records/PgmOutputs.h"
 #include "quorel/records/RelayType.h"
 
+#include "platform/ResourceModule.h"
+
 namespace
 {
 constexpr unsigned kPgmOutputsLogicBits[CPgmOutputsMap::kMaxOutputs] = {7, 6, 5, 3, 4, 2, 8, 9};
@@ -106,10 +108,13 @@ void CPgmOutputsMap::SetTimer(int nTimer, int32_t lValue)
 
 std::string CPgmOutputsMap::TimerLabel(int nTimer) const
 {
+    // The string numbers: "Out-1 Timer (sec)" alone, then "Out-2 ..." to "Out-8 ..." in a run; the pickup and
+    // dropout timers' runs.
+    constexpr unsigned kOut1Timer = 45248, kOut2Timer = 45283, kPickupTimer = 45305, kDropoutTimer = 45313;
+    const auto nIndex = static_cast<unsigned>(nTimer);
     if (m_layout == EPgmOutputsLayout::kClassic)
-        return "Out-" + std::to_string(nTimer + 1) + " Timer (sec)"; // strings 45248, 45283 to 45289
-    // Strings 45305 to 45310 and 45313 to 45318.
-    return std::string(nTimer < 6 ? "Pickup" : "Dropout") + " Timer Out-" + std::to_string(nTimer % 6 + 1) + " (sec)";
+        return LoadString(nIndex == 0 ? kOut1Timer : kOut2Timer + nIndex - 1);
+    return LoadString(nIndex < 6 ? kPickupTimer + nIndex : kDropoutTimer + nIndex - 6);
 }
 
 void CPgmOutputsMap::WriteBack(CPgmOutputs& record, const CMapGridCells& cells, const CLogicalOutputsColumn& column,

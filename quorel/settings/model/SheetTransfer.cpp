@@ -35,6 +35,36 @@ std::string SheetTransferTexts::PasswordError()
     return LoadString(IDS_WRONG_PASSWORD);
 }
 
+std::string SheetTransferTexts::WaveCaptureOverwrite()
+{
+    return LoadString(IDS_CAPTURE_OVERWRITE);
+}
+
+std::string SheetTransferTexts::DfrOverwrite()
+{
+    return LoadString(IDS_DFR_OVERWRITE);
+}
+
+std::string SheetTransferTexts::RecorderRestartFailed()
+{
+    return LoadString(IDS_WCAP_START_FAILED);
+}
+
+std::string SheetTransferTexts::DownloadSucceeded()
+{
+    return LoadString(IDS_DOWNLOAD_SUCCESSFUL);
+}
+
+std::string SheetTransferTexts::UploadSucceeded()
+{
+    return LoadString(IDS_UPLOAD_SUCCESSFUL);
+}
+
+std::string SheetTransferTexts::GoOnlineFailed()
+{
+    return LoadString(IDS_GO_ONLINE_FAILED);
+}
+
 namespace
 {
 using namespace SheetTransferTexts;
@@ -87,30 +117,30 @@ struct CRun
             m_site.RefreshPage(nPage);
     }
     // An upload call's end: its message when it failed.
-    bool Took(int nOk, const char* szFailure)
+    bool Took(int nOk, unsigned nFailure)
     {
         m_nResult = nOk;
         if (!nOk)
         {
             m_bFailed = true;
-            m_site.Tell(szFailure);
+            m_site.Tell(LoadString(nFailure));
         }
         return nOk != 0;
     }
     // A download call's end: on a failure its message, and on the first page the question whether to go on.
-    bool Sent(int nOk, const char* szFailure)
+    bool Sent(int nOk, unsigned nFailure)
     {
         m_nResult = nOk;
         if (nOk)
             return true;
-        Failure(szFailure, m_bFirstPage);
+        Failure(nFailure, m_bFirstPage);
         return false;
     }
-    void Failure(const char* szFailure, bool bAsk)
+    void Failure(unsigned nFailure, bool bAsk)
     {
         m_bFailed = true;
-        if (szFailure)
-            m_site.Tell(szFailure);
+        if (nFailure)
+            m_site.Tell(LoadString(nFailure));
         if (bAsk && !m_site.AskYesNo(ContinueQuestion()))
             m_bStopped = true;
     }
@@ -123,20 +153,20 @@ struct CRun
 };
 
 // A read into a copy of the record: the document's record takes it only when the whole read succeeded.
-template <class TRecord, class TCall> bool Read(CRun& run, TRecord& record, TCall call, const char* szFailure)
+template <class TRecord, class TCall> bool Read(CRun& run, TRecord& record, TCall call, unsigned nFailure)
 {
     TRecord copy = record;
     const int nOk = call(&copy);
     if (nOk)
         record = copy;
-    return run.Took(nOk, szFailure);
+    return run.Took(nOk, nFailure);
 }
 
 // A write of a record with the relay password in its own field.
-template <class TRecord, class TCall> bool Write(CRun& run, TRecord& record, TCall call, const char* szFailure)
+template <class TRecord, class TCall> bool Write(CRun& run, TRecord& record, TCall call, unsigned nFailure)
 {
     record.m_strPassword = run.m_strPassword;
-    return run.Sent(call(&record), szFailure);
+    return run.Sent(call(&record), nFailure);
 }
 
 int32_t* UcaValues(CUCACommunication& record)
@@ -164,10 +194,10 @@ struct CGroupStep
 template <int nGroup> void UploadGroup(CRun& run)
 {
     static constexpr ESettingsPage kPages[] = {kPagePrimary, kPageAlternate1, kPageAlternate2};
-    static constexpr const char* kFailures[] = {
-        "Failed to Upload the Primary Settings!", // 45747
-        "Failed to Upload the Alt 1 Settings!",   // 45748
-        "Failed to Upload the Alt 2 Settings!",   // 45749
+    static constexpr unsigned kFailures[] = {
+        IDS_UPLOAD_PRIMARY_FAILED,
+        IDS_UPLOAD_ALT1_FAILED,
+        IDS_UPLOAD_ALT2_FAILED,
     };
     CSettings& group = run.m_doc.m_aGroups[nGroup];
     if (!Read(run, group, ProtoGetSettings, kFailures[nGroup]))
@@ -181,7 +211,7 @@ void UploadConfiguration(CRun& run)
 {
     CConfig& config = run.m_doc.m_config;
     config.m_fFirmware = run.m_doc.m_model.m_fFirmware;
-    if (!Read(run, config, ProtoGetConfig, "Failed to Upload the Configuration Settings!")) // 45750
+    if (!Read(run, config, ProtoGetConfig, IDS_UPLOAD_CONFIG_FAILED))
         return;
     run.SetState(kPageConfiguration);
     run.m_doc.TakeUnitName(config);
@@ -192,11 +222,11 @@ void UploadConfiguration(CRun& run)
 void UploadProgrammableIO(CRun& run)
 {
     CQuorelDoc& doc = run.m_doc;
-    if (Read(run, doc.m_pgmInputs, ProtoReceivePgmInputs, "Failed to Upload the Programmable Inputs Settings!"))
-        run.SetState(kPageProgrammableIO); // 45751
+    if (Read(run, doc.m_pgmInputs, ProtoReceivePgmInputs, IDS_UPLOAD_PGM_INPUTS_FAILED))
+        run.SetState(kPageProgrammableIO);
     doc.m_pgmOutputs.m_nRelayType = doc.m_model.m_nRelayType;
-    if (Read(run, doc.m_pgmOutputs, ProtoReceivePgmOutputs, "Failed to Upload the Programmable Outputs Settings!"))
-    { // 45752
+    if (Read(run, doc.m_pgmOutputs, ProtoReceivePgmOutputs, IDS_UPLOAD_PGM_OUTPUTS_FAILED))
+    {
         run.SetState(kPageProgrammableIO);
         run.Refresh(kPageProgrammableIO);
     }
@@ -205,20 +235,19 @@ void UploadProgrammableIO(CRun& run)
 void UploadFli(CRun& run)
 {
     CQuorelDoc& doc = run.m_doc;
-    if (!Read(run, doc.m_fli, ProtoGetFliIndices, "Failed to Upload the FLI Index Settings!") ||     // 45753
-        !Read(run, doc.m_fli, ProtoGetFliUsrNames, "Failed to Upload the FLI User Names Settings!")) // 45754
+    if (!Read(run, doc.m_fli, ProtoGetFliIndices, IDS_UPLOAD_FLI_INDEX_FAILED) ||
+        !Read(run, doc.m_fli, ProtoGetFliUsrNames, IDS_UPLOAD_FLI_NAMES_FAILED))
         return;
     if (HasNameTransfer(doc))
-        Read(run, doc.m_userLogicalIO, ProtoGetUlInputNames,
-             "Failed to Upload the User Logical Input Names Settings!"); // 45760
+        Read(run, doc.m_userLogicalIO, ProtoGetUlInputNames, IDS_UPLOAD_ULI_NAMES_FAILED);
     run.SetState(kPageFliIndexNames);
     run.Refresh(kPageFliIndexNames);
 }
 
 // The groups read by one call whose success sets the page state.
-template <ESettingsPage nPage, auto pRecord, auto fnCall> void UploadSimple(CRun& run, const char* szFailure)
+template <ESettingsPage nPage, auto pRecord, auto fnCall> void UploadSimple(CRun& run, unsigned nFailure)
 {
-    if (!Read(run, run.m_doc.*pRecord, fnCall, szFailure))
+    if (!Read(run, run.m_doc.*pRecord, fnCall, nFailure))
         return;
     run.SetState(nPage);
     run.Refresh(nPage);
@@ -226,33 +255,29 @@ template <ESettingsPage nPage, auto pRecord, auto fnCall> void UploadSimple(CRun
 
 void UploadAlarm(CRun& run)
 {
-    UploadSimple<kPageAlarm, &CQuorelDoc::m_alarm, ProtoGetAlarm>(run,
-                                                                  "Failed to Upload the Alarm Thresholds Settings!");
+    UploadSimple<kPageAlarm, &CQuorelDoc::m_alarm, ProtoGetAlarm>(run, IDS_UPLOAD_ALARM_FAILED);
 }
 void UploadGlobalRegisters(CRun& run)
 {
     UploadSimple<kPageGlobalRegisters, &CQuorelDoc::m_globRegMapping, ProtoGetGlobReg>(
-        run, "Failed to Upload the Global Register Mapping Settings!"); // 45756
+        run, IDS_UPLOAD_GLOBAL_REGISTERS_FAILED);
 }
 void UploadMiscellaneous(CRun& run)
 {
-    UploadSimple<kPageMiscellaneous, &CQuorelDoc::m_userDisplayMsgs, ProtoGetUsrMsg>(
-        run, "Failed to Upload the User Display Messages Settings!"); // 45757
+    UploadSimple<kPageMiscellaneous, &CQuorelDoc::m_userDisplayMsgs, ProtoGetUsrMsg>(run, IDS_UPLOAD_MESSAGES_FAILED);
 }
 void UploadBreakerFail(CRun& run)
 {
-    UploadSimple<kPageBreakerFail, &CQuorelDoc::m_bftData, ProtoGetBrkrFail>(
-        run, "Failed to Upload the Breaker Fail Settings!"); // 45758
+    UploadSimple<kPageBreakerFail, &CQuorelDoc::m_bftData, ProtoGetBrkrFail>(run, IDS_UPLOAD_BREAKER_FAIL_FAILED);
 }
 void UploadUloNames(CRun& run)
 {
     run.m_doc.m_userLogicalIO.m_fFirmware = run.m_doc.m_model.m_fFirmware;
-    UploadSimple<kPageUloNames, &CQuorelDoc::m_userLogicalIO, ProtoGetUlOutputNames>(
-        run, "Failed to Upload the User Logical Output Names Settings!"); // 45759
+    UploadSimple<kPageUloNames, &CQuorelDoc::m_userLogicalIO, ProtoGetUlOutputNames>(run, IDS_UPLOAD_ULO_NAMES_FAILED);
 }
 void UploadUliUloConfig(CRun& run)
 {
-    constexpr const char* kFailure = " Failed to upload the ULl/ULO Configuration Settings!"; // 45838
+    constexpr unsigned kFailure = IDS_UPLOAD_ULIO_CONFIG_FAILED;
     CQuorelDoc& doc = run.m_doc;
     if (!Read(run, doc.m_userLogicalIO, ProtoGetUlInputNames, kFailure))
         return;
@@ -261,13 +286,12 @@ void UploadUliUloConfig(CRun& run)
 }
 void UploadMasterTrip(CRun& run)
 {
-    UploadSimple<kPageMasterTrip, &CQuorelDoc::m_masterTrip, ProtoGetMtripOutputs>(
-        run, "Failed to Upload the Master Trip Output Settings!"); // 45761
+    UploadSimple<kPageMasterTrip, &CQuorelDoc::m_masterTrip, ProtoGetMtripOutputs>(run, IDS_UPLOAD_MASTER_TRIP_FAILED);
 }
 void UploadUca(CRun& run)
 {
     CUCACommunication copy = run.m_doc.m_ucaCommunication;
-    if (!run.Took(ProtoGetUCASettings(UcaValues(copy)), "Failed to Upload the Communications Settings!")) // 45762
+    if (!run.Took(ProtoGetUCASettings(UcaValues(copy)), IDS_UPLOAD_COMMUNICATION_FAILED))
         return;
     run.m_doc.m_ucaCommunication = copy;
     run.SetState(kPageUcaCommunication);
@@ -275,18 +299,15 @@ void UploadUca(CRun& run)
 }
 void UploadCommunication(CRun& run)
 {
-    UploadSimple<kPageCommunication, &CQuorelDoc::m_communication, ProtoGetComm>(
-        run, "Failed to Upload the Communications Settings!"); // 45762
+    UploadSimple<kPageCommunication, &CQuorelDoc::m_communication, ProtoGetComm>(run, IDS_UPLOAD_COMMUNICATION_FAILED);
 }
 void UploadCounters(CRun& run)
 {
-    UploadSimple<kPageCounters, &CQuorelDoc::m_counter, ProtoGetCount>(run,
-                                                                       LoadString(IDS_UPLOAD_COUNTERS_FAILED).c_str());
+    UploadSimple<kPageCounters, &CQuorelDoc::m_counter, ProtoGetCount>(run, IDS_UPLOAD_COUNTERS_FAILED);
 }
 void UploadUserRegisters(CRun& run)
 {
-    if (!Read(run, run.m_doc.m_userReg, ProtoGetConfigReg,
-              "Failed to Upload the User Definable Registers Settings!")) // 45764
+    if (!Read(run, run.m_doc.m_userReg, ProtoGetConfigReg, IDS_UPLOAD_USER_REGISTERS_FAILED))
         return;
     run.SetState(kPageUserDefRegs);
     if (run.m_bFirstPage)
@@ -295,7 +316,7 @@ void UploadUserRegisters(CRun& run)
 }
 void UploadCapture(CRun& run)
 {
-    constexpr const char* kFailure = "Failed to Upload the Waveform Capture Settings!"; // 45765
+    constexpr unsigned kFailure = IDS_WCAP_SETTINGS_UPLOAD_FAILED;
     const bool bRecorder = run.m_bFirstPage ? HasDfrCapture(RelayOf(run.m_doc)) : run.m_nPage == kPageDfrCapture;
     if (bRecorder)
         UploadSimple<kPageDfrCapture, &CQuorelDoc::m_dfrWaveCapture, ProtoGetDfrWcapStat>(run, kFailure);
@@ -346,10 +367,10 @@ constexpr CGroupStep kUploadSteps[] = {
 template <int nGroup> void DownloadGroup(CRun& run)
 {
     static constexpr ESettingsPage kPages[] = {kPagePrimary, kPageAlternate1, kPageAlternate2};
-    static constexpr const char* kFailures[] = {
-        "Failed to Download the Primary Settings!", // 45728
-        "Failed to Download the Alt 1 Settings!",   // 45729
-        "Failed to Download the Alt 2 Settings!",   // 45730
+    static constexpr unsigned kFailures[] = {
+        IDS_DOWNLOAD_PRIMARY_FAILED,
+        IDS_DOWNLOAD_ALT1_FAILED,
+        IDS_DOWNLOAD_ALT2_FAILED,
     };
     if (Write(run, run.m_doc.m_aGroups[nGroup], ProtoSendSettings, kFailures[nGroup]))
         run.Written(kPages[nGroup]);
@@ -363,13 +384,12 @@ void DownloadProgrammableIO(CRun& run)
     {
         // The outputs follow only when the user goes on, on the group's own page as well.
         run.m_nResult = 0;
-        run.Failure("Failed to Download the Programmable Inputs Settings!", true); // 45732
+        run.Failure(IDS_DOWNLOAD_PGM_INPUTS_FAILED, true);
         if (run.m_bStopped)
             return;
     }
     doc.m_pgmOutputs.m_nRelayType = doc.m_model.m_nRelayType;
-    if (!Write(run, doc.m_pgmOutputs, ProtoSendPgmOutputs,
-               "Failed to Download the Programmable Outputs Settings!")) // 45733
+    if (!Write(run, doc.m_pgmOutputs, ProtoSendPgmOutputs, IDS_DOWNLOAD_PGM_OUTPUTS_FAILED))
         return;
     run.Written(kPageProgrammableIO);
     run.Refresh(kPageProgrammableIO);
@@ -379,8 +399,8 @@ void DownloadFli(CRun& run)
 {
     CQuorelDoc& doc = run.m_doc;
     doc.m_userLogicalIO.m_strPassword = run.m_strPassword;
-    if (!Write(run, doc.m_fli, ProtoSendFliIndices, "Failed to Download the FLI Index Settings!") ||     // 45735
-        !Write(run, doc.m_fli, ProtoSendFliUsrNames, "Failed to Download the FLI User Names Settings!")) // 45736
+    if (!Write(run, doc.m_fli, ProtoSendFliIndices, IDS_DOWNLOAD_FLI_INDEX_FAILED) ||
+        !Write(run, doc.m_fli, ProtoSendFliUsrNames, IDS_DOWNLOAD_FLI_NAMES_FAILED))
         return;
     if (HasNameTransfer(doc))
     {
@@ -394,17 +414,16 @@ void DownloadFli(CRun& run)
             std::memset(name, 0, sizeof(name));
             std::strncpy(name, doc.m_fli.m_aszName[nEntry], sizeof(name) - 1);
         }
-        if (!Write(run, doc.m_userLogicalIO, ProtoSendUlInputNames,
-                   "Failed to Download the User Logical Input Names !")) // 45794
+        if (!Write(run, doc.m_userLogicalIO, ProtoSendUlInputNames, IDS_DOWNLOAD_ULI_NAMES_FAILED))
             return;
     }
     run.Written(kPageFliIndexNames);
     run.Refresh(kPageFliIndexNames);
 }
 
-template <ESettingsPage nPage, auto pRecord, auto fnCall> void DownloadSimple(CRun& run, const char* szFailure)
+template <ESettingsPage nPage, auto pRecord, auto fnCall> void DownloadSimple(CRun& run, unsigned nFailure)
 {
-    if (!Write(run, run.m_doc.*pRecord, fnCall, szFailure))
+    if (!Write(run, run.m_doc.*pRecord, fnCall, nFailure))
         return;
     run.Written(nPage);
     run.Refresh(nPage);
@@ -412,8 +431,7 @@ template <ESettingsPage nPage, auto pRecord, auto fnCall> void DownloadSimple(CR
 
 void DownloadAlarm(CRun& run)
 {
-    DownloadSimple<kPageAlarm, &CQuorelDoc::m_alarm, ProtoSendAlarm>(
-        run, "Failed to Download the Alarm Thresholds Settings!"); // 45734
+    DownloadSimple<kPageAlarm, &CQuorelDoc::m_alarm, ProtoSendAlarm>(run, IDS_DOWNLOAD_ALARM_FAILED);
 }
 void DownloadGlobalRegisters(CRun& run)
 {
@@ -421,33 +439,32 @@ void DownloadGlobalRegisters(CRun& run)
     // user display messages' first value) is the one the relay gets with the register mapping.
     run.m_doc.m_globRegMapping.m_nMapHeader1 = run.m_doc.m_userDisplayMsgs.m_nMessageCount;
     DownloadSimple<kPageGlobalRegisters, &CQuorelDoc::m_globRegMapping, ProtoSendGlobReg>(
-        run, "Failed to Download the Global Register Mapping Settings!"); // 45737
+        run, IDS_DOWNLOAD_GLOBAL_REGISTERS_FAILED);
 }
 void DownloadMiscellaneous(CRun& run)
 {
-    DownloadSimple<kPageMiscellaneous, &CQuorelDoc::m_userDisplayMsgs, ProtoSendUsrMsg>(
-        run, "Failed to Download the User Display Messages Settings!"); // 45738
+    DownloadSimple<kPageMiscellaneous, &CQuorelDoc::m_userDisplayMsgs, ProtoSendUsrMsg>(run,
+                                                                                        IDS_DOWNLOAD_MESSAGES_FAILED);
 }
 void DownloadBreakerFail(CRun& run)
 {
-    DownloadSimple<kPageBreakerFail, &CQuorelDoc::m_bftData, ProtoSendBrkrFail>(
-        run, "Failed to Download the Breaker Fail Settings!"); // 45739
+    DownloadSimple<kPageBreakerFail, &CQuorelDoc::m_bftData, ProtoSendBrkrFail>(run, IDS_DOWNLOAD_BREAKER_FAIL_FAILED);
 }
 void DownloadUloNames(CRun& run)
 {
     run.m_doc.m_userLogicalIO.m_fFirmware = run.m_doc.m_model.m_fFirmware;
-    DownloadSimple<kPageUloNames, &CQuorelDoc::m_userLogicalIO, ProtoSendUlOutputNames>(
-        run, "Failed to Download the User Logical Output Names Settings!"); // 45740
+    DownloadSimple<kPageUloNames, &CQuorelDoc::m_userLogicalIO, ProtoSendUlOutputNames>(run,
+                                                                                        IDS_DOWNLOAD_ULO_NAMES_FAILED);
 }
 void DownloadUliUloConfig(CRun& run)
 {
-    DownloadSimple<kPageUliUloConfig, &CQuorelDoc::m_userLogicalIO, ProtoSendUlioCfg>(
-        run, "Failed to Download the ULI/ULO Configuration Settings!"); // 45741
+    DownloadSimple<kPageUliUloConfig, &CQuorelDoc::m_userLogicalIO, ProtoSendUlioCfg>(run,
+                                                                                      IDS_DOWNLOAD_ULIO_CONFIG_FAILED);
 }
 void DownloadMasterTrip(CRun& run)
 {
-    DownloadSimple<kPageMasterTrip, &CQuorelDoc::m_masterTrip, ProtoSendMtripOutputs>(
-        run, "Failed to Download the Master Trip Output Settings!"); // 45742
+    DownloadSimple<kPageMasterTrip, &CQuorelDoc::m_masterTrip, ProtoSendMtripOutputs>(run,
+                                                                                      IDS_DOWNLOAD_MASTER_TRIP_FAILED);
 }
 void DownloadCommunication(CRun& run)
 {
@@ -458,7 +475,7 @@ void DownloadCommunication(CRun& run)
         run.m_bFailed = true; // the page has said why; nothing is sent
         return;
     }
-    if (!Write(run, doc.m_communication, ProtoSendComm, "Failed to Download the Communications Settings!")) // 45743
+    if (!Write(run, doc.m_communication, ProtoSendComm, IDS_DOWNLOAD_COMMUNICATION_FAILED))
         return;
     run.Written(kPageCommunication);
     run.Refresh(kPageCommunication);
@@ -472,8 +489,7 @@ void DownloadUca(CRun& run)
 {
     CUCACommunication& uca = run.m_doc.m_ucaCommunication;
     uca.m_strPassword = run.m_strPassword;
-    if (!run.Sent(ProtoSendUCASettings(UcaValues(uca), run.m_strPassword.c_str()),
-                  "Failed to Download the Communications Settings!")) // 45743
+    if (!run.Sent(ProtoSendUCASettings(UcaValues(uca), run.m_strPassword.c_str()), IDS_DOWNLOAD_COMMUNICATION_FAILED))
         return;
     // The unit address stays: the UCA settings do not carry it.
     run.Written(kPageUcaCommunication);
@@ -481,17 +497,16 @@ void DownloadUca(CRun& run)
 }
 void DownloadCounters(CRun& run)
 {
-    DownloadSimple<kPageCounters, &CQuorelDoc::m_counter, ProtoSendCount>(
-        run, "Failed to Download the Counters Settings!"); // 45744
+    DownloadSimple<kPageCounters, &CQuorelDoc::m_counter, ProtoSendCount>(run, IDS_DOWNLOAD_COUNTERS_FAILED);
 }
 void DownloadUserRegisters(CRun& run)
 {
-    DownloadSimple<kPageUserDefRegs, &CQuorelDoc::m_userReg, ProtoSendConfigReg>(
-        run, "Failed to Download the User Definable Registers Settings!"); // 45745
+    DownloadSimple<kPageUserDefRegs, &CQuorelDoc::m_userReg, ProtoSendConfigReg>(run,
+                                                                                 IDS_DOWNLOAD_USER_REGISTERS_FAILED);
 }
 void DownloadCapture(CRun& run)
 {
-    constexpr const char* kFailure = "Failed to Download the Waveform Capture Settings!"; // 45746
+    constexpr unsigned kFailure = IDS_DOWNLOAD_CAPTURE_FAILED;
     CQuorelDoc& doc = run.m_doc;
     const bool bRecorder = run.m_bFirstPage ? HasDfrCapture(RelayOf(doc)) : run.m_nPage == kPageDfrCapture;
     if (!bRecorder)
@@ -501,7 +516,7 @@ void DownloadCapture(CRun& run)
     }
     CDfrWaveCapture& recorder = doc.m_dfrWaveCapture;
     recorder.m_strPassword = run.m_strPassword;
-    if (!run.m_site.AskOkCancel(run.m_bFirstPage ? kWaveCaptureOverwrite : kDfrOverwrite))
+    if (!run.m_site.AskOkCancel(run.m_bFirstPage ? WaveCaptureOverwrite() : DfrOverwrite()))
     {
         run.m_bStopped = true;
         return;
@@ -532,7 +547,7 @@ void DownloadCapture(CRun& run)
     // The settings write stops the recorder; a recorder that does not start again records nothing, so a failed
     // restart is told rather than passed over.
     if (nRunning && !ProtoDfrWcapStartStopWOPasswd(doc.m_strPassword.c_str(), 1))
-        run.m_site.Tell(kRecorderRestartFailed);
+        run.m_site.Tell(RecorderRestartFailed());
 }
 void DownloadConfiguration(CRun& run)
 {
@@ -546,7 +561,7 @@ void DownloadConfiguration(CRun& run)
         config.m_bSendNewPassword = 1;
     }
     config.m_fFirmware = doc.m_model.m_fFirmware;
-    if (!Write(run, config, ProtoSendConfig, "Failed to Download the Configuration Settings!")) // 45731
+    if (!Write(run, config, ProtoSendConfig, IDS_DOWNLOAD_CONFIG_FAILED))
         return;
     run.Written(kPageConfiguration);
     doc.TakeUnitName(config);
@@ -566,7 +581,7 @@ void DownloadDnp(CRun& run)
     if (!dnp->DownloadToRelay(run.m_strPassword))
     {
         // The DNP page has told why (or the user cancelled its choice); its result does not decide the summary.
-        run.Failure(nullptr, run.m_bFirstPage);
+        run.Failure(0, run.m_bFirstPage);
         return;
     }
     run.Written(kPageDnpParameters);
@@ -656,9 +671,9 @@ CSheetTransferResult UploadFromRelay(CQuorelDoc& doc, const CSheetTransferReques
     run.m_nResult = site.OpenLink();
     if (!LinkUsable(run.m_nResult))
     {
-        site.Tell(kGoOnlineFailed);
+        site.Tell(GoOnlineFailed());
         result.m_nEnd = CSheetTransferResult::kLinkFailed;
-        result.m_strSummary = kGoOnlineFailed;
+        result.m_strSummary = GoOnlineFailed();
         return result;
     }
     RunSteps(run, kUploadSteps, request);
@@ -670,8 +685,8 @@ CSheetTransferResult UploadFromRelay(CQuorelDoc& doc, const CSheetTransferReques
     else if (run.m_nResult)
     {
         result.m_nEnd = CSheetTransferResult::kSucceeded;
-        result.m_strSummary = kUploadSucceeded;
-        site.Inform(kUploadSucceeded);
+        result.m_strSummary = UploadSucceeded();
+        site.Inform(result.m_strSummary);
     }
     site.CloseLink();
     return result;
@@ -700,9 +715,9 @@ CSheetTransferResult DownloadToRelay(CQuorelDoc& doc, const CSheetTransferReques
     run.m_nResult = site.OpenLink();
     if (!LinkUsable(run.m_nResult))
     {
-        site.Tell(kGoOnlineFailed);
+        site.Tell(GoOnlineFailed());
         result.m_nEnd = CSheetTransferResult::kLinkFailed;
-        result.m_strSummary = kGoOnlineFailed;
+        result.m_strSummary = GoOnlineFailed();
         return result;
     }
     RunSteps(run, kDownloadSteps, request);
@@ -720,7 +735,7 @@ CSheetTransferResult DownloadToRelay(CQuorelDoc& doc, const CSheetTransferReques
         else if (run.m_nResult)
         {
             result.m_nEnd = CSheetTransferResult::kSucceeded;
-            result.m_strSummary = kDownloadSucceeded;
+            result.m_strSummary = DownloadSucceeded();
         }
         if (result.m_nEnd == CSheetTransferResult::kSucceeded)
             site.Inform(result.m_strSummary);

@@ -76,7 +76,7 @@ struct CSheetTransferResult
 {
     enum EEnd : int
     {
-        kLinkFailed,    // "Go Online Failed !": nothing moved
+        kLinkFailed,    // the link did not open: nothing moved
         kCancelled,     // the password dialog was cancelled: nothing moved
         kStopped,       // the user stopped a download after a failure or at the recorder's warning
         kSucceeded,     // every call that was made succeeded
@@ -88,24 +88,24 @@ struct CSheetTransferResult
     std::string m_strSummary;
 };
 
-// The messages of the transfers (string numbers in the comments); those the string table holds are read from it.
+// The messages of the transfers; those with a number are read from the string table.
 namespace SheetTransferTexts
 {
-// "Check Password or Communication ERROR.\nWant to Continue?" (string IDS_CONTINUE_QUESTION).
+// The question whether to go on after a failed download call.
 std::string ContinueQuestion();
-constexpr const char* kWaveCaptureOverwrite = "WARNING!!!\n All Present WC Records will be overwritten!!";      // 237
-constexpr const char* kDfrOverwrite = "WARNING!!!\n All PresentDigital Fault  Records\n will be overwritten!!"; // 246
+// The recorder's warnings before its settings are written: on the first page, and on the recorder's own page.
+std::string WaveCaptureOverwrite();
+std::string DfrOverwrite();
 constexpr const char* kNoTriggerSource = "Please select at least one Trigger Source";
 constexpr const char* kNoChannel = "Please select at least one channel";
-constexpr const char* kRecorderRestartFailed = "Waveform Capture Start Failed!"; // 45783
-// "Download Failed!" and "Download to the Relay partially complete." (IDS_DOWNLOAD_FAILED, IDS_DOWNLOAD_PARTIAL).
+std::string RecorderRestartFailed();
+// The summaries of a download where nothing, or only some of the groups, went to the relay.
 std::string DownloadFailed();
 std::string DownloadPartial();
-constexpr const char* kDownloadSucceeded = "Download to the relay was successful."; // 45767
-constexpr const char* kUploadSucceeded = "Upload from the relay was successful.";   // 45766
-constexpr const char* kGoOnlineFailed = "Go Online Failed !";                       // 45727
-// Refused without asking the relay: a remembered password that is not the relay's four characters ("Password
-// Error !", IDS_WRONG_PASSWORD).
+std::string DownloadSucceeded();
+std::string UploadSucceeded();
+std::string GoOnlineFailed();
+// Refused without asking the relay: a remembered password that is not the relay's four characters.
 std::string PasswordError();
 } // namespace SheetTransferTexts
 

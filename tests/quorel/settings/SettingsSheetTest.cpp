@@ -269,7 +269,7 @@ TEST_F(SettingsSheetTest, CopyAndPasteMoveTheGroupOfTheActiveGroupPage)
 // A record page as the settings pages are built: a template and a table of values.
 constexpr int kLowPowerFactor = 1202;
 const CValueBinding<CAlarm> kAlarmValues[] = {
-    {kLowPowerFactor, Slot<&CAlarm::m_alAlarm, 7>, 7, 0, "Low Power Factor", CSettingValueEditor::kKindDisable, 1},
+    {kLowPowerFactor, Slot<&CAlarm::m_alAlarm, 7>, 7, 0, 45207, CSettingValueEditor::kKindDisable, 1},
 };
 
 class CTestAlarmPage : public CRecordPage<CAlarm>
@@ -310,7 +310,7 @@ TEST_F(SettingsSheetTest, ARecordPageEditsItsCopyAndCommitsAChangeWithTheEditRep
     AnswerModal<CSettingValueDlg>(m_runner, IDCANCEL,
                                   [](CSettingValueDlg& dlg)
                                   {
-                                      EXPECT_EQ(dlg.GetDlgItemText(IDC_VALUE_LABEL), "Low Power Factor");
+                                      EXPECT_EQ(dlg.GetDlgItemText(IDC_VALUE_LABEL), "Low PF");
                                       EnterText(dlg, IDC_VALUE_EDIT, "1.01");
                                       Click(dlg, IDOK);
                                   });

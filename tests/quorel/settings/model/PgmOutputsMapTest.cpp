@@ -154,6 +154,30 @@ TEST(PgmOutputsMap, TheKzr4300XKeepsEveryBitButTheOutputs)
     EXPECT_EQ(static_cast<uint32_t>(record.m_nOutputOption), 0xABCD12FCu);
 }
 
+// The timers' editor labels are runs of the string table: each layout's first and last, and where a run starts.
+TEST(PgmOutputsMap, TimerLabelsOfEveryLayout)
+{
+    const CPgmOutputsMap classic(OutputsRelay(3, 5.1f), EPgmOutputsLayout::kClassic);
+    const CPgmOutputsMap soft(OutputsRelay(3, 5.2f), EPgmOutputsLayout::kSoftTimers);
+    const struct
+    {
+        std::string m_strLabel;
+        std::string m_strExpected;
+    } cases[] = {
+        {classic.TimerLabel(0), "Out-1 Timer (sec)"},
+        {classic.TimerLabel(1), "Out-2 Timer (sec)"},
+        {classic.TimerLabel(7), "Out-8 Timer (sec)"},
+        {soft.TimerLabel(5), "Pickup Timer Out-6 (sec)"},
+        {soft.TimerLabel(6), "Dropout Timer Out-1 (sec)"},
+        {COutputSubMap::TimerLabel(0), "Pickup Timer Out-1 (sec)"},
+        {COutputSubMap::TimerLabel(7), "Pickup Timer Out-8 (sec)"},
+        {COutputSubMap::TimerLabel(8), "Dropout Timer Out-1 (sec)"},
+        {COutputSubMap::TimerLabel(15), "Dropout Timer Out-8 (sec)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.m_strLabel, c.m_strExpected);
+}
+
 TEST(PgmOutputsMap, NamesAndTimersByLayout)
 {
     CPgmOutputs record = EditorOutputsRecord();

@@ -198,7 +198,7 @@ TEST_F(SheetTransferTest, DownloadWritesEveryTickedGroupWithTheConfigurationLast
     EXPECT_FALSE(CLinkInUse::IsHeld());
     EXPECT_TRUE(m_site.m_bChangeOffered) << "Configuration ticked: the dialog offers Change Password";
     EXPECT_EQ(result.m_nEnd, CSheetTransferResult::kSucceeded);
-    EXPECT_THAT(m_site.m_shown, ElementsAre("? " + std::string(SheetTransferTexts::kWaveCaptureOverwrite),
+    EXPECT_THAT(m_site.m_shown, ElementsAre("? WARNING!!!\n All Present WC Records will be overwritten!!",
                                             "Download to the relay was successful."));
     EXPECT_EQ(m_site.m_events, (Texts{"open", "tabs", "close"}));
     EXPECT_EQ(m_doc.m_alarm.m_strPassword, "1234") << "the password travels in each record";
@@ -346,7 +346,7 @@ TEST_F(SheetTransferTest, TheRecorderIsGuardedAndARunningOneStartedAgain)
     EXPECT_THAT(m_script.m_calls,
                 ElementsAre("GetControlAndRecordStat", "SendDfrWCWcapStat", "DfrWcapStartStopWOPasswd(start)"));
     EXPECT_EQ(m_script.m_strStartPassword, "1234");
-    EXPECT_EQ(m_site.m_shown.front(), "? " + std::string(SheetTransferTexts::kDfrOverwrite));
+    EXPECT_EQ(m_site.m_shown.front(), "? WARNING!!!\n All PresentDigital Fault  Records\n will be overwritten!!");
     EXPECT_EQ(State(kTabDfrWaveCapture), kDataFromRelay);
 
     struct Row
@@ -357,17 +357,17 @@ TEST_F(SheetTransferTest, TheRecorderIsGuardedAndARunningOneStartedAgain)
         uint16_t m_wChannels;
         Texts m_shown;
     } rows[] = {
-        {"Cancel of the warning", false, 1, 0x7F, {"? " + std::string(SheetTransferTexts::kWaveCaptureOverwrite)}},
+        {"Cancel of the warning", false, 1, 0x7F, {"? WARNING!!!\n All Present WC Records will be overwritten!!"}},
         {"no trigger",
          true,
          0,
          0x7F,
-         {"? " + std::string(SheetTransferTexts::kWaveCaptureOverwrite), "Please select at least one Trigger Source"}},
+         {"? WARNING!!!\n All Present WC Records will be overwritten!!", "Please select at least one Trigger Source"}},
         {"no channel",
          true,
          1,
          0,
-         {"? " + std::string(SheetTransferTexts::kWaveCaptureOverwrite), "Please select at least one channel"}},
+         {"? WARNING!!!\n All Present WC Records will be overwritten!!", "Please select at least one channel"}},
     };
     for (const Row& row : rows)
     {
@@ -396,7 +396,7 @@ TEST_F(SheetTransferTest, AFailedRestartOfTheRecorderIsTold)
     Download(kPageDfrCapture);
     EXPECT_THAT(m_script.m_calls,
                 ElementsAre("GetControlAndRecordStat", "SendDfrWCWcapStat", "DfrWcapStartStopWOPasswd(start)"));
-    EXPECT_EQ(m_site.m_shown.at(1), SheetTransferTexts::kRecorderRestartFailed);
+    EXPECT_EQ(m_site.m_shown.at(1), "Waveform Capture Start Failed!");
     EXPECT_EQ(State(kTabDfrWaveCapture), kDataFromRelay) << "the settings are in the relay";
 }
 
