@@ -1,6 +1,7 @@
 #include "VyrHistoryFile.h"
 
 #include "vyrpad/records/VyrModel.h"
+#include "vyrpad/records/VyrRecordStrings.h"
 
 #include "quorel/common/HistoryLineReader.h"
 
@@ -18,21 +19,9 @@ namespace vyr
 namespace
 {
 constexpr CVyrHistoryFileType kTypes[] = {
-    {kHistoryDiff, 45396, "VYR Differential Fault Records", 45378, "dif", 45379,
-     "Differential Fault Records Files (*.dif)|*.dif|All Files (*.*)|*.*||", 45376,
-     "Save Differential Fault Records As", 45377, "Read Differential Fault Records"},
-    {kHistoryThroughFault, 45397, "VYR Through Fault Records", 45382, "thr", 45383,
-     "Through Fault Records Files (*.thr)|*.thr|All Files (*.*)|*.*||", 45380, "Save Through Fault Records As", 45381,
-     "Read Through Fault Records"},
-    {kHistoryRestraint, 45398, "VYR Harmonic Restraint Records", 45386, "har", 45387,
-     "Harmonic Restraint Records Files (*.har)|*.har|All Files (*.*)|*.*||", 45384,
-     "Save Harmonic Restraint Records As", 45385, "Read Harmonic Restraint Records"},
-    {kHistoryOperation, 45399, "VYR Operation Records", 45390, "opr", 45391,
-     "Operation Records Files (*.opr)|*.opr|All Files (*.*)|*.*||", 45388, "Save Operation Records As", 45389,
-     "Read Operation Records"},
-    {kHistorySummary, 45400, "VYR Operation Summary", 45394, "ops", 45395,
-     "Operation Summary Files (*.ops)|*.ops|All Files (*.*)|*.*||", 45392, "Save Operation Summary As", 45393,
-     "Read Operation Summary"},
+    {kHistoryDiff, 45396, 45378, 45379, 45376, 45377},      {kHistoryThroughFault, 45397, 45382, 45383, 45380, 45381},
+    {kHistoryRestraint, 45398, 45386, 45387, 45384, 45385}, {kHistoryOperation, 45399, 45390, 45391, 45388, 45389},
+    {kHistorySummary, 45400, 45394, 45395, 45392, 45393},
 };
 constexpr bool TypesInOrder()
 {
@@ -280,7 +269,7 @@ bool CVyrHistoryFile::Write(std::ostream& out, int type, const CHistoryTextHeade
     const CVyrHistoryFileType* pType = Type(type);
     if (pType == nullptr)
         return false;
-    header.WriteHeader(out, pType->m_szTitle);
+    header.WriteHeader(out, VyrRecordString(pType->m_nTitleId));
     const bool bThree = ThreeWindings(header);
     CLineWriter writer(out);
     if (type == kHistorySummary)
@@ -303,9 +292,9 @@ bool CVyrHistoryFile::Read(std::istream& in, int type, CVyrHistoryRecords& recor
 {
     const CVyrHistoryFileType* pType = Type(type);
     CHistoryTextHeader readHeader = header;
-    if (pType == nullptr || !readHeader.ReadHeader(in, pType->m_szTitle))
+    if (pType == nullptr || !readHeader.ReadHeader(in, VyrRecordString(pType->m_nTitleId)))
     {
-        strError = kWrongType;
+        strError = VyrRecordString(kWrongTypeId);
         return false;
     }
     const bool bThree = ThreeWindings(readHeader);
@@ -321,7 +310,7 @@ bool CVyrHistoryFile::Read(std::istream& in, int type, CVyrHistoryRecords& recor
         reader(count);
         if (count < 0)
         {
-            strError = kWrongType;
+            strError = VyrRecordString(kWrongTypeId);
             return false;
         }
         const int wanted = std::min<int>(count, Limit(type));
@@ -335,7 +324,7 @@ bool CVyrHistoryFile::Read(std::istream& in, int type, CVyrHistoryRecords& recor
     }
     if (reader.Failed())
     {
-        strError = kWrongType;
+        strError = VyrRecordString(kWrongTypeId);
         return false;
     }
     records = *read;
@@ -349,10 +338,10 @@ bool CVyrHistoryFile::WriteFile(const std::string& path, int type, const CHistor
     std::ostringstream text;
     if (!Write(text, type, header, records))
     {
-        strError = kOpenFailed;
+        strError = VyrRecordString(kOpenFailedId);
         return false;
     }
-    return CHistoryTextHeader::ReplaceTextFile(path, text.str(), kOpenFailed, strError);
+    return CHistoryTextHeader::ReplaceTextFile(path, text.str(), VyrRecordString(kOpenFailedId), strError);
 }
 
 bool CVyrHistoryFile::ReadFile(const std::string& path, int type, CVyrHistoryRecords& records,
@@ -361,7 +350,7 @@ bool CVyrHistoryFile::ReadFile(const std::string& path, int type, CVyrHistoryRec
     std::string bytes;
     if (!CHistoryTextHeader::ReadTextFile(path, bytes))
     {
-        strError = kOpenFailed;
+        strError = VyrRecordString(kOpenFailedId);
         return false;
     }
     std::istringstream in(bytes);

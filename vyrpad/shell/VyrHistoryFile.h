@@ -9,20 +9,15 @@
 
 namespace vyr
 {
-// What the files of one history record type are called, with the string numbers of the plug-in's table.
+// What the files of one history record type are called: string numbers of the plug-in's table.
 struct CVyrHistoryFileType
 {
     int m_nType;
     unsigned m_nTitleId; // the file's kind name, the first line of its header
-    const char* m_szTitle;
     unsigned m_nExtensionId;
-    const char* m_szExtension;
     unsigned m_nFilterId;
-    const char* m_szFilter;
     unsigned m_nSaveTitleId;
-    const char* m_szSaveTitle;
     unsigned m_nReadTitleId;
-    const char* m_szReadTitle;
 };
 
 // The history text files of a VYR relay, one per record type (".dif", ".thr", ".har", ".opr", ".ops"): the
@@ -32,8 +27,9 @@ struct CVyrHistoryFileType
 class CVyrHistoryFile
 {
 public:
-    static constexpr const char* kOpenFailed = "Open History file failed!";         // string 45401
-    static constexpr const char* kWrongType = "This is not the correct file type!"; // string 45402
+    // The messages of a file that cannot be opened or written and of a file of another kind or a damaged one.
+    static constexpr unsigned kOpenFailedId = 45401;
+    static constexpr unsigned kWrongTypeId = 45402;
     static constexpr size_t kTextLimit = 15; // date and time texts are cut to this many characters
 
     // The type's names, nullptr for a number outside 1 to 5.
@@ -44,12 +40,13 @@ public:
     static bool Write(std::ostream& out, int type, const CHistoryTextHeader& header, const CVyrHistoryRecords& records);
     // Reads a file of the type. On success the type's records are those of the file (the rest of the list at
     // their defaults; records past the list's limit are ignored) and header holds the file's header. False with
-    // kWrongType when the header is not the type's or the file is truncated or garbled; nothing is changed then.
+    // the kWrongTypeId message when the header is not the type's or the file is truncated or garbled; nothing is
+    // changed then.
     static bool Read(std::istream& in, int type, CVyrHistoryRecords& records, CHistoryTextHeader& header,
                      std::string& strError);
 
     // The same on a file: written through a temporary file renamed over path, read from a regular file only.
-    // False with kOpenFailed when the file cannot be written or opened.
+    // False with the kOpenFailedId message when the file cannot be written or opened.
     static bool WriteFile(const std::string& path, int type, const CHistoryTextHeader& header,
                           const CVyrHistoryRecords& records, std::string& strError);
     static bool ReadFile(const std::string& path, int type, CVyrHistoryRecords& records, CHistoryTextHeader& header,

@@ -292,21 +292,41 @@ TEST_F(VyrHistoryOperationsTest, TheClosePromptSavesEveryChangedTypeNotOnlyTheAc
     operations.PromptSaveOnClose(false, m_source);
     EXPECT_THAT(m_shown, IsEmpty()) << "nothing changed: no question";
 }
-TEST(VyrHistoryFileTypesTest, TheFileNamesAreThePluginsStrings)
+TEST(VyrHistoryFileTypesTest, EachTypeNamesItsOwnFileTexts)
 {
-    for (int type = kFirstHistoryType; type <= kLastHistoryType; ++type)
+    struct
     {
-        const CVyrHistoryFileType& t = *CVyrHistoryFile::Type(type);
-        EXPECT_EQ(LoadVyrString(t.m_nTitleId), t.m_szTitle);
-        EXPECT_EQ(LoadVyrString(t.m_nExtensionId), t.m_szExtension);
-        EXPECT_EQ(LoadVyrString(t.m_nFilterId), t.m_szFilter);
-        EXPECT_EQ(LoadVyrString(t.m_nSaveTitleId), t.m_szSaveTitle);
-        EXPECT_EQ(LoadVyrString(t.m_nReadTitleId), t.m_szReadTitle);
+        int m_nType;
+        const char* m_szTitle;
+        const char* m_szExtension;
+        const char* m_szSaveTitle;
+        const char* m_szReadTitle;
+    } const cases[] = {
+        {kHistoryDiff, "VYR Differential Fault Records", "dif", "Save Differential Fault Records As",
+         "Read Differential Fault Records"},
+        {kHistoryThroughFault, "VYR Through Fault Records", "thr", "Save Through Fault Records As",
+         "Read Through Fault Records"},
+        {kHistoryRestraint, "VYR Harmonic Restraint Records", "har", "Save Harmonic Restraint Records As",
+         "Read Harmonic Restraint Records"},
+        {kHistoryOperation, "VYR Operation Records", "opr", "Save Operation Records As", "Read Operation Records"},
+        {kHistorySummary, "VYR Operation Summary", "ops", "Save Operation Summary As", "Read Operation Summary"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.m_szTitle);
+        const CVyrHistoryFileType& t = *CVyrHistoryFile::Type(c.m_nType);
+        EXPECT_EQ(LoadVyrString(t.m_nTitleId), c.m_szTitle);
+        EXPECT_EQ(LoadVyrString(t.m_nExtensionId), c.m_szExtension);
+        const std::string filter = LoadVyrString(t.m_nFilterId);
+        EXPECT_NE(filter.find(std::string("(*.") + c.m_szExtension + ")|*." + c.m_szExtension + "|"), std::string::npos)
+            << filter;
+        EXPECT_EQ(LoadVyrString(t.m_nSaveTitleId), c.m_szSaveTitle);
+        EXPECT_EQ(LoadVyrString(t.m_nReadTitleId), c.m_szReadTitle);
     }
     EXPECT_EQ(CVyrHistoryFile::Type(0), nullptr);
     EXPECT_EQ(CVyrHistoryFile::Type(6), nullptr);
-    EXPECT_EQ(LoadVyrString(45401), CVyrHistoryFile::kOpenFailed);
-    EXPECT_EQ(LoadVyrString(45402), CVyrHistoryFile::kWrongType);
+    EXPECT_EQ(LoadVyrString(CVyrHistoryFile::kOpenFailedId), "Open History file failed!");
+    EXPECT_EQ(LoadVyrString(CVyrHistoryFile::kWrongTypeId), "This is not the correct file type!");
     EXPECT_EQ(LoadVyrString(41000), "3.01x");
 }
 } // namespace
