@@ -22,7 +22,7 @@ public:
     static bool AskRelayPassword(CVyrPasswordMemory& memory, bool bAllowChange, std::string& strPassword,
                                  std::string& strNewPassword, QWidget* pParentWnd = nullptr);
 
-    int m_bAllowChange = 0;       // set by the caller: offer "Change Password"
+    int m_bAllowChange = 0;       // set by the caller: offer the change-password box
     std::string m_strNewPassword; // filled only by a successful change step
     std::string m_strPassword;    // edit 1346
     int m_bRemember = 0;          // check box 4142

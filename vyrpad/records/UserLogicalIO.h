@@ -26,7 +26,7 @@ class CUserLogicalIO : public CObject
     void Serialize(CArchive& ar) override;
 
     std::string m_strPassword; // never stored
-    int32_t m_nConfigWord = 0; // 16 bits used: bit k-1 set, pair k shows "NO CONNECTION"
+    int32_t m_nConfigWord = 0; // 16 bits used: bit k-1 set, pair k shows that it has no connection
     char m_aszUliName[kPairs][kUliNameSize] = {};
     char m_aszUloName[kPairs][kUloNameSize] = {};
 };

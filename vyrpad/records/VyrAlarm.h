@@ -18,24 +18,24 @@ class CVyrAlarm : public CObject
 
     enum EAlarm
     {
-        kThroughFaults,              // "Through Faults"
-        kThroughFaultSummationKAmp,  // "Through Fault Summation kAmp"
-        kThroughFaultSummationCycle, // "Through Fault Summation Cycle"
-        kOvercurrentTrips,           // "Overcurrent Trips"
-        kDifferentialTrips,          // "Differential Trips"
-        kPhaseDemand,                // "Phase Demand"
-        kNeutralDemand,              // "Neutral Demand"
-        kLoadCurrent,                // "Load Current"
-        kDemand3PkVar,               // "Demand 3P-kVar"
-        kLowPowerFactor,             // "Low Power Factor"
-        kHighPowerFactor,            // "High Power Factor"
-        kPositivekVar,               // "Positive kVar Alarm"
-        kNegativekVar,               // "Negative kVar Alarm"
-        kPositivekWatt1,             // "Positive KWatt Alarm 1"
-        kPositivekWatt2,             // "Positive kWatt Alarm 2"
+        kThroughFaults,
+        kThroughFaultSummationKAmp,
+        kThroughFaultSummationCycle,
+        kOvercurrentTrips,
+        kDifferentialTrips,
+        kPhaseDemand,
+        kNeutralDemand,
+        kLoadCurrent,
+        kDemand3PkVar,
+        kLowPowerFactor,
+        kHighPowerFactor,
+        kPositivekVar,
+        kNegativekVar,
+        kPositivekWatt1,
+        kPositivekWatt2,
         kSpare,                      // not shown, not exchanged with the relay
-        kPositivekWatt3,             // "Positive kWatt Alarm 3" (three-winding relays)
-        kThroughFaultSummationKAmp3, // "Through Fault Summation kAmp-3" (three-winding relays)
+        kPositivekWatt3,             // three-winding relays
+        kThroughFaultSummationKAmp3, // three-winding relays
         kAlarms
     };
 

@@ -40,14 +40,14 @@ class CVyrConfig : public CObject
     // is set by default and kept as it is.
     enum EModeSwitch
     {
-        kOcProtectionMode = 0x001,   // "Fund.  " / "RMS  "
-        kOcResetMode = 0x002,        // "Instant  " / "Delayed  "
-        kTargetDisplayMode = 0x008,  // "Last  " / "All  "
-        kLocalEdit = 0x010,          // "Disable  " / "Enable  "
-        kMeterMode = 0x040,          // WHr/VarHr: "KWHr  " / "MWHr  "
-        kLcdLight = 0x080,           // "Time Out  " / "On  "
-        kCrossBlockingMode = 0x100,  // "Disable  " / "Enable  "
-        kVoltageDisplayMode = 0x200, // "Line-Neutral  " / "Line-Line  "
+        kOcProtectionMode = 0x001,   // fundamental / RMS
+        kOcResetMode = 0x002,        // instant / delayed
+        kTargetDisplayMode = 0x008,  // last / all targets
+        kLocalEdit = 0x010,          // disabled / enabled
+        kMeterMode = 0x040,          // WHr/VarHr in kWh / MWh
+        kLcdLight = 0x080,           // LCD light times out / stays on
+        kCrossBlockingMode = 0x100,  // disabled / enabled
+        kVoltageDisplayMode = 0x200, // line-neutral / line-line voltages
     };
 
     static constexpr int kUnitNameSize = 18; // the page accepts at most 16 characters
@@ -94,7 +94,7 @@ class CVyrConfig : public CObject
     char m_szTestPassword[kPasswordTextSize] = {}; // exchanged above 2.09 or with three windings
     int32_t m_nExtendedStatus = 0;                 // 16-bit word read above 2.09; never sent or stored
     int32_t m_lWdg3PhaseCtRatio = 0;               // three-winding relays
-    int32_t m_lGroundCtRatio3W = 0;                // "Ground CT Ratio" of three-winding relays
+    int32_t m_lGroundCtRatio3W = 0;                // ground CT ratio of three-winding relays
     int32_t m_lPhaseCompWdg1Wdg3 = 0;              // steps of 30 degrees; three-winding relays
     int32_t m_nChangeTestPassword = 0;             // m_astrChangeTestPassword; never stored
 

@@ -17,16 +17,16 @@ class CVyrCounter : public CObject
 
     enum ECounter
     {
-        kThroughFaults,              // "Through Faults"
-        kThroughFaultSummationA2,    // "Through Fault Summation kAmp A-2"
-        kThroughFaultSummationB2,    // "Through Fault Summation kAmp B-2"
-        kThroughFaultSummationC2,    // "Through Fault Summation kAmp C-2"
-        kThroughFaultCycleSummation, // "Through Fault Cycle Summation"
-        kOvercurrentTrips,           // "Overcurrent Trips"
-        kDifferentialTrips,          // "Differential Trips"
-        kThroughFaultSummationA3,    // "Through Fault Summation kAmp A-3" (three-winding relays)
-        kThroughFaultSummationB3,    // "Through Fault Summation kAmp B-3" (three-winding relays)
-        kThroughFaultSummationC3,    // "Through Fault Summation kAmp C-3" (three-winding relays)
+        kThroughFaults,
+        kThroughFaultSummationA2,
+        kThroughFaultSummationB2,
+        kThroughFaultSummationC2,
+        kThroughFaultCycleSummation,
+        kOvercurrentTrips,
+        kDifferentialTrips,
+        kThroughFaultSummationA3, // three-winding relays
+        kThroughFaultSummationB3, // three-winding relays
+        kThroughFaultSummationC3, // three-winding relays
         kCounters
     };
 

@@ -281,10 +281,10 @@ std::span<const char* const> CVyrSettings::GetEnableChoices()
 void CVyrSettings::Initialize(int group)
 {
     m_nGroup = group;
-    m_l87TCurve = 1; // "Percent Slope"
+    m_l87TCurve = 1; // percent slope
     m_l87TMinIOperate = 2;
     m_l87TPercentSlope = 30;
-    m_l87TRestraintMode = 1; // "2nd Harmonics"
+    m_l87TRestraintMode = 1; // second harmonic restraint
     m_l87T2ndHarmonic = 150;
     m_l87T5thHarmonic = 350;
     m_l87TAllHarmonic = 200;

@@ -207,7 +207,7 @@ class CVyrSettings : public CObject
     int32_t m_lLevelDetect3PickupX = 0;                 // slot 198
     int32_t m_l51GCurve = 0;                            // slot 199: time-overcurrent list
     std::string m_astrShortCurveName[kShortCurveNames]; // "Extremely Inv" ... "User3"
-    int32_t m_l51GPickup = 0;                           // slot 211: also shown as "OA-G Rating Amp"
+    int32_t m_l51GPickup = 0;                           // slot 211: also the OA-G rating
     int32_t m_l51GTimeDial = 0;                         // slot 212
     int32_t m_l51GDelay = 0;                            // slot 213
     int32_t m_l50GCurve = 0;                            // slot 225: instantaneous list

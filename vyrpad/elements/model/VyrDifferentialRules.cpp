@@ -63,7 +63,7 @@ void CVyrDifferentialRules::UpdateByCurve()
     case 0: // "Disable  "
         EnableCells(kMinIOperate, nLast, false);
         break;
-    case 1: // "Percent Slope"
+    case 1: // percent slope
         EnableAndShowCells(kMinIOperate, nLast);
         break;
     default:
