@@ -39,6 +39,9 @@ enum EStringId : unsigned
     IDS_CATALOG_NOT_COMPLETED = 45003,
     IDS_CATALOG_NOT_VALID = 45004,
     IDS_CATALOG_CORRECTED = 45005,
+    IDS_CURVE_DEFINITE_TIME = 45008, // curve texts the settings report compares its choices with
+    IDS_CURVE_STANDARD = 45015,
+    IDS_CURVE_PERCENT_SLOPE = 45017,
     // The element editors' captions shared by several cells.
     IDS_SELECT_CURVE = 45026,
     IDS_SELECT_PICKUP_AMP = 45047,

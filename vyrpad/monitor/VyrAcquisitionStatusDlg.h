@@ -4,6 +4,8 @@
 
 #include "vyrpad/monitor/model/AcquisitionStatusScreen.h"
 
+#include "resources/vyrpad/VyrpadResources.h"
+
 namespace vyr
 {
 // "Acquisition Status" (267): whether the relay's waveform capture runs, its record type, single-shot mode with
@@ -23,6 +25,6 @@ private:
     // One read; its message, if any, in a box.
     void Update();
 
-    CAcquisitionStatusScreen m_screen;
+    CAcquisitionStatusScreen m_screen{&LoadVyrString};
 };
 } // namespace vyr

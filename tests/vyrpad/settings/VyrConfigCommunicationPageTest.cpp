@@ -370,6 +370,41 @@ TEST_F(VyrConfigCommunicationPageTest, EveryTimeSyncChoiceShowsOnOneLineAndTheRo
     }
 }
 
+TEST_F(VyrConfigCommunicationPageTest, TheValueEditorsNameTheClickedField)
+{
+    Connect("831Q0409-61110"); // the IRIG-B row and the network panes usable
+    NewSheet();
+    CDialog& page = Open(kTabCommunications);
+    // The network parameters' labels are not one run: the first stands apart from the other nine.
+    const struct
+    {
+        int m_nID;
+        const char* m_szLabel;
+        const char* m_szCaption;
+    } cases[] = {
+        {2729, "Rear Port IRIG-B (AUX.)", "Enable Rear Port IRIG-B"},
+        {2730, "Parameter 1", "Set Network Parameter"},
+        {2731, "Parameter 2", "Set Network Parameter"},
+        {2739, "Parameter 10", "Set Network Parameter"},
+    };
+    for (const auto& c : cases)
+    {
+        std::string label, caption;
+        const size_t nRun = m_runner.Run().size();
+        AnswerModal<CVyrSettingValueDlg>(m_runner, IDCANCEL,
+                                         [&](CVyrSettingValueDlg& dlg)
+                                         {
+                                             label = dlg.GetDlgItemText(IDC_VALUE_LABEL);
+                                             caption = dlg.GetWindowText();
+                                             Click(dlg, IDCANCEL);
+                                         });
+        ClickValue(page, c.m_nID);
+        EXPECT_EQ(m_runner.Run().size(), nRun + 1) << c.m_nID;
+        EXPECT_EQ(label, c.m_szLabel) << c.m_nID;
+        EXPECT_EQ(caption, c.m_szCaption) << c.m_nID;
+    }
+}
+
 TEST_F(VyrConfigCommunicationPageTest, AZeroAddressFromAFileIsNeverSent)
 {
     Records().m_communication.m_nUnitAddress = 0;

@@ -7,15 +7,17 @@
 
 #include "quorel/common/WaveCaptureStatusLines.h"
 
+#include "resources/vyrpad/Resource.h"
+
 namespace vyr
 {
 std::string CAcquisitionStatusScreen::Update(IVyrMonitorRelay& relay)
 {
     if (!relay.IsConnected())
-        return kNotOnline;
+        return m_texts(IDS_NOT_ONLINE);
     CVyrWaveCapture record;
     if (!relay.GetVyrWcapStat(&record))
-        return kReadFailed;
+        return m_texts(IDS_WCAP_STATUS_FAILED);
     Show(record.m_nModeWord, record.m_nRemainingRecords, record.m_nCaptureStatus);
     return {};
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace vyr
 {
@@ -14,8 +15,8 @@ class IVyrMonitorRelay;
 class CAcquisitionStatusScreen
 {
 public:
-    static constexpr const char* kNotOnline = "Currently Not Online.";
-    static constexpr const char* kReadFailed = "Failed to Get Waveform Capture Status!";
+    // texts: the plug-in's string table, for the messages.
+    explicit CAcquisitionStatusScreen(CTextSource texts) : m_texts(std::move(texts)) {}
 
     // One read of the status: the message to show (empty when the texts were updated). Off line it reads nothing.
     std::string Update(IVyrMonitorRelay& relay);
@@ -25,6 +26,7 @@ public:
     const CMonitorScreen& Screen() const { return m_screen; }
 
 private:
+    CTextSource m_texts;
     CMonitorScreen m_screen;
 };
 } // namespace vyr

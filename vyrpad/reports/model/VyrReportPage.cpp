@@ -18,6 +18,17 @@ enum EVyrReportPageString : unsigned
     IDS_RPT_DISABLED = 45517,        // what a setting line prints for a disabled choice (IDS_DISABLE_TEXT)
     IDS_RPT_AND = 45220,             // the logic type of an AND expression
     IDS_RPT_PROGRAM_VERSION = 32823, // the program version the headers name
+    // The header lines' labels.
+    IDS_RPT_PROGRAM_VERSION_LABEL = 32824,
+    IDS_RPT_UNIT_NAME = 40020,
+    IDS_RPT_CPU_VERSION = 50000,
+    IDS_RPT_PRINT_DATE = 50002,
+    IDS_RPT_PRINT_TIME = 50096,
+    IDS_RPT_DATA_LOADED_FROM = 50112,
+    IDS_RPT_CATALOG_NUMBER = 59142,
+    IDS_RPT_SERIAL_NUMBER = 59148,
+    IDS_RPT_UNIT_NUMBER = 59149,
+    IDS_RPT_ACCESS_MODE = 59150,
 };
 // The logic type of an AND input map.
 constexpr const char* kVyrInputMapAnd = "AND";
@@ -184,19 +195,22 @@ void CVyrReportPage::AddReportHeader(const std::string& strTitle, int nDataState
     AddLine(FormatReportText("#%c%s\r\n\r\n", 7, strTitle.c_str()));
     if (nDataState == kVyrReportFromFile)
     {
-        AddHeaderLine(VyrReportModelText(source.m_nRelayType), "Unit Name");
-        AddHeaderLine(source.m_strFileCatalog, "CATALOG NUMBER");
+        AddHeaderLine(VyrReportModelText(source.m_nRelayType), ControlString(IDS_RPT_UNIT_NAME));
+        AddHeaderLine(source.m_strFileCatalog, ControlString(IDS_RPT_CATALOG_NUMBER));
     }
     else
     {
-        AddHeaderLine(source.m_strCatalog, "CATALOG NUMBER");
-        AddHeaderLine(source.m_strUnitName, "Unit Name");
+        AddHeaderLine(source.m_strCatalog, ControlString(IDS_RPT_CATALOG_NUMBER));
+        AddHeaderLine(source.m_strUnitName, ControlString(IDS_RPT_UNIT_NAME));
     }
-    AddHeaderLine(source.m_strSerialNumber, "Serial Number");
-    AddHeaderLine(source.m_strUnitAddress, "Unit Number");
-    AddHeaderLine(source.m_bRemote ? "REMOTE" : source.m_bConnected ? "ONLINE" : "OFFLINE", "Access Mode");
-    AddHeaderLine(strDate, "Print Date");
-    AddHeaderLine(strTime, "Print Time");
+    AddHeaderLine(source.m_strSerialNumber, ControlString(IDS_RPT_SERIAL_NUMBER));
+    AddHeaderLine(source.m_strUnitAddress, ControlString(IDS_RPT_UNIT_NUMBER));
+    AddHeaderLine(source.m_bRemote      ? "REMOTE"
+                  : source.m_bConnected ? "ONLINE"
+                                        : "OFFLINE",
+                  ControlString(IDS_RPT_ACCESS_MODE));
+    AddHeaderLine(strDate, ControlString(IDS_RPT_PRINT_DATE));
+    AddHeaderLine(strTime, ControlString(IDS_RPT_PRINT_TIME));
     std::string strCpu;
     if (nDataState == kVyrReportDefaults)
         strCpu = "OFFLINE ";
@@ -204,14 +218,14 @@ void CVyrReportPage::AddReportHeader(const std::string& strTitle, int nDataState
         strCpu = source.m_strFirmwareText;
     else if (nDataState == kVyrReportFromRelay)
         strCpu = FormatReportText("%2.2f", static_cast<double>(source.m_fFirmware));
-    AddHeaderLine(strCpu, "CPU Version");
-    AddHeaderLine(ControlString(IDS_RPT_PROGRAM_VERSION), "Quorel Version");
+    AddHeaderLine(strCpu, ControlString(IDS_RPT_CPU_VERSION));
+    AddHeaderLine(ControlString(IDS_RPT_PROGRAM_VERSION), ControlString(IDS_RPT_PROGRAM_VERSION_LABEL));
     if (nDataState != kVyrReportNoSource)
     {
         const char* pszSource = nDataState == kVyrReportFromFile    ? "File"
                                 : nDataState == kVyrReportFromRelay ? "Box"
                                                                     : "Default";
-        AddHeaderLine(pszSource, "Data Loaded From:");
+        AddHeaderLine(pszSource, ControlString(IDS_RPT_DATA_LOADED_FROM));
     }
     AddLine("\r\n\r\n");
 }

@@ -32,7 +32,7 @@ struct CVyrReportSource
 // The data state of a report section: where the section's data came from (the settings sheet's tab states).
 enum EVyrReportDataState : int
 {
-    kVyrReportNoSource = -1, // a report without a data source: no "Data Loaded From:" line
+    kVyrReportNoSource = -1, // a report without a data source: its header names no data source
     kVyrReportDefaults = 20,
     kVyrReportEdited = 21,
     kVyrReportFromFile = 22,

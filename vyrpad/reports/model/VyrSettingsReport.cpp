@@ -7,6 +7,8 @@
 
 #include "vyrpad/controls/model/ControlStrings.h"
 
+#include "resources/vyrpad/Resource.h"
+
 #include <iterator>
 #include <span>
 
@@ -42,11 +44,6 @@ static_assert(std::size(kVyrSectionOrder) == kSheetTabCount - 1, "one section a 
 constexpr int kVyrRuleDashes = 20;
 constexpr int kVyrRuleTitleWidth = 39;
 
-// The texts the group sections compare the choices with.
-constexpr const char* kVyrGroupDisable = "Disable  ";
-constexpr const char* kVyrGroupDefiniteTime = "Definite Time";
-constexpr const char* kVyrGroupStandard = "Standard";
-constexpr const char* kVyrGroupPercentSlope = "Percent Slope";
 constexpr const char* kVyrGroupNoChoice = "----";
 
 // A choice list's text for a stored value; one the list does not hold shows the placeholder.
@@ -165,7 +162,10 @@ CVyrSettingsReport::CVyrSettingsReport(const CSettingsSheetModel& sheet, const C
                                        bool bToFile)
     : m_sheet(sheet), m_records(sheet.Records()), m_state(state), m_source(CVyrReportSource::From(state)),
       m_nRelayType(state.GetRelayType()), m_bThreeWindings(state.HasThreeWindings()),
-      m_bVoltageInputs(state.HasVoltageInputs()), m_strCatalog(state.GetCatalogNumber()), m_bToFile(bToFile)
+      m_bVoltageInputs(state.HasVoltageInputs()), m_strCatalog(state.GetCatalogNumber()),
+      m_strDisable(ControlString(IDS_CHOICE_DISABLE)), m_strDefiniteTime(ControlString(IDS_CURVE_DEFINITE_TIME)),
+      m_strStandard(ControlString(IDS_CURVE_STANDARD)), m_strPercentSlope(ControlString(IDS_CURVE_PERCENT_SLOPE)),
+      m_bToFile(bToFile)
 {
     Build(ChooseVyrSettingsSections(sheet, nActiveTab));
 }
@@ -294,7 +294,7 @@ void CVyrSettingsReport::AddDifferentialLines()
     AddHeading("Differential", -1);
     const std::string strCurve = VyrGroupChoice(CVyrSettings::GetDifferentialCurves(false), g.m_l87TCurve);
     AddSetting(strCurve, "87T Curve Select");
-    if (strCurve == kVyrGroupPercentSlope)
+    if (strCurve == m_strPercentSlope)
     {
         AddSetting(Formatted(g.m_l87TMinIOperate, rows[CVyrReportGroup::kIx87TMinIOperate]), "87T Min I Operate");
         AddSetting(Formatted(g.m_l87TPercentSlope, rows[CVyrReportGroup::kIx87TPercentSlope]), "87T Percent Slope");
@@ -406,10 +406,10 @@ bool CVyrSettingsReport::AddTimeElement(const std::string& strName, int32_t lCur
     const std::string strCurve =
         VyrGroupChoice(CVyrSettings::GetTimeOvercurrentCurves(m_group.m_bUserCurves != 0), lCurve);
     AddSetting(strCurve, "Curve");
-    if (strCurve == kVyrGroupDisable)
+    if (strCurve == m_strDisable)
         return false;
     AddSetting(Formatted(lPickup, nPickupRow), pszPickupLabel);
-    if (strCurve == kVyrGroupDefiniteTime)
+    if (strCurve == m_strDefiniteTime)
         AddSetting(Formatted(lDelay, nDelayRow), "Time Delay");
     else
         AddSetting(Formatted(lTimeDial, nTimeDialRow), "Time Dial");
@@ -424,12 +424,12 @@ void CVyrSettingsReport::AddInstantaneousElement(const std::string& strName, int
     const std::string strCurve =
         VyrGroupChoice(CVyrSettings::GetInstantaneousCurves(m_group.m_bUserCurves != 0), lCurve);
     AddSetting(strCurve, "Curve");
-    if (strCurve == kVyrGroupDisable)
+    if (strCurve == m_strDisable)
         return;
     AddSetting(Formatted(lPickup, nPickupRow), pszPickupLabel);
-    if (strCurve == kVyrGroupStandard)
+    if (strCurve == m_strStandard)
         return;
-    if (strCurve == kVyrGroupDefiniteTime)
+    if (strCurve == m_strDefiniteTime)
         AddSetting(Formatted(lDelay, nDelayRow), "Time Delay");
     else
         AddSetting(Formatted(lTimeDial, nTimeDialRow), "Time Dial");
@@ -441,7 +441,7 @@ void CVyrSettingsReport::AddHighSetElement(const std::string& strName, int32_t l
     AddHeading(strName, 0);
     const std::string strEnable = VyrGroupChoice(CVyrSettings::GetEnableChoices(), lEnable);
     AddSetting(strEnable, "Curve");
-    if (strEnable == kVyrGroupDisable)
+    if (strEnable == m_strDisable)
         return;
     AddSetting(Formatted(lPickup, nPickupRow), pszPickupLabel);
     AddSetting(Formatted(lDelay, nDelayRow), "Time Delay");

@@ -124,6 +124,11 @@ private:
     bool m_bThreeWindings;
     bool m_bVoltageInputs;
     std::string m_strCatalog;
+    // The choice texts the group sections compare the curves and enables with, from the plug-in's table.
+    std::string m_strDisable;
+    std::string m_strDefiniteTime;
+    std::string m_strStandard;
+    std::string m_strPercentSlope;
     std::string m_strTitle;                 // the title of the section being written
     std::unique_ptr<CVyrReportPage> m_page; // the page of the section being written
     CVyrReportPage* m_pPage = nullptr;

@@ -145,11 +145,11 @@ std::string VyrReportBaudText(int32_t nPortCode)
 // The rear port blocks of a catalog number's character 7, in report order.
 enum class EVyrRearBlock
 {
-    kCom2,      // "Rear Port RS232 (COM2)", the first rear port's word
-    kCom3,      // "Rear Port RS232 (COM3)", the first rear port's word
-    kIncom,     // "Rear Port INCOM (AUX.)", the first rear port's word
-    kRs485Aux,  // "Rear Port RS485 (AUX.)", the auxiliary port's word
-    kRs485Com3, // "Rear Port RS485 (COM3)", the first rear port's word; not on catalog numbers beginning with '7'
+    kCom2,      // the rear RS232 port COM2, the first rear port's word
+    kCom3,      // the rear RS232 port COM3, the first rear port's word
+    kIncom,     // the rear INCOM port (auxiliary), the first rear port's word
+    kRs485Aux,  // the rear RS485 port (auxiliary), the auxiliary port's word
+    kRs485Com3, // the rear RS485 port COM3, the first rear port's word; not on catalog numbers beginning with '7'
     kBlankIrig, // a blank line and the IRIG-B line; not on catalog numbers beginning with '7'
     kIrig,      // the IRIG-B line; not on catalog numbers beginning with '7'
 };
@@ -158,6 +158,25 @@ struct CVyrRearBlocks
     char m_cOption;
     std::initializer_list<EVyrRearBlock> m_blocks;
 };
+
+// The labels the sections number in runs: the first of each run in the plug-in's string table, the others after it.
+enum EVyrReportRunString : unsigned
+{
+    IDS_RPT_ULI_1 = 45433,            // user logical inputs 1 to 9
+    IDS_RPT_ULO_1 = 50100,            // user logical outputs 1 to 9
+    IDS_RPT_SECURITY_GROUP_0 = 50120, // security mask groups 0 to 15
+    IDS_RPT_MESSAGE_LINE_1 = 50137,   // user display message lines 1 to 4
+    IDS_RPT_SETTING_1 = 50142,        // communications configurable settings 1 to 32
+    IDS_RPT_OUTPUT_1 = 50189,         // programmable outputs 1 to 7
+    IDS_RPT_FEEDBACK_1 = 50197,       // programmable output feedbacks 1 to 8
+    IDS_RPT_INPUT_1 = 50455,          // programmable inputs 1 to 9
+};
+
+// Label n (from 0) of a run.
+std::string RunLabel(EVyrReportRunString eFirst, int n)
+{
+    return ControlString(eFirst + static_cast<unsigned>(n));
+}
 
 // The page's title of a port row by its Setup button.
 std::string VyrPortTitle(int nButton)
@@ -175,7 +194,7 @@ char VyrCatalogChar(const std::string& strCatalog, size_t nPosition)
 template <class TPage> void AddVyrSecurityGroups(TPage& page, uint32_t dwMask)
 {
     for (int nGroup = 0; nGroup < GlobalRegisterRules::kGroups; ++nGroup)
-        page.AddSettingLine(GlobalRegisterRules::GroupText(dwMask, nGroup), "Group " + std::to_string(nGroup));
+        page.AddSettingLine(GlobalRegisterRules::GroupText(dwMask, nGroup), RunLabel(IDS_RPT_SECURITY_GROUP_0, nGroup));
 }
 } // namespace
 
@@ -223,7 +242,7 @@ void CVyrSettingsReport::AddProgrammableInputs()
     AddHeading("NAMES:", 0);
     for (int k = 0; k < nInputs; ++k)
         AddSetting(UlioPairs::SlotText(inputs.m_aszInputName[k], sizeof inputs.m_aszInputName[k]),
-                   "I" + std::to_string(k + 1));
+                   RunLabel(IDS_RPT_INPUT_1, k));
 
     // The masks in the program's bit order, as the map shows them.
     CVyrPgmInputsMap map(m_nRelayType);
@@ -269,7 +288,7 @@ void CVyrSettingsReport::AddProgrammableOutputs()
 {
     const CVyrPgmOutputs& outputs = m_records.m_pgmOutputs;
     const int nOutputs = m_nRelayType == 0 ? CVyrPgmOutputs::kOutputs : CVyrPgmOutputs::kOutputs - 1;
-    const auto label = [](int k) { return "Out-" + std::to_string(k + 1); };
+    const auto label = [](int k) { return RunLabel(IDS_RPT_OUTPUT_1, k); };
     AddHeading("Programmable Outputs", 0);
     AddHeading("NAMES:", 0);
     for (int k = 0; k < nOutputs; ++k)
@@ -312,7 +331,7 @@ void CVyrSettingsReport::AddProgrammableOutputFeedbacks()
         const uint32_t dwMask = k == 0 ? outputs.m_dwEighthMask : outputs.m_adwLogicWord[k - 1];
         CVyrLogicLineSpec request;
         request.m_astrNames = rowNames;
-        request.m_strLabel = FormatReportText("FB%02d", k + 1);
+        request.m_strLabel = RunLabel(IDS_RPT_FEEDBACK_1, k);
         request.m_strLogicType = (dwLogic >> CVyrPgmOutputsMap::FeedbackLogicBit(k)) & 1u ? "AND" : "OR";
         for (int nRow = 0; nRow < CVyrPgmOutputs::kFunctions; ++nRow)
             request.m_anSelected[static_cast<size_t>(nRow)] = (dwMask >> nRow) & 1u ? 0 : 1;
@@ -468,7 +487,7 @@ void CVyrSettingsReport::AddUliUloSection()
 {
     const CUserLogicalIO& io = m_records.m_userLogicalIO;
     for (int k = 0; k < CUserLogicalIO::kPairs; ++k)
-        m_pPage->AddTwoColumnLine("ULI" + std::to_string(k + 1), "ULO" + std::to_string(k + 1),
+        m_pPage->AddTwoColumnLine(RunLabel(IDS_RPT_ULI_1, k), RunLabel(IDS_RPT_ULO_1, k),
                                   UlioPairs::SlotText(io.m_aszUliName[k], sizeof io.m_aszUliName[k]),
                                   UlioPairs::SlotText(io.m_aszUloName[k], sizeof io.m_aszUloName[k]),
                                   VyrConnectionText(io, k));
@@ -522,7 +541,7 @@ void CVyrSettingsReport::AddMiscellaneousSection()
         AddHeading("Communications Configurable Settings", 0);
         for (int k = 0; k < CUserDisplayMsgs::kValues; ++k)
             AddSetting(Formatted(messages.m_alMessageValue[k], messages.m_index.m_anRow[0]),
-                       "Setting " + std::to_string(k + 1));
+                       RunLabel(IDS_RPT_SETTING_1, k));
     }
     if (MiscellaneousRules::OffersSecurityMask(m_strCatalog))
     {
@@ -532,6 +551,6 @@ void CVyrSettingsReport::AddMiscellaneousSection()
     AddHeading("User Display Messages", 0);
     for (int k = 0; k < CUserDisplayMsgs::kMessages; ++k)
         AddSetting(UlioPairs::SlotText(messages.m_aszMessage[k], sizeof messages.m_aszMessage[k]),
-                   "Line " + std::to_string(k + 1));
+                   RunLabel(IDS_RPT_MESSAGE_LINE_1, k));
 }
 } // namespace vyr

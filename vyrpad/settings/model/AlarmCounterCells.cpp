@@ -124,7 +124,8 @@ void SetupAlarmDescriptors(std::array<SettingCellDescriptor, kAlarmCellCount>& d
                            const CPageTexts& texts)
 {
     const std::string caption = texts(kAlarmCaptionString);
-    Setup(descriptors, kAlarmCells, alarm.m_alAlarm, texts, caption.c_str(), kAlarmDisableText);
+    const std::string disable = texts(kAlarmDisableString);
+    Setup(descriptors, kAlarmCells, alarm.m_alAlarm, texts, caption.c_str(), disable.c_str());
 }
 
 void SetupCounterDescriptors(std::array<SettingCellDescriptor, kCounterCellCount>& descriptors, CVyrCounter& counter,

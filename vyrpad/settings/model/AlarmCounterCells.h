@@ -30,7 +30,6 @@ inline constexpr int kCounterCellCount = 10;
 // The editors' captions (texts of the plug-in's string table) and the text of a disabled alarm, by string number.
 inline constexpr int kAlarmCaptionString = 45248;
 inline constexpr int kAlarmDisableString = 40229;
-inline constexpr const char* kAlarmDisableText = "Disable  ";
 inline constexpr int kCounterCaptionString = 45273;
 // A text of the plug-in's string table by its number (LoadVyrString).
 using CPageTexts = std::function<std::string(unsigned)>;
@@ -46,7 +45,7 @@ const std::array<CPageCellRow, kAlarmCellCount>& AlarmCellRows();
 const std::array<CPageCellRow, kCounterCellCount>& CounterCellRows();
 
 // Fills the descriptors of the alarm cells over the record's thresholds: numeric, each threshold's maximum the
-// special setting "Disable  ", editor caption kAlarmCaptionString.
+// special setting of text kAlarmDisableString, editor caption kAlarmCaptionString.
 void SetupAlarmDescriptors(std::array<SettingCellDescriptor, kAlarmCellCount>& descriptors, CVyrAlarm& alarm,
                            const CPageTexts& texts);
 // Fills the descriptors of the counter cells over the record's counters: numeric, no special setting, editor

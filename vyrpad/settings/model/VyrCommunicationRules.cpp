@@ -47,11 +47,6 @@ unsigned NetworkParameterString(int n)
     return n == 1 ? unsigned(IDS_NETWORK_PARAMETER_1) : IDS_NETWORK_PARAMETER_2 + unsigned(n - 2);
 }
 
-CVyrPageText::operator std::string() const
-{
-    return ControlString(m_nID);
-}
-
 const std::array<CVyrPortRow, kPortRows>& PortRows()
 {
     return kVyrPortRows;

@@ -50,17 +50,6 @@ enum ECommunicationString : unsigned
 // The string number of network parameter n (1 to 10); 0 for another n.
 unsigned NetworkParameterString(int n);
 
-// A text of the plug-in's string table taken as a text where a window or a message uses it.
-struct CVyrPageText
-{
-    unsigned m_nID;
-    operator std::string() const;
-};
-inline constexpr CVyrPageText kSetupCaption{IDS_SETUP_CAPTION};
-inline constexpr CVyrPageText kIrigLabelText{IDS_IRIG_LABEL};
-inline constexpr CVyrPageText kIrigCaption{IDS_IRIG_CAPTION};
-inline constexpr CVyrPageText kParameterCaption{IDS_PARAMETER_CAPTION};
-inline constexpr CVyrPageText kZeroAddress{IDS_ZERO_ADDRESS};
 inline constexpr const char* kAddressOutOfRange = "The Unit Address must be 1 - FFF.";
 
 // A port's Setup button: its group box and the group box's title, the title of its Setup dialog, the record's port
@@ -69,8 +58,8 @@ struct CVyrPortRow
 {
     int m_nButton;
     int m_nGroup;
-    const char* m_szTitle;
-    unsigned m_nDialogTitle;
+    const char* m_szTitle;   // the group box's title on the page (the report's port blocks name the port so too)
+    unsigned m_nDialogTitle; // the Setup dialog's title line, in the plug-in's string table
     int32_t CCommunication::*m_pSetting;
     bool m_bFrontPort;
 };

@@ -42,6 +42,10 @@ std::string Texts(unsigned nID)
         return "ResetTargets/Sealed In Alarm Failed!";
     case IDS_RESET_DEMAND_FAILED:
         return "Reset Max/Min Demand Failed!";
+    case IDS_NOT_ONLINE:
+        return "Currently Not Online.";
+    case IDS_WCAP_STATUS_FAILED:
+        return "Failed to Get Waveform Capture Status!";
     case IDS_HEADING_WYE:
         return "WINDING %ld, WYE CONNECT VT";
     case IDS_HEADING_DELTA:
@@ -486,7 +490,7 @@ TEST(AcquisitionStatus, ShowsTheCaptureStateOfTheModeByte)
         relay.m_nWcapMode = c.nMode;
         relay.m_nWcapRemaining = c.nRemaining;
         relay.m_nWcapRunning = c.nRunning;
-        CAcquisitionStatusScreen screen;
+        CAcquisitionStatusScreen screen(Texts);
         EXPECT_EQ(screen.Update(relay), "");
         const CMonitorScreen& s = screen.Screen();
         EXPECT_EQ(s.GetText(IDC_ACQ_REMAINING), c.remaining) << c.nMode;
@@ -502,7 +506,7 @@ TEST(AcquisitionStatus, AFailedReadOrNoRelayGivesItsMessageAndKeepsTheTexts)
 {
     CFakeVyrMonitorRelay relay;
     relay.m_nWcapMode = 0x43;
-    CAcquisitionStatusScreen screen;
+    CAcquisitionStatusScreen screen(Texts);
     ASSERT_EQ(screen.Update(relay), "");
     relay.m_nResult = 0;
     relay.m_nWcapMode = 0x80;
