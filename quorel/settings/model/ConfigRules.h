@@ -85,7 +85,7 @@ struct CConfigLayout
     const char* m_szSeV0Label = "SE V0 PT Ratio";
     unsigned m_nSeV0EditorLabel = kSeV0PtRatioLabel; // the string number of the SE V0 PT Ratio editor's label
     bool m_bVcnInvertShown = false;
-    bool m_bControlButtonsShown = false; // "OCI Ctrl Buttons" and "Brkr Ctrl Buttons" on the page
+    bool m_bControlButtonsShown = false; // the OCI and breaker control-button fields on the page
     bool m_bBarrelShiftersShown = false;
     bool m_bFrontPanelButtonShown = false; // "OCI Front Panel Select"
     bool m_bSlowTripShown = false;
