@@ -62,7 +62,7 @@ public:
     using CBinding = CValueBinding<TRecord>;
 
     CRecordPage(CQuorelDoc& doc, ESettingsPage nPage, TRecord CQuorelDoc::*pRecord, std::span<const CBinding> values,
-                std::string caption = "Enter")
+                std::string caption = LoadString(IDS_ENTER_CAPTION))
         : CSettingsPage(doc, nPage), m_record(doc.*pRecord), m_pRecord(pRecord), m_values(values),
           m_strEditorCaption(std::move(caption))
     {

@@ -4,6 +4,7 @@
 
 #include "quorel/records/BitHelpers.h"
 #include "quorel/records/PgmOutputs.h"
+#include "resources/quorel/Resource.h"
 
 #include "platform/ResourceModule.h"
 
@@ -106,7 +107,7 @@ CMapGridCells COutputSubMap::Cells() const
 
 std::string COutputSubMap::LogicText(int nColumn) const
 {
-    return TestBit(m_dwShownLogic, LogicBit(nColumn)) ? "AND" /* 45281 */ : "OR" /* 45282 */;
+    return LoadString(TestBit(m_dwShownLogic, LogicBit(nColumn)) ? IDS_LOGIC_AND : IDS_LOGIC_OR);
 }
 
 void COutputSubMap::ToggleLogic(int nColumn)

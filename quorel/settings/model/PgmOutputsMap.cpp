@@ -8,6 +8,7 @@
 #include "quorel/records/FirmwareRules.h"
 #include "quorel/records/PgmOutputs.h"
 #include "quorel/records/RelayType.h"
+#include "resources/quorel/Resource.h"
 
 #include "platform/ResourceModule.h"
 
@@ -84,7 +85,7 @@ CMapGridCells CPgmOutputsMap::Cells() const
 
 std::string CPgmOutputsMap::LogicText(int nOutput) const
 {
-    return TestBit(m_dwShownLogic, LogicBit(nOutput)) ? "AND" /* 45281 */ : "OR" /* 45282 */;
+    return LoadString(TestBit(m_dwShownLogic, LogicBit(nOutput)) ? IDS_LOGIC_AND : IDS_LOGIC_OR);
 }
 
 void CPgmOutputsMap::ToggleLogic(int nOutput)
