@@ -90,7 +90,7 @@ struct CConfigLayout
     bool m_bFrontPanelButtonShown = false; // "OCI Front Panel Select"
     bool m_bSlowTripShown = false;
     bool m_bLcdLightEnabled = true;
-    bool m_bCloseFailureDisable = false; // the close failure time can be "Disable"
+    bool m_bCloseFailureDisable = false; // the close failure time can be switched off
     int m_nVtConnections = 4;            // choices the VT Connection list offers
 };
 CConfigLayout LayoutOf(const CConfigFacts& facts);

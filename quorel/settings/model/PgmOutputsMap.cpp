@@ -109,7 +109,7 @@ void CPgmOutputsMap::SetTimer(int nTimer, int32_t lValue)
 
 std::string CPgmOutputsMap::TimerLabel(int nTimer) const
 {
-    // The string numbers: "Out-1 Timer (sec)" alone, then "Out-2 ..." to "Out-8 ..." in a run; the pickup and
+    // The string numbers: the Out-1 timer's label alone, then Out-2's to Out-8's in a run; the pickup and
     // dropout timers' runs.
     constexpr unsigned kOut1Timer = 45248, kOut2Timer = 45283, kPickupTimer = 45305, kDropoutTimer = 45313;
     const auto nIndex = static_cast<unsigned>(nTimer);
