@@ -5,7 +5,7 @@
 #include "quorel/records/Alarm.h"
 
 // The "Alarm Thresholds" page (template 167): the fourteen alarm thresholds of the document's CAlarm, each a
-// number or "Disable", edited through the value editor. A catalog number beginning with "737" has no reactive
+// number or switched off, edited through the value editor. A catalog number beginning with "737" has no reactive
 // power or power-factor alarms: those five rows show dashes and are disabled.
 class CAlarmPage : public CRecordPage<CAlarm>
 {

@@ -77,9 +77,9 @@ void CGlobalRegisterPage::OnTransmitCount()
 void CGlobalRegisterPage::OnSetGlobalRegisters()
 {
     CGlobRegMapping& mapping = m_doc.m_globRegMapping;
-    m_registersDlg.m_strCaption = LoadString(IDS_GLOBAL_REGISTER_MAPPING);
-    m_registersDlg.m_strHeading = LoadString(IDS_GLOBAL_REGISTERS);
-    m_registersDlg.m_strRowLabel = LoadString(IDS_REGISTER_ROW_LABEL);
+    m_registersDlg.m_nCaption = IDS_GLOBAL_REGISTER_MAPPING;
+    m_registersDlg.m_nHeading = IDS_GLOBAL_REGISTERS;
+    m_registersDlg.m_nRowLabel = IDS_REGISTER_ROW_LABEL;
     m_registersDlg.m_nRangeIndex = mapping.m_index.m_anRow[CGlobRegMapping::kIndexRegister];
     std::copy(std::begin(mapping.m_alRegister), std::end(mapping.m_alRegister),
               m_registersDlg.m_list.m_alValue.begin());

@@ -54,12 +54,13 @@ int CGlobalRegistersDlg::DoModal()
 bool CGlobalRegistersDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    SetWindowText(m_strCaption);
-    SetDlgItemText(kHeading, m_strHeading);
+    SetWindowText(LoadString(m_nCaption));
+    SetDlgItemText(kHeading, LoadString(m_nHeading));
+    const std::string strRowLabel = LoadString(m_nRowLabel);
     const CSettingRangeTable& table = m_doc.GetRangeTable();
     for (int nValue = 1; nValue <= kValues; ++nValue)
     {
-        SetDlgItemText(LabelOf(nValue), RowLabel(m_strRowLabel, nValue));
+        SetDlgItemText(LabelOf(nValue), RowLabel(strRowLabel, nValue));
         SetDlgItemText(kFirstValueField + nValue - 1,
                        table.FormatSettingValue(m_list.m_alValue[static_cast<size_t>(nValue - 1)], m_nRangeIndex));
     }
@@ -74,7 +75,7 @@ bool CGlobalRegistersDlg::OnCommand(int nID, int nCode)
         int32_t& lValue = m_list.m_alValue[static_cast<size_t>(nValue - 1)];
         CSettingValueDlg editor(&m_list.m_bChanged, this);
         editor.m_strCaption = LoadString(IDS_SET_GLOBAL_REGISTER_MAPPING);
-        editor.m_strLabel = RowLabel(m_strRowLabel, nValue);
+        editor.m_strLabel = RowLabel(LoadString(m_nRowLabel), nValue);
         editor.m_bListMode = 0;
         editor.m_Range = m_doc.GetRangeTable().GetSettingRange(m_nRangeIndex);
         editor.m_nValue = lValue;

@@ -56,9 +56,9 @@ bool CMiscellaneousPage::OnCommand(int nID, int nCode)
 void CMiscellaneousPage::OnSetCommunicationsConfig()
 {
     CUserDisplayMsgs& messages = m_doc.m_userDisplayMsgs;
-    m_registersDlg.m_strCaption = LoadString(IDS_MISCELLANEOUS);
-    m_registersDlg.m_strHeading = LoadString(IDS_COMM_CONFIGURABLE_SETTINGS);
-    m_registersDlg.m_strRowLabel = LoadString(IDS_SETTING_ROW_LABEL);
+    m_registersDlg.m_nCaption = IDS_MISCELLANEOUS;
+    m_registersDlg.m_nHeading = IDS_COMM_CONFIGURABLE_SETTINGS;
+    m_registersDlg.m_nRowLabel = IDS_SETTING_ROW_LABEL;
     m_registersDlg.m_nRangeIndex = messages.m_index.m_anRow[0];
     std::copy(std::begin(messages.m_alMessageValue), std::end(messages.m_alMessageValue),
               m_registersDlg.m_list.m_alValue.begin());

@@ -18,7 +18,7 @@
 // One value of a record page: the sunken label that shows it (a click opens the value editor), the member of the
 // record it shows, and its range row: the entry of the record's index companion that names the row, or a fixed
 // row when the record has none for it. The editor's label, and the value's kind (a value one step outside its
-// range means "Disable" or "Lockout").
+// range switches it off or means lockout).
 template <class TRecord> struct CValueBinding
 {
     using CMember = int32_t* (*)(TRecord&);
@@ -62,7 +62,7 @@ public:
     using CBinding = CValueBinding<TRecord>;
 
     CRecordPage(CQuorelDoc& doc, ESettingsPage nPage, TRecord CQuorelDoc::*pRecord, std::span<const CBinding> values,
-                std::string caption = "Enter")
+                std::string caption = LoadString(IDS_ENTER_CAPTION))
         : CSettingsPage(doc, nPage), m_record(doc.*pRecord), m_pRecord(pRecord), m_values(values),
           m_strEditorCaption(std::move(caption))
     {
@@ -98,7 +98,7 @@ public:
         return CSettingRangeTable::For(m_doc.m_model.m_bIecTable != 0).GetSettingRange(nRow);
     }
 
-    // The text a bound value shows: its value through its range row, "Disable"/"Lockout" outside the range.
+    // The text a bound value shows: its value through its range row; outside the range the disable or lockout text.
     std::string ValueText(const CBinding& binding)
     {
         CSettingValueEditor editor;

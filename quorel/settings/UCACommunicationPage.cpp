@@ -117,7 +117,7 @@ void CUCACommunicationPage::EditField(int nID)
     const std::string shown = FieldText(block, field);
     CEnterStringDlg dlg(this);
     dlg.m_strCaption = LoadString(IDS_ENTER_CAPTION);
-    dlg.m_strLabel1 = field.m_szPrompt;
+    dlg.m_strLabel1 = LoadString(field.m_nPrompt);
     dlg.m_bShowFirst = 1;
     dlg.m_bLongText = 1;
     dlg.m_strFirst = shown;

@@ -15,7 +15,8 @@ using namespace UlioPairs;
 
 void PairRow(CDialogTemplate& t, const CPair& pair)
 {
-    // A ULI name holds up to 20 characters, a ULO name up to 8, and the connection text is at most "NO CONNECTION".
+    // A ULI name holds up to 20 characters, a ULO name up to 8, and the connection text is at most the
+    // no-connection text.
     t.Text(pair.m_nUliText, "", SS_LEFTNOWORDWRAP).Size(104, 10);
     t.Text(pair.m_nConnection, "", SS_CENTER | SS_NOTIFY | SS_SUNKEN).Size(60, 10);
     t.Text(pair.m_nUloText, "", SS_LEFTNOWORDWRAP).Size(60, 10);

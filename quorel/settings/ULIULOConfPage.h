@@ -3,8 +3,8 @@
 #include "SettingsPage.h"
 
 // The "ULI/ULO Configuration" page (template 207): the sixteen user logical input/output pairs by their names,
-// each with its connection text; a click on that text switches the pair between "CONNECTION" and "NO
-// CONNECTION", one bit of the configuration word of the document's CUserLogicalIO. The names are only shown.
+// each with its connection text; a click on that text switches the pair between connected and not
+// connected, one bit of the configuration word of the document's CUserLogicalIO. The names are only shown.
 class CULIULOConfPage : public CSettingsPage
 {
 public:

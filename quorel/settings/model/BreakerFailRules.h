@@ -57,9 +57,9 @@ inline constexpr std::array<CValue, 6> kValues = {{
 const CStarter* FindStarter(int nControl);
 const CValue* FindValue(int nControl);
 
-// The unit text of the unit-enable value: "Enabled" for 1 only, "Disabled" for anything else.
+// The unit text of the unit-enable value: the enabled text for 1 only, the disabled text for anything else.
 std::string UnitText(int32_t lEnabled);
-// A click on the unit text: "Disabled" shown enables the unit (1), anything else disables it (0).
+// A click on the unit text: the disabled text shown enables the unit (1), anything else disables it (0).
 int32_t ToggleUnit(const std::string& strShown);
 // Whether a starter box shows ticked.
 int StarterCheck(const CBftData& data, const CStarter& starter);

@@ -85,12 +85,12 @@ struct CConfigLayout
     const char* m_szSeV0Label = "SE V0 PT Ratio";
     unsigned m_nSeV0EditorLabel = kSeV0PtRatioLabel; // the string number of the SE V0 PT Ratio editor's label
     bool m_bVcnInvertShown = false;
-    bool m_bControlButtonsShown = false; // "OCI Ctrl Buttons" and "Brkr Ctrl Buttons" on the page
+    bool m_bControlButtonsShown = false; // the OCI and breaker control-button fields on the page
     bool m_bBarrelShiftersShown = false;
     bool m_bFrontPanelButtonShown = false; // "OCI Front Panel Select"
     bool m_bSlowTripShown = false;
     bool m_bLcdLightEnabled = true;
-    bool m_bCloseFailureDisable = false; // the close failure time can be "Disable"
+    bool m_bCloseFailureDisable = false; // the close failure time can be switched off
     int m_nVtConnections = 4;            // choices the VT Connection list offers
 };
 CConfigLayout LayoutOf(const CConfigFacts& facts);

@@ -83,7 +83,7 @@ public:
     // The save check of an existing file whose identity could not be read: replace it or not.
     static CSaveDecision CheckSaveWithoutIdentity();
 
-    // The lines of dialog 232: "File Catalog #   " and "File CPU Firmware #   " with the file's values.
+    // The lines of dialog 232: the file's catalog number and CPU firmware, each after its label.
     std::string FileCatalogLine() const;
     std::string FileFirmwareLine() const;
 

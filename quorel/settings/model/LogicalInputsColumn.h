@@ -24,7 +24,7 @@ public:
 
     // "----" for 255, the first name table's entry for every relay type, "?" for a code without a name.
     std::string NameText(int nRow) const;
-    // "AND" when the row's sources combine with AND, else "OR".
+    // The AND text when the row's sources combine with AND, else the OR text.
     std::string LogicText(int nRow) const;
 
     void ToggleLogic(int nRow);

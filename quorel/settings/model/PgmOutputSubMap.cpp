@@ -4,6 +4,7 @@
 
 #include "quorel/records/BitHelpers.h"
 #include "quorel/records/PgmOutputs.h"
+#include "resources/quorel/Resource.h"
 
 #include "platform/ResourceModule.h"
 
@@ -106,7 +107,7 @@ CMapGridCells COutputSubMap::Cells() const
 
 std::string COutputSubMap::LogicText(int nColumn) const
 {
-    return TestBit(m_dwShownLogic, LogicBit(nColumn)) ? "AND" /* 45281 */ : "OR" /* 45282 */;
+    return LoadString(TestBit(m_dwShownLogic, LogicBit(nColumn)) ? IDS_LOGIC_AND : IDS_LOGIC_OR);
 }
 
 void COutputSubMap::ToggleLogic(int nColumn)
@@ -130,7 +131,7 @@ void COutputSubMap::SetTimer(int nTimer, int32_t lValue)
 
 std::string COutputSubMap::TimerLabel(int nTimer)
 {
-    // The string numbers of "Pickup Timer Out-1 (sec)" to "... Out-8 (sec)", then of the dropout timers'.
+    // The string numbers of the eight pickup timers' labels (Out-1 to Out-8), then of the dropout timers'.
     constexpr unsigned kPickupTimer = 45305, kDropoutTimer = 45313;
     const auto nIndex = static_cast<unsigned>(nTimer);
     return LoadString(nIndex < 8 ? kPickupTimer + nIndex : kDropoutTimer + nIndex - 8);

@@ -8,6 +8,7 @@
 #include "quorel/records/FirmwareRules.h"
 #include "quorel/records/PgmOutputs.h"
 #include "quorel/records/RelayType.h"
+#include "resources/quorel/Resource.h"
 
 #include "platform/ResourceModule.h"
 
@@ -84,7 +85,7 @@ CMapGridCells CPgmOutputsMap::Cells() const
 
 std::string CPgmOutputsMap::LogicText(int nOutput) const
 {
-    return TestBit(m_dwShownLogic, LogicBit(nOutput)) ? "AND" /* 45281 */ : "OR" /* 45282 */;
+    return LoadString(TestBit(m_dwShownLogic, LogicBit(nOutput)) ? IDS_LOGIC_AND : IDS_LOGIC_OR);
 }
 
 void CPgmOutputsMap::ToggleLogic(int nOutput)
@@ -108,7 +109,7 @@ void CPgmOutputsMap::SetTimer(int nTimer, int32_t lValue)
 
 std::string CPgmOutputsMap::TimerLabel(int nTimer) const
 {
-    // The string numbers: "Out-1 Timer (sec)" alone, then "Out-2 ..." to "Out-8 ..." in a run; the pickup and
+    // The string numbers: the Out-1 timer's label alone, then Out-2's to Out-8's in a run; the pickup and
     // dropout timers' runs.
     constexpr unsigned kOut1Timer = 45248, kOut2Timer = 45283, kPickupTimer = 45305, kDropoutTimer = 45313;
     const auto nIndex = static_cast<unsigned>(nTimer);

@@ -64,7 +64,7 @@ public:
     void SetName(int nOutput, const std::string& text);
     int32_t Timer(int nTimer) const { return m_anTimer[static_cast<size_t>(nTimer)]; }
     void SetTimer(int nTimer, int32_t lValue);
-    // The value editor's label of a timer: "Out-1 Timer (sec)", "Pickup Timer Out-1 (sec)", "Dropout Timer ...".
+    // The value editor's label of a timer (an output timer, or a pickup or dropout timer), by its string number.
     std::string TimerLabel(int nTimer) const;
 
     // A sub-dialog reported a change.

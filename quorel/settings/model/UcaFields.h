@@ -51,13 +51,13 @@ enum EUcaKind
     kGoose,          // hex byte list of the first six bytes
 };
 
-// A value field: its control, the label beside it, the Enter String dialog's prompt and check kind, and where
-// the value lies in the block.
+// A value field: its control, the label beside it, the string number of the Enter String dialog's prompt, the
+// dialog's check kind, and where the value lies in the block.
 struct CUcaField
 {
     int m_nControl;
     const char* m_szLabel;
-    const char* m_szPrompt;
+    unsigned m_nPrompt;
     EUcaKind m_eKind;
     int m_nCheck; // EEnterStringCheck
     void* (*m_fnPlace)(CUCASettingsData&);

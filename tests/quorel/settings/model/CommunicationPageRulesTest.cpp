@@ -8,9 +8,12 @@
 #include "quorel/shell/QuorelDoc.h"
 #include "resources/quorel/QuorelResources.h"
 
+#include "platform/ResourceModule.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -345,6 +348,21 @@ TEST(UcaFields, EntriesGoIntoTheBlock)
 
     UcaFields::StoreIpAddress(data, {192, 0, 0, 0});
     EXPECT_EQ(data.m_abIpAddress[0], 192);
+}
+
+// The Enter String dialog's prompt of each field, read from the table by number: every field has one, and the
+// selector and address fields keep their own (two blanks in "Local  TSAP").
+TEST(UcaFields, PromptsAreReadByNumber)
+{
+    QuorelResources();
+    for (const UcaFields::CUcaField& field : UcaFields::Fields())
+        EXPECT_FALSE(LoadString(field.m_nPrompt).empty()) << field.m_nControl;
+    const std::pair<int, const char*> kPrompts[] = {
+        {3867, "AE Qualifier"}, {3890, "Authentication Name"},  {3873, "Local  TSAP"},       {3874, "Local NSAP"},
+        {3877, "TP Ack Time"},  {3884, "MAX Input Queue Size"}, {3889, "GOOSE Out Address"},
+    };
+    for (const auto& [nControl, szPrompt] : kPrompts)
+        EXPECT_EQ(LoadString(UcaFields::FindField(nControl)->m_nPrompt), szPrompt) << nControl;
 }
 
 // ---- OCI front panel -------------------------------------------------------------------------------------
