@@ -22,8 +22,8 @@ public:
 
     explicit CIncompatibleFileDlg(QWidget* pParentWnd = nullptr);
 
-    std::string m_strFileCatalog;  // "File Catalog #   " and the file's catalog number
-    std::string m_strFileFirmware; // "File CPU Firmware #   " and the file's firmware text
+    std::string m_strFileCatalog;  // the file catalog's label and the file's catalog number
+    std::string m_strFileFirmware; // the file firmware's label and the file's firmware text
     std::string m_strWarning;      // the rule's message
 
 protected:

@@ -9,6 +9,7 @@
 #include "quorel/shell/ProfileKeys.h"
 #include "quorel/shell/QuorelDoc.h"
 
+#include "platform/ResourceModule.h"
 #include "platform/ui/DataFolder.h"
 #include "platform/ui/FileChooser.h"
 #include "platform/ui/MessageBoxService.h"
@@ -57,8 +58,8 @@ std::string CAppDocumentShell::ChooseSettingsFile(const std::string& proposedNam
 {
     CFileChoice choice;
     choice.m_bOpen = false;
-    choice.m_strFilter = CQuorelDoc::kSettingsFileFilter;
-    choice.m_strDefExt = CQuorelDoc::kSettingsFileExtension;
+    choice.m_strFilter = LoadString(unsigned(CQuorelDoc::kSettingsFileFilterId));
+    choice.m_strDefExt = LoadString(unsigned(CQuorelDoc::kSettingsFileExtensionId));
     choice.m_strFileName = proposedName;
     return ChooseFile(choice).value_or(std::string());
 }
@@ -87,9 +88,9 @@ std::string CAppDocumentShell::ChooseHistoryFile(const CHistorySaveDialog& dialo
     // A save dialog: the file may be new, and replacing an existing one is asked first.
     CFileChoice choice;
     choice.m_bOpen = false;
-    choice.m_strTitle = dialog.m_pszTitle;
-    choice.m_strFilter = dialog.m_pszFilter;
-    choice.m_strDefExt = dialog.m_pszExtension;
+    choice.m_strTitle = LoadString(unsigned(dialog.m_nTitleId));
+    choice.m_strFilter = LoadString(unsigned(dialog.m_nFilterId));
+    choice.m_strDefExt = LoadString(unsigned(dialog.m_nExtensionId));
     choice.m_strFileName = proposedName;
     return ChooseFile(choice).value_or(std::string());
 }

@@ -11,8 +11,8 @@
 class CBaudFrameChoice
 {
 public:
-    static constexpr int kFrameNone81 = 2; // "None - 8 - 1" among the seven frames
-    static constexpr int kFrameNone82 = 6; // "None - 8 - 2"
+    static constexpr int kFrameNone81 = 2; // no parity, 8 data bits, 1 stop bit, among the seven frames
+    static constexpr int kFrameNone82 = 6; // no parity, 8 data bits, 2 stop bits
 
     std::vector<std::string> BaudTexts() const;
     std::vector<std::string> FrameTexts() const;

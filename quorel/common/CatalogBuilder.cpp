@@ -1,7 +1,5 @@
 #include "CatalogBuilder.h"
 
-#include <cstdio>
-
 int CCatalogList::Find(char c) const
 {
     if (c == '\0')
@@ -136,12 +134,12 @@ CCatalogValidation CCatalogBuilder::ValidateCatalogNumber(const std::string& edi
     std::string text = editText;
     CCatalogValidation refused;
     if (text.size() > size_t(kLength))
-        refused = {kTooManyCharacters, kTooManyText, kTooManyTextId, -1};
+        refused = {kTooManyCharacters, kTooManyTextId, -1};
     else if (text.size() < size_t(kLength - 1) ||
              (text.size() == size_t(kLength - 1) && text[kSeparatorPosition] == kSeparator))
-        refused = {kNotCompleted, kNotCompletedText, kNotCompletedTextId, -1};
+        refused = {kNotCompleted, kNotCompletedTextId, -1};
     else if (text.size() == size_t(kLength) && text[kSeparatorPosition] != kSeparator)
-        refused = {kNoSeparator, kNotValidText, kNotValidTextId, -1};
+        refused = {kNoSeparator, kNotValidTextId, -1};
     if (refused.m_nResult != kValid)
     {
         m_strCatalog = m_strPassed;
@@ -154,11 +152,7 @@ CCatalogValidation CCatalogBuilder::ValidateCatalogNumber(const std::string& edi
     m_strPassed = text;
     const int nPosition = DecodeCatalogNumber(text);
     if (nPosition != 0)
-    {
-        char message[96];
-        std::snprintf(message, sizeof message, kCorrectedFormat, nPosition);
-        return {nPosition, message, kCorrectedFormatId, nPosition - 1};
-    }
+        return {nPosition, kCorrectedFormatId, nPosition - 1};
     OnValid();
     return {};
 }

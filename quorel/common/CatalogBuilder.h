@@ -28,12 +28,12 @@ struct CCatalogList
 };
 
 // What validating a catalog number gave, for the dialog to tell: the result (0 valid, 1 to 14 the first replaced
-// position, 16 not completed, 17 too many characters, 18 no separator), the warning to show with its string number
-// (none for 0) and the character of the edit box to select (-1: none).
+// position, 16 not completed, 17 too many characters, 18 no separator), the string number of the warning to show
+// in the program's table (none for 0; the correction's "%d" takes the position) and the character of the edit box
+// to select (-1: none).
 struct CCatalogValidation
 {
     int m_nResult = 0;
-    std::string m_strMessage;
     int m_nStringId = 0;
     int m_nSelect = -1;
 };
@@ -59,13 +59,10 @@ public:
         kTooManyCharacters = 17,
         kNoSeparator = 18,
     };
-    static constexpr const char* kTooManyText = "Entered too many characters inside the catalog number field.";
+    // The warnings' numbers in the program's string table.
     static constexpr int kTooManyTextId = 40003;
-    static constexpr const char* kNotCompletedText = "The catalog number is not completed.";
     static constexpr int kNotCompletedTextId = 40004;
-    static constexpr const char* kNotValidText = "This is not a valid catalog number.";
     static constexpr int kNotValidTextId = 40005;
-    static constexpr const char* kCorrectedFormat = "Corrected Catalog number error in postion %d.";
     static constexpr int kCorrectedFormatId = 40006;
 
     virtual ~CCatalogBuilder() = default;

@@ -29,24 +29,24 @@ int GroupOfField(int nControl)
     return nGroup >= 0 && nGroup < kGroups ? nGroup : -1;
 }
 
-const char* GroupText(uint32_t dwMask, int nGroup)
+const std::string& GroupText(uint32_t dwMask, int nGroup, const CMaskTexts& texts)
 {
     if (nGroup < 0 || nGroup >= kGroups)
-        return kOnText;
-    return (dwMask >> nGroup) & 1u ? kOffText : kOnText;
+        return texts.m_strOn;
+    return (dwMask >> nGroup) & 1u ? texts.m_strOff : texts.m_strOn;
 }
 
-uint32_t ToggleGroup(uint32_t dwMask, int nGroup, std::string& strShown)
+uint32_t ToggleGroup(uint32_t dwMask, int nGroup, std::string& strShown, const CMaskTexts& texts)
 {
     if (nGroup < 0 || nGroup >= kGroups)
         return dwMask;
     const uint32_t dwBit = 1u << nGroup;
-    if (strShown == kOnText)
+    if (strShown == texts.m_strOn)
     {
-        strShown = kOffText;
+        strShown = texts.m_strOff;
         return dwMask | dwBit;
     }
-    strShown = kOnText;
+    strShown = texts.m_strOn;
     return dwMask & ~dwBit;
 }
 

@@ -36,34 +36,43 @@ struct CRegisterList
 // ---- Security mask ---------------------------------------------------------------------------------------
 
 constexpr int kGroups = 16;
-constexpr int kFirstGroupField = 2171;   // group n (0 to 15) in field 2171 + n
-constexpr const char* kOffText = " Off"; // a blank and string 45573
-constexpr const char* kOnText = " On  "; // a blank and string 45257
+constexpr int kFirstGroupField = 2171; // group n (0 to 15) in field 2171 + n
 constexpr const char* kMaskTitle = "Security Mask for 4xxxx Control Block";
 
 // The group (0 to 15) whose field is nControl, or -1.
 int GroupOfField(int nControl);
-// A set bit locks its group: " Off"; a clear bit " On  ".
-const char* GroupText(uint32_t dwMask, int nGroup);
-// A click on a group's field, by the text it shows: " On  " becomes " Off" with the bit set, anything else
-// " On  " with the bit cleared. Bits 16 to 31 are never changed. strShown takes the new text.
-uint32_t ToggleGroup(uint32_t dwMask, int nGroup, std::string& strShown);
+// The two texts of a group's field, each a blank before the family's word from its string table: the group locked
+// (off) and open (on).
+struct CMaskTexts
+{
+    std::string m_strOff;
+    std::string m_strOn;
+};
+// A set bit locks its group: the off text; a clear bit the on text.
+const std::string& GroupText(uint32_t dwMask, int nGroup, const CMaskTexts& texts);
+// A click on a group's field, by the text it shows: the on text becomes the off text with the bit set, anything
+// else the on text with the bit cleared. Bits 16 to 31 are never changed. strShown takes the new text.
+uint32_t ToggleGroup(uint32_t dwMask, int nGroup, std::string& strShown, const CMaskTexts& texts);
 
 // The mask accepted on the Miscellaneous page: kept in the user display messages' first word and in the global
 // register mapping alike. False (nothing stored) when it equals the mask the messages record holds.
 bool StoreSecurityMask(uint32_t dwMask, CUserDisplayMsgs& messages, CGlobRegMapping& mapping);
 
-// The security mask's rules in one piece, as a window of group fields takes them.
-struct CSecurityMaskRules
+// The security mask's rules in one piece, as a window of group fields takes them; Texts gives the family's texts
+// (kept for the life of the program).
+template <const CMaskTexts& (*Texts)()> struct TSecurityMaskRules
 {
     static constexpr int kGroups = GlobalRegisterRules::kGroups;
     static constexpr int kFirstGroupField = GlobalRegisterRules::kFirstGroupField;
     static constexpr const char* kMaskTitle = GlobalRegisterRules::kMaskTitle;
 
-    static const char* GroupText(uint32_t dwMask, int nGroup) { return GlobalRegisterRules::GroupText(dwMask, nGroup); }
+    static const char* GroupText(uint32_t dwMask, int nGroup)
+    {
+        return GlobalRegisterRules::GroupText(dwMask, nGroup, Texts()).c_str();
+    }
     static uint32_t ToggleGroup(uint32_t dwMask, int nGroup, std::string& strShown)
     {
-        return GlobalRegisterRules::ToggleGroup(dwMask, nGroup, strShown);
+        return GlobalRegisterRules::ToggleGroup(dwMask, nGroup, strShown, Texts());
     }
 };
 } // namespace GlobalRegisterRules

@@ -44,28 +44,28 @@ std::string UloPrefix(int nPair, int nNumberWidth)
     return text;
 }
 
-const char* ConnectionText(int32_t nConfig, int nPair)
+const std::string& ConnectionText(int32_t nConfig, int nPair, const CConnectionTexts& texts)
 {
     if (!ValidPair(nPair))
-        return kConnection;
-    return (static_cast<uint32_t>(nConfig) >> nPair) & 1u ? kNoConnection : kConnection;
+        return texts.m_strConnection;
+    return (static_cast<uint32_t>(nConfig) >> nPair) & 1u ? texts.m_strNoConnection : texts.m_strConnection;
 }
 
-int32_t TogglePair(int32_t nConfig, int nPair, std::string& strShown)
+int32_t TogglePair(int32_t nConfig, int nPair, std::string& strShown, const CConnectionTexts& texts)
 {
     if (!ValidPair(nPair))
         return nConfig;
     const uint32_t dwBit = 1u << nPair;
     uint32_t dwConfig = static_cast<uint32_t>(nConfig);
     // The click goes by what the text shows, not by the bit.
-    if (strShown == kConnection)
+    if (strShown == texts.m_strConnection)
     {
-        strShown = kNoConnection;
+        strShown = texts.m_strNoConnection;
         dwConfig |= dwBit;
     }
     else
     {
-        strShown = kConnection;
+        strShown = texts.m_strConnection;
         dwConfig &= ~dwBit;
     }
     return static_cast<int32_t>(dwConfig);

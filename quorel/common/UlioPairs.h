@@ -14,8 +14,6 @@ namespace UlioPairs
 constexpr int kPairs = 16;
 // Pairs 10 to 16 apply only from firmware 5.2 up to and including 100 (HasSixteenUlioRows).
 constexpr int kPairsAlways = 9;
-constexpr const char* kConnection = "CONNECTION";      // string 45515
-constexpr const char* kNoConnection = "NO CONNECTION"; // string 45516
 constexpr int kUloNameChars = 8;
 
 // The three texts of a pair on the configuration page, and the name box of its ULO on the names page.
@@ -57,11 +55,18 @@ constexpr int kPlainNumber = 1;
 std::string UliPrefix(int nPair, int nNumberWidth = kPaddedNumber);
 // "  ULO 1:  " to "  ULO 9:  ", "  ULO10:  " to "  ULO16:  "; nPair from 0.
 std::string UloPrefix(int nPair, int nNumberWidth = kPaddedNumber);
+// A pair's two connection texts, connected and not connected, in the words of the family's string table.
+struct CConnectionTexts
+{
+    std::string m_strConnection;
+    std::string m_strNoConnection;
+};
 // The connection text of a pair by its bit.
-const char* ConnectionText(int32_t nConfig, int nPair);
-// A click on a pair's connection text, by the text it shows: "CONNECTION" becomes "NO CONNECTION" with the bit
-// set, any other text "CONNECTION" with the bit cleared. Returns the new word; strShown takes the new text.
-int32_t TogglePair(int32_t nConfig, int nPair, std::string& strShown);
+const std::string& ConnectionText(int32_t nConfig, int nPair, const CConnectionTexts& texts);
+// A click on a pair's connection text, by the text it shows: the connected text becomes the not-connected one with
+// the bit set, any other text the connected one with the bit cleared. Returns the new word; strShown takes the new
+// text.
+int32_t TogglePair(int32_t nConfig, int nPair, std::string& strShown, const CConnectionTexts& texts);
 // A name slot's text up to its first zero byte, never beyond the slot.
 std::string SlotText(const char* pSlot, size_t nSize);
 // The same without its trailing blanks (what a name box shows).

@@ -19,7 +19,7 @@ public:
     // download); a new relay password then goes to the configuration record for the download to send.
     static bool AskRelayPassword(CQuorelDoc& doc, bool bAllowChange = false, QWidget* pParentWnd = nullptr);
 
-    int m_bAllowChange = 0;       // set by the caller: offer "Change Password"
+    int m_bAllowChange = 0;       // set by the caller: offer the password change box
     std::string m_strNewPassword; // filled only by a successful change step
     std::string m_strPassword;    // edit 1346
     int m_bRemember = 0;          // check box 4142

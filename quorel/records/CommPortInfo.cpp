@@ -1,29 +1,17 @@
 #include "CommPortInfo.h"
 
-#include "platform/ResourceModule.h"
+#include "ProgramString.h"
+
 #include "resources/quorel/Resource.h"
 
 QUOREL_IMPLEMENT_SERIAL(CCommPortInfo, CObject, 0)
 
-namespace
-{
-// The text of string id from the program's own string table, whichever table is current: a plug-in's table
-// uses the same numbers for other texts. fallback where no program table is loaded (the protocol libraries and
-// tools used without the program).
-std::string DefaultText(unsigned id, const char* fallback)
-{
-    std::string text;
-    const CResourceModule* program = CResourceModule::GetProgram();
-    return program && program->Strings().Lookup(id, text) ? text : std::string(fallback);
-}
-} // namespace
-
 void CCommPortInfo::Initialize()
 {
-    m_strPortName = DefaultText(IDS_DEFAULT_PORT_NAME, "COM1");
+    m_strPortName = ProgramString(IDS_DEFAULT_PORT_NAME);
     m_nUnitAddress = 1;
-    m_strBaud = DefaultText(IDS_DEFAULT_BAUD, "9600");
-    m_strFrame = DefaultText(IDS_DEFAULT_FRAME, "None, 8, 1");
+    m_strBaud = ProgramString(IDS_DEFAULT_BAUD);
+    m_strFrame = ProgramString(IDS_DEFAULT_FRAME);
 }
 
 CCommPortInfo& CCommPortInfo::Copy(const CCommPortInfo& source)

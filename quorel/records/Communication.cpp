@@ -1,7 +1,10 @@
 #include "Communication.h"
 
 #include "LoadAllOrNothing.h"
+#include "ProgramString.h"
 #include "RecordValues.h"
+
+#include "resources/quorel/Resource.h"
 
 #include <algorithm>
 #include <iterator>
@@ -17,14 +20,16 @@ void CCommunication::Initialize()
     m_nIrigMode = 0;
     std::fill(std::begin(m_anParameter), std::end(m_anParameter), 0);
     m_dwModeParameters = 0;
+    const std::string strDisable = ProgramString(IDS_CONFIG_DISABLE);
+    const std::string strEnable = ProgramString(IDS_CONFIG_ENABLE);
     for (int i = 0; i < kModeParameters; ++i)
     {
-        m_astrEnableChoice[2 * i] = "Disable  ";
-        m_astrEnableChoice[2 * i + 1] = "Enable  ";
+        m_astrEnableChoice[2 * i] = strDisable;
+        m_astrEnableChoice[2 * i + 1] = strEnable;
     }
-    m_astrModeChoice[0] = "Disable  ";
-    m_astrModeChoice[1] = "Enable-cc";
-    m_astrModeChoice[2] = "Enable-mmm";
+    m_astrModeChoice[0] = strDisable;
+    m_astrModeChoice[1] = ProgramString(IDS_IRIG_ENABLE_CC);
+    m_astrModeChoice[2] = ProgramString(IDS_IRIG_ENABLE_MMM);
 }
 
 void CCommunication::SetIndex()

@@ -2,8 +2,11 @@
 
 #include "FirmwareRules.h"
 #include "LoadAllOrNothing.h"
+#include "ProgramString.h"
 #include "RecordContext.h"
 #include "RecordValues.h"
+
+#include "resources/quorel/Resource.h"
 
 #include <algorithm>
 #include <cstring>
@@ -45,10 +48,7 @@ constexpr int32_t kRowCloseFailureTime = 95;
 constexpr int32_t kRowCloseFailureTimeOld = 7;
 constexpr int32_t kRowLcdContrast = 8;
 
-constexpr const char* kDisable = "Disable  ";
-constexpr const char* kEnable = "Enable  ";
-
-template <size_t N> void SetTexts(std::string (&target)[N], const char* const (&texts)[N])
+template <size_t N> void SetTexts(std::string (&target)[N], const std::string (&texts)[N])
 {
     std::copy(std::begin(texts), std::end(texts), target);
 }
@@ -78,31 +78,33 @@ void CConfig::Initialize(const IRecordContext& context)
     m_bModeBitsHigh = 0;
     std::copy(std::begin(kExtendedDefaults), std::end(kExtendedDefaults), m_alExtended);
 
+    const std::string strDisable = ProgramString(IDS_CONFIG_DISABLE);
+    const std::string strEnable = ProgramString(IDS_CONFIG_ENABLE);
     SetTexts(m_astrVtConnection,
              {"69 Wye ", "120 Wye  ", "120 Delta  ", "208 Delta  ", "69 Wye 3V0 I", "120 Wye 3V0 I"});
     SetPhaseRotationTexts(*this, context.IsIecRangeTable());
     SetTexts(m_astrProtectionMode, {"Fund.  ", "RMS  "});
     SetTexts(m_astrResetMode, {"Instant  ", "Delayed  "});
-    SetTexts(m_astrZoneSequence, {kDisable, kEnable});
+    SetTexts(m_astrZoneSequence, {strDisable, strEnable});
     SetTexts(m_astrTargetDisplay, {"Last  ", "All  "});
-    SetTexts(m_astrEdit, {kDisable, kEnable});
-    SetTexts(m_astrBreakerButton, {kDisable, kEnable, "LEDs Only"});
-    SetTexts(m_astrEnable, {kDisable, kEnable});
+    SetTexts(m_astrEdit, {strDisable, strEnable});
+    SetTexts(m_astrBreakerButton, {strDisable, strEnable, ProgramString(IDS_LEDS_ONLY)});
+    SetTexts(m_astrEnable, {strDisable, strEnable});
     SetTexts(m_astrMeterMode, {"KWHr  ", "MWHr  "});
     SetTexts(m_astrLcdLight, {"Time Out  ", "On  "});
-    SetTexts(m_astrMultiDeviceTrip, {kDisable, kEnable});
+    SetTexts(m_astrMultiDeviceTrip, {strDisable, strEnable});
     SetTexts(m_astrColdLoadTimer, {"Seconds  ", "Minutes  "});
     SetTexts(m_astr79VTimerMode, {"Seconds  ", "Minutes  "});
     SetTexts(m_astrVoltageDisplay, {"Line-Neutral  ", "Line-Line  "});
-    SetTexts(m_astrAlternateEnable, {kDisable, kEnable});
-    SetTexts(m_astrEnable2, {kDisable, kEnable});
+    SetTexts(m_astrAlternateEnable, {strDisable, strEnable});
+    SetTexts(m_astrEnable2, {strDisable, strEnable});
     SetTexts(m_astrDemandMinutes, {" 5 ", "15 ", "30 ", "60 "});
     SetTexts(m_astrNoYes, {"No  ", "Yes  "});
     SetTexts(m_astrChangeTestPassword, {"No  ", "Yes  "});
     SetTexts(m_astrVcnInvert, {"Normal  ", "Inverting"});
     SetTexts(m_astrBarrelChoice, {" Disable ", "2 ", "3 ", "4 ", ""});
-    SetTexts(m_astrFrontPanelSelect, {kDisable, kEnable});
-    SetTexts(m_astrFrontPanelOperation, {"Momentary", "Maintained"});
+    SetTexts(m_astrFrontPanelSelect, {strDisable, strEnable});
+    SetTexts(m_astrFrontPanelOperation, {ProgramString(IDS_MOMENTARY), ProgramString(IDS_MAINTAINED)});
 }
 
 void CConfig::SetIndex(const IRecordContext& context)

@@ -6,12 +6,20 @@
 #include "quorel/records/FirmwareRules.h"
 #include "quorel/shell/QuorelDoc.h"
 
+#include "resources/quorel/Resource.h"
+
+#include "platform/ResourceModule.h"
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DialogTemplate.h"
 
 namespace
 {
 using namespace UlioPairs;
+
+CConnectionTexts ConnectionTexts()
+{
+    return {LoadString(IDS_ULIO_CONNECTION), LoadString(IDS_ULIO_NO_CONNECTION)};
+}
 
 void PairRow(CDialogTemplate& t, const CPair& pair)
 {
@@ -59,12 +67,13 @@ void CULIULOConfPage::UpdateDisplay()
 {
     CSettingsPage::UpdateDisplay();
     const CUserLogicalIO& io = m_doc.m_userLogicalIO;
+    const CConnectionTexts texts = ConnectionTexts();
     for (int n = 0; n < kPairs; ++n)
     {
         const CPair& pair = kPairRows[static_cast<size_t>(n)];
         SetDlgItemText(pair.m_nUliText, UliPrefix(n) + SlotText(io.m_aszUliName[n], sizeof io.m_aszUliName[n]));
         SetDlgItemText(pair.m_nUloText, UloPrefix(n) + SlotText(io.m_aszUloName[n], sizeof io.m_aszUloName[n]));
-        SetDlgItemText(pair.m_nConnection, ConnectionText(io.m_nUlioConfig, n));
+        SetDlgItemText(pair.m_nConnection, ConnectionText(io.m_nUlioConfig, n, texts));
     }
 }
 
@@ -75,7 +84,8 @@ bool CULIULOConfPage::OnCommand(int nID, int nCode)
     if (nCode == STN_CLICKED && nPair >= 0 && IsDlgItemEnabled(nID))
     {
         std::string shown = GetDlgItemText(nID);
-        m_doc.m_userLogicalIO.m_nUlioConfig = TogglePair(m_doc.m_userLogicalIO.m_nUlioConfig, nPair, shown);
+        m_doc.m_userLogicalIO.m_nUlioConfig =
+            TogglePair(m_doc.m_userLogicalIO.m_nUlioConfig, nPair, shown, ConnectionTexts());
         SetDlgItemText(nID, shown);
         MarkModified();
         return true;

@@ -35,9 +35,9 @@ public:
     virtual bool AskOkCancel(const std::string&) { return false; }
     // The framework's save-changes question for the document of this title.
     virtual ESaveChanges AskSaveChanges(const std::string&) { return kSaveCancel; }
-    // The save dialog of a KZR settings file: filter string 40000 (CQuorelDoc::kSettingsFileFilter), default
-    // extension string 40002 "qrl", explorer style, overwrite prompt, hide read-only, path must exist; the
-    // proposed name preset. The chosen path, empty when cancelled.
+    // The save dialog of a KZR settings file: the filter and default extension of the string table
+    // (CQuorelDoc::kSettingsFileFilterId, kSettingsFileExtensionId), explorer style, overwrite prompt, hide read-only,
+    // path must exist; the proposed name preset. The chosen path, empty when cancelled.
     virtual std::string ChooseSettingsFile(const std::string&) { return {}; }
     // The framework's failure report of a settings file that could not be opened, read or saved: the text in a
     // message box with the warning icon.

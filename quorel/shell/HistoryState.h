@@ -12,13 +12,11 @@ enum EHistoryKind : int
     kHistoryKindCount = 6,
 };
 
-// The save dialog that offers one history kind for saving, with the string-table numbers of its texts.
+// The save dialog that offers one history kind for saving: the string-table numbers of its title, its default
+// extension (without the dot) and its filter (in the "text|pattern|...||" form).
 struct CHistorySaveDialog
 {
     EHistoryKind m_eKind;
-    const char* m_pszTitle;
-    const char* m_pszExtension; // default extension, without the dot
-    const char* m_pszFilter;    // filter in the "text|pattern|...||" form
     int m_nTitleId;
     int m_nExtensionId;
     int m_nFilterId;

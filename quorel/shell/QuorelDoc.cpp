@@ -40,16 +40,9 @@ std::string Format(const char* pszFormat, auto value)
 } // namespace
 
 const CHistorySaveDialog CQuorelDoc::kHistorySaveDialogs[5] = {
-    {kHistoryOperationRecords, "Save Operations Records As", "opr",
-     "Operations Records Files (*.opr)|*.opr|All Files (*.*)|*.*||", 40073, 40074, 40071},
-    {kHistoryFaultSummary, "Save Fault Summary As", "sum", "Fault Summary Files (*.sum)|*.sum|All Files (*.*)|*.*||",
-     40065, 40066, 40063},
-    {kHistoryFaultRecords, "Save Fault Records As", "flt", "Fault Records Files (*.flt)|*.flt|All Files (*.*)|*.*||",
-     40069, 40070, 40067},
-    {kHistoryOperationsSummary, "Save Operations Records Summary As", "ops",
-     "Operations Records Summary Files (*.ops)|*.ops|All Files (*.*)|*.*||", 40077, 40078, 40075},
-    {kHistoryPqmRecords, "Save PQM Records As", "pqm", "PQM Records Files (*.pqm)|*.pqm|All Files (*.*)|*.*||", 40085,
-     40086, 40087},
+    {kHistoryOperationRecords, 40073, 40074, 40071}, {kHistoryFaultSummary, 40065, 40066, 40063},
+    {kHistoryFaultRecords, 40069, 40070, 40067},     {kHistoryOperationsSummary, 40077, 40078, 40075},
+    {kHistoryPqmRecords, 40085, 40086, 40087},
 };
 
 CQuorelDoc::CQuorelDoc(IDocumentShell* pShell) : m_pShell(pShell)

@@ -75,12 +75,8 @@ public:
     static constexpr int kFaultRecordsReset = 32; // a reset gives the first 32 of each array their defaults
     static constexpr int kPqmRecords = 999;
 
-    // The save dialog of KZR settings files (string 40000 and default extension string 40002).
-    static constexpr const char* kSettingsFileFilter =
-        "KZR Relay Files (*.qrl)|*.qrl|VYR Relay Files (*.vyr)|*.vyr|LMOX Relay Files (*.lmx)|*.lmx|All Files "
-        "(*.*)|*.*||";
+    // The string-table numbers of the save dialog of KZR settings files: its filter and default extension.
     static constexpr int kSettingsFileFilterId = 40000;
-    static constexpr const char* kSettingsFileExtension = "qrl";
     static constexpr int kSettingsFileExtensionId = 40002;
 
     // Status texts.

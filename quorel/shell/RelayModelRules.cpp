@@ -2,7 +2,9 @@
 
 #include "CatalogNumber.h"
 
+#include "platform/ResourceModule.h"
 #include "quorel/records/FirmwareRules.h"
+#include "resources/quorel/Resource.h"
 
 namespace
 {
@@ -97,7 +99,7 @@ CCatalogParseResult ParseCatalogNumber(CRelayModelState& state, float fRearCommV
         // A garbled number (from a damaged file or reply) decodes into nothing: the model state stays as it
         // was rather than taking flags from stray characters.
         result.m_eResult = ECatalogParse::Malformed;
-        result.m_strMessage = kCatalogInvalidText;
+        result.m_strMessage = LoadString(IDS_CATALOG_NOT_VALID);
         return result;
     case ECatalogCheck::Incomplete:
     case ECatalogCheck::Valid:

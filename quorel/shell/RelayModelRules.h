@@ -26,7 +26,6 @@ struct CCatalogParseResult
 };
 
 inline constexpr const char* kCatalogIncompleteText = "Check your Cat#, It should be X30XXXXX-Xxxxx";
-inline constexpr const char* kCatalogInvalidText = "This is not a valid catalog number.";
 inline constexpr const char* kSyncCheckRangeText =
     "Catalog Number is wrong. We support only Current range 4,5,6. It won't be treated as a SyncCheck unit";
 

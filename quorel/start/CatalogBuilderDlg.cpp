@@ -136,9 +136,7 @@ void CCatalogBuilderDlg::ShowValidation(const CCatalogValidation& validation)
     m_bValidating = true;
     // The string table's text; the correction message takes the position where it asks for one.
     std::string text = LoadString(unsigned(validation.m_nStringId));
-    if (text.empty())
-        text = validation.m_strMessage;
-    else if (const size_t at = text.find("%d"); at != std::string::npos)
+    if (const size_t at = text.find("%d"); at != std::string::npos)
         text.replace(at, 2, std::to_string(validation.m_nResult));
     MessageBeep(MB_ICONEXCLAMATION);
     MessageBox(text, {}, MB_OK | MB_ICONEXCLAMATION, this);

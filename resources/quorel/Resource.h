@@ -139,6 +139,18 @@ enum EStringId : int
     IDS_SELECT_TIME_DIAL_DELAY = 45002,
     IDS_SELECT_TIME_DELAY = 45005,
     IDS_ENTER_CAPTION = 45272,
+    // The configuration and communications records' choice texts.
+    IDS_MOMENTARY = 269,
+    IDS_MAINTAINED = 270,
+    IDS_LEDS_ONLY = 271,
+    IDS_CONFIG_DISABLE = 45250,
+    IDS_CONFIG_ENABLE = 45251,
+    IDS_IRIG_ENABLE_CC = 45481,
+    IDS_IRIG_ENABLE_MMM = 45482,
+    IDS_ULIO_CONNECTION = 45515, // a ULI/ULO pair's connection texts
+    IDS_ULIO_NO_CONNECTION = 45516,
+    IDS_MASK_ON = 45257, // a security mask group's words
+    IDS_MASK_OFF = 45573,
     // The clock and the control commands.
     IDS_CLOCK_GO_ONLINE_FAILED = 232,
     IDS_CLOCK_GET_FAILED = 233,

@@ -2,12 +2,24 @@
 
 #include "vyrpad/settings/model/VyrSettingsIds.h"
 
+#include "vyrpad/controls/model/ControlStrings.h"
+
 #include "quorel/common/GlobalRegisterRules.h"
 
 namespace vyr
 {
+namespace
+{
+// The plug-in's off and on words (strings 45145 and 40236), each after a blank.
+const GlobalRegisterRules::CMaskTexts& VyrMaskTexts()
+{
+    static const GlobalRegisterRules::CMaskTexts texts{" " + ControlString(45145), " " + ControlString(40236)};
+    return texts;
+}
+} // namespace
+
 CVyrSecurityMaskDlg::CVyrSecurityMaskDlg(QWidget* pParentWnd)
-    : CGroupMaskDlg(IDD_VYR_SECURITY_MASK, GlobalRegisterRules::CSecurityMaskRules{}, pParentWnd)
+    : CGroupMaskDlg(IDD_VYR_SECURITY_MASK, GlobalRegisterRules::TSecurityMaskRules<&VyrMaskTexts>{}, pParentWnd)
 {
 }
 

@@ -33,7 +33,7 @@ void CVyrULIULOConfPage::BuildTemplate(CDialogTemplate& t)
         t.Text(IDC_VYR_FIRST_ULI + nPair, "ULI" + std::to_string(nNumber) + ":  (USER NAME)", SS_LEFTNOWORDWRAP)
             .Size(130, 12)
             .Space(10);
-        t.Text(IDC_VYR_FIRST_CONNECTION + nPair, UlioPairs::kConnection, SS_CENTER | SS_NOTIFY | SS_SUNKEN)
+        t.Text(IDC_VYR_FIRST_CONNECTION + nPair, "CONNECTION", SS_CENTER | SS_NOTIFY | SS_SUNKEN)
             .Size(70, 12)
             .Space(10);
         t.Text(IDC_VYR_FIRST_ULO + nPair, "  ULO" + std::to_string(nNumber) + ":  (USER NAME)", SS_LEFTNOWORDWRAP)

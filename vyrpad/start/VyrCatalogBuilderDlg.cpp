@@ -163,9 +163,7 @@ void CVyrCatalogBuilderDlg::ShowValidation(const CCatalogValidation& validation)
         return;
     m_bValidating = true;
     std::string text = LoadVyrString(FindingStringId(validation.m_nResult));
-    if (text.empty())
-        text = validation.m_strMessage;
-    else if (const size_t at = text.find("%d"); at != std::string::npos)
+    if (const size_t at = text.find("%d"); at != std::string::npos)
         text.replace(at, 2, std::to_string(validation.m_nResult));
     MessageBeep(MB_ICONEXCLAMATION);
     MessageBox(text, {}, MB_OK | MB_ICONEXCLAMATION, this);

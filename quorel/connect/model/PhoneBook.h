@@ -21,7 +21,7 @@ public:
     std::string m_strDescription; // free text
     std::string m_strUnitAddress; // as typed: hexadecimal digits, up to 3
     std::string m_strBaud;        // "9600"
-    std::string m_strFrame;       // "None, 8, 1" or "None - 8 - 1"
+    std::string m_strFrame;       // the frame as the port settings or the frame list spell it
     int32_t m_nCos = 0;           // 1: the relay sits behind a code-operated switch
     std::string m_strPort;        // "COM1" to "COM4"
     int32_t m_bOldFormat = 0;     // in memory only: 1 while loading an entry of the old file layout

@@ -25,8 +25,8 @@ public:
     enum EChoice : int
     {
         kChoiceNormal = 0,
-        kChoiceForcedOn = 1,  // "  Close" or "  Energize"
-        kChoiceForcedOff = 2, // "  Open" or "  De-Energize"
+        kChoiceForcedOn = 1,  // an input closed, an output energized
+        kChoiceForcedOff = 2, // an input open, an output de-energized
     };
 
     static constexpr const char* kInputNamesFailed = "Failed to Get User Defined Input Names!";

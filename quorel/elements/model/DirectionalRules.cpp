@@ -21,7 +21,7 @@ constexpr unsigned kSelect = IDS_SELECT_CAPTION;
 constexpr unsigned kCurve = IDS_SELECT_CURVE;
 constexpr unsigned kPickup = IDS_SELECT_PICKUP_AMPS;
 constexpr unsigned kTime = IDS_SELECT_TIME_DIAL_DELAY;
-constexpr unsigned kTorque = 45009; // "Select Torque Angle"
+constexpr unsigned kTorque = 45009; // the torque angle editor's caption
 
 constexpr CElementValue kDirectionalValues[] = {
     {IDC_67P_SELECT, 0, V::k67PSelect, nullptr, nullptr, kDirectionalPlain, 45137, kSelect},

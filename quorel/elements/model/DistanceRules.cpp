@@ -15,10 +15,10 @@ constexpr int kDistancePlain = CSettingValueEditor::kKindPlain;
 constexpr int kDistanceDisable = CSettingValueEditor::kKindDisable;
 // The editor's captions; the labels and the captions come from the string table.
 constexpr unsigned kDistanceSelect = IDS_SELECT_CAPTION;
-constexpr unsigned kReach = 45059; // "Select Phase Reach"
-constexpr unsigned kAngle = 45062; // "Select Characteristic Angle"
+constexpr unsigned kReach = 45059; // the reach editor's caption
+constexpr unsigned kAngle = 45062; // the characteristic angle editor's caption
 constexpr unsigned kDelay = IDS_SELECT_TIME_DELAY;
-constexpr unsigned kSupervision = 45064; // "Select I1 Supervision"
+constexpr unsigned kSupervision = 45064; // the I1 supervision editor's caption
 
 constexpr int Zone(int nZone, Z eValue)
 {

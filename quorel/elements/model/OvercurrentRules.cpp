@@ -23,7 +23,7 @@ constexpr unsigned kOvercurrentPickup = IDS_SELECT_PICKUP_AMPS;
 constexpr unsigned kOvercurrentTime = IDS_SELECT_TIME_DIAL_DELAY;
 constexpr unsigned kOvercurrentSelect = IDS_SELECT_CAPTION;
 constexpr unsigned kOvercurrentDelay = IDS_SELECT_TIME_DELAY;
-constexpr unsigned kOvercurrentTorque = 45009; // "Select Torque Angle"
+constexpr unsigned kOvercurrentTorque = 45009; // the torque angle editor's caption
 constexpr const char* kMinResponse = "Select Minimum Response";
 
 constexpr CElementValue kOvercurrentValues[] = {

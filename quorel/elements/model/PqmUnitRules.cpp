@@ -48,10 +48,10 @@ static_assert(std::size(kFields) == kPqmFieldCount, "one row a field, in EPqmFie
 
 // The editor's labels and captions, by their numbers in the string table (the system spells "Threshhold" with a
 // double h).
-constexpr unsigned kVoltageThreshold = 119;       // "Voltage Threshhold"
-constexpr unsigned kSelectVoltageThreshold = 114; // "Select Voltage Threshhold"
-constexpr unsigned kSelectTimeMaximum = 117;      // "Select Time Maximum"
-constexpr unsigned kTempTimeMax = 121;            // "Temp Time Max (Seconds)"
+constexpr unsigned kVoltageThreshold = 119;       // the voltage threshold's label
+constexpr unsigned kSelectVoltageThreshold = 114; // the voltage thresholds' caption
+constexpr unsigned kSelectTimeMaximum = 117;      // the maximum times' caption
+constexpr unsigned kTempTimeMax = 121;            // the temporary maximum time's label, in seconds
 
 constexpr CElementValue Value(int nControl, EPqmField nField, unsigned nLabel, unsigned nCaption, int nCaptionLabel = 0)
 {

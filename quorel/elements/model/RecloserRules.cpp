@@ -15,8 +15,8 @@ constexpr int kLockout = CSettingValueEditor::kKindLockout;
 
 constexpr int kRecloserPlain = CSettingValueEditor::kKindPlain;
 // The editor's captions; the labels and the captions come from the string table.
-constexpr unsigned kResetTime = 45007; // "Select Reset Time"
-constexpr unsigned kOpenTime = 45008;  // "Select Open Time"
+constexpr unsigned kResetTime = 45007; // the reset time editor's caption
+constexpr unsigned kOpenTime = 45008;  // the open time editors' caption
 constexpr unsigned kRecloserDelay = IDS_SELECT_TIME_DELAY;
 
 constexpr CElementValue kRecloserValues[] = {

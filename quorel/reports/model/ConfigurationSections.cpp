@@ -195,9 +195,10 @@ void CSettingsReport::AddMiscellaneous()
     {
         AddSubTitle(IDS_RPT_SECURITY_MASK, 0);
         // The relay keeps the security mask in the messages block's first word.
+        const GlobalRegisterRules::CMaskTexts texts{" " + LoadString(IDS_RPT_OFF), " " + LoadString(IDS_RPT_ON)};
         for (int nGroup = 0; nGroup < GlobalRegisterRules::kGroups; ++nGroup)
             m_pCurrentPage->AddSettingLine(
-                GlobalRegisterRules::GroupText(static_cast<uint32_t>(messages.m_nMessageCount), nGroup),
+                GlobalRegisterRules::GroupText(static_cast<uint32_t>(messages.m_nMessageCount), nGroup, texts),
                 IDS_RPT_SECURITY_GROUP_0 + static_cast<unsigned>(nGroup));
     }
     else

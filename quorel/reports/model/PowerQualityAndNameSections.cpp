@@ -205,10 +205,11 @@ void CSettingsReport::AddUliUloConfiguration()
         return;
     const CUserLogicalIO& ulio = m_doc.m_userLogicalIO;
     BeginSection(kSectionUliUloConfiguration);
+    const UlioPairs::CConnectionTexts texts{LoadString(IDS_RPT_CONNECTION), LoadString(IDS_RPT_NO_CONNECTION)};
     for (int nPair = 0; nPair < CUserLogicalIO::kPairs; ++nPair)
         m_pCurrentPage->AddTwoColumnLine(UliLabelOfPair(nPair), UloLabelOfPair(nPair),
                                          UlioPairs::SlotText(ulio.m_aszUliName[nPair], CUserLogicalIO::kUliNameSize),
                                          UlioPairs::SlotText(ulio.m_aszUloName[nPair], CUserLogicalIO::kUloNameSize),
-                                         UlioPairs::ConnectionText(ulio.m_nUlioConfig, nPair));
+                                         UlioPairs::ConnectionText(ulio.m_nUlioConfig, nPair, texts));
     EndSection();
 }

@@ -17,6 +17,8 @@ enum EReportString : unsigned
     IDS_RPT_ENABLED = 45518,
     IDS_RPT_ON = 45257, // ends in two blanks
     IDS_RPT_OFF = 45573,
+    IDS_RPT_CONNECTION = 45515, // a ULI/ULO pair's connection texts
+    IDS_RPT_NO_CONNECTION = 45516,
     IDS_RPT_AND = 45281, // the gate type of a logical AND
 
     // The report header's labels.

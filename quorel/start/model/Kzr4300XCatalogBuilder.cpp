@@ -1,19 +1,11 @@
 #include "Kzr4300XCatalogBuilder.h"
 
 #include "CatalogPositions.h"
+#include "KzrCatalogTexts.h"
+#include "StartIds.h"
 
 namespace
 {
-const std::vector<CCatalogItem> k4300XCurrentRanges = {
-    {'0', "0 = P: 1.0 - 12 A; G: 1.0 - 12 A"},
-    {'1', "1 = P: 1.0 - 12 A; G: 0.2 - 2.4 A"},
-    {'2', "2 = P: 0.2 - 2.4 A; G: 0.2 - 2.4 A"},
-};
-const std::vector<CCatalogItem> k4300XSeCurrentRanges = {
-    {'4', "4 = P: 1.0 - 12 A; G: 1.0 - 12 A"},
-    {'5', "5 = P: 1.0 - 12 A; G: 0.2 - 2.4 A"},
-    {'6', "6 = P: 0.2 - 2.4 A; G: 0.2 - 2.4 A"},
-};
 constexpr CCatalogItem kEmptyItem = {'\0', ""};
 
 bool Is4300XAuxiliaryPort(char c)
@@ -26,20 +18,20 @@ CKzr4300XCatalogBuilder::CKzr4300XCatalogBuilder(float fDocumentFirmware, bool b
     : CCatalogBuilder(bOnLine ? fDocumentFirmware : kOfflineFirmware)
 {
     // The style list is hidden: the model is ANSI only.
-    SetList(kPosStyle, 51003, "Style", {{'8', "8 = ANSI"}, {'9', "9 = IEC"}});
+    SetList(kPosStyle, IDC_KZR4300X_STYLE, "Style", {{'8', "8 = ANSI"}, {'9', "9 = IEC"}});
     SetFixed(1, '2');
     SetFixed(2, '0');
-    SetList(kPosConfiguration, 51004, "Configuration",
+    SetList(kPosConfiguration, IDC_KZR4300X_CONFIGURATION, "Configuration",
             {{'R', "R = Standard"}, {'E', "E = Sensitive Earth (SE) Fault"}, kEmptyItem});
-    SetList(kPosCurrentRange, 51005, "Current Range", k4300XCurrentRanges);
-    SetList(kPosControlVoltage, 51006, "Control Voltage",
+    SetList(kPosCurrentRange, IDC_KZR4300X_CURRENT_RANGE, "Current Range", KzrCurrentRanges());
+    SetList(kPosControlVoltage, IDC_KZR4300X_CONTROL_VOLTAGE, "Control Voltage",
             {{'3', "3 = 38 - 58 Vdc"}, {'4', "4 = 70 - 280 Vdc"}, {'9', "9 = 19 - 29 Vdc"}});
-    SetList(6, 51007, "Man-Machine Interface",
+    SetList(6, IDC_KZR4300X_MMI, "Man-Machine Interface",
             {{'0', "0 = Horizontal / No MMI"},
              {'1', "1 = Horizontal / MMI"},
              {'5', "5 = Vertical / No MMI"},
              {'6', "6 = Vertical / MMI"}});
-    SetList(kPosRearPort, 51008, "Rear Comm. Port",
+    SetList(kPosRearPort, IDC_KZR4300X_REAR_PORT, "Rear Comm. Port",
             {{'0', "0 = RS-232 (non-isolated)"},
              {'1', "1 = RS-232 (isolated)"},
              {'2', "2 = Auxiliary Port & RS-232 (isolated)"},
@@ -48,21 +40,27 @@ CKzr4300XCatalogBuilder::CKzr4300XCatalogBuilder(float fDocumentFirmware, bool b
              {'5', "5 = RS-485 (isolated)"},
              kEmptyItem});
     SetFixed(kSeparatorPosition, kSeparator);
-    SetList(9, 51009, "Frequency", {{'5', "5 = 50 Hertz"}, {'6', "6 = 60 Hertz"}});
-    SetList(10, 51010, "Software Options 1", {{'0', "0 = No Oscillographics"}, {'1', "1 = Oscillographics"}});
-    SetList(11, 51011, "Software Options 2",
+    SetList(9, IDC_KZR4300X_FREQUENCY, "Frequency", {{'5', "5 = 50 Hertz"}, {'6', "6 = 60 Hertz"}});
+    SetList(10, IDC_KZR4300X_OPTIONS1, "Software Options 1",
+            {{'0', "0 = No Oscillographics"}, {'1', "1 = Oscillographics"}});
+    SetList(11, IDC_KZR4300X_OPTIONS2, "Software Options 2",
             {{'0', "0 = No User Programmable Curves ANSI Only"},
              {'1', "1 = User Programmable Curves and ANSI"},
              kEmptyItem});
-    SetList(12, 51012, "Software Options 3", {{'0', "0 = No Load Profile"}, {'1', "1 = Load Profile"}, kEmptyItem});
-    SetList(kPosProtocol, 51013, "Communications Protocols", {{'0', "0 = Standard (10 - Byte protocol)"}});
+    SetList(12, IDC_KZR4300X_OPTIONS3, "Software Options 3",
+            {{'0', "0 = No Load Profile"}, {'1', "1 = Load Profile"}, kEmptyItem});
+    SetList(kPosProtocol, IDC_KZR4300X_PROTOCOL, "Communications Protocols",
+            {{'0', "0 = Standard (10 - Byte protocol)"}});
 }
 
 void CKzr4300XCatalogBuilder::FillCurrentRangeList(bool bSE)
 {
-    std::vector<CCatalogItem> items = k4300XCurrentRanges;
+    std::vector<CCatalogItem> items = KzrCurrentRanges();
     if (bSE)
-        items.insert(items.end(), k4300XSeCurrentRanges.begin(), k4300XSeCurrentRanges.end());
+    {
+        const std::vector<CCatalogItem> se = KzrSeCurrentRanges();
+        items.insert(items.end(), se.begin(), se.end());
+    }
     List(kPosCurrentRange).Fill(std::move(items));
 }
 

@@ -1,6 +1,7 @@
 #include "Kzr6100CatalogBuilder.h"
 
 #include "CatalogPositions.h"
+#include "KzrCatalogTexts.h"
 
 namespace
 {
@@ -16,10 +17,7 @@ CKzr6100CatalogBuilder::CKzr6100CatalogBuilder() : CCatalogBuilder(kFirmware)
     SetFixed(1, '3');
     SetList(kPosAnalogInputs, 1035, "Analog Inputs", {{'7', "7 = Amps"}, {'0', "0 = Amps/Volts"}});
     SetList(3, 1036, "Mounting", {{'V', "V = Vertical"}, {'H', "H = Horizontal"}});
-    SetList(kPosCurrentRange, 1037, "Current Range",
-            {{'0', "0 = P: 1.0 - 12 A; G: 1.0 - 12 A"},
-             {'1', "1 = P: 1.0 - 12 A; G: 0.2 - 2.4 A"},
-             {'2', "2 = P: 0.2 - 2.4 A; G: 0.2 - 2.4 A"}});
+    SetList(kPosCurrentRange, 1037, "Current Range", KzrCurrentRanges());
     SetList(kPosControlVoltage, 1038, "Control Voltage",
             {{'0', "0 = 110 Vdc"}, {'3', "3 = 48 Vdc"}, {'4', "4 = 125 Vdc"}, {'9', "9 = 24 Vdc"}});
     SetList(6, 1039, "Digital I/O", {{'0', "0 = I/O: 9/9"}, {'1', "1 = I/O: 16/11"}});

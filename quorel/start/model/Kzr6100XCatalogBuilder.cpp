@@ -1,30 +1,12 @@
 #include "Kzr6100XCatalogBuilder.h"
 
 #include "CatalogPositions.h"
+#include "KzrCatalogTexts.h"
 
 #include "quorel/records/FirmwareRules.h"
 
 namespace
 {
-const std::vector<CCatalogItem> kCurrentRanges = {
-    {'0', "0 = P: 1.0 - 12 A; G: 1.0 - 12 A"},
-    {'1', "1 = P: 1.0 - 12 A; G: 0.2 - 2.4 A"},
-    {'2', "2 = P: 0.2 - 2.4 A; G: 0.2 - 2.4 A"},
-};
-const std::vector<CCatalogItem> kSeCurrentRanges = {
-    {'4', "4 = P: 1.0 - 12 A; G: 1.0 - 12 A"},
-    {'5', "5 = P: 1.0 - 12 A; G: 0.2 - 2.4 A"},
-    {'6', "6 = P: 0.2 - 2.4 A; G: 0.2 - 2.4 A"},
-};
-const std::vector<CCatalogItem> kSpecialVoltages = {
-    {'0', "0 = 110 VDC (Special)"},
-    {'2', "2 = 220 VDC (Special)"},
-};
-const std::vector<CCatalogItem> kControlVoltages = {
-    {'3', "3 = 38 - 58 Vdc"},
-    {'4', "4 = 70 - 280 Vdc"},
-    {'9', "9 = 19 - 29 Vdc"},
-};
 const CCatalogItem kStandardProtocol = {'0', "0 = Standard (10 - Byte protocol)"};
 const CCatalogItem kModbus = {'4', "4 = Modbus"};
 const CCatalogItem kUca = {'6', "6 = UCA "};
@@ -54,8 +36,8 @@ CKzr6100XCatalogBuilder::CKzr6100XCatalogBuilder(float fDocumentFirmware) : CCat
     SetList(
         kPosConfiguration, 1020, "Configuration",
         {{'R', "R = Standard"}, {'E', "E = Sensitive Earth (SE) Fault"}, {'C', "C = Standard with Sync Check Option"}});
-    SetList(kPosCurrentRange, 1017, "Current Range", kCurrentRanges);
-    SetList(kPosControlVoltage, 1022, "Control Voltage", kControlVoltages);
+    SetList(kPosCurrentRange, 1017, "Current Range", KzrCurrentRanges());
+    SetList(kPosControlVoltage, 1022, "Control Voltage", KzrControlVoltages());
     SetList(6, 1023, "Man-Machine Interface",
             {{'0', "0 = Horizontal / No MMI"},
              {'1', "1 = Horizontal / MMI"},
@@ -109,12 +91,13 @@ int CKzr6100XCatalogBuilder::RearPortClass(char cPort)
 
 void CKzr6100XCatalogBuilder::FillCurrentRangeList(bool bSE)
 {
-    List(kPosCurrentRange).Fill(bSE ? Join(kCurrentRanges, kSeCurrentRanges) : kCurrentRanges);
+    List(kPosCurrentRange).Fill(bSE ? Join(KzrCurrentRanges(), KzrSeCurrentRanges()) : KzrCurrentRanges());
 }
 
 void CKzr6100XCatalogBuilder::FillControlVoltageList(bool bIEC, bool bSE)
 {
-    List(kPosControlVoltage).Fill(bIEC && bSE ? Join(kSpecialVoltages, kControlVoltages) : kControlVoltages);
+    List(kPosControlVoltage)
+        .Fill(bIEC && bSE ? Join(KzrSpecialVoltages(), KzrControlVoltages()) : KzrControlVoltages());
 }
 
 void CKzr6100XCatalogBuilder::FillProtocolList()

@@ -380,16 +380,16 @@ TEST_F(DocFixture, SaveHistoryFilesOffersOnlyWhatWasReadFromTheRelay)
     EXPECT_THAT(shell.m_log, ElementsAre("ask: Do You want to save History Files?"));
 }
 
-TEST(QuorelDoc, HistorySaveDialogsCarryTheirTexts)
+TEST(QuorelDoc, HistorySaveDialogsReadTheirTextsFromTheStringTable)
 {
     const CHistorySaveDialog& pqm = CQuorelDoc::kHistorySaveDialogs[4];
     EXPECT_EQ(pqm.m_eKind, kHistoryPqmRecords);
-    EXPECT_STREQ(pqm.m_pszExtension, "pqm");
-    EXPECT_STREQ(pqm.m_pszFilter, "PQM Records Files (*.pqm)|*.pqm|All Files (*.*)|*.*||");
-    EXPECT_EQ(pqm.m_nTitleId, 40085);
+    EXPECT_EQ(LoadString(unsigned(pqm.m_nTitleId)), "Save PQM Records As");
+    EXPECT_EQ(LoadString(unsigned(pqm.m_nExtensionId)), "pqm");
+    EXPECT_EQ(LoadString(unsigned(pqm.m_nFilterId)), "PQM Records Files (*.pqm)|*.pqm|All Files (*.*)|*.*||");
     const CHistorySaveDialog& summary = CQuorelDoc::kHistorySaveDialogs[3];
-    EXPECT_STREQ(summary.m_pszTitle, "Save Operations Records Summary As");
-    EXPECT_EQ(summary.m_nFilterId, 40075);
+    EXPECT_EQ(LoadString(unsigned(summary.m_nTitleId)), "Save Operations Records Summary As");
+    EXPECT_EQ(LoadString(unsigned(summary.m_nExtensionId)), "ops");
 }
 
 TEST_F(DocFixture, ClosingWithAPlugInReleasesItWithoutOfferingTheKzrData)

@@ -183,7 +183,7 @@ TEST(ParseCatalogNumber, EmptyAndMalformedNumbersChangeNothing)
         state.m_strCatalog = strCatalog;
         const CCatalogParseResult result = ParseCatalogNumber(state, kRearCommRecent);
         EXPECT_EQ(result.m_eResult, ECatalogParse::Malformed);
-        EXPECT_EQ(result.m_strMessage, kCatalogInvalidText);
+        EXPECT_EQ(result.m_strMessage, "This is not a valid catalog number.");
         CRelayModelState expected = before;
         expected.m_strCatalog = strCatalog;
         EXPECT_EQ(state, expected);

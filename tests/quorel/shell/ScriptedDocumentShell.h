@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ResourceModule.h"
 #include "quorel/shell/DocumentShell.h"
 
 #include <map>
@@ -37,7 +38,7 @@ public:
     void ShowFileError(const std::string& text) override { m_log.push_back("file error: " + text); }
     std::string ChooseHistoryFile(const CHistorySaveDialog& dialog, const std::string& proposedName) override
     {
-        m_log.push_back(std::string("choose: ") + dialog.m_pszTitle + " [" + proposedName + "]");
+        m_log.push_back("choose: " + LoadString(unsigned(dialog.m_nTitleId)) + " [" + proposedName + "]");
         const auto it = m_chosenPaths.find(dialog.m_eKind);
         return it == m_chosenPaths.end() ? std::string() : it->second;
     }

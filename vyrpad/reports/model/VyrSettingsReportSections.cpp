@@ -193,8 +193,11 @@ char VyrCatalogChar(const std::string& strCatalog, size_t nPosition)
 // The 16 group lines of a security mask.
 template <class TPage> void AddVyrSecurityGroups(TPage& page, uint32_t dwMask)
 {
+    // The plug-in's off and on words (strings 45145 and 40236), each after a blank.
+    const GlobalRegisterRules::CMaskTexts texts{" " + ControlString(45145), " " + ControlString(40236)};
     for (int nGroup = 0; nGroup < GlobalRegisterRules::kGroups; ++nGroup)
-        page.AddSettingLine(GlobalRegisterRules::GroupText(dwMask, nGroup), RunLabel(IDS_RPT_SECURITY_GROUP_0, nGroup));
+        page.AddSettingLine(GlobalRegisterRules::GroupText(dwMask, nGroup, texts),
+                            RunLabel(IDS_RPT_SECURITY_GROUP_0, nGroup));
 }
 } // namespace
 

@@ -167,6 +167,8 @@ TEST(BreakerFailRules, TheValuesTakeTheirRowsFromTheRecordsIndexDropoutsInQuarte
 
 // ---- ULI/ULO pairs ---------------------------------------------------------------------------------------
 
+const UlioPairs::CConnectionTexts kConnectionTexts{"CONNECTION", "NO CONNECTION"};
+
 TEST(UlioPairs, PrefixesAndConnectionTexts)
 {
     EXPECT_EQ(UlioPairs::UliPrefix(0), "ULI 1:  ");
@@ -174,24 +176,25 @@ TEST(UlioPairs, PrefixesAndConnectionTexts)
     EXPECT_EQ(UlioPairs::UliPrefix(9), "ULI10:  ");
     EXPECT_EQ(UlioPairs::UloPrefix(0), "  ULO 1:  ");
     EXPECT_EQ(UlioPairs::UloPrefix(15), "  ULO16:  ");
-    EXPECT_STREQ(UlioPairs::ConnectionText(0x200, 9), "NO CONNECTION");
-    EXPECT_STREQ(UlioPairs::ConnectionText(0x200, 8), "CONNECTION");
-    EXPECT_STREQ(UlioPairs::ConnectionText(-1, 99), "CONNECTION") << "a pair outside the table reads nothing";
+    EXPECT_EQ(UlioPairs::ConnectionText(0x200, 9, kConnectionTexts), "NO CONNECTION");
+    EXPECT_EQ(UlioPairs::ConnectionText(0x200, 8, kConnectionTexts), "CONNECTION");
+    EXPECT_EQ(UlioPairs::ConnectionText(-1, 99, kConnectionTexts), "CONNECTION")
+        << "a pair outside the table reads nothing";
 }
 
 TEST(UlioPairs, Pair10TogglesBit9AndKeepsTheUpperHalf)
 {
     std::string shown = "CONNECTION";
     int32_t nConfig = static_cast<int32_t>(0xABCD0000);
-    nConfig = UlioPairs::TogglePair(nConfig, UlioPairs::PairOfConnection(2126), shown);
+    nConfig = UlioPairs::TogglePair(nConfig, UlioPairs::PairOfConnection(2126), shown, kConnectionTexts);
     EXPECT_EQ(static_cast<uint32_t>(nConfig), 0xABCD0200u);
     EXPECT_EQ(shown, "NO CONNECTION");
-    nConfig = UlioPairs::TogglePair(nConfig, 9, shown);
+    nConfig = UlioPairs::TogglePair(nConfig, 9, shown, kConnectionTexts);
     EXPECT_EQ(static_cast<uint32_t>(nConfig), 0xABCD0000u);
     EXPECT_EQ(shown, "CONNECTION");
     // The click goes by the text: any text but "CONNECTION" connects the pair and clears its bit.
     shown = "garbled";
-    EXPECT_EQ(UlioPairs::TogglePair(0x0001, 0, shown), 0);
+    EXPECT_EQ(UlioPairs::TogglePair(0x0001, 0, shown, kConnectionTexts), 0);
     EXPECT_EQ(shown, "CONNECTION");
     EXPECT_EQ(UlioPairs::PairOfConnection(2125), -1) << "2125 is pair 10's ULO text, not a connection";
     EXPECT_EQ(UlioPairs::PairOfNameBox(2125), 9);

@@ -44,22 +44,23 @@ TEST(GlobalRegisterRules, TheChangedFlagHoldsForOneRunOnly)
 TEST(GlobalRegisterRules, SecurityMaskFieldsShowOffForASetBit)
 {
     using namespace GlobalRegisterRules;
+    const CMaskTexts texts{" Off", " On  "};
     for (int nGroup = 0; nGroup < GlobalRegisterRules::kGroups; ++nGroup)
-        EXPECT_STREQ(GroupText(0x0005, nGroup), nGroup == 0 || nGroup == 2 ? " Off" : " On  ") << nGroup;
-    std::string shown = GroupText(0x0005, 0);
-    uint32_t dwMask = ToggleGroup(0x0005, GroupOfField(2171), shown);
+        EXPECT_EQ(GroupText(0x0005, nGroup, texts), nGroup == 0 || nGroup == 2 ? " Off" : " On  ") << nGroup;
+    std::string shown = GroupText(0x0005, 0, texts);
+    uint32_t dwMask = ToggleGroup(0x0005, GroupOfField(2171), shown, texts);
     EXPECT_EQ(dwMask, 0x0004u);
     EXPECT_EQ(shown, " On  ");
     // Bits 16 to 31 survive any number of clicks.
     dwMask = 0xFFFF0000;
     for (int n = 0; n < 5; ++n)
     {
-        shown = GroupText(dwMask, 15);
-        dwMask = ToggleGroup(dwMask, GroupOfField(2186), shown);
+        shown = GroupText(dwMask, 15, texts);
+        dwMask = ToggleGroup(dwMask, GroupOfField(2186), shown, texts);
     }
     EXPECT_EQ(dwMask, 0xFFFF8000u);
     EXPECT_EQ(GroupOfField(2187), -1);
-    EXPECT_EQ(ToggleGroup(0x1234, 16, shown), 0x1234u);
+    EXPECT_EQ(ToggleGroup(0x1234, 16, shown, texts), 0x1234u);
 }
 
 TEST(GlobalRegisterRules, AnAcceptedMaskGoesIntoBothRecordsOnlyWhenItChanged)

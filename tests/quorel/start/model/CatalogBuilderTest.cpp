@@ -53,7 +53,7 @@ struct ValidationCase
     const char* m_pszTyped;
     int m_nResult;
     const char* m_pszField; // the number the edit box shows afterwards
-    std::string m_strMessage;
+    int m_nStringId;        // the warning's number in the program's string table
 };
 
 void CheckValidations(CCatalogBuilder& (*make)(), const std::vector<ValidationCase>& cases)
@@ -65,16 +65,15 @@ void CheckValidations(CCatalogBuilder& (*make)(), const std::vector<ValidationCa
         const CCatalogValidation validation = builder.ValidateCatalogNumber(c.m_pszTyped);
         EXPECT_EQ(validation.m_nResult, c.m_nResult);
         EXPECT_EQ(builder.GetCatalogNumber(), c.m_pszField);
-        EXPECT_EQ(validation.m_strMessage, c.m_strMessage);
+        EXPECT_EQ(validation.m_nStringId, c.m_nStringId);
         EXPECT_EQ(validation.m_nSelect, c.m_nResult >= 1 && c.m_nResult <= 14 ? c.m_nResult - 1 : -1);
     }
 }
 
-constexpr const char* kNotCompleted = "The catalog number is not completed.";
-std::string Corrected(int n)
-{
-    return "Corrected Catalog number error in postion " + std::to_string(n) + ".";
-}
+constexpr int kTooMany = 40003;
+constexpr int kNotCompleted = 40004;
+constexpr int kNotValid = 40005;
+constexpr int kCorrected = 40006;
 
 TEST(CatalogBuilder, Kzr6100XValidationAndReplacements)
 {
@@ -84,32 +83,29 @@ TEST(CatalogBuilder, Kzr6100XValidationAndReplacements)
         builder = Started<CKzr6100XCatalogBuilder>("830R0412-61110", 5.41f);
         return *builder;
     };
-    const std::string position1 = Corrected(1), position4 = Corrected(4), position6 = Corrected(6),
-                      position14 = Corrected(14);
     CheckValidations(make, {
-                               {"830R041261110", 0, "830R0412-61110", ""}, // the dash is inserted
+                               {"830R041261110", 0, "830R0412-61110", 0}, // the dash is inserted
                                {"830R0412-6111", 16, "830R0412-61110", kNotCompleted},
                                {"830R0412", 16, "830R0412-61110", kNotCompleted},
-                               {"830R0412-611100", 17, "830R0412-61110",
-                                "Entered too many characters inside the catalog number field."},
-                               {"830R04126-1110", 18, "830R0412-61110", "This is not a valid catalog number."},
+                               {"830R0412-611100", 17, "830R0412-61110", kTooMany},
+                               {"830R04126-1110", 18, "830R0412-61110", kNotValid},
                                // A style that is neither ANSI nor IEC takes the style list's choice.
-                               {"730R0412-61110", 1, "830R0412-61110", position1},
-                               {"8X0R0412-61110", 2, "830R0412-61110", Corrected(2)},
-                               {"830X0412-61110", 4, "830R0412-61110", position4},
+                               {"730R0412-61110", 1, "830R0412-61110", kCorrected},
+                               {"8X0R0412-61110", 2, "830R0412-61110", kCorrected},
+                               {"830X0412-61110", 4, "830R0412-61110", kCorrected},
                                // Only the IEC sensitive-earth relays have the special voltages; otherwise "4".
-                               {"830R0012-61110", 6, "830R0412-61110", position6},
-                               {"930E4512-61110", 6, "930E4312-61110", position6},
-                               {"930E4012-61110", 0, "930E4012-61110", ""},
+                               {"830R0012-61110", 6, "830R0412-61110", kCorrected},
+                               {"930E4512-61110", 6, "930E4312-61110", kCorrected},
+                               {"930E4012-61110", 0, "930E4012-61110", 0},
                                // Protocols follow the rear port: Modbus Plus carries only Modbus ...
-                               {"830R0416-61110", 14, "830R0416-61114", position14},
+                               {"830R0416-61110", 14, "830R0416-61114", kCorrected},
                                // ... and the Ethernet board gets UCA without a word.
-                               {"830R041E-61110", 0, "830R041E-61116", ""},
-                               {"830R041E-61117", 0, "830R041E-61117", ""},
-                               {"830R0412-61113", 0, "830R0412-61113", ""}, // the auxiliary port's MTGX
-                               {"830R0411-61113", 14, "830R0411-61110", position14},
+                               {"830R041E-61110", 0, "830R041E-61116", 0},
+                               {"830R041E-61117", 0, "830R041E-61117", 0},
+                               {"830R0412-61113", 0, "830R0412-61113", 0}, // the auxiliary port's MTGX
+                               {"830R0411-61113", 14, "830R0411-61110", kCorrected},
                                // The first replaced position is reported; later ones are corrected too.
-                               {"730X0412-61119", 1, "830R0412-61110", position1},
+                               {"730X0412-61119", 1, "830R0412-61110", kCorrected},
                            });
     builder.reset();
 
@@ -134,14 +130,14 @@ TEST(CatalogBuilder, Kzr4300XAndKzr6100ValidationAndReplacements)
             return *builder;
         },
         {
-            {"920R0412-61110", 1, "820R0412-61110", Corrected(1)}, // always ANSI
-            {"830R0412-61110", 2, "820R0412-61110", Corrected(2)},
-            {"820E5412-61110", 0, "820E5412-61110", ""},
-            {"820R5412-61110", 5, "820R0412-61110", Corrected(5)},
-            {"820R0411-61110", 0, "820R0411-61110", ""},
-            {"820R0411-61114", 14, "820R0411-61110", Corrected(14)},
-            {"820R0414-61114", 0, "820R0414-61114", ""},
-            {"820R0417-61110", 8, "820R0412-61110", Corrected(8)},
+            {"920R0412-61110", 1, "820R0412-61110", kCorrected}, // always ANSI
+            {"830R0412-61110", 2, "820R0412-61110", kCorrected},
+            {"820E5412-61110", 0, "820E5412-61110", 0},
+            {"820R5412-61110", 5, "820R0412-61110", kCorrected},
+            {"820R0411-61110", 0, "820R0411-61110", 0},
+            {"820R0411-61114", 14, "820R0411-61110", kCorrected},
+            {"820R0414-61114", 0, "820R0414-61114", 0},
+            {"820R0417-61110", 8, "820R0412-61110", kCorrected},
         });
     CheckValidations(
         []() -> CCatalogBuilder&
@@ -150,12 +146,12 @@ TEST(CatalogBuilder, Kzr4300XAndKzr6100ValidationAndReplacements)
             return *builder;
         },
         {
-            {"830V0412-61110", 1, "730V0412-61110", Corrected(1)},
-            {"737H0912-61110", 0, "737H0912-61110", ""},
-            {"730V7412-61110", 5, "730V0412-61110", Corrected(5)},
-            {"730V0412-61112", 0, "730V0412-61112", ""},
-            {"730V0411-61112", 14, "730V0411-61110", Corrected(14)},
-            {"730V0410-61110", 8, "730V0412-61110", Corrected(8)},
+            {"830V0412-61110", 1, "730V0412-61110", kCorrected},
+            {"737H0912-61110", 0, "737H0912-61110", 0},
+            {"730V7412-61110", 5, "730V0412-61110", kCorrected},
+            {"730V0412-61112", 0, "730V0412-61112", 0},
+            {"730V0411-61112", 14, "730V0411-61110", kCorrected},
+            {"730V0410-61110", 8, "730V0412-61110", kCorrected},
         });
     builder.reset();
 }
@@ -264,7 +260,7 @@ TEST(CatalogBuilder, ChoicesWriteTheirCharacterWithTheirSideEffects)
         const CCatalogValidation validation = builder->ChooseItem(nPosition, nItem);
         EXPECT_EQ(builder->GetCatalogNumber(), c.m_pszNumber);
         EXPECT_EQ(validation.m_nResult, c.m_nResult);
-        EXPECT_EQ(validation.m_strMessage.empty(), c.m_nResult == 0);
+        EXPECT_EQ(validation.m_nStringId == 0, c.m_nResult == 0);
     }
 }
 

@@ -71,11 +71,12 @@ TEST_F(VyrRegisterPagesTest, GroupsZeroAndFifteenOffGive8001InBothRecords)
 {
     uint32_t dwMask = SecurityMaskOf(Records());
     ASSERT_EQ(dwMask, 0u);
+    const GlobalRegisterRules::CMaskTexts texts{" Off", " On  "};
     for (int nGroup : {0, 15})
     {
-        std::string shown = GlobalRegisterRules::GroupText(dwMask, nGroup);
+        std::string shown = GlobalRegisterRules::GroupText(dwMask, nGroup, texts);
         EXPECT_EQ(shown, " On  ");
-        dwMask = GlobalRegisterRules::ToggleGroup(dwMask, nGroup, shown);
+        dwMask = GlobalRegisterRules::ToggleGroup(dwMask, nGroup, shown, texts);
         EXPECT_EQ(shown, " Off");
     }
     EXPECT_TRUE(StoreVyrSecurityMask(Records(), dwMask));
