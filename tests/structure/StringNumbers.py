@@ -3,7 +3,7 @@
 written in the code.
 
 A string number is named by a constant IDS_... = N in a header, by a number given directly to a lookup (LoadString,
-LoadVyrString, ReportText, ControlString), or by a plain number from 40000 to 56999 anywhere in the code (the
+LoadVyrString, ControlString, VyrRecordString), or by a plain number from 40000 to 56999 anywhere in the code (the
 string numbers of rule tables); a constant of a control, dialog, bitmap or command (IDC_, IDD_, IDB_, ID_ ...) in
 that range is not a string. Code under vyrpad/ and resources/vyrpad reads the plug-in's table
 (resources/vyrpad/strings.txt), any other code the program's (resources/quorel/strings.txt). Runs of numbers that the
@@ -12,7 +12,8 @@ code reaches by adding to a first constant are listed in RUNS below, each with i
 A numbered text is written in the code when a string literal of the program's sources is the text of one of its
 table's numbers and either the same line names that number (the old habit of `"text", // 45654`), or the text is at
 least LONG_TEXT characters long (words that long are not written twice by chance). The same words used where the
-system gives them no number are listed in UnnumberedTexts.txt beside this file, each with its file.
+system gives them no number are listed in UnnumberedTexts.txt beside this file, each with its file. A number written
+twice in one table is a fault too (the reader would keep only one of its texts).
 
 Prints one line per fault and exits 1 when there is any.
 
@@ -26,7 +27,7 @@ import sys
 SOURCE_FOLDERS = ("platform", "protocol", "quorel", "vyrpad", "unitprobe", "tools", "resources", "bench", "fuzz")
 SOURCE_SUFFIXES = (".h", ".cpp")
 CONSTANT = re.compile(r"\b(IDS_\w+)\s*=\s*(\d+)\b")
-LOOKUP = re.compile(r"\b(?:LoadString|LoadVyrString|ReportText|ControlString)\(\s*(\d+)\s*[,)]")
+LOOKUP = re.compile(r"\b(?:LoadString|LoadVyrString|ControlString|VyrRecordString)\(\s*(\d+)\s*[,)]")
 PLAIN = re.compile(r"(?<![\w.'])([45]\d{4})(?![\w.'])")
 NOT_A_STRING = re.compile(r"\b(?:IDC|IDD|IDB|IDR|IDI|IDM|ID)_\w+\s*=\s*([45]\d{4})\b")
 FIRST_STRING, LAST_STRING = 40000, 56999
@@ -55,17 +56,21 @@ RUNS = {
         "IDS_REGISTER_SOURCE_LABEL": 5,
         "IDS_REGISTER_TITLE_FIRST": 32,
         "IDS_HISTORY_FILE_FIRST": 20,
+        "IDS_NETWORK_PARAMETER_2": 9,
+        "IDS_OUT_TIMER_FIRST": 7,
     },
 }
 
 
-def read_table(path):
-    """{number: text} of a string table."""
+def read_table(path, twice=None):
+    """{number: text} of a string table; a number written twice is added to the list twice, when given."""
     texts = {}
     with open(path, encoding="utf-8") as table:
         for line in table:
             if line.strip() and not line.startswith("#"):
                 number, _, text = line.rstrip("\n").partition("\t")
+                if int(number) in texts and twice is not None:
+                    twice.append(f"{os.path.basename(os.path.dirname(path))}/strings.txt: string {number} is written twice")
                 texts[int(number)] = text
     return texts
 
@@ -151,12 +156,12 @@ def texts_in_code(root, tables, unnumbered):
 
 
 def check(root, unnumbered_path=None):
+    faults = []
     tables = {
-        "quorel": read_table(os.path.join(root, "resources/quorel/strings.txt")),
-        "vyrpad": read_table(os.path.join(root, "resources/vyrpad/strings.txt")),
+        "quorel": read_table(os.path.join(root, "resources/quorel/strings.txt"), faults),
+        "vyrpad": read_table(os.path.join(root, "resources/vyrpad/strings.txt"), faults),
     }
     named, constants = named_numbers(root)
-    faults = []
     for owner, runs in RUNS.items():
         for constant, length in runs.items():
             if constant not in constants[owner]:

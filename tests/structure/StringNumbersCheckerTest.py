@@ -77,6 +77,14 @@ class StringNumbersCheckerTest(unittest.TestCase):
                     if count:
                         self.assertTrue(faults[0].startswith(f"{path}:1: "), faults[0])
 
+    def test_a_number_written_twice_in_a_table(self):
+        with tempfile.TemporaryDirectory() as root:
+            self.tree(root, {"resources/vyrpad/strings.txt": "45000\tOther\n45001\tMore\n45000\tOther\n"})
+            twice = []
+            texts = StringNumbers.read_table(os.path.join(root, "resources/vyrpad/strings.txt"), twice)
+            self.assertEqual(texts, {45000: "Other", 45001: "More"})
+            self.assertEqual(twice, ["vyrpad/strings.txt: string 45000 is written twice"])
+
     def test_every_unnumbered_text_is_still_written_where_listed(self):
         # a line whose file no longer writes the words, or whose words left the table, is stale
         root = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
