@@ -58,6 +58,14 @@ RUNS = {
         "IDS_HISTORY_FILE_FIRST": 20,
         "IDS_NETWORK_PARAMETER_2": 9,
         "IDS_OUT_TIMER_FIRST": 7,
+        "IDS_RPT_ULI_1": 9,
+        "IDS_RPT_ULO_1": 9,
+        "IDS_RPT_SECURITY_GROUP_0": 16,
+        "IDS_RPT_MESSAGE_LINE_1": 4,
+        "IDS_RPT_SETTING_1": 32,
+        "IDS_RPT_OUTPUT_1": 7,
+        "IDS_RPT_FEEDBACK_1": 8,
+        "IDS_RPT_INPUT_1": 9,
     },
 }
 
