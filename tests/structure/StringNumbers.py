@@ -150,7 +150,8 @@ def texts_in_code(root, tables, unnumbered):
             for line_number, line in enumerate(source, 1):
                 if line.lstrip().startswith(("#include", "//")):
                     continue
-                comment = line.split("//", 1)[1] if "//" in without_literals(line) else ""
+                code = without_literals(line)
+                comment = " ".join(re.findall(r"/\*(.*?)\*/", code)) + (code.split("//", 1)[1] if "//" in code else "")
                 named = {int(n) for n in re.findall(r"\b\d{3,5}\b", comment)}
                 for match in LITERAL.finditer(line):
                     text = match.group(1)

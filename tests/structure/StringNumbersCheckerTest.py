@@ -55,6 +55,7 @@ class StringNumbersCheckerTest(unittest.TestCase):
             ("quorel/elements/model/Rules.cpp", '    {0, "Select Curve"},\n', {}, 1),
             ("quorel/elements/model/Rules.cpp", '    {0, "Pick"}, // 45001\n', {}, 1),
             ("quorel/elements/model/Rules.cpp", '    {0, "Pick"}, // row 3\n', {}, 0),
+            ("quorel/elements/model/Rules.cpp", '    {0, "Pick" /* 45001 */},\n', {}, 1),
             ("quorel/elements/model/Rules.cpp", '    {0, "Select Curve "},\n', {}, 0),
             # the plug-in's code is checked against the plug-in's table
             ("vyrpad/elements/model/Rules.cpp", '    {0, "Select Curve"},\n', {}, 0),
