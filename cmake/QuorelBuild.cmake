@@ -156,7 +156,9 @@ option(QUOREL_FAST_LINK "Link with lld when it is installed" ON)
 if(QUOREL_FAST_LINK)
   find_program(QUOREL_LLD ld.lld)
   if(QUOREL_LLD)
-    add_link_options(-fuse-ld=lld)
+    # One thread a link: lld's own thread pool can stall for good on a busy machine (seen in a build on 8 cores),
+    # and the build runs several links side by side anyway.
+    add_link_options(-fuse-ld=lld -Wl,--threads=1)
   endif()
 endif()
 
