@@ -9,7 +9,7 @@
 struct CCatalogItem
 {
     char m_cChar;
-    const char* m_pszText;
+    std::string m_strText;
 };
 
 // The drop-down list of one coded catalog position: its control id and label, the items it holds now (they follow

@@ -70,12 +70,12 @@ void CCatalogBuilderDlg::UpdateControls()
             continue;
         bool bSame = combo->count() == static_cast<int>(list->m_items.size());
         for (int n = 0; bSame && n < combo->count(); ++n)
-            bSame = combo->itemText(n) == QString::fromUtf8(list->m_items[size_t(n)].m_pszText);
+            bSame = combo->itemText(n) == QString::fromUtf8(list->m_items[size_t(n)].m_strText);
         if (!bSame)
         {
             combo->clear();
             for (const CCatalogItem& item : list->m_items)
-                combo->addItem(QString::fromUtf8(item.m_pszText));
+                combo->addItem(QString::fromUtf8(item.m_strText));
         }
         combo->setCurrentIndex(list->m_nCurSel);
     }

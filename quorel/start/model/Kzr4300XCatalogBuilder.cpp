@@ -6,7 +6,7 @@
 
 namespace
 {
-constexpr CCatalogItem kEmptyItem = {'\0', ""};
+const CCatalogItem kEmptyItem = {'\0', ""};
 
 bool Is4300XAuxiliaryPort(char c)
 {

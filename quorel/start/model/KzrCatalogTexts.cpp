@@ -1,42 +1,23 @@
 #include "KzrCatalogTexts.h"
 
-#include "platform/ResourceModule.h"
-
-#include <map>
-#include <string>
-
-const char* KzrCatalogText(unsigned nID)
-{
-    // The nodes of a map never move: the pointers handed out stay valid.
-    static std::map<unsigned, std::string> texts;
-    auto it = texts.find(nID);
-    if (it == texts.end())
-    {
-        std::string text;
-        const CResourceModule* program = CResourceModule::GetProgram();
-        if (!program || !program->Strings().Lookup(nID, text))
-            return "";
-        it = texts.emplace(nID, std::move(text)).first;
-    }
-    return it->second.c_str();
-}
+#include "quorel/records/ProgramString.h"
 
 std::vector<CCatalogItem> KzrCurrentRanges()
 {
-    return {{'0', KzrCatalogText(40022)}, {'1', KzrCatalogText(40023)}, {'2', KzrCatalogText(40024)}};
+    return {{'0', ProgramString(40022)}, {'1', ProgramString(40023)}, {'2', ProgramString(40024)}};
 }
 
 std::vector<CCatalogItem> KzrSeCurrentRanges()
 {
-    return {{'4', KzrCatalogText(40025)}, {'5', KzrCatalogText(40026)}, {'6', KzrCatalogText(40027)}};
+    return {{'4', ProgramString(40025)}, {'5', ProgramString(40026)}, {'6', ProgramString(40027)}};
 }
 
 std::vector<CCatalogItem> KzrSpecialVoltages()
 {
-    return {{'0', KzrCatalogText(45795)}, {'2', KzrCatalogText(45796)}};
+    return {{'0', ProgramString(45795)}, {'2', ProgramString(45796)}};
 }
 
 std::vector<CCatalogItem> KzrControlVoltages()
 {
-    return {{'3', KzrCatalogText(45797)}, {'4', KzrCatalogText(45798)}, {'9', KzrCatalogText(45799)}};
+    return {{'3', ProgramString(45797)}, {'4', ProgramString(45798)}, {'9', ProgramString(45799)}};
 }

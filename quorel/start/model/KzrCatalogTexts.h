@@ -4,9 +4,7 @@
 
 #include <vector>
 
-// The list items that the KZR catalog builders share, with their texts from the program's string table. A text is
-// read once and kept for the life of the program, so that the lists may hold it as they hold their fixed texts.
-const char* KzrCatalogText(unsigned nID);
+// The list items that the KZR catalog builders share, with their texts from the program's string table.
 
 // The current ranges "0" to "2", and "4" to "6" that the sensitive-earth flag adds.
 std::vector<CCatalogItem> KzrCurrentRanges();

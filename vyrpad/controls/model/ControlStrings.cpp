@@ -1,13 +1,11 @@
 #include "ControlStrings.h"
 
-#include "platform/ResourceModule.h"
-#include "resources/vyrpad/Resource.h"
+#include "vyrpad/records/VyrRecordStrings.h"
 
 namespace vyr
 {
 std::string ControlString(unsigned nID)
 {
-    CResourceScope scope(CResourceModule::Find(kVyrpadModuleName));
-    return LoadString(nID);
+    return VyrRecordString(nID);
 }
 } // namespace vyr

@@ -185,15 +185,15 @@ TEST(CatalogBuilder, OptionListsFollowTheFlags)
     Choose(*kzr6100x, 1020, 'E');
     EXPECT_EQ(ListChars(*kzr6100x, 4), "012456");
     EXPECT_EQ(ListChars(*kzr6100x, 5), "02349");
-    EXPECT_STREQ(kzr6100x->GetList(5)->m_items[0].m_pszText, "0 = 110 VDC (Special)");
-    EXPECT_STREQ(kzr6100x->GetList(4)->m_items[3].m_pszText, "4 = P: 1.0 - 12 A; G: 1.0 - 12 A");
+    EXPECT_STREQ(kzr6100x->GetList(5)->m_items[0].m_strText.c_str(), "0 = 110 VDC (Special)");
+    EXPECT_STREQ(kzr6100x->GetList(4)->m_items[3].m_strText.c_str(), "4 = P: 1.0 - 12 A; G: 1.0 - 12 A");
     for (const auto& [port, protocols] : std::vector<std::pair<char, std::string>>{
              {'2', "01234"}, {'8', "01234"}, {'7', "4"}, {'E', "467"}, {'5', "0"}})
     {
         Choose(*kzr6100x, 1010, port);
         EXPECT_EQ(ListChars(*kzr6100x, 13), protocols) << port;
     }
-    EXPECT_STREQ(kzr6100x->GetList(13)->m_items[0].m_pszText, "0 = Standard (10 - Byte protocol)");
+    EXPECT_STREQ(kzr6100x->GetList(13)->m_items[0].m_strText.c_str(), "0 = Standard (10 - Byte protocol)");
 
     auto kzr4300x = Started<CKzr4300XCatalogBuilder>("820R0412-61110", 5.41f, false);
     EXPECT_EQ(ListChars(*kzr4300x, 3), std::string("RE\0", 3));
@@ -203,11 +203,11 @@ TEST(CatalogBuilder, OptionListsFollowTheFlags)
     EXPECT_EQ(ListChars(*kzr4300x, 13), "0");
     Choose(*kzr4300x, 51008, '4');
     EXPECT_EQ(ListChars(*kzr4300x, 13), "014");
-    EXPECT_STREQ(kzr4300x->GetList(13)->m_items[1].m_pszText, "1 = DNP 3.0 (IEC 870-5)");
+    EXPECT_STREQ(kzr4300x->GetList(13)->m_items[1].m_strText.c_str(), "1 = DNP 3.0 (IEC 870-5)");
 
     auto kzr6100 = Started<CKzr6100CatalogBuilder>("730V0412-61110");
     EXPECT_EQ(ListChars(*kzr6100, 13), "012");
-    EXPECT_STREQ(kzr6100->GetList(13)->m_items[1].m_pszText, "1 = IEC 870-5");
+    EXPECT_STREQ(kzr6100->GetList(13)->m_items[1].m_strText.c_str(), "1 = IEC 870-5");
 }
 
 TEST(CatalogBuilder, ChoicesWriteTheirCharacterWithTheirSideEffects)
