@@ -53,6 +53,7 @@ class CNoPauses : public CTimeService
 {
 public:
     void Pause(unsigned) override {}
+    bool PauseWatching(unsigned, int) override { return false; }
 };
 } // namespace
 

@@ -14,6 +14,9 @@ public:
 
     // A pause the relay protocol asks for (milliseconds). The real service sleeps.
     virtual void Pause(unsigned ms);
+    // The same pause, with an eye on a descriptor (a serial line): true as soon as input waits on it, which may
+    // end the pause early; false when the pause passed with nothing to read.
+    virtual bool PauseWatching(unsigned ms, int descriptor);
     // The monotonic clock that deadlines are taken from.
     virtual std::chrono::steady_clock::time_point Monotonic();
     // Wall-clock time (relay clock, report headers, file stamps).

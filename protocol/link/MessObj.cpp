@@ -177,10 +177,35 @@ void CMessObj::DrainInput()
             break;
     }
     PortPurge(m_hPort);
+    m_bLineUnsettled = false;
 }
 
 // ---------------------------------------------------------------------------------------------------------
 // Transactions
+
+// A relay that stalls (busy, or behind a slow modem) and resumes answers every frame it was sent, late: the
+// answers of an abandoned attempt then arrive while a later frame waits for its own. Two rules keep them from
+// being taken for the later frame's answers without changing a byte on the wire: a failed attempt leaves the
+// line to be read away until it is quiet before anything else is sent, and the pause after a successful
+// exchange must pass on a quiet line (any surplus answer shows that the answers were out of step).
+void CMessObj::SettleLine()
+{
+    if (m_bLineUnsettled)
+        DrainInput();
+}
+
+bool CMessObj::PauseOnQuietLine()
+{
+    if (m_hPort == kInvalidPortHandle)
+    {
+        Pause(kPauseSettleMs);
+        return true;
+    }
+    if (!CTimeService::Instance().PauseWatching(kPauseSettleMs, m_hPort))
+        return true;
+    DrainInput();
+    return false;
+}
 
 int CMessObj::ReceiveAck()
 {
@@ -202,6 +227,7 @@ int CMessObj::WriteTransaction(const CRelayCommand& command, std::span<uint8_t> 
     int code = 0;
     for (int attempt = 0; attempt < attempts; ++attempt)
     {
+        SettleLine();
         if (SendCommandFrame(command) != kFrameOk)
         {
             DrainInput();
@@ -211,11 +237,13 @@ int CMessObj::WriteTransaction(const CRelayCommand& command, std::span<uint8_t> 
         uint8_t reply[kUnitSize];
         if (ReceiveFrame(reply) != kFrameOk)
         {
+            m_bLineUnsettled = true;
             code = kWriteNoCommandReply;
             continue;
         }
         if (!IsAckUnit(reply))
         {
+            m_bLineUnsettled = true;
             code = kWriteCommandNotAcked;
             continue;
         }
@@ -226,6 +254,7 @@ int CMessObj::WriteTransaction(const CRelayCommand& command, std::span<uint8_t> 
         code = WriteUnits(command, units);
         if (code == 0)
             return 0;
+        m_bLineUnsettled = true;
     }
     return code;
 }
@@ -276,8 +305,15 @@ int CMessObj::WriteUnits(const CRelayCommand& command, std::span<uint8_t> units)
             return kWriteUnitNotAcked;
         }
     }
-    Pause(kPauseSettleMs);
-    return 0;
+    if (command.Is(10, 1))
+    {
+        // What follows new port settings may come at the new speed: it proves nothing.
+        Pause(kPauseSettleMs);
+        return 0;
+    }
+    // The ACK taken for the last unit's may have been an earlier frame's: the last unit's own answer then
+    // follows it (and may be a refusal).
+    return PauseOnQuietLine() ? 0 : kWriteNoUnitReply;
 }
 
 int CMessObj::ReadUnits(std::span<uint8_t> reply)
@@ -317,6 +353,7 @@ int CMessObj::ReadTransaction(const CRelayCommand& command, std::span<uint8_t> r
     int code = 0;
     for (int attempt = 0; attempt < attempts; ++attempt)
     {
+        SettleLine();
         if (SendCommandFrame(command) != kFrameOk)
         {
             DrainInput();
@@ -337,10 +374,15 @@ int CMessObj::ReadTransaction(const CRelayCommand& command, std::span<uint8_t> r
         }
         if (echo && !EchoMatches(reply, command))
         {
+            m_bLineUnsettled = true;
             code = kReadBadEcho;
             continue;
         }
-        Pause(kPauseSettleMs);
+        if (!PauseOnQuietLine())
+        {
+            code = kReadUnitFailed; // the units read were not all this command's answer
+            continue;
+        }
         return 0;
     }
     return code;
@@ -375,12 +417,15 @@ int CMessObj::ReadAtAddress(const CRelayCommand& command, std::span<const uint8_
     int code = 0;
     for (int attempt = 0; attempt < kRetryAttempts; ++attempt)
     {
+        SettleLine();
         if (SendCommandFrame(command) != kFrameOk)
         {
             DrainInput();
             code = kAddressCommandFailed;
             continue;
         }
+        // Every failure before the reply leaves frames the relay may still answer.
+        m_bLineUnsettled = true;
         if (int ack = ReceiveAck(); ack != 0)
         {
             code = ack;
@@ -417,6 +462,7 @@ int CMessObj::ReadAtAddress(const CRelayCommand& command, std::span<const uint8_
             code = recorded;
             continue;
         }
+        m_bLineUnsettled = false;
         if (blockSum && !BlockSumMatches(reply))
         {
             DrainInput();
@@ -425,10 +471,15 @@ int CMessObj::ReadAtAddress(const CRelayCommand& command, std::span<const uint8_
         }
         if (echo && !EchoMatches(reply, command))
         {
+            m_bLineUnsettled = true;
             code = kAddressNotAcked;
             continue;
         }
-        Pause(kPauseSettleMs);
+        if (!PauseOnQuietLine())
+        {
+            code = kAddressUnitFailed; // the units read were not all this request's answer
+            continue;
+        }
         return 0;
     }
     return code;
@@ -450,11 +501,13 @@ int CMessObj::WriteUnitsAndRead(const CRelayCommand& command, std::span<const ui
     if (units.size() < size_t(kUnitSize))
         return kAddressUnitFailed;
 
+    SettleLine();
     if (SendCommandFrame(command) != kFrameOk)
     {
         DrainInput();
         return kAddressCommandFailed;
     }
+    m_bLineUnsettled = true;
     if (int ack = ReceiveAck(); ack != 0)
         return ack;
     if (SendDataFrame(units.data()) != kFrameOk)
@@ -462,8 +515,13 @@ int CMessObj::WriteUnitsAndRead(const CRelayCommand& command, std::span<const ui
     int recorded = SendUnitsAfterAcks(units.subspan(kUnitSize));
     if (ReadUnits(reply) != 0)
         recorded = kAddressUnitFailed;
-    Pause(kPauseSettleMs);
-    return recorded;
+    if (recorded != 0)
+    {
+        Pause(kPauseSettleMs);
+        return recorded;
+    }
+    m_bLineUnsettled = false;
+    return PauseOnQuietLine() ? 0 : kAddressUnitFailed;
 }
 
 int CMessObj::WritePassword(uint16_t commitAddress, std::string_view password, bool retry)

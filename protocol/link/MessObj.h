@@ -117,6 +117,13 @@ public:
     static constexpr int kMaxDrainBytes = 16384;
 
 private:
+    // A line that may still carry answers of a failed attempt is read away before the next frame goes out: before
+    // a retry, and before the next transaction after a failed one.
+    void SettleLine();
+    // The pause after a successful exchange, which is also its last check: a relay that answered each frame once
+    // leaves the line quiet. Bytes that arrive during it answer frames of an earlier attempt or exchange (a relay
+    // that stalled and resumed answers them all), so what was read may be their answer: false, line read away.
+    bool PauseOnQuietLine();
     int WriteFrame();
     int WriteUnits(const CRelayCommand& command, std::span<uint8_t> units);
     int ReadUnits(std::span<uint8_t> reply);
@@ -141,4 +148,6 @@ private:
 
     ELinkFamily m_eFamily;
     IFrameTrace* m_pTrace = nullptr;
+    // An attempt failed without reading the line away: late answers may still come.
+    bool m_bLineUnsettled = false;
 };

@@ -14,6 +14,10 @@ public:
     ~CFakeTimeService() override;
 
     void Pause(unsigned ms) override;
+    // Records the pause; the line is looked at for the real time set by SetLineWatch (none unless set), as the
+    // simulated relay's answers come within milliseconds.
+    bool PauseWatching(unsigned ms, int descriptor) override;
+    void SetLineWatch(unsigned realMs);
     std::chrono::system_clock::time_point WallClock() override;
 
     std::vector<unsigned> Pauses() const;
@@ -24,4 +28,5 @@ private:
     mutable std::mutex m_mutex;
     std::vector<unsigned> m_pauses;
     std::chrono::system_clock::time_point m_wallClock;
+    unsigned m_nLineWatchMs = 0;
 };

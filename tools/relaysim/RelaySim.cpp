@@ -188,6 +188,7 @@ const std::vector<std::pair<std::string, CRelaySim::EFault>>& CRelaySim::FaultNa
         {"WrongBlockSum", EFault::WrongBlockSum},
         {"RefusePassword", EFault::RefusePassword},
         {"Trickle", EFault::Trickle},
+        {"Stall", EFault::Stall},
     };
     return names;
 }
@@ -331,6 +332,15 @@ void CRelaySim::Run()
             frame.push_back(buf[i]);
             if (frame.size() == size_t(kFrameSize))
             {
+                if (frame[1] == '1')
+                {
+                    // A stall counts the frames of an exchange from its command frame, before the relay acts.
+                    std::lock_guard lock(m_mutex);
+                    for (CFault& f : m_faults)
+                        if (f.m_bEachExchange && f.m_eKind == EFault::Stall)
+                            f.m_nSkipLeft = f.m_nSkip;
+                }
+                StallIfDue();
                 HandleFrame(frame);
                 frame.clear();
             }
@@ -397,7 +407,7 @@ void CRelaySim::BeginExchange(const CRelayCommand& command)
     {
         std::lock_guard lock(m_mutex);
         for (CFault& f : m_faults)
-            if (f.m_bEachExchange)
+            if (f.m_bEachExchange && f.m_eKind != EFault::Stall)
                 f.m_nSkipLeft = f.m_nSkip;
     }
     m_exchange = CExchange{command, {}};
@@ -616,8 +626,27 @@ void CRelaySim::SendUnit(const uint8_t unit[3])
     SendFrame(Bytes(frame, frame + kFrameSize), false);
 }
 
+void CRelaySim::StallIfDue()
+{
+    unsigned stallMs = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        const CFault* f = PeekFault(EFault::Stall);
+        stallMs = f ? f->m_nDelayMs : 0;
+    }
+    if (!TakeFault(EFault::Stall))
+        return;
+    ++m_nStalls;
+    // Real time, in short steps so that Stop is not held up for the whole stall. What the host sends meanwhile
+    // waits in the line's buffer.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(stallMs);
+    while (!m_bStop && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
 void CRelaySim::SendFrame(Bytes frame, bool isAck)
 {
+    StallIfDue();
     if (isAck && TakeFault(EFault::NonAck))
     {
         uint8_t other[kFrameSize];

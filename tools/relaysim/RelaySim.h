@@ -63,6 +63,9 @@ public:
         RefusePassword, // the next write that carries the password is refused, whatever the password: a commit,
                         // or a data write with the password at its head
         Trickle,        // from the next frame on nothing is answered: one byte every m_nDelayMs, without end
+        Stall,          // at the next frame, either way, the relay stops reading and answering for m_nDelayMs, then
+                        // handles everything that came meanwhile in order, as a relay stopped and resumed does
+                        // (frames are counted both ways, from the command frame on: 0 is the command frame)
     };
     struct CFault
     {
@@ -130,6 +133,8 @@ public:
 
     void AddFault(const CFault& fault);
     void ClearFaults();
+    // How many stalls the relay has made so far.
+    int Stalls() const { return m_nStalls; }
 
     // Silent: every frame is logged and none is answered, as when no relay is attached.
     void SetSilent(bool bSilent) { m_bSilent = bSilent; }
@@ -172,6 +177,8 @@ private:
     void SendAck();
     void SendFrame(Bytes frame, bool isAck);
     bool TakeFault(EFault kind);
+    // A stall at this frame, if one is due: the relay's thread sleeps, reading and answering nothing.
+    void StallIfDue();
     const CFault* PeekFault(EFault kind);
     // TakeFault with m_mutex held.
     bool TakeFaultLocked(EFault kind);
@@ -185,6 +192,7 @@ private:
     std::atomic<bool> m_bStop{false};
     std::atomic<bool> m_bSilent{false};
     std::atomic<unsigned> m_nTrickleMs{0}; // a trickle under way: the pause between its bytes
+    std::atomic<int> m_nStalls{0};
 
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_logChanged;

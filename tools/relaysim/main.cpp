@@ -1,6 +1,7 @@
 // relaysim: a simulated relay on a pseudo-terminal, for trying the program and the test caller by hand.
 //   relaysim [--family kzr|vyr] [--unit ADDRESS] [--password TEXT] [--catalog TEXT] [--firmware VERSION]
-//            [--active-group primary|alternate1|alternate2] [--fault NAME [--count N] [--every] [--delay MS]]...
+//            [--active-group primary|alternate1|alternate2]
+//            [--fault NAME [--count N] [--skip N] [--every] [--delay MS]]...
 //            [--modem connect|busy|no-carrier|silent] [--help]
 // Prints "PORT <device>" once the line is ready and answers until it is interrupted (SIGINT, SIGTERM): memory
 // reads and writes, the password commit, unit identity, clock, breaker, energize, reset and contact data sets,
@@ -60,26 +61,32 @@ void OnSignal(int)
 constexpr unsigned kDefaultLateMs = 3000;
 constexpr unsigned kDefaultSlowMs = 250;
 constexpr unsigned kDefaultTrickleMs = 500;
+constexpr unsigned kDefaultStallMs = 3000;
 
 void PrintUsage(std::FILE* out)
 {
     std::fprintf(out,
                  "usage: relaysim [--family kzr|vyr] [--unit ADDRESS(hex)] [--password TEXT] [--catalog TEXT]\n"
                  "                [--firmware VERSION] [--active-group primary|alternate1|alternate2]\n"
-                 "                [--fault NAME [--count N] [--every] [--delay MS]]...\n"
+                 "                [--fault NAME [--count N] [--skip N] [--every] [--delay MS]]...\n"
                  "                [--modem connect|busy|no-carrier|silent] [--help]\n"
                  "  --firmware VERSION  the software version the relay reports, 0.01 to 25.40 (default 5.40 for\n"
                  "              kzr, 2.40 for vyr); its rear communication software reports it too, to a tenth\n"
                  "  --fault NAME  commit a fault on purpose; the options after it shape that fault:\n"
                  "    --count N   spoil only the first N events (default: every event while the relay runs)\n"
+                 "    --skip N    let the first N events pass (with --every: in each exchange; default 0)\n"
                  "    --every     spoil one event in every exchange, counted anew from each command frame\n"
                  "    --delay MS  LateAnswer: the wait before the frame (default %u ms);\n"
                  "                SlowBytes: the pause after each byte (default %u ms);\n"
-                 "                Trickle: the pause between the bytes of noise (default %u ms)\n"
+                 "                Trickle: the pause between the bytes of noise (default %u ms);\n"
+                 "                Stall: how long the relay stops reading and answering (default %u ms)\n"
+                 "  Stall's events are the frames of an exchange both ways, the command frame first: for instance\n"
+                 "  --fault Stall --every --skip 2 --count 1 --delay 2500 stalls once, at the third frame of an\n"
+                 "  exchange, as a relay stopped and resumed 2.5 s later does: it then answers all that came.\n"
                  "  --modem ANSWER  a dial-up modem in front of the relay: the port printed is the modem's;\n"
                  "              it answers a dial with CONNECT 9600 (connect), BUSY, NO CARRIER or nothing\n"
                  "faults:\n",
-                 kDefaultLateMs, kDefaultSlowMs, kDefaultTrickleMs);
+                 kDefaultLateMs, kDefaultSlowMs, kDefaultTrickleMs, kDefaultStallMs);
     for (const auto& [name, kind] : CRelaySim::FaultNames())
         std::fprintf(out, "  %s\n", name.c_str());
 }
@@ -151,11 +158,15 @@ int main(int argc, char** argv)
             fault.m_nCount = std::numeric_limits<int>::max();
             fault.m_nDelayMs = kind == CRelaySim::EFault::SlowBytes ? kDefaultSlowMs
                                : kind == CRelaySim::EFault::Trickle ? kDefaultTrickleMs
+                               : kind == CRelaySim::EFault::Stall   ? kDefaultStallMs
                                                                     : kDefaultLateMs;
             faults.push_back(fault);
         }
         else if (arg == "--count" && !faults.empty() && ParseCount(value, std::numeric_limits<int>::max(), number))
             faults.back().m_nCount = int(number);
+        else if (arg == "--skip" && !faults.empty() &&
+                 (value == "0" || ParseCount(value, std::numeric_limits<int>::max(), number)))
+            faults.back().m_nSkip = int(number);
         else if (arg == "--delay" && !faults.empty() && ParseCount(value, 600000, number))
             faults.back().m_nDelayMs = unsigned(number);
         else

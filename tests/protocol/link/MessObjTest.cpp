@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -522,5 +523,135 @@ TEST_F(LinkRealTimeTest, SuccessfulReadWaitsTwoHundredMilliseconds)
     auto elapsed = std::chrono::steady_clock::now() - start;
     EXPECT_GE(elapsed, std::chrono::milliseconds(200));
     EXPECT_LT(elapsed, std::chrono::milliseconds(1500));
+}
+
+// A relay that stalls at any frame of an exchange and then answers everything that came meanwhile (as a relay
+// stopped and resumed does) must never make the link take a late answer for a later frame's: each transaction
+// returns its own request's data or fails, and the next one after it works. The stall outlasts the host's read
+// time-out, so the host retries while the relay is stopped; the protocol's pauses are not waited for, but the
+// line is watched during them for as long as the simulated relay's answers take to come.
+class LinkStallTest : public CPtyFixture
+{
+protected:
+    static constexpr unsigned kStallMs = 400;
+
+    enum class EForm
+    {
+        WordRead,      // 3-1-2 at an address
+        FaultRecorder, // 3-16-3 with six address units
+        ChangingRead,  // a plain read whose answer changes with every request
+        UnitWrite,     // a write of units, each acknowledged
+    };
+
+    void SetUp() override
+    {
+        CPtyFixture::SetUp();
+        m_time.SetLineWatch(30);
+        m_link.SetCommPortHandle(m_hPort);
+        m_link.SetUnitAddress(1);
+        for (uint16_t a = 0x100; a < 0x400; ++a)
+            m_sim->SetWord(a, uint16_t(a * 7 + 1));
+        // The fault recorder's answer names the request it answers.
+        m_sim->SetDataSet({16, 3}, {6,
+                                    [](CRelaySim&, const CRelaySim::CExchange& x)
+                                    { return CRelaySim::BuildReply(x.m_command, x.m_unitsIn, true); },
+                                    {}});
+        m_sim->SetDataSet({5, 1}, {0,
+                                   [n = std::make_shared<uint8_t>(0)](CRelaySim&, const CRelaySim::CExchange& x)
+                                   {
+                                       ++*n;
+                                       return CRelaySim::BuildReply(x.m_command, CRelaySim::Bytes(10, *n), false);
+                                   },
+                                   {}});
+        m_sim->AcceptWrite({9, 2}, 3);
+    }
+
+    // Runs one transaction of a form for request number i (0, 1, 2: other addresses, other data) and checks
+    // what it returned. Returns the transaction's code.
+    int Run(EForm form, int i)
+    {
+        const uint16_t address = uint16_t(0x100 + 0x100 * i);
+        switch (form)
+        {
+        case EForm::WordRead:
+        {
+            const uint8_t unit[3] = {uint8_t(address >> 8), uint8_t(address), 4};
+            std::vector<uint8_t> reply(3 * UnitsForWords(4));
+            const int code = m_link.ReadAtAddress({1, 2}, unit, reply, false, false);
+            for (int w = 0; code == 0 && w < 4; ++w)
+                EXPECT_EQ(GetBE16(&reply[3 + 2 * w]), uint16_t((address + w) * 7 + 1)) << "word " << w;
+            return code;
+        }
+        case EForm::FaultRecorder:
+        {
+            std::vector<uint8_t> units(18);
+            for (size_t b = 0; b < units.size(); ++b)
+                units[b] = uint8_t(16 * i + b);
+            std::vector<uint8_t> reply(3 * 8);
+            const int code = m_link.ReadAtAddress({16, 3}, units, reply, false, false);
+            if (code == 0)
+            {
+                EXPECT_EQ(reply, CRelaySim::BuildReply({16, 3}, units, true));
+            }
+            return code;
+        }
+        case EForm::ChangingRead:
+        {
+            std::vector<uint8_t> reply(3 * 5);
+            const int code = m_link.ReadTransaction({5, 1}, reply, false, false);
+            if (code == 0)
+            {
+                EXPECT_EQ(reply[1], 0x51);
+                EXPECT_EQ(std::count(reply.begin() + 3, reply.begin() + 13, reply[3]), 10) << "one answer only";
+            }
+            return code;
+        }
+        case EForm::UnitWrite:
+        {
+            std::vector<uint8_t> units = {'A', 'B', 'C', 'D', 0x00, 0x92, uint8_t(i), uint8_t(i), uint8_t(i)};
+            const int code = m_link.WriteTransaction({9, 2}, units, false, true);
+            if (code == 0)
+            {
+                EXPECT_EQ(m_sim->LastWrite({9, 2}), units);
+            }
+            return code;
+        }
+        }
+        return -1;
+    }
+
+    CFakeTimeService m_time;
+    CMessObj m_link{ELinkFamily::Kzr};
+};
+
+TEST_F(LinkStallTest, AStallAtAnyFrameGivesTheRightAnswerOrAFailureAndTheNextTransactionWorks)
+{
+    struct Row
+    {
+        const char* m_pszName;
+        EForm m_eForm;
+        int m_nFrames; // frames of the exchange both ways, command frame first
+    } rows[] = {
+        {"word read", EForm::WordRead, 3 + 5},
+        {"fault recorder read", EForm::FaultRecorder, 1 + 12 + 8},
+        {"changing read", EForm::ChangingRead, 1 + 5},
+        {"unit write", EForm::UnitWrite, 2 + 6},
+    };
+    for (const Row& row : rows)
+        for (int at = 0; at < row.m_nFrames; ++at)
+        {
+            SCOPED_TRACE(std::string(row.m_pszName) + ", stall at frame " + std::to_string(at));
+            m_sim->ClearFaults();
+            ASSERT_EQ(Run(row.m_eForm, 0), 0);
+            CRelaySim::CFault stall{Fault::Stall, at, 1, kStallMs};
+            stall.m_bEachExchange = true;
+            const int stallsBefore = m_sim->Stalls();
+            m_sim->AddFault(stall);
+            Run(row.m_eForm, 1); // its own answer, or a failure
+            EXPECT_EQ(m_sim->Stalls(), stallsBefore + 1) << "the relay did not stall";
+            EXPECT_EQ(Run(row.m_eForm, 2), 0) << "the transaction after the stall";
+            if (HasFailure())
+                return;
+        }
 }
 } // namespace
