@@ -1,0 +1,87 @@
+#include "StallSweep.h"
+
+#include "protocol/link/FrameCodec.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <set>
+#include <thread>
+
+std::vector<size_t> StallPoints(const std::vector<CRelaySim::CLoggedFrame>& log)
+{
+    std::vector<size_t> byKind[4]; // command, ACK, host unit, relay unit
+    for (size_t i = 0; i < log.size(); ++i)
+    {
+        const CRelaySim::Bytes& f = log[i].m_bytes;
+        if (f.size() != size_t(kFrameSize))
+            continue;
+        uint8_t unit[kUnitSize];
+        const bool isAck = DecodeDataFrame(f.data(), unit) == kDecodeOk && IsAckUnit(unit);
+        const int kind = log[i].m_bFromHost ? (f[1] == '1' ? 0 : 2) : (isAck ? 1 : 3);
+        byKind[kind].push_back(i);
+    }
+    std::set<size_t> points;
+    for (const std::vector<size_t>& positions : byKind)
+        if (!positions.empty())
+            points.insert({positions.front(), positions[positions.size() / 2], positions.back()});
+    return {points.begin(), points.end()};
+}
+
+void SweepStalls(CRelaySim& sim, CFakeTimeService& time, const CStallSweepCase& c, unsigned stallMs)
+{
+    SCOPED_TRACE(c.m_strName);
+    time.SetLineWatch(30);
+    sim.ClearFaults();
+    c.m_reset();
+    const std::string before = c.m_relayHolds ? c.m_relayHolds() : std::string();
+    sim.ClearLog();
+    const CTransferResult clean = c.m_run();
+    ASSERT_TRUE(clean.m_bOk) << "the transfer fails on a quiet line";
+    const std::string after = c.m_relayHolds ? c.m_relayHolds() : std::string();
+    const std::vector<size_t> points = StallPoints(sim.Log());
+    ASSERT_FALSE(points.empty());
+    for (size_t point : points)
+    {
+        SCOPED_TRACE("stall at frame " + std::to_string(point));
+        c.m_reset();
+        sim.ClearLog();
+        const int stalls = sim.Stalls();
+        sim.AddFault({CRelaySim::EFault::Stall, int(point), 1, stallMs});
+        const CTransferResult stalled = c.m_run();
+        EXPECT_EQ(sim.Stalls(), stalls + 1) << "the relay did not stall";
+        if (stalled.m_bOk)
+        {
+            EXPECT_EQ(stalled.m_strData, clean.m_strData) << "other data reported as read";
+        }
+        if (c.m_relayHolds)
+        {
+            const std::string holds = c.m_relayHolds();
+            if (stalled.m_bOk)
+            {
+                EXPECT_EQ(holds, after) << "a download reported as done left the relay without its data";
+            }
+            else
+            {
+                EXPECT_TRUE(holds == before || holds == after) << "a mixture of old and new data in the relay";
+            }
+        }
+        sim.ClearFaults();
+        // The relay runs again before the next transfer, as when a stopped relay was resumed.
+        std::this_thread::sleep_for(std::chrono::milliseconds(stallMs));
+        c.m_reset();
+        const CTransferResult next = c.m_run();
+        EXPECT_TRUE(next.m_bOk) << "the transfer after the stall";
+        EXPECT_EQ(next.m_strData, clean.m_strData);
+        if (c.m_relayHolds)
+        {
+            EXPECT_EQ(c.m_relayHolds(), after);
+        }
+        if (::testing::Test::HasFailure())
+        {
+            ADD_FAILURE() << "Frames on the line:\n" << sim.LogText();
+            return;
+        }
+    }
+}
