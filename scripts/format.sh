@@ -69,11 +69,20 @@ if [ "$check" -eq 0 ]; then
   exit 0
 fi
 
-unformatted=()
-for f in "${files[@]}"; do
-  "$formatter" --dry-run --Werror "$f" >/dev/null 2>&1 || unformatted+=("$f")
-done
-if [ ${#unformatted[@]} -gt 0 ]; then
+# One formatter run over every file (one process a file takes minutes over the whole tree); it names each file
+# that differs in its messages ("FILE:LINE:COLUMN: error: code should be clang-formatted").
+if ! report=$("$formatter" --dry-run --Werror "${files[@]}" 2>&1 >/dev/null); then
+  declare -A named=()
+  while IFS= read -r f; do named["$f"]=1; done < <(sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' <<<"$report")
+  unformatted=()
+  for f in "${files[@]}"; do
+    [ -n "${named[$f]:-}" ] && unformatted+=("$f")
+  done
+  if [ ${#unformatted[@]} -eq 0 ]; then
+    echo "format.sh: $formatter failed:" >&2
+    echo "$report" >&2
+    exit 2
+  fi
   echo "Not formatted with .clang-format (scripts/format.sh formats them):"
   printf '  %s\n' "${unformatted[@]}"
   exit 1

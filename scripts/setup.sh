@@ -22,6 +22,7 @@ quorel_packages=(
   qt6-base-dev libgsf-1-dev
   python3-olefile
   fonts-dejavu-extra
+  clang-format
 )
 
 # The second compiler: scripts/clang.sh builds the tree with it, scripts/fuzz.sh the fuzz targets (libFuzzer and
