@@ -5,6 +5,7 @@
 #include "ControlText.h"
 #include "DataExchange.h"
 #include "DialogTemplate.h"
+#include "MainWindow.h"
 #include "ModalRunner.h"
 #include "UiCodes.h"
 #include "platform/CommandMap.h"
@@ -410,7 +411,18 @@ void CDialog::reject()
 void CDialog::setVisible(bool bVisible)
 {
     if (bVisible)
+    {
         CreateControls();
+        // A window is owned by a window of the program, so that it never goes behind the window it belongs to: a
+        // modal one by the window the user works in, a modeless one (a monitor or history window) by the main
+        // window, with which it is minimised. A window with a parent is its parent's window's already.
+        if (isWindow() && !parentWidget())
+        {
+            QWidget* main = GetMainWindow();
+            const bool bMain = windowModality() == Qt::NonModal && main && main->isVisible();
+            SetWindowOwner(*this, bMain ? main : GetOwnerWindow());
+        }
+    }
     QDialog::setVisible(bVisible);
 }
 

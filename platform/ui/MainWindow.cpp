@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 namespace
 {
@@ -32,6 +33,21 @@ QWidget* GetMainWindow()
     return Registered().data();
 }
 
+QWidget* GetWindowOwner(const QWidget& window)
+{
+    const QWidget* top = window.window();
+    if (QWidget* parent = top->parentWidget())
+        return parent->window();
+    const QWindow* handle = top->windowHandle();
+    const QWindow* owner = handle ? handle->transientParent() : nullptr;
+    if (!owner)
+        return nullptr;
+    for (QWidget* candidate : QApplication::topLevelWidgets())
+        if (candidate->windowHandle() == owner)
+            return candidate;
+    return nullptr;
+}
+
 QWidget* GetOwnerWindow(QWidget* requested)
 {
     // The active window can be one that was just closed: the window system tells of the next one only later.
@@ -40,4 +56,16 @@ QWidget* GetOwnerWindow(QWidget* requested)
         if (QWidget* owner = ShownWindow(candidate))
             return owner;
     return nullptr;
+}
+
+void SetWindowOwner(QWidget& window, QWidget* owner)
+{
+    if (!window.isWindow() || window.parentWidget() || !owner)
+        return;
+    owner = owner->window();
+    if (owner == &window || !owner->windowHandle())
+        return;
+    window.winId();
+    if (QWindow* handle = window.windowHandle(); handle && handle->transientParent() != owner->windowHandle())
+        handle->setTransientParent(owner->windowHandle());
 }

@@ -15,3 +15,9 @@ QUOREL_EXPORT QWidget* GetMainWindow();
 // that is hidden (closed, or closing and already gone from the screen) or minimised is passed over, so that nothing
 // opens over a window the user no longer sees. nullptr when no window is shown.
 QUOREL_EXPORT QWidget* GetOwnerWindow(QWidget* requested = nullptr);
+
+// Makes the top-level window owned by owner's window: the window manager keeps it above its owner and minimises it
+// with it. A window with a parent is owned by its parent's window already.
+QUOREL_EXPORT void SetWindowOwner(QWidget& window, QWidget* owner);
+// The window that owns window: its parent's window, else the window it was put over, else nullptr.
+QUOREL_EXPORT QWidget* GetWindowOwner(const QWidget& window);

@@ -1,0 +1,106 @@
+// Which window a window belongs to, and where it opens: the window bases make every window of the program owned by
+// one of its windows (kept above it, minimised with it) and open dialogs and boxes in the middle of their owner.
+#include "platform/ui/Dialog.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/MainWindow.h"
+#include "platform/ui/MessageBoxService.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace
+{
+// A small dialog that can say something as it opens, as the records windows do when the relay does not answer.
+class CTellingDlg : public CDialog
+{
+public:
+    explicit CTellingDlg(QWidget* parent = nullptr) : CDialog(0, parent) {}
+
+    std::string m_strTold;
+
+protected:
+    void BuildTemplate(CDialogTemplate& t) override
+    {
+        t.Caption("Records").DialogSize(200, 120);
+        t.Row().Text(0, "Select record to be saved.");
+    }
+    bool OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        if (!m_strTold.empty())
+            MessageBox(m_strTold, {}, MB_OK, this);
+        return true;
+    }
+};
+
+// A main window away from the middle of the screen, registered as the program's.
+class CMainWindowFixture : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_main.setGeometry(40, 60, 500, 400);
+        m_main.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_main));
+        SetMainWindow(&m_main);
+    }
+    void TearDown() override { SetMainWindow(nullptr); }
+
+    QWidget m_main;
+};
+
+using WindowOwner = CMainWindowFixture;
+
+// Mended: the VYR monitor windows (made without a parent) and the KZR History window (its command has no view to give
+// it) had no owner, and the window manager put them behind the main window at the next click on it. A window shown
+// without a parent, modeless or modal, is owned by a window of the program; one with a parent by its parent's window.
+TEST_F(WindowOwner, EveryWindowIsOwnedByAWindowOfTheProgram)
+{
+    QWidget* view = new QWidget(&m_main); // the main window's view
+    struct CRow
+    {
+        const char* m_pszCase;
+        QWidget* m_pParent;
+        bool m_bModal;
+    };
+    const CRow rows[] = {
+        {"modeless without a parent", nullptr, false},
+        {"modeless with the view as parent", view, false},
+        {"modal without a parent", nullptr, true},
+    };
+    for (const CRow& row : rows)
+    {
+        SCOPED_TRACE(row.m_pszCase);
+        CTellingDlg dlg(row.m_pParent);
+        const QWindow* owner = nullptr;
+        if (row.m_bModal)
+        {
+            QTimer::singleShot(0, &dlg,
+                               [&]
+                               {
+                                   owner = dlg.windowHandle()->transientParent();
+                                   dlg.done(IDCANCEL);
+                               });
+            dlg.exec();
+        }
+        else
+        {
+            ASSERT_TRUE(dlg.CreateModeless());
+            owner = dlg.windowHandle()->transientParent();
+        }
+        EXPECT_EQ(owner, m_main.windowHandle());
+        EXPECT_EQ(GetWindowOwner(dlg), &m_main);
+        EXPECT_TRUE(dlg.windowFlags() & Qt::Dialog); // a dialog's frame, not a second main window
+    }
+}
+} // namespace
