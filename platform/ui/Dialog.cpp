@@ -369,7 +369,16 @@ void CDialog::showEvent(QShowEvent* event)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         layout()->activate();
     }
+    // A window that the program has not placed (OnInitDialog included) opens in the middle of its owner.
+    const bool bPlace = isWindow() && !event->spontaneous() && !testAttribute(Qt::WA_Moved);
     QDialog::showEvent(event);
+    if (bPlace)
+    {
+        // Qt's own placement centres on the owner's size as it is now; a main window that is being maximised
+        // reaches its size only later.
+        CentreOnOwner(*this, GetOwnerWindow(GetWindowOwner(*this)));
+        setAttribute(Qt::WA_Moved, false); // placed anew at the next showing
+    }
 }
 
 void CDialog::keyPressEvent(QKeyEvent* event)

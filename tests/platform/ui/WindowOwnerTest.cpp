@@ -16,8 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace
 {
 // A small dialog that can say something as it opens, as the records windows do when the relay does not answer.
@@ -43,6 +41,21 @@ protected:
     }
 };
 
+// Ends dlg with Cancel once it is up on the screen and is the window the user works in.
+void EndWhenUp(CDialog& dlg)
+{
+    auto* poll = new QTimer(&dlg);
+    QObject::connect(poll, &QTimer::timeout, &dlg,
+                     [&dlg, poll]
+                     {
+                         if (QApplication::activeModalWidget() != &dlg || !dlg.windowHandle()->isVisible())
+                             return;
+                         poll->stop();
+                         dlg.done(IDCANCEL);
+                     });
+    poll->start(5);
+}
+
 // A main window away from the middle of the screen, registered as the program's.
 class CMainWindowFixture : public testing::Test
 {
@@ -55,6 +68,12 @@ protected:
         SetMainWindow(&m_main);
     }
     void TearDown() override { SetMainWindow(nullptr); }
+
+    // The distance of w's frame middle from the main window's frame middle.
+    int OffCentre(const QWidget& w) const
+    {
+        return (w.frameGeometry().center() - m_main.frameGeometry().center()).manhattanLength();
+    }
 
     QWidget m_main;
 };
@@ -101,6 +120,63 @@ TEST_F(WindowOwner, EveryWindowIsOwnedByAWindowOfTheProgram)
         EXPECT_EQ(owner, m_main.windowHandle());
         EXPECT_EQ(GetWindowOwner(dlg), &m_main);
         EXPECT_TRUE(dlg.windowFlags() & Qt::Dialog); // a dialog's frame, not a second main window
+    }
+}
+
+using WindowPlacement = CMainWindowFixture;
+
+// Mended: "Failed to Get Waveform Capture Status!", told while Waveform Capture Records opens, appeared at the corner
+// of the screen: the box was put over the records window, which was not on the screen yet. A box asked over a window
+// that is still opening opens in the middle of the window that one opens over.
+TEST_F(WindowPlacement, ABoxToldAsADialogOpensIsCentredOnTheWindowBelow)
+{
+    for (QWidget* parent : {static_cast<QWidget*>(nullptr), &m_main})
+    {
+        SCOPED_TRACE(parent ? "dialog with the main window as parent" : "dialog without a parent");
+        CTellingDlg dlg(parent);
+        dlg.m_strTold = "Failed to Get Waveform Capture Status!";
+        QWidget* boxOwner = nullptr;
+        int nOffCentre = -1;
+        QTimer::singleShot(0,
+                           [&]
+                           {
+                               auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                               ASSERT_NE(box, nullptr);
+                               QApplication::processEvents();
+                               boxOwner = box->parentWidget();
+                               nOffCentre = OffCentre(*box);
+                               box->button(QMessageBox::Ok)->click();
+                           });
+        EndWhenUp(dlg);
+        dlg.exec();
+        EXPECT_EQ(boxOwner, &m_main);
+        EXPECT_GE(nOffCentre, 0);
+        EXPECT_LE(nOffCentre, 3);
+    }
+}
+
+// Mended: the start-up dialog opened at (213, 97) of the maximised main window: it was centred on the window's size
+// before the window manager had maximised it. A dialog opened over a window being maximised lands in the middle of
+// the maximised window, and one opened over a window in its normal state in the middle of that window.
+TEST_F(WindowPlacement, ADialogOpensCentredOnAWindowBeingMaximised)
+{
+    for (bool bMaximise : {false, true})
+    {
+        SCOPED_TRACE(bMaximise ? "maximised as the dialog opens" : "normal");
+        if (bMaximise)
+            m_main.showMaximized(); // and at once the dialog, as the program starts
+        CTellingDlg dlg;
+        QRect shown;
+        QTimer::singleShot(0, &dlg,
+                           [&]
+                           {
+                               shown = dlg.frameGeometry();
+                               dlg.done(IDCANCEL);
+                           });
+        dlg.exec();
+        const QRect area = bMaximise ? m_main.screen()->availableGeometry() : m_main.frameGeometry();
+        EXPECT_LE((shown.center() - area.center()).manhattanLength(), 3)
+            << "at " << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
     }
 }
 } // namespace
