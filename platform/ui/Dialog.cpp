@@ -5,6 +5,7 @@
 #include "ControlText.h"
 #include "DataExchange.h"
 #include "DialogTemplate.h"
+#include "MainWindow.h"
 #include "ModalRunner.h"
 #include "UiCodes.h"
 #include "platform/CommandMap.h"
@@ -368,7 +369,16 @@ void CDialog::showEvent(QShowEvent* event)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         layout()->activate();
     }
+    // A window that the program has not placed (OnInitDialog included) opens in the middle of its owner.
+    const bool bPlace = isWindow() && !event->spontaneous() && !testAttribute(Qt::WA_Moved);
     QDialog::showEvent(event);
+    if (bPlace)
+    {
+        // Qt's own placement centres on the owner's size as it is now; a main window that is being maximised
+        // reaches its size only later.
+        CentreOnOwner(*this, GetOwnerWindow(GetWindowOwner(*this)));
+        setAttribute(Qt::WA_Moved, false); // placed anew at the next showing
+    }
 }
 
 void CDialog::keyPressEvent(QKeyEvent* event)
@@ -410,7 +420,18 @@ void CDialog::reject()
 void CDialog::setVisible(bool bVisible)
 {
     if (bVisible)
+    {
         CreateControls();
+        // A window is owned by a window of the program, so that it never goes behind the window it belongs to: a
+        // modal one by the window the user works in, a modeless one (a monitor or history window) by the main
+        // window, with which it is minimised. A window with a parent is its parent's window's already.
+        if (isWindow() && !parentWidget())
+        {
+            QWidget* main = GetMainWindow();
+            const bool bMain = windowModality() == Qt::NonModal && main && main->isVisible();
+            SetWindowOwner(*this, bMain ? main : GetOwnerWindow());
+        }
+    }
     QDialog::setVisible(bVisible);
 }
 

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QPointer>
+#include <QShowEvent>
 
 #include <atomic>
 #include <sstream>
@@ -22,14 +24,38 @@ std::string TrimChooserText(const std::string& text)
 }
 } // namespace
 
+namespace
+{
+// A chooser that opens in the middle of the window it was asked over.
+class CCentredFileDialog : public QFileDialog
+{
+public:
+    CCentredFileDialog(QWidget* owner, const QString& caption, const QString& folder)
+        : QFileDialog(owner, caption, folder), m_pOwner(owner)
+    {
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QFileDialog::showEvent(event);
+        if (!event->spontaneous())
+            CentreOnOwner(*this, m_pOwner);
+    }
+
+private:
+    QPointer<QWidget> m_pOwner;
+};
+} // namespace
+
 CFileChooser::~CFileChooser() = default;
 
 std::optional<std::string> CFileChooser::ChooseFile(const CFileChoice& choice, QWidget* parent)
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return std::nullopt;
-    QFileDialog dialog(GetOwnerWindow(parent), QString::fromStdString(choice.m_strTitle),
-                       QString::fromStdString(choice.m_strFolder));
+    CCentredFileDialog dialog(GetOwnerWindow(parent), QString::fromStdString(choice.m_strTitle),
+                              QString::fromStdString(choice.m_strFolder));
     dialog.setAcceptMode(choice.m_bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(choice.m_bOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     QStringList filters;

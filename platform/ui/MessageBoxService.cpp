@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTimer>
 
 #include <algorithm>
@@ -54,6 +56,24 @@ QMessageBox::Icon QtIcon(unsigned nType)
     }
 }
 
+// A box that opens in the middle of the window it was asked over, also while that window is being maximised.
+class CCentredMessageBox : public QMessageBox
+{
+public:
+    explicit CCentredMessageBox(QWidget* owner) : QMessageBox(owner), m_pOwner(owner) {}
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event); // settles the box's size
+        if (!event->spontaneous())
+            CentreOnOwner(*this, m_pOwner);
+    }
+
+private:
+    QPointer<QWidget> m_pOwner;
+};
+
 bool HaveWidgets()
 {
     return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
@@ -89,7 +109,7 @@ int CMessageBoxService::Show(const std::string& text, const std::string& caption
         std::fprintf(stderr, "%s%s%s\n", caption.c_str(), caption.empty() ? "" : ": ", text.c_str());
         return MessageBoxDefaultButton(nType);
     }
-    QMessageBox box(GetOwnerWindow(parent));
+    CCentredMessageBox box(GetOwnerWindow(parent));
     box.setText(QString::fromStdString(text));
     box.setTextFormat(Qt::PlainText);
     box.setWindowTitle(QString::fromStdString(caption.empty() ? ProgramCaption() : caption));

@@ -34,6 +34,7 @@
 #include "tools/relaysim/SettingsDataSets.h"
 
 #include "platform/CmdTarget.h"
+#include "platform/ui/MainWindow.h"
 #include "platform/ui/SpinButton.h"
 #include "platform/ui/TabRows.h"
 
@@ -43,6 +44,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <set>
 #include <string>
@@ -243,6 +245,21 @@ TEST_F(HistoryWindowTest, TheCommandOpensOneWindowWithItsTabsAndTheFirstPagesTic
 
     Click(Sheet(), IDC_HISTORY_CLOSE);
     EXPECT_EQ(doc.m_pHistorySheet, nullptr);
+}
+
+// Mended: the History window, which its command opens without a view to give it, went behind the main window when the
+// main window or its menu bar was clicked, and after the error box of its Save File. It is owned by the main window:
+// kept above it and minimised with it; the box opens over it and leaves it so.
+TEST_F(HistoryWindowTest, TheWindowIsOwnedByTheMainWindow)
+{
+    QWidget main;
+    main.show();
+    SetMainWindow(&main);
+    CHistoryDlg& dlg = Open();
+    EXPECT_EQ(dlg.windowHandle()->transientParent(), main.windowHandle());
+    EXPECT_EQ(GetWindowOwner(dlg), &main);
+    delete &dlg;
+    SetMainWindow(nullptr);
 }
 
 TEST_F(HistoryWindowTest, UploadFillsTheDocumentKindByKindAndTheTabsShowTheRelay)

@@ -183,6 +183,32 @@ TEST(DialogSweep, EveryDialogOpensCentredOnItsOwner)
     SetMainWindow(nullptr);
 }
 
+// Mended: the start-up dialog opened at (213, 97) of the maximised main window at every program start: it was centred
+// on the main window's size before the window manager had maximised it. As the program opens it: the main window is
+// shown maximised and the dialog, the main window its parent, is run at once.
+TEST(DialogSweep, TheStartUpDialogOpensCentredOnTheMainWindowBeingMaximised)
+{
+    CScriptedMessageBoxes boxes;
+    CScriptedModalRunner runner;
+    QWidget main;
+    main.setGeometry(20, 30, 500, 400);
+    main.showMaximized();
+    SetMainWindow(&main);
+    const CDialogRow* row = FindDialogRow(143);
+    ASSERT_NE(row, nullptr);
+    std::unique_ptr<CDialogUnderTest> window = row->m_factory();
+    CDialog* dlg = window->Dialog();
+    ASSERT_NE(dlg, nullptr);
+    dlg->setParent(&main, dlg->windowFlags());
+    QRect shown;
+    DialogDriver::RunModal(runner, *dlg, [&shown](CDialog& d) { shown = d.frameGeometry(); });
+    const QRect area = main.screen()->availableGeometry();
+    EXPECT_LE((shown.center() - area.center()).manhattanLength(), 3)
+        << "at " << shown.x() << "," << shown.y() << ", centre " << shown.center().x() << "," << shown.center().y()
+        << ", not " << area.center().x() << "," << area.center().y();
+    SetMainWindow(nullptr);
+}
+
 // Mended: the relay picture of the start-up dialogs and the About box's picture showed as empty squares.
 TEST(DialogSweep, PicturesAreDrawn)
 {

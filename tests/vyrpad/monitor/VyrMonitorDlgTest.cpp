@@ -5,6 +5,7 @@
 #include "vyrpad/shell/VyrRelayState.h"
 
 #include "platform/PlugInMonitors.h"
+#include "platform/ui/MainWindow.h"
 
 #include "tests/quorel/reports/RecordingPrintSurface.h"
 #include "tests/support/FakeVyrMonitorRelay.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QTest>
+#include <QWindow>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -107,6 +109,30 @@ TEST_F(VyrMonitorDlgTest, AMonitorOpensOnceShowsTheRelaysValuesAndClosesOnlyThro
     EXPECT_EQ(m_manager.GetWindow(CMonitorManager::kLoadValues), pWindow) << "the same object again";
     EXPECT_THAT(Listed(), ElementsAre(IDD_VYR_DEMAND_VALUES, IDD_VYR_LOAD_VALUES));
     EXPECT_THAT(m_boxes.Texts(), IsEmpty());
+}
+
+// Mended: Load Values and the I/O status windows, made without a parent, went behind the main window at a click on its
+// menu. Every monitor window is owned by the main window: kept above it and minimised with it.
+TEST_F(VyrMonitorDlgTest, EveryMonitorWindowIsOwnedByTheMainWindow)
+{
+    m_relay.m_nRelayType = 5;
+    QWidget main;
+    main.show();
+    SetMainWindow(&main);
+    for (auto show : {&CMonitorManager::ShowLoadValues, &CMonitorManager::ShowDifferentialValues,
+                      &CMonitorManager::ShowDemandValues, &CMonitorManager::ShowMaxMinDemand,
+                      &CMonitorManager::ShowPhysicalIO, &CMonitorManager::ShowLogicalInputStatus,
+                      &CMonitorManager::ShowLogicalOutputStatus, &CMonitorManager::ShowAcquisitionStatus})
+        (m_manager.*show)();
+    for (int kind = CMonitorManager::kLoadValues; kind <= CMonitorManager::kAcquisitionStatus; ++kind)
+    {
+        CVyrMonitorDlg* pWindow = m_manager.GetWindow(static_cast<CMonitorManager::EKind>(kind));
+        ASSERT_NE(pWindow, nullptr);
+        SCOPED_TRACE(pWindow->windowTitle().toStdString());
+        EXPECT_TRUE(pWindow->isVisible());
+        EXPECT_EQ(pWindow->windowHandle()->transientParent(), main.windowHandle());
+    }
+    SetMainWindow(nullptr);
 }
 
 // The program's poll timer runs only while a tick can refresh one of the plug-in's windows: it knows how many are
