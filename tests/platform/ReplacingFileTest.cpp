@@ -289,6 +289,36 @@ TEST_F(ReplacingPairTest, ASaveCutOffAtAnyStepIsUndoneByTheNextSave)
             }
 }
 
+// An old file that cannot be put back is never removed: each Create that cannot put it back either fails and
+// names it, and the first that can puts the old pair back.
+TEST_F(ReplacingPairTest, AnOldFileThatCannotBePutBackIsKeptUntilItCanBe)
+{
+    Put(First(), "old cfg");
+    Put(Second(), "old dat");
+    CReplacingPair pair;
+    RenameFaults::FailRename(3, EIO, 99); // the new data cannot go in, nor anything back
+    EXPECT_FALSE(Save(pair));
+    RenameFaults::FailRename(0, 0);
+    std::string cfgAside, datAside;
+    for (const std::string& name : Names())
+        (name.starts_with(".x.cfg.") ? cfgAside : datAside) = (m_folder / name).string();
+    ASSERT_EQ(Names().size(), 2u) << "nothing under the names, the old files aside";
+    const std::string kept =
+        "\n" + CReplacingPair::KeptText(Second(), datAside) + "\n" + CReplacingPair::KeptText(First(), cfgAside);
+    EXPECT_EQ(pair.ErrorText(), "Cannot save \"" + Second() + "\": Input/output error." + kept);
+
+    CReplacingPair next;
+    RenameFaults::FailRename(1, EACCES, 99);
+    EXPECT_FALSE(next.Create(First(), Second()));
+    RenameFaults::FailRename(0, 0);
+    EXPECT_EQ(next.ErrorText(), "Cannot save \"" + First() + "\": Permission denied." + kept);
+    EXPECT_EQ(Read(cfgAside), "old cfg");
+    EXPECT_EQ(Read(datAside), "old dat");
+    ASSERT_TRUE(Save(next, false)) << next.ErrorText();
+    next.Abandon();
+    EXPECT_EQ(Contents(), (std::vector<std::string>{"x.cfg=old cfg", "x.dat=old dat"}));
+}
+
 // Fault mended: two saves of one pair at once could leave the first's configuration beside the second's data,
 // and both reported success. A save holds both names from its Create to its end, in this process and others,
 // and one killed holds nothing.
