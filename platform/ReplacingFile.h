@@ -86,9 +86,9 @@ private:
 // and removes what it set aside. While anything is set aside the first name is empty, so readers find no pair
 // rather than a mixed one. When a step fails the old pair is put back, the second file first; an old file that
 // cannot be put back stays under its hidden name (an old first file then never comes back beside a new second
-// one) and ErrorText says where. A save killed part-way is finished by the next Create of the pair: while the
-// first name is empty it puts the old pair back; once the first name holds a file again, what was set aside is
-// spent and removed. A set-aside file that cannot be put back then makes that Create fail and is named.
+// one) and ErrorText says where. What a save killed part-way left is settled by the next Create of the pair:
+// while the first name is empty it puts the old pair back; once the first name holds a file again, what was set
+// aside is spent and removed. A set-aside file that cannot be put back then makes that Create fail and is named.
 class QUOREL_EXPORT CReplacingPair
 {
 public:
