@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <random>
+#include <set>
 #include <string_view>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -32,6 +33,11 @@ std::string ReplacedKind(const std::string& path)
     if (::stat(path.c_str(), &status) != 0)
         return {};
     return CRegularFile::KindText(status.st_mode);
+}
+
+std::string SaveErrorText(const std::string& path, int error)
+{
+    return "Cannot save \"" + path + "\": " + std::system_category().message(error) + ".";
 }
 
 std::string RefusalText(const std::string& path, const std::string& kind)
@@ -163,82 +169,6 @@ bool CReplacingFile::Commit()
     return true;
 }
 
-bool CReplacingFile::CommitPair(CReplacingFile& first, CReplacingFile& second, std::string& strError)
-{
-    auto fail = [&](CReplacingFile& failed)
-    {
-        strError = failed.ErrorText();
-        first.Abandon();
-        second.Abandon();
-        return false;
-    };
-    for (CReplacingFile* file : {&first, &second})
-    {
-        const bool bReady = file->IsOpen() ? file->CheckTarget() && file->Flush() : file->Fail(EBADF);
-        if (!bReady)
-            return fail(*file);
-    }
-
-    // The old first file goes aside, locked while it is there so that no other save takes it for a leftover of a
-    // killed one, under a name of its own that a placeholder holds until the rename replaces it.
-    std::string aside;
-    int hAside = -1;
-    int hHeld = -1;
-    struct stat old
-    {
-    };
-    if (::lstat(first.m_strPath.c_str(), &old) == 0)
-    {
-        hHeld = ::open(first.m_strPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
-        if (hHeld >= 0)
-            ::flock(hHeld, LOCK_EX | LOCK_NB);
-        hAside = CreateTemporary(first.m_strPath, O_WRONLY, aside);
-        if (hAside < 0 || ::rename(first.m_strPath.c_str(), aside.c_str()) != 0)
-        {
-            first.Fail(errno);
-            if (hAside >= 0)
-            {
-                ::unlink(aside.c_str());
-                ::close(hAside);
-            }
-            if (hHeld >= 0)
-                ::close(hHeld);
-            return fail(first);
-        }
-    }
-    auto release = [&]
-    {
-        if (hAside >= 0)
-            ::close(hAside);
-        if (hHeld >= 0)
-            ::close(hHeld);
-    };
-    if (!second.RenameIntoPlace())
-    {
-        // Nothing new is in place yet: the old pair is whole again once its first file is back.
-        if (!aside.empty())
-            ::rename(aside.c_str(), first.m_strPath.c_str());
-        release();
-        return fail(second);
-    }
-    if (!first.RenameIntoPlace())
-    {
-        // The new second file is in place: the old first file must not come back beside it.
-        if (!aside.empty())
-            ::unlink(aside.c_str());
-        release();
-        SyncFolderOf(second.m_strPath);
-        return fail(first);
-    }
-    if (!aside.empty())
-        ::unlink(aside.c_str());
-    release();
-    SyncFolderOf(first.m_strPath);
-    if (FolderOf(second.m_strPath) != FolderOf(first.m_strPath))
-        SyncFolderOf(second.m_strPath);
-    return true;
-}
-
 void CReplacingFile::Abandon()
 {
     if (m_hFile >= 0)
@@ -260,18 +190,31 @@ std::string TemporaryPrefix(const std::filesystem::path& target)
     return std::string(".").append(target.filename().string()).append(".");
 }
 
+constexpr size_t kTokenDigits = 8;
+
+// The eight hex digits xxxxxxxx of a name prefix + "xxxxxxxx" + suffix; empty for any other name.
+std::string HiddenToken(const std::string& name, const std::string& prefix, std::string_view suffix)
+{
+    if (name.size() != prefix.size() + kTokenDigits + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(prefix.size() + kTokenDigits, suffix.size(), suffix) != 0)
+        return {};
+    for (size_t i = prefix.size(); i < prefix.size() + kTokenDigits; ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(name[i])))
+            return {};
+    return name.substr(prefix.size(), kTokenDigits);
+}
+
 // ".NAME.xxxxxxxx.tmp" for the target's file name NAME.
 bool IsTemporaryName(const std::string& name, const std::string& prefix)
 {
-    constexpr size_t kDigits = 8;
-    constexpr std::string_view kSuffix = ".tmp";
-    if (name.size() != prefix.size() + kDigits + kSuffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
-        name.compare(prefix.size() + kDigits, kSuffix.size(), kSuffix) != 0)
-        return false;
-    for (size_t i = prefix.size(); i < prefix.size() + kDigits; ++i)
-        if (!std::isxdigit(static_cast<unsigned char>(name[i])))
-            return false;
-    return true;
+    return !HiddenToken(name, prefix, ".tmp").empty();
+}
+
+std::string RandomToken(std::random_device& random)
+{
+    char token[16];
+    std::snprintf(token, sizeof token, "%08x", static_cast<unsigned>(random()));
+    return token;
 }
 
 bool SameFile(const struct stat& a, const struct stat& b)
@@ -287,9 +230,7 @@ int CReplacingFile::CreateTemporary(const std::string& target, int access, std::
     std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt)
     {
-        char suffix[16];
-        std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
-        temporary = (folder / (TemporaryPrefix(path) + suffix + ".tmp")).string();
+        temporary = (folder / (TemporaryPrefix(path) + RandomToken(random) + ".tmp")).string();
         // Created with the ordinary permissions (0666 less the umask); callers copy an existing file's.
         const int fd = ::open(temporary.c_str(), access | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd < 0 && errno == EEXIST)
@@ -345,6 +286,308 @@ bool CReplacingFile::Fail(int error)
 {
     m_nError = error;
     m_strRefusedKind.clear();
-    m_strError = "Cannot save \"" + m_strPath + "\": " + std::system_category().message(error) + ".";
+    m_strError = SaveErrorText(m_strPath, error);
     return false;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// A pair of files
+
+namespace
+{
+constexpr std::string_view kOldSuffix = ".old";
+constexpr std::string_view kNoneSuffix = ".none";
+
+bool NameExists(const std::string& path)
+{
+    struct stat status
+    {
+    };
+    return ::lstat(path.c_str(), &status) == 0;
+}
+
+// path's hidden name of token with suffix: ".NAME.xxxxxxxx.old" beside it.
+std::string HiddenName(const std::string& path, const std::string& token, std::string_view suffix)
+{
+    const std::filesystem::path target(path);
+    return (std::filesystem::path(FolderOf(path)) / (TemporaryPrefix(target) + token + std::string(suffix))).string();
+}
+
+void RemoveName(const std::string& path)
+{
+    ::unlink(path.c_str());
+}
+} // namespace
+
+// What one save set aside, by the token its names share: the old first file, the old second file, or the mark
+// that there was no second file.
+struct CReplacingPair::CAside
+{
+    CAside(const std::string& first, const std::string& second, const std::string& token)
+        : m_strFirst(HiddenName(first, token, kOldSuffix)), m_strSecond(HiddenName(second, token, kOldSuffix)),
+          m_strNone(HiddenName(second, token, kNoneSuffix))
+    {
+    }
+    void Remove() const
+    {
+        for (const std::string* name : {&m_strSecond, &m_strNone, &m_strFirst})
+            if (NameExists(*name))
+                RemoveName(*name);
+    }
+
+    std::string m_strFirst;
+    std::string m_strSecond;
+    std::string m_strNone;
+};
+
+CReplacingPair::~CReplacingPair()
+{
+    Abandon();
+}
+
+std::string CReplacingPair::KeptText(const std::string& path, const std::string& aside)
+{
+    return "The old file \"" + path + "\" could not be put back: it is kept as \"" + aside + "\".";
+}
+
+bool CReplacingPair::Fail(const std::string& text)
+{
+    m_strError = text;
+    return false;
+}
+
+bool CReplacingPair::Lock(const std::string& path, int& hLock, std::string& lockPath)
+{
+    const std::filesystem::path target(path);
+    lockPath = (std::filesystem::path(FolderOf(path)) / (TemporaryPrefix(target) + "lock")).string();
+    // The save before may remove the lock file between our open and our flock: the lock is ours only when the
+    // file locked is still the one under the name.
+    for (int attempt = 0; attempt < 100; ++attempt)
+    {
+        const int fd =
+            ::open(lockPath.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+        if (fd < 0)
+            return Fail(SaveErrorText(path, errno));
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        {
+            const int error = errno;
+            ::close(fd);
+            return Fail(error == EWOULDBLOCK ? "Cannot save \"" + path + "\": another save of this file is under way."
+                                             : SaveErrorText(path, error));
+        }
+        struct stat held
+        {
+        }, named{};
+        if (::fstat(fd, &held) == 0 && ::lstat(lockPath.c_str(), &named) == 0 && SameFile(held, named))
+        {
+            if (S_ISREG(held.st_mode))
+            {
+                hLock = fd;
+                return true;
+            }
+            ::close(fd);
+            return Fail(SaveErrorText(path, EEXIST));
+        }
+        ::close(fd);
+    }
+    return Fail(SaveErrorText(path, EAGAIN));
+}
+
+void CReplacingPair::Unlock()
+{
+    for (auto [hLock, path] : {std::pair{&m_hFirstLock, &m_strFirstLock}, std::pair{&m_hSecondLock, &m_strSecondLock}})
+        if (*hLock >= 0)
+        {
+            // Removed while still held, so that a save waiting on it takes the name afresh.
+            RemoveName(*path);
+            ::close(*hLock);
+            *hLock = -1;
+        }
+}
+
+bool CReplacingPair::PutBack(const CAside& aside, int& error, std::string& kept) const
+{
+    const std::string& first = m_first.m_strPath;
+    const std::string& second = m_second.m_strPath;
+    bool bSecond = true;
+    if (NameExists(aside.m_strSecond))
+    {
+        if (::rename(aside.m_strSecond.c_str(), second.c_str()) != 0)
+        {
+            error = errno;
+            bSecond = false;
+        }
+    }
+    else if (NameExists(aside.m_strNone))
+    {
+        // There was no second file: a new one goes.
+        if (::unlink(second.c_str()) != 0 && errno != ENOENT)
+        {
+            error = errno;
+            bSecond = false;
+        }
+        else
+            RemoveName(aside.m_strNone);
+    }
+    if (!bSecond)
+    {
+        // The old first file stays aside too: beside what is now under the second name it would be half a pair.
+        if (NameExists(aside.m_strSecond))
+            kept += "\n" + KeptText(second, aside.m_strSecond);
+        if (NameExists(aside.m_strFirst))
+            kept += "\n" + KeptText(first, aside.m_strFirst);
+        return false;
+    }
+    if (NameExists(aside.m_strFirst) && ::rename(aside.m_strFirst.c_str(), first.c_str()) != 0)
+    {
+        error = errno;
+        kept += "\n" + KeptText(first, aside.m_strFirst);
+        return false;
+    }
+    return true;
+}
+
+bool CReplacingPair::Recover()
+{
+    const std::string& first = m_first.m_strPath;
+    const std::string& second = m_second.m_strPath;
+    std::set<std::string> tokens;
+    for (auto [path, suffixes] : {std::pair{&first, std::vector<std::string_view>{kOldSuffix}},
+                                  std::pair{&second, std::vector<std::string_view>{kOldSuffix, kNoneSuffix}}})
+    {
+        const std::string prefix = TemporaryPrefix(std::filesystem::path(*path));
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(FolderOf(*path), ec))
+            for (std::string_view suffix : suffixes)
+                if (std::string token = HiddenToken(entry.path().filename().string(), prefix, suffix); !token.empty())
+                    tokens.insert(token);
+    }
+    if (tokens.empty())
+        return true;
+    std::string kept;
+    int error = 0;
+    for (const std::string& token : tokens)
+    {
+        const CAside aside(first, second, token);
+        // The first name holds a file again only once the save put its new pair in place: what it set aside
+        // is spent.
+        if (NameExists(first))
+            aside.Remove();
+        else
+            PutBack(aside, error, kept);
+    }
+    SyncFolderOf(first);
+    if (FolderOf(second) != FolderOf(first))
+        SyncFolderOf(second);
+    if (!kept.empty())
+        return Fail(SaveErrorText(first, error) + kept);
+    return true;
+}
+
+bool CReplacingPair::Create(const std::string& firstPath, const std::string& secondPath)
+{
+    Abandon();
+    m_strError.clear();
+    for (const std::string* path : {&firstPath, &secondPath})
+        if (std::filesystem::path(*path).filename().empty())
+            return Fail(SaveErrorText(*path, EISDIR));
+    if (std::filesystem::path(firstPath).lexically_normal() == std::filesystem::path(secondPath).lexically_normal())
+        return Fail(SaveErrorText(secondPath, EINVAL));
+    // The paths are the files' own from here: a recovery reads them before the files are created.
+    m_first.m_strPath = firstPath;
+    m_second.m_strPath = secondPath;
+    if (!Lock(firstPath, m_hFirstLock, m_strFirstLock) || !Lock(secondPath, m_hSecondLock, m_strSecondLock) ||
+        !Recover())
+    {
+        Unlock();
+        return false;
+    }
+    for (CReplacingFile* file : {&m_first, &m_second})
+        if (!file->Create(file == &m_first ? firstPath : secondPath))
+        {
+            m_strError = file->ErrorText();
+            Abandon();
+            return false;
+        }
+    return true;
+}
+
+bool CReplacingPair::Commit()
+{
+    if (m_hFirstLock < 0 || m_hSecondLock < 0)
+    {
+        m_first.Fail(EBADF);
+        return Fail(m_first.ErrorText());
+    }
+    for (CReplacingFile* file : {&m_first, &m_second})
+    {
+        const bool bReady = file->IsOpen() ? file->CheckTarget() && file->Flush() : file->Fail(EBADF);
+        if (!bReady)
+        {
+            m_strError = file->ErrorText();
+            Abandon();
+            return false;
+        }
+    }
+    const std::string& first = m_first.m_strPath;
+    const std::string& second = m_second.m_strPath;
+    auto syncFolders = [&]
+    {
+        SyncFolderOf(first);
+        if (FolderOf(second) != FolderOf(first))
+            SyncFolderOf(second);
+    };
+    // Names no other file has: the lock keeps other saves of the pair away, and the names are checked.
+    std::random_device random;
+    std::string token = RandomToken(random);
+    for (int attempt = 0; attempt < 100; ++attempt, token = RandomToken(random))
+    {
+        const CAside candidate(first, second, token);
+        if (!NameExists(candidate.m_strFirst) && !NameExists(candidate.m_strSecond) && !NameExists(candidate.m_strNone))
+            break;
+    }
+    const CAside aside(first, second, token);
+    auto failed = [&](CReplacingFile& file, int error)
+    {
+        file.Fail(error);
+        m_strError = file.ErrorText();
+        int putBackError = 0;
+        std::string kept;
+        if (!PutBack(aside, putBackError, kept))
+            m_strError += kept;
+        syncFolders();
+        Abandon();
+        return false;
+    };
+
+    // The old first file goes first: from then on readers find no pair until the new one is whole.
+    if (NameExists(first) && ::rename(first.c_str(), aside.m_strFirst.c_str()) != 0)
+        return failed(m_first, errno);
+    if (NameExists(second))
+    {
+        if (::rename(second.c_str(), aside.m_strSecond.c_str()) != 0)
+            return failed(m_second, errno);
+    }
+    else
+    {
+        const int hNone = ::open(aside.m_strNone.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (hNone < 0)
+            return failed(m_second, errno);
+        ::close(hNone);
+    }
+    if (!m_second.RenameIntoPlace())
+        return failed(m_second, m_second.Error());
+    if (!m_first.RenameIntoPlace())
+        return failed(m_first, m_first.Error());
+    syncFolders();
+    aside.Remove();
+    Unlock();
+    return true;
+}
+
+void CReplacingPair::Abandon()
+{
+    m_first.Abandon();
+    m_second.Abandon();
+    Unlock();
 }

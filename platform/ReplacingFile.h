@@ -32,15 +32,6 @@ public:
     // Removes the temporary file; the old file stays as it was.
     void Abandon();
 
-    // Commits two files that readers take as one, such as a COMTRADE configuration and the data file it names, so
-    // that the two names never hold one file of the old pair and one of the new. first is the file readers open
-    // first; its old file is moved aside under a hidden temporary name, then second is renamed into place, then
-    // first. A process killed at any moment leaves the old pair, the new pair, or second alone (its old or its new
-    // file); the old first file it moved aside is a leftover that the next save of first removes. A failed rename
-    // puts the old first file back while second is still the old one. False with strError (the failing file's
-    // ErrorText()); both temporary files are then gone.
-    static bool CommitPair(CReplacingFile& first, CReplacingFile& second, std::string& strError);
-
     bool IsOpen() const { return m_hFile >= 0; }
     const std::string& TemporaryPath() const { return m_strTemporary; }
     // Why the last call failed: "Cannot save "path": reason.", with the system's text for the reason.
@@ -65,6 +56,8 @@ public:
     static void RemoveLeftovers(const std::string& target);
 
 private:
+    friend class CReplacingPair;
+
     bool Fail(int error);
     // Fails with the refusal of what is under m_strPath when that is not a regular file; true when it is one or
     // there is nothing.
@@ -80,4 +73,66 @@ private:
     int m_nError = 0;
     std::string m_strError;
     std::string m_strRefusedKind;
+};
+
+// Two files that readers take as one, such as a COMTRADE configuration and the data file it names, replaced
+// together so that the two names never hold one file of the old pair and one of the new. The first is the file
+// readers open first.
+//
+// A save holds a lock on both names from Create until Commit or Abandon (an flock on ".NAME.lock" beside each
+// file, removed when the save ends): a second save of either name meanwhile fails at Create and changes nothing.
+// The commit sets the old files aside under hidden names (".NAME.xxxxxxxx.old"; an empty ".NAME.xxxxxxxx.none"
+// stands for a second file that was not there), renames the new second file into place, then the new first one,
+// and removes what it set aside. While anything is set aside the first name is empty, so readers find no pair
+// rather than a mixed one. When a step fails the old pair is put back, the second file first; an old file that
+// cannot be put back stays under its hidden name (an old first file then never comes back beside a new second
+// one) and ErrorText says where. What a save killed part-way left is settled by the next Create of the pair:
+// while the first name is empty it puts the old pair back; once the first name holds a file again, what was set
+// aside is spent and removed. A set-aside file that cannot be put back then makes that Create fail and is named.
+class QUOREL_EXPORT CReplacingPair
+{
+public:
+    CReplacingPair() = default;
+    ~CReplacingPair();
+    CReplacingPair(const CReplacingPair&) = delete;
+    CReplacingPair& operator=(const CReplacingPair&) = delete;
+
+    // Locks both names, puts back what a killed save of them left, then creates both temporary files (as
+    // CReplacingFile::Create). False with ErrorText(); "Cannot save "path": another save of this file is under
+    // way." when another save holds either name.
+    bool Create(const std::string& firstPath, const std::string& secondPath);
+    CReplacingFile& First() { return m_first; }
+    CReplacingFile& Second() { return m_second; }
+    // Writes both files through to the disk and puts them in place. False with ErrorText() (the failing file's,
+    // followed by a line for each old file kept under a hidden name); the old pair is then as it was unless
+    // ErrorText says otherwise. The locks are released either way.
+    bool Commit();
+    // Removes both temporary files and releases the locks; the old pair stays as it was.
+    void Abandon();
+
+    const std::string& ErrorText() const { return m_strError; }
+
+    // The file under the hidden name aside that could not be put back under path: "The old file "path" could
+    // not be put back: it is kept as "aside"."
+    static std::string KeptText(const std::string& path, const std::string& aside);
+
+private:
+    struct CAside;
+
+    bool Fail(const std::string& text);
+    bool Lock(const std::string& path, int& hLock, std::string& lockPath);
+    void Unlock();
+    // Puts back or removes what killed saves of the pair set aside.
+    bool Recover();
+    // Puts the old pair of aside back while the first name is empty. False with the first failure's error and a
+    // line for each old file that stays aside appended to kept.
+    bool PutBack(const CAside& aside, int& error, std::string& kept) const;
+
+    CReplacingFile m_first;
+    CReplacingFile m_second;
+    int m_hFirstLock = -1;
+    int m_hSecondLock = -1;
+    std::string m_strFirstLock;
+    std::string m_strSecondLock;
+    std::string m_strError;
 };

@@ -149,57 +149,226 @@ TEST_F(ReplacingFileTest, SpecialFilesAreRefusedAtCreateAndAtCommitAndLeftAsThey
     QUOREL_SKIP_WITHOUT_DEVICE(specials);
 }
 
-// A pair replaced together: a rename that fails puts the old first file back while the second is the old one,
-// and never leaves an old first file beside a new second one.
-TEST_F(ReplacingFileTest, APairIsReplacedWholeOrLeftWholeWhenARenameFails)
+// A pair save of "x.cfg" and "x.dat" in the test's folder.
+class ReplacingPairTest : public ReplacingFileTest
 {
-    const fs::path first = m_folder / "x.cfg";
-    const fs::path second = m_folder / "x.dat";
-    const struct
+protected:
+    std::string First() const { return (m_folder / "x.cfg").string(); }
+    std::string Second() const { return (m_folder / "x.dat").string(); }
+    // Creates and writes the new pair "new cfg", "new dat"; then commits it when bCommit.
+    bool Save(CReplacingPair& pair, bool bCommit = true) const
     {
-        int m_nFailAt; // 0: none; 1 moving the old first aside, 2 the second into place, 3 the first into place
-        const char* m_pszFirst;
-        const char* m_pszSecond;
-        const fs::path* m_pFailed;
-    } rows[] = {
-        {0, "new cfg", "new dat", nullptr},
-        {1, "old cfg", "old dat", &first},
-        {2, "old cfg", "old dat", &second},
-        {3, nullptr, "new dat", &first},
-    };
-    for (const auto& row : rows)
+        if (!pair.Create(First(), Second()) || !pair.First().Write("new cfg", 7) || !pair.Second().Write("new dat", 7))
+            return false;
+        return !bCommit || pair.Commit();
+    }
+    // What the folder holds, name by name ("x.cfg=old cfg"), sorted.
+    std::vector<std::string> Contents() const
     {
-        SCOPED_TRACE(row.m_nFailAt);
-        Put(first, "old cfg");
-        Put(second, "old dat");
-        CReplacingFile newFirst, newSecond;
-        ASSERT_TRUE(newFirst.Create(first.string()) && newFirst.Write("new cfg", 7));
-        ASSERT_TRUE(newSecond.Create(second.string()) && newSecond.Write("new dat", 7));
-        RenameFaults::FailRename(row.m_nFailAt, EIO);
-        std::string error;
-        EXPECT_EQ(CReplacingFile::CommitPair(newFirst, newSecond, error), row.m_pFailed == nullptr);
-        RenameFaults::FailRename(0, 0);
-        if (row.m_pFailed)
+        std::vector<std::string> contents;
+        for (const std::string& name : Names())
+            contents.push_back(name + "=" + Read(m_folder / name));
+        std::sort(contents.begin(), contents.end());
+        return contents;
+    }
+    // Fails when the names hold one file of the old pair and one of the new.
+    void ExpectNoMixedPair() const
+    {
+        if (fs::exists(First()) && fs::exists(Second()))
         {
-            EXPECT_EQ(error, "Cannot save \"" + row.m_pFailed->string() + "\": Input/output error.");
+            EXPECT_EQ(Read(First()) == "new cfg", Read(Second()) == "new dat") << "a mixed pair";
         }
-        if (row.m_pszFirst)
+    }
+};
+
+// The old pair of each row: both files, a configuration alone, data alone, nothing.
+const std::vector<std::vector<std::string>> kOldPairs = {
+    {"x.cfg=old cfg", "x.dat=old dat"}, {"x.cfg=old cfg"}, {"x.dat=old dat"}, {}};
+const std::vector<std::string> kNewPair = {"x.cfg=new cfg", "x.dat=new dat"};
+
+// Each rename failing alone: the old pair is put back, whatever it held, and the message names the file whose
+// step failed (setting its old file aside, then putting the new second and the new first file in place).
+TEST_F(ReplacingPairTest, AFailedRenamePutsTheOldPairBack)
+{
+    for (const std::vector<std::string>& old : kOldPairs)
+    {
+        for (const std::string& file : old)
+            Put(m_folder / file.substr(0, 5), file.substr(6));
+        std::vector<std::string> steps;
+        for (const std::string& path : {First(), Second()})
+            if (fs::exists(path))
+                steps.push_back(path);
+        steps.push_back(Second());
+        steps.push_back(First());
+        for (size_t n = 1; n <= steps.size() + 1; ++n)
         {
-            EXPECT_EQ(Read(first), row.m_pszFirst);
+            SCOPED_TRACE(testing::PrintToString(old) + " rename " + std::to_string(n));
+            CReplacingPair pair;
+            RenameFaults::FailRename(int(n), EIO);
+            const bool bSaved = Save(pair);
+            RenameFaults::FailRename(0, 0);
+            if (n > steps.size())
+            {
+                EXPECT_TRUE(bSaved) << pair.ErrorText();
+                EXPECT_EQ(Contents(), kNewPair);
+                break;
+            }
+            EXPECT_FALSE(bSaved);
+            EXPECT_EQ(pair.ErrorText(), "Cannot save \"" + steps[n - 1] + "\": Input/output error.");
+            EXPECT_EQ(Contents(), old) << "nothing else left";
         }
-        else
-        {
-            EXPECT_FALSE(fs::exists(first)) << "the old first file never comes back beside the new second one";
-        }
-        EXPECT_EQ(Read(second), row.m_pszSecond);
-        std::vector<std::string> names = Names();
-        std::sort(names.begin(), names.end());
-        const std::vector<std::string> expected =
-            row.m_pszFirst ? std::vector<std::string>{"x.cfg", "x.dat"} : std::vector<std::string>{"x.dat"};
-        EXPECT_EQ(names, expected) << "no temporary file left";
-        fs::remove(first);
+        fs::remove(First());
+        fs::remove(Second());
     }
 }
+
+// Fault mended: an old configuration that could not be put back stayed under a hidden name that no message gave,
+// and the next save of the pair deleted it. A save cut off at any step (killed before a rename or a removal, or
+// with every rename from there on failing) never leaves a mixed pair and names each old file that it leaves
+// under a hidden name; the next save puts the old pair back before anything else, and when it is abandoned the
+// folder holds the old pair (or the new one, when the cut came after it was whole) and nothing more.
+TEST_F(ReplacingPairTest, ASaveCutOffAtAnyStepIsUndoneByTheNextSave)
+{
+    enum EKind
+    {
+        kKilledAtRename,
+        kKilledAtUnlink,
+        kRenamesFail
+    };
+    for (const std::vector<std::string>& old : kOldPairs)
+        for (EKind kind : {kKilledAtRename, kKilledAtUnlink, kRenamesFail})
+            for (int n = 1;; ++n)
+            {
+                SCOPED_TRACE(testing::PrintToString(old) + " kind " + std::to_string(kind) + " step " +
+                             std::to_string(n));
+                for (const std::string& file : old)
+                    Put(m_folder / file.substr(0, 5), file.substr(6));
+                bool bCut = false;
+                if (kind == kRenamesFail)
+                {
+                    CReplacingPair pair;
+                    RenameFaults::FailRename(n, EIO, 99);
+                    bCut = !Save(pair);
+                    RenameFaults::FailRename(0, 0);
+                    // Every old file under a hidden name is named, with where it is.
+                    for (const std::string& name : Names())
+                        if (name.starts_with(".x.") && name.ends_with(".old"))
+                        {
+                            const std::string original = (m_folder / name.substr(1, 5)).string();
+                            EXPECT_NE(pair.ErrorText().find(
+                                          "\n" + CReplacingPair::KeptText(original, (m_folder / name).string())),
+                                      std::string::npos)
+                                << pair.ErrorText();
+                        }
+                }
+                else
+                {
+                    auto work = [this]
+                    {
+                        CReplacingPair pair;
+                        Save(pair);
+                    };
+                    bCut = kind == kKilledAtRename ? RenameFaults::RunKilledAtRename(n, work)
+                                                   : RenameFaults::RunKilledAtUnlink(n, work);
+                }
+                ExpectNoMixedPair();
+                const bool bNew = fs::exists(First()) && Read(First()) == "new cfg";
+                {
+                    CReplacingPair next;
+                    ASSERT_TRUE(Save(next, false)) << next.ErrorText();
+                }
+                EXPECT_EQ(Contents(), bNew ? kNewPair : old);
+                for (const std::string& name : Names())
+                    fs::remove(m_folder / name);
+                if (!bCut)
+                {
+                    EXPECT_TRUE(bNew);
+                    EXPECT_GE(n, 2) << "a save takes more than one step";
+                    break;
+                }
+            }
+}
+
+// An old file that cannot be put back is never removed: each Create that cannot put it back either fails and
+// names it, and the first that can puts the old pair back.
+TEST_F(ReplacingPairTest, AnOldFileThatCannotBePutBackIsKeptUntilItCanBe)
+{
+    Put(First(), "old cfg");
+    Put(Second(), "old dat");
+    CReplacingPair pair;
+    RenameFaults::FailRename(3, EIO, 99); // the new data cannot go in, nor anything back
+    EXPECT_FALSE(Save(pair));
+    RenameFaults::FailRename(0, 0);
+    std::string cfgAside, datAside;
+    for (const std::string& name : Names())
+        (name.starts_with(".x.cfg.") ? cfgAside : datAside) = (m_folder / name).string();
+    ASSERT_EQ(Names().size(), 2u) << "nothing under the names, the old files aside";
+    const std::string kept =
+        "\n" + CReplacingPair::KeptText(Second(), datAside) + "\n" + CReplacingPair::KeptText(First(), cfgAside);
+    EXPECT_EQ(pair.ErrorText(), "Cannot save \"" + Second() + "\": Input/output error." + kept);
+
+    CReplacingPair next;
+    RenameFaults::FailRename(1, EACCES, 99);
+    EXPECT_FALSE(next.Create(First(), Second()));
+    RenameFaults::FailRename(0, 0);
+    EXPECT_EQ(next.ErrorText(), "Cannot save \"" + First() + "\": Permission denied." + kept);
+    EXPECT_EQ(Read(cfgAside), "old cfg");
+    EXPECT_EQ(Read(datAside), "old dat");
+    ASSERT_TRUE(Save(next, false)) << next.ErrorText();
+    next.Abandon();
+    EXPECT_EQ(Contents(), (std::vector<std::string>{"x.cfg=old cfg", "x.dat=old dat"}));
+}
+
+// Fault mended: two saves of one pair at once could leave the first's configuration beside the second's data,
+// and both reported success. A save holds both names from its Create to its end, in this process and others,
+// and one killed holds nothing.
+TEST_F(ReplacingPairTest, ASecondSaveOfEitherNameFailsUntilTheFirstEnds)
+{
+    const std::string other = (m_folder / "x.txt").string();
+    auto busy = [](const std::string& path)
+    { return "Cannot save \"" + path + "\": another save of this file is under way."; };
+    {
+        CReplacingPair first;
+        ASSERT_TRUE(Save(first, false));
+        CReplacingPair second;
+        EXPECT_FALSE(second.Create(First(), Second()));
+        EXPECT_EQ(second.ErrorText(), busy(First()));
+        EXPECT_FALSE(second.Create(other, Second())) << "the data file alone is shared";
+        EXPECT_EQ(second.ErrorText(), busy(Second()));
+        CReplacingPair elsewhere;
+        EXPECT_TRUE(elsewhere.Create((m_folder / "y.cfg").string(), (m_folder / "y.dat").string()));
+        elsewhere.Abandon();
+        ASSERT_TRUE(first.Commit()) << first.ErrorText();
+        EXPECT_TRUE(Save(second)) << "free once the first ended";
+    }
+    // Another process that holds the pair, then is killed.
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        CReplacingPair held;
+        const char c = Save(held, false) ? 'y' : 'n';
+        if (::write(ready[1], &c, 1) == 1)
+            ::pause();
+        ::_exit(1);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    ASSERT_EQ(c, 'y');
+    CReplacingPair pair;
+    EXPECT_FALSE(pair.Create(First(), Second()));
+    EXPECT_EQ(pair.ErrorText(), busy(First()));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    EXPECT_TRUE(Save(pair)) << pair.ErrorText();
+    EXPECT_EQ(Contents(), kNewPair) << "the killed save's lock and temporary files are gone";
+}
+
 // Fault mended: a save killed part-way left its hidden temporary file beside the target for ever.
 TEST_F(ReplacingFileTest, ASaveRemovesTheLeftoversOfKilledSavesButNotALiveOne)
 {

@@ -141,13 +141,15 @@ bool CDfrRecords::SaveRecord(int nRow, const CaptureFileTarget::CComtradePaths& 
             messages.push_back(refused);
             return false;
         }
-    CReplacingFile configuration;
-    CReplacingFile data;
-    if (!configuration.Create(paths.m_strConfiguration) || !data.Create(paths.m_strData))
+    // The pair is this export's until it ends: another export of either name meanwhile is refused.
+    CReplacingPair pair;
+    if (!pair.Create(paths.m_strConfiguration, paths.m_strData))
     {
-        messages.push_back(LoadString(kFileOpenFailed));
+        messages.push_back(pair.ErrorText());
         return false;
     }
+    CReplacingFile& configuration = pair.First();
+    CReplacingFile& data = pair.Second();
     if (!m_relay.Open())
     {
         messages.push_back(LoadString(kGoOnlineFailed));
@@ -227,9 +229,9 @@ bool CDfrRecords::SaveRecord(int nRow, const CaptureFileTarget::CComtradePaths& 
     }
     // Readers open the configuration and take the data it names: it is put in place last, and its old file is
     // out of the way before the new data come, so that the two names never hold a mixed pair.
-    if (std::string error; !CReplacingFile::CommitPair(configuration, data, error))
+    if (!pair.Commit())
     {
-        messages.push_back(error);
+        messages.push_back(pair.ErrorText());
         return false;
     }
     messages.push_back(kUploaded);

@@ -37,7 +37,6 @@ public:
     static constexpr unsigned kNoRecordSelected = IDS_NO_RECORD_SELECTED;
     static constexpr unsigned kGoOnlineFailed = IDS_GO_ONLINE_FAILED;
     static constexpr unsigned kStatusFailed = IDS_WCAP_SETTINGS_UPLOAD_FAILED;
-    static constexpr unsigned kFileOpenFailed = IDS_WCAP_FILE_OPEN_FAILED;
     static constexpr unsigned kStartFailed = IDS_WCAP_START_FAILED;
     static constexpr unsigned kRecordFailed = IDS_WCAP_RECORD_FAILED;
     static constexpr const char* kNoRecords = "No Records Available";

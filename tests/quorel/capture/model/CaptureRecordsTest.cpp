@@ -12,6 +12,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cerrno>
+#include <functional>
 #include <sys/stat.h>
 
 using testing::ElementsAre;
@@ -351,48 +353,201 @@ TEST(DfrRecords, FailedOrCancelledUploadLeavesNoPairAndKeepsWhatWasThere)
     }
 }
 
-// Fault mended: an export killed between its renames left the new data beside the old record's configuration,
-// which analysis tools read as one record. Killed at each rename in turn, the folder holds the old pair, the new
-// pair or a lone file; the next export removes what the killed ones left.
-TEST(DfrRecords, AnExportKilledAtAnyRenameNeverLeavesAMixedPair)
+// An export of the top record of a three-record relay to paths; the relay's first block fails when bFails, as
+// an export that ends before its files are written.
+bool ExportTopRecord(const CaptureFileTarget::CComtradePaths& paths, std::vector<std::string>& messages,
+                     bool bFails = false)
+{
+    CFakeCaptureRelay relay = ThreeRecordRelay();
+    relay.m_nBlockFails = bFails ? 0 : -1;
+    CDfrRecords records(relay);
+    ListDfrRecords(records, messages);
+    messages.clear();
+    CCancelAtStep progress;
+    return records.SaveRecord(0, paths, 1, progress, messages);
+}
+
+// A folder holding the pair "old cfg", "old dat" under paths.
+void PutOldPair(const CaptureFileTarget::CComtradePaths& paths)
+{
+    std::ofstream(paths.m_strConfiguration, std::ios::binary | std::ios::trunc) << "old cfg";
+    std::ofstream(paths.m_strData, std::ios::binary | std::ios::trunc) << "old dat";
+}
+
+// Fails when the two names hold one file of the old pair and one of a new one.
+void ExpectNoMixedPair(const CaptureFileTarget::CComtradePaths& paths)
+{
+    if (!std::filesystem::exists(paths.m_strConfiguration) || !std::filesystem::exists(paths.m_strData))
+        return;
+    const std::string cfg = ReadCaptureFile(paths.m_strConfiguration);
+    const std::string dat = ReadCaptureFile(paths.m_strData);
+    EXPECT_EQ(cfg == "old cfg", dat == "old dat")
+        << "a mixed pair: " << cfg.substr(0, 16) << " beside " << dat.substr(0, 16);
+}
+
+// Fault mended: an export killed part-way left the old configuration under a hidden name that the next export
+// deleted. Killed before any rename or removal, the names never hold a mixed pair, and the next export, even one
+// that fails, first puts the old pair back (or finds the new pair whole) and leaves nothing else.
+TEST(DfrRecords, AnExportKilledAtAnyStepIsUndoneByTheNextOne)
 {
     CCaptureTestFolder folder;
     const CaptureFileTarget::CComtradePaths paths = CaptureFileTarget::ComtradePaths(folder / "x.cfg");
-    auto save = [&paths]
+    const struct
     {
+        const char* m_pszStep;
+        bool (*m_pRun)(int, const std::function<void()>&);
+    } kinds[] = {{"rename", RenameFaults::RunKilledAtRename}, {"unlink", RenameFaults::RunKilledAtUnlink}};
+    int nKilled = 0;
+    for (const auto& kind : kinds)
+        for (int n = 1; n < 12; ++n)
+        {
+            SCOPED_TRACE(std::string("killed at ") + kind.m_pszStep + " " + std::to_string(n));
+            PutOldPair(paths);
+            const bool bKilled = kind.m_pRun(n,
+                                             [&paths]
+                                             {
+                                                 std::vector<std::string> messages;
+                                                 ExportTopRecord(paths, messages);
+                                             });
+            ExpectNoMixedPair(paths);
+            const bool bNewPair = ReadCaptureFile(paths.m_strConfiguration).starts_with("KZR6100X");
+            std::vector<std::string> messages;
+            EXPECT_FALSE(ExportTopRecord(paths, messages, true));
+            EXPECT_THAT(messages, ElementsAre("Failed to Get Waveform Capture Record!"));
+            EXPECT_THAT(folder.Names(), ElementsAre("x.cfg", "x.dat")) << "nothing else left";
+            if (bNewPair)
+            {
+                EXPECT_THAT(ReadCaptureFile(paths.m_strData), testing::StartsWith("0000000001,"));
+            }
+            else
+            {
+                EXPECT_EQ(ReadCaptureFile(paths.m_strConfiguration).substr(0, 16), "old cfg");
+                EXPECT_EQ(ReadCaptureFile(paths.m_strData).substr(0, 16), "old dat");
+            }
+            if (!bKilled)
+            {
+                EXPECT_TRUE(bNewPair) << "a whole export";
+                break;
+            }
+            ++nKilled;
+        }
+    EXPECT_GE(nKilled, 3) << "the pair takes more than one step";
+}
+
+// Fault mended: when the new data could not be put in place and the old configuration could not be put back
+// either, the old configuration stayed under a hidden name that no message gave, and the next export deleted it.
+// Every rename from the nth on fails: the old files never meet a new one, each old file not under its name is
+// named in the message, and the next export puts the old pair back.
+TEST(DfrRecords, AnExportWhoseRenamesStopWorkingKeepsTheOldRecordAndSaysWhere)
+{
+    const struct
+    {
+        int m_nFailAt;
+        int m_nCount;
+    } rows[] = {{1, 99}, {2, 99}, {3, 99}, {4, 99}, {2, 2}, {3, 1}, {4, 1}};
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE("renames " + std::to_string(row.m_nFailAt) + " (" + std::to_string(row.m_nCount) + ") fail");
+        CCaptureTestFolder folder;
+        const CaptureFileTarget::CComtradePaths paths = CaptureFileTarget::ComtradePaths(folder / "x.cfg");
+        PutOldPair(paths);
+        std::vector<std::string> messages;
+        RenameFaults::FailRename(row.m_nFailAt, EIO, row.m_nCount);
+        const bool bSaved = ExportTopRecord(paths, messages);
+        RenameFaults::FailRename(0, 0);
+        ExpectNoMixedPair(paths);
+        ASSERT_FALSE(bSaved) << "every rename of the export is needed";
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_THAT(messages[0], testing::StartsWith("Cannot save \"" + folder / "x."));
+        for (const std::string& name : folder.Names())
+        {
+            const std::string path = folder / name;
+            const std::string text = ReadCaptureFile(path);
+            if (name.starts_with(".") && (text == "old cfg" || text == "old dat"))
+            {
+                const std::string original = text == "old cfg" ? paths.m_strConfiguration : paths.m_strData;
+                EXPECT_THAT(messages[0],
+                            testing::HasSubstr("The old file \"" + original +
+                                               "\" could not be put back: it is kept as \"" + path + "\"."));
+            }
+        }
+        EXPECT_FALSE(ExportTopRecord(paths, messages, true));
+        EXPECT_THAT(folder.Names(), ElementsAre("x.cfg", "x.dat"));
+        EXPECT_EQ(ReadCaptureFile(paths.m_strConfiguration), "old cfg");
+        EXPECT_EQ(ReadCaptureFile(paths.m_strData), "old dat");
+    }
+}
+
+// A progress display that runs work at a given step.
+class CRunAtStep : public CCancelAtStep
+{
+public:
+    CRunAtStep(int nStep, std::function<void()> work) : m_nStep(nStep), m_work(std::move(work)) {}
+    void ReportStep() override
+    {
+        CCancelAtStep::ReportStep();
+        if (m_nSteps == m_nStep)
+            m_work();
+    }
+
+private:
+    int m_nStep;
+    std::function<void()> m_work;
+};
+
+// Fault mended: a second export of the same names that ran while the first was putting its files in place left
+// the first's configuration beside the second's data, and both reported success. A second export started while
+// one is under way fails at once and changes nothing; the first ends with its whole pair.
+TEST(DfrRecords, ASecondExportOfTheSameNamesFailsWhileOneIsUnderWay)
+{
+    const struct
+    {
+        const char* m_pszWhen;
+        int m_nStep;           // the progress step of the first export, or 0
+        const char* m_pszOnto; // the rename of the first export, or nullptr
+    } rows[] = {
+        {"during the upload", 1, nullptr},
+        {"as the new data go in", 0, "x.dat"},
+        {"as the new configuration goes in", 0, "x.cfg"},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.m_pszWhen);
+        CCaptureTestFolder folder;
+        const CaptureFileTarget::CComtradePaths paths = CaptureFileTarget::ComtradePaths(folder / "x.cfg");
+        PutOldPair(paths);
+        // The second export, from another window or program: another record, with other samples.
+        std::vector<std::string> second;
+        bool bSecondSaved = true;
+        auto secondExport = [&]
+        {
+            CFakeCaptureRelay relay = ThreeRecordRelay();
+            for (CDfrDataBlock& block : relay.m_blocks)
+                block.m_anSample[0] = 999;
+            CDfrRecords records(relay);
+            ListDfrRecords(records, second);
+            CCancelAtStep progress;
+            bSecondSaved = records.SaveRecord(1, paths, 1, progress, second);
+        };
+        if (row.m_pszOnto)
+            RenameFaults::RunBeforeRenameOnto(folder / row.m_pszOnto, secondExport);
         CFakeCaptureRelay relay = ThreeRecordRelay();
         CDfrRecords records(relay);
-        std::vector<std::string> messages;
-        ListDfrRecords(records, messages);
-        CCancelAtStep progress;
-        return records.SaveRecord(0, paths, 1, progress, messages);
-    };
-    int nKilled = 0;
-    for (int nRename = 1; nRename < 10; ++nRename)
-    {
-        SCOPED_TRACE("killed at rename " + std::to_string(nRename));
-        std::ofstream(paths.m_strConfiguration, std::ios::binary | std::ios::trunc) << "old cfg";
-        std::ofstream(paths.m_strData, std::ios::binary | std::ios::trunc) << "old dat";
-        const bool bKilled = RenameFaults::RunKilledAtRename(nRename, [&save] { save(); });
-        const bool bCfg = std::filesystem::exists(paths.m_strConfiguration);
-        const bool bDat = std::filesystem::exists(paths.m_strData);
-        const std::string cfg = bCfg ? ReadCaptureFile(paths.m_strConfiguration) : "";
-        const std::string dat = bDat ? ReadCaptureFile(paths.m_strData) : "";
-        if (bCfg && bDat)
-        {
-            EXPECT_EQ(cfg == "old cfg", dat == "old dat")
-                << "a mixed pair: " << cfg.substr(0, 16) << " beside " << dat.substr(0, 16);
-        }
-        if (!bKilled)
-        {
-            EXPECT_THAT(cfg, testing::StartsWith("KZR6100X")) << "a whole export";
-            break;
-        }
-        ++nKilled;
+        std::vector<std::string> first;
+        ListDfrRecords(records, first);
+        CRunAtStep progress(row.m_nStep, secondExport);
+        EXPECT_TRUE(records.SaveRecord(0, paths, 1, progress, first));
+        RenameFaults::RunBeforeRenameOnto("", nullptr);
+        EXPECT_THAT(first, ElementsAre("Uploaded successfully DFR Data"));
+        EXPECT_FALSE(bSecondSaved);
+        EXPECT_THAT(second, ElementsAre("Cannot save \"" + paths.m_strConfiguration +
+                                        "\": another save of this file is under way."));
+        EXPECT_THAT(folder.Names(), ElementsAre("x.cfg", "x.dat"));
+        EXPECT_THAT(ReadCaptureFile(paths.m_strConfiguration), testing::HasSubstr("\r\n06/05/03,"))
+            << "the first export's record 3";
+        EXPECT_THAT(ReadCaptureFile(paths.m_strData), testing::StartsWith("0000000001,0000000000,1,"))
+            << "the first export's samples";
     }
-    EXPECT_GE(nKilled, 2) << "the pair takes more than one rename";
-    ASSERT_TRUE(save());
-    EXPECT_THAT(folder.Names(), ElementsAre("x.cfg", "x.dat")) << "the killed exports' files are gone";
 }
 
 TEST(DfrRecords, RecorderThatRanIsStartedAtTheEndAndAFailedStartIsTold)
