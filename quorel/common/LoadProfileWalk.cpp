@@ -26,6 +26,7 @@ CLoadProfileWalk::COutcome CLoadProfileWalk::Walk(ILoadProfileRelay& relay, bool
     events.m_status(bLastOnly ? kRetrievingLast : kRetrievingAll);
 
     // One block a turn, as long as the relay has blocks: a loop, since a relay may hold many.
+    std::string lastFirst;
     for (;;)
     {
         if (events.m_poll())
@@ -41,7 +42,17 @@ CLoadProfileWalk::COutcome CLoadProfileWalk::Walk(ILoadProfileRelay& relay, bool
             events.m_status(kErrorText);
             return end(kBlockFailed);
         }
-        events.m_nextBlock(relay.RecordTime(0));
+        // Consecutive blocks start seven records apart; the same start is the same block (a clock put back by
+        // an hour never gives it, as no whole number of minutes times seven makes an hour).
+        const std::string first = relay.RecordTime(0);
+        if (!lastFirst.empty() && first == lastFirst)
+        {
+            events.m_status(kErrorText);
+            fileText.clear();
+            return end(kBlockRepeated);
+        }
+        lastFirst = first;
+        events.m_nextBlock(first);
         // Only whole records are written, never more than the record holds.
         const int nRecords = std::clamp(relay.BlockValueBytes() / kRecordBytes, 0, relay.RecordCapacity());
         for (int r = 0; r < nRecords; ++r)
@@ -64,6 +75,8 @@ std::string CLoadProfileWalk::ResultText(EResult eResult, const std::string& lin
         return kNoDataText;
     case kCancelled:
         return kCancelledText;
+    case kBlockRepeated:
+        return std::string(kErrorText) + "\n" + kRepeatedText;
     }
     return {};
 }

@@ -32,8 +32,11 @@ public:
 
 // The load-profile retrieval both families walk alike, with the link open: the profile is frozen (accumulated
 // when the freeze is refused), its header read for the latest or for all records, then its blocks one by one
-// until the relay has none left, each block's whole records written as lines of the load-profile file. Between
-// blocks the caller's poll lets the user act and tells a cancel. Every ending tells the relay to accumulate again.
+// until the relay has none left, each block's whole records written as lines of the load-profile file. Each block
+// starts one block's records after the one before it, so a block whose first record has the time of the block
+// before it is that block again (a late answer, or a block asked for again that the relay had not moved past):
+// the retrieval fails then and leaves no file. Between blocks the caller's poll lets the user act and tells a
+// cancel. Every ending tells the relay to accumulate again.
 class CLoadProfileWalk
 {
 public:
@@ -45,6 +48,7 @@ public:
         kHeaderFailed,
         kBlockFailed,
         kCancelled,
+        kBlockRepeated, // a block that the relay sent again in place of the next one: nothing is kept
     };
     struct COutcome
     {
@@ -67,6 +71,9 @@ public:
     static constexpr const char* kErrorText = " ERROR in Retrieving Data from a Unit";
     static constexpr const char* kNoDataText = "No Data collected of Profile Data";
     static constexpr const char* kCancelledText = "Load Profile Cancelled";
+    static constexpr const char* kRepeatedText =
+        "The relay sent a block of the load profile twice, so the records would not follow each other: no file was "
+        "written.";
     // The value bytes of one record: nine two-byte values.
     static constexpr int kRecordBytes = 18;
     // GetNextLoadProfile's answer when no block is left.

@@ -17,3 +17,11 @@ std::string ListLine(int nHeaderNumber, const std::string& date, const std::stri
     return line;
 }
 } // namespace WaveCaptureRecordText
+
+std::string WaveCaptureRecordText::BlockCountProblem(int nBlocks, int nAnnounced)
+{
+    if (nBlocks == nAnnounced)
+        return {};
+    return "The record's header announces " + std::to_string(nAnnounced) + " data blocks, the relay sent " +
+           std::to_string(nBlocks) + ": no file was written.";
+}

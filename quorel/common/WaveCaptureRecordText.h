@@ -15,6 +15,9 @@ inline constexpr const char* kHeadersNotRead =
     "The record headers could not be read from the relay: without its header a record's date, time and length "
     "are unknown, so no file was written.\nClose this window and open it again to read the headers.";
 
+// Why a record read is not saved when the relay's blocks do not make up the record its header announces (nBlocks
+// came, the header's record type asks for nAnnounced): empty when they do.
+std::string BlockCountProblem(int nBlocks, int nAnnounced);
 // The header's time to hundredths: its first 11 characters ("14:05:09.123" gives "14:05:09.12").
 std::string TimeToHundredths(const std::string& time);
 // The list line of one record: the number its header starts with, its date, and its time to hundredths

@@ -127,6 +127,7 @@ public:
     int GetVyrWcapRecord(vyr::CVyrWaveCapture*, vyr::CVyrWcapDataRecd* pRecord) override
     {
         Log("GetVyrWcapRecord " + std::to_string(pRecord->m_nRecordNumber));
+        pRecord->m_nBlockCount = vyr::CVyrWcapDataRecd::GetBlockCount(m_nRecordType) - m_nMissingBlocks;
         return m_bRecord ? 1 : 0;
     }
 
@@ -157,6 +158,7 @@ public:
     bool m_bRecord = true;
     bool m_bRunning = false;
     int m_nRecordType = 0;
+    int m_nMissingBlocks = 0; // blocks a record read comes short of its size, its result still 1
 
 private:
     void Log(const std::string& call) { m_calls.push_back(*m_pHolds > 0 ? call : call + " (unheld)"); }

@@ -82,6 +82,12 @@ void CDfrDataSets::SetRecords(const std::vector<CRecord>& records)
     m_records = records;
 }
 
+std::vector<CDfrDataSets::CRecord> CDfrDataSets::Records() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_records;
+}
+
 void CDfrDataSets::SetControl(CRelaySim& sim, const CControl& c)
 {
     const uint16_t words[] = {c.m_wRunState,

@@ -56,7 +56,10 @@ public:
     // Two records of three data blocks for trying the program by hand.
     void FillSample();
 
+    // The records, set at once or read back (to serve one changed: a record whose blocks do not make up the
+    // samples its configuration announces, say).
     void SetRecords(const std::vector<CRecord>& records);
+    std::vector<CRecord> Records() const;
     // The control structure in relay memory, set at once or read back (as committed).
     static void SetControl(CRelaySim& sim, const CControl& control);
     static CControl Control(const CRelaySim& sim);

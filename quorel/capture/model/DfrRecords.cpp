@@ -126,6 +126,41 @@ bool CDfrRecords::ReadHeaders(CProgressSink& progress, std::vector<std::string>&
     return true;
 }
 
+bool CDfrRecords::IsLastSample(uint16_t wLastSample, unsigned nSamples)
+{
+    // The relay's field has 16 bits: a record of more samples announces their count modulo 65536.
+    return wLastSample == static_cast<uint16_t>(nSamples);
+}
+
+std::string CDfrRecords::SampleCountProblem(unsigned nAnnounced, unsigned nCame)
+{
+    return "The record's configuration announces " + std::to_string(nAnnounced) + " samples, its data blocks hold " +
+           std::to_string(nCame) + ".";
+}
+
+std::string CDfrRecords::BlockProblem(const CDfrWaveCapture& record, uint16_t wNumber, int nExpectedRemaining,
+                                      int nBlock)
+{
+    const CDfrDataBlock& data = record.m_data;
+    // The relay names the record of the block where the request named it (its low byte).
+    if ((data.m_wDataRecordNumber & 0xFF) != (wNumber & 0xFF))
+        return "The relay sent a data block of record " + std::to_string(data.m_wDataRecordNumber) + " for record " +
+               std::to_string(wNumber) + ".";
+    if (nBlock == 0)
+    {
+        // The first block tells how many follow it: eight samples each, as many as the configuration announces.
+        const unsigned nSamples = (1u + data.m_wBlocksRemaining) * ComtradeFile::kLinesPerBlock;
+        if (!IsLastSample(record.m_status.m_wLastSample, nSamples))
+            return SampleCountProblem(record.m_status.m_wLastSample, nSamples);
+        return {};
+    }
+    if (data.m_wBlocksRemaining != nExpectedRemaining)
+        return "Data block " + std::to_string(nBlock + 1) + " does not follow block " + std::to_string(nBlock) +
+               ": the relay counts " + std::to_string(data.m_wBlocksRemaining) + " blocks left, not " +
+               std::to_string(nExpectedRemaining) + ".";
+    return {};
+}
+
 bool CDfrRecords::SaveRecord(int nRow, const CaptureFileTarget::CComtradePaths& paths, int nUnitAddress,
                              CProgressSink& progress, std::vector<std::string>& messages)
 {
@@ -201,19 +236,31 @@ bool CDfrRecords::SaveRecord(int nRow, const CaptureFileTarget::CComtradePaths& 
         messages.push_back(LoadString(kRecordFailed));
         return false;
     }
-    // The relay announces the blocks still to come with the first one; a relay that keeps announcing more is
-    // not followed past that count.
+    // The relay announces the blocks still to come with the first one; with the configuration's last sample
+    // number they must make up the whole record, and the later blocks must count down from there one by one.
     const int nRemaining = m_record.m_data.m_wBlocksRemaining;
+    if (const std::string problem = BlockProblem(m_record, wNumber, nRemaining + 1, 0); !problem.empty())
+    {
+        messages.push_back(LoadString(kRecordFailed) + "\n" + problem);
+        return false;
+    }
     progress.SetProgressRange(0, nRemaining, 1);
     progress.ReportStep();
     if (!writeBlock())
         return false;
-    for (int nBlock = 0; nBlock < nRemaining && m_record.m_data.m_wBlocksRemaining > 0; ++nBlock)
+    for (int nBlock = 0; nBlock < nRemaining; ++nBlock)
     {
         m_record.m_data.m_wRequestKind = 2;
         if (m_relay.GetDfrWcapQcyDataPoints(m_record) != 1)
         {
             messages.push_back(LoadString(kRecordFailed));
+            Restart(messages);
+            return false;
+        }
+        if (const std::string problem = BlockProblem(m_record, wNumber, nRemaining - nBlock - 1, nBlock + 1);
+            !problem.empty())
+        {
+            messages.push_back(LoadString(kRecordFailed) + "\n" + problem);
             Restart(messages);
             return false;
         }
@@ -226,6 +273,14 @@ bool CDfrRecords::SaveRecord(int nRow, const CaptureFileTarget::CComtradePaths& 
         }
         if (!writeBlock())
             return false;
+    }
+    // Every sample the configuration announces is in the data file, and no more.
+    if (!IsLastSample(m_record.m_status.m_wLastSample, nSample - 1))
+    {
+        messages.push_back(LoadString(kRecordFailed) + "\n" +
+                           SampleCountProblem(m_record.m_status.m_wLastSample, nSample - 1));
+        Restart(messages);
+        return false;
     }
     // Readers open the configuration and take the data it names: it is put in place last, and its old file is
     // out of the way before the new data come, so that the two names never hold a mixed pair.

@@ -78,7 +78,9 @@ public:
 
     // Exports the record of list row nRow to the pair paths: nothing but a message when no listed row is
     // chosen. The files are made first (a FIFO, a device or a folder under either name is refused), the
-    // configuration is read and checked, then the data blocks one step of progress each, and the pair replaces
+    // configuration is read and checked, then the data blocks one step of progress each (each checked against
+    // the record and the count of blocks the first one announced; one that does not fit fails the upload as a
+    // failed read does, and so does a record whose samples are not the configuration's), and the pair replaces
     // what was there only when the last block is in: the old configuration goes first and the new one comes last,
     // so that a program killed meanwhile leaves the old pair, the new pair or a data file alone, never a mixed
     // pair. nUnitAddress is written into the configuration in decimal.
@@ -91,6 +93,16 @@ public:
 
     int WasRunning() const { return m_nWasRunning; }
     const CDfrWaveCapture& Record() const { return m_record; }
+
+    // What makes data block nBlock (0 the first) of record wNumber not the one that belongs there, empty when it
+    // is: a block of another record; for the first block, a count of blocks (itself and those it announces) that
+    // does not hold the samples the configuration announces; for a later one, a count of blocks left other than
+    // nExpectedRemaining (one less than the block before it).
+    static std::string BlockProblem(const CDfrWaveCapture& record, uint16_t wNumber, int nExpectedRemaining,
+                                    int nBlock);
+    static std::string SampleCountProblem(unsigned nAnnounced, unsigned nCame);
+    // Whether the configuration's last sample number announces nSamples samples.
+    static bool IsLastSample(uint16_t wLastSample, unsigned nSamples);
 
 private:
     void Restart(std::vector<std::string>& messages);

@@ -129,9 +129,17 @@ bool CWaveCaptureRecords::SaveRecord(int nRecord, bool bOnLine, const std::strin
         messages.push_back(LoadString(kStopFailed));
     auto data = std::make_unique<CWcapDataRecd>();
     data->m_nRecordIndex = nRecord;
-    const bool bRead = m_relay.GetWcapRecord(m_capture, *data) != 0;
+    bool bRead = m_relay.GetWcapRecord(m_capture, *data) != 0;
     if (!bRead)
         messages.push_back(LoadString(kRecordFailed));
+    // The file takes as many blocks as the header's record type says: a record with fewer is not the record.
+    else if (const std::string problem = WaveCaptureRecordText::BlockCountProblem(
+                 data->m_nBlockCount, CWaveCapture::GetBlockCount(m_capture.m_anHeaderRecordType[nRecord]));
+             !problem.empty())
+    {
+        messages.push_back(LoadString(kRecordFailed) + "\n" + problem);
+        bRead = false;
+    }
     Restart(messages);
     m_relay.Close();
     if (!bRead)

@@ -51,7 +51,8 @@ public:
     // Saves record nRecord (0 to 7) of the relay into path: the file is made first, so that a record read from
     // the relay always has somewhere to go; then the record is read (the capture stopped around the read when it
     // ran) and the file replaced only when it is whole. Nothing is read or written while the headers are not
-    // read (the file's header line and length come from them). False when nothing was written.
+    // read (the file's header line and length come from them), nor when the relay's blocks are not as many as
+    // the header announces. False when nothing was written.
     bool SaveRecord(int nRecord, bool bOnLine, const std::string& path, const std::string& catalog,
                     std::vector<std::string>& messages);
 

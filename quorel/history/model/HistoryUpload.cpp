@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 #include <memory>
 
 namespace
@@ -42,6 +44,27 @@ std::string Numbered(const char* pszFormat, int nNumber)
     return buffer;
 }
 
+// Whether two records read one after the other hold the same record: every value the relay's answer fills is the
+// same. No two records of the relay's memory are: one is then an answer to another request (a late answer, or one
+// the relay gave twice), and the list would be out of step with the relay from there on.
+bool IsSameRecord(const COperationRecordLong& a, const COperationRecordLong& b)
+{
+    return a.m_nSequence == b.m_nSequence && std::equal(std::begin(a.m_alTime), std::end(a.m_alTime), b.m_alTime) &&
+           a.m_nOperationCode == b.m_nOperationCode && a.m_nValue == b.m_nValue &&
+           std::memcmp(a.m_szDate, b.m_szDate, sizeof a.m_szDate) == 0 &&
+           std::memcmp(a.m_szTime, b.m_szTime, sizeof a.m_szTime) == 0;
+}
+
+bool IsSameRecord(const CFaultRecordLong& a, const CFaultRecordLong& b)
+{
+    return a.m_nSequence == b.m_nSequence && std::memcmp(&a.m_values, &b.m_values, sizeof a.m_values) == 0 &&
+           std::memcmp(a.m_szDate, b.m_szDate, sizeof a.m_szDate) == 0 &&
+           std::memcmp(a.m_szTime, b.m_szTime, sizeof a.m_szTime) == 0 &&
+           std::equal(std::begin(a.m_alExtra), std::end(a.m_alExtra), b.m_alExtra);
+}
+
+constexpr const char* kSameRecordText = "\nThe relay sent the record before it again in place of this one.";
+
 // Reads the newest record into element 0 and the next ones after it, up to nLimit, into a copy whose first
 // nLimit elements start from their defaults; the first absent element ends the list and stays as its end mark.
 // The document's array takes the copy when every request succeeded.
@@ -61,6 +84,11 @@ EOutcome ReadNewestFirst(TArray& target, int nLimit, const CKindTexts& texts, TR
         if (read(record) == 0)
         {
             messages.push_back(i == 0 ? std::string(texts.m_pszFirstFailed) : Numbered(texts.m_pszNumberFailed, i + 1));
+            return CHistoryUploadResult::kFailed;
+        }
+        if (i > 0 && present(record) && IsSameRecord(record, (*copy)[size_t(i - 1)]))
+        {
+            messages.push_back(Numbered(texts.m_pszNumberFailed, i + 1) + kSameRecordText);
             return CHistoryUploadResult::kFailed;
         }
         if (!present(record))
@@ -214,10 +242,13 @@ CHistoryUploadResult CHistoryUpload::UploadUnreportedFaultRecords()
     {
         CFaultRecordLong& record = (*copy)[size_t(k)];
         record.m_nRecordNumber = 0;
-        if (m_relay.GetFaultUnreportedRec(record) == 0)
+        const bool bRead = m_relay.GetFaultUnreportedRec(record) != 0;
+        const bool bSame = bRead && k + 1 < nCount && HistoryRows::IsFaultRecordPresent(record) &&
+                           IsSameRecord(record, (*copy)[size_t(k + 1)]);
+        if (!bRead || bSame)
         {
             eOutcome = CHistoryUploadResult::kFailed;
-            result.m_astrMessages.push_back(Numbered(kUnreportedFaultFailed, k + 1));
+            result.m_astrMessages.push_back(Numbered(kUnreportedFaultFailed, k + 1) + (bSame ? kSameRecordText : ""));
             m_relay.Close();
             return result;
         }
@@ -270,10 +301,14 @@ CHistoryUploadResult CHistoryUpload::UploadUnreportedOperationRecords()
         COperationRecordLong& record = (*copy)[size_t(k)];
         record.m_nRecordNumber = 0;
         record.m_bFirstRead = 0;
-        if (m_relay.GetUnrepOperRec(record) == 0)
+        const bool bRead = m_relay.GetUnrepOperRec(record) != 0;
+        const bool bSame =
+            bRead && k > 0 && HistoryRows::IsOperationPresent(record) && IsSameRecord(record, (*copy)[size_t(k - 1)]);
+        if (!bRead || bSame)
         {
             eOutcome = CHistoryUploadResult::kFailed;
-            result.m_astrMessages.push_back(Numbered(kUnreportedOperationFailed, k + 1));
+            result.m_astrMessages.push_back(Numbered(kUnreportedOperationFailed, k + 1) +
+                                            (bSame ? kSameRecordText : ""));
             m_relay.Close();
             return result;
         }

@@ -51,8 +51,9 @@ struct CHistoryUploadResult
 // The uploads of the History window. Each kind is read into a copy and the document (or the window's counter
 // record) takes the copy only when the kind was read whole; the kind's tab then gets data state 23. A failed
 // request ends that kind with its own message and leaves the document's records as they were; the other kinds
-// are still attempted. "Upload from the relay was successful." follows only when every kind attempted
-// succeeded.
+// are still attempted. A record that repeats the one read before it in every value the relay sent is the answer
+// to another request, not the next record: it fails like a failed request, with a line saying so. "Upload from the
+// relay was successful." follows only when every kind attempted succeeded.
 class CHistoryUpload
 {
 public:

@@ -174,6 +174,38 @@ TEST_F(CaptureDlgTest, OscillographicsRunsTheFaultRecordsAndExportsTheTopRecordA
     EXPECT_FALSE(CLinkInUse::IsHeld());
 }
 
+// Fault mended: a record whose configuration announces 24 samples while its data blocks hold 16 (a late answer
+// taken for the next block) was written as a pair and "Uploaded successfully DFR Data" was shown. The save fails
+// with the record's failure message and a line saying what does not add up; the pair under the name stays.
+TEST_F(CaptureDlgTest, ARecordWhoseBlocksDoNotMakeUpItsSamplesLeavesTheOldPair)
+{
+    Connect(3, 5.41f);
+    std::vector<CDfrDataSets::CRecord> records = m_recorder->Records();
+    records[1].m_blocks.resize(2);
+    m_recorder->SetRecords(records);
+    std::ofstream(Path("fault1.cfg"), std::ios::binary) << "old cfg";
+    std::ofstream(Path("fault1.dat"), std::ios::binary) << "old dat";
+    chooser.Answer(Path("fault1"));
+    boxes.Answer(IDYES); // "fault1.dat already exists."
+    CBoundCaptureRelay relay(doc);
+    WaveformDFRCaptureRecords dlg(doc, relay);
+    RunModal(runner, dlg,
+             [&](WaveformDFRCaptureRecords& d)
+             {
+                 ASSERT_TRUE(QTest::qWaitFor([&] { return d.HasListed(); }, 20000));
+                 d.GetDlgItemAs<CControlListCtrl>(IDC_DFR_LIST)->setCurrentCell(0, 0);
+                 Click(d, IDC_DFR_SAVE);
+                 Click(d, IDCANCEL);
+             });
+    ASSERT_FALSE(boxes.Texts().empty());
+    EXPECT_EQ(boxes.Texts().back(), "Failed to Get Waveform Capture Record!\nThe record's configuration announces 24 "
+                                    "samples, its data blocks hold 16.");
+    EXPECT_EQ(CaptureFileLines(Path("fault1.cfg")), std::vector<std::string>{"old cfg"});
+    EXPECT_EQ(CaptureFileLines(Path("fault1.dat")), std::vector<std::string>{"old dat"});
+    EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"fault1.cfg", "fault1.dat"}))
+        << "no temporary file left";
+}
+
 // Fault mended: the save's progress window stayed blank (no status text, no bar) until the first data block
 // came, seconds with a relay that answers slowly. When the relay hears the save's first request, the window already
 // shows its status text and its bar.

@@ -313,4 +313,23 @@ TEST_F(CurveProfileDlgTest, TheLoadProfileWindowShowsTheBlockTimesOnceTheHeaderI
         EXPECT_TRUE(Visible(dlg, nID)) << nID;
     SaveCurveProfileGrab(dlg, "LoadProfileDlg.png");
 }
+// Fault mended: a load profile that got the same block twice (a late answer, or a block asked for again that the
+// relay had not moved past) was written with those records twice and the rest out of step, and reported as
+// transferred. It fails with the error text and a line saying why, and the file under the name stays as it was.
+TEST_F(CurveProfileDlgTest, ALoadProfileThatGetsABlockTwiceLeavesTheOldFile)
+{
+    CHistoryDataSets::CLoadProfile profile = ExampleProfile();
+    profile.m_aBlocks = {kExampleBlock, kExampleBlock};
+    m_history->SetLoadProfile(profile);
+    const std::string path = PathOf("feeder.dla");
+    std::ofstream(path, std::ios::binary) << "yesterday's profile";
+    chooser.Answer(path);
+    ASSERT_TRUE(RunCommand(ID_FILE_EXPORT_LOAD_PROFILE_ALL));
+    EXPECT_THAT(boxes.Texts(), ElementsAre(" ERROR in Retrieving Data from a Unit\nThe relay sent a block of the load "
+                                           "profile twice, so the records would not follow each other: no file was "
+                                           "written."));
+    EXPECT_EQ(FileBytes(path), "yesterday's profile");
+    EXPECT_THAT(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden), ElementsAre("feeder.dla"));
+    EXPECT_EQ(m_history->Commands().m_nAccumulate, 1) << "the relay records again";
+}
 } // namespace

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -375,5 +376,62 @@ TEST_F(VyrRecordDlgsTest, SavesOverASpecialFileAreRefusedAndLeaveIt)
               specials.Files().size())
         << "nothing written beside them";
     QUOREL_SKIP_WITHOUT_DEVICE(specials);
+}
+// Fault mended: a record whose blocks did not add up (a late answer taken for the next block) was written and
+// reported as saved. A capture record short of the blocks its header announces and a load profile that gets a
+// block twice are refused with the failure message and a line saying why, and the file under the chosen name
+// stays as it was.
+TEST_F(VyrRecordDlgsTest, ARecordThatDoesNotAddUpIsRefusedAndTheOldFileStays)
+{
+    const struct
+    {
+        const char* m_pszName;
+        std::function<void(const std::string&)> m_save;
+        std::string m_strMessage;
+    } rows[] = {
+        {"old.cap",
+         [this](const std::string& path)
+         {
+             relay.m_nMissingBlocks = 2;
+             CVyrWaveCaptureRecordsDlg dlg(relay);
+             AnswerModal<CVyrWaveCaptureRecordsDlg>(runner, IDOK,
+                                                    [&](CVyrWaveCaptureRecordsDlg& d)
+                                                    {
+                                                        chooser.Answer(path);
+                                                        Click(d, IDC_VYR_WCAP_RECORD1);
+                                                        Click(d, IDC_VYR_WCAP_SAVE);
+                                                    });
+             DoModal(dlg);
+         },
+         "Failed to Get Waveform Capture Record!\nThe record's header announces 32 data blocks, the relay sent 30: no "
+         "file was written."},
+        {"old.dla",
+         [this](const std::string& path)
+         {
+             const CScriptedVyrRecordsRelay::CBlock block = ProfileBlock({"0307141515", "0307141530"});
+             relay.m_blocks = {block, block, ProfileBlock({"0307141545"})};
+             chooser.Answer(path);
+             CVyrLoadProfileDlg dlg(relay);
+             ASSERT_TRUE(dlg.SelectOutputFile());
+             dlg.ShowForTransfer();
+             dlg.StartRetrieval(0);
+             EXPECT_EQ(dlg.GetDlgItemText(IDC_VYR_PROFILE_HEADLINE), " ERROR in Retrieving Data from a Unit");
+             EXPECT_EQ(relay.m_calls.back(), "AccumLoadProfile") << "the relay records again";
+         },
+         " ERROR in Retrieving Data from a Unit\nThe relay sent a block of the load profile twice, so the records "
+         "would not follow each other: no file was written."},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.m_pszName);
+        const size_t seen = boxes.Texts().size();
+        WriteFile(Path(row.m_pszName), "yesterday's record");
+        row.m_save(Path(row.m_pszName));
+        EXPECT_THAT(TextsSince(seen), ElementsAre(row.m_strMessage));
+        EXPECT_EQ(FileBytes(Path(row.m_pszName)), "yesterday's record");
+        EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), testing::Contains(row.m_pszName));
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), (&row - rows) + 1)
+            << "no temporary file left";
+    }
 }
 } // namespace

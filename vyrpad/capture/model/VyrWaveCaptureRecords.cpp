@@ -95,9 +95,17 @@ bool CVyrWaveCaptureRecords::ReadRecord(int nRecord, std::string& fileText, std:
     StopCapture(messages);
     auto data = std::make_unique<CVyrWcapDataRecd>();
     data->m_nRecordNumber = nRecord;
-    const bool bRead = m_relay.GetVyrWcapRecord(&m_capture, data.get()) != 0;
+    bool bRead = m_relay.GetVyrWcapRecord(&m_capture, data.get()) != 0;
     if (!bRead)
         messages.push_back(m_texts(IDS_WCAP_RECORD_FAILED));
+    // The file takes as many blocks as the header's size code says: a record with fewer is not the record.
+    else if (const std::string problem = WaveCaptureRecordText::BlockCountProblem(
+                 data->m_nBlockCount, CVyrWcapDataRecd::GetBlockCount(m_capture.m_anHeaderSizeCode[nRecord]));
+             !problem.empty())
+    {
+        messages.push_back(m_texts(IDS_WCAP_RECORD_FAILED) + "\n" + problem);
+        bRead = false;
+    }
     // A failed read must not leave the relay's capture stopped.
     RestartCapture(messages);
     if (bRead)

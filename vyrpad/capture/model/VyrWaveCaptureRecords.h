@@ -39,7 +39,8 @@ public:
 
     // Reads record nRecord into fileText (a whole capture file); false when it could not be read (fileText
     // empty), also without a word to the relay while the headers are not read (the file's header line and length
-    // come from them). messages receives what to show.
+    // come from them), and when the relay's blocks are not as many as the header announces. messages receives
+    // what to show.
     bool ReadRecord(int nRecord, std::string& fileText, std::vector<std::string>& messages);
 
     // -1 before the status was read, 1 when the capture ran and this list stopped it, 0 otherwise.

@@ -37,6 +37,19 @@ void Prepare(CFaultRecord3& record, int i)
     record.m_nRequest = CVyrFaultRecord::kNextRecord;
     record.m_nFirstRequest = i == 0 ? 1 : 0;
 }
+// Why record i of a first-and-next upload is not the one that follows: its parts counted the records to come
+// differently (firstPart, then count), or it does not count one less than the record before it (last). Empty when
+// it follows.
+std::string CountProblem(int i, int32_t last, int32_t firstPart, int32_t count)
+{
+    if (firstPart != count)
+        return "The parts of the record count " + std::to_string(firstPart) + " and " + std::to_string(count) +
+               " records to come.";
+    if (i > 0 && count != last - 1)
+        return "The record counts " + std::to_string(count) + " records to come after a record that counted " +
+               std::to_string(last) + ".";
+    return {};
+}
 } // namespace
 
 void CVyrHistoryOperations::Show(const std::string& text) const
@@ -68,10 +81,13 @@ bool CVyrHistoryOperations::UploadRecords(IVyrHistoryLink& link, int type, int n
                        : type == kHistoryThroughFault ? kNoThroughFault
                        : type == kHistoryRestraint    ? kNoRestraint
                                                       : kNoOperation;
+    int32_t lastValidity = 0;
     for (int i = 0; i < limit; ++i)
     {
         const size_t n = size_t(i);
         int32_t validity = 0;
+        // The count of records to come as the record's first part gave it: its other parts carry it again.
+        int32_t firstPartValidity = 0;
         bool bDone = false;
         switch (type)
         {
@@ -80,6 +96,7 @@ bool CVyrHistoryOperations::UploadRecords(IVyrHistoryLink& link, int type, int n
             read->m_aDiff[n].m_nRelayType = nModelCode;
             bDone = link.GetDiffRec(&read->m_aDiff[n]) == 1;
             validity = read->m_aDiff[n].m_nValidity;
+            firstPartValidity = read->m_aDiff[n].m_nDiffNumber;
             break;
         case kHistoryThroughFault:
             Prepare(read->m_aFault[n], i);
@@ -87,17 +104,20 @@ bool CVyrHistoryOperations::UploadRecords(IVyrHistoryLink& link, int type, int n
             bDone = link.GetVyrFaultRec(&read->m_aFault[n]) == 1 &&
                     (!bThree || link.GetFaultRec3(&read->m_aFault3[n]) == 1);
             validity = read->m_aFault[n].m_nValidity;
+            firstPartValidity = bThree ? read->m_aFault3[n].m_nValidity : validity;
             break;
         case kHistoryRestraint:
             Prepare(read->m_aRestraint[n], i);
             read->m_aRestraint[n].m_nRelayType = nModelCode;
             bDone = link.GetRestRec(&read->m_aRestraint[n]) == 1;
             validity = read->m_aRestraint[n].m_nValidity;
+            firstPartValidity = read->m_aRestraint[n].m_nRestraintNumber;
             break;
         default:
             Prepare(read->m_aOperation[n], i);
             bDone = link.GetVyrOperRec(&read->m_aOperation[n]) == 1;
             validity = read->m_aOperation[n].m_nValidity;
+            firstPartValidity = validity;
             break;
         }
         if (!bDone)
@@ -112,6 +132,14 @@ bool CVyrHistoryOperations::UploadRecords(IVyrHistoryLink& link, int type, int n
         }
         if (validity == 0)
             break;
+        // Each record tells how many are still to come, itself included: the next one counts one less, and all
+        // the parts of one record count alike. Any other count is a record of another request.
+        if (const std::string problem = CountProblem(i, lastValidity, firstPartValidity, validity); !problem.empty())
+        {
+            Show(Numbered(failed, i + 1) + "\n" + problem);
+            return false;
+        }
+        lastValidity = validity;
     }
     // The list ends at the first record with validity 0; the records after it keep what they held.
     switch (type)

@@ -69,8 +69,10 @@ public:
     }
 
     // Uploads one type's records (1 to 5) with the relay's model code; false, with the type's message shown,
-    // when a request failed or the relay has none of them (the counters show nothing of their own). The tab
-    // state does not change here.
+    // when a request failed or the relay has none of them (the counters show nothing of their own). A record
+    // whose count of records to come is not one less than the record before it, or whose parts count them
+    // differently, fails the upload like a failed request, with that record's message and a line saying why. The
+    // tab state does not change here.
     bool UploadRecords(IVyrHistoryLink& link, int type, int nModelCode);
     // The Upload button: on the first page (active tab 0) every selected type in type order with the port held
     // open for the batch, otherwise the active tab's type. Each type uploaded gets state 23; "Upload from the

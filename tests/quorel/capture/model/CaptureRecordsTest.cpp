@@ -188,6 +188,7 @@ CDfrRecordStatus DfrHeader(uint16_t wDay, uint16_t wMonth, uint32_t dwElements, 
     status.m_wSampleRate = 1920;
     status.m_wLineFrequency = 60;
     status.m_wSamplingRates = 1;
+    status.m_wLastSample = 24; // the three blocks of eight samples the test relays hold
     for (int i = 0; i < 9; ++i)
     {
         status.m_aChannel[i].m_wNumber = uint16_t(i + 1);
@@ -596,5 +597,63 @@ TEST(DfrRecords, NoRecordsAndACancelledListRestartTheRecorder)
     CCaptureTestFolder folder;
     EXPECT_FALSE(records.SaveRecord(3, CaptureFileTarget::ComtradePaths(folder / "x"), 1, progress, saved));
     EXPECT_THAT(saved, ElementsAre("No record selected !"));
+}
+// Fault mended: a record whose blocks did not add up to what its header or configuration announced (a late
+// answer taken for the next block) was written and reported as saved. Each is refused with the record's failure
+// message and a line saying what did not add up, and the files under the chosen name stay as they were.
+TEST(CaptureRecords, ARecordThatDoesNotAddUpIsRefusedAndTheOldFilesStay)
+{
+    const struct
+    {
+        const char* m_pszWhat;
+        bool m_bComtrade; // else a capture file
+        std::function<void(CFakeCaptureRelay&)> m_spoil;
+        std::string m_strMessage;
+    } rows[] = {
+        {"configuration announces 24 samples, two blocks of 8 came", true,
+         [](CFakeCaptureRelay& relay) { relay.m_blocks.resize(2); },
+         "Failed to Get Waveform Capture Record!\nThe record's configuration announces 24 samples, its data blocks "
+         "hold 16."},
+        {"a block of another record", true, [](CFakeCaptureRelay& relay) { relay.m_nBlockRecordNumber = 2; },
+         "Failed to Get Waveform Capture Record!\nThe relay sent a data block of record 2 for record 3."},
+        {"a block that does not count down from the one before it", true,
+         [](CFakeCaptureRelay& relay) { relay.m_nBlockCountingWrong = 1; },
+         "Failed to Get Waveform Capture Record!\nData block 2 does not follow block 1: the relay counts 2 blocks "
+         "left, not 1."},
+        {"a capture record two blocks short of its header", false,
+         [](CFakeCaptureRelay& relay) { relay.m_nMissingBlocks = 2; },
+         "Failed to Get Waveform Capture Record!\nThe record's header announces 32 data blocks, the relay sent 30: no "
+         "file was written."},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.m_pszWhat);
+        CCaptureTestFolder folder;
+        const std::vector<std::string> names =
+            row.m_bComtrade ? std::vector<std::string>{"old.cfg", "old.dat"} : std::vector<std::string>{"old.cap"};
+        for (const std::string& name : names)
+            std::ofstream(folder / name) << "old " << name;
+        CFakeCaptureRelay relay = ThreeRecordRelay();
+        row.m_spoil(relay);
+        std::vector<std::string> messages;
+        if (row.m_bComtrade)
+        {
+            CDfrRecords records(relay);
+            ListDfrRecords(records, messages);
+            CCancelAtStep progress;
+            EXPECT_FALSE(
+                records.SaveRecord(0, CaptureFileTarget::ComtradePaths(folder / "old"), 1, progress, messages));
+        }
+        else
+        {
+            CWaveCaptureRecords records(relay);
+            records.Open(true);
+            EXPECT_FALSE(records.SaveRecord(0, true, folder / "old.cap", "830R0412-61110", messages));
+        }
+        EXPECT_THAT(messages, ElementsAre(row.m_strMessage));
+        EXPECT_EQ(folder.Names(), names) << "no temporary file left";
+        for (const std::string& name : names)
+            EXPECT_EQ(ReadCaptureFile(folder / name), "old " + name);
+    }
 }
 } // namespace

@@ -18,11 +18,16 @@ public:
     uint32_t m_dwMode = 0;
     bool m_bStatusFails = false, m_bHeadersFail = false, m_bRecordFails = false, m_bOpenFails = false;
     bool m_bStartFails = false;
+    int m_nMissingBlocks = 0; // blocks a record read comes short of its header's count, its result still 1
     // Fault recorder: its records (header and configuration in one status each) and blocks per record.
     std::vector<CDfrRecordStatus> m_records;
     std::vector<CDfrDataBlock> m_blocks;
     bool m_bConfigFails = false;
     int m_nBlockFails = -1; // the block (0 first) whose read fails
+    // Inconsistent answers that still succeed: the record number every block names (-1: the one asked for), and
+    // the block (0 first) whose count of blocks left is one too many.
+    int m_nBlockRecordNumber = -1;
+    int m_nBlockCountingWrong = -1;
     CDfrControl m_control;
 
     std::vector<std::string> m_calls;
@@ -62,11 +67,13 @@ public:
         }
         return 1;
     }
-    int GetWcapRecord(CWaveCapture&, CWcapDataRecd& data) override
+    int GetWcapRecord(CWaveCapture& headers, CWcapDataRecd& data) override
     {
         m_calls.push_back("record " + std::to_string(data.m_nRecordIndex));
         if (m_bRecordFails)
             return 0;
+        data.m_nBlockCount =
+            CWaveCapture::GetBlockCount(headers.m_anHeaderRecordType[data.m_nRecordIndex & 7]) - m_nMissingBlocks;
         for (int i = 0; i < CWcapDataRecd::kMaxBlocks * CWcapDataRecd::kSamplesPerBlock; ++i)
             data.m_adwSample[i] = uint32_t(i % 65536);
         return 1;
@@ -111,9 +118,11 @@ public:
         const uint16_t wNumber = record.m_data.m_wDataRecordNumber;
         record.m_data = m_blocks[size_t(m_nNextBlock)];
         record.m_data.m_wRequestKind = wKind;
-        record.m_data.m_wDataRecordNumber = wNumber;
+        record.m_data.m_wDataRecordNumber = m_nBlockRecordNumber < 0 ? wNumber : uint16_t(m_nBlockRecordNumber);
+        record.m_data.m_wBlocksRemaining = uint16_t(m_blocks.size() - size_t(m_nNextBlock) - 1);
+        if (m_nNextBlock == m_nBlockCountingWrong)
+            ++record.m_data.m_wBlocksRemaining;
         ++m_nNextBlock;
-        record.m_data.m_wBlocksRemaining = uint16_t(m_blocks.size() - size_t(m_nNextBlock));
         return 1;
     }
     int DfrWcapStartStopWOPasswd(const std::string& password, int nStart) override

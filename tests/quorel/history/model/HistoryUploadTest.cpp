@@ -32,14 +32,16 @@ public:
         m_requests.push_back({r.m_nRecordNumber, r.m_bFirstRead});
         if (!Next(m_nOperationCalls, m_nFailOperation))
             return 0;
-        r.m_nSequence = m_nOperationCalls <= m_nOperations ? m_nOperationCalls : 0;
+        const int n = Answered(m_nOperationCalls);
+        r.m_nSequence = n <= m_nOperations ? n : 0;
         return 1;
     }
     int GetFaultSumm(CFaultRecordLong& r) override
     {
         if (!Next(m_nSummaryCalls, m_nFailSummary))
             return 0;
-        r.m_nSequence = m_nSummaryCalls <= m_nFaults ? 100 + m_nSummaryCalls : 0;
+        const int n = Answered(m_nSummaryCalls);
+        r.m_nSequence = n <= m_nFaults ? 100 + n : 0;
         return 1;
     }
     int GetFaultRec(CFaultRecordLong& r) override
@@ -48,9 +50,10 @@ public:
         if (!Next(m_nFaultCalls, m_nFailFault))
             return 0;
         // A relay with no record left clears the record number only.
-        r.m_nSequence = m_nFaultCalls <= m_nFaults ? 1 : 0;
-        if (m_nFaultCalls <= m_nFaults)
-            r.m_values.m_nHeadValue = 0x10 + m_nFaultCalls;
+        const int n = Answered(m_nFaultCalls);
+        r.m_nSequence = n <= m_nFaults ? 1 : 0;
+        if (n <= m_nFaults)
+            r.m_values.m_nHeadValue = 0x10 + n;
         return 1;
     }
     int GetCount(CCounter& r) override
@@ -74,7 +77,8 @@ public:
         if (!Next(m_nUnreportedOperationCalls, m_nFailUnreportedOperation))
             return 0;
         // The relay runs out of records after m_nOperations.
-        r.m_nSequence = m_nUnreportedOperationCalls <= m_nOperations ? 500 + m_nUnreportedOperationCalls : 0;
+        const int n = Answered(m_nUnreportedOperationCalls);
+        r.m_nSequence = n <= m_nOperations ? 500 + n : 0;
         return 1;
     }
     int GetFaultUnreportedRec(CFaultRecordLong& r) override
@@ -82,7 +86,7 @@ public:
         m_requests.push_back({r.m_nRecordNumber, r.m_bFirstRead});
         if (!Next(m_nUnreportedCalls, m_nFailUnreported))
             return 0;
-        r.m_values.m_nHeadValue = 0x20 + m_nUnreportedCalls;
+        r.m_values.m_nHeadValue = 0x20 + Answered(m_nUnreportedCalls);
         return 1;
     }
 
@@ -95,9 +99,12 @@ public:
     int m_nOpens = 0, m_nCloses = 0;
     std::vector<std::pair<int32_t, int32_t>> m_requests;
     std::vector<std::pair<float, int32_t>> m_firmware;
+    int m_nRepeat = 0; // the call (from 1) of each kind that answers what the call before it answered
 
 private:
     static bool Next(int& nCalls, int nFail) { return ++nCalls != nFail; }
+    // The record a call answers with: its own, or the one before it again.
+    int Answered(int nCall) const { return nCall == m_nRepeat ? nCall - 1 : nCall; }
 };
 
 class HistoryUploadTest : public testing::Test
@@ -369,5 +376,72 @@ TEST_F(UnreportedOperationsTest, FailuresSayWhatFailedAndAnEmptyAnswerEmptiesThe
     relay = CFakeHistoryRelay();
     relay.m_bOpens = false;
     EXPECT_THAT(Unreported().m_astrMessages, ElementsAre("Go Online Failed !"));
+}
+// Fault mended: an answer given twice (a late answer taken for the next record) put the same record twice in the
+// list, every later one a place out of step, and the upload was reported as successful. The record that repeats
+// the one before it fails the upload with its numbered message, and the document keeps the records it held.
+TEST_F(HistoryUploadTest, ARecordThatRepeatsTheOneBeforeItFailsTheUploadAndKeepsTheRecords)
+{
+    const char* const kRepeated = "\nThe relay sent the record before it again in place of this one.";
+    const struct
+    {
+        const char* m_pszWhat;
+        std::function<CHistoryUploadResult(CHistoryUpload&)> m_upload;
+        std::string m_strMessage;
+    } rows[] = {
+        {"operation records",
+         [](CHistoryUpload& u) {
+             return u.Upload({true, false, false, false});
+         },
+         std::string("Get Operation Record Number 3 Failed !\nAborting Upload.") + kRepeated},
+        {"fault summaries",
+         [](CHistoryUpload& u) {
+             return u.Upload({false, true, false, false});
+         },
+         std::string("Get Fault Summary Record Number 3 Failed !\nAborting Upload.") + kRepeated},
+        {"fault records",
+         [](CHistoryUpload& u) {
+             return u.Upload({false, false, true, false});
+         },
+         std::string("Get Fault Record Number 3 Failed !\nAborting Upload.") + kRepeated},
+        {"unreported operation records", [](CHistoryUpload& u) { return u.UploadUnreportedOperationRecords(); },
+         std::string("Get Unreported Operation Record Number 3 Failed !\nAborting Upload.") + kRepeated},
+        {"unreported fault records", [](CHistoryUpload& u) { return u.UploadUnreportedFaultRecords(); },
+         std::string("Get Fault Unreported Record Number 2 Failed !\nAborting Upload.") + kRepeated},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.m_pszWhat);
+        doc.ResetToDefaults();
+        relay = CFakeHistoryRelay();
+        relay.m_nOperations = 2;
+        relay.m_nFaults = 2;
+        Upload(kAll);
+        const auto operations = doc.m_aOperationRecords;
+        const std::vector<int32_t> summaries = {HistoryRows::FaultSummaries(doc)[0].m_nSequence,
+                                                HistoryRows::FaultSummaries(doc)[1].m_nSequence};
+        const std::vector<int32_t> faults = {HistoryRows::RecloseCode(HistoryRows::FaultRecords(doc)[0]),
+                                             HistoryRows::RecloseCode(HistoryRows::FaultRecords(doc)[1])};
+        const auto states = doc.m_anHistoryState;
+
+        relay = CFakeHistoryRelay();
+        relay.m_nOperations = 5;
+        relay.m_nFaults = 5;
+        relay.m_nUnreported = 4;
+        relay.m_nUnreportedOperations = 4;
+        relay.m_nRepeat = 3;
+        CHistoryUpload upload(doc, relay, counter);
+        const CHistoryUploadResult result = row.m_upload(upload);
+        EXPECT_THAT(result.m_astrMessages, ElementsAre(row.m_strMessage));
+        EXPECT_THAT(result.m_aeOutcome, testing::Contains(CHistoryUploadResult::kFailed));
+        for (size_t i = 0; i < operations.size(); ++i)
+            ASSERT_EQ(doc.m_aOperationRecords[i].m_nSequence, operations[i].m_nSequence) << i;
+        EXPECT_EQ(HistoryRows::FaultSummaries(doc)[0].m_nSequence, summaries[0]);
+        EXPECT_EQ(HistoryRows::FaultSummaries(doc)[1].m_nSequence, summaries[1]);
+        EXPECT_EQ(HistoryRows::RecloseCode(HistoryRows::FaultRecords(doc)[0]), faults[0]);
+        EXPECT_EQ(HistoryRows::RecloseCode(HistoryRows::FaultRecords(doc)[1]), faults[1]);
+        EXPECT_EQ(doc.m_anHistoryState, states);
+        EXPECT_EQ(relay.m_nCloses, 1);
+    }
 }
 } // namespace

@@ -36,6 +36,10 @@ public:
         int m_nFailAt = 0;
         int m_nPosition = 0; // the record answered last, 1 for the first
         std::vector<CRequest> m_requests;
+        // Answers that still succeed but belong to another request: the request (1 for the first) answered with
+        // the record before it again, and the one whose later part counts one record more to come.
+        int m_nRepeatAt = 0;
+        int m_nPartsDisagreeAt = 0;
     };
 
     void KeepPortOpen(bool bKeep) override { m_calls.push_back(bKeep ? "keep" : "release"); }
@@ -45,6 +49,8 @@ public:
     {
         m_fault3.m_requests.push_back({p->m_nFirstRequest, 0});
         p->m_alCurrent[4] = int(m_fault3.m_requests.size()) * 10;
+        // The third-winding part of the record the main part answered, with its count of records to come.
+        p->m_nValidity = m_nLastFaultValidity + (int(m_fault.m_requests.size()) == m_fault.m_nPartsDisagreeAt ? 1 : 0);
         return 1;
     }
     int GetRestRec(CRestraintRecord* p) override { return Answer(m_restraint, *p, p->m_nRelayType); }
@@ -70,11 +76,23 @@ private:
         if (int(list.m_requests.size()) == list.m_nFailAt)
             return 0;
         EXPECT_EQ(record.m_nRequest, 99);
-        const int n = list.m_nPosition = record.m_nFirstRequest ? 1 : list.m_nPosition + 1;
-        // The relay's count of records to come, 0 past its list.
+        const int nRequest = int(list.m_requests.size());
+        const int n = list.m_nPosition =
+            record.m_nFirstRequest ? 1 : list.m_nPosition + (nRequest == list.m_nRepeatAt ? 0 : 1);
+        // The relay's count of records to come, 0 past its list; the record's number is the first part's count,
+        // and a later part (when the record has one) carries it again.
         record.m_nValidity = n <= list.m_nRecords ? list.m_nRecords - n + 1 : 0;
+        if constexpr (requires { record.m_nDiffNumber; })
+            record.m_nDiffNumber = record.m_nValidity;
+        if constexpr (requires { record.m_nRestraintNumber; })
+            record.m_nRestraintNumber = record.m_nValidity;
+        if constexpr (requires { record.m_nFaultNumber; })
+            m_nLastFaultValidity = record.m_nValidity;
+        else if (nRequest == list.m_nPartsDisagreeAt && record.m_nValidity != 0)
+            ++record.m_nValidity;
         return 1;
     }
+    int m_nLastFaultValidity = 0;
 };
 
 class VyrHistoryOperationsTest : public testing::Test
@@ -328,5 +346,57 @@ TEST(VyrHistoryFileTypesTest, EachTypeNamesItsOwnFileTexts)
     EXPECT_EQ(LoadVyrString(CVyrHistoryFile::kOpenFailedId), "Open History file failed!");
     EXPECT_EQ(LoadVyrString(CVyrHistoryFile::kWrongTypeId), "This is not the correct file type!");
     EXPECT_EQ(LoadVyrString(41000), "3.01x");
+}
+// Fault mended: a record answered in place of another (a late answer taken for the next record, or a part of
+// a record taken from the record before it) went into the list, every later one out of step, and the upload was
+// reported as successful. Each record counts the records still to come: a count that does not step down by one,
+// or parts of one record that count differently, fail the upload with the record's message, and the records
+// held stay.
+TEST_F(VyrHistoryOperationsTest, ARecordThatDoesNotFollowFailsTheUploadAndKeepsTheRecords)
+{
+    struct CCase
+    {
+        int m_nType;
+        int m_nModel; // 3: three windings
+        int m_nRepeatAt, m_nPartsDisagreeAt;
+        const char* m_szShown;
+    };
+    const CCase cases[] = {
+        {kHistoryOperation, 2, 3, 0,
+         "Get Operation Record Number 3 Failed !\nAborting Upload.\nThe record counts 4 records to come after a "
+         "record that counted 4."},
+        {kHistoryDiff, 2, 2, 0,
+         "Get Differential Fault Record Number 2 Failed !\nAborting Upload.\nThe record counts 5 records to come "
+         "after a record that counted 5."},
+        {kHistoryRestraint, 2, 4, 0,
+         "Get Harmonic Restraint Record Number 4 Failed !\nAborting Upload.\nThe record counts 3 records to come "
+         "after a record that counted 3."},
+        {kHistoryThroughFault, 2, 2, 0,
+         "Get Through Fault Record Number 2 Failed !\nAborting Upload.\nThe record counts 5 records to come after "
+         "a record that counted 5."},
+        {kHistoryThroughFault, 3, 0, 2,
+         "Get Through Fault Record Number 2 Failed !\nAborting Upload.\nThe parts of the record count 5 and 4 "
+         "records to come."},
+        {kHistoryDiff, 3, 0, 3,
+         "Get Differential Fault Record Number 3 Failed !\nAborting Upload.\nThe parts of the record count 3 and 4 "
+         "records to come."},
+    };
+    for (const CCase& c : cases)
+    {
+        SCOPED_TRACE(c.m_szShown);
+        CScriptedHistoryLink link;
+        for (CScriptedHistoryLink::CList* list : {&link.m_diff, &link.m_fault, &link.m_restraint, &link.m_operation})
+            list->m_nRecords = 5, list->m_nRepeatAt = c.m_nRepeatAt, list->m_nPartsDisagreeAt = c.m_nPartsDisagreeAt;
+        auto records = std::make_unique<CVyrHistoryRecords>();
+        records->m_aDiff[0].m_nValidity = records->m_aFault[0].m_nValidity = 7;
+        records->m_aRestraint[0].m_nValidity = records->m_aOperation[0].m_nValidity = 7;
+        m_shown.clear();
+        CVyrHistoryOperations operations(*records, m_states, m_prompts);
+        EXPECT_FALSE(operations.Upload(link, c.m_nType, m_selected, c.m_nModel));
+        EXPECT_THAT(m_shown, ElementsAre(c.m_szShown));
+        EXPECT_EQ(records->CountValid(c.m_nType), 1) << "the records held before stay";
+        EXPECT_EQ(records->m_aFault[0].m_nValidity, 7);
+        EXPECT_EQ(m_states[size_t(c.m_nType)], 20);
+    }
 }
 } // namespace
