@@ -21,7 +21,10 @@ TEST(ToolOptions, RelaySimRefusesAUnitAddressNoRelayHas)
     for (const char* unit : {"zz", "-1", "0", "000", "1000", "12345678901234567890", "1g", ""})
     {
         CRelaySimProcess relay({"--family", "kzr", "--unit", unit});
-        EXPECT_EQ(relay.ReadLine(), "") << unit;
+        const std::string line = relay.ReadLine();
+        EXPECT_EQ(line, "") << unit;
+        if (!line.empty())
+            continue; // it runs: stopped as the object goes
         EXPECT_EQ(relay.Wait(), 2) << unit;
         EXPECT_THAT(relay.ErrorText(),
                     HasSubstr("relaysim: --unit takes the relay's unit address, 1 to FFF in hexadecimal, not \"" +
