@@ -10,6 +10,7 @@
 #include "platform/Archive.h"
 #include "platform/CompoundFile.h"
 
+#include "quorel/common/ProposedFileName.h"
 #include "quorel/common/StreamTableFile.h"
 #include "quorel/records/FirmwareRules.h"
 #include "quorel/records/RelayMode.h"
@@ -54,12 +55,6 @@ private:
     IDocumentShell& m_shell;
 };
 
-// The file name a save dialog proposes for a document never saved: its title up to the first character that
-// cannot stand in a file name.
-std::string ProposedName(const std::string& title)
-{
-    return title.substr(0, title.find_first_of(" #%;/\\"));
-}
 } // namespace
 
 CSettingsFile::CSettingsFile(CQuorelDoc& doc) : m_doc(doc) {}
@@ -304,7 +299,7 @@ int CSettingsFile::SaveWithFileDialog(const std::string& path, bool bReplace, co
     {
         std::string proposed = m_doc.GetPathName();
         if (proposed.empty() && bReplace)
-            proposed = ProposedName(m_doc.GetTitle());
+            proposed = ProposedFileName(m_doc.GetTitle());
         target = m_doc.Shell().ChooseSettingsFile(proposed);
         if (target.empty())
             return 0;

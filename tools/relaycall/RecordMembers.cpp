@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -131,10 +132,16 @@ bool CRecordMembers::Set(const CMember& member, void* element, const std::string
         return true;
     case EKind::Float:
     {
+        // A number a record can hold: no "nan", "inf" or a value beyond the float's range ("1e40").
         char* end = nullptr;
+        errno = 0;
         const float f = std::strtof(value.c_str(), &end);
-        if (value.empty() || *end != '\0')
-            break;
+        if (value.empty() || *end != '\0' || !std::isfinite(f) || errno == ERANGE)
+        {
+            error = "\"" + value + "\" is not a value for " + member.m_strName +
+                    ", which takes a decimal number within the range of a float";
+            return false;
+        }
         *static_cast<float*>(element) = f;
         return true;
     }

@@ -1,18 +1,22 @@
 // relaycall: a small test caller that loads a protocol library from its own folder and calls one of its
 // exports on a serial port, as the program does. It prints what the export read as member=value lines and
 // the export's result; it exits 0 when the export returned 1, 1 when it returned 0, and 2 when it could not
-// call it (usage, library, port).
+// call it (usage, library, port) or could not take the link because another relay exchange of this computer (a
+// program, another relaycall) held it all the while.
 
 #include "CallCommands.h"
 #include "CallOptions.h"
 #include "MemberPrinter.h"
 
+#include "platform/NamedLock.h"
 #include "platform/SerialPort.h"
 #include "platform/SharedLibrary.h"
 #include "protocol/link/LinkSettings.h"
+#include "protocol/link/MessObj.h"
 
 #include <cstdio>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -93,15 +97,23 @@ int main(int argc, char** argv)
     setCommPortHandle(port);
     setUnitAddress(options.m_nUnitAddress);
 
-    CMemberPrinter printer(std::cout);
+    // What the export read is printed once it is known that it reached the relay.
+    std::ostringstream read;
+    CMemberPrinter printer(read);
+    // The exchanges wait for the machine-wide link lock; a wait that ran out means someone else held the link.
+    const unsigned long nBusyBefore = CNamedLock::TimedOutWaits(CMessObj::kLockName);
     const int result = command.m_pfnCall(address, options, printer, error);
+    const bool bLinkBusy = CNamedLock::TimedOutWaits(CMessObj::kLockName) != nBusyBefore;
 
     // The port goes back as the program's link close leaves it: the library holds no handle.
     setCommPortHandle(kInvalidPortHandle);
     PortClose(port);
     if (result == CCallCommand::kCannotCall)
         return Fail(error);
+    if (result != 1 && bLinkBusy)
+        return Fail("another relay exchange on this computer is using the link; try again when it has ended");
     printer.Print("result", int64_t(result));
+    std::cout << read.str();
     std::cout.flush();
     return result == 1 ? 0 : 1;
 }

@@ -105,6 +105,22 @@ bool ParseCount(const std::string& text, unsigned long max, unsigned long& value
     value = std::strtoul(text.c_str(), nullptr, 10);
     return value >= 1 && value <= max;
 }
+
+// A relay's unit address: one to three hexadecimal digits, 1 to FFF (no relay answers to 0).
+bool ParseUnitAddress(const std::string& text, int& address)
+{
+    if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+        return false;
+    address = int(std::strtol(text.c_str(), nullptr, 16));
+    return address >= 1;
+}
+
+// Says why an option's value was refused, then the usage.
+int Refuse(const std::string& why)
+{
+    std::fprintf(stderr, "relaysim: %s\n", why.c_str());
+    return Usage();
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -141,7 +157,10 @@ int main(int argc, char** argv)
         if (arg == "--family" && (value == "kzr" || value == "vyr"))
             family = value == "kzr" ? ELinkFamily::Kzr : ELinkFamily::Vyr;
         else if (arg == "--unit")
-            unit = int(std::strtol(value.c_str(), nullptr, 16));
+        {
+            if (!ParseUnitAddress(value, unit))
+                return Refuse("--unit takes the relay's unit address, 1 to FFF in hexadecimal, not \"" + value + "\"");
+        }
         else if (arg == "--password" && value.size() == 4)
             password = value;
         else if (arg == "--catalog" && CUnitDataSets::RelayCatalog(value))

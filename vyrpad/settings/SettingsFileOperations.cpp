@@ -5,6 +5,7 @@
 #include "SettingsManager.h"
 #include "SettingsManagerWnd.h"
 
+#include "quorel/common/ProposedFileName.h"
 #include "resources/vyrpad/ResourceSwitch.h"
 #include "vyrpad/records/VyrFileDoc.h"
 #include "vyrpad/records/VyrFileVersion.h"
@@ -87,12 +88,14 @@ int Warn(CSettingsManager& sheet, const std::string& text, unsigned nButtons)
     return MessageBox(text, {}, nButtons | MB_ICONEXCLAMATION, Owner(sheet));
 }
 
-std::string AskFileName(CSettingsManager& sheet, bool bOpen)
+// proposed: the file name the save dialog starts from (none when empty).
+std::string AskFileName(CSettingsManager& sheet, bool bOpen, const std::string& proposed = {})
 {
     CFileChoice choice;
     choice.m_bOpen = bOpen;
     choice.m_strFilter = LoadVyrString(IDS_VYR_FILE_FILTER);
     choice.m_strDefExt = LoadVyrString(IDS_VYR_FILE_EXTENSION);
+    choice.m_strFileName = proposed;
     if (bOpen)
         choice.m_strTitle = LoadVyrString(IDS_SELECT_VYR_FILE);
     return ChooseFile(choice, bOpen ? Owner(sheet) : nullptr).value_or(std::string());
@@ -334,7 +337,9 @@ void PromptSaveSheetOnClose(CSettingsManager& sheet)
     if (MessageBox(VyrFileTexts::kSaveOnClose, {}, MB_YESNO | MB_ICONEXCLAMATION, Owner(sheet)) == IDYES)
     {
         CVYRDocument& doc = sheet.Document();
-        const std::string path = AskFileName(sheet, false);
+        // The settings' own file is proposed, or the document's title when no file holds them yet.
+        const std::string path =
+            AskFileName(sheet, false, doc.GetPathName().empty() ? ProposedFileName(doc.GetTitle()) : doc.GetPathName());
         bool bReplace = false;
         if (!path.empty())
         {

@@ -6,6 +6,7 @@
 #include "vyrpad/records/VyrFileVersion.h"
 
 #include "quorel/common/DocumentTitle.h"
+#include "quorel/common/ProposedFileName.h"
 #include "quorel/common/StreamTableFile.h"
 #include "quorel/records/LoadAllOrNothing.h"
 #include "quorel/records/Object.h"
@@ -49,12 +50,6 @@ private:
     IVyrDocumentShell& m_shell;
 };
 
-// The name the save dialog proposes for a document never saved: its title up to the first character that
-// cannot stand in a file name.
-std::string ProposedName(const std::string& title)
-{
-    return title.substr(0, title.find_first_of(" #%;/\\"));
-}
 } // namespace
 
 CVYRDocument::CVYRDocument(IVyrDocumentShell* pShell) : m_pShell(pShell ? pShell : &NoShell()) {}
@@ -281,7 +276,7 @@ int CVYRDocument::SaveAs(const std::string& path, bool bReplace, CObject* pObjec
     {
         std::string proposed = m_strPathName;
         if (proposed.empty() && bReplace)
-            proposed = ProposedName(m_strTitle);
+            proposed = ProposedFileName(m_strTitle);
         target = m_pShell->ChooseSaveFile(proposed);
         if (target.empty())
             return 0;

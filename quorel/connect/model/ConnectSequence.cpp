@@ -143,12 +143,14 @@ CConnectSequence::CResult CConnectSequence::Identify(bool bCatalogRule)
     m_doc.m_unitInfo.Copy(unit);
     // A new connection: nothing remembered from the last one is carried over.
     m_doc.ForgetPassword();
+    // The relay's firmware first: the menu that the relay mode puts up follows it (the KZR menu's fault recorder
+    // texts), and must not follow the relay of the previous connection.
+    m_doc.SetOnLineTexts();
     if (nCode == kKzrRelay || nCode == kKzr4300XRelay)
     {
         m_doc.SetRelayMode(nCode == kKzr4300XRelay ? kRelayModeKzr4300X : kRelayModeKzr6100);
         ReadUnitName();
     }
-    m_doc.SetOnLineTexts();
     m_doc.m_model.m_bOnLine = 1;
     m_doc.ParseCatalogNumber();
 

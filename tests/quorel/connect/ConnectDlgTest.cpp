@@ -14,6 +14,7 @@
 #include "quorel/link/UnitprobeBinding.h"
 #include "quorel/shell/QuorelDoc.h"
 #include "resources/quorel/QuorelResources.h"
+#include "tests/quorel/connect/MenuRecordingShell.h"
 
 #include "platform/NamedLock.h"
 #include "platform/ui/ControlStyles.h"
@@ -389,11 +390,53 @@ TEST_F(ConnectLineTest, AVyrAnswerClosesThePortAndSelectsTheVyrMode)
 {
     CFakePlugIns plugIns(doc);
     StartRelay(ELinkFamily::Vyr);
+    doc.SetFirmware(5.99f);
+    CMenuRecordingShell shell(doc);
     ASSERT_EQ(Connect(), IDOK) << testing::PrintToString(boxes.Texts());
+    EXPECT_THAT(shell.m_menus, ElementsAre("menu 129 at V2.40")) << "the relay's firmware comes before its menu";
     ASSERT_FALSE(plugIns.Vyr().m_calls.empty());
     EXPECT_EQ(plugIns.Vyr().m_calls.front(), "SetConnection 0 handle=-1 address=1 catalog=831V0402-61110")
         << "the port is closed before the plug-in takes the connection";
     EXPECT_TRUE(doc.HasModeObject());
+}
+
+// Mended: the KZR menu was put up before the relay's firmware was taken, so its fault recorder texts followed the
+// relay of the previous connection (Comm Port Setup and Unit Address alike).
+TEST_F(ConnectLineTest, TheMenuFollowsTheFirmwareOfTheRelayJustConnected)
+{
+    struct CCase
+    {
+        float m_fPrevious;      // the firmware the document held from the previous connection
+        uint16_t m_nRelay;      // the relay's, in hundredths
+        bool m_bUnitAddressDlg; // connected through Unit Address instead of Comm Port Setup
+        const char* m_pszMenu;
+    };
+    const CCase cases[] = {
+        {5.99f, 510, false, "menu 128 at V5.10"},
+        {5.10f, 599, false, "menu 128 at V5.99"},
+        {5.99f, 510, true, "menu 128 at V5.10"},
+    };
+    for (const CCase& c : cases)
+    {
+        SCOPED_TRACE(c.m_pszMenu + std::string(c.m_bUnitAddressDlg ? " through Unit Address" : ""));
+        CUnitDataSets& unit = StartRelay(ELinkFamily::Kzr);
+        CUnitDataSets::CIdentity identity = unit.Identity();
+        CUnitDataSets::SetFirmware(identity, c.m_nRelay);
+        unit.SetIdentity(identity);
+        doc.SetFirmware(c.m_fPrevious);
+        CMenuRecordingShell shell(doc);
+        if (c.m_bUnitAddressDlg)
+        {
+            doc.m_commPort.Initialize();
+            CUnitAddressDlg dlg(doc);
+            dlg.m_nUnitAddress = 1;
+            EXPECT_EQ(RunModal(runner, dlg, [](CUnitAddressDlg& d) { Click(d, IDC_UNIT_ADDRESS_CONNECT); }), IDOK);
+        }
+        else
+            EXPECT_EQ(Connect(), IDOK) << testing::PrintToString(boxes.Texts());
+        EXPECT_THAT(shell.m_menus, ElementsAre(c.m_pszMenu));
+        m_sim.reset();
+    }
 }
 
 TEST_F(ConnectLineTest, SwitchPathRunsTerminalThenUnitAddressAndCancelHangsUp)

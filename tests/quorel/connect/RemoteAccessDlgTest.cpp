@@ -11,6 +11,7 @@
 #include "quorel/shell/ProfileKeys.h"
 #include "quorel/shell/QuorelDoc.h"
 #include "resources/quorel/QuorelResources.h"
+#include "tests/quorel/connect/MenuRecordingShell.h"
 
 #include "platform/ui/Profile.h"
 #include "tests/support/FakeTimeService.h"
@@ -290,7 +291,11 @@ protected:
 
 TEST_F(RemoteAccessLineTest, DialReachesTheRelayThroughTheModemAndGoesOnLineRemotely)
 {
+    doc.SetFirmware(5.99f); // left by the previous connection
+    CMenuRecordingShell shell(doc);
     ASSERT_EQ(Dial(), IDOK) << testing::PrintToString(boxes.Texts());
+    // Mended: the menu was put up with the previous relay's firmware.
+    EXPECT_THAT(shell.m_menus, ElementsAre("menu 128 at V5.40"));
     EXPECT_THAT(boxes.Texts(), IsEmpty());
     EXPECT_THAT(m_modem->Commands(), ElementsAre("AT&D0&K0q0&S0E1V1X4\r", "ATS2=43\r", "ATDT5551234\r"));
     EXPECT_EQ(doc.m_bRemote, 1);

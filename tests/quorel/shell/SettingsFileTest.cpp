@@ -822,6 +822,22 @@ TEST_F(SettingsFileTest, ClosingAModifiedDocumentSavesItWhenAsked)
     EXPECT_TRUE(doc.CanCloseFrame());
 }
 
+// Mended: "Save changes to Untitled?" (settings read from the relay, on Connect, New Session or Exit), Yes,
+// opened Save As with an empty file name.
+TEST_F(SettingsFileTest, SaveChangesOfAnUntitledDocumentProposesItsTitle)
+{
+    const std::string path = PathOf("Untitled.qrl");
+    doc.SetTitle({});
+    doc.SetModifiedFlag();
+    shell.m_eSaveAnswer = IDocumentShell::kSaveYes;
+    shell.m_strSettingsFile = path;
+    shell.m_log.clear();
+    EXPECT_TRUE(doc.CanCloseFrame());
+    EXPECT_THAT(shell.m_log, ElementsAre("save changes? ", "choose settings file [Untitled]"));
+    EXPECT_TRUE(fs::exists(path));
+    EXPECT_EQ(doc.GetTitle(), "Untitled");
+}
+
 // The programmable outputs of firmware numbered above 100 are laid out as special firmware writes them; a file of
 // such firmware makes the document's firmware special, one of ordinary firmware does not.
 TEST_F(SettingsFileTest, AFileOfFirmwareAbove100MarksSpecialFirmware)

@@ -2,37 +2,118 @@
 
 #include "platform/SharedLibrary.h"
 
+#include <csignal>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 extern char** environ;
 
-CRelayCallRun RunRelayCall(const std::vector<std::string>& args)
+namespace
 {
-    const std::string program = CSharedLibrary::ProgramFolder() + "/relaycall";
-    int out[2];
-    if (::pipe(out) != 0)
-        return {};
+// Spawns a program of the tests' own folder with its output into a pipe (read end in out) and its error output
+// into err. The process id, or -1.
+pid_t SpawnTool(const char* name, const std::vector<std::string>& args, int& out, std::FILE* err)
+{
+    const std::string program = CSharedLibrary::ProgramFolder() + "/" + name;
+    int pipeEnds[2];
+    out = -1;
+    if (::pipe(pipeEnds) != 0)
+        return -1;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    if (err)
+        posix_spawn_file_actions_adddup2(&actions, ::fileno(err), STDERR_FILENO);
     std::vector<char*> argv = {const_cast<char*>(program.c_str())};
     for (const std::string& a : args)
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int spawned = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    pid_t pid = -1;
+    if (::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) != 0)
+        pid = -1;
     posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
+    ::close(pipeEnds[1]);
+    out = pipeEnds[0];
+    return pid;
+}
+
+std::string FileText(std::FILE* file)
+{
+    std::string text;
+    if (!file)
+        return text;
+    std::fflush(file);
+    std::rewind(file);
+    char buf[256];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, file)) > 0;)
+        text.append(buf, n);
+    return text;
+}
+} // namespace
+
+CRelayCallRun RunRelayCall(const std::vector<std::string>& args)
+{
+    std::FILE* err = std::tmpfile();
+    int out = -1;
+    const pid_t pid = SpawnTool("relaycall", args, out, err);
     CRelayCallRun run;
     char buf[256];
-    for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;)
+    for (ssize_t n; out >= 0 && (n = ::read(out, buf, sizeof buf)) > 0;)
         run.m_strOut.append(buf, size_t(n));
-    ::close(out[0]);
+    if (out >= 0)
+        ::close(out);
     int status = 0;
-    if (spawned == 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+    if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status))
         run.m_nExit = WEXITSTATUS(status);
+    run.m_strErr = FileText(err);
+    if (err)
+        std::fclose(err);
     return run;
+}
+
+CRelaySimProcess::CRelaySimProcess(const std::vector<std::string>& args) : m_pErr(std::tmpfile())
+{
+    int out = -1;
+    m_pid = SpawnTool("relaysim", args, out, m_pErr);
+    if (out >= 0)
+        m_pOut = ::fdopen(out, "r");
+}
+
+CRelaySimProcess::~CRelaySimProcess()
+{
+    if (m_pid > 0 && m_nExit < 0)
+    {
+        ::kill(m_pid, SIGTERM);
+        Wait();
+    }
+    if (m_pOut)
+        std::fclose(m_pOut);
+    if (m_pErr)
+        std::fclose(m_pErr);
+}
+
+std::string CRelaySimProcess::ReadLine()
+{
+    char line[512];
+    if (!m_pOut || !std::fgets(line, sizeof line, m_pOut))
+        return {};
+    std::string text = line;
+    if (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    return text;
+}
+
+int CRelaySimProcess::Wait()
+{
+    int status = 0;
+    if (m_pid > 0 && m_nExit < 0 && ::waitpid(m_pid, &status, 0) == m_pid)
+        m_nExit = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return m_nExit;
+}
+
+std::string CRelaySimProcess::ErrorText() const
+{
+    return FileText(m_pErr);
 }

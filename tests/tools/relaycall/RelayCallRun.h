@@ -1,13 +1,41 @@
 #pragma once
 
+#include <cstdio>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
-// relaycall run as a program from the tests' own folder: its exit code and what it printed on its output.
+// relaycall run as a program from the tests' own folder: its exit code and what it printed on its output and on
+// its error output.
 struct CRelayCallRun
 {
     int m_nExit = -1; // -1 when it could not be started or did not exit by itself
     std::string m_strOut;
+    std::string m_strErr;
 };
 
 CRelayCallRun RunRelayCall(const std::vector<std::string>& args);
+
+// relaysim run as a program from the tests' own folder, its output read through a pipe, its error output kept
+// for ErrorText. Stopped (SIGTERM) and waited for when the object goes.
+class CRelaySimProcess
+{
+public:
+    explicit CRelaySimProcess(const std::vector<std::string>& args);
+    ~CRelaySimProcess();
+    CRelaySimProcess(const CRelaySimProcess&) = delete;
+    CRelaySimProcess& operator=(const CRelaySimProcess&) = delete;
+
+    // The next line of its output without the line end; empty at the end.
+    std::string ReadLine();
+    // Its exit code once it ended by itself; -1 otherwise.
+    int Wait();
+    // What it wrote on its error output so far.
+    std::string ErrorText() const;
+
+private:
+    pid_t m_pid = -1;
+    int m_nExit = -1;
+    std::FILE* m_pOut = nullptr;
+    std::FILE* m_pErr = nullptr; // an unnamed temporary file
+};

@@ -500,6 +500,16 @@ TEST_F(SettingsFileTest, TheClosePromptSavesTheWholeSheetAfterYesAndForgetsTheCh
     m_pSheet->PromptSaveOnClose();
     EXPECT_EQ(Streams(m_strPath).size(), 17u) << "the header, the version and every settings stream";
     EXPECT_EQ(m_pSheet->Model().m_bChanged, 0);
+    // Mended: Yes opened the save dialog with an empty name. It proposes the title of settings no file holds,
+    // then the file that holds them.
+    ASSERT_EQ(m_chooser.Asked().size(), 1u);
+    EXPECT_EQ(m_chooser.Asked().back().m_strFileName, "Untitled");
+    m_pSheet->Model().m_bChanged = 1;
+    m_boxes.Answer(IDYES);
+    m_chooser.Answer(m_strPath);
+    m_pSheet->PromptSaveOnClose();
+    ASSERT_EQ(m_chooser.Asked().size(), 2u);
+    EXPECT_EQ(m_chooser.Asked().back().m_strFileName, m_strPath);
 }
 
 TEST_F(SettingsFileTest, AFileTheProgramOpensIsReadWholeWithoutShowingTheSheet)

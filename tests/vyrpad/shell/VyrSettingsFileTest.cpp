@@ -307,6 +307,15 @@ TEST_F(VyrSettingsFileTest, SavingOneGroupIntoAFileKeepsEveryOtherStream)
     EXPECT_THAT(shell.m_proposed, IsEmpty());
 }
 
+// Mended: a document that no file named proposed an empty name in the save dialog.
+TEST_F(VyrSettingsFileTest, SavingAnUntitledDocumentProposesUntitled)
+{
+    shell.m_strAnswer = Path("whole.vyr");
+    ASSERT_EQ(doc.WriteSettingsFile(nullptr, {}), 1);
+    EXPECT_THAT(shell.m_proposed, ElementsAre("Untitled"));
+    EXPECT_EQ(doc.GetPathName(), Path("whole.vyr"));
+}
+
 // Fault mended: a settings file holds the relay's test password, but a save over a file that others could read
 // kept its permissions. Every save leaves it readable by its owner only.
 TEST_F(VyrSettingsFileTest, EverySaveLeavesTheFileReadableByItsOwnerOnly)
