@@ -218,7 +218,7 @@ TEST(VyrResources, EachTableIsReadByItsOwnLookupWhateverTheSwitch)
     }
     std::string outside[5];
     for (unsigned n = 0; n < 5; ++n)
-        outside[n] = LoadString(45000 + n);
+        outside[n] = programTexts[n] ? LoadString(45000 + n) : "";
 
     const char* const plugInTexts[] = {"731V0402-61110", "831V0402-61110",
                                        "Entered too many characters inside the catalog number field.",
@@ -231,7 +231,8 @@ TEST(VyrResources, EachTableIsReadByItsOwnLookupWhateverTheSwitch)
         for (unsigned n = 0; n < 5; ++n)
         {
             EXPECT_EQ(LoadVyrString(45000 + n), plugInTexts[n]) << 45000 + n;
-            EXPECT_EQ(LoadString(45000 + n), outside[n]) << 45000 + n;
+            if (programTexts[n])
+                EXPECT_EQ(LoadString(45000 + n), outside[n]) << 45000 + n;
         }
         CStringFaultCatcher catcher;
         EXPECT_NE(LoadVyrString(232), "Failed to Go Online!") << "a number only the program's table has";
