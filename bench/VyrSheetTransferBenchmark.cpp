@@ -11,6 +11,7 @@
 #include "vyrpad/settings/model/SettingsTransfers.h"
 
 #include "resources/vyrpad/VyrpadResources.h"
+#include "vyrpad/records/VyrRecordStrings.h"
 
 #include "quorel/records/CommPortInfo.h"
 

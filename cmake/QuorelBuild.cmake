@@ -62,17 +62,21 @@ endfunction()
 
 # A test executable registered with CTest under a label (unit, widget, pty), made under tests/ (which finds
 # GoogleTest for all of them). Widget tests run GoogleTest inside a QApplication on the offscreen platform, so they
-# need no display.
+# need no display. Every test program fails a test that reads a number from a string table that is not loaded or
+# that lacks it (tests/support/StringFaults.cpp).
 function(quorel_test target label)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  set(string_faults ${PROJECT_SOURCE_DIR}/tests/support/StringFaults.cpp)
   if(label STREQUAL "widget")
     find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
-    add_executable(${target} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/ui/WidgetTestMain.cpp)
+    add_executable(${target} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/ui/WidgetTestMain.cpp ${string_faults})
     target_link_libraries(${target} PRIVATE ${T_LIBS} QuorelUi Qt6::Widgets Qt6::Test GTest::gmock GTest::gtest)
   else()
-    add_executable(${target} ${T_SOURCES})
+    add_executable(${target} ${T_SOURCES} ${string_faults})
     target_link_libraries(${target} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
   endif()
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${target} PRIVATE QuorelPlatform)
   target_compile_definitions(${target} PRIVATE QUOREL_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
   add_test(NAME ${target} COMMAND ${target})
   set_tests_properties(${target} PROPERTIES LABELS ${label} TIMEOUT 300)

@@ -1,6 +1,8 @@
 #include "ResourceModule.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <set>
 
 namespace
 {
@@ -108,16 +110,49 @@ CResourceScope::~CResourceScope()
     Registry().m_pCurrent = m_pPrevious;
 }
 
-bool LoadString(unsigned nID, std::string& text)
+namespace
 {
-    return LookUp([&](CResourceModule& module) { return module.Strings().Lookup(nID, text); });
+// Each fault once: a text shown in a list or a report is read again at every refresh.
+void WriteStringFault(const std::string& message)
+{
+    static std::set<std::string>* told = new std::set<std::string>;
+    if (told->insert(message).second)
+        std::fprintf(stderr, "Quorel: %s\n", message.c_str());
+}
+
+TStringFaultHandler g_stringFaultHandler = &WriteStringFault;
+} // namespace
+
+TStringFaultHandler SetStringFaultHandler(TStringFaultHandler handler)
+{
+    TStringFaultHandler previous = g_stringFaultHandler;
+    g_stringFaultHandler = handler ? handler : &WriteStringFault;
+    return previous;
+}
+
+std::string StringOf(const CResourceModule* module, std::string_view table, unsigned nID)
+{
+    std::string text;
+    if (module && module->Strings().Lookup(nID, text))
+        return text;
+    const std::string number = std::to_string(nID);
+    if (module)
+        g_stringFaultHandler("string " + number + " is not in the " + std::string(table) + " string table");
+    else
+        g_stringFaultHandler("the " + std::string(table) + " string table is not loaded: string " + number +
+                             " was read");
+    return "[missing string " + number + "]";
 }
 
 std::string LoadString(unsigned nID)
 {
-    std::string text;
-    LoadString(nID, text);
-    return text;
+    return StringOf(CResourceModule::GetProgram(), "program's", nID);
+}
+
+bool LoadString(unsigned nID, std::string& text)
+{
+    const CResourceModule* program = CResourceModule::GetProgram();
+    return program && program->Strings().Lookup(nID, text);
 }
 
 const CMenuItem* LoadMenu(int nID)

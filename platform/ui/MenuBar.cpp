@@ -96,7 +96,8 @@ void CMenuBar::AddItems(QWidget* menu, const CMenuItem& popup)
                 action->setCheckable(true);
                 action->setChecked(true);
             }
-            std::string prompt = LoadString(static_cast<unsigned>(nID));
+            std::string prompt; // a command without a prompt has an empty status tip
+            LoadString(static_cast<unsigned>(nID), prompt);
             action->setStatusTip(QString::fromStdString(prompt.substr(0, prompt.find('\n'))));
             // The state of a checked item is the update handler's to give, not the click's.
             connect(action, &QAction::triggered, this, [this, action, nID] { RunCommand(action, nID); });

@@ -1,17 +1,16 @@
 #include "CommPortInfo.h"
 
-#include "ProgramString.h"
-
+#include "platform/ResourceModule.h"
 #include "resources/quorel/Resource.h"
 
 QUOREL_IMPLEMENT_SERIAL(CCommPortInfo, CObject, 0)
 
 void CCommPortInfo::Initialize()
 {
-    m_strPortName = ProgramString(IDS_DEFAULT_PORT_NAME);
+    m_strPortName = LoadString(IDS_DEFAULT_PORT_NAME);
     m_nUnitAddress = 1;
-    m_strBaud = ProgramString(IDS_DEFAULT_BAUD);
-    m_strFrame = ProgramString(IDS_DEFAULT_FRAME);
+    m_strBaud = LoadString(IDS_DEFAULT_BAUD);
+    m_strFrame = LoadString(IDS_DEFAULT_FRAME);
 }
 
 CCommPortInfo& CCommPortInfo::Copy(const CCommPortInfo& source)

@@ -1,9 +1,9 @@
 #include "Communication.h"
 
 #include "LoadAllOrNothing.h"
-#include "ProgramString.h"
 #include "RecordValues.h"
 
+#include "platform/ResourceModule.h"
 #include "resources/quorel/Resource.h"
 
 #include <algorithm>
@@ -20,16 +20,16 @@ void CCommunication::Initialize()
     m_nIrigMode = 0;
     std::fill(std::begin(m_anParameter), std::end(m_anParameter), 0);
     m_dwModeParameters = 0;
-    const std::string strDisable = ProgramString(IDS_CONFIG_DISABLE);
-    const std::string strEnable = ProgramString(IDS_CONFIG_ENABLE);
+    const std::string strDisable = LoadString(IDS_CONFIG_DISABLE);
+    const std::string strEnable = LoadString(IDS_CONFIG_ENABLE);
     for (int i = 0; i < kModeParameters; ++i)
     {
         m_astrEnableChoice[2 * i] = strDisable;
         m_astrEnableChoice[2 * i + 1] = strEnable;
     }
     m_astrModeChoice[0] = strDisable;
-    m_astrModeChoice[1] = ProgramString(IDS_IRIG_ENABLE_CC);
-    m_astrModeChoice[2] = ProgramString(IDS_IRIG_ENABLE_MMM);
+    m_astrModeChoice[1] = LoadString(IDS_IRIG_ENABLE_CC);
+    m_astrModeChoice[2] = LoadString(IDS_IRIG_ENABLE_MMM);
 }
 
 void CCommunication::SetIndex()

@@ -2,10 +2,10 @@
 
 #include "FirmwareRules.h"
 #include "LoadAllOrNothing.h"
-#include "ProgramString.h"
 #include "RecordContext.h"
 #include "RecordValues.h"
 
+#include "platform/ResourceModule.h"
 #include "resources/quorel/Resource.h"
 
 #include <algorithm>
@@ -78,8 +78,8 @@ void CConfig::Initialize(const IRecordContext& context)
     m_bModeBitsHigh = 0;
     std::copy(std::begin(kExtendedDefaults), std::end(kExtendedDefaults), m_alExtended);
 
-    const std::string strDisable = ProgramString(IDS_CONFIG_DISABLE);
-    const std::string strEnable = ProgramString(IDS_CONFIG_ENABLE);
+    const std::string strDisable = LoadString(IDS_CONFIG_DISABLE);
+    const std::string strEnable = LoadString(IDS_CONFIG_ENABLE);
     SetTexts(m_astrVtConnection,
              {"69 Wye ", "120 Wye  ", "120 Delta  ", "208 Delta  ", "69 Wye 3V0 I", "120 Wye 3V0 I"});
     SetPhaseRotationTexts(*this, context.IsIecRangeTable());
@@ -88,7 +88,7 @@ void CConfig::Initialize(const IRecordContext& context)
     SetTexts(m_astrZoneSequence, {strDisable, strEnable});
     SetTexts(m_astrTargetDisplay, {"Last  ", "All  "});
     SetTexts(m_astrEdit, {strDisable, strEnable});
-    SetTexts(m_astrBreakerButton, {strDisable, strEnable, ProgramString(IDS_LEDS_ONLY)});
+    SetTexts(m_astrBreakerButton, {strDisable, strEnable, LoadString(IDS_LEDS_ONLY)});
     SetTexts(m_astrEnable, {strDisable, strEnable});
     SetTexts(m_astrMeterMode, {"KWHr  ", "MWHr  "});
     SetTexts(m_astrLcdLight, {"Time Out  ", "On  "});
@@ -104,7 +104,7 @@ void CConfig::Initialize(const IRecordContext& context)
     SetTexts(m_astrVcnInvert, {"Normal  ", "Inverting"});
     SetTexts(m_astrBarrelChoice, {" Disable ", "2 ", "3 ", "4 ", ""});
     SetTexts(m_astrFrontPanelSelect, {strDisable, strEnable});
-    SetTexts(m_astrFrontPanelOperation, {ProgramString(IDS_MOMENTARY), ProgramString(IDS_MAINTAINED)});
+    SetTexts(m_astrFrontPanelOperation, {LoadString(IDS_MOMENTARY), LoadString(IDS_MAINTAINED)});
 }
 
 void CConfig::SetIndex(const IRecordContext& context)

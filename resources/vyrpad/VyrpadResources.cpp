@@ -3,6 +3,7 @@
 #include "platform/ResourceModule.h"
 
 #include <cstdio>
+#include <string>
 
 namespace vyr
 {
@@ -20,12 +21,6 @@ CResourceModule& VyrpadResources()
     }();
     (void)bLoaded;
     return module;
-}
-
-std::string LoadVyrString(unsigned nID)
-{
-    CResourceScope scope(&VyrpadResources());
-    return LoadString(nID);
 }
 } // namespace vyr
 

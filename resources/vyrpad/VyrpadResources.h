@@ -2,7 +2,6 @@
 
 #include "Resource.h"
 
-#include <string>
 #include <string_view>
 
 class CResourceModule;
@@ -14,8 +13,7 @@ namespace vyr
 {
 // The plug-in's resources (its string table), compiled in from this folder's data file. The first call reads them
 // and registers them under kVyrpadModuleName, beside the program's; they are unregistered when the plug-in is
-// unloaded. The plug-in's windows make them current (CResourceSwitch) while they load texts.
+// unloaded. The plug-in's windows make them current (CResourceSwitch) while they load dialogs; they read its texts
+// with LoadVyrString (vyrpad/records/VyrRecordStrings.h).
 CResourceModule& VyrpadResources();
-// A text of the plug-in's string table (empty when it has none), looked up with the plug-in's module current.
-std::string LoadVyrString(unsigned nID);
 } // namespace vyr

@@ -1,8 +1,13 @@
 #include "platform/CmdUI.h"
 #include "platform/CommandMap.h"
 #include "platform/ResourceModule.h"
+#include "tests/support/StringFaults.h"
 
 #include <gtest/gtest.h>
+
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -155,35 +160,76 @@ TEST(MenuScript, FaultsAreReportedWithTheirLineAndChangeNothing)
     }
 }
 
-TEST(ResourceModule, CurrentModuleFirstThenTheProgram)
+TEST(ResourceModule, MenusOfTheCurrentModuleFirstThenTheProgram)
 {
     CResourceModule program("Program");
     CResourceModule plugin("Plugin");
-    ASSERT_TRUE(program.Load("1\tprogram one\n2\tprogram two\n", "MENU 128\nEND\n"));
+    ASSERT_TRUE(program.Load("1\tprogram one\n", "MENU 128\nEND\n"));
     ASSERT_TRUE(plugin.Load("1\tplug-in one\n", "MENU 129\nEND\n"));
     CResourceModule::Register(&program, true);
     CResourceModule::Register(&plugin);
     EXPECT_EQ(CResourceModule::Find("Plugin"), &plugin);
     EXPECT_EQ(CResourceModule::GetProgram(), &program);
 
-    EXPECT_EQ(LoadString(1), "program one");
     EXPECT_EQ(LoadMenu(129), nullptr);
     {
         CResourceScope scope(&plugin);
-        EXPECT_EQ(LoadString(1), "plug-in one");
-        EXPECT_EQ(LoadString(2), "program two") << "what the plug-in lacks comes from the program";
         EXPECT_NE(LoadMenu(129), nullptr);
         EXPECT_NE(LoadMenu(128), nullptr);
     }
-    EXPECT_EQ(LoadString(1), "program one");
-    std::string text = "unchanged";
-    EXPECT_FALSE(LoadString(3, text));
-    EXPECT_EQ(text, "unchanged");
+    EXPECT_EQ(LoadMenu(129), nullptr);
 
     std::string error;
     CResourceModule broken("Broken");
     EXPECT_FALSE(broken.Load("1\tfine\n", "MENU x\n", &error));
     EXPECT_NE(error.find("Broken menus, line 1"), std::string::npos) << error;
+}
+
+// A string read from a table that is not loaded, or that the table lacks, used to be another table's text of the
+// same number, or an empty text.
+TEST(ResourceModule, EachStringTableIsReadByItsOwnLookupAndAMissingTextIsAFault)
+{
+    CResourceModule program("Program");
+    CResourceModule plugin("Plugin");
+    ASSERT_TRUE(program.Load("1\tprogram one\n2\tprogram two\n", ""));
+    ASSERT_TRUE(plugin.Load("1\tplug-in one\n", ""));
+    CResourceModule::Register(&program, true);
+    CResourceModule::Register(&plugin);
+    const auto pluginString = [](unsigned nID) { return StringOf(CResourceModule::Find("Plugin"), "Plugin", nID); };
+
+    CStringFaultCatcher catcher;
+    for (const bool bPluginCurrent : {false, true})
+    {
+        CResourceScope scope(bPluginCurrent ? &plugin : &program);
+        EXPECT_EQ(LoadString(1), "program one") << "whichever module is current";
+        EXPECT_EQ(pluginString(1), "plug-in one");
+    }
+    EXPECT_TRUE(catcher.Faults().empty());
+
+    const struct
+    {
+        std::string m_strText;
+        const char* m_pszFault;
+    } rows[] = {
+        {pluginString(2), "string 2 is not in the Plugin string table"},
+        {LoadString(3), "string 3 is not in the program's string table"},
+        {StringOf(CResourceModule::Find("Absent"), "Absent", 1),
+         "the Absent string table is not loaded: string 1 was read"},
+    };
+    ASSERT_EQ(catcher.Faults().size(), std::size(rows));
+    for (size_t n = 0; n < std::size(rows); ++n)
+    {
+        EXPECT_EQ(catcher.Faults()[n], rows[n].m_pszFault);
+        EXPECT_EQ(rows[n].m_strText.find("[missing string "), 0u) << "never another table's text, never empty";
+    }
+
+    // Asking whether the program's table has a text is no fault.
+    std::string text = "unchanged";
+    EXPECT_FALSE(LoadString(3, text));
+    EXPECT_EQ(text, "unchanged");
+    EXPECT_TRUE(LoadString(2, text));
+    EXPECT_EQ(text, "program two");
+    EXPECT_EQ(catcher.Faults().size(), std::size(rows));
 }
 
 TEST(ResourceModule, ModuleLeavesTheRegistryWhenDestroyed)
@@ -196,7 +242,10 @@ TEST(ResourceModule, ModuleLeavesTheRegistryWhenDestroyed)
     }
     EXPECT_EQ(CResourceModule::Find("Short-lived"), nullptr);
     EXPECT_EQ(CResourceModule::GetProgram(), nullptr);
-    EXPECT_EQ(LoadString(1), "");
+    CStringFaultCatcher catcher;
+    EXPECT_EQ(LoadString(1), "[missing string 1]");
+    EXPECT_EQ(catcher.Faults(),
+              std::vector<std::string>{"the program's string table is not loaded: string 1 was read"});
 }
 
 // A window with handlers of each kind, and a derived one that adds and overrides entries.

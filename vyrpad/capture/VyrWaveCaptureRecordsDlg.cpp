@@ -6,6 +6,7 @@
 
 #include "resources/vyrpad/Resource.h"
 #include "resources/vyrpad/VyrpadResources.h"
+#include "vyrpad/records/VyrRecordStrings.h"
 
 #include "quorel/common/WaveCaptureRecordText.h"
 

@@ -58,7 +58,7 @@ bool CUnitInfoDlg::ReadAndShow(const CReadUnitInfo& read)
     if (!read || !read(info))
     {
         MessageBeep(MB_ICONWARNING);
-        MessageBox(ControlString(IDS_UNIT_INFO_READ_FAILED), {}, MB_OK | MB_ICONWARNING, parentWidget());
+        MessageBox(LoadVyrString(IDS_UNIT_INFO_READ_FAILED), {}, MB_OK | MB_ICONWARNING, parentWidget());
         return false;
     }
     SetInfo(info);

@@ -90,7 +90,7 @@ void CSettingNumberDlg::OnChangeEdit()
 void CSettingNumberDlg::ReportOutOfRange()
 {
     MessageBeep(MB_ICONEXCLAMATION);
-    MessageBox(ControlString(IDS_VALUE_OUT_OF_RANGE), {}, MB_OK | MB_ICONWARNING, this);
+    MessageBox(LoadVyrString(IDS_VALUE_OUT_OF_RANGE), {}, MB_OK | MB_ICONWARNING, this);
     GotoDlgCtrl(IDC_NUMBER_EDIT);
 }
 

@@ -27,7 +27,7 @@ void CVyrRegisterConfigDlg::BuildTemplate(CDialogTemplate& t)
     t.BeginGrid();
     for (int n = 0; n < CRegisterConfig::kValues; ++n)
         t.Row()
-            .Text(IDC_STATIC, ControlString(CRegisterConfig::LabelString(n)))
+            .Text(IDC_STATIC, LoadVyrString(CRegisterConfig::LabelString(n)))
             .Text(CRegisterConfig::ValueControl(n), "", SS_SUNKEN | SS_NOTIFY)
             .Size(90, 0);
     t.EndGrid();
@@ -62,8 +62,8 @@ bool CVyrRegisterConfigDlg::OnCommand(int nID, int nCode)
 void CVyrRegisterConfigDlg::EditValue(int nValue)
 {
     CVyrSettingValueDlg dlg(this);
-    dlg.m_strCaption = ControlString(IDS_REGISTER_CAPTION);
-    dlg.m_strLabel = ControlString(CRegisterConfig::LabelString(nValue));
+    dlg.m_strCaption = LoadVyrString(IDS_REGISTER_CAPTION);
+    dlg.m_strLabel = LoadVyrString(CRegisterConfig::LabelString(nValue));
     const std::vector<std::string>& choices = m_config.Choices(nValue);
     if (m_config.IsNumeric(nValue))
     {

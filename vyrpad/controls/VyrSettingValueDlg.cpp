@@ -115,7 +115,7 @@ CSettingValueEntry::EResult CVyrSettingValueDlg::ValidateEntry()
         MessageBeep(MB_ICONEXCLAMATION);
         const unsigned nText =
             check.m_eMessage == CSettingValueEntry::kOffStep ? IDS_VALUE_OFF_STEP : IDS_ENTRY_OUT_OF_RANGE;
-        MessageBox(ControlString(nText), {}, MB_OK | MB_ICONEXCLAMATION, this);
+        MessageBox(LoadVyrString(nText), {}, MB_OK | MB_ICONEXCLAMATION, this);
         GotoDlgCtrl(IDC_VALUE_EDIT);
         return check.m_eResult;
     }

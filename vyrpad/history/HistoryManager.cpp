@@ -12,6 +12,7 @@
 #include "resources/vyrpad/VyrpadResources.h"
 #include "vyrpad/history/model/VyrHistoryIds.h"
 #include "vyrpad/link/VyrHistoryHost.h"
+#include "vyrpad/records/VyrRecordStrings.h"
 
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/PropertySheet.h"

@@ -5,6 +5,7 @@
 #include "vyrpad/monitor/model/AcquisitionStatusScreen.h"
 
 #include "resources/vyrpad/VyrpadResources.h"
+#include "vyrpad/records/VyrRecordStrings.h"
 
 namespace vyr
 {

@@ -7,6 +7,7 @@
 #include "vyrpad/monitor/model/MonitorIds.h"
 
 #include "resources/vyrpad/VyrpadResources.h"
+#include "vyrpad/records/VyrRecordStrings.h"
 
 #include <memory>
 

@@ -9,6 +9,7 @@
 #include "vyrpad/shell/VyrRelayState.h"
 
 #include "resources/vyrpad/VyrpadResources.h"
+#include "vyrpad/records/VyrRecordStrings.h"
 
 namespace vyr
 {

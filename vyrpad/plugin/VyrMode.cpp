@@ -4,6 +4,7 @@
 #include "vyrpad/link/VyrProtocolProxy.h"
 #include "vyrpad/link/VyrProxyClockRelay.h"
 #include "vyrpad/link/VyrProxyHistoryHost.h"
+#include "vyrpad/records/VyrRecordStrings.h"
 #include "vyrpad/shell/VyrModelRules.h"
 
 #include "vyrpad/control/VyrClockDlg.h"
@@ -137,7 +138,7 @@ int CVyrMode::CreateCatalogNumber(int nModel)
         nPreset = kVyr6100XCatalogPreset;
     else
         return kDialogCancel;
-    std::string catalog = LoadString(nPreset);
+    std::string catalog = LoadVyrString(nPreset);
     const int nResult = RunCatalogBuilder(nModel, catalog);
     m_state.m_strCatalog = catalog;
     return nResult;

@@ -17,6 +17,7 @@
 #include "vyrpad/shell/VyrPasswordMemory.h"
 
 #include "resources/vyrpad/VyrpadResources.h"
+#include "vyrpad/records/VyrRecordStrings.h"
 
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/WaitCursor.h"

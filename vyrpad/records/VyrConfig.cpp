@@ -28,7 +28,7 @@ template <size_t N> void LoadChoices(std::string (&target)[N], const char* const
 template <size_t N> void LoadChoices(std::string (&target)[N], const unsigned (&numbers)[N])
 {
     for (size_t i = 0; i < N; ++i)
-        target[i] = VyrRecordString(numbers[i]);
+        target[i] = LoadVyrString(numbers[i]);
 }
 
 constexpr unsigned kConnection2WTexts[4] = {40241, 40242, 40243, 40244};

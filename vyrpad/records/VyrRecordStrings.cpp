@@ -5,9 +5,8 @@
 
 namespace vyr
 {
-std::string VyrRecordString(unsigned nID)
+std::string LoadVyrString(unsigned nID)
 {
-    CResourceScope scope(CResourceModule::Find(kVyrpadModuleName));
-    return LoadString(nID);
+    return StringOf(CResourceModule::Find(kVyrpadModuleName), kVyrpadModuleName, nID);
 }
 } // namespace vyr

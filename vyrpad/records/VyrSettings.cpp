@@ -41,7 +41,7 @@ public:
     {
         m_texts.reserve(N);
         for (const unsigned nID : numbers)
-            m_texts.push_back(VyrRecordString(nID));
+            m_texts.push_back(LoadVyrString(nID));
         for (const std::string& text : m_texts)
             m_pointers.push_back(text.c_str());
     }

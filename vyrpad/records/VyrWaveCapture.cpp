@@ -23,7 +23,7 @@ constexpr int32_t kTriggerPositionRows[4] = {54, 53, 52, 51};
 template <size_t N> void LoadCaptureChoices(std::string (&target)[N], const unsigned (&numbers)[N])
 {
     for (size_t i = 0; i < N; ++i)
-        target[i] = VyrRecordString(numbers[i]);
+        target[i] = LoadVyrString(numbers[i]);
 }
 } // namespace
 

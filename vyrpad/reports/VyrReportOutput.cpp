@@ -6,6 +6,7 @@
 #include "vyrpad/reports/model/VyrMeteringReport.h"
 
 #include "resources/vyrpad/VyrpadResources.h"
+#include "vyrpad/records/VyrRecordStrings.h"
 
 namespace vyr
 {

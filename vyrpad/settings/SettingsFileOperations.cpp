@@ -17,6 +17,7 @@
 
 #include "resources/vyrpad/Resource.h"
 #include "resources/vyrpad/VyrpadResources.h"
+#include "vyrpad/records/VyrRecordStrings.h"
 
 #include "platform/RegularFile.h"
 #include "platform/ui/FileChooser.h"

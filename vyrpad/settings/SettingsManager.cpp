@@ -12,6 +12,7 @@
 #include "vyrpad/connect/UnitInfoDlg.h"
 #include "vyrpad/connect/VyrPasswordDlg.h"
 #include "vyrpad/link/VyrProtocolProxy.h"
+#include "vyrpad/records/VyrRecordStrings.h"
 #include "vyrpad/reports/VyrSettingsReportOutput.h"
 #include "vyrpad/shell/VYRDocument.h"
 #include "vyrpad/shell/VyrPasswordMemory.h"

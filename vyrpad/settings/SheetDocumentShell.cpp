@@ -2,6 +2,7 @@
 
 #include "resources/vyrpad/Resource.h"
 #include "resources/vyrpad/VyrpadResources.h"
+#include "vyrpad/records/VyrRecordStrings.h"
 
 #include "platform/ui/FileChooser.h"
 #include "platform/ui/MessageBoxService.h"

@@ -167,7 +167,7 @@ bool CVyrCommunicationPage::CheckUnitAddressNotZero()
     if (m_nUnitAddress != 0)
         return false;
     MessageBeep(MB_ICONEXCLAMATION);
-    MessageBox(ControlString(IDS_ZERO_ADDRESS), {}, MB_OK | MB_ICONEXCLAMATION);
+    MessageBox(LoadVyrString(IDS_ZERO_ADDRESS), {}, MB_OK | MB_ICONEXCLAMATION);
     GotoDlgCtrl(kUnitAddressEdit);
     if (auto* edit = GetDlgItemAs<QLineEdit>(kUnitAddressEdit))
         edit->setSelection(0, 3);
@@ -182,8 +182,8 @@ void CVyrCommunicationPage::OnSetupPort(int nButton)
         return;
     CResourceSwitch resources;
     CVyrBaudFrameDlg dlg(this);
-    dlg.m_strPortTitle = ControlString(port->m_nDialogTitle);
-    dlg.m_strCaption = ControlString(IDS_SETUP_CAPTION);
+    dlg.m_strPortTitle = LoadVyrString(port->m_nDialogTitle);
+    dlg.m_strCaption = LoadVyrString(IDS_SETUP_CAPTION);
     dlg.m_choice.m_bTwoFrames = port->m_bFrontPort;
     int32_t& lSetting = m_pCommunication->*(port->m_pSetting);
     const CPortIndexes indexes = DecodePortSetting(lSetting, m_nFrame);
@@ -211,8 +211,8 @@ void CVyrCommunicationPage::OnValueClick(int nID)
     if (nID == kIrigValue)
     {
         CVyrSettingValueDlg dlg(this);
-        dlg.m_strLabel = ControlString(IDS_IRIG_LABEL);
-        dlg.m_strCaption = ControlString(IDS_IRIG_CAPTION);
+        dlg.m_strLabel = LoadVyrString(IDS_IRIG_LABEL);
+        dlg.m_strCaption = LoadVyrString(IDS_IRIG_CAPTION);
         dlg.m_bChoice = 1;
         dlg.m_pChoiceTexts = communication.m_astrModeChoice;
         dlg.m_nChoiceCount = 3;
@@ -228,8 +228,8 @@ void CVyrCommunicationPage::OnValueClick(int nID)
     {
         const int n = nID - kFirstParameter;
         CVyrSettingValueDlg dlg(this);
-        dlg.m_strLabel = ControlString(NetworkParameterString(n + 1));
-        dlg.m_strCaption = ControlString(IDS_PARAMETER_CAPTION);
+        dlg.m_strLabel = LoadVyrString(NetworkParameterString(n + 1));
+        dlg.m_strCaption = LoadVyrString(IDS_PARAMETER_CAPTION);
         m_ranges.GetSettingRange(dlg.m_entry.m_row, communication.m_index.m_anRow[0]);
         dlg.m_entry.m_lValue = communication.m_anParameter[n];
         if (dlg.DoModal() == 1)

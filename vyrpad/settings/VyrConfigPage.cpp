@@ -10,6 +10,7 @@
 #include "vyrpad/shell/VyrRelayState.h"
 
 #include "resources/vyrpad/ResourceSwitch.h"
+#include "vyrpad/records/VyrRecordStrings.h"
 
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DialogTemplate.h"
@@ -119,8 +120,8 @@ void CVyrConfigPage::OnValueClick(int nID)
     case EConfigKind::kUnitName:
     {
         CVyrEnterStringDlg dlg(this);
-        dlg.m_strCaption = LoadString(kEnterCaption);
-        dlg.m_strLabel1 = LoadString(field->m_nEditorLabel);
+        dlg.m_strCaption = LoadVyrString(kEnterCaption);
+        dlg.m_strLabel1 = LoadVyrString(field->m_nEditorLabel);
         dlg.m_bShowFirst = 1;
         dlg.m_strFirst = UnitNameText(config);
         if (dlg.DoModal() == IDOK)
@@ -135,8 +136,8 @@ void CVyrConfigPage::OnValueClick(int nID)
     case EConfigKind::kPhaseComp:
     {
         CVyrSettingValueDlg dlg(this);
-        dlg.m_strCaption = LoadString(field->m_bSelect ? kSelectCaption : kEnterCaption);
-        dlg.m_strLabel = LoadString(field->m_nEditorLabel);
+        dlg.m_strCaption = LoadVyrString(field->m_bSelect ? kSelectCaption : kEnterCaption);
+        dlg.m_strLabel = LoadVyrString(field->m_nEditorLabel);
         int32_t* pValue = ConfigNumberOf(config, *field, bThree);
         m_ranges.GetSettingRange(dlg.m_entry.m_row, ConfigRowOf(config, *field));
         dlg.m_entry.m_bMultiply = field->m_eKind == EConfigKind::kPhaseComp;
@@ -154,8 +155,8 @@ void CVyrConfigPage::OnValueClick(int nID)
     {
         const CConfigChoices choices = ConfigChoicesOf(config, *field, bThree);
         CVyrSettingValueDlg dlg(this);
-        dlg.m_strCaption = LoadString(field->m_bSelect ? kSelectCaption : kEnterCaption);
-        dlg.m_strLabel = LoadString(field->m_nEditorLabel);
+        dlg.m_strCaption = LoadVyrString(field->m_bSelect ? kSelectCaption : kEnterCaption);
+        dlg.m_strLabel = LoadVyrString(field->m_nEditorLabel);
         dlg.m_bChoice = 1;
         dlg.m_pChoiceTexts = choices.m_pTexts;
         dlg.m_nChoiceCount = choices.m_nCount;
@@ -167,17 +168,17 @@ void CVyrConfigPage::OnValueClick(int nID)
         if (field->m_eKind != EConfigKind::kTestPassword || dlg.m_nChoice != 1)
             break;
         CVyrEnterStringDlg password(this);
-        password.m_strCaption = LoadString(kChangePasswordCaption);
-        password.m_strLabel3 = LoadString(kOldTestPasswordLabel);
-        password.m_strLabel1 = LoadString(kNewTestPasswordLabel);
-        password.m_strLabel2 = LoadString(kReenterTestPasswordLabel);
+        password.m_strCaption = LoadVyrString(kChangePasswordCaption);
+        password.m_strLabel3 = LoadVyrString(kOldTestPasswordLabel);
+        password.m_strLabel1 = LoadVyrString(kNewTestPasswordLabel);
+        password.m_strLabel2 = LoadVyrString(kReenterTestPasswordLabel);
         password.m_bShowFirst = 1;
         password.m_bShowSecond = 1;
         password.m_strFirst = kTestPasswordFirstFill;
         password.m_strSecond = kTestPasswordSecondFill;
         const bool bOK = password.DoModal() == IDOK;
         if (!FinishTestPasswordChange(config, bOK, password.m_strFirst, password.m_strSecond) && bOK)
-            MessageBox(LoadString(kPasswordError), {}, MB_OK | MB_ICONEXCLAMATION);
+            MessageBox(LoadVyrString(kPasswordError), {}, MB_OK | MB_ICONEXCLAMATION);
         break;
     }
     }

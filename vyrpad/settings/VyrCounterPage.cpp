@@ -8,6 +8,7 @@
 #include "vyrpad/shell/VyrRelayState.h"
 
 #include "resources/vyrpad/VyrpadResources.h"
+#include "vyrpad/records/VyrRecordStrings.h"
 
 #include "platform/ui/DialogTemplate.h"
 

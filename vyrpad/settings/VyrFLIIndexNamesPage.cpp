@@ -13,6 +13,7 @@
 
 #include "resources/vyrpad/Resource.h"
 #include "resources/vyrpad/ResourceSwitch.h"
+#include "vyrpad/records/VyrRecordStrings.h"
 
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/ControlText.h"
@@ -136,7 +137,7 @@ void CVyrFLIIndexNamesPage::ChooseElement(int nRow)
         CResourceSwitch resources;
         const int relayType = m_manager.State().GetRelayType();
         CVyrInputFunctionDlg dlg(relayType, this);
-        dlg.m_strTitle = LoadString(IDS_FLI_CHOOSER_CAPTION);
+        dlg.m_strTitle = LoadVyrString(IDS_FLI_CHOOSER_CAPTION);
         dlg.m_strSelection = GetDlgItemText(nID);
         if (dlg.DoModal() == 1)
         {

@@ -11,6 +11,7 @@
 
 #include "resources/vyrpad/ResourceSwitch.h"
 #include "resources/vyrpad/VyrpadResources.h"
+#include "vyrpad/records/VyrRecordStrings.h"
 
 #include "quorel/records/GlobRegMapping.h"
 
@@ -82,7 +83,7 @@ void CVyrGlobalRegisterPage::OnGlobalsToTransmit()
     const int nRow = m_pMapping->m_index.m_anRow[CGlobRegMapping::kIndexCount];
     CVyrSettingValueDlg editor(this);
     editor.m_strCaption = LoadVyrString(IDS_GLOBAL_MAPPING_CAPTION);
-    editor.m_strLabel = LoadString(kGlobalsToTransmitLabel);
+    editor.m_strLabel = LoadVyrString(kGlobalsToTransmitLabel);
     table.GetSettingRange(editor.m_entry.m_row, nRow);
     editor.m_entry.m_bMultiply = CSettingRangeTable::IsMultiplyRow(nRow);
     editor.m_entry.m_lValue = m_pMapping->m_nMapHeader2;

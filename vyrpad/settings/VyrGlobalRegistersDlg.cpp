@@ -7,6 +7,7 @@
 
 #include "resources/vyrpad/ResourceSwitch.h"
 #include "resources/vyrpad/VyrpadResources.h"
+#include "vyrpad/records/VyrRecordStrings.h"
 
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DialogTemplate.h"
@@ -59,9 +60,9 @@ bool CVyrGlobalRegistersDlg::OnInitDialog()
     CResourceSwitch resources;
     CDialog::OnInitDialog();
     m_list.Open();
-    SetWindowText(LoadString(m_use.m_nCaption));
-    SetDlgItemText(kHeading, LoadString(m_use.m_nHeading));
-    const std::string rowLabel = LoadString(m_use.m_nRowLabel);
+    SetWindowText(LoadVyrString(m_use.m_nCaption));
+    SetDlgItemText(kHeading, LoadVyrString(m_use.m_nHeading));
+    const std::string rowLabel = LoadVyrString(m_use.m_nRowLabel);
     for (int nValue = 1; nValue <= kValues; ++nValue)
     {
         SetDlgItemText(LabelOf(nValue), RowLabel(rowLabel, nValue));
@@ -85,7 +86,7 @@ void CVyrGlobalRegistersDlg::EditValue(int nValue)
     int32_t& lValue = m_list.m_alValue[static_cast<size_t>(nValue - 1)];
     CVyrSettingValueDlg editor(&m_list.m_bChanged, this);
     editor.m_strCaption = LoadVyrString(IDS_GLOBAL_MAPPING_CAPTION);
-    editor.m_strLabel = GlobalRegisterRules::RowLabel(LoadString(m_use.m_nRowLabel), nValue);
+    editor.m_strLabel = GlobalRegisterRules::RowLabel(LoadVyrString(m_use.m_nRowLabel), nValue);
     m_table.GetSettingRange(editor.m_entry.m_row, m_use.m_nRow);
     editor.m_entry.m_bMultiply = CSettingRangeTable::IsMultiplyRow(m_use.m_nRow);
     editor.m_entry.m_lValue = lValue;

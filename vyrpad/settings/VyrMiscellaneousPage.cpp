@@ -12,6 +12,7 @@
 #include "vyrpad/shell/VyrRelayState.h"
 
 #include "resources/vyrpad/ResourceSwitch.h"
+#include "vyrpad/records/VyrRecordStrings.h"
 
 #include "quorel/records/UserDisplayMsgs.h"
 
@@ -74,7 +75,7 @@ void CVyrMiscellaneousPage::OnSetSecurityMask()
 {
     CResourceSwitch resources;
     CVyrSecurityMaskDlg dlg(this);
-    dlg.m_strCaption = LoadString(kMiscellaneousCaption);
+    dlg.m_strCaption = LoadVyrString(kMiscellaneousCaption);
     CVyrSettingsRecords& records = m_manager.Model().Records();
     dlg.m_dwMask = SecurityMaskOf(records);
     // Only this page is marked: the global register mapping takes the mask without being changed by the user.

@@ -6,6 +6,7 @@
 #include "resources/vyrpad/Resource.h"
 #include "resources/vyrpad/ResourceSwitch.h"
 #include "vyrpad/records/VyrPgmInputs.h"
+#include "vyrpad/records/VyrRecordStrings.h"
 #include "vyrpad/settings/model/VyrFunctionChoices.h"
 #include "vyrpad/settings/model/VyrSettingsIds.h"
 
@@ -103,7 +104,7 @@ bool CVyrLogicalInputsPane::OnCommand(int nID, int nCode)
         {
             CResourceSwitch resources;
             CVyrInputFunctionDlg dlg(m_map.RelayType(), this);
-            dlg.m_strTitle = LoadString(IDS_PROGRAMMABLE_INPUTS);
+            dlg.m_strTitle = LoadVyrString(IDS_PROGRAMMABLE_INPUTS);
             dlg.m_strSelection = GetDlgItemText(nID);
             if (dlg.DoModal() == 1)
             {

@@ -7,6 +7,7 @@
 #include "resources/vyrpad/ResourceSwitch.h"
 #include "vyrpad/controls/VyrSettingValueDlg.h"
 #include "vyrpad/records/VyrPgmOutputs.h"
+#include "vyrpad/records/VyrRecordStrings.h"
 #include "vyrpad/settings/model/VyrFunctionChoices.h"
 #include "vyrpad/settings/model/VyrSettingsIds.h"
 
@@ -189,7 +190,7 @@ void CVyrPgmOutputsDlg::EditTimer(int nOutput)
 {
     CResourceSwitch resources;
     CVyrSettingValueDlg dlg(this);
-    dlg.m_strCaption = LoadString(IDS_ENTER_CAPTION);
+    dlg.m_strCaption = LoadVyrString(IDS_ENTER_CAPTION);
     dlg.m_strLabel = CVyrPgmOutputsMap::TimerLabel(nOutput);
     dlg.m_entry.m_row = CSettingRangeTable::Row(m_map.TimerRow());
     dlg.m_entry.m_bMultiply = CSettingRangeTable::IsMultiplyRow(m_map.TimerRow());

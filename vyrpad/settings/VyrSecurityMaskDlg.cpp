@@ -13,7 +13,7 @@ namespace
 // The plug-in's off and on words (strings 45145 and 40236), each after a blank.
 const GlobalRegisterRules::CMaskTexts& VyrMaskTexts()
 {
-    static const GlobalRegisterRules::CMaskTexts texts{" " + ControlString(45145), " " + ControlString(40236)};
+    static const GlobalRegisterRules::CMaskTexts texts{" " + LoadVyrString(45145), " " + LoadVyrString(40236)};
     return texts;
 }
 } // namespace

@@ -61,7 +61,7 @@ void CVyrUserDefRegsPage::OnRegisterButton(int nRegister)
     CVyrRegisterConfigDlg dlg(*m_pRegisters, m_manager.RangeTable(), this);
     dlg.m_nRegister = nRegister;
     dlg.m_strTitle = VyrRegisterTitle(nRegister);
-    dlg.m_strCaption = ControlString(IDS_REGISTER_CAPTION);
+    dlg.m_strCaption = LoadVyrString(IDS_REGISTER_CAPTION);
     RunRegisterDialog(dlg);
     GotoDlgCtrl(UserRegisterButtons::ButtonOf(nRegister));
 }

@@ -12,6 +12,7 @@
 #include "quorel/common/CaptureModeWord.h"
 
 #include "resources/vyrpad/ResourceSwitch.h"
+#include "vyrpad/records/VyrRecordStrings.h"
 
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DialogTemplate.h"
@@ -155,8 +156,8 @@ bool CVyrWaveFormCapturePage::OnCommand(int nID, int nCode)
 int CVyrWaveFormCapturePage::ChooseValue(unsigned nLabel, const std::string* pTexts, int nCount, int nCurrent)
 {
     CVyrSettingValueDlg dlg(this);
-    dlg.m_strCaption = LoadString(kVyrTriggerSettingsCaption);
-    dlg.m_strLabel = LoadString(nLabel);
+    dlg.m_strCaption = LoadVyrString(kVyrTriggerSettingsCaption);
+    dlg.m_strLabel = LoadVyrString(nLabel);
     dlg.m_bChoice = 1;
     dlg.m_pChoiceTexts = pTexts;
     dlg.m_nChoiceCount = nCount;
@@ -186,8 +187,8 @@ bool CVyrWaveFormCapturePage::EditValue(int nField)
     {
         record.SetIndex();
         CVyrSettingValueDlg dlg(this);
-        dlg.m_strCaption = LoadString(kVyrTriggerSettingsCaption);
-        dlg.m_strLabel = LoadString(kVyrTriggerPositionLabel);
+        dlg.m_strCaption = LoadVyrString(kVyrTriggerSettingsCaption);
+        dlg.m_strLabel = LoadVyrString(kVyrTriggerPositionLabel);
         m_manager.RangeTable().GetSettingRange(dlg.m_entry.m_row, record.m_index.m_anRow[0]);
         dlg.m_entry.m_lValue = record.m_lTriggerPosition;
         if (dlg.DoModal() != 1)

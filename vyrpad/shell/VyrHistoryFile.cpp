@@ -269,7 +269,7 @@ bool CVyrHistoryFile::Write(std::ostream& out, int type, const CHistoryTextHeade
     const CVyrHistoryFileType* pType = Type(type);
     if (pType == nullptr)
         return false;
-    header.WriteHeader(out, VyrRecordString(pType->m_nTitleId));
+    header.WriteHeader(out, LoadVyrString(pType->m_nTitleId));
     const bool bThree = ThreeWindings(header);
     CLineWriter writer(out);
     if (type == kHistorySummary)
@@ -292,9 +292,9 @@ bool CVyrHistoryFile::Read(std::istream& in, int type, CVyrHistoryRecords& recor
 {
     const CVyrHistoryFileType* pType = Type(type);
     CHistoryTextHeader readHeader = header;
-    if (pType == nullptr || !readHeader.ReadHeader(in, VyrRecordString(pType->m_nTitleId)))
+    if (pType == nullptr || !readHeader.ReadHeader(in, LoadVyrString(pType->m_nTitleId)))
     {
-        strError = VyrRecordString(kWrongTypeId);
+        strError = LoadVyrString(kWrongTypeId);
         return false;
     }
     const bool bThree = ThreeWindings(readHeader);
@@ -310,7 +310,7 @@ bool CVyrHistoryFile::Read(std::istream& in, int type, CVyrHistoryRecords& recor
         reader(count);
         if (count < 0)
         {
-            strError = VyrRecordString(kWrongTypeId);
+            strError = LoadVyrString(kWrongTypeId);
             return false;
         }
         const int wanted = std::min<int>(count, Limit(type));
@@ -324,7 +324,7 @@ bool CVyrHistoryFile::Read(std::istream& in, int type, CVyrHistoryRecords& recor
     }
     if (reader.Failed())
     {
-        strError = VyrRecordString(kWrongTypeId);
+        strError = LoadVyrString(kWrongTypeId);
         return false;
     }
     records = *read;
@@ -338,10 +338,10 @@ bool CVyrHistoryFile::WriteFile(const std::string& path, int type, const CHistor
     std::ostringstream text;
     if (!Write(text, type, header, records))
     {
-        strError = VyrRecordString(kOpenFailedId);
+        strError = LoadVyrString(kOpenFailedId);
         return false;
     }
-    return CHistoryTextHeader::ReplaceTextFile(path, text.str(), VyrRecordString(kOpenFailedId), strError);
+    return CHistoryTextHeader::ReplaceTextFile(path, text.str(), LoadVyrString(kOpenFailedId), strError);
 }
 
 bool CVyrHistoryFile::ReadFile(const std::string& path, int type, CVyrHistoryRecords& records,
@@ -350,7 +350,7 @@ bool CVyrHistoryFile::ReadFile(const std::string& path, int type, CVyrHistoryRec
     std::string bytes;
     if (!CHistoryTextHeader::ReadTextFile(path, bytes))
     {
-        strError = VyrRecordString(kOpenFailedId);
+        strError = LoadVyrString(kOpenFailedId);
         return false;
     }
     std::istringstream in(bytes);

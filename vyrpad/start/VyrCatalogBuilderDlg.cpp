@@ -4,6 +4,7 @@
 
 #include "resources/vyrpad/Resource.h"
 #include "resources/vyrpad/VyrpadResources.h"
+#include "vyrpad/records/VyrRecordStrings.h"
 
 #include "quorel/common/CatalogBuilder.h"
 

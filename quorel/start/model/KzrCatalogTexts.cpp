@@ -1,23 +1,23 @@
 #include "KzrCatalogTexts.h"
 
-#include "quorel/records/ProgramString.h"
+#include "platform/ResourceModule.h"
 
 std::vector<CCatalogItem> KzrCurrentRanges()
 {
-    return {{'0', ProgramString(40022)}, {'1', ProgramString(40023)}, {'2', ProgramString(40024)}};
+    return {{'0', LoadString(40022)}, {'1', LoadString(40023)}, {'2', LoadString(40024)}};
 }
 
 std::vector<CCatalogItem> KzrSeCurrentRanges()
 {
-    return {{'4', ProgramString(40025)}, {'5', ProgramString(40026)}, {'6', ProgramString(40027)}};
+    return {{'4', LoadString(40025)}, {'5', LoadString(40026)}, {'6', LoadString(40027)}};
 }
 
 std::vector<CCatalogItem> KzrSpecialVoltages()
 {
-    return {{'0', ProgramString(45795)}, {'2', ProgramString(45796)}};
+    return {{'0', LoadString(45795)}, {'2', LoadString(45796)}};
 }
 
 std::vector<CCatalogItem> KzrControlVoltages()
 {
-    return {{'3', ProgramString(45797)}, {'4', ProgramString(45798)}, {'9', ProgramString(45799)}};
+    return {{'3', LoadString(45797)}, {'4', LoadString(45798)}, {'9', LoadString(45799)}};
 }

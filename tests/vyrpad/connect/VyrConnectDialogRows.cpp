@@ -9,6 +9,7 @@
 #include "vyrpad/connect/VyrEnterStringDlg.h"
 #include "vyrpad/connect/VyrPasswordDlg.h"
 #include "vyrpad/connect/model/VyrConnectIds.h"
+#include "vyrpad/records/VyrRecordStrings.h"
 #include "vyrpad/shell/VyrPasswordMemory.h"
 
 #include <cstdio>

@@ -2,6 +2,7 @@
 #include "resources/vyrpad/ResourceSwitch.h"
 #include "vyrpad/link/VyrProtocolProxy.h"
 #include "vyrpad/plugin/VyrHistorySource.h"
+#include "vyrpad/records/VyrRecordStrings.h"
 #include "vyrpad/shell/VyrModelRules.h"
 
 #include "resources/quorel/QuorelResources.h"
@@ -10,11 +11,14 @@
 #include "quorel/records/UnitInfo.h"
 
 #include "platform/ResourceModule.h"
+#include "tests/support/StringFaults.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -197,7 +201,9 @@ TEST_F(VyrModeTest, UnitNameIsReadOnlyOnLine)
     EXPECT_EQ(mode.GetProxy().GetMode(), CVyrProtocolProxy::kModeOffline);
 }
 
-TEST(VyrResources, ThePlugInsWindowsFindItsTextsFirst)
+// Each table is read by its own lookup, whichever module the switch made current: a number the plug-in's table lacks
+// used to be read from the program's table.
+TEST(VyrResources, EachTableIsReadByItsOwnLookupWhateverTheSwitch)
 {
     // The program's table as its element dialogs number their captions.
     CResourceModule& program = QuorelResources();
@@ -212,22 +218,25 @@ TEST(VyrResources, ThePlugInsWindowsFindItsTextsFirst)
     }
     std::string outside[5];
     for (unsigned n = 0; n < 5; ++n)
-        outside[n] = LoadString(45000 + n);
+        outside[n] = programTexts[n] ? LoadString(45000 + n) : "";
 
     const char* const plugInTexts[] = {"731V0402-61110", "831V0402-61110",
                                        "Entered too many characters inside the catalog number field.",
                                        "The catalog number is not completed.", "This is not a valid catalog number."};
+    for (const bool bSwitched : {false, true})
     {
-        CResourceSwitch resources;
+        std::optional<CResourceSwitch> resources;
+        if (bSwitched)
+            resources.emplace();
         for (unsigned n = 0; n < 5; ++n)
-            EXPECT_EQ(LoadString(45000 + n), plugInTexts[n]) << 45000 + n;
-        // A number the plug-in's table lacks is the program's.
-        EXPECT_EQ(LoadString(232), "Failed to Go Online!");
-    }
-    for (unsigned n = 0; n < 5; ++n)
-    {
-        EXPECT_EQ(LoadString(45000 + n), outside[n]) << "after the switch, the program's again";
-        EXPECT_NE(LoadString(45000 + n), plugInTexts[n]);
+        {
+            EXPECT_EQ(LoadVyrString(45000 + n), plugInTexts[n]) << 45000 + n;
+            if (programTexts[n])
+                EXPECT_EQ(LoadString(45000 + n), outside[n]) << 45000 + n;
+        }
+        CStringFaultCatcher catcher;
+        EXPECT_NE(LoadVyrString(232), "Failed to Go Online!") << "a number only the program's table has";
+        EXPECT_EQ(catcher.Faults(), std::vector<std::string>{"string 232 is not in the Vyrpad string table"});
     }
 }
 } // namespace

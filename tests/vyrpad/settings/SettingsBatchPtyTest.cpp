@@ -8,6 +8,7 @@
 #include "quorel/records/CommPortInfo.h"
 
 #include "resources/vyrpad/VyrpadResources.h"
+#include "vyrpad/records/VyrRecordStrings.h"
 
 #include "tests/support/FakeVyrRecordContext.h"
 #include "tests/support/PtyFixture.h"

@@ -4,6 +4,7 @@
 
 #include "resources/vyrpad/Resource.h"
 #include "resources/vyrpad/VyrpadResources.h"
+#include "vyrpad/records/VyrRecordStrings.h"
 #include "vyrpad/shell/VyrPasswordMemory.h"
 #include "vyrpad/start/Vyr6100Catalog.h"
 #include "vyrpad/start/Vyr6100XCatalog.h"

@@ -11,6 +11,7 @@
 
 #include "resources/vyrpad/Resource.h"
 #include "resources/vyrpad/VyrpadResources.h"
+#include "vyrpad/records/VyrRecordStrings.h"
 
 #include "platform/ResourceModule.h"
 #include "platform/TimeService.h"

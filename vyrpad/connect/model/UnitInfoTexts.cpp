@@ -31,7 +31,7 @@ std::string Version(float fVersion)
 
 std::string BoardVersion(float fVersion)
 {
-    return fVersion == kNotFitted ? ControlString(IDS_NOT_AVAILABLE) : Version(fVersion);
+    return fVersion == kNotFitted ? LoadVyrString(IDS_NOT_AVAILABLE) : Version(fVersion);
 }
 } // namespace
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
+#include "vyrpad/records/VyrRecordStrings.h"
 
 namespace vyr
 {
-// The plug-in's texts that its shared controls and dialogs show, by their string numbers.
+// The plug-in's texts that its shared controls and dialogs show, by their string numbers (read with LoadVyrString).
 enum EControlString : unsigned
 {
     IDS_VALUE_OUT_OF_RANGE = 45136,    // numeric value dialog: value outside its row
@@ -20,8 +20,4 @@ enum EControlString : unsigned
     IDS_NOT_AVAILABLE = 45430,         // a version the unit does not report
     IDS_UNIT_INFO_READ_FAILED = 45900, // the unit did not answer the unit-information request
 };
-
-// The text of string nID from the plug-in's string table (LoadString with the plug-in's resources current, so the
-// program's table answers only for numbers the plug-in's lacks).
-std::string ControlString(unsigned nID);
 } // namespace vyr

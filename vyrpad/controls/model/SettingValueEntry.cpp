@@ -39,7 +39,7 @@ std::string CSettingValueEntry::RangeText() const
 {
     if (m_row.m_lMin == m_row.m_lMax)
         return {};
-    const std::string format = ControlString(IDS_VALUE_RANGE_LINE);
+    const std::string format = LoadVyrString(IDS_VALUE_RANGE_LINE);
     const std::string min = FormatValue(m_row.m_lMin);
     const std::string max = FormatValue(m_row.m_lMax);
     const std::string step = FormatValue(m_row.m_lStep);

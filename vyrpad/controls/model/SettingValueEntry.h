@@ -59,6 +59,6 @@ public:
     bool m_bMultiply = false; // the shown number is raw x scale
     int32_t m_lValue = 0;     // raw units
     std::string m_strText;    // the normalised text of the last accepted value
-    std::string m_strReserved[2] = {ControlString(IDS_DISABLE_TEXT), ControlString(IDS_LOCKOUT_TEXT)};
+    std::string m_strReserved[2] = {LoadVyrString(IDS_DISABLE_TEXT), LoadVyrString(IDS_LOCKOUT_TEXT)};
 };
 } // namespace vyr

@@ -8,7 +8,7 @@ namespace vyr
 {
 void CVyrDifferentialRules::SetupCells()
 {
-    const auto T = [](unsigned nID) { return ControlString(nID); };
+    const auto T = [](unsigned nID) { return LoadVyrString(nID); };
     CVyrSettings& s = m_settings;
     const int32_t* rows = s.m_index.m_anRow;
     const bool bUserCurves = s.m_bUserCurves != 0;

@@ -14,7 +14,7 @@ void CVyrGroundRules::SetupCells()
     const bool bUser = s.m_bUserCurves != 0;
     const int32_t pickupRow = s.m_index.m_anRow[CVyrSettings::kIx51GPickup];
     const std::span<const char* const> none;
-    const auto T = [](unsigned nID) { return ControlString(nID); };
+    const auto T = [](unsigned nID) { return LoadVyrString(nID); };
     const std::string curve = T(IDS_SELECT_CURVE), dial = T(IDS_SELECT_TIME_DIAL_DELAY),
                       pickupX = T(IDS_SELECT_PICKUP_X);
     const CCellRow cells[kCells] = {

@@ -93,9 +93,9 @@ void CVyrWindingRules::SetupCells()
     const int32_t neutralRow = s.m_index.m_anRow[entries.m_nNeutral];
     const std::span<const CWindingCellIds> ids = WindingCellIds(n);
 
-    const std::string curve = ControlString(IDS_SELECT_CURVE), pickup = ControlString(IDS_SELECT_PICKUP_AMP),
-                      dial = ControlString(IDS_SELECT_TIME_DIAL_DELAY), pickupX = ControlString(IDS_SELECT_PICKUP_X),
-                      delay = ControlString(IDS_SELECT_TIME_DELAY);
+    const std::string curve = LoadVyrString(IDS_SELECT_CURVE), pickup = LoadVyrString(IDS_SELECT_PICKUP_AMP),
+                      dial = LoadVyrString(IDS_SELECT_TIME_DIAL_DELAY), pickupX = LoadVyrString(IDS_SELECT_PICKUP_X),
+                      delay = LoadVyrString(IDS_SELECT_TIME_DELAY);
     auto add = [&](int32_t* value, int32_t* second, int32_t row, int32_t secondRow,
                    std::span<const char* const> choices, const std::string& caption, const char* label)
     {
@@ -122,7 +122,7 @@ void CVyrWindingRules::SetupCells()
     add(&b[W::k51NCurve], nullptr, 0, 0, timeCurves, curve, "51N-# Curve Select");
     // Winding 2's neutral elements are its ground elements.
     if (n == 2)
-        AddCell({&b[W::k51NPickup], nullptr, neutralRow, 0, none, pickup, "", ControlString(IDS_51G2_PICKUP_AMP), "",
+        AddCell({&b[W::k51NPickup], nullptr, neutralRow, 0, none, pickup, "", LoadVyrString(IDS_51G2_PICKUP_AMP), "",
                  ids[k51NPickup].m_nValue, ids[k51NPickup].m_nLabel});
     else
         add(&b[W::k51NPickup], nullptr, neutralRow, 0, none, pickup, "51N-# Pickup Amp");
@@ -142,7 +142,7 @@ void CVyrWindingRules::SetupCells()
             "Disturb-# PickupX");
     add(levelDetect, nullptr, kRowLevelDetect, 0, none, pickupX, "Level Detect-# PickupX");
     // The row's maximum stands for a disabled level detector.
-    SetSpecial(GetCellCount() - 1, ControlString(IDS_CHOICE_DISABLE));
+    SetSpecial(GetCellCount() - 1, LoadVyrString(IDS_CHOICE_DISABLE));
 }
 
 void CVyrWindingRules::OnValueShown(int nCell)

@@ -198,7 +198,7 @@ bool CVyrHistoryOperations::Upload(IVyrHistoryLink& link, int nActiveTab, const 
     if (bBatch)
         link.KeepPortOpen(false);
     if (bAll)
-        Show(ControlString(IDS_UPLOAD_SUCCESSFUL));
+        Show(LoadVyrString(IDS_UPLOAD_SUCCESSFUL));
     return bAll;
 }
 
@@ -222,9 +222,9 @@ bool CVyrHistoryOperations::TransferFile(int type, bool bRead, const CVyrHistory
         return false;
     CVyrHistoryFileRequest request;
     request.m_bRead = bRead;
-    request.m_strTitle = ControlString(bRead ? pType->m_nReadTitleId : pType->m_nSaveTitleId);
-    request.m_strFilter = ControlString(pType->m_nFilterId);
-    request.m_strDefExt = ControlString(pType->m_nExtensionId);
+    request.m_strTitle = LoadVyrString(bRead ? pType->m_nReadTitleId : pType->m_nSaveTitleId);
+    request.m_strFilter = LoadVyrString(pType->m_nFilterId);
+    request.m_strDefExt = LoadVyrString(pType->m_nExtensionId);
     if (!bRead)
         request.m_strFileName = source.m_strDocTitle;
     const std::string path = m_prompts.m_fnAskFileName(request);

@@ -88,7 +88,7 @@ CVyrHistoryReport::CVyrHistoryReport(const CVyrHistoryRecords& records,
 CVyrReportPage& CVyrHistoryReport::StartSection(unsigned nTitle, int nType)
 {
     m_page = std::make_unique<CVyrReportPage>();
-    m_page->AddReportHeader(ControlString(nTitle), m_anTabState[static_cast<size_t>(nType)], m_source);
+    m_page->AddReportHeader(LoadVyrString(nTitle), m_anTabState[static_cast<size_t>(nType)], m_source);
     return *m_page;
 }
 

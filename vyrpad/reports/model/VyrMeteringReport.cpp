@@ -65,7 +65,7 @@ void CVyrMeteringReport::AddTitle(const std::string& strTitle, int nDataState)
 
 void CVyrMeteringReport::BuildTapReport(const CVyrTapReportValues& v)
 {
-    AddTitle(ControlString(IDS_RPT_TAP_SETTINGS), kVyrReportNoSource);
+    AddTitle(LoadVyrString(IDS_RPT_TAP_SETTINGS), kVyrReportNoSource);
     const auto blank = [this]() { m_pPage->AddLine("\r\n"); };
     const auto value = [this](const char* pszLabel, double d)
     { AddLine(FormatReportText("     %-30s%20.2f", pszLabel, d)); };
@@ -162,7 +162,7 @@ namespace vyr
 void CVyrMeteringReport::BuildDemandReport(const CVyrMeteringDemand& demand, const CVyrMeteringFacts& facts,
                                            const CVyrReportTexts& texts)
 {
-    AddTitle(ControlString(IDS_RPT_DEMAND_VALUES), kVyrReportFromRelay);
+    AddTitle(LoadVyrString(IDS_RPT_DEMAND_VALUES), kVyrReportFromRelay);
     m_pPage->AddBlankLine();
     const int nWinding = MeteringWinding(demand.m_nModeWord, facts.m_bConnected, facts.m_bThreeWindings);
     const bool bDelta = IsDeltaConnected(demand.m_nModeWord);
@@ -193,7 +193,7 @@ void CVyrMeteringReport::BuildDemandReport(const CVyrMeteringDemand& demand, con
 void CVyrMeteringReport::BuildLoadReport(const CVyrMeteringLoad& load, const CVyrMeteringLoad3& load3,
                                          const CVyrMeteringFacts& facts, const CVyrReportTexts& texts)
 {
-    AddTitle(ControlString(IDS_RPT_LOAD_VALUES), kVyrReportFromRelay);
+    AddTitle(LoadVyrString(IDS_RPT_LOAD_VALUES), kVyrReportFromRelay);
     const bool b3 = facts.m_bThreeWindings;
     const int32_t nModeWord = b3 ? load3.m_nModeWord : load.m_nModeWord;
     const int nWinding = MeteringWinding(nModeWord, facts.m_bConnected, b3);
@@ -294,7 +294,7 @@ void CVyrMeteringReport::BuildLoadReport(const CVyrMeteringLoad& load, const CVy
 void CVyrMeteringReport::BuildMaxMinReport(const CVyrPeakData& peaks, const CVyrMeteringFacts& facts,
                                            const CVyrReportTexts& texts)
 {
-    AddTitle(ControlString(IDS_RPT_MAX_MIN_DEMAND), kVyrReportFromRelay);
+    AddTitle(LoadVyrString(IDS_RPT_MAX_MIN_DEMAND), kVyrReportFromRelay);
     m_pPage->AddBlankLine();
     // The minima's mode word names the metering winding and the connection.
     const int32_t nModeWord = peaks.m_nMinModeWord;
@@ -342,7 +342,7 @@ void CVyrMeteringReport::BuildMaxMinReport(const CVyrPeakData& peaks, const CVyr
 void CVyrMeteringReport::BuildDifferentialReport(const CVyrMeteringDiff& diff, const CVyrMeteringDiff3& diff3,
                                                  const CVyrMeteringFacts& facts)
 {
-    AddTitle(ControlString(IDS_RPT_DIFFERENTIAL_VALUES), kVyrReportFromRelay);
+    AddTitle(LoadVyrString(IDS_RPT_DIFFERENTIAL_VALUES), kVyrReportFromRelay);
     m_pPage->AddBlankLine();
     AddMeteringLine("                          PER UNIT");
     const bool b3 = facts.m_bThreeWindings;

@@ -52,8 +52,8 @@ CVyrReportSource CVyrReportSource::From(const CVyrRelayState& state)
 
 std::string VyrReportSettingValue(std::string strValue)
 {
-    if (strValue == ControlString(IDS_DISABLE_TEXT))
-        strValue = ControlString(IDS_RPT_DISABLED);
+    if (strValue == LoadVyrString(IDS_DISABLE_TEXT))
+        strValue = LoadVyrString(IDS_RPT_DISABLED);
     size_t nCut = 0;
     while (strValue.size() - nCut > 1 && strValue[nCut] == ' ')
         ++nCut;
@@ -120,7 +120,7 @@ void CVyrReportPage::AddTwoColumnLine(const std::string& strFirstLabel, const st
 
 void CVyrReportPage::AddLogicLines(const CVyrLogicLineSpec& request)
 {
-    const char* pszJoin = request.m_strLogicType == ControlString(IDS_RPT_AND) ? "  *  " : "  +  ";
+    const char* pszJoin = request.m_strLogicType == LoadVyrString(IDS_RPT_AND) ? "  *  " : "  +  ";
     std::string strLine = request.m_strLabel + " = ";
     int nItems = 0;
     bool bWritten = false;
@@ -195,22 +195,22 @@ void CVyrReportPage::AddReportHeader(const std::string& strTitle, int nDataState
     AddLine(FormatReportText("#%c%s\r\n\r\n", 7, strTitle.c_str()));
     if (nDataState == kVyrReportFromFile)
     {
-        AddHeaderLine(VyrReportModelText(source.m_nRelayType), ControlString(IDS_RPT_UNIT_NAME));
-        AddHeaderLine(source.m_strFileCatalog, ControlString(IDS_RPT_CATALOG_NUMBER));
+        AddHeaderLine(VyrReportModelText(source.m_nRelayType), LoadVyrString(IDS_RPT_UNIT_NAME));
+        AddHeaderLine(source.m_strFileCatalog, LoadVyrString(IDS_RPT_CATALOG_NUMBER));
     }
     else
     {
-        AddHeaderLine(source.m_strCatalog, ControlString(IDS_RPT_CATALOG_NUMBER));
-        AddHeaderLine(source.m_strUnitName, ControlString(IDS_RPT_UNIT_NAME));
+        AddHeaderLine(source.m_strCatalog, LoadVyrString(IDS_RPT_CATALOG_NUMBER));
+        AddHeaderLine(source.m_strUnitName, LoadVyrString(IDS_RPT_UNIT_NAME));
     }
-    AddHeaderLine(source.m_strSerialNumber, ControlString(IDS_RPT_SERIAL_NUMBER));
-    AddHeaderLine(source.m_strUnitAddress, ControlString(IDS_RPT_UNIT_NUMBER));
+    AddHeaderLine(source.m_strSerialNumber, LoadVyrString(IDS_RPT_SERIAL_NUMBER));
+    AddHeaderLine(source.m_strUnitAddress, LoadVyrString(IDS_RPT_UNIT_NUMBER));
     AddHeaderLine(source.m_bRemote      ? "REMOTE"
                   : source.m_bConnected ? "ONLINE"
                                         : "OFFLINE",
-                  ControlString(IDS_RPT_ACCESS_MODE));
-    AddHeaderLine(strDate, ControlString(IDS_RPT_PRINT_DATE));
-    AddHeaderLine(strTime, ControlString(IDS_RPT_PRINT_TIME));
+                  LoadVyrString(IDS_RPT_ACCESS_MODE));
+    AddHeaderLine(strDate, LoadVyrString(IDS_RPT_PRINT_DATE));
+    AddHeaderLine(strTime, LoadVyrString(IDS_RPT_PRINT_TIME));
     std::string strCpu;
     if (nDataState == kVyrReportDefaults)
         strCpu = "OFFLINE ";
@@ -218,14 +218,14 @@ void CVyrReportPage::AddReportHeader(const std::string& strTitle, int nDataState
         strCpu = source.m_strFirmwareText;
     else if (nDataState == kVyrReportFromRelay)
         strCpu = FormatReportText("%2.2f", static_cast<double>(source.m_fFirmware));
-    AddHeaderLine(strCpu, ControlString(IDS_RPT_CPU_VERSION));
-    AddHeaderLine(ControlString(IDS_RPT_PROGRAM_VERSION), ControlString(IDS_RPT_PROGRAM_VERSION_LABEL));
+    AddHeaderLine(strCpu, LoadVyrString(IDS_RPT_CPU_VERSION));
+    AddHeaderLine(LoadVyrString(IDS_RPT_PROGRAM_VERSION), LoadVyrString(IDS_RPT_PROGRAM_VERSION_LABEL));
     if (nDataState != kVyrReportNoSource)
     {
         const char* pszSource = nDataState == kVyrReportFromFile    ? "File"
                                 : nDataState == kVyrReportFromRelay ? "Box"
                                                                     : "Default";
-        AddHeaderLine(pszSource, ControlString(IDS_RPT_DATA_LOADED_FROM));
+        AddHeaderLine(pszSource, LoadVyrString(IDS_RPT_DATA_LOADED_FROM));
     }
     AddLine("\r\n\r\n");
 }

@@ -163,8 +163,8 @@ CVyrSettingsReport::CVyrSettingsReport(const CSettingsSheetModel& sheet, const C
     : m_sheet(sheet), m_records(sheet.Records()), m_state(state), m_source(CVyrReportSource::From(state)),
       m_nRelayType(state.GetRelayType()), m_bThreeWindings(state.HasThreeWindings()),
       m_bVoltageInputs(state.HasVoltageInputs()), m_strCatalog(state.GetCatalogNumber()),
-      m_strDisable(ControlString(IDS_CHOICE_DISABLE)), m_strDefiniteTime(ControlString(IDS_CURVE_DEFINITE_TIME)),
-      m_strStandard(ControlString(IDS_CURVE_STANDARD)), m_strPercentSlope(ControlString(IDS_CURVE_PERCENT_SLOPE)),
+      m_strDisable(LoadVyrString(IDS_CHOICE_DISABLE)), m_strDefiniteTime(LoadVyrString(IDS_CURVE_DEFINITE_TIME)),
+      m_strStandard(LoadVyrString(IDS_CURVE_STANDARD)), m_strPercentSlope(LoadVyrString(IDS_CURVE_PERCENT_SLOPE)),
       m_bToFile(bToFile)
 {
     Build(ChooseVyrSettingsSections(sheet, nActiveTab));
@@ -237,7 +237,7 @@ namespace
 // A section's title: its number is the title's in the plug-in's string table.
 std::string VyrSectionTitle(EVyrSettingsSection eSection)
 {
-    return ControlString(eSection);
+    return LoadVyrString(eSection);
 }
 } // namespace
 

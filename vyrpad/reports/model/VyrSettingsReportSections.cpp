@@ -175,7 +175,7 @@ enum EVyrReportRunString : unsigned
 // Label n (from 0) of a run.
 std::string RunLabel(EVyrReportRunString eFirst, int n)
 {
-    return ControlString(eFirst + static_cast<unsigned>(n));
+    return LoadVyrString(eFirst + static_cast<unsigned>(n));
 }
 
 // The page's title of a port row by its Setup button.
@@ -194,7 +194,7 @@ char VyrCatalogChar(const std::string& strCatalog, size_t nPosition)
 template <class TPage> void AddVyrSecurityGroups(TPage& page, uint32_t dwMask)
 {
     // The plug-in's off and on words (strings 45145 and 40236), each after a blank.
-    const GlobalRegisterRules::CMaskTexts texts{" " + ControlString(45145), " " + ControlString(40236)};
+    const GlobalRegisterRules::CMaskTexts texts{" " + LoadVyrString(45145), " " + LoadVyrString(40236)};
     for (int nGroup = 0; nGroup < GlobalRegisterRules::kGroups; ++nGroup)
         page.AddSettingLine(GlobalRegisterRules::GroupText(dwMask, nGroup, texts),
                             RunLabel(IDS_RPT_SECURITY_GROUP_0, nGroup));
@@ -216,7 +216,7 @@ void CVyrSettingsReport::AddConfigurationSection()
         if (!bShown || !pField)
             continue;
         AddSetting(VyrConfigRules::ConfigFieldText(config, *pField, m_ranges, m_bThreeWindings),
-                   ControlString(pField->m_nEditorLabel));
+                   LoadVyrString(pField->m_nEditorLabel));
     }
 }
 
@@ -469,7 +469,7 @@ void CVyrSettingsReport::AddCommunicationsSection()
                     break;
                 if (eBlock == kBlankIrig)
                     m_pPage->AddBlankLine();
-                AddSetting(CommunicationSettings::IrigText(comm), ControlString(VyrCommunicationRules::IDS_IRIG_LABEL));
+                AddSetting(CommunicationSettings::IrigText(comm), LoadVyrString(VyrCommunicationRules::IDS_IRIG_LABEL));
                 break;
             }
     }
@@ -479,7 +479,7 @@ void CVyrSettingsReport::AddCommunicationsSection()
         return;
     for (int k = 0; k < CCommunication::kParameters; ++k)
         AddSetting(Formatted(comm.m_anParameter[k], comm.m_index.m_anRow[0]),
-                   ControlString(VyrCommunicationRules::NetworkParameterString(k + 1)));
+                   LoadVyrString(VyrCommunicationRules::NetworkParameterString(k + 1)));
     for (int k = 0; k < CCommunication::kModeParameters; ++k)
         AddSetting(CommunicationSettings::ModeText(comm, k), "Mode Parameter " + std::to_string(k + 1));
 }
@@ -514,7 +514,7 @@ void CVyrSettingsReport::AddGlobalRegisterSection()
     AddHeading("Security Mask", 0);
     AddVyrSecurityGroups(*m_pPage, static_cast<uint32_t>(mapping.m_nMapHeader1));
     AddSetting(Formatted(mapping.m_nMapHeader2, mapping.m_index.m_anRow[CGlobRegMapping::kIndexCount]),
-               ControlString(kGlobalsToTransmitLabel));
+               LoadVyrString(kGlobalsToTransmitLabel));
 }
 
 void CVyrSettingsReport::AddUserRegisterSection()

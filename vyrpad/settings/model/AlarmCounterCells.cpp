@@ -107,7 +107,7 @@ std::string CounterPageCaption(int nCaptionString)
 {
     if (nCaptionString != kCountersCaptionString && nCaptionString != kOperationsSummaryCaptionString)
         return {};
-    return ControlString(static_cast<unsigned>(nCaptionString));
+    return LoadVyrString(static_cast<unsigned>(nCaptionString));
 }
 
 const std::array<CPageCellRow, kAlarmCellCount>& AlarmCellRows()

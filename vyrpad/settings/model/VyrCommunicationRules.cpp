@@ -65,18 +65,18 @@ std::string CVyrUnitAddressEntry::Message() const
     switch (m_eResult)
     {
     case kEmpty:
-        return ControlString(IDS_EMPTY_ADDRESS);
+        return LoadVyrString(IDS_EMPTY_ADDRESS);
     case kBadCharacter:
     {
         // The position is the message's only value: it takes the place of the text's "%d".
-        std::string text = ControlString(IDS_BAD_ADDRESS_CHARACTER);
+        std::string text = LoadVyrString(IDS_BAD_ADDRESS_CHARACTER);
         const size_t at = text.find("%d");
         if (at != std::string::npos)
             text.replace(at, 2, std::to_string(m_nPosition));
         return text;
     }
     case kZero:
-        return ControlString(IDS_ZERO_ADDRESS);
+        return LoadVyrString(IDS_ZERO_ADDRESS);
     default:
         return {};
     }
@@ -96,7 +96,7 @@ std::string UnsendableAddressMessage(int nAddress)
 {
     if (IsSendableUnitAddress(nAddress))
         return {};
-    return nAddress == 0 ? ControlString(IDS_ZERO_ADDRESS) : std::string(kAddressOutOfRange);
+    return nAddress == 0 ? LoadVyrString(IDS_ZERO_ADDRESS) : std::string(kAddressOutOfRange);
 }
 
 CommunicationSettings::CPortEnables PortEnablesOf(const std::string& strCatalog, int nModelCode)
@@ -108,8 +108,8 @@ CommunicationSettings::CPortEnables PortEnablesOf(const std::string& strCatalog,
 
 std::string ToggleModeParameter(CCommunication& communication, int nMode)
 {
-    return CommunicationSettings::ToggleModeBit(communication, nMode) ? ControlString(IDS_MODE_ENABLED)
-                                                                      : ControlString(IDS_DISABLE_TEXT);
+    return CommunicationSettings::ToggleModeBit(communication, nMode) ? LoadVyrString(IDS_MODE_ENABLED)
+                                                                      : LoadVyrString(IDS_DISABLE_TEXT);
 }
 } // namespace VyrCommunicationRules
 } // namespace vyr

@@ -138,15 +138,15 @@ std::vector<std::string> BuildFunctionChoices(std::vector<std::string> entries,
         return entries;
     for (const CChoiceReplacement& r : replaced)
     {
-        const std::string old = r.m_szOld ? std::string(r.m_szOld) : ControlString(r.m_nOld);
+        const std::string old = r.m_szOld ? std::string(r.m_szOld) : LoadVyrString(r.m_nOld);
         const auto it = std::find_if(entries.begin(), entries.end(),
                                      [&old](const std::string& e) { return ChoiceBeginsWith(e, old); });
         if (it != entries.end())
-            *it = ControlString(r.m_nNew);
+            *it = LoadVyrString(r.m_nNew);
     }
     for (const unsigned nAdded : added)
     {
-        const std::string entry = ControlString(nAdded);
+        const std::string entry = LoadVyrString(nAdded);
         const auto it = std::find_if(entries.begin(), entries.end(),
                                      [&entry](const std::string& e) { return ChoiceTextBefore(entry, e); });
         entries.insert(it, entry);
@@ -185,7 +185,7 @@ std::vector<std::string> OutputFunctionChoices(int relayType)
 {
     std::vector<std::string> entries(std::begin(kOutputTemplateChoices2W), std::end(kOutputTemplateChoices2W));
     for (const unsigned nID : kOutputTableChoices2W)
-        entries.push_back(ControlString(nID));
+        entries.push_back(LoadVyrString(nID));
     return BuildFunctionChoices(std::move(entries), kOutputChoiceReplacements3W, kOutputChoicesAdded3W,
                                 IsThreeWindingModel(relayType));
 }

@@ -70,7 +70,7 @@ std::string CVyrPgmInputsMap::NameText(int nRow) const
 
 std::string CVyrPgmInputsMap::LogicText(int nRow) const
 {
-    return ControlString(IsAnd(nRow) ? IDS_VYR_LOGIC_AND : IDS_VYR_LOGIC_OR);
+    return LoadVyrString(IsAnd(nRow) ? IDS_VYR_LOGIC_AND : IDS_VYR_LOGIC_OR);
 }
 
 void CVyrPgmInputsMap::ToggleLogic(int nRow)

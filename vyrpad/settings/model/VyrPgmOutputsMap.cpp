@@ -103,8 +103,8 @@ void CVyrPgmOutputsMap::Choose(int nRow, const std::string& shortName)
 
 std::string CVyrPgmOutputsMap::LogicText(int nOutput) const
 {
-    return (m_dwShownLogic >> OutputLogicBit(nOutput)) & 1u ? ControlString(IDS_VYR_LOGIC_AND)
-                                                            : ControlString(IDS_VYR_LOGIC_OR);
+    return (m_dwShownLogic >> OutputLogicBit(nOutput)) & 1u ? LoadVyrString(IDS_VYR_LOGIC_AND)
+                                                            : LoadVyrString(IDS_VYR_LOGIC_OR);
 }
 
 void CVyrPgmOutputsMap::ToggleLogic(int nOutput)
@@ -141,7 +141,7 @@ void CVyrPgmOutputsMap::SetTimer(int nOutput, int32_t lValue)
 
 std::string CVyrPgmOutputsMap::TimerLabel(int nOutput)
 {
-    return ControlString(IDS_OUT_TIMER_FIRST + static_cast<unsigned>(nOutput));
+    return LoadVyrString(IDS_OUT_TIMER_FIRST + static_cast<unsigned>(nOutput));
 }
 
 void CVyrPgmOutputsMap::TakeFeedbacks(const std::array<uint32_t, kFeedbacks>& adwMasks, uint32_t dwLogic)
@@ -207,8 +207,8 @@ CMapGridCells CVyrOutputFeedbacks::Cells() const
 
 std::string CVyrOutputFeedbacks::LogicText(int nFeedback) const
 {
-    return (m_dwLogic >> CVyrPgmOutputsMap::FeedbackLogicBit(nFeedback)) & 1u ? ControlString(IDS_VYR_LOGIC_AND)
-                                                                              : ControlString(IDS_VYR_LOGIC_OR);
+    return (m_dwLogic >> CVyrPgmOutputsMap::FeedbackLogicBit(nFeedback)) & 1u ? LoadVyrString(IDS_VYR_LOGIC_AND)
+                                                                              : LoadVyrString(IDS_VYR_LOGIC_OR);
 }
 
 void CVyrOutputFeedbacks::ToggleLogic(int nFeedback)

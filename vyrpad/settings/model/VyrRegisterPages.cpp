@@ -96,7 +96,7 @@ std::string VyrUloLabel(const CUserLogicalIO& io, int nPair)
 std::string VyrConnectionText(const CUserLogicalIO& io, int nPair)
 {
     const bool bNoConnection = VyrPairInRange(nPair) && ((static_cast<uint32_t>(io.m_nConfigWord) >> nPair) & 1u);
-    return ControlString(bNoConnection ? IDS_NO_CONNECTION : IDS_CONNECTION);
+    return LoadVyrString(bNoConnection ? IDS_NO_CONNECTION : IDS_CONNECTION);
 }
 
 void ToggleVyrConnection(CUserLogicalIO& io, int nPair, std::string& shown)
@@ -106,14 +106,14 @@ void ToggleVyrConnection(CUserLogicalIO& io, int nPair, std::string& shown)
     const uint32_t dwBit = 1u << nPair;
     uint32_t dwConfig = static_cast<uint32_t>(io.m_nConfigWord);
     // The click goes by what the field shows, not by the bit.
-    if (shown == ControlString(IDS_CONNECTION))
+    if (shown == LoadVyrString(IDS_CONNECTION))
     {
-        shown = ControlString(IDS_NO_CONNECTION);
+        shown = LoadVyrString(IDS_NO_CONNECTION);
         dwConfig |= dwBit;
     }
     else
     {
-        shown = ControlString(IDS_CONNECTION);
+        shown = LoadVyrString(IDS_CONNECTION);
         dwConfig &= ~dwBit;
     }
     io.m_nConfigWord = static_cast<int32_t>(dwConfig);
@@ -134,7 +134,7 @@ void StoreVyrUloName(CUserLogicalIO& io, int nPair, const std::string& name)
 
 std::string VyrRegisterTitle(int nRegister)
 {
-    return ControlString(IDS_REGISTER_TITLE_FIRST + static_cast<unsigned>(nRegister));
+    return LoadVyrString(IDS_REGISTER_TITLE_FIRST + static_cast<unsigned>(nRegister));
 }
 
 bool StoreRegisterEdit(CUserReg& record, int nRegister, const CRegisterConfig& config)

@@ -44,16 +44,16 @@ CVyr6100CatalogBuilder::CVyr6100CatalogBuilder() : CCatalogBuilder(kInitialFirmw
             {{'0', "0 = No User Programmable Curves"}, {'1', "1 = User Programmable Curves"}});
     SetList(12, 1044, "Special Software Options 3",
             {{'0', "0 = No Load Profiles"}, {'1', "1 = Load Profiles"}, {'\0', ""}});
-    SetList(kPosProtocol, 1045, "Communications Protocols", {{'0', VyrRecordString(IDS_PROTOCOL_STANDARD)}});
+    SetList(kPosProtocol, 1045, "Communications Protocols", {{'0', LoadVyrString(IDS_PROTOCOL_STANDARD)}});
 }
 
 void CVyr6100CatalogBuilder::FillDependentLists()
 {
-    std::vector<CCatalogItem> protocols = {{'0', VyrRecordString(IDS_PROTOCOL_STANDARD)}};
+    std::vector<CCatalogItem> protocols = {{'0', LoadVyrString(IDS_PROTOCOL_STANDARD)}};
     if (m_bAuxPort)
     {
-        protocols.push_back({'1', VyrRecordString(IDS_PROTOCOL_IEC)});
-        protocols.push_back({'2', VyrRecordString(IDS_PROTOCOL_KORVEX)});
+        protocols.push_back({'1', LoadVyrString(IDS_PROTOCOL_IEC)});
+        protocols.push_back({'2', LoadVyrString(IDS_PROTOCOL_KORVEX)});
     }
     List(kPosProtocol).Fill(std::move(protocols));
 }

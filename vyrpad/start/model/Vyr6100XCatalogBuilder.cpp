@@ -31,18 +31,18 @@ const std::vector<CCatalogItem> kThreeWindingRanges = {
 // The three-winding range offered with 'T' and whenever the three-winding list comes up.
 CCatalogItem RangeL()
 {
-    return {'L', VyrRecordString(IDS_CURRENT_RANGE_L)};
+    return {'L', LoadVyrString(IDS_CURRENT_RANGE_L)};
 }
 
 // The protocols of the string table.
 CCatalogItem StandardProtocol()
 {
-    return {'0', VyrRecordString(IDS_PROTOCOL_STANDARD)};
+    return {'0', LoadVyrString(IDS_PROTOCOL_STANDARD)};
 }
 
 CCatalogItem Modbus()
 {
-    return {'4', VyrRecordString(IDS_PROTOCOL_MODBUS)};
+    return {'4', LoadVyrString(IDS_PROTOCOL_MODBUS)};
 }
 
 bool IsThreeWindingConfiguration(char c)
@@ -145,9 +145,9 @@ void CVyr6100XCatalogBuilder::FillProtocolList()
     case kPortAuxiliary:
         List(kPosProtocol)
             .Fill({StandardProtocol(),
-                   {'1', VyrRecordString(IDS_PROTOCOL_DNP)},
-                   {'2', VyrRecordString(IDS_PROTOCOL_KORVEX)},
-                   {'3', VyrRecordString(IDS_PROTOCOL_MTGX)},
+                   {'1', LoadVyrString(IDS_PROTOCOL_DNP)},
+                   {'2', LoadVyrString(IDS_PROTOCOL_KORVEX)},
+                   {'3', LoadVyrString(IDS_PROTOCOL_MTGX)},
                    Modbus()});
         break;
     case kPortModbusPlus:

@@ -100,7 +100,10 @@ struct LogicFixture : testing::Test
     static constexpr unsigned kOutputLabel = 60001;
     LogicFixture()
     {
-        EXPECT_TRUE(module.Load("60001\tOut-1\n", ""));
+        // The output's label is a text of the program's table, which is read whatever module is current.
+        CStringTable& strings = CResourceModule::GetProgram()->Strings();
+        if (!strings.Contains(kOutputLabel))
+            EXPECT_TRUE(strings.Parse("60001\tOut-1\n"));
         for (int n = 1; n <= 12; ++n)
             terms.m_astrTermName.push_back("T" + std::to_string(n));
         terms.m_nOutputLabel = kOutputLabel;
@@ -112,8 +115,6 @@ struct LogicFixture : testing::Test
             terms.m_anTermUsed[static_cast<size_t>(n)] = 1;
     }
 
-    CResourceModule module{"ReportPageTest"};
-    CResourceScope scope{&module};
     CReportLogicTerms terms;
     CReportPage page;
 };

@@ -4,6 +4,7 @@
 #include "platform/TimeService.h"
 #include "resources/vyrpad/VyrpadResources.h"
 #include "tests/support/FakeTimeService.h"
+#include "vyrpad/records/VyrRecordStrings.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

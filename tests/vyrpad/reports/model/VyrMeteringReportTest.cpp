@@ -10,6 +10,7 @@
 #include "vyrpad/records/VyrMeteringLoad.h"
 #include "vyrpad/records/VyrMeteringLoad3.h"
 #include "vyrpad/records/VyrPeakData.h"
+#include "vyrpad/records/VyrRecordStrings.h"
 
 #include <gtest/gtest.h>
 

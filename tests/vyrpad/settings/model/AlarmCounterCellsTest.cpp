@@ -5,6 +5,7 @@
 #include "vyrpad/records/VyrCounter.h"
 
 #include "resources/vyrpad/VyrpadResources.h"
+#include "vyrpad/records/VyrRecordStrings.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 #include "vyrpad/settings/model/SettingsSheetModel.h"
 
 #include "resources/vyrpad/VyrpadResources.h"
+#include "vyrpad/records/VyrRecordStrings.h"
 
 #include "tests/support/FakeVyrRecordContext.h"
 #include "tests/vyrpad/settings/ScriptedSettingsLink.h"

@@ -8,6 +8,7 @@
 #include "quorel/records/Communication.h"
 
 #include "resources/vyrpad/VyrpadResources.h"
+#include "vyrpad/records/VyrRecordStrings.h"
 
 #include <gtest/gtest.h>
 

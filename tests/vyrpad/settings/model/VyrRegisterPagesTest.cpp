@@ -10,6 +10,7 @@
 
 #include "resources/vyrpad/VyrpadResources.h"
 #include "tests/support/FakeVyrRecordContext.h"
+#include "vyrpad/records/VyrRecordStrings.h"
 
 #include <gtest/gtest.h>
 
