@@ -1,5 +1,7 @@
 #include "TimeService.h"
 
+#include "ExchangePump.h"
+
 #include <atomic>
 #include <thread>
 
@@ -13,7 +15,7 @@ CTimeService::~CTimeService() = default;
 
 void CTimeService::Pause(unsigned ms)
 {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    SleepPumping(ms);
 }
 
 std::chrono::steady_clock::time_point CTimeService::Monotonic()

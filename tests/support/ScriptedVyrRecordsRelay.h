@@ -127,6 +127,8 @@ public:
     int GetVyrWcapRecord(vyr::CVyrWaveCapture*, vyr::CVyrWcapDataRecd* pRecord) override
     {
         Log("GetVyrWcapRecord " + std::to_string(pRecord->m_nRecordNumber));
+        if (m_onRecord)
+            m_onRecord();
         return m_bRecord ? 1 : 0;
     }
 
@@ -155,6 +157,7 @@ public:
     bool m_bStatus = true;
     bool m_bHeaders = true;
     bool m_bRecord = true;
+    std::function<void()> m_onRecord; // runs inside GetVyrWcapRecord
     bool m_bRunning = false;
     int m_nRecordType = 0;
 
