@@ -1,5 +1,7 @@
 #include "NamedLock.h"
 
+#include "ExchangePump.h"
+
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -137,6 +139,7 @@ bool CNamedLock::Lock(unsigned timeoutMs)
             return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        IExchangePump::PumpIfDue();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "SerialPort.h"
 
+#include "ExchangePump.h"
 #include "TimeService.h"
 
 #include <algorithm>
@@ -65,13 +66,36 @@ int PollWait(const std::optional<Clock::time_point>& deadline)
     return static_cast<int>(std::min<long long>(left, 1 << 30));
 }
 
+// poll() for up to waitMs (-1 without limit), in slices that let the user-interface thread's exchange pump run
+// whenever it is due (IExchangePump).
+int PollPumping(pollfd& p, int waitMs)
+{
+    if (!IExchangePump::Installed())
+        return ::poll(&p, 1, waitMs);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(waitMs, 0));
+    for (;;)
+    {
+        IExchangePump::PumpIfDue();
+        int slice = IExchangePump::MsUntilDue();
+        if (waitMs >= 0)
+        {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
+            slice = int(std::clamp<long long>(left, 0, slice < 0 ? std::max<long long>(left, 0) : slice));
+        }
+        int r = ::poll(&p, 1, slice);
+        if (r != 0 || (waitMs >= 0 && std::chrono::steady_clock::now() >= end))
+            return r;
+    }
+}
+
 // poll() for one event, retrying EINTR. Returns >0 ready, 0 time-out, -1 with errno.
 int WaitFor(int handle, short events, int waitMs)
 {
     pollfd p{handle, events, 0};
     for (;;)
     {
-        int r = ::poll(&p, 1, waitMs);
+        int r = PollPumping(p, waitMs);
         if (r < 0 && errno == EINTR)
             continue;
         if (r > 0 && !(p.revents & events) && (p.revents & (POLLERR | POLLNVAL)))

@@ -1,5 +1,7 @@
 #include "TimeService.h"
 
+#include "ExchangePump.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -16,29 +18,40 @@ CTimeService::~CTimeService() = default;
 
 void CTimeService::Pause(unsigned ms)
 {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    SleepPumping(ms);
 }
 
 bool CTimeService::PauseWatching(unsigned ms, int descriptor)
 {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    for (;;)
+    // In slices, so that the user-interface thread's exchange pump runs whenever it is due, as in every wait.
+    using Clock = std::chrono::steady_clock;
+    const auto until = Clock::now() + std::chrono::milliseconds(ms);
+    for (auto now = Clock::now(); now < until; now = Clock::now())
     {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count();
+        IExchangePump::PumpIfDue();
+        // Rounded up: poll's limit is whole milliseconds and the pause is never cut short.
+        long long left = std::chrono::ceil<std::chrono::milliseconds>(until - now).count();
+        if (const int due = IExchangePump::MsUntilDue(); due > 0)
+            left = std::min<long long>(left, due);
         pollfd p{descriptor, POLLIN, 0};
-        const int r = ::poll(&p, 1, int(std::max<long long>(left, 0)));
+        const int r = ::poll(&p, 1, int(left));
         if (r > 0 && (p.revents & POLLIN))
             return true;
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r != 0 && left > 0)
+        if (r < 0 && errno != EINTR)
         {
-            // Not a descriptor that can be watched (or one that hung up): the pause is still kept.
-            Pause(unsigned(left));
+            // Not a descriptor that can be watched: the pause is still kept.
+            SleepPumping(unsigned(std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count()));
+            return false;
         }
-        return false;
+        if (r > 0)
+        {
+            // Hung up or in error: nothing to read, the pause is kept.
+            SleepPumping(unsigned(std::max<long long>(
+                0, std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count())));
+            return false;
+        }
     }
+    return false;
 }
 
 std::chrono::steady_clock::time_point CTimeService::Monotonic()

@@ -5,6 +5,7 @@
 #include "ControlText.h"
 #include "DataExchange.h"
 #include "DialogTemplate.h"
+#include "IdleUpdate.h"
 #include "MainWindow.h"
 #include "ModalRunner.h"
 #include "UiCodes.h"
@@ -18,7 +19,6 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include <cerrno>
 #include <cstdio>
@@ -100,7 +100,7 @@ void CDialog::EndDialog(int nResult)
     if (m_bInInitDialog)
     {
         // The dialog is not up yet: end it as soon as it is.
-        QTimer::singleShot(0, this, [this, nResult] { done(nResult); });
+        PostToEventLoop(*this, [this, nResult] { done(nResult); });
         return;
     }
     done(nResult);

@@ -12,7 +12,6 @@
 #include <QKeySequence>
 #include <QLayout>
 #include <QShortcut>
-#include <QTimer>
 
 CFrameWnd::CFrameWnd(QWidget* parent) : QMainWindow(parent)
 {
@@ -164,7 +163,7 @@ void CFrameWnd::UpdateStatusBar()
 
 void CFrameWnd::PostClose()
 {
-    QTimer::singleShot(0, this, [this] { close(); });
+    PostToEventLoop(*this, [this] { close(); });
 }
 
 void CFrameWnd::EnableMenuItem(int nID, bool bEnable)

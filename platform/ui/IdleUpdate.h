@@ -13,3 +13,18 @@ class QObject;
 // must leave nothing waiting (no posted event, no repaint), or the thread would never sleep. The update ends with
 // context.
 QUOREL_EXPORT void CallWhenIdle(QObject& context, std::function<void()> fnUpdate);
+
+// Runs every update of CallWhenIdle now. A transfer that handles the waiting events itself between its steps (a
+// progress window's pump, a busy exchange's) keeps the thread from ever going idle: it calls this at each pass, so
+// that what a step changed (the connection lost, the relay's mode) shows while the transfer runs.
+QUOREL_EXPORT void RunIdleUpdates();
+
+// Handles the events that wait, then runs the idle updates: one pass of a transfer's own pump. Without bUserInput,
+// input and timers stay queued for later (nothing is thrown away): the windows repaint and nothing else starts.
+QUOREL_EXPORT void PumpEvents(bool bUserInput);
+
+// Runs fn once the thread's event loop turns again (the dialog's that is about to run, the program's), as long as
+// context lives. Unlike a queued call, it never runs inside the pump of a busy exchange (CBusyExchange), which
+// handles the waiting events but leaves timers waiting: a dialog that reads the relay while it opens is up before
+// its deferred work starts.
+QUOREL_EXPORT void PostToEventLoop(QObject& context, std::function<void()> fn);

@@ -1,5 +1,6 @@
 #include "MessageBoxService.h"
 
+#include "IdleUpdate.h"
 #include "MainWindow.h"
 
 #include <QApplication>
@@ -7,7 +8,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -130,12 +130,12 @@ int CMessageBoxService::Show(const std::string& text, const std::string& caption
     }
     // Once up, the box lies above every window of the program and takes the keys, so that a question is never
     // left waiting under the window it was asked over.
-    QTimer::singleShot(0, &box,
-                       [&box]
-                       {
-                           box.raise();
-                           box.activateWindow();
-                       });
+    PostToEventLoop(box,
+                    [&box]
+                    {
+                        box.raise();
+                        box.activateWindow();
+                    });
     box.exec();
 
     const QAbstractButton* clicked = box.clickedButton();

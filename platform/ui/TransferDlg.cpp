@@ -2,11 +2,10 @@
 
 #include "DataFolder.h"
 #include "FileChooser.h"
+#include "IdleUpdate.h"
 #include "MessageBoxService.h"
 
 #include "platform/ReplacingFile.h"
-
-#include <QCoreApplication>
 
 bool CTransferDlg::ShowForTransfer()
 {
@@ -19,11 +18,15 @@ void CTransferDlg::SetTransferring(bool bTransferring)
     m_bTransferring = bTransferring;
     if (bTransferring)
         m_bCancelRequested = false;
+    if (bTransferring && !m_pBusy)
+        m_pBusy = std::make_unique<CBusyExchange>();
+    else if (!bTransferring)
+        m_pBusy.reset();
 }
 
 bool CTransferDlg::PollCancel()
 {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    PumpEvents(true);
     return m_bCancelRequested;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Dialog.h"
+#include "WaitCursor.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -18,10 +20,11 @@ public:
 
     // Creates and shows the window for a transfer; false when it is up already.
     bool ShowForTransfer();
-    // Marks the transfer running (Cancel then asks it to stop) or ended (Cancel closes the window).
+    // Marks the transfer running (Cancel then asks it to stop; the windows keep painting while a step waits on the
+    // relay) or ended (Cancel closes the window).
     void SetTransferring(bool bTransferring);
-    // Handles every event that waits (painting, clicks, keys; none is thrown away) and answers whether the user
-    // asked to cancel.
+    // Handles every event that waits (painting, clicks, keys; none is thrown away), brings the status panes up to
+    // date and answers whether the user asked to cancel.
     bool PollCancel();
     bool IsCancelRequested() const { return m_bCancelRequested; }
 
@@ -39,4 +42,5 @@ protected:
 private:
     bool m_bTransferring = false;
     bool m_bCancelRequested = false;
+    std::unique_ptr<CBusyExchange> m_pBusy;
 };

@@ -2,8 +2,8 @@
 
 #include "platform/Export.h"
 
-// The hourglass shown while the program works without pumping events. Every wait cursor goes through this one
-// service, so that tests can see that it was shown and taken back.
+// The hourglass shown while the program works on the user-interface thread without a progress window. Every wait
+// cursor goes through this one service, so that tests can see that it was shown and taken back.
 class QUOREL_EXPORT CWaitCursorService
 {
 public:
@@ -19,12 +19,33 @@ public:
     static void Install(CWaitCursorService* service);
 };
 
-// Shows the wait cursor for the life of the object.
-class CWaitCursor
+// For the life of the object, the windows keep painting while the user-interface thread waits on the relay (a
+// serial read or write, a protocol pause, the exchange lock): every 40 ms of waiting the windows repaint and the
+// status panes follow (RunIdleUpdates). Input, window closes and timers stay queued until the exchange ends,
+// so that no command, poll or second exchange starts under it; nothing queued is thrown away. Objects nest. The
+// wait cursor and the progress windows of long transfers hold one.
+class QUOREL_EXPORT CBusyExchange
 {
 public:
-    CWaitCursor() { CWaitCursorService::Instance().BeginWaitCursor(); }
-    ~CWaitCursor() { CWaitCursorService::Instance().EndWaitCursor(); }
+    CBusyExchange();
+    ~CBusyExchange();
+    CBusyExchange(const CBusyExchange&) = delete;
+    CBusyExchange& operator=(const CBusyExchange&) = delete;
+
+private:
+    bool m_bPumping = false;
+};
+
+// A long exchange without a progress window: the wait cursor shows and the windows keep painting (CBusyExchange)
+// for the life of the object.
+class QUOREL_EXPORT CWaitCursor
+{
+public:
+    CWaitCursor();
+    ~CWaitCursor();
     CWaitCursor(const CWaitCursor&) = delete;
     CWaitCursor& operator=(const CWaitCursor&) = delete;
+
+private:
+    CBusyExchange m_busy;
 };

@@ -37,6 +37,7 @@
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/Profile.h"
+#include "platform/ui/WaitCursor.h"
 
 #include <cstdio>
 
@@ -232,7 +233,12 @@ int CQuorelApp::RunStartupModeLoop()
     CConfig config;
     config.Initialize(doc);
     // A failed read leaves the unit name as the connection left it: the fresh record holds no name of the relay.
-    if (ProtoGetConfig(&config) != 0)
+    bool bRead = false;
+    {
+        CWaitCursor wait;
+        bRead = ProtoGetConfig(&config) != 0;
+    }
+    if (bRead)
         doc.TakeUnitName(config);
     CloseRelayLink(doc.m_bRemote != 0);
     return 1;

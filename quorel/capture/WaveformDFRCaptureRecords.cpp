@@ -13,13 +13,13 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DialogUnits.h"
 #include "platform/ui/FileChooser.h"
+#include "platform/ui/IdleUpdate.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/UiCodes.h"
 #include "platform/ui/WaitCursor.h"
 
 #include <QTableWidgetItem>
-#include <QTimer>
 
 #include <filesystem>
 
@@ -96,20 +96,23 @@ bool WaveformDFRCaptureRecords::OnInitDialog()
     }
     // The records are read once the dialog is up, so that it stands behind the progress window and its password
     // question; a dialog ended before that reads nothing.
-    QTimer::singleShot(0, this,
-                       [this]
-                       {
-                           if (isVisible())
-                               ListRecords();
-                           m_bListed = true;
-                       });
+    PostToEventLoop(*this,
+                    [this]
+                    {
+                        if (isVisible())
+                            ListRecords();
+                        m_bListed = true;
+                    });
     return true;
 }
 
 void WaveformDFRCaptureRecords::ListRecords()
 {
     std::vector<std::string> messages;
-    m_bLinked = m_records.Begin(m_doc.m_model.m_fFirmware, messages);
+    {
+        CWaitCursor wait;
+        m_bLinked = m_records.Begin(m_doc.m_model.m_fFirmware, messages);
+    }
     Tell(messages);
     if (!m_bLinked)
         return;
@@ -119,7 +122,10 @@ void WaveformDFRCaptureRecords::ListRecords()
         return;
     }
     m_records.SetPassword(m_doc.m_strPassword);
-    m_records.CheckRunning();
+    {
+        CWaitCursor wait;
+        m_records.CheckRunning();
+    }
 
     messages.clear();
     {
@@ -218,7 +224,10 @@ void WaveformDFRCaptureRecords::OnCancel()
     if (m_bLinked)
     {
         std::vector<std::string> messages;
-        m_records.End(messages);
+        {
+            CWaitCursor wait;
+            m_records.End(messages);
+        }
         m_bLinked = false;
         Tell(messages);
     }

@@ -14,6 +14,7 @@
 #include "platform/ui/DataFolder.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DialogUnits.h"
+#include "platform/ui/IdleUpdate.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/Profile.h"
 #include "platform/ui/ProgramLauncher.h"
@@ -356,7 +357,7 @@ void CRemoteAccess::OnDial()
     // Dial stays disabled while a dial runs: a second one would overwrite the port record kept for the first.
     EnableDlgItem(IDC_REMOTE_DIAL, false);
     // Dialing starts once the click has been handled.
-    QTimer::singleShot(0, this, [this] { DialModem(); });
+    PostToEventLoop(*this, [this] { DialModem(); });
 }
 
 void CRemoteAccess::DialModem()

@@ -74,7 +74,11 @@ bool CClockDlg::OnInitDialog()
         MessageBox(LoadString(IDS_CLOCK_GO_ONLINE_FAILED));
         return true;
     }
-    const int nRead = ProtoGetDateTime(&m_doc.m_dateTime);
+    int nRead = 0;
+    {
+        CWaitCursor wait;
+        nRead = ProtoGetDateTime(&m_doc.m_dateTime);
+    }
     operation.Close();
     if (nRead != 0)
     {
@@ -155,7 +159,11 @@ void CClockDlg::OnUpload()
         MessageBox(LoadString(IDS_CLOCK_GO_ONLINE_FAILED));
         return;
     }
-    const bool bRead = ProtoGetDateTime(&m_doc.m_dateTime) != 0;
+    bool bRead = false;
+    {
+        CWaitCursor wait;
+        bRead = ProtoGetDateTime(&m_doc.m_dateTime) != 0;
+    }
     if (bRead)
     {
         m_doc.MarkClockFromRelay();

@@ -16,6 +16,8 @@
 
 #include <QComboBox>
 
+#include <optional>
+
 CForcePhysicalInputsDlg::CForcePhysicalInputsDlg(CQuorelDoc& doc, QWidget* pParentWnd)
     : CDialog(IDD_FORCE_PHYSICAL, pParentWnd), m_doc(doc)
 {
@@ -78,6 +80,7 @@ void CForcePhysicalInputsDlg::ReadRelay()
         MessageBox(LoadString(IDS_GO_ONLINE_FAILED));
         return;
     }
+    std::optional<CWaitCursor> wait(std::in_place); // up to the first message
     const bool bNames =
         forcing.IsOutputs() ? ProtoGetUserNames(&m_OutNames) != 0 : ProtoGetInUserNames(&m_InNames) != 0;
     if (bNames)
@@ -88,10 +91,14 @@ void CForcePhysicalInputsDlg::ReadRelay()
     }
     else
     {
+        wait.reset();
         MessageBox(forcing.NamesFailedText());
+        wait.emplace();
     }
     m_PhysicalIO.m_nRelayType = forcing.Kind();
-    if (ProtoGetForcePhys(&m_PhysicalIO) != 0)
+    const bool bRead = ProtoGetForcePhys(&m_PhysicalIO) != 0;
+    wait.reset();
+    if (bRead)
     {
         for (int nRow = 0; nRow < forcing.Rows(); ++nRow)
             GetDlgItemAs<QComboBox>(IDC_FORCE_COMBO_FIRST + nRow)

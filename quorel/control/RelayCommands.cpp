@@ -48,7 +48,12 @@ void CRelayCommands::UnitInformation()
     CUnitInfo unit;
     if (OpenLink() != kLinkOpened)
         return;
-    if (ProtoGetUnitInfo(&unit))
+    bool bRead = false;
+    {
+        CWaitCursor wait;
+        bRead = ProtoGetUnitInfo(&unit) != 0;
+    }
+    if (bRead)
     {
         CUnitInformationDlg dlg(m_pParent);
         dlg.SetTexts(CUnitInformationTexts::From(unit));
@@ -127,7 +132,12 @@ void CRelayCommands::ResetTargets()
     CLinkInUse hold;
     if (OpenLink() == kLinkFailed)
         return;
-    Tell(LoadString(ProtoResetTargAlm() ? IDS_DOWNLOAD_SUCCESSFUL : IDS_RESET_TARGETS_FAILED));
+    bool bReset = false;
+    {
+        CWaitCursor wait;
+        bReset = ProtoResetTargAlm() != 0;
+    }
+    Tell(LoadString(bReset ? IDS_DOWNLOAD_SUCCESSFUL : IDS_RESET_TARGETS_FAILED));
     CloseLink();
 }
 
@@ -141,7 +151,12 @@ void CRelayCommands::ResetMaxMinDemand()
     CLinkInUse hold;
     if (OpenLink() == kLinkFailed)
         return;
-    Tell(LoadString(ProtoResetPeakDemand() ? IDS_DOWNLOAD_SUCCESSFUL : IDS_RESET_DEMAND_FAILED));
+    bool bReset = false;
+    {
+        CWaitCursor wait;
+        bReset = ProtoResetPeakDemand() != 0;
+    }
+    Tell(LoadString(bReset ? IDS_DOWNLOAD_SUCCESSFUL : IDS_RESET_DEMAND_FAILED));
     CloseLink();
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/ui/IdleUpdate.h"
 #include "platform/ui/MessageBoxService.h"
+#include "platform/ui/WaitCursor.h"
 
 #include <QPointer>
 #include <QResizeEvent>
@@ -53,7 +54,14 @@ unsigned CQuorelView::SetTimer(unsigned nTimerId, unsigned nPeriodMs)
     if (!m_pTimer)
     {
         m_pTimer = new QTimer(this);
-        connect(m_pTimer, &QTimer::timeout, this, [this] { m_poll.OnTimer(CMonitorPoll::kTimerId); });
+        connect(m_pTimer, &QTimer::timeout, this,
+                [this]
+                {
+                    // A relay that stopped answering keeps the poll waiting out its tries: the windows repaint
+                    // meanwhile, without the wait cursor of a command.
+                    const CBusyExchange busy;
+                    m_poll.OnTimer(CMonitorPoll::kTimerId);
+                });
     }
     // Setting the timer again starts its period again.
     m_pTimer->stop();

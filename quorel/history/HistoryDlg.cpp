@@ -73,6 +73,10 @@ bool CHistoryDlg::OnInitDialog()
 
 void CHistoryDlg::DisableUploadOffLine()
 {
+    // A window closed and waiting to be deleted has nothing to show (a busy exchange's pump runs this too, before
+    // the program has gone back to deleting it).
+    if (!isVisible())
+        return;
     if (m_pSheet && m_pSheet->IsDlgItemEnabled(IDC_HISTORY_UPLOAD) && m_doc.m_model.m_bOnLine == 0)
         m_pSheet->EnableDlgItem(IDC_HISTORY_UPLOAD, false);
 }

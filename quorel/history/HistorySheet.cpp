@@ -29,6 +29,7 @@
 #include <QBitmap>
 
 #include <array>
+#include <optional>
 
 namespace
 {
@@ -169,7 +170,7 @@ void CHistorySheet::RunOperation(EHistorySheetOperation nOperation)
 
 void CHistorySheet::OnUploadFromRelay()
 {
-    CWaitCursor wait;
+    std::optional<CWaitCursor> wait(std::in_place); // up to the messages
     const int nActive = GetActiveIndex();
     std::array<bool, kUploadKindCount> abKinds{};
     if (nActive <= kTabHistory)
@@ -200,6 +201,7 @@ void CHistorySheet::OnUploadFromRelay()
         m_pOperationRecords->UpdateDisplay(0);
     else if (nActive == kTabOperationsSummary && result.Succeeded(kUploadOperationsSummary))
         m_fnShowCounters();
+    wait.reset();
     for (const std::string& message : result.m_astrMessages)
         MessageBox(message, {}, MB_OK, this);
 }

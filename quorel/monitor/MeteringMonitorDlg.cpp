@@ -13,6 +13,7 @@
 #include "platform/ResourceModule.h"
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/MessageBoxService.h"
+#include "platform/ui/WaitCursor.h"
 
 #include <QCloseEvent>
 
@@ -27,7 +28,10 @@ bool CMeteringMonitorDlg::OnInitDialog()
     CDialog::OnInitDialog();
     SetColors();
     ClearValues();
-    Refresh();
+    {
+        CWaitCursor wait;
+        Refresh();
+    }
     return true;
 }
 

@@ -1,8 +1,10 @@
 #include "ProgressWnd.h"
 
 #include "platform/ui/ControlId.h"
+#include "platform/ui/IdleUpdate.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/Profile.h"
+#include "platform/ui/WaitCursor.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -139,6 +141,7 @@ bool CProgressWnd::Create(QWidget* parent, const std::string& title, bool bSmoot
     QObject::connect(m_pCancelButton, &QPushButton::clicked, wnd, [this] { OnCancelButton(); });
 
     m_pWnd = wnd;
+    m_pBusy = std::make_unique<CBusyExchange>();
     LayoutControls(m_nTextLines, kDefaultWidth);
     if (m_bRememberPosition)
         RestorePosition();
@@ -306,7 +309,7 @@ void CProgressWnd::PumpMessages(bool bEscCancels)
         if (filter)
             QCoreApplication::instance()->installEventFilter(filter);
         m_bEscCancels = bEscCancels;
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        PumpEvents(true);
         m_bEscCancels = false;
         if (filter)
             QCoreApplication::instance()->removeEventFilter(filter);
@@ -384,6 +387,7 @@ bool CProgressWnd::CloseWindow(bool bFromWindowEvent)
             m_pDisabledMain->setEnabled(true);
         m_pDisabledMain = nullptr;
     }
+    m_pBusy.reset();
     CFrame* wnd = m_pWnd.data();
     m_pWnd = nullptr;
     m_pStatusText = nullptr;

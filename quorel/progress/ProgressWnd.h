@@ -4,8 +4,10 @@
 
 #include <QPointer>
 
+#include <memory>
 #include <string>
 
+class CBusyExchange;
 class CProfile;
 class QLabel;
 class QProgressBar;
@@ -60,8 +62,9 @@ public:
     void Reset();
     void Show();
     void Hide();
-    // Processes the events that are pending, unless cancelled: the window repaints and Cancel is seen; with
-    // bEscCancels an Esc key pressed meanwhile cancels too. While modal the window takes the focus first.
+    // Processes the events that are pending, unless cancelled: the window repaints, the status panes follow and
+    // Cancel is seen; with bEscCancels an Esc key pressed meanwhile cancels too. While modal the window takes the
+    // focus first.
     void PumpMessages(bool bEscCancels);
     void RestorePosition();
     void SavePosition();
@@ -119,4 +122,6 @@ private:
     CProfile* m_pProfile = nullptr;
     int m_nBarPos = 0;
     bool m_bEscCancels = false;
+    // While the window is up, the windows keep painting while a step waits on the relay.
+    std::unique_ptr<CBusyExchange> m_pBusy;
 };

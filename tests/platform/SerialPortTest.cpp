@@ -1,4 +1,6 @@
 #include "platform/SerialPort.h"
+#include "platform/ExchangePump.h"
+#include "platform/TimeService.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <termios.h>
+#include <thread>
 #include <unistd.h>
 
 namespace
@@ -100,6 +103,49 @@ TEST_F(SerialPortTest, ReadTimeOutsFollowTheClassicRules)
     EXPECT_EQ(got, 0u);
     EXPECT_GE(ms, 70);
     EXPECT_LT(ms, 500);
+}
+
+// Counts its runs; installed on the calling thread for its lifetime.
+class CCountingPump : public IExchangePump
+{
+public:
+    CCountingPump() : m_pPrevious(Install(this)) {}
+    ~CCountingPump() { Install(m_pPrevious); }
+    void Pump() override { ++m_nRuns; }
+    int m_nRuns = 0;
+
+private:
+    IExchangePump* m_pPrevious;
+};
+
+// A long wait on the relay (a read that waits out its limit, a protocol pause) runs the waiting thread's pump
+// every interval, so that its windows repaint; an exchange quicker than that does not, and no other thread runs it.
+TEST_F(SerialPortTest, LongWaitsRunTheWaitingThreadsPump)
+{
+    SetReadTimeouts(0, 0, 300);
+    {
+        CCountingPump pump;
+        ASSERT_EQ(::write(m_hMaster, "abc", 3), 3);
+        auto [ms, got] = TimedRead(3);
+        EXPECT_EQ(got, 3u);
+        EXPECT_EQ(pump.m_nRuns, 0) << "an answer that came at once";
+    }
+
+    CCountingPump pump;
+    auto [ms, got] = TimedRead(10);
+    EXPECT_EQ(got, 0u);
+    EXPECT_GE(ms, 290) << "the read still waits out its limit";
+    EXPECT_GE(pump.m_nRuns, 300 / IExchangePump::kIntervalMs - 2);
+    EXPECT_LE(pump.m_nRuns, 300 / IExchangePump::kIntervalMs + 1);
+
+    const int nAfterRead = pump.m_nRuns;
+    CTimeService::Instance().Pause(200);
+    EXPECT_GE(pump.m_nRuns - nAfterRead, 200 / IExchangePump::kIntervalMs - 2);
+
+    const int nBeforeOther = pump.m_nRuns;
+    std::thread other([] { CTimeService::Instance().Pause(200); });
+    other.join();
+    EXPECT_EQ(pump.m_nRuns, nBeforeOther) << "another thread's wait";
 }
 
 TEST_F(SerialPortTest, DeviceIsOursAlone)

@@ -128,6 +128,8 @@ public:
     {
         Log("GetVyrWcapRecord " + std::to_string(pRecord->m_nRecordNumber));
         pRecord->m_nBlockCount = vyr::CVyrWcapDataRecd::GetBlockCount(m_nRecordType) - m_nMissingBlocks;
+        if (m_onRecord)
+            m_onRecord();
         return m_bRecord ? 1 : 0;
     }
 
@@ -156,6 +158,7 @@ public:
     bool m_bStatus = true;
     bool m_bHeaders = true;
     bool m_bRecord = true;
+    std::function<void()> m_onRecord; // runs inside GetVyrWcapRecord
     bool m_bRunning = false;
     int m_nRecordType = 0;
     int m_nMissingBlocks = 0; // blocks a record read comes short of its size, its result still 1

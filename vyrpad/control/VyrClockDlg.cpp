@@ -97,7 +97,12 @@ bool CVyrClockDlg::ReadRelayClock()
     CDateTime read;
     read.m_strPassword = m_dateTime.m_strPassword;
     std::copy(std::begin(m_dateTime.m_alDateTime), std::end(m_dateTime.m_alDateTime), std::begin(read.m_alDateTime));
-    if (m_relay.GetDateTime(&read) == 0)
+    bool bRead = false;
+    {
+        CWaitCursor wait;
+        bRead = m_relay.GetDateTime(&read) != 0;
+    }
+    if (!bRead)
     {
         MessageBox(LoadVyrString(IDS_CLOCK_GET_FAILED), {}, MB_OK, this);
         return false;

@@ -19,6 +19,8 @@
 #include "platform/ui/UiCodes.h"
 #include "platform/ui/WaitCursor.h"
 
+#include <optional>
+
 namespace vyr
 {
 namespace
@@ -187,7 +189,7 @@ void CHistoryManager::OnUpload()
     const auto& upload = Operations().m_fnUploadRecords;
     if (!upload)
         return;
-    CWaitCursor wait;
+    std::optional<CWaitCursor> wait(std::in_place); // up to the closing message
     CHistoryLinkHold hold(m_host);
     const int nActive = GetActiveTab();
     const bool bBatch = nActive == kHistoryFirstPage;
@@ -198,6 +200,7 @@ void CHistoryManager::OnUpload()
     if (bBatch)
         m_host.SetKeepPortOpen(false);
     ShowTabStates();
+    wait.reset();
     if (bSucceeded)
         MessageBox(LoadVyrString(IDS_UPLOAD_SUCCESSFUL), {}, MB_OK, m_pWnd.data());
 }

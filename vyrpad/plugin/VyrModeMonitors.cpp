@@ -147,7 +147,12 @@ template <class TCommand> void RunControlCommand(IVyrMonitorRelay& relay, TComma
     CResourceSwitch resources;
     CVyrLinkInUse hold;
     CVyrControlCommands commands(relay, &LoadVyrString);
-    MessageBox(command(commands), {}, MB_OK);
+    std::string message;
+    {
+        CWaitCursor wait;
+        message = command(commands);
+    }
+    MessageBox(message, {}, MB_OK);
 }
 } // namespace
 

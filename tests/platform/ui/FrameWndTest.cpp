@@ -3,12 +3,15 @@
 #include "platform/CommandMap.h"
 #include "platform/MenuControl.h"
 #include "platform/ResourceModule.h"
+#include "platform/TimeService.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogMnemonics.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/HelpService.h"
 #include "platform/ui/MenuBar.h"
 #include "platform/ui/StatusBar.h"
+#include "platform/ui/TransferDlg.h"
+#include "platform/ui/WaitCursor.h"
 #include "tests/support/ui/ScriptedMessageBoxes.h"
 
 #include <QAction>
@@ -367,6 +370,57 @@ TEST_F(FrameWnd, StatusPanesShowWhatTheirUpdateHandlersSay)
     bar->SetPaneInfo(1, 59146, SBPS_POPOUT, 44);
     bar->SetPaneInfo(2, 59142, SBPS_POPOUT, 140);
     EXPECT_LT(bar->GetPane(1)->width(), bar->GetPane(2)->width());
+}
+
+// A transfer window with nothing but its Cancel button.
+class CBareTransferDlg : public CTransferDlg
+{
+public:
+    CBareTransferDlg() : CTransferDlg(100) {}
+
+protected:
+    void BuildTemplate(CDialogTemplate& t) override
+    {
+        t.Caption("Transfer").DialogSize(120, 40);
+        t.Row().Button(IDCANCEL, "Cancel", BS_PUSHBUTTON | WS_TABSTOP);
+    }
+};
+
+// Fault mended: the panes were brought up to date only when the program went idle, which a transfer that pumps its
+// own events never lets it do: the connection state stayed stale until the transfer ended. Each pass of a
+// transfer's pump now shows what its last step changed.
+TEST_F(FrameWnd, StatusPanesFollowWhileATransferPumpsItsOwnEvents)
+{
+    const int indicators[] = {ID_SEPARATOR, 59146};
+    ASSERT_TRUE(m_frame.CreateStatusBar(indicators, 2));
+    m_frame.show();
+    QLabel* pane = m_frame.GetStatusBar()->GetPane(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pane->text() == "Offline"; }));
+
+    struct CPumpCase
+    {
+        const char* m_pszName;
+        std::function<void()> m_fnStep; // one step of a running transfer, then its pump
+    };
+    CBareTransferDlg transfer;
+    const CPumpCase cases[] = {
+        {"a transfer window's cancel test", [&] { transfer.PollCancel(); }},
+        {"a protocol pause under the wait cursor",
+         [&]
+         {
+             CWaitCursor wait;
+             CTimeService::Instance().Pause(200);
+         }},
+    };
+    ASSERT_TRUE(transfer.ShowForTransfer());
+    transfer.SetTransferring(true);
+    for (const CPumpCase& c : cases)
+    {
+        m_frame.m_strStatus = std::string("Link lost during ") + c.m_pszName;
+        c.m_fnStep();
+        EXPECT_EQ(pane->text().toStdString(), m_frame.m_strStatus);
+    }
+    transfer.SetTransferring(false);
 }
 } // namespace
 

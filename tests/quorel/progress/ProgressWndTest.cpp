@@ -1,5 +1,6 @@
 #include "quorel/progress/ProgressWnd.h"
 
+#include "platform/ui/IdleUpdate.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/Profile.h"
 #include "tests/support/ui/ProgressPaintWatch.h"
@@ -234,6 +235,22 @@ TEST_F(ProgressWnd, EscCancelsOnlyWhilePumpingWithEscAllowed)
     EXPECT_FALSE(wnd.IsCancelled());
     wnd.GetWindow()->close(); // closed by the window manager
     EXPECT_TRUE(wnd.IsCancelled());
+}
+
+// Fault mended: what the program brings up to date when it goes idle (the status panes) stayed stale through a
+// transfer, which pumps its own events and never lets the program go idle. Each pass of the pump now runs it.
+TEST_F(ProgressWnd, EachPumpRunsTheUpdatesOfAnIdleProgram)
+{
+    QObject context;
+    int nUpdates = 0;
+    CallWhenIdle(context, [&] { ++nUpdates; });
+    CProgressWnd wnd(nullptr, "Progress");
+    for (int nPass = 1; nPass <= 3; ++nPass)
+    {
+        const int nBefore = nUpdates;
+        wnd.ReportStep();
+        EXPECT_GT(nUpdates, nBefore) << "pass " << nPass;
+    }
 }
 
 TEST_F(ProgressWnd, CancelWhileModalEndsTheTransferAndFreesTheMainWindowAtOnce)

@@ -1,7 +1,8 @@
 #include "ScriptedModalRunner.h"
 
+#include "platform/ui/IdleUpdate.h"
+
 #include <QDialog>
-#include <QTimer>
 
 CScriptedModalRunner::CScriptedModalRunner()
 {
@@ -29,14 +30,14 @@ int CScriptedModalRunner::DoModal(QDialog& dialog)
     size_t index = m_run.size();
     m_run.push_back({dialog.metaObject()->className(), dialog.windowTitle().toStdString(), 0});
 
-    QTimer::singleShot(0, &dialog,
-                       [&dialog, answer]
-                       {
-                           if (answer.m_action)
-                               answer.m_action(dialog);
-                           if (dialog.isVisible())
-                               dialog.done(answer.m_nResult);
-                       });
+    PostToEventLoop(dialog,
+                    [&dialog, answer]
+                    {
+                        if (answer.m_action)
+                            answer.m_action(dialog);
+                        if (dialog.isVisible())
+                            dialog.done(answer.m_nResult);
+                    });
     int nResult = ResultOf(dialog.exec());
     m_run[index].m_nResult = nResult;
     return nResult;

@@ -8,15 +8,18 @@
 #include "quorel/common/CurveFile.h"
 #include "quorel/common/WaveCaptureRecordText.h"
 
+#include "platform/TimeService.h"
 #include "platform/ui/ControlStyles.h"
 #include "tests/support/ScriptedVyrRecordsRelay.h"
 #include "tests/support/SpecialFiles.h"
 #include "tests/support/ui/DialogDriver.h"
+#include "tests/support/ui/RecordingWaitCursor.h"
 #include "tests/support/ui/ScriptedFileChooser.h"
 #include "tests/support/ui/ScriptedMessageBoxes.h"
 #include "tests/support/ui/ScriptedModalRunner.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -26,6 +29,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -295,6 +299,64 @@ TEST_F(VyrRecordDlgsTest, WaveCaptureRecordsListFollowTheRecordTypeAndSaveRestar
     EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 2 + 2304 + 2);
     EXPECT_EQ(file.substr(0, 57), "VYR6100        \r\n005;07/14/03;15:30:12.34;000;00003;000\r\n");
     EXPECT_EQ(file.substr(file.size() - 15), "831T040261110\r\n");
+}
+
+// Counts the paint events of one widget and the wait cursors up at each.
+class CPaintsUnderWaitCursor : public QObject
+{
+public:
+    CPaintsUnderWaitCursor(QWidget& widget, const CRecordingWaitCursor& cursor) : m_cursor(cursor)
+    {
+        widget.installEventFilter(this);
+    }
+    int m_nPaints = 0;
+    int m_nPaintsUnderWaitCursor = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+        {
+            ++m_nPaints;
+            m_nPaintsUnderWaitCursor += m_cursor.Depth() > 0 ? 1 : 0;
+        }
+        return false;
+    }
+
+private:
+    const CRecordingWaitCursor& m_cursor;
+};
+
+// Fault mended: saving a record waited half a minute on the relay without a repaint (the closed file dialog's
+// image stayed on the windows) and without a sign of work. While the record is read, the windows repaint under the
+// wait cursor.
+TEST_F(VyrRecordDlgsTest, WhileARecordIsReadTheWindowsRepaintUnderTheWaitCursor)
+{
+    CRecordingWaitCursor cursor;
+    CVyrWaveCaptureRecordsDlg dlg(relay);
+    std::optional<CPaintsUnderWaitCursor> paints;
+    int nPaintsBeforeRead = 0;
+    int nPaintsInRead = 0;
+    relay.m_onRecord = [&]
+    {
+        nPaintsBeforeRead = paints->m_nPaintsUnderWaitCursor;
+        dlg.update(); // the part of the window that the file dialog covered
+        // The relay answers slowly; the link waits as it does between frames.
+        CTimeService::Instance().Pause(300);
+        nPaintsInRead = paints->m_nPaintsUnderWaitCursor - nPaintsBeforeRead;
+    };
+    AnswerModal<CVyrWaveCaptureRecordsDlg>(runner, IDOK,
+                                           [&](CVyrWaveCaptureRecordsDlg& d)
+                                           {
+                                               paints.emplace(d, cursor);
+                                               chooser.Answer(Path("Record1.cap"));
+                                               Click(d, IDC_VYR_WCAP_RECORD1);
+                                               Click(d, IDC_VYR_WCAP_SAVE);
+                                           });
+    EXPECT_EQ(DoModal(dlg), IDOK);
+    EXPECT_EQ(boxes.Texts().back(), "File write was completed.");
+    EXPECT_GE(nPaintsInRead, 1) << "the window was not painted while the record was read";
+    EXPECT_EQ(cursor.Depth(), 0);
 }
 
 TEST_F(VyrRecordDlgsTest, WaveCaptureRecordsTellEveryFailure)
