@@ -46,8 +46,8 @@ bool CTimeService::PauseWatching(unsigned ms, int descriptor)
         if (r > 0)
         {
             // Hung up or in error: nothing to read, the pause is kept.
-            SleepPumping(unsigned(std::max<long long>(
-                0, std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count())));
+            SleepPumping(unsigned(
+                std::max<long long>(0, std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count())));
             return false;
         }
     }

@@ -90,8 +90,11 @@ constexpr CCommandMapRow kCommandMap[] = {
     {16, 3, 3, AddressForm, kKzrOnly, "fault-recorder read with six address units"},
 };
 
+// A read that moves the relay on to its next record is never sent again: a relay that answers late takes every
+// copy, and records would be skipped. VYR's next through-fault (3-6-9) and next harmonic restraint (3-6-11) records
+// advance as 3-5-9 and 3-5-13 do; KZR sends 3-6-9 in the address form, to which the list does not apply.
 constexpr CRelayCommand kNeverRetried[] = {
-    {13, 3}, {14, 6}, {14, 9}, {5, 9}, {5, 11}, {5, 13}, {6, 4},
+    {13, 3}, {14, 6}, {14, 9}, {5, 9}, {5, 11}, {5, 13}, {6, 4}, {6, 9}, {6, 11},
 };
 } // namespace
 

@@ -191,6 +191,23 @@ TEST_F(LinkTest, ReadAttemptsAndCodes)
     }
 }
 
+// A retried "next record" read made a relay that answered late skip through-fault and restraint records.
+TEST_F(VyrLinkTest, TheNextThroughFaultAndRestraintRecordReadsAreTriedOnce)
+{
+    for (auto [command, frames] :
+         {std::pair{CRelayCommand{6, 9}, 1u}, {CRelayCommand{6, 11}, 1u}, {CRelayCommand{6, 8}, 4u}})
+    {
+        SCOPED_TRACE(command.m_nFunction * 100 + command.m_nSubfunction);
+        m_sim->ClearLog();
+        m_sim->ClearFaults();
+        m_sim->SetReply(command, CRelaySim::BuildReply(command, {1, 2, 3}, false));
+        m_sim->AddFault({Fault::Silence, 0, 999});
+        std::vector<uint8_t> buffer(6);
+        EXPECT_EQ(m_link.ReadTransaction(command, buffer, false, false), CMessObj::kReadUnitFailed);
+        EXPECT_EQ(CommandFramesSent(*m_sim), frames);
+    }
+}
+
 TEST_F(LinkTest, ReadOfAnAdvancingRecordPausesAfterAFailedUnit)
 {
     m_sim->SetReply({6, 4}, CRelaySim::BuildReply({6, 4}, {1, 2, 3}, true));
