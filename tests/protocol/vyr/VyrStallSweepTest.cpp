@@ -88,7 +88,8 @@ protected:
         CVyrLibraryFixture::SetUp();
         ::setenv("TZ", "UTC0", 1);
         ::tzset();
-        // Short time-outs keep the sweep quick; the stall still outlasts a frame's read several times.
+        // Short time-outs keep the sweep quick; the stall (kStallMs) still outlasts a frame's read (20 ms and
+        // 10 ms a byte), so the host gives up on an attempt while the relay is stopped.
         SetReadTimeout(20);
         m_port = CPortDataSets::Install(*m_sim);
         LoadRelay(1);
@@ -174,6 +175,12 @@ protected:
         LoadRelay(1);
         EXPECT_TRUE(CallAll(reads, blank)) << name << ": the record to send";
         blank.m_strPassword = kPassword;
+        // A download that changed nothing could not show a mixture.
+        LoadRelay(2);
+        const std::string before = RelayHolds();
+        TRecord sent = blank;
+        EXPECT_TRUE(CallAll(sends, sent)) << name;
+        EXPECT_NE(RelayHolds(), before) << name << ": the download changes the relay";
         return {name + " download", [this] { LoadRelay(2); },
                 [this, sends, blank]
                 {
