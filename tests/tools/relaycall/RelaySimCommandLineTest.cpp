@@ -34,7 +34,7 @@ TEST(RelaySimCommandLine, HelpListsEveryFault)
     EXPECT_EQ(help.Wait(), 0);
     const char* names[] = {"Silence",       "NonAck",         "BadChecksum", "StrayAck",     "LateAnswer",
                            "SlowBytes",     "Garbage",        "ShortFrame",  "LowerCaseHex", "WrongEcho",
-                           "WrongBlockSum", "RefusePassword", "Trickle"};
+                           "WrongBlockSum", "RefusePassword", "Trickle",     "Stall"};
     ASSERT_EQ(CRelaySim::FaultNames().size(), std::size(names));
     for (const char* name : names)
         EXPECT_NE(text.find("\n  " + std::string(name) + "\n"), std::string::npos) << name << " in\n" << text;
