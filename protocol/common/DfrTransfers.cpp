@@ -30,7 +30,9 @@ constexpr CRequestRow kRequests[] = {
     {EDfrRequest::Data, 0x07, {0x00, 0x00}, 0x52, {0x07, 0x00, 0x00}, {0x02, 0x04, 0x00}},
 };
 
-// Data requests: byte 17 asks for the block again after a failed exchange, or for the next one.
+// Data requests: byte 17 asks for the record's first block, the next one, or the block again after a failed
+// exchange.
+constexpr uint8_t kDataFirstBlock = 1;
 constexpr uint8_t kDataNextBlock = 2;
 constexpr uint8_t kDataBlockAgain = 3;
 
@@ -288,7 +290,10 @@ CTransferResult ReadDfrDataBlock(CMessObj& link, float firmware, CDfrDataValues&
         code = ExchangeRecord(link, firmware, header, reply);
         if (code != 0)
         {
-            ask = kDataBlockAgain;
+            // "Again" names the block the relay stands at. When the first block's request failed, the relay may
+            // never have taken it (a relay that stalled takes only the request whose command it acknowledged)
+            // and still stand in another record or at the end of this one: the first block is asked for anew.
+            ask = ask == kDataFirstBlock ? kDataFirstBlock : kDataBlockAgain;
             continue;
         }
         const uint16_t remaining = U16(&reply[12]);

@@ -537,6 +537,34 @@ TEST_F(OscillographyExportTest, DataBlocksInOrderAndAskedForAgainAfterAFailure)
     EXPECT_EQ(+record.m_data.m_dwFaultStatus, 0xF2u);
 }
 
+// A first block asked for "again" after its request was lost came from wherever the relay stood: the end of the
+// record read before, taken as the whole record.
+TEST_F(OscillographyExportTest, AFirstBlockWhoseRequestWasLostIsAskedForAsTheFirstAgain)
+{
+    m_dfr->SetRecords(TwoRecords());
+    CDfrWaveCapture record = DfrRecord(5.41f);
+    record.m_data.m_wDataRecordNumber = 2;
+    record.m_data.m_wRequestKind = 1;
+    for (int block = 0; block < 3; ++block)
+    {
+        ASSERT_EQ(m_pGetDfrWcapQcyDataPoints(&record), 1);
+        record.m_data.m_wRequestKind = 2;
+    }
+    ASSERT_EQ(+record.m_data.m_wBlocksRemaining, 0) << "the relay stands at the record's last block";
+
+    SetReadTimeout(20);
+    m_sim->ClearLog();
+    m_sim->AddFault({CRelaySim::EFault::Silence}); // the first request's command goes unanswered
+    const size_t before = m_dfr->Requests().size();
+    record.m_data.m_wRequestKind = 1;
+    ASSERT_EQ(m_pGetDfrWcapQcyDataPoints(&record), 1);
+    EXPECT_EQ(+record.m_data.m_wBlocksRemaining, 2) << "the record's first block";
+    EXPECT_EQ(+record.m_data.m_anSample[0], 0);
+    const std::vector<CDfrDataSets::CRequest> requests = m_dfr->Requests();
+    ASSERT_EQ(requests.size(), before + 1);
+    EXPECT_EQ(requests.back().m_units[17], 1);
+}
+
 TEST_F(OscillographyExportTest, ControlAndRecordStatusStoredOnlyWhenBothReadsSucceed)
 {
     m_dfr->SetRecords(TwoRecords());
