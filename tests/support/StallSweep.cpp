@@ -42,6 +42,16 @@ void SweepStalls(CRelaySim& sim, CFakeTimeService& time, const CStallSweepCase& 
     const std::string after = c.m_relayHolds ? c.m_relayHolds() : std::string();
     const std::vector<size_t> points = StallPoints(sim.Log());
     ASSERT_FALSE(points.empty());
+    // A table of cases sweeps on after a failed one: only this case's own failures end its sweep.
+    const ::testing::TestResult& result = *::testing::UnitTest::GetInstance()->current_test_info()->result();
+    auto failures = [&result]
+    {
+        int n = 0;
+        for (int i = 0; i < result.total_part_count(); ++i)
+            n += result.GetTestPartResult(i).failed() ? 1 : 0;
+        return n;
+    };
+    const int failuresBefore = failures();
     for (size_t point : points)
     {
         SCOPED_TRACE("stall at frame " + std::to_string(point));
@@ -78,7 +88,7 @@ void SweepStalls(CRelaySim& sim, CFakeTimeService& time, const CStallSweepCase& 
         {
             EXPECT_EQ(c.m_relayHolds(), after);
         }
-        if (::testing::Test::HasFailure())
+        if (failures() != failuresBefore)
         {
             ADD_FAILURE() << "Frames on the line:\n" << sim.LogText();
             return;
