@@ -658,7 +658,9 @@ TEST_F(KzrStallSweepTest, FaultRecorderRecordForTheComtradeSave)
         }
         return CTransferResult{true, data};
     };
-    // Record 1 stops the recorder before it is read.
+    // Faults mended: a block the relay served for a timed-out request was taken in place of the one that follows
+    // (a gap in the record, reported as read), and a failed first block was asked for "again", which gave the
+    // last block of the read before. Record 1 stops the recorder before it is read.
     Sweep({"fault recorder record 1", reset, [=] { return readRecord(1); }, nullptr});
     Sweep({"fault recorder record 2", reset, [=] { return readRecord(2); }, nullptr});
 }
