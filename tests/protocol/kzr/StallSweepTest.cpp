@@ -6,6 +6,7 @@
 
 #include "platform/Archive.h"
 #include "protocol/common/HistoryExports.h"
+#include "protocol/common/NamesExports.h"
 #include "protocol/common/PortExports.h"
 #include "protocol/common/ProtocolExports.h"
 #include "protocol/kzr/MeteringExports.h"
@@ -13,18 +14,23 @@
 #include "protocol/kzr/PgmLogicExports.h"
 #include "protocol/kzr/SettingsExports.h"
 #include "quorel/records/Alarm.h"
+#include "quorel/records/BftData.h"
 #include "quorel/records/Communication.h"
 #include "quorel/records/Config.h"
 #include "quorel/records/Counter.h"
 #include "quorel/records/DfrWaveCapture.h"
 #include "quorel/records/FaultRecordLong.h"
+#include "quorel/records/GlobRegMapping.h"
 #include "quorel/records/LoadProfile.h"
+#include "quorel/records/MasterTrip.h"
 #include "quorel/records/MeteringDemand.h"
 #include "quorel/records/MeteringLoad.h"
 #include "quorel/records/OperationRecordLong.h"
 #include "quorel/records/PgmInputs.h"
 #include "quorel/records/PgmOutputs.h"
 #include "quorel/records/Settings.h"
+#include "quorel/records/UserDisplayMsgs.h"
+#include "quorel/records/UserReg.h"
 #include "quorel/records/WaveCapture.h"
 #include "quorel/records/WcapDataRecd.h"
 #include "tests/support/StallSweep.h"
@@ -339,6 +345,70 @@ CCommunication SampleComm()
     return r;
 }
 
+CMasterTrip SampleTrip()
+{
+    CMasterTrip r;
+    r.m_strPassword = "ABCD";
+    r.m_dwTripMask = 0x00FF0700;
+    return r;
+}
+
+CBftData SampleBft()
+{
+    CBftData r;
+    r.m_strPassword = "ABCD";
+    const int32_t values[9] = {1, 300, 260, 5, 1000, 49, 3, 70, 80};
+    std::copy(std::begin(values), std::end(values), r.m_alBft);
+    return r;
+}
+
+CGlobRegMapping SampleGlobalRegisters()
+{
+    CGlobRegMapping r;
+    r.m_strPassword = "ABCD";
+    r.m_nMapHeader1 = 0x8001;
+    r.m_nMapHeader2 = 5;
+    for (int i = 0; i < 32; ++i)
+        r.m_alRegister[i] = 40 + 300 * i;
+    return r;
+}
+
+CUserDisplayMsgs SampleMessages()
+{
+    CUserDisplayMsgs r;
+    r.m_strPassword = "ABCD";
+    r.m_nMessageCount = 0x0102;
+    for (int i = 0; i < 4; ++i)
+        Field(r.m_aszMessage[i], "MESSAGE " + std::to_string(i + 1));
+    for (int i = 0; i < 32; ++i)
+        r.m_alMessageValue[i] = 1000 * i;
+    return r;
+}
+
+CUserReg SampleUserRegisters()
+{
+    CUserReg r;
+    r.Initialize();
+    r.m_strPassword = "ABCD";
+    for (int n = 0; n < 32; ++n)
+    {
+        r.m_aalRegister[CUserReg::kRowScale][n] = 1000 + n;
+        r.m_aalRegister[CUserReg::kRowSourceAddress][n] = 9999 - n;
+        r.m_aalRegister[CUserReg::kRowDestinationType][n] = n % 13;
+        r.m_aalRegister[CUserReg::kRowDestinationSize][n] = n % 6;
+        r.m_aalRegister[CUserReg::kRowSourceScaleType][n] = n % 7;
+        r.m_aalRegister[CUserReg::kRowSourceDataType][n] = n % 5;
+    }
+    return r;
+}
+
+CUserReg BlankUserRegisters()
+{
+    CUserReg r;
+    r.Initialize();
+    return r;
+}
+
 // A page swept one way. Upload: the relay holds what the sample's download put there, the caller's record
 // starts blank (only what the caller sets) each time. Download: the relay starts from what it held before the
 // sample, which goes out each time.
@@ -377,15 +447,25 @@ void KzrStallSweepTest::SweepSettingsPages(bool upload)
 {
     auto relayZero = [this]
     {
-        for (unsigned a = 0x0000; a <= 0x0FFF; ++a)
+        for (unsigned a = 0x0000; a <= 0x1FFF; ++a)
             m_sim->SetWord(uint16_t(a), 0);
         for (CRelayCommand read : {CSettingsDataSets::GroupBlock(8), CSettingsDataSets::kConfigBlock,
                                    CSettingsDataSets::kAlarmBlock, CSettingsDataSets::kCounterBlock})
             m_settings->SetBlock(read, {});
-        for (int block : {1, 2, 3, 4, 5, 6, 7, 15})
-            m_blocks->SetBlock({4, block}, {});
+        for (int function : {3, 4})
+            for (int subfunction = 0; subfunction <= 20; ++subfunction)
+                m_blocks->SetBlock({function, subfunction}, {});
     };
     auto memory = [this] { return Memory(0x0000, 0x0FFF); };
+    // Every block of names, master trip, breaker failure and logic the relay keeps, and its memory.
+    auto logic = [this]
+    {
+        std::string text;
+        for (int function : {3, 4})
+            for (int subfunction = 0; subfunction <= 20; ++subfunction)
+                text += Hex(m_blocks->Block({function, subfunction})) + "/";
+        return text + Memory(0x0000, 0x1FFF);
+    };
 
     SweepPage(
         *this, upload, "settings group 8", SampleGroup(), BlankGroup(), BIND_EXPORT(m_library, GetSettings),
@@ -425,6 +505,23 @@ void KzrStallSweepTest::SweepSettingsPages(bool upload)
         BIND_EXPORT(m_library, SendComm), [](const CCommunication& r) { return Stored(r); },
         [&] { return Plain(m_port->PortBlock()) + "/" + std::to_string(m_sim->UnitAddress()); },
         [this] { m_sim->SetUnitAddress(1); });
+    SweepPage(
+        *this, upload, "master trip", SampleTrip(), CMasterTrip(), BIND_EXPORT(m_library, GetMtripOutputs),
+        BIND_EXPORT(m_library, SendMtripOutputs), [](const CMasterTrip& r) { return Stored(r); }, logic, relayZero);
+    SweepPage(
+        *this, upload, "breaker failure", SampleBft(), CBftData(), BIND_EXPORT(m_library, GetBrkrFail),
+        BIND_EXPORT(m_library, SendBrkrFail), [](const CBftData& r) { return Stored(r); }, logic, relayZero);
+    SweepPage(
+        *this, upload, "global registers", SampleGlobalRegisters(), CGlobRegMapping(),
+        BIND_EXPORT(m_library, GetGlobReg), BIND_EXPORT(m_library, SendGlobReg),
+        [](const CGlobRegMapping& r) { return Stored(r); }, logic, relayZero);
+    SweepPage(
+        *this, upload, "user messages", SampleMessages(), CUserDisplayMsgs(), BIND_EXPORT(m_library, GetUsrMsg),
+        BIND_EXPORT(m_library, SendUsrMsg), [](const CUserDisplayMsgs& r) { return Stored(r); }, logic, relayZero);
+    SweepPage(
+        *this, upload, "user registers", SampleUserRegisters(), BlankUserRegisters(),
+        BIND_EXPORT(m_library, GetConfigReg), BIND_EXPORT(m_library, SendConfigReg),
+        [](const CUserReg& r) { return Stored(r); }, logic, relayZero);
 }
 
 TEST_F(KzrStallSweepTest, SettingsSheetUploads)
