@@ -9,10 +9,12 @@
 #include "protocol/common/NamesExports.h"
 #include "protocol/common/PortExports.h"
 #include "protocol/common/ProtocolExports.h"
+#include "protocol/kzr/FliExports.h"
 #include "protocol/kzr/MeteringExports.h"
 #include "protocol/kzr/OscillographyExports.h"
 #include "protocol/kzr/PgmLogicExports.h"
 #include "protocol/kzr/SettingsExports.h"
+#include "protocol/kzr/UlioExports.h"
 #include "quorel/records/Alarm.h"
 #include "quorel/records/BftData.h"
 #include "quorel/records/Communication.h"
@@ -20,6 +22,7 @@
 #include "quorel/records/Counter.h"
 #include "quorel/records/DfrWaveCapture.h"
 #include "quorel/records/FaultRecordLong.h"
+#include "quorel/records/Fli.h"
 #include "quorel/records/GlobRegMapping.h"
 #include "quorel/records/LoadProfile.h"
 #include "quorel/records/MasterTrip.h"
@@ -30,6 +33,7 @@
 #include "quorel/records/PgmOutputs.h"
 #include "quorel/records/Settings.h"
 #include "quorel/records/UserDisplayMsgs.h"
+#include "quorel/records/UserLogicalIO.h"
 #include "quorel/records/UserReg.h"
 #include "quorel/records/WaveCapture.h"
 #include "quorel/records/WcapDataRecd.h"
@@ -402,6 +406,40 @@ CUserReg SampleUserRegisters()
     return r;
 }
 
+CFli SampleFli()
+{
+    CFli r;
+    r.m_strPassword = "ABCD";
+    for (int32_t i = 0; i < CFli::kEntries; ++i)
+    {
+        r.m_alIndex[i] = i + 1;
+        Field(r.m_aszName[i], "FLI" + std::to_string(i + 1));
+    }
+    return r;
+}
+
+CUserLogicalIO SampleUlio()
+{
+    CUserLogicalIO r;
+    r.Initialize();
+    r.m_strPassword = "ABCD";
+    r.m_fFirmware = 5.2f;
+    r.m_nUlioConfig = 0xA5C3;
+    for (int i = 0; i < CUserLogicalIO::kPairs; ++i)
+    {
+        Field(r.m_aszUliName[i], "ULI" + std::to_string(i + 1));
+        Field(r.m_aszUloName[i], "ULO" + std::to_string(i + 1));
+    }
+    return r;
+}
+
+CUserLogicalIO BlankUlio()
+{
+    CUserLogicalIO r;
+    r.m_fFirmware = 5.2f;
+    return r;
+}
+
 CUserReg BlankUserRegisters()
 {
     CUserReg r;
@@ -522,6 +560,20 @@ void KzrStallSweepTest::SweepSettingsPages(bool upload)
         *this, upload, "user registers", SampleUserRegisters(), BlankUserRegisters(),
         BIND_EXPORT(m_library, GetConfigReg), BIND_EXPORT(m_library, SendConfigReg),
         [](const CUserReg& r) { return Stored(r); }, logic, relayZero);
+    SweepPage(
+        *this, upload, "logical input indices", SampleFli(), CFli(), BIND_EXPORT(m_library, GetFliIndices),
+        BIND_EXPORT(m_library, SendFliIndices), [](const CFli& r) { return Plain(r.m_alIndex); }, logic, relayZero);
+    SweepPage(
+        *this, upload, "logical input names", SampleFli(), CFli(), BIND_EXPORT(m_library, GetFliUsrNames),
+        BIND_EXPORT(m_library, SendFliUsrNames), [](const CFli& r) { return Plain(r.m_aszName); }, logic, relayZero);
+    SweepPage(
+        *this, upload, "user logical output names", SampleUlio(), BlankUlio(), BIND_EXPORT(m_library, GetUlOutputNames),
+        BIND_EXPORT(m_library, SendUlOutputNames), [](const CUserLogicalIO& r) { return Plain(r.m_aszUloName); }, logic,
+        relayZero);
+    SweepPage(
+        *this, upload, "user logical input names", SampleUlio(), BlankUlio(), BIND_EXPORT(m_library, GetUlInputNames),
+        BIND_EXPORT(m_library, SendUlInputNames), [](const CUserLogicalIO& r) { return Plain(r.m_aszUliName); }, logic,
+        relayZero);
 }
 
 TEST_F(KzrStallSweepTest, SettingsSheetUploads)
