@@ -30,8 +30,7 @@ constexpr CRequestRow kRequests[] = {
     {EDfrRequest::Data, 0x07, {0x00, 0x00}, 0x52, {0x07, 0x00, 0x00}, {0x02, 0x04, 0x00}},
 };
 
-// Data requests: byte 17 asks for the record's first block, the next one, or the block again after a failed
-// exchange.
+// Data requests: byte 17 asks for the block again after a failed exchange, or for the next one.
 constexpr uint8_t kDataFirstBlock = 1;
 constexpr uint8_t kDataNextBlock = 2;
 constexpr uint8_t kDataBlockAgain = 3;
@@ -290,16 +289,22 @@ CTransferResult ReadDfrDataBlock(CMessObj& link, float firmware, CDfrDataValues&
         code = ExchangeRecord(link, firmware, header, reply);
         if (code != 0)
         {
-            // "Again" names the block the relay stands at. When the first block's request failed, the relay may
-            // never have taken it (a relay that stalled takes only the request whose command it acknowledged)
-            // and still stand in another record or at the end of this one: the first block is asked for anew.
-            ask = ask == kDataFirstBlock ? kDataFirstBlock : kDataBlockAgain;
+            // The first block is asked for as such again: "again" would be the last block the relay served,
+            // which may be of an earlier read.
+            if (ask != kDataFirstBlock)
+                ask = kDataBlockAgain;
             continue;
         }
         const uint16_t remaining = U16(&reply[12]);
-        const bool follows = data.m_wBlocksRemaining == 0 || data.m_wBlocksRemaining - remaining == 1;
-        if (attempt == 0 || follows || attempt + 1 == kDfrReadAttempts)
+        const bool follows =
+            ask == kDataFirstBlock || data.m_wBlocksRemaining == 0 || data.m_wBlocksRemaining - remaining == 1;
+        if (attempt == 0 || follows)
             break;
+        // The last block again: the relay never took the failed exchange's request, so the next is asked for.
+        // Any other count means the relay served a block of a request that timed out and is past the one that
+        // follows: that block is lost to this read, which fails rather than leave a gap in the record.
+        if (remaining != data.m_wBlocksRemaining || attempt + 1 == kDfrReadAttempts)
+            return CTransferResult::Refused();
         ask = kDataNextBlock;
     }
     if (code != 0)

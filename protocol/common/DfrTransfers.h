@@ -148,10 +148,12 @@ CTransferResult ReadDfrRecordStatus(CMessObj& link, float firmware, std::string_
                                     CDfrStatusValues& status);
 
 // Reads one data block of data.m_wDataRecordNumber: up to three exchanges 200 ms apart. The first exchange asks
-// for m_wRequestKind; after a failed exchange the next asks for the block again (3), after an answer that does
-// not follow the last block (m_wBlocksRemaining less the answer's count is not 1) for the next (2). The first
-// attempt's answer, an answer to a record whose count was 0 and a following answer are taken, and the third
-// exchange's answer whatever it holds. Stored when taken.
+// for m_wRequestKind; after a failed exchange the next asks for the block again (3; the first block as such, 1,
+// since the relay's "again" is the last block it served, maybe of an earlier read), after an answer that does
+// not follow the last block (m_wBlocksRemaining less the answer's count is not 1) but repeats it for the next
+// (2). The first attempt's answer, an answer to a record whose count was 0 and a following answer are taken. A
+// later answer that neither follows nor repeats the last block (the relay went past the next one, serving a
+// request of a timed-out exchange), or a third that does not follow, fails the read (Refused). Stored when taken.
 CTransferResult ReadDfrDataBlock(CMessObj& link, float firmware, CDfrDataValues& data);
 
 // The run state, update flag and (third) one shot from the control structure (3-1-2 of 3 words at 0x0C05), then

@@ -1,0 +1,175 @@
+// The COMTRADE save of "Digital Fault Records" over the real protocol library, with the relay stalling at the first,
+// a middle and the last frame of each kind of step: either the pair equals the quiet line's pair, or the failure
+// is told and the old pair under the same names is left as it was.
+
+#include "CaptureTestFiles.h"
+
+#include "platform/ProgressSink.h"
+#include "quorel/capture/model/CaptureFileTarget.h"
+#include "quorel/capture/model/CaptureRelay.h"
+#include "quorel/capture/model/DfrRecords.h"
+#include "quorel/shell/QuorelDoc.h"
+#include "resources/quorel/QuorelResources.h"
+#include "tests/support/FakeTimeService.h"
+#include "tests/support/PtyFixture.h"
+#include "tests/support/SimulatedRelayOnCom1.h"
+#include "tests/support/StallSweep.h"
+#include "tools/relaysim/DfrDataSets.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <memory>
+
+namespace
+{
+class CNoProgress : public CProgressSink
+{
+public:
+    void SetProgressRange(int, int, int) override {}
+    void ReportStep() override {}
+    bool IsCancelled() const override { return false; }
+};
+
+// Two records of three blocks each, every sample different.
+std::vector<CDfrDataSets::CRecord> TwoRecords()
+{
+    std::vector<CDfrDataSets::CRecord> records(2);
+    for (size_t r = 0; r < records.size(); ++r)
+    {
+        CDfrDataSets::CRecord& record = records[r];
+        record.m_dwMiscTriggers = 1;
+        record.m_dwElementTriggers = 0x01800000;
+        record.m_wYear = 3;
+        record.m_wMonth = 5;
+        record.m_wDay = uint16_t(6 + r);
+        record.m_wHours = 14;
+        record.m_wHundredths = 12;
+        for (size_t c = 0; c < record.m_aChannel.size(); ++c)
+        {
+            record.m_aChannel[c].m_wNumber = uint16_t(c + 1);
+            record.m_aChannel[c].m_wIdentifier = uint16_t('I' << 8 | 'A');
+            record.m_aChannel[c].m_dwNumerator = 1;
+            record.m_aChannel[c].m_lDivisor = -100;
+        }
+        record.m_blocks.resize(3);
+        for (size_t b = 0; b < record.m_blocks.size(); ++b)
+        {
+            record.m_blocks[b].m_dwFaultStatus = uint32_t(0xF0 + b);
+            for (size_t i = 0; i < 72; ++i)
+                record.m_blocks[b].m_anSample[i] = int16_t(i % 2 ? -int(i + 100 * b + 1000 * r) : int(i + 100 * b));
+        }
+    }
+    return records;
+}
+
+std::string FileText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return in ? std::string(std::istreambuf_iterator<char>(in), {}) : std::string("(no file)");
+}
+
+void WriteFile(const std::string& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+class DfrPairStallSweepTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        setenv("TZ", "UTC", 1);
+        tzset();
+        QuorelResources();
+        UsePrivateLockFolder();
+        m_sim = std::make_unique<CRelaySim>(ELinkFamily::Kzr);
+        m_dfr = CDfrDataSets::Install(*m_sim);
+        m_sim->SetPassword("1234");
+        ASSERT_TRUE(m_link.Connect(*m_sim));
+        m_doc.ResetToDefaults();
+        m_doc.m_commPort.Initialize();
+        m_doc.m_commPort.m_strPortName = "COM1";
+        m_doc.m_commPort.m_strBaud = "19200";
+        m_doc.m_commPort.m_nUnitAddress = 1;
+        m_doc.m_model.m_bOnLine = 1;
+        m_doc.m_model.m_nRelayType = 3;
+        m_doc.m_model.m_strCatalog = "830R0412-61111";
+    }
+    void TearDown() override { m_link.Disconnect(m_sim.get()); }
+
+    CFakeTimeService m_time;
+    CSimulatedRelayOnCom1 m_link;
+    std::unique_ptr<CRelaySim> m_sim;
+    std::shared_ptr<CDfrDataSets> m_dfr;
+    CQuorelDoc m_doc;
+};
+
+TEST_F(DfrPairStallSweepTest, RecordOneIsTheRelaysPairOrNoneAndTheOldPairStays)
+{
+    CCaptureTestFolder folder;
+    const CaptureFileTarget::CComtradePaths paths = CaptureFileTarget::ComtradePaths(folder / "fault1.cfg");
+    const std::string oldPair = "old configuration\n--\nold data\n";
+    int runs = 0, failed = 0;
+    auto pair = [&] { return FileText(paths.m_strConfiguration) + "\n--\n" + FileText(paths.m_strData); };
+
+    // The dialog as the user drives it: the list is read (before the stalls), then record 1 (the list's last row)
+    // is saved and the dialog closed.
+    std::unique_ptr<CBoundCaptureRelay> relay;
+    std::unique_ptr<CDfrRecords> records;
+    CNoProgress progress;
+    CStallSweepCase save{
+        "COMTRADE pair of record 1",
+        [&]
+        {
+            records.reset();
+            relay.reset();
+            m_dfr->SetRecords(TwoRecords());
+            CDfrDataSets::CControl control;
+            control.m_wRunState = 1;
+            control.m_wAnalogChannels = 0x3FF;
+            CDfrDataSets::SetControl(*m_sim, control);
+            WriteFile(paths.m_strConfiguration, "old configuration");
+            WriteFile(paths.m_strData, "old data\n");
+            relay = std::make_unique<CBoundCaptureRelay>(m_doc);
+            records = std::make_unique<CDfrRecords>(*relay);
+            std::vector<std::string> messages;
+            ASSERT_TRUE(records->Begin(5.41f, messages));
+            records->SetPassword("1234");
+            records->CheckRunning();
+            ASSERT_TRUE(records->ReadRecordCount(messages));
+            ASSERT_TRUE(records->ReadHeaders(progress, messages));
+        },
+        [&]
+        {
+            std::vector<std::string> messages;
+            const bool saved = records->SaveRecord(records->RecordsStored() - 1, paths, 1, progress, messages);
+            records->End(messages);
+            ++runs;
+            failed += saved ? 0 : 1;
+            const bool told = std::find(messages.begin(), messages.end(), CDfrRecords::kUploaded) != messages.end();
+            EXPECT_EQ(told, saved) << "success told exactly when the pair was saved";
+            if (!saved)
+            {
+                EXPECT_FALSE(messages.empty()) << "a failure not told";
+                EXPECT_EQ(pair(), oldPair) << "a failed save changed the old pair";
+                EXPECT_EQ(folder.Names(), (std::vector<std::string>{"fault1.cfg", "fault1.dat"}))
+                    << "a failed save left a file behind";
+            }
+            return CTransferResult{saved, saved ? pair() : std::string()};
+        },
+        nullptr,
+    };
+    // Stalls of 2.5 s, as a stopped relay's: the program's port waits 500 ms and 10 ms a byte, so each stall outlasts
+    // several attempts, and some saves fail.
+    SweepStalls(*m_sim, m_time, save, 2500);
+    records.reset();
+    relay.reset();
+    std::printf("[ sweep    ] %s: %d stall points, %d runs, %d of them failed and told\n", save.m_strName.c_str(),
+                m_sim->Stalls(), runs, failed);
+}
+} // namespace
