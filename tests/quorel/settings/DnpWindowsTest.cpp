@@ -43,7 +43,11 @@
 #include <QTest>
 
 #include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <ctime>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <filesystem>
 #include <fstream>
@@ -442,6 +446,15 @@ protected:
     void SetUp() override
     {
         DnpWindowsTest::SetUp();
+        // The relay's copy of the map carries the sent file's local time, and a time in hour 0 is refused on the
+        // way back: the test runs in a time zone where its few seconds fall between 02:00 and 19:59.
+        if (const char* tz = std::getenv("TZ"))
+            m_strTz = tz;
+        const std::time_t now = std::time(nullptr);
+        std::tm utc{};
+        ::gmtime_r(&now, &utc);
+        ::setenv("TZ", utc.tm_hour >= 20 || utc.tm_hour < 2 ? "<+06>-6" : "UTC0", 1);
+        ::tzset();
         UsePrivateLockFolder();
         m_sim = std::make_unique<CRelaySim>(ELinkFamily::Kzr);
         CPortDataSets::Install(*m_sim);
@@ -463,7 +476,13 @@ protected:
         SetSheetOperation(kSheetDownload, nullptr);
         m_link.Disconnect(m_sim.get());
         DnpWindowsTest::TearDown();
+        if (m_strTz)
+            ::setenv("TZ", m_strTz->c_str(), 1);
+        else
+            ::unsetenv("TZ");
+        ::tzset();
     }
+    std::optional<std::string> m_strTz;
     void AnswerOptions(bool bSettings, bool bPointMap)
     {
         AnswerModal<CUploadDownloadOptionDlg>(m_runner, IDCANCEL,
