@@ -49,6 +49,7 @@ std::vector<CDfrDataSets::CRecord> TwoRecords()
         record.m_wDay = uint16_t(6 + r);
         record.m_wHours = 14;
         record.m_wHundredths = 12;
+        record.m_wLastSample = 24; // three blocks of eight samples
         for (size_t c = 0; c < record.m_aChannel.size(); ++c)
         {
             record.m_aChannel[c].m_wNumber = uint16_t(c + 1);
