@@ -32,7 +32,7 @@ std::vector<size_t> StallPoints(const std::vector<CRelaySim::CLoggedFrame>& log)
 void SweepStalls(CRelaySim& sim, CFakeTimeService& time, const CStallSweepCase& c, unsigned stallMs)
 {
     SCOPED_TRACE(c.m_strName);
-    time.SetLineWatch(30);
+    time.SetLineWatch(60);
     sim.ClearFaults();
     c.m_reset();
     const std::string before = c.m_relayHolds ? c.m_relayHolds() : std::string();

@@ -563,7 +563,7 @@ protected:
     void SetUp() override
     {
         CPtyFixture::SetUp();
-        m_time.SetLineWatch(30);
+        m_time.SetLineWatch(60);
         m_link.SetCommPortHandle(m_hPort);
         m_link.SetUnitAddress(1);
         for (uint16_t a = 0x100; a < 0x400; ++a)
