@@ -44,15 +44,15 @@ CLoadProfileWalk::COutcome CLoadProfileWalk::Walk(ILoadProfileRelay& relay, bool
         }
         // Consecutive blocks start seven records apart; the same start is the same block (a clock put back by
         // an hour never gives it, as no whole number of minutes times seven makes an hour).
-        const std::string first = relay.RecordTime(0);
-        if (!lastFirst.empty() && first == lastFirst)
+        const std::string blockStart = relay.RecordTime(0);
+        if (!lastFirst.empty() && blockStart == lastFirst)
         {
             events.m_status(kErrorText);
             fileText.clear();
             return end(kBlockRepeated);
         }
-        lastFirst = first;
-        events.m_nextBlock(first);
+        lastFirst = blockStart;
+        events.m_nextBlock(blockStart);
         // Only whole records are written, never more than the record holds.
         const int nRecords = std::clamp(relay.BlockValueBytes() / kRecordBytes, 0, relay.RecordCapacity());
         for (int r = 0; r < nRecords; ++r)

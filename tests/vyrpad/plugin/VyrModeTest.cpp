@@ -232,7 +232,9 @@ TEST(VyrResources, EachTableIsReadByItsOwnLookupWhateverTheSwitch)
         {
             EXPECT_EQ(LoadVyrString(45000 + n), plugInTexts[n]) << 45000 + n;
             if (programTexts[n])
+            {
                 EXPECT_EQ(LoadString(45000 + n), outside[n]) << 45000 + n;
+            }
         }
         CStringFaultCatcher catcher;
         EXPECT_NE(LoadVyrString(232), "Failed to Go Online!") << "a number only the program's table has";

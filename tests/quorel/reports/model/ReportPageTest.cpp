@@ -103,7 +103,9 @@ struct LogicFixture : testing::Test
         // The output's label is a text of the program's table, which is read whatever module is current.
         CStringTable& strings = CResourceModule::GetProgram()->Strings();
         if (!strings.Contains(kOutputLabel))
+        {
             EXPECT_TRUE(strings.Parse("60001\tOut-1\n"));
+        }
         for (int n = 1; n <= 12; ++n)
             terms.m_astrTermName.push_back("T" + std::to_string(n));
         terms.m_nOutputLabel = kOutputLabel;
