@@ -4,6 +4,7 @@
 #include "quorel/records/DfrWaveCapture.h"
 #include "quorel/records/WaveCapture.h"
 #include "quorel/records/WcapDataRecd.h"
+#include "tests/support/DfrSampleRecords.h"
 #include "tests/support/ui/ScriptedMessageBoxes.h"
 #include "tools/relaysim/DfrDataSets.h"
 #include "tools/relaysim/WaveCaptureDataSets.h"
@@ -404,44 +405,9 @@ TEST_F(OscillographyExportTest, StartAndStopChangeTheRunCommandOnly)
     EXPECT_THAT(m_boxes.Texts(), IsEmpty());
 }
 
-std::vector<CDfrDataSets::CRecord> TwoRecords()
-{
-    std::vector<CDfrDataSets::CRecord> records(2);
-    for (size_t r = 0; r < records.size(); ++r)
-    {
-        CDfrDataSets::CRecord& record = records[r];
-        record.m_dwMiscTriggers = 1;
-        record.m_dwElementTriggers = 0x01800000 + uint32_t(r);
-        record.m_wYear = 3;
-        record.m_wMonth = 5;
-        record.m_wDay = uint16_t(6 + r);
-        record.m_wHours = 14;
-        record.m_wHundredths = 12;
-        record.m_wOffsetCount = 0x0203;
-        for (size_t c = 0; c < record.m_aChannel.size(); ++c)
-        {
-            record.m_aChannel[c].m_wNumber = uint16_t(c + 1);
-            record.m_aChannel[c].m_wIdentifier = uint16_t('I' << 8 | 'A');
-            record.m_aChannel[c].m_dwNumerator = 1;
-            record.m_aChannel[c].m_lDivisor = -100;
-        }
-        record.m_aChannel[9].m_lDivisor = 0x01020304;
-        record.m_blocks.resize(3);
-        for (size_t b = 0; b < 3; ++b)
-        {
-            record.m_blocks[b].m_dwFaultStatus = uint32_t(0xF0 + b);
-            record.m_blocks[b].m_dwPickupStatus = 0x80000000u;
-            record.m_blocks[b].m_dwMiscStatus = 0x21;
-            for (size_t i = 0; i < 72; ++i)
-                record.m_blocks[b].m_anSample[i] = int16_t(i % 2 ? -int(i + 100 * b) : int(i + 100 * b));
-        }
-    }
-    return records;
-}
-
 TEST_F(OscillographyExportTest, RecordConfigurationAndHeaderByFirmwareCommand)
 {
-    m_dfr->SetRecords(TwoRecords());
+    m_dfr->SetRecords(TwoDfrSampleRecords());
     CDfrDataSets::SetControl(*m_sim, RunningControl());
 
     // Firmware 5.32: 3-16-3; record 2 needs no stop.
@@ -487,7 +453,7 @@ TEST_F(OscillographyExportTest, RecordConfigurationAndHeaderByFirmwareCommand)
 
 TEST_F(OscillographyExportTest, RecordReadWithAWrongPasswordForRecordOneStopsNothingAndFails)
 {
-    m_dfr->SetRecords(TwoRecords());
+    m_dfr->SetRecords(TwoDfrSampleRecords());
     CDfrWaveCapture record = DfrRecord(5.41f);
     record.m_strPassword = "AB";
     record.m_status.m_wRecordNumber = 1;
@@ -498,7 +464,7 @@ TEST_F(OscillographyExportTest, RecordReadWithAWrongPasswordForRecordOneStopsNot
 
 TEST_F(OscillographyExportTest, DataBlocksInOrderAndAskedForAgainAfterAFailure)
 {
-    m_dfr->SetRecords(TwoRecords());
+    m_dfr->SetRecords(TwoDfrSampleRecords());
     CDfrWaveCapture record = DfrRecord(5.41f);
     record.m_data.m_wDataRecordNumber = 2;
     record.m_data.m_wRequestKind = 1;
@@ -541,7 +507,7 @@ TEST_F(OscillographyExportTest, DataBlocksInOrderAndAskedForAgainAfterAFailure)
 // record read before, taken as the whole record.
 TEST_F(OscillographyExportTest, AFirstBlockWhoseRequestWasLostIsAskedForAsTheFirstAgain)
 {
-    m_dfr->SetRecords(TwoRecords());
+    m_dfr->SetRecords(TwoDfrSampleRecords());
     CDfrWaveCapture record = DfrRecord(5.41f);
     record.m_data.m_wDataRecordNumber = 2;
     record.m_data.m_wRequestKind = 1;
@@ -567,7 +533,7 @@ TEST_F(OscillographyExportTest, AFirstBlockWhoseRequestWasLostIsAskedForAsTheFir
 
 TEST_F(OscillographyExportTest, ControlAndRecordStatusStoredOnlyWhenBothReadsSucceed)
 {
-    m_dfr->SetRecords(TwoRecords());
+    m_dfr->SetRecords(TwoDfrSampleRecords());
     CDfrDataSets::SetControl(*m_sim, RunningControl());
     uint16_t values[3] = {7, 7, 7};
     uint16_t status = 7;

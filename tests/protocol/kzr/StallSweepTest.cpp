@@ -37,6 +37,7 @@
 #include "quorel/records/UserReg.h"
 #include "quorel/records/WaveCapture.h"
 #include "quorel/records/WcapDataRecd.h"
+#include "tests/support/DfrSampleRecords.h"
 #include "tests/support/StallSweep.h"
 #include "tests/support/ui/ScriptedMessageBoxes.h"
 #include "tools/relaysim/DfrDataSets.h"
@@ -732,39 +733,6 @@ TEST_F(KzrStallSweepTest, WaveformCaptureHeadersAndRecord)
            nullptr});
 }
 
-std::vector<CDfrDataSets::CRecord> TwoDfrRecords()
-{
-    std::vector<CDfrDataSets::CRecord> records(2);
-    for (size_t r = 0; r < records.size(); ++r)
-    {
-        CDfrDataSets::CRecord& record = records[r];
-        record.m_dwMiscTriggers = 1;
-        record.m_dwElementTriggers = 0x01800000 + uint32_t(r);
-        record.m_wYear = 3;
-        record.m_wMonth = 5;
-        record.m_wDay = uint16_t(6 + r);
-        record.m_wHours = 14;
-        record.m_wHundredths = 12;
-        record.m_wOffsetCount = 0x0203;
-        for (size_t c = 0; c < record.m_aChannel.size(); ++c)
-        {
-            record.m_aChannel[c].m_wNumber = uint16_t(c + 1);
-            record.m_aChannel[c].m_wIdentifier = uint16_t('I' << 8 | 'A');
-            record.m_aChannel[c].m_dwNumerator = 1;
-            record.m_aChannel[c].m_lDivisor = -100;
-        }
-        record.m_blocks.resize(3);
-        for (size_t b = 0; b < record.m_blocks.size(); ++b)
-        {
-            record.m_blocks[b].m_dwFaultStatus = uint32_t(0xF0 + b);
-            record.m_blocks[b].m_dwMiscStatus = 0x21;
-            for (size_t i = 0; i < 72; ++i)
-                record.m_blocks[b].m_anSample[i] = int16_t(i % 2 ? -int(i + 100 * b) : int(i + 100 * b));
-        }
-    }
-    return records;
-}
-
 TEST_F(KzrStallSweepTest, FaultRecorderRecordForTheComtradeSave)
 {
     auto* getConfigHeaders = BIND_EXPORT(m_library, GetDfrWcapConfigHeaders);
@@ -773,7 +741,7 @@ TEST_F(KzrStallSweepTest, FaultRecorderRecordForTheComtradeSave)
     ASSERT_FALSE(HasFailure());
     auto reset = [this]
     {
-        m_dfr->SetRecords(TwoDfrRecords());
+        m_dfr->SetRecords(TwoDfrSampleRecords());
         CDfrDataSets::CControl control;
         control.m_wRunState = 1;
         control.m_wAnalogChannels = 0x3FF;

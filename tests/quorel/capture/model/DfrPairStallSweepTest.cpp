@@ -10,6 +10,7 @@
 #include "quorel/capture/model/DfrRecords.h"
 #include "quorel/shell/QuorelDoc.h"
 #include "resources/quorel/QuorelResources.h"
+#include "tests/support/DfrSampleRecords.h"
 #include "tests/support/FakeTimeService.h"
 #include "tests/support/PtyFixture.h"
 #include "tests/support/SimulatedRelayOnCom1.h"
@@ -34,39 +35,6 @@ public:
     void ReportStep() override {}
     bool IsCancelled() const override { return false; }
 };
-
-// Two records of three blocks each, every sample different.
-std::vector<CDfrDataSets::CRecord> TwoRecords()
-{
-    std::vector<CDfrDataSets::CRecord> records(2);
-    for (size_t r = 0; r < records.size(); ++r)
-    {
-        CDfrDataSets::CRecord& record = records[r];
-        record.m_dwMiscTriggers = 1;
-        record.m_dwElementTriggers = 0x01800000;
-        record.m_wYear = 3;
-        record.m_wMonth = 5;
-        record.m_wDay = uint16_t(6 + r);
-        record.m_wHours = 14;
-        record.m_wHundredths = 12;
-        record.m_wLastSample = 24; // three blocks of eight samples
-        for (size_t c = 0; c < record.m_aChannel.size(); ++c)
-        {
-            record.m_aChannel[c].m_wNumber = uint16_t(c + 1);
-            record.m_aChannel[c].m_wIdentifier = uint16_t('I' << 8 | 'A');
-            record.m_aChannel[c].m_dwNumerator = 1;
-            record.m_aChannel[c].m_lDivisor = -100;
-        }
-        record.m_blocks.resize(3);
-        for (size_t b = 0; b < record.m_blocks.size(); ++b)
-        {
-            record.m_blocks[b].m_dwFaultStatus = uint32_t(0xF0 + b);
-            for (size_t i = 0; i < 72; ++i)
-                record.m_blocks[b].m_anSample[i] = int16_t(i % 2 ? -int(i + 100 * b + 1000 * r) : int(i + 100 * b));
-        }
-    }
-    return records;
-}
 
 std::string FileText(const std::string& path)
 {
@@ -129,7 +97,10 @@ TEST_F(DfrPairStallSweepTest, RecordOneIsTheRelaysPairOrNoneAndTheOldPairStays)
         {
             records.reset();
             relay.reset();
-            m_dfr->SetRecords(TwoRecords());
+            std::vector<CDfrDataSets::CRecord> relayRecords = TwoDfrSampleRecords();
+            for (CDfrDataSets::CRecord& record : relayRecords)
+                record.m_wLastSample = 24; // three blocks of eight samples
+            m_dfr->SetRecords(relayRecords);
             CDfrDataSets::CControl control;
             control.m_wRunState = 1;
             control.m_wAnalogChannels = 0x3FF;
