@@ -41,6 +41,71 @@ TEST(ToolOptions, RelaySimRefusesAUnitAddressNoRelayHas)
     EXPECT_EQ(run.m_nExit, 0) << run.m_strOut << run.m_strErr;
 }
 
+// Mended: relaysim printed the usage alone for a value an option does not take.
+TEST(ToolOptions, RelaySimNamesTheValueItRefusesAndWhatTheOptionTakes)
+{
+    const struct
+    {
+        std::vector<std::string> m_args;
+        const char* m_pszMessage;
+    } rows[] = {
+        {{"--fault", "Stall", "--skip", "abc"},
+         "--skip takes how many events the fault lets pass first, 0 to 2147483647, not \"abc\""},
+        {{"--fault", "Stall", "--skip", "-3"},
+         "--skip takes how many events the fault lets pass first, 0 to 2147483647, not \"-3\""},
+        {{"--fault", "Stall", "--count", "0"},
+         "--count takes how many events the fault spoils, 1 to 2147483647, not \"0\""},
+        {{"--fault", "Stall", "--count", "-3"},
+         "--count takes how many events the fault spoils, 1 to 2147483647, not \"-3\""},
+        {{"--fault", "Stall", "--count", "2147483648"},
+         "--count takes how many events the fault spoils, 1 to 2147483647, not \"2147483648\""},
+        {{"--fault", "Stall", "--delay", "0"}, "--delay takes milliseconds, 1 to 600000, not \"0\""},
+        {{"--fault", "LateAnswer", "--delay", "abc"}, "--delay takes milliseconds, 1 to 600000, not \"abc\""},
+        {{"--fault", "LateAnswer", "--delay", "600001"}, "--delay takes milliseconds, 1 to 600000, not \"600001\""},
+        {{"--fault", "LateAnswer", "--delay", " 5"}, "--delay takes milliseconds, 1 to 600000, not \" 5\""},
+        {{"--count", "2"}, "--count shapes the fault before it: give --fault NAME first"},
+        {{"--every"}, "--every shapes the fault before it: give --fault NAME first"},
+        {{"--family", "KZR"}, "--family takes kzr or vyr, not \"KZR\""},
+        {{"--password", "abc"}, "--password takes the relay's password, four characters, not \"abc\""},
+        {{"--catalog", "830r0412"},
+         "--catalog takes the catalog number the relay reports, up to 15 digits and capital letters (a dash may "
+         "follow the eighth), not \"830r0412\""},
+        {{"--firmware", "5.999"},
+         "--firmware takes the software version the relay reports, 0.01 to 25.40, not \"5.999\""},
+        {{"--firmware", "0"}, "--firmware takes the software version the relay reports, 0.01 to 25.40, not \"0\""},
+        {{"--active-group", "alternate3"},
+         "--active-group takes primary, alternate1 or alternate2, not \"alternate3\""},
+        {{"--modem", "ring"}, "--modem takes connect, busy, no-carrier or silent, not \"ring\""},
+        {{"--fault", "Whisper"}, "--fault takes the name of a fault of the list below, not \"Whisper\""},
+        {{"--unit"}, "--unit needs a value"},
+        {{"--speed", "1"}, "unknown option --speed"},
+    };
+    for (const auto& row : rows)
+    {
+        const std::string args = testing::PrintToString(row.m_args);
+        CRelaySimProcess relay(row.m_args);
+        const std::string line = relay.ReadLine();
+        EXPECT_EQ(line, "") << args;
+        if (!line.empty())
+            continue; // it runs: stopped as the object goes
+        EXPECT_EQ(relay.Wait(), 2) << args;
+        EXPECT_THAT(relay.ErrorText(), testing::StartsWith("relaysim: " + std::string(row.m_pszMessage) + "\nusage:"))
+            << args;
+    }
+
+    // What each option takes still runs the relay: no event let pass, the longest delay, leading zeros.
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--fault", "Stall", "--skip", "0", "--count", "1", "--delay", "600000"},
+             {"--fault", "LateAnswer", "--every", "--skip", "007", "--count", "2147483647", "--delay", "1"},
+             {"--unit", "0001", "--firmware", "25.40"},
+         })
+    {
+        CRelaySimProcess relay(args);
+        const std::string ready = relay.ReadLine();
+        EXPECT_EQ(ready.rfind("PORT ", 0), 0u) << testing::PrintToString(args) << ready << relay.ErrorText();
+    }
+}
+
 // Mended: relaycall sent a record with a firmware version of nan or 1e40 (read back as inf).
 TEST(ToolOptions, RelayCallRefusesAFloatMemberNoRecordCanHold)
 {
