@@ -31,22 +31,11 @@ int Fail(const std::string& why)
     return kExitCannotCall;
 }
 
-// Opens the port as the program opens a relay link: exclusively, the line from the baud and frame texts, the
-// link time-outs of the baud. Returns the handle, or -1 with the reason in error.
+// Opens the port as the program opens a relay link: exclusively, the line the baud and frame gave, the link
+// time-outs of the baud. Returns the handle, or -1 with the reason in error.
 int OpenRelayPort(const CCallOptions& options, std::string& error)
 {
-    CLineSettings line;
-    line.m_nBaud = ParseBaudText(options.m_strBaud);
-    if (line.m_nBaud == 0)
-    {
-        error = "the baud \"" + options.m_strBaud + "\" is not a positive number";
-        return kInvalidPortHandle;
-    }
-    if (!ParseFrameText(options.m_strFrame, line))
-    {
-        error = "the frame \"" + options.m_strFrame + "\" does not give parity, data bits and stop bits";
-        return kInvalidPortHandle;
-    }
+    const CLineSettings& line = options.m_line;
     int e = 0;
     const int port = PortOpen(options.m_strPort, e);
     if (port == kInvalidPortHandle)

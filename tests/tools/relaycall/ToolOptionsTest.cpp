@@ -1,7 +1,7 @@
 // Values the simulated relay and the test caller cannot use are refused with a message and exit code 2, before
 // anything is sent; a link held by another exchange of this computer is said as such.
 
-#include "tests/tools/relaycall/RelayCallRun.h"
+#include "tests/tools/relaycall/RelayCallBench.h"
 
 #include "platform/NamedLock.h"
 #include "protocol/link/MessObj.h"
@@ -103,6 +103,80 @@ TEST(ToolOptions, RelaySimNamesTheValueItRefusesAndWhatTheOptionTakes)
         CRelaySimProcess relay(args);
         const std::string ready = relay.ReadLine();
         EXPECT_EQ(ready.rfind("PORT ", 0), 0u) << testing::PrintToString(args) << ready << relay.ErrorText();
+    }
+}
+
+// Mended: relaycall took 0, -0 and addresses up to FFFF, of which 12 bits travel: 1001 and F001 reached relay 1.
+TEST(ToolOptions, RelayCallRefusesAUnitAddressNoRelayHas)
+{
+    CRelayCallBench bench(ELinkFamily::Kzr);
+    ASSERT_TRUE(bench.Start());
+    CUnitDataSets::Install(bench.m_sim);
+    for (const char* unit : {"0", "-0", "000", "1000", "1001", "F001", "FFFF", "0x1", "+1", " 1", "1 ", "1g", ""})
+    {
+        const CRelayCallRun run = RunRelayCall(bench.WithPort({"--unit", unit, "commtest"}));
+        EXPECT_EQ(run.m_nExit, 2) << unit;
+        EXPECT_EQ(run.m_strOut, "") << unit;
+        EXPECT_THAT(run.m_strErr, HasSubstr("relaycall: --unit takes the relay's unit address, 1 to FFF in "
+                                            "hexadecimal, not \"" +
+                                            std::string(unit) + "\"\n"))
+            << unit;
+    }
+    EXPECT_EQ(bench.m_sim.LogText(), "") << "nothing was sent";
+
+    for (const char* unit : {"1", "001"})
+    {
+        const CRelayCallRun run = RunRelayCall(bench.WithPort({"--unit", unit, "commtest"}));
+        EXPECT_EQ(run.m_nExit, 0) << unit << run.m_strErr;
+    }
+    CRelayCallBench highest(ELinkFamily::Kzr, 0xFFF);
+    ASSERT_TRUE(highest.Start());
+    CUnitDataSets::Install(highest.m_sim);
+    const CRelayCallRun run = RunRelayCall(highest.WithPort({"--unit", "FFF", "commtest"}));
+    EXPECT_EQ(run.m_nExit, 0) << run.m_strErr;
+}
+
+// Mended: --baud 9600abc, 9600.7 and " 9600" ran at 9600; 1e40 and 96OO were told as "cannot set up <port>:
+// Invalid argument", as were data bits the port has not; "None, 88, 1" and "Even, 8, 10" ran as 8 bits and one
+// stop bit.
+TEST(ToolOptions, RelayCallRefusesALineThePortDoesNotRun)
+{
+    CRelayCallBench bench(ELinkFamily::Kzr);
+    ASSERT_TRUE(bench.Start());
+    CUnitDataSets::Install(bench.m_sim);
+    for (const char* baud : {"9600abc", "9600.7", " 9600", "9600 ", "1e40", "96OO", "0", "-9600", "+9600", "9601",
+                             "0x2580", "99999999999999999999", ""})
+    {
+        const CRelayCallRun run = RunRelayCall(bench.With({"--baud", baud, "commtest"}));
+        EXPECT_EQ(run.m_nExit, 2) << baud;
+        EXPECT_EQ(run.m_strOut, "") << baud;
+        EXPECT_THAT(run.m_strErr, HasSubstr("relaycall: --baud takes a baud rate the port runs at (110, 300, 600, "
+                                            "1200, 2400, 4800, 9600, 19200, 38400, 57600 or 115200), not \"" +
+                                            std::string(baud) + "\"\n"))
+            << baud;
+    }
+    for (const char* frame : {"None, 4, 1", "None, 9, 1", "None, 88, 1", "Even, 8, 10", "Even, 8, 1.5", "Even, 8, 0",
+                              "Mark, 8, 1", "N, 8, 1", "8, 1", "None, 8", "None, 8, 1, 1", "None; 8; 1", ""})
+    {
+        const CRelayCallRun run = RunRelayCall(bench.With({"--frame", frame, "commtest"}));
+        EXPECT_EQ(run.m_nExit, 2) << frame;
+        EXPECT_EQ(run.m_strOut, "") << frame;
+        EXPECT_THAT(run.m_strErr, HasSubstr("relaycall: --frame takes parity, data bits and stop bits as \"None, 8, "
+                                            "1\" (None, Odd or Even; 5 to 8; 1 or 2), not \"" +
+                                            std::string(frame) + "\"\n"))
+            << frame;
+    }
+    EXPECT_EQ(bench.m_sim.LogText(), "") << "nothing was sent";
+
+    for (const char* baud : {"9600", "019200", "115200"})
+    {
+        const CRelayCallRun run = RunRelayCall(bench.With({"--baud", baud, "commtest"}));
+        EXPECT_EQ(run.m_nExit, 0) << baud << run.m_strErr;
+    }
+    for (const char* frame : {"None, 8, 2", "none,8,1", "None - 8 - 1"})
+    {
+        const CRelayCallRun run = RunRelayCall(bench.With({"--frame", frame, "commtest"}));
+        EXPECT_EQ(run.m_nExit, 0) << frame << run.m_strErr;
     }
 }
 
