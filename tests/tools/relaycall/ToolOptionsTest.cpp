@@ -7,6 +7,7 @@
 #include "protocol/link/MessObj.h"
 #include "tests/support/PtyFixture.h"
 #include "tools/relaysim/RelaySim.h"
+#include "tools/relaysim/SettingsDataSets.h"
 #include "tools/relaysim/UnitDataSets.h"
 
 #include <gmock/gmock.h>
@@ -180,14 +181,44 @@ TEST(ToolOptions, RelayCallRefusesALineThePortDoesNotRun)
     }
 }
 
-// Mended: relaycall sent a record with a firmware version of nan or 1e40 (read back as inf).
+// Mended: an integer member with a leading zero was read in octal (m_alAlarm[0]=010 wrote 8).
+TEST(ToolOptions, RelayCallReadsAnIntegerMemberInDecimalAsWritten)
+{
+    CRelayCallBench bench(ELinkFamily::Kzr);
+    ASSERT_TRUE(bench.Start());
+    CSettingsDataSets::Install(bench.m_sim);
+    for (const char* value : {"08x", "1.5", " 10", "10 ", "0b1", "1e3", "0x", "-0x", "0x-5", "0x 5", "--5",
+                              "2147483648", "-2147483649", "0x80000000", ""})
+    {
+        const CRelayCallRun run = bench.Run({"sendalarm", "--password", "    ", std::string("m_alAlarm[0]=") + value});
+        EXPECT_EQ(run.m_nExit, 2) << value;
+        EXPECT_EQ(run.m_strOut, "") << value;
+        EXPECT_THAT(run.m_strErr, HasSubstr("relaycall: \"" + std::string(value) +
+                                            "\" is not a value for m_alAlarm, which takes a whole number from "
+                                            "-2147483648 to 2147483647, in decimal or after 0x in hexadecimal\n"))
+            << value;
+    }
+    EXPECT_EQ(bench.m_sim.LogText(), "") << "nothing was sent";
+
+    const CRelayCallRun sent = bench.Run({"sendalarm", "--password", "    ", "m_alAlarm[0]=010", "m_alAlarm[1]=08",
+                                          "m_alAlarm[2]=0x10", "m_alAlarm[3]=+7", "m_alAlarm[4]=0"});
+    EXPECT_EQ(sent.m_nExit, 0) << sent.m_strErr;
+    const CRelayCallRun read = bench.Run({"getalarm"});
+    EXPECT_EQ(read.m_nExit, 0) << read.m_strErr;
+    EXPECT_THAT(read.m_strOut, HasSubstr("m_alAlarm[0]=10\nm_alAlarm[1]=8\nm_alAlarm[2]=16\nm_alAlarm[3]=7\n"
+                                         "m_alAlarm[4]=0\n"));
+}
+
+// Mended: relaycall sent a record with a firmware version of nan or 1e40 (read back as inf), or of 0x10 or 0x1p3
+// read as hexadecimal.
 TEST(ToolOptions, RelayCallRefusesAFloatMemberNoRecordCanHold)
 {
     UsePrivateLockFolder();
     CRelaySim sim(ELinkFamily::Kzr);
     std::string error;
     ASSERT_TRUE(sim.Start(&error)) << error;
-    for (const char* value : {"nan", "NaN", "inf", "-infinity", "1e40", "-1e40", "5.4x", ""})
+    for (const char* value : {"nan", "NaN", "inf", "-infinity", "1e40", "-1e40", "5.4x", "", "0x10", "0x1p3", " 1.5",
+                              "1.5 ", "1,5", "--1.5", "e5", "."})
     {
         const CRelayCallRun run = RunRelayCall({"--library", "KzrProtocol", "--port", sim.SlavePath(), "--unit", "1",
                                                 "getconfig", std::string("m_fFirmware=") + value});
@@ -199,6 +230,17 @@ TEST(ToolOptions, RelayCallRefusesAFloatMemberNoRecordCanHold)
             << value;
     }
     EXPECT_EQ(sim.LogText(), "") << "nothing was sent";
+
+    // A decimal number, also with an exponent, is taken.
+    CSettingsDataSets::Install(sim);
+    for (const auto& [value, printed] :
+         {std::pair{"1.5", "1.5"}, {"-2.25", "-2.25"}, {"+0.5", "0.5"}, {"15e-1", "1.5"}})
+    {
+        const CRelayCallRun run = RunRelayCall({"--library", "KzrProtocol", "--port", sim.SlavePath(), "--unit", "1",
+                                                "getconfig", std::string("m_fFirmware=") + value});
+        EXPECT_EQ(run.m_nExit, 0) << value << run.m_strErr;
+        EXPECT_THAT(run.m_strOut, HasSubstr(std::string("m_fFirmware=") + printed + "\n")) << value;
+    }
 }
 
 // Mended: with the link held by another exchange (a running Quorel), relaycall printed result=0 and nothing else.
