@@ -149,7 +149,8 @@ void* CRecordMembers::Element(const CMember& member, size_t row, size_t column) 
     return static_cast<char*>(member.m_pData) + index * width;
 }
 
-bool CRecordMembers::Set(const CMember& member, void* element, const std::string& value, std::string& error) const
+bool CRecordMembers::Set(const CMember& member, const std::string& name, void* element, const std::string& value,
+                         std::string& error) const
 {
     long long low = 0;
     long long high = 0;
@@ -173,7 +174,7 @@ bool CRecordMembers::Set(const CMember& member, void* element, const std::string
         float f = 0;
         if (!ParseDecimalFloat(value, f))
         {
-            error = "\"" + value + "\" is not a value for " + member.m_strName +
+            error = "\"" + value + "\" is not a value for " + name +
                     ", which takes a decimal number within the range of a float";
             return false;
         }
@@ -183,7 +184,7 @@ bool CRecordMembers::Set(const CMember& member, void* element, const std::string
     case EKind::Char:
         if (value.size() != 1)
         {
-            error = "\"" + value + "\" is not a value for " + member.m_strName + ", which takes one character";
+            error = "\"" + value + "\" is not a value for " + name + ", which takes one character";
             return false;
         }
         *static_cast<char*>(element) = value[0];
@@ -202,8 +203,7 @@ bool CRecordMembers::Set(const CMember& member, void* element, const std::string
     long long number = 0;
     if (!ParseNumber(value, low, high, number))
     {
-        error =
-            "\"" + value + "\" is not a value for " + member.m_strName + ", which takes " + WholeNumberRange(low, high);
+        error = "\"" + value + "\" is not a value for " + name + ", which takes " + WholeNumberRange(low, high);
         return false;
     }
     switch (member.m_eKind)
@@ -249,7 +249,8 @@ bool CRecordMembers::Assign(const std::vector<std::pair<std::string, std::string
             error = text + " does not name one element of " + member->m_strName;
             return false;
         }
-        if (!Set(*member, Element(*member, size_t(std::max(first, 0L)), size_t(std::max(second, 0L))), value, error))
+        if (!Set(*member, text, Element(*member, size_t(std::max(first, 0L)), size_t(std::max(second, 0L))), value,
+                 error))
             return false;
     }
     return true;

@@ -43,8 +43,15 @@ int OpenRelayPort(const CCallOptions& options, std::string& error)
         error = "cannot open " + options.m_strPort + ": " + PortErrorText(e);
         return kInvalidPortHandle;
     }
-    if ((e = PortSetLine(port, line)) != 0 ||
-        (e = PortSetTimeouts(port, LinkTimeouts(LinkTimeoutConstantMs(line.m_nBaud)))) != 0)
+    if ((e = PortSetLine(port, line)) != 0)
+    {
+        // The values were checked: a refusal here is the device's own (a pseudo-terminal may take no parity).
+        PortClose(port);
+        error = "cannot set " + options.m_strPort + " to " + std::to_string(line.m_nBaud) + " baud, \"" +
+                options.m_strFrame + "\": " + PortErrorText(e);
+        return kInvalidPortHandle;
+    }
+    if ((e = PortSetTimeouts(port, LinkTimeouts(LinkTimeoutConstantMs(line.m_nBaud)))) != 0)
     {
         PortClose(port);
         error = "cannot set up " + options.m_strPort + ": " + PortErrorText(e);

@@ -194,7 +194,7 @@ TEST(ToolOptions, RelayCallReadsAnIntegerMemberInDecimalAsWritten)
         EXPECT_EQ(run.m_nExit, 2) << value;
         EXPECT_EQ(run.m_strOut, "") << value;
         EXPECT_THAT(run.m_strErr, HasSubstr("relaycall: \"" + std::string(value) +
-                                            "\" is not a value for m_alAlarm, which takes a whole number from "
+                                            "\" is not a value for m_alAlarm[0], which takes a whole number from "
                                             "-2147483648 to 2147483647, in decimal or after 0x in hexadecimal\n"))
             << value;
     }
