@@ -225,6 +225,14 @@ int PortClose(int handle)
     return 0;
 }
 
+std::vector<unsigned> PortBaudRates()
+{
+    std::vector<unsigned> rates;
+    for (const CBaudRow& row : kBaudTable)
+        rates.push_back(row.m_nBaud);
+    return rates;
+}
+
 int PortSetLine(int handle, const CLineSettings& settings)
 {
     auto row = std::find_if(std::begin(kBaudTable), std::end(kBaudTable),

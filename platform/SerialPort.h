@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The serial line as the relay software sees it: a "port handle" is a file descriptor (-1 when none).
 // The program opens the port, sets its line and time-outs, and hands the handle to the protocol libraries,
@@ -62,6 +63,9 @@ QUOREL_EXPORT int PortClose(int handle);
 // Sets baud, parity, data bits and stop bits. Returns 0, or EINVAL for a value the line cannot take, or the
 // system error.
 QUOREL_EXPORT int PortSetLine(int handle, const CLineSettings& settings);
+
+// The baud rates PortSetLine takes, slowest first.
+QUOREL_EXPORT std::vector<unsigned> PortBaudRates();
 
 // Time-outs of a handle. Works on any open descriptor, also one this layer did not open.
 QUOREL_EXPORT int PortSetTimeouts(int handle, const CPortTimeouts& timeouts);

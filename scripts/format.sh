@@ -4,6 +4,8 @@
 #   scripts/format.sh [--check] [BASE]   the sources a change touches: those that differ from BASE (default: where
 #                                        this branch left main, else HEAD), committed or not, and new ones
 #   scripts/format.sh --all              every source of the tree (what the build's `format` target runs)
+#   scripts/format.sh --test             the test FormatTest: --check --all where clang-format 14 is installed;
+#                                        elsewhere it says why it cannot check and exits 77 (skipped)
 #
 # Without --check the files are formatted in place. With --check nothing is written: it lists the files that
 # differ from their formatted form and exits 1 when there is any. The formatter is clang-format 14 (Debian package
@@ -15,12 +17,14 @@ cd "$root"
 
 check=0
 all=0
+test=0
 base=""
 for arg in "$@"; do
   case "$arg" in
     --check) check=1 ;;
     --all) all=1 ;;
-    -h|--help) sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    --test) test=1; check=1; all=1 ;;
+    -h|--help) sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     -*) echo "format.sh: unknown option $arg" >&2; exit 2 ;;
     *) base=$arg ;;
   esac
@@ -32,12 +36,23 @@ if [ -z "$formatter" ]; then
     if command -v "$candidate" >/dev/null; then formatter=$candidate; break; fi
   done
 fi
+# The test cannot check where the formatter is missing or formats otherwise: it is skipped (77, CTest's
+# SKIP_RETURN_CODE) with the reason, rather than failing on lines another version formats differently.
 if [ -z "$formatter" ] || ! command -v "$formatter" >/dev/null; then
+  if [ "$test" -eq 1 ]; then
+    echo "format.sh: skipped: ${formatter:-clang-format} is not installed; the tree is formatted with clang-format 14" \
+      "(Debian 12: sudo apt-get install clang-format)"
+    exit 77
+  fi
   echo "format.sh: clang-format not found; install it with: sudo apt-get install clang-format" >&2
   exit 2
 fi
-version=$("$formatter" --version | sed -n 's/.*version \([0-9]*\).*/\1/p')
+version=$("$formatter" --version 2>/dev/null | sed -n 's/.*version \([0-9]*\).*/\1/p' | head -n 1 || true)
 if [ "$version" != "14" ]; then
+  if [ "$test" -eq 1 ]; then
+    echo "format.sh: skipped: $formatter is version ${version:-unknown}, the tree is formatted with version 14"
+    exit 77
+  fi
   echo "format.sh: $formatter is version ${version:-unknown}, the tree is formatted with version 14" >&2
 fi
 

@@ -2,21 +2,79 @@
 
 #include "CallCommands.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 
 namespace
 {
 constexpr const char* kLibraries[] = {"KzrProtocol", "VyrProtocol"};
-constexpr int kMaxUnitAddress = 0xFFFF; // the unit record keeps 16 bits; 12 of them travel
+constexpr int kMaxUnitAddress = 0xFFF; // 12 bits travel in a frame; no relay answers to 0
 
-bool ParseHexAddress(const std::string& text, int& address)
+// A whole number of digits alone in base (no sign, blank or prefix), leading zeros as written, within [1, max].
+bool ParseWhole(std::string_view text, int base, unsigned long max, unsigned long& value)
 {
-    int value = -1;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < 0 || value > kMaxUnitAddress)
+    const char* end = text.data() + text.size();
+    auto [stop, ec] = std::from_chars(text.data(), end, value, base);
+    return !text.empty() && text.front() != '-' && text.front() != '+' && ec == std::errc() && stop == end &&
+           value >= 1 && value <= max;
+}
+
+bool ParseUnitAddress(std::string_view text, int& address)
+{
+    unsigned long value = 0;
+    if (!ParseWhole(text, 16, kMaxUnitAddress, value))
         return false;
-    address = value;
+    address = int(value);
     return true;
+}
+
+bool ParseBaud(std::string_view text, unsigned& baud)
+{
+    unsigned long value = 0;
+    const std::vector<unsigned> rates = PortBaudRates();
+    if (!ParseWhole(text, 10, rates.back(), value) || std::find(rates.begin(), rates.end(), value) == rates.end())
+        return false;
+    baud = unsigned(value);
+    return true;
+}
+
+// "None, 8, 1": a parity word, data bits and stop bits, each after a comma or a dash with blanks around it.
+bool ParseFrame(std::string_view text, CLineSettings& line)
+{
+    std::vector<std::string> fields(1);
+    for (char c : text)
+        if (c == ',' || c == '-')
+            fields.emplace_back();
+        else
+            fields.back() += c;
+    for (std::string& field : fields)
+    {
+        field.erase(0, field.find_first_not_of(' '));
+        field.erase(field.find_last_not_of(' ') + 1);
+    }
+    if (fields.size() != 3 || fields[1].size() != 1 || fields[2].size() != 1)
+        return false;
+    std::string parity = fields[0];
+    std::transform(parity.begin(), parity.end(), parity.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    const char dataBits = fields[1][0];
+    const char stopBits = fields[2][0];
+    if ((parity != "none" && parity != "odd" && parity != "even") || dataBits < '5' || dataBits > '8' ||
+        (stopBits != '1' && stopBits != '2'))
+        return false;
+    line.m_cParity = char(std::toupper(parity[0]));
+    line.m_nDataBits = dataBits - '0';
+    line.m_nStopBits = stopBits - '0';
+    return true;
+}
+
+std::string BaudRateList()
+{
+    const std::vector<unsigned> rates = PortBaudRates();
+    std::string list;
+    for (size_t i = 0; i < rates.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == rates.size() ? " or " : ", ") + std::to_string(rates[i]);
+    return list;
 }
 } // namespace
 
@@ -48,9 +106,26 @@ bool ParseCallOptions(const std::vector<std::string>& args, CCallOptions& option
             else if (arg == "--port")
                 options.m_strPort = value;
             else if (arg == "--baud")
+            {
                 options.m_strBaud = value;
+                if (!ParseBaud(value, options.m_line.m_nBaud))
+                {
+                    error = "--baud takes a baud rate the port runs at (" + BaudRateList() + "), not \"" + value + "\"";
+                    return false;
+                }
+            }
             else if (arg == "--frame")
+            {
                 options.m_strFrame = value;
+                if (!ParseFrame(value, options.m_line))
+                {
+                    error =
+                        "--frame takes parity, data bits and stop bits as \"None, 8, 1\" (None, Odd or Even; 5 to 8; "
+                        "1 or 2), not \"" +
+                        value + "\"";
+                    return false;
+                }
+            }
             else if (arg == "--password")
             {
                 options.m_strPassword = value;
@@ -58,9 +133,9 @@ bool ParseCallOptions(const std::vector<std::string>& args, CCallOptions& option
             }
             else if (arg == "--unit")
             {
-                if (!ParseHexAddress(value, options.m_nUnitAddress))
+                if (!ParseUnitAddress(value, options.m_nUnitAddress))
                 {
-                    error = "the unit address \"" + value + "\" is not a hexadecimal number from 0 to FFFF";
+                    error = "--unit takes the relay's unit address, 1 to FFF in hexadecimal, not \"" + value + "\"";
                     return false;
                 }
             }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SerialPort.h"
+
 #include <string>
 #include <string_view>
 #include <utility>
@@ -8,13 +10,15 @@
 // The command line of relaycall:
 //   relaycall --library KzrProtocol|VyrProtocol --port DEVICE [--baud 9600] [--frame "None, 8, 1"]
 //             --unit ADDRESS COMMAND [--password TEXT] [member=value ...]
-// ADDRESS is hexadecimal, as the program shows unit addresses.
+// ADDRESS is a relay's unit address, 1 to FFF in hexadecimal, as the program shows unit addresses; the baud is a
+// rate the port runs at, and the frame gives parity (None, Odd or Even), data bits (5 to 8) and stop bits (1 or 2).
 struct CCallOptions
 {
     std::string m_strLibrary;
     std::string m_strPort;
     std::string m_strBaud = "9600";
     std::string m_strFrame = "None, 8, 1";
+    CLineSettings m_line; // what the baud and frame texts give
     int m_nUnitAddress = -1;
     std::string m_strCommand;
     std::string m_strPassword;

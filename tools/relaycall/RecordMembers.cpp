@@ -3,12 +3,12 @@
 #include "MemberPrinter.h"
 
 #include <algorithm>
-#include <cerrno>
+#include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <string_view>
 
 namespace
 {
@@ -35,15 +35,49 @@ bool SplitName(const std::string& text, std::string& name, long& first, long& se
     return at == std::string::npos || at == text.size();
 }
 
-// A whole number in decimal or, after 0x, hexadecimal, within [low, high].
-bool ParseNumber(const std::string& text, long long low, long long high, long long& value)
+// A whole number within [low, high], after an optional sign: in decimal as written (leading zeros included), or
+// in hexadecimal after 0x. No blanks.
+bool ParseNumber(std::string_view text, long long low, long long high, long long& value)
 {
-    if (text.empty())
+    const bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '-' || text.front() == '+'))
+        text.remove_prefix(1);
+    int base = 10;
+    if (text.starts_with("0x") || text.starts_with("0X"))
+    {
+        text.remove_prefix(2);
+        base = 16;
+    }
+    unsigned long long magnitude = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, ec] = std::from_chars(text.data(), end, magnitude, base);
+    if (text.empty() || !std::isxdigit(static_cast<unsigned char>(text.front())) || ec != std::errc() || stop != end ||
+        magnitude > (unsigned long long)std::numeric_limits<long long>::max())
         return false;
-    errno = 0;
-    char* end = nullptr;
-    value = std::strtoll(text.c_str(), &end, 0);
-    return errno == 0 && *end == '\0' && value >= low && value <= high;
+    value = negative ? -(long long)magnitude : (long long)magnitude;
+    return value >= low && value <= high;
+}
+
+// A decimal number a float holds: digits with an optional sign, point and exponent; no hexadecimal, no "nan" or
+// "inf", nothing beyond the float's range ("1e40") and no blanks.
+bool ParseDecimalFloat(std::string_view text, float& value)
+{
+    if (text.starts_with('+'))
+    {
+        text.remove_prefix(1);
+        if (text.starts_with('-'))
+            return false;
+    }
+    const char* end = text.data() + text.size();
+    auto [stop, ec] = std::from_chars(text.data(), end, value, std::chars_format::general);
+    return !text.empty() && ec == std::errc() && stop == end && std::isfinite(value);
+}
+
+// What an integer member of the kind takes, for the message that refuses a value.
+std::string WholeNumberRange(long long low, long long high)
+{
+    return "a whole number from " + std::to_string(low) + " to " + std::to_string(high) +
+           ", in decimal or after 0x in hexadecimal";
 }
 } // namespace
 
@@ -115,49 +149,44 @@ void* CRecordMembers::Element(const CMember& member, size_t row, size_t column) 
     return static_cast<char*>(member.m_pData) + index * width;
 }
 
-bool CRecordMembers::Set(const CMember& member, void* element, const std::string& value, std::string& error) const
+bool CRecordMembers::Set(const CMember& member, const std::string& name, void* element, const std::string& value,
+                         std::string& error) const
 {
-    long long number = 0;
+    long long low = 0;
+    long long high = 0;
     switch (member.m_eKind)
     {
     case EKind::Int:
-        if (!ParseNumber(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), number))
-            break;
-        *static_cast<int32_t*>(element) = int32_t(number);
-        return true;
+        low = std::numeric_limits<int32_t>::min();
+        high = std::numeric_limits<int32_t>::max();
+        break;
     case EKind::UInt:
-        if (!ParseNumber(value, 0, std::numeric_limits<uint32_t>::max(), number))
-            break;
-        *static_cast<uint32_t*>(element) = uint32_t(number);
-        return true;
+        high = std::numeric_limits<uint32_t>::max();
+        break;
+    case EKind::UInt16:
+        high = std::numeric_limits<uint16_t>::max();
+        break;
+    case EKind::Byte:
+        high = std::numeric_limits<uint8_t>::max();
+        break;
     case EKind::Float:
     {
-        // A number a record can hold: no "nan", "inf" or a value beyond the float's range ("1e40").
-        char* end = nullptr;
-        errno = 0;
-        const float f = std::strtof(value.c_str(), &end);
-        if (value.empty() || *end != '\0' || !std::isfinite(f) || errno == ERANGE)
+        float f = 0;
+        if (!ParseDecimalFloat(value, f))
         {
-            error = "\"" + value + "\" is not a value for " + member.m_strName +
+            error = "\"" + value + "\" is not a value for " + name +
                     ", which takes a decimal number within the range of a float";
             return false;
         }
         *static_cast<float*>(element) = f;
         return true;
     }
-    case EKind::UInt16:
-        if (!ParseNumber(value, 0, std::numeric_limits<uint16_t>::max(), number))
-            break;
-        *static_cast<uint16_t*>(element) = uint16_t(number);
-        return true;
-    case EKind::Byte:
-        if (!ParseNumber(value, 0, std::numeric_limits<uint8_t>::max(), number))
-            break;
-        *static_cast<uint8_t*>(element) = uint8_t(number);
-        return true;
     case EKind::Char:
         if (value.size() != 1)
-            break;
+        {
+            error = "\"" + value + "\" is not a value for " + name + ", which takes one character";
+            return false;
+        }
         *static_cast<char*>(element) = value[0];
         return true;
     case EKind::Text:
@@ -171,8 +200,28 @@ bool CRecordMembers::Set(const CMember& member, void* element, const std::string
         std::memcpy(element, value.data(), value.size());
         return true;
     }
-    error = "\"" + value + "\" is not a value for " + member.m_strName;
-    return false;
+    long long number = 0;
+    if (!ParseNumber(value, low, high, number))
+    {
+        error = "\"" + value + "\" is not a value for " + name + ", which takes " + WholeNumberRange(low, high);
+        return false;
+    }
+    switch (member.m_eKind)
+    {
+    case EKind::Int:
+        *static_cast<int32_t*>(element) = int32_t(number);
+        break;
+    case EKind::UInt:
+        *static_cast<uint32_t*>(element) = uint32_t(number);
+        break;
+    case EKind::UInt16:
+        *static_cast<uint16_t*>(element) = uint16_t(number);
+        break;
+    default:
+        *static_cast<uint8_t*>(element) = uint8_t(number);
+        break;
+    }
+    return true;
 }
 
 bool CRecordMembers::Assign(const std::vector<std::pair<std::string, std::string>>& values, std::string& error)
@@ -200,7 +249,8 @@ bool CRecordMembers::Assign(const std::vector<std::pair<std::string, std::string
             error = text + " does not name one element of " + member->m_strName;
             return false;
         }
-        if (!Set(*member, Element(*member, size_t(std::max(first, 0L)), size_t(std::max(second, 0L))), value, error))
+        if (!Set(*member, text, Element(*member, size_t(std::max(first, 0L)), size_t(std::max(second, 0L))), value,
+                 error))
             return false;
     }
     return true;

@@ -99,7 +99,9 @@ private:
     };
 
     void* Element(const CMember& member, size_t row, size_t column) const;
-    bool Set(const CMember& member, void* element, const std::string& value, std::string& error) const;
+    // Sets one element of member from value; name is the element as the argument named it, for the message.
+    bool Set(const CMember& member, const std::string& name, void* element, const std::string& value,
+             std::string& error) const;
 
     std::vector<CMember> m_members;
 };

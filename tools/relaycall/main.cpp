@@ -31,22 +31,11 @@ int Fail(const std::string& why)
     return kExitCannotCall;
 }
 
-// Opens the port as the program opens a relay link: exclusively, the line from the baud and frame texts, the
-// link time-outs of the baud. Returns the handle, or -1 with the reason in error.
+// Opens the port as the program opens a relay link: exclusively, the line the baud and frame gave, the link
+// time-outs of the baud. Returns the handle, or -1 with the reason in error.
 int OpenRelayPort(const CCallOptions& options, std::string& error)
 {
-    CLineSettings line;
-    line.m_nBaud = ParseBaudText(options.m_strBaud);
-    if (line.m_nBaud == 0)
-    {
-        error = "the baud \"" + options.m_strBaud + "\" is not a positive number";
-        return kInvalidPortHandle;
-    }
-    if (!ParseFrameText(options.m_strFrame, line))
-    {
-        error = "the frame \"" + options.m_strFrame + "\" does not give parity, data bits and stop bits";
-        return kInvalidPortHandle;
-    }
+    const CLineSettings& line = options.m_line;
     int e = 0;
     const int port = PortOpen(options.m_strPort, e);
     if (port == kInvalidPortHandle)
@@ -54,8 +43,15 @@ int OpenRelayPort(const CCallOptions& options, std::string& error)
         error = "cannot open " + options.m_strPort + ": " + PortErrorText(e);
         return kInvalidPortHandle;
     }
-    if ((e = PortSetLine(port, line)) != 0 ||
-        (e = PortSetTimeouts(port, LinkTimeouts(LinkTimeoutConstantMs(line.m_nBaud)))) != 0)
+    if ((e = PortSetLine(port, line)) != 0)
+    {
+        // The values were checked: a refusal here is the device's own (a pseudo-terminal may take no parity).
+        PortClose(port);
+        error = "cannot set " + options.m_strPort + " to " + std::to_string(line.m_nBaud) + " baud, \"" +
+                options.m_strFrame + "\": " + PortErrorText(e);
+        return kInvalidPortHandle;
+    }
+    if ((e = PortSetTimeouts(port, LinkTimeouts(LinkTimeoutConstantMs(line.m_nBaud)))) != 0)
     {
         PortClose(port);
         error = "cannot set up " + options.m_strPort + ": " + PortErrorText(e);

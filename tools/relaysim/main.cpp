@@ -38,14 +38,16 @@
 #include "VyrWaveDataSets.h"
 #include "WaveCaptureDataSets.h"
 
+#include <algorithm>
+#include <charconv>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -62,6 +64,7 @@ constexpr unsigned kDefaultLateMs = 3000;
 constexpr unsigned kDefaultSlowMs = 250;
 constexpr unsigned kDefaultTrickleMs = 500;
 constexpr unsigned kDefaultStallMs = 3000;
+constexpr unsigned long kMaxDelayMs = 600000;
 
 void PrintUsage(std::FILE* out)
 {
@@ -97,22 +100,26 @@ int Usage()
     return 2;
 }
 
-// A whole decimal number from 1 to max; false for anything else.
-bool ParseCount(const std::string& text, unsigned long max, unsigned long& value)
+// A whole decimal number from min to max, digits alone (leading zeros as written); false for anything else.
+bool ParseCount(const std::string& text, unsigned long min, unsigned long max, unsigned long& value)
 {
-    if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos)
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
         return false;
-    value = std::strtoul(text.c_str(), nullptr, 10);
-    return value >= 1 && value <= max;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, 10);
+    return ec == std::errc() && end == text.data() + text.size() && value >= min && value <= max;
 }
 
-// A relay's unit address: one to three hexadecimal digits, 1 to FFF (no relay answers to 0).
+// A relay's unit address: hexadecimal digits alone (leading zeros as written), 1 to FFF (no relay answers to 0).
 bool ParseUnitAddress(const std::string& text, int& address)
 {
-    if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+    unsigned long value = 0;
+    if (text.empty() || text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
         return false;
-    address = int(std::strtol(text.c_str(), nullptr, 16));
-    return address >= 1;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+    if (ec != std::errc() || end != text.data() + text.size() || value < 1 || value > 0xFFF)
+        return false;
+    address = int(value);
+    return true;
 }
 
 // Says why an option's value was refused, then the usage.
@@ -120,6 +127,12 @@ int Refuse(const std::string& why)
 {
     std::fprintf(stderr, "relaysim: %s\n", why.c_str());
     return Usage();
+}
+
+// Refuses value, saying what option takes.
+int RefuseValue(const std::string& option, const std::string& takes, const std::string& value)
+{
+    return Refuse(option + " takes " + takes + ", not \"" + value + "\"");
 }
 } // namespace
 
@@ -142,37 +155,73 @@ int main(int argc, char** argv)
             PrintUsage(stdout);
             return 0;
         }
+        const bool bShapesFault = arg == "--every" || arg == "--count" || arg == "--skip" || arg == "--delay";
+        if (bShapesFault && faults.empty())
+            return Refuse(arg + " shapes the fault before it: give --fault NAME first");
         if (arg == "--every")
         {
-            if (faults.empty())
-                return Usage();
             faults.back().m_bEachExchange = true;
             continue;
         }
+        constexpr std::string_view kValueOptions[] = {"--family",   "--unit",         "--password", "--catalog",
+                                                      "--firmware", "--active-group", "--modem",    "--fault",
+                                                      "--count",    "--skip",         "--delay"};
+        if (std::find(std::begin(kValueOptions), std::end(kValueOptions), arg) == std::end(kValueOptions))
+            return Refuse(arg.starts_with("-") ? "unknown option " + arg : "\"" + arg + "\" is not an option");
         if (i + 1 >= argc)
-            return Usage();
+            return Refuse(arg + " needs a value");
         const std::string value = argv[++i];
         unsigned long number = 0;
         CRelaySim::EFault kind{};
-        if (arg == "--family" && (value == "kzr" || value == "vyr"))
+        constexpr unsigned long kMostEvents = std::numeric_limits<int>::max();
+        if (arg == "--family")
+        {
+            if (value != "kzr" && value != "vyr")
+                return RefuseValue(arg, "kzr or vyr", value);
             family = value == "kzr" ? ELinkFamily::Kzr : ELinkFamily::Vyr;
+        }
         else if (arg == "--unit")
         {
             if (!ParseUnitAddress(value, unit))
-                return Refuse("--unit takes the relay's unit address, 1 to FFF in hexadecimal, not \"" + value + "\"");
+                return RefuseValue(arg, "the relay's unit address, 1 to FFF in hexadecimal", value);
         }
-        else if (arg == "--password" && value.size() == 4)
-            password = value;
-        else if (arg == "--catalog" && CUnitDataSets::RelayCatalog(value))
-            catalog = *CUnitDataSets::RelayCatalog(value);
-        else if (arg == "--firmware" && CUnitDataSets::FirmwareHundredths(value))
-            firmware = CUnitDataSets::FirmwareHundredths(value);
-        else if (arg == "--active-group" && (value == "primary" || value == "alternate1" || value == "alternate2"))
-            activeGroup = value == "primary" ? 8 : value == "alternate1" ? 9 : 10;
-        else if (arg == "--modem" && CModemFront::AnswerByName(value, modemAnswer))
-            bModem = true;
-        else if (arg == "--fault" && CRelaySim::FaultByName(value, kind))
+        else if (arg == "--password")
         {
+            if (value.size() != 4)
+                return RefuseValue(arg, "the relay's password, four characters", value);
+            password = value;
+        }
+        else if (arg == "--catalog")
+        {
+            if (!CUnitDataSets::RelayCatalog(value))
+                return RefuseValue(arg,
+                                   "the catalog number the relay reports, up to 15 digits and capital letters (a "
+                                   "dash may follow the eighth)",
+                                   value);
+            catalog = *CUnitDataSets::RelayCatalog(value);
+        }
+        else if (arg == "--firmware")
+        {
+            if (!CUnitDataSets::FirmwareHundredths(value))
+                return RefuseValue(arg, "the software version the relay reports, 0.01 to 25.40", value);
+            firmware = CUnitDataSets::FirmwareHundredths(value);
+        }
+        else if (arg == "--active-group")
+        {
+            if (value != "primary" && value != "alternate1" && value != "alternate2")
+                return RefuseValue(arg, "primary, alternate1 or alternate2", value);
+            activeGroup = value == "primary" ? 8 : value == "alternate1" ? 9 : 10;
+        }
+        else if (arg == "--modem")
+        {
+            if (!CModemFront::AnswerByName(value, modemAnswer))
+                return RefuseValue(arg, "connect, busy, no-carrier or silent", value);
+            bModem = true;
+        }
+        else if (arg == "--fault")
+        {
+            if (!CRelaySim::FaultByName(value, kind))
+                return RefuseValue(arg, "the name of a fault of the list below", value);
             CRelaySim::CFault fault{kind};
             fault.m_nCount = std::numeric_limits<int>::max();
             fault.m_nDelayMs = kind == CRelaySim::EFault::SlowBytes ? kDefaultSlowMs
@@ -181,15 +230,27 @@ int main(int argc, char** argv)
                                                                     : kDefaultLateMs;
             faults.push_back(fault);
         }
-        else if (arg == "--count" && !faults.empty() && ParseCount(value, std::numeric_limits<int>::max(), number))
+        // A fault spoils at least one event and waits at least a millisecond, or it would be no fault: --count 0
+        // and --delay 0 are refused; --skip 0 lets no event pass, as without it.
+        else if (arg == "--count")
+        {
+            if (!ParseCount(value, 1, kMostEvents, number))
+                return RefuseValue(arg, "how many events the fault spoils, 1 to " + std::to_string(kMostEvents), value);
             faults.back().m_nCount = int(number);
-        else if (arg == "--skip" && !faults.empty() &&
-                 (value == "0" || ParseCount(value, std::numeric_limits<int>::max(), number)))
+        }
+        else if (arg == "--skip")
+        {
+            if (!ParseCount(value, 0, kMostEvents, number))
+                return RefuseValue(
+                    arg, "how many events the fault lets pass first, 0 to " + std::to_string(kMostEvents), value);
             faults.back().m_nSkip = int(number);
-        else if (arg == "--delay" && !faults.empty() && ParseCount(value, 600000, number))
+        }
+        else if (arg == "--delay")
+        {
+            if (!ParseCount(value, 1, kMaxDelayMs, number))
+                return RefuseValue(arg, "milliseconds, 1 to " + std::to_string(kMaxDelayMs), value);
             faults.back().m_nDelayMs = unsigned(number);
-        else
-            return Usage();
+        }
     }
     CRelaySim sim(family, unit);
     // Left running beside the program for days, the relay keeps only its latest frames: it prints none of them.

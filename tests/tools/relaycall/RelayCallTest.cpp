@@ -38,10 +38,19 @@ TEST(CallOptionsTest, ParsesTheCommandLine)
         << error;
     EXPECT_EQ(options.m_strBaud, "19200");
     EXPECT_EQ(options.m_strFrame, "Even, 7, 1");
+    EXPECT_EQ(options.m_line.m_nBaud, 19200u);
+    EXPECT_EQ(options.m_line.m_cParity, 'E');
+    EXPECT_EQ(options.m_line.m_nDataBits, 7);
+    EXPECT_EQ(options.m_line.m_nStopBits, 1);
     EXPECT_TRUE(options.m_bPassword);
     EXPECT_EQ(options.m_strPassword, "AB D");
     using Value = std::pair<std::string, std::string>;
     EXPECT_THAT(options.m_values, ::testing::ElementsAre(Value{"m_nHour", "12"}, Value{"name[2]", "a=b"}));
+
+    ASSERT_TRUE(ParseCallOptions(WithCommon({"commtest", "--frame", "odd - 5 - 2"}), options, error)) << error;
+    EXPECT_EQ(options.m_line.m_cParity, 'O');
+    EXPECT_EQ(options.m_line.m_nDataBits, 5);
+    EXPECT_EQ(options.m_line.m_nStopBits, 2);
 }
 
 TEST(CallOptionsTest, RefusesWhatItCannotCall)
