@@ -65,6 +65,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -978,6 +979,48 @@ TEST_F(QuorelAppOnLineTest, ARelayWithDnpFirmwareGoesOnLineWithTheDnpPage)
     EXPECT_EQ(sheet.GetActivePage(), sheet.FindPage(kPageDnpParameters));
     ASSERT_TRUE(QDir().mkpath(QUOREL_TEST_ARTIFACTS));
     Frame().grab().save(QString(QUOREL_TEST_ARTIFACTS) + "/quorel-dnp-page-on-line.png");
+}
+
+// Mended: Comm, Direct Access to a DNP relay decoded its catalog number twice, in the dialog and again after it,
+// so a missing master point list was reported twice over (four boxes). One decoding per connection.
+TEST_F(QuorelAppOnLineTest, AConnectionDecodesTheCatalogNumberOnce)
+{
+    CUnitDataSets::CIdentity identity = m_unit->Identity();
+    identity.m_strCatalog = "830R041261111";
+    CUnitDataSets::SetFirmware(identity, *CUnitDataSets::FirmwareHundredths("5.99"));
+    m_unit->SetIdentity(identity);
+    // An installation whose data folder holds no master point list and no converter description.
+    const QString programs = m_folder.filePath("programs");
+    ASSERT_TRUE(QDir().mkpath(programs + "/Quorel/Data"));
+    CProfile install(ProfileKeys::kInstallCompany, ProfileKeys::kInstallApplication, CProfile::kSystemScope);
+    install.WriteProfileString(ProfileKeys::kNewUserDir, ProfileKeys::kNewUserDir, programs.toStdString());
+    install.WriteProfileString(ProfileKeys::kProgramFolderName, ProfileKeys::kProgramFolderName, "Quorel");
+    CProfilePortDevices devices;
+    InstallPortDeviceMap(&devices);
+    CProfile::App().WriteProfileString(ProfileKeys::kPortDeviceSection, "COM1", m_sim->SlavePath());
+    m_connections.m_commPortSetup = [this](CQuorelDoc& doc)
+    {
+        AnswerModal<CCommPortSetupDlg>(m_runner, IDCANCEL,
+                                       [](CCommPortSetupDlg& dlg)
+                                       {
+                                           EnterText(dlg, IDC_COMM_UNIT_ADDRESS, "02A");
+                                           Click(dlg, IDC_COMM_CONNECT);
+                                       });
+        return CProgramConnectionDialogs().RunCommPortSetup(doc, 1);
+    };
+    ChooseExit();
+    ASSERT_TRUE(m_app->InitInstance({}));
+    QApplication::processEvents();
+    m_app->OnSetCommPort();
+    InstallPortDeviceMap(nullptr);
+    EXPECT_EQ(Doc().m_strConnection, "OnLine");
+    EXPECT_EQ(Doc().m_model.m_flags.m_bDnpLevel2, 1);
+    const Texts texts = m_boxes.Texts();
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                            [](const std::string& text)
+                            { return text.find("Open file failed!") != std::string::npos; }),
+              2)
+        << ::testing::PrintToString(texts);
 }
 
 TEST_F(QuorelAppTest, PortNamesLeadToTheDevicesTheProfileNames)
