@@ -22,6 +22,7 @@
 #include "resources/quorel/Resource.h"
 #include "tools/relaysim/SettingsDataSets.h"
 #include "tools/relaysim/UnitDataSets.h"
+#include "tools/relaysim/VyrBlockDataSets.h"
 
 #include "platform/CompoundFile.h"
 #include "platform/ui/ControlStyles.h"
@@ -72,6 +73,8 @@ constexpr int kVyrSettingsCommand = 32816;
 constexpr int kVyrConfigurationTab = 2;
 constexpr int kVyrUnitNameValue = 1370;
 constexpr int kVyrEnterFirst = 2758;
+constexpr int kVyrPrimaryTab = 1;
+constexpr int kVyrUpload = 101;
 constexpr int kUnitAddress = 1;
 
 enum class EPath
@@ -421,11 +424,7 @@ protected:
             Doc().SetModifiedFlag(true);
             return;
         }
-        ASSERT_TRUE(m_app->GetMainFrame()->ExecuteCommand(kVyrSettingsCommand));
-        CPropertySheet* pSheet = nullptr;
-        for (QWidget* pWidget : m_app->GetView()->findChildren<QWidget*>())
-            if (auto* p = dynamic_cast<CPropertySheet*>(pWidget))
-                pSheet = p;
+        CPropertySheet* pSheet = VyrSettings();
         ASSERT_NE(pSheet, nullptr) << "the VYR settings sheet";
         ASSERT_TRUE(pSheet->SetActivePage(kVyrConfigurationTab));
         AnswerModal<CDialog>(m_pRow->m_runner, IDCANCEL,
@@ -436,6 +435,18 @@ protected:
                              });
         ASSERT_NE(pSheet->GetActivePage(), nullptr);
         pSheet->GetActivePage()->SendCommand(kVyrUnitNameValue, STN_CLICKED);
+    }
+
+    // The plug-in's settings sheet, opened with its menu command.
+    CPropertySheet* VyrSettings()
+    {
+        if (!m_app->GetMainFrame()->ExecuteCommand(kVyrSettingsCommand))
+            return nullptr;
+        CPropertySheet* pSheet = nullptr;
+        for (QWidget* pWidget : m_app->GetView()->findChildren<QWidget*>())
+            if (auto* p = dynamic_cast<CPropertySheet*>(pWidget))
+                pSheet = p;
+        return pSheet;
     }
 
     // Takes the path; the relay that answers then is another than the one the document came from.
@@ -614,6 +625,45 @@ TEST_F(SaveQuestionTest, EveryPathAsksForWhatTheUserHasAndWritesItToTheFileChose
         }
     }
     EXPECT_EQ(nRows, 72) << "every row ran";
+    NewRow();
+    PlugInLibraries().FreeAll();
+}
+// Mended: on line with a VYR relay, settings uploaded from the relay and not changed were offered for saving on
+// New Session. Only a change of the user's is.
+TEST_F(SaveQuestionTest, OnLineWithAVyrRelayOnlyAChangeIsOfferedForSaving)
+{
+    m_sim = std::make_unique<CRelaySim>(ELinkFamily::Vyr, kUnitAddress);
+    CUnitDataSets::Install(*m_sim);
+    CVyrBlockDataSets::Install(*m_sim);
+    std::string error;
+    ASSERT_TRUE(m_sim->Start(&error)) << error;
+    CProfile::App().WriteProfileString(ProfileKeys::kPortDeviceSection, "COM1", m_sim->SlavePath());
+    for (bool bChanged : {false, true})
+    {
+        SCOPED_TRACE(bChanged ? "changed" : "uploaded only");
+        NewRow();
+        m_app = std::make_unique<CQuorelApp>(m_ole, m_pRow->m_connections);
+        ChooseMode(IDC_MODE_DIRECT);
+        ASSERT_TRUE(m_app->InitInstance({}));
+        ASSERT_TRUE(Doc().HasModeObject());
+        ASSERT_EQ(Doc().m_strConnection, "OnLine");
+        CPropertySheet* pSheet = VyrSettings();
+        ASSERT_NE(pSheet, nullptr);
+        ASSERT_TRUE(pSheet->SetActivePage(kVyrPrimaryTab));
+        Click(*pSheet, kVyrUpload);
+        EXPECT_THAT(m_pRow->m_boxes.Texts(), ::testing::Contains("Upload from the relay was successful."));
+        if (bChanged)
+            Change(true);
+
+        m_pRow->m_chooser.Answer(PathOf("answer.vyr"));
+        CreateNew("KZR6100");
+        CSaveAnswers answers(m_pRow->m_boxes);
+        EXPECT_TRUE(m_app->GetMainFrame()->ExecuteCommand(ID_FILE_NEW_SESSION));
+        EXPECT_EQ(answers.m_texts, bChanged ? Texts{kVyrQuestion} : Texts{});
+        EXPECT_EQ(fs::exists(PathOf("answer.vyr")), bChanged);
+        m_app->ExitInstance();
+        m_app.reset();
+    }
     NewRow();
     PlugInLibraries().FreeAll();
 }
