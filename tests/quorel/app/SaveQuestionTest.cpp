@@ -233,12 +233,13 @@ public:
     {
         m_texts.push_back(text);
         if ((nType & MB_TYPEMASK) == MB_YESNOCANCEL || (nType & MB_TYPEMASK) == MB_YESNO)
-            return IDYES;
+            return m_nAnswer;
         return IDOK;
     }
     void Beep(unsigned) override {}
 
     Texts m_texts;
+    int m_nAnswer = IDYES;
 
 private:
     CScriptedMessageBoxes& m_boxes;
@@ -661,6 +662,37 @@ TEST_F(SaveQuestionTest, OnLineWithAVyrRelayOnlyAChangeIsOfferedForSaving)
         EXPECT_TRUE(m_app->GetMainFrame()->ExecuteCommand(ID_FILE_NEW_SESSION));
         EXPECT_EQ(answers.m_texts, bChanged ? Texts{kVyrQuestion} : Texts{});
         EXPECT_EQ(fs::exists(PathOf("answer.vyr")), bChanged);
+        m_app->ExitInstance();
+        m_app.reset();
+    }
+    NewRow();
+    PlugInLibraries().FreeAll();
+}
+// The save question of a connection cancelled: the user keeps the document as it was, off line, and the
+// connection does not go on; nothing is written.
+TEST_F(SaveQuestionTest, CancelAtTheQuestionOfAConnectionKeepsTheDocument)
+{
+    for (EPath ePath : {EPath::CommPortSetup, EPath::RemoteAccess})
+    {
+        SCOPED_TRACE(Name(ePath));
+        NewRow();
+        for (const auto& entry : fs::directory_iterator(m_strFolder))
+            fs::remove_all(entry.path());
+        StartRelay("830R041261110", "5.40");
+        Start(kOrigins[0]);
+        ASSERT_FALSE(HasFatalFailure());
+        Change(false);
+        CSaveAnswers answers(m_pRow->m_boxes);
+        answers.m_nAnswer = IDCANCEL;
+        Take(ePath);
+        EXPECT_EQ(answers.m_texts, Texts{"Save changes to Untitled?"});
+        EXPECT_EQ(Doc().m_strConnection, "Offline");
+        EXPECT_EQ(Doc().m_model.m_bOnLine, 0);
+        EXPECT_EQ(Doc().m_model.m_strCatalog, "730V0412-61110");
+        EXPECT_EQ(Doc().m_aGroups[0].m_alValue[0], kChangedValue);
+        EXPECT_TRUE(Doc().IsModified());
+        EXPECT_EQ(AppLinkSlots().m_hCommPort, kInvalidPortHandle) << "the link is closed";
+        EXPECT_TRUE(FilesIn(m_strFolder).empty());
         m_app->ExitInstance();
         m_app.reset();
     }
