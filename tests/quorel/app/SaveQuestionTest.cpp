@@ -699,4 +699,34 @@ TEST_F(SaveQuestionTest, CancelAtTheQuestionOfAConnectionKeepsTheDocument)
     NewRow();
     PlugInLibraries().FreeAll();
 }
+// Mended: a changed KZR document taken to a VYR relay was replaced without a question (the plug-in's mode cleared
+// the modified flag on its way in).
+TEST_F(SaveQuestionTest, AChangedKzrDocumentIsOfferedBeforeAVyrRelayTakesItsPlace)
+{
+    m_sim = std::make_unique<CRelaySim>(ELinkFamily::Vyr, kUnitAddress);
+    CUnitDataSets::Install(*m_sim);
+    CVyrBlockDataSets::Install(*m_sim);
+    std::string error;
+    ASSERT_TRUE(m_sim->Start(&error)) << error;
+    CProfile::App().WriteProfileString(ProfileKeys::kPortDeviceSection, "COM1", m_sim->SlavePath());
+    NewRow();
+    Start(kOrigins[0]);
+    ASSERT_FALSE(HasFatalFailure());
+    Change(false);
+    m_pRow->m_chooser.Answer(PathOf("answer.qrl"));
+    CSaveAnswers answers(m_pRow->m_boxes);
+    EXPECT_TRUE(m_app->GetMainFrame()->ExecuteCommand(ID_COMM_DIRECT));
+    EXPECT_EQ(answers.m_texts, Texts{"Save changes to Untitled?"});
+    EXPECT_TRUE(Doc().HasModeObject()) << "on line with the VYR relay";
+    CQuorelDoc file;
+    file.ResetToDefaults();
+    ASSERT_EQ(file.ReadStreamFromFile(PathOf("answer.qrl"), {}, nullptr), 1);
+    EXPECT_EQ(file.m_strConnection, "Offline");
+    EXPECT_EQ(file.m_model.m_strCatalog, "730V0412-61110");
+    EXPECT_EQ(file.m_aGroups[0].m_alValue[0], kChangedValue);
+    m_app->ExitInstance();
+    m_app.reset();
+    NewRow();
+    PlugInLibraries().FreeAll();
+}
 } // namespace
