@@ -114,6 +114,12 @@ void CAppDocumentShell::DestroyHistoryWindow(CHistorySheet* pHistorySheet)
         pWnd->Destroy();
 }
 
+void CAppDocumentShell::CloseSettingsSheet()
+{
+    if (CQuorelView* pView = m_app.GetView(); pView && pView->HasSettingsSheet())
+        pView->CloseSettingsSheet();
+}
+
 void CAppDocumentShell::LoadMasterPointList()
 {
     CQuorelDoc* pDoc = m_app.GetCurrentDocument();

@@ -27,6 +27,7 @@ public:
     bool WriteHistoryFile(EHistoryKind kind, const std::string& path) override;
     void CloseMonitorWindows() override;
     void DestroyHistoryWindow(CHistorySheet* pHistorySheet) override;
+    void CloseSettingsSheet() override;
     void LoadMasterPointList() override;
     void SetMainMenu(int nMenuId) override;
     QWidget* GetFirstView() override;

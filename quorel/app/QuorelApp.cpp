@@ -253,10 +253,11 @@ void CQuorelApp::CloseSettingsSheet()
 void CQuorelApp::OnSetCommPort()
 {
     CQuorelDoc& doc = *m_pDoc;
+    // The dialog asked to save what the user had before the relay entered the document, which it has made anew.
     if (m_connections.RunCommPortSetup(doc, doc.m_commPort.m_nUnitAddress) != IDOK)
         return;
     CloseSettingsSheet();
-    m_pDoc->RebuildAroundConnectedUnit(false);
+    m_pDoc->FinishConnection(false);
 }
 
 void CQuorelApp::OnLmoxDirectAccess()
@@ -285,29 +286,22 @@ void CQuorelApp::OnSetUnitAddress()
         return;
     }
     doc.m_commPort.m_nUnitAddress = nUnitAddress;
-    // The document is replaced whatever the save question gets for an answer: the sheet that shows it goes
-    // first, never to be drawn over a document being rebuilt.
+    // The save question came in the dialog, before the relay that answered entered the document.
     CloseSettingsSheet();
-    m_pDoc->RebuildAroundConnectedUnit(doc.m_bRemote != 0);
-
-    if (!doc.HasModeObject())
-    {
-        if (!doc.SaveModified())
-            return;
-        doc.SetModifiedFlag(false);
-    }
+    m_pDoc->FinishConnection(doc.m_bRemote != 0);
 }
 
 void CQuorelApp::OnRemoteAccess()
 {
     CQuorelDoc& doc = *m_pDoc;
-    if (doc.HasModeObject())
-        doc.CloseModeSettings();
-    else
+    // A plug-in's settings sheet holds its settings: it stays until a relay that answers replaces the mode
+    // object, whose unloading asks to save them. Closed before the call, they would be gone without a question.
+    if (!doc.HasModeObject())
         CloseSettingsSheet();
     if (m_connections.RunModemLocation(doc) != IDOK)
         return;
-    m_pDoc->RebuildAroundConnectedUnit(true);
+    CloseSettingsSheet();
+    m_pDoc->FinishConnection(true);
 }
 
 void CQuorelApp::OnOffline()

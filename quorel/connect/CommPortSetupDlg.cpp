@@ -122,8 +122,8 @@ void CCommPortSetupDlg::ConnectThroughSwitch()
     unitAddress.m_nUnitAddress = m_doc.m_commPort.m_nUnitAddress;
     if (unitAddress.DoModal() == IDOK)
     {
+        // The Unit Address dialog took the relay on line, its catalog number decoded.
         m_doc.SetUnitAddress(unitAddress.m_nUnitAddress);
-        m_doc.ParseCatalogNumber();
         EndDialog(IDOK);
         return;
     }

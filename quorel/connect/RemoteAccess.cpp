@@ -443,8 +443,8 @@ void CRemoteAccess::ConnectThroughSwitch()
     unitAddress.m_nUnitAddress = m_doc.m_commPort.m_nUnitAddress;
     if (unitAddress.DoModal() == IDOK)
     {
+        // The Unit Address dialog took the relay on line, its catalog number decoded.
         m_doc.m_commPort.m_nUnitAddress = unitAddress.m_nUnitAddress;
-        m_doc.ParseCatalogNumber();
     }
     EndDialog(IDOK);
 }

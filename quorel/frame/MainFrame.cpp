@@ -190,7 +190,9 @@ void CMainFrame::OnClose()
 
 bool CMainFrame::CanCloseFrame()
 {
-    return !m_pDoc || m_pDoc->SaveModified();
+    // The document decides: in a plug-in's mode the plug-in asks about its own settings as it unloads, and the
+    // KZR document, which the user does not work on then, is not offered.
+    return !m_pDoc || m_pDoc->CanCloseFrame();
 }
 
 const CCommandMapBase* CMainFrame::GetCommandMap() const

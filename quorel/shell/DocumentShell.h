@@ -52,6 +52,8 @@ public:
     virtual void CloseMonitorWindows() {}
     // Destroys the modeless history window.
     virtual void DestroyHistoryWindow(CHistorySheet*) {}
+    // Destroys the view's KZR settings sheet, when one is open.
+    virtual void CloseSettingsSheet() {}
     // The catalog number offers DNP 3.0 level 2: build the DNP data paths and load the master point list.
     virtual void LoadMasterPointList() {}
     // Puts a main menu on the main window (IDR_MAINFRAME 128 KZR, IDR_VYRMENU 129, IDR_LMOXMENU 130); the KZR menu with

@@ -64,6 +64,8 @@ IDocumentShell& CQuorelDoc::Shell()
 
 bool CQuorelDoc::OnNewDocument()
 {
+    m_strPathName.clear();
+    m_strTitle.clear();
     ResetToDefaults();
     return true;
 }
@@ -374,24 +376,35 @@ void CQuorelDoc::SetOnLineTexts()
     SetFirmware(m_unitInfo.m_fCpuVersion);
 }
 
-void CQuorelDoc::RebuildAroundConnectedUnit(bool bRemote)
+bool CQuorelDoc::ClearForConnection()
 {
+    // The KZR settings sheet goes before its document is asked about or replaced.
+    Shell().CloseSettingsSheet();
+    if (m_pMode)
+        ReleaseModeObject();
+    else if (!SaveModified())
+        return false;
+
     CCommPortInfo port;
     port.Copy(m_commPort);
     port.m_hCommPort = m_commPort.m_hCommPort;
-    CUnitInfo unit = m_unitInfo;
-
-    FileNew();
-    ResetToDefaults();
+    const CUnitInfo unit = m_unitInfo;
+    const int bRemote = m_bRemote;
+    const std::string dialled = m_strTextBuffer;
+    OnNewDocument();
+    SetModifiedFlag(false);
     m_strUnitName = m_strConnectedUnitName;
     m_commPort.Copy(port);
     m_commPort.m_hCommPort = port.m_hCommPort;
     m_unitInfo = unit;
+    m_bRemote = bRemote;
+    m_strTextBuffer = dialled;
+    return true;
+}
 
-    m_model.m_bOnLine = 1;
+void CQuorelDoc::FinishConnection(bool bRemote)
+{
     m_bRemote = bRemote ? 1 : 0;
-    SetOnLineTexts();
-    ParseCatalogNumber();
     ApplyConnectedUnit();
 }
 

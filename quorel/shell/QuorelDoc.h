@@ -108,7 +108,9 @@ public:
 
     void SetShell(IDocumentShell* pShell);
 
-    // The framework's new-document step: ResetToDefaults; true.
+    // The framework's new-document step: the document no longer names a settings file (no path, the title
+    // "Untitled" again, so that no save of the new settings set goes to the file saved or opened before without
+    // the save dialog), then ResetToDefaults; true.
     bool OnNewDocument();
     // Status texts, relay identity and flags, every record's defaults, tab and history states (tab 11 keeps its
     // state), the remembered password; closes the monitor and history windows.
@@ -136,10 +138,15 @@ public:
     // On line: "OnLine" and the relay's own texts from the unit and port records: catalog number, serial number
     // ("%ld"), unit address ("%03X") and firmware ("V%.2f", with the firmware version itself).
     void SetOnLineTexts();
-    // The connection commands' common end: a fresh document (after the save question) that keeps the connected
-    // relay's port and unit records and its connected unit name, on line (over the modem when bRemote), with the
-    // on-line texts, the catalog number decoded and the relay's model applied.
-    void RebuildAroundConnectedUnit(bool bRemote);
+    // A relay answered a connection: before anything of it enters the document, what the user has is offered
+    // for saving (a plug-in's mode object asks its own questions as it unloads; otherwise the KZR save
+    // question), then the document starts afresh, keeping the port record of the connection being made, the
+    // unit record, the remote flag, the number dialled and the connected unit name. False when the user cancels the
+    // question or the save did not complete: nothing changed, the connection is not to go on.
+    bool ClearForConnection();
+    // The connection commands' end, once the connect dialog took the relay on line: on line over the modem when
+    // bRemote, and the relay's model applied.
+    void FinishConnection(bool bRemote);
     // The LMOX plug-in's direct access: on line, directly, with the connected unit name and "OnLine".
     void GoOnLineLmox();
     // A relay reached over the modem at start-up: on line, remote, the relay's model applied.

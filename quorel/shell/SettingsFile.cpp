@@ -10,6 +10,7 @@
 #include "platform/Archive.h"
 #include "platform/CompoundFile.h"
 
+#include "quorel/common/DocumentTitle.h"
 #include "quorel/common/ProposedFileName.h"
 #include "quorel/common/StreamTableFile.h"
 #include "quorel/records/FirmwareRules.h"
@@ -298,8 +299,13 @@ int CSettingsFile::SaveWithFileDialog(const std::string& path, bool bReplace, co
     if (target.empty())
     {
         std::string proposed = m_doc.GetPathName();
+        // Settings read from a file propose that file, so that the dialog opens at it and asks before replacing
+        // it; a new settings set proposes its title.
+        const std::string& read = m_doc.m_astrPath[0];
         if (proposed.empty() && bReplace)
-            proposed = ProposedFileName(m_doc.GetTitle());
+            proposed = !m_doc.GetTitle().empty() && m_doc.GetTitle() == TitleOfPath(read)
+                           ? read
+                           : ProposedFileName(m_doc.GetTitle());
         target = m_doc.Shell().ChooseSettingsFile(proposed);
         if (target.empty())
             return 0;

@@ -6,6 +6,7 @@
 #include "resources/quorel/QuorelPictures.h"
 #include "resources/quorel/Resource.h"
 
+#include "quorel/common/DocumentTitle.h"
 #include "quorel/records/RelayType.h"
 #include "quorel/shell/QuorelDoc.h"
 #include "quorel/shell/RelayModeTable.h"
@@ -159,6 +160,8 @@ bool COffLineStartDlg::OpenRelayFile(const std::string& path)
         return false;
     m_doc.ParseCatalogNumber();
     m_doc.SetFilePath(0, path);
+    // The settings read bear the file's name; the document is saved to it only through the save dialog.
+    m_doc.SetTitle(TitleOfPath(path));
     m_doc.SetRelayMode(KzrModeOf(m_doc.m_model.m_nRelayType));
     return true;
 }

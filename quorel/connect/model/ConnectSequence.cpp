@@ -140,6 +140,15 @@ CConnectSequence::CResult CConnectSequence::Identify(bool bCatalogRule)
         return result;
     }
 
+    // What the user has is offered for saving first, as it is: nothing of this relay has entered the document
+    // yet. Kept (the question cancelled, or its save not done), the connection does not go on.
+    if (!m_doc.ClearForConnection())
+    {
+        Restore();
+        CloseRelayLink(bRemote);
+        result.m_nCode = kIdentifyCancelled;
+        return result;
+    }
     m_doc.m_unitInfo.Copy(unit);
     // A new connection: nothing remembered from the last one is carried over.
     m_doc.ForgetPassword();

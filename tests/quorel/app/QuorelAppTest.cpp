@@ -9,6 +9,7 @@
 #include "quorel/connect/ProgramConnectionDialogs.h"
 #include "quorel/connect/UnitAddressDlg.h"
 #include "quorel/connect/model/ConnectIds.h"
+#include "quorel/connect/model/ConnectSequence.h"
 #include "quorel/elements/ElementDialogs.h"
 #include "quorel/frame/MainFrame.h"
 #include "quorel/frame/QuorelView.h"
@@ -64,6 +65,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -728,23 +730,12 @@ protected:
 
         m_connections.m_commPortSetup = [this](CQuorelDoc& doc)
         {
-            doc.m_commPort.Initialize();
-            doc.m_commPort.m_strPortName = m_sim->SlavePath();
-            doc.m_commPort.m_strBaud = "19200";
-            doc.m_commPort.m_nUnitAddress = kUnitAddress;
-            if (OpenRelayLink(doc.m_commPort, false) != kPortInfoOpened)
+            CConnectSequence sequence(doc);
+            if (!sequence.OpenCommPort(m_sim->SlavePath(), "19200", "None, 8, 1", kUnitAddress))
                 return IDCANCEL;
-            std::string message;
-            const int nCode = IdentifyRelayType(doc.m_unitInfo, doc.m_commPort, &message);
-            CloseRelayLink(false);
-            EXPECT_EQ(nCode, kKzrRelay) << message;
-            if (nCode != kKzrRelay)
-                return IDCANCEL;
-            doc.SetRelayMode(kRelayModeKzr6100);
-            doc.SetOnLineTexts();
-            doc.m_model.m_bOnLine = 1;
-            doc.ParseCatalogNumber();
-            return IDOK;
+            const CConnectSequence::CResult result = sequence.Identify(true);
+            EXPECT_EQ(result.m_nCode, kKzrRelay) << result.m_strMessage;
+            return result.m_eEnd == CConnectSequence::kCloseOk ? IDOK : IDCANCEL;
         };
     }
 
@@ -801,10 +792,9 @@ TEST_F(QuorelAppOnLineTest, SetCommPortRebuildsTheDocumentAroundTheConnectedRela
     ChooseExit();
     ASSERT_TRUE(m_app->InitInstance({}));
     QApplication::processEvents();
-    Doc().m_strConnectedUnitName = "BAY 3";
     Doc().m_model.m_anTabState[kTabAlarms] = kDataEdited;
     m_app->OnSetCommPort();
-    EXPECT_EQ(Panes(), (Texts{"OnLine", "Cat #   830R0412-61110", "S/N   123456", "Unit #   02A", "Name   BAY 3",
+    EXPECT_EQ(Panes(), (Texts{"OnLine", "Cat #   830R0412-61110", "S/N   123456", "Unit #   02A", "Name   FEEDER 7",
                               "CPU   V5.40"}));
     EXPECT_EQ(Doc().m_model.m_anTabState[kTabAlarms], kDataDefault) << "the document was reset";
     EXPECT_EQ(Doc().m_commPort.m_nUnitAddress, kUnitAddress) << "the connected port record was put back";
@@ -868,8 +858,11 @@ TEST_F(QuorelAppOnLineTest, SetUnitAddressWithUnsavedChangesKeepsTheMenuItCameFr
     QTest::keyClick(popup, Qt::Key_Return);
 
     EXPECT_TRUE(bAsked) << ::testing::PrintToString(m_boxes.Texts());
-    EXPECT_TRUE(bReplaced) << "going on line put a new menu bar on the window";
-    EXPECT_TRUE(bMenuAliveAtQuestion) << "the bar the command was chosen from outlives the command";
+    // The question comes before anything of the relay that answered enters the document, its menu included.
+    EXPECT_FALSE(bReplaced) << "the menu was replaced before the save question";
+    EXPECT_NE(Frame().GetMenu(), pChosenFrom) << "going on line put a new menu bar on the window";
+    EXPECT_FALSE(popup.isNull()) << "the bar the command was chosen from outlives the command";
+    EXPECT_TRUE(bMenuAliveAtQuestion);
     EXPECT_FALSE(bSheetOpenAtQuestion) << "the sheet closes before its document is replaced";
     EXPECT_FALSE(m_app->GetView()->HasSettingsSheet());
     EXPECT_FALSE(Doc().IsModified());
@@ -986,6 +979,48 @@ TEST_F(QuorelAppOnLineTest, ARelayWithDnpFirmwareGoesOnLineWithTheDnpPage)
     EXPECT_EQ(sheet.GetActivePage(), sheet.FindPage(kPageDnpParameters));
     ASSERT_TRUE(QDir().mkpath(QUOREL_TEST_ARTIFACTS));
     Frame().grab().save(QString(QUOREL_TEST_ARTIFACTS) + "/quorel-dnp-page-on-line.png");
+}
+
+// Mended: Comm, Direct Access to a DNP relay decoded its catalog number twice, in the dialog and again after it,
+// so a missing master point list was reported twice over (four boxes). One decoding per connection.
+TEST_F(QuorelAppOnLineTest, AConnectionDecodesTheCatalogNumberOnce)
+{
+    CUnitDataSets::CIdentity identity = m_unit->Identity();
+    identity.m_strCatalog = "830R041261111";
+    CUnitDataSets::SetFirmware(identity, *CUnitDataSets::FirmwareHundredths("5.99"));
+    m_unit->SetIdentity(identity);
+    // An installation whose data folder holds no master point list and no converter description.
+    const QString programs = m_folder.filePath("programs");
+    ASSERT_TRUE(QDir().mkpath(programs + "/Quorel/Data"));
+    CProfile install(ProfileKeys::kInstallCompany, ProfileKeys::kInstallApplication, CProfile::kSystemScope);
+    install.WriteProfileString(ProfileKeys::kNewUserDir, ProfileKeys::kNewUserDir, programs.toStdString());
+    install.WriteProfileString(ProfileKeys::kProgramFolderName, ProfileKeys::kProgramFolderName, "Quorel");
+    CProfilePortDevices devices;
+    InstallPortDeviceMap(&devices);
+    CProfile::App().WriteProfileString(ProfileKeys::kPortDeviceSection, "COM1", m_sim->SlavePath());
+    m_connections.m_commPortSetup = [this](CQuorelDoc& doc)
+    {
+        AnswerModal<CCommPortSetupDlg>(m_runner, IDCANCEL,
+                                       [](CCommPortSetupDlg& dlg)
+                                       {
+                                           EnterText(dlg, IDC_COMM_UNIT_ADDRESS, "02A");
+                                           Click(dlg, IDC_COMM_CONNECT);
+                                       });
+        return CProgramConnectionDialogs().RunCommPortSetup(doc, 1);
+    };
+    ChooseExit();
+    ASSERT_TRUE(m_app->InitInstance({}));
+    QApplication::processEvents();
+    m_app->OnSetCommPort();
+    InstallPortDeviceMap(nullptr);
+    EXPECT_EQ(Doc().m_strConnection, "OnLine");
+    EXPECT_EQ(Doc().m_model.m_flags.m_bDnpLevel2, 1);
+    const Texts texts = m_boxes.Texts();
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                            [](const std::string& text)
+                            { return text.find("Open file failed!") != std::string::npos; }),
+              2)
+        << ::testing::PrintToString(texts);
 }
 
 TEST_F(QuorelAppTest, PortNamesLeadToTheDevicesTheProfileNames)

@@ -112,7 +112,7 @@ TEST_F(SettingsManagerTest, TheSheetFillsTheViewWithSixteenTabsAndTheirStateImag
     EXPECT_EQ(Tabs().GetItemText(15), "Miscellaneous");
     EXPECT_THAT(TabImages(), ElementsAre(5, 0, 5, 5, 5, 5, 2, 5, 5, 5, 5, 5, 5, 5, 5, 5));
     EXPECT_EQ(Window().GetActiveIndex(), kTabSelection);
-    EXPECT_EQ(m_pSheet->Model().m_bChanged, 1) << "data read before the window opened is unsaved";
+    EXPECT_EQ(m_pSheet->Model().m_bChanged, 0) << "data read from a file or the relay is no change to save";
 
     m_view.resize(900, 640);
     EXPECT_EQ(Window().geometry(), m_view.rect()) << "it follows the view";
@@ -529,7 +529,7 @@ TEST_F(SettingsFileTest, AFileTheProgramOpensIsReadWholeWithoutShowingTheSheet)
     m_mode.ShowSettings(&m_view);
     ASSERT_NE(sheet->GetWindow(), nullptr);
     EXPECT_EQ(sheet->GetWindow()->GetTabControl()->GetItemImage(kTabCounters), kImageFromFile);
-    EXPECT_EQ(sheet->Model().m_bChanged, 1) << "the close prompt will ask";
+    EXPECT_EQ(sheet->Model().m_bChanged, 0) << "the settings are the file's: the close prompt does not ask";
     EXPECT_EQ(m_mode.GetSettingsSheet()->GetDocTitle(), "feeder") << "the history files' save dialogs propose it";
 
     // A file that is not a settings file is said, and changes nothing.

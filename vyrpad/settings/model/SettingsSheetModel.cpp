@@ -54,7 +54,9 @@ void CSettingsSheetModel::SetPageStateByIndex(int nPage, int nState)
     for (const CGroupTab& tab : kGroupTabs)
         if (tab.m_nPage == nPage && tab.m_nActiveGroup == m_nActiveGroup)
             m_astrTitle[static_cast<size_t>(nPage)] = std::string(tab.m_szTitle) + " *";
-    if (TabImageOfState(nState) < kImageBlank)
+    // Only the user's own change makes settings worth a save question: settings read from a file or the relay
+    // are there still, and closing without a save loses nothing.
+    if (nState == kStateModified)
         m_bChanged = 1;
 }
 
@@ -62,7 +64,6 @@ bool CSettingsSheetModel::SetPageState(int nPage, int nState)
 {
     if (nPage <= 0 || nPage >= kSheetTabCount || GetPageState(nPage) == nState)
         return false;
-    m_bChanged = 1;
     SetPageStateByIndex(nPage, nState);
     return true;
 }

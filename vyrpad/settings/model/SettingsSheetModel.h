@@ -25,9 +25,10 @@ public:
     const CVyrSettingsRecords& Records() const { return m_records; }
 
     int GetPageState(int nPage) const;
-    // Stores the state of a page 1 to 15 (the first page keeps none) and applies its tab image.
+    // Stores the state of a page 1 to 15 (the first page keeps none) and applies its tab image. The user's change
+    // (state 21) sets the changed flag; settings read from a file or the relay do not.
     void SetPageStateByIndex(int nPage, int nState);
-    // A page's edit report or a transfer: true when a stored state changed (the changed flag is then set).
+    // A page's edit report or a transfer: true when a stored state changed.
     bool SetPageState(int nPage, int nState);
     int GetTabImage(int nPage) const { return TabImageOfState(GetPageState(nPage)); }
     // The tab's title: its caption, the three group tabs starred for the active group once their image is set.

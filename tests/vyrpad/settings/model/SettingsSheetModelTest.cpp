@@ -100,6 +100,15 @@ TEST_F(SettingsSheetModelTest, StatesGiveImagesAndOnlyRealChangesSetTheChangedFl
         {kStateFromFile, kImageFromFile}, {kStateFromRelay, kImageFromRelay}, {kStateUnavailable, kImageBlank}};
     for (auto [nState, nImage] : images)
         EXPECT_EQ(TabImageOfState(nState), nImage) << nState;
+
+    // Mended: settings read from the relay or a file, unchanged, were offered for saving on New Session and exit.
+    for (int nState : {kStateFromFile, kStateFromRelay, kStateUnavailable})
+    {
+        m_model.SetPageStateByIndex(kTabAlarmThresholds, nState);
+        EXPECT_EQ(m_model.m_bChanged, 0) << nState;
+    }
+    m_model.SetPageStateByIndex(kTabAlarmThresholds, kStateModified);
+    EXPECT_EQ(m_model.m_bChanged, 1);
 }
 
 TEST_F(SettingsSheetModelTest, TheActiveGroupsTabIsStarred)
