@@ -21,6 +21,7 @@ quorel_packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgsf-1-dev
   python3-olefile
+  xvfb
   fonts-dejavu-extra
   clang-format
 )

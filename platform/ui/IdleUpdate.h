@@ -21,10 +21,18 @@ QUOREL_EXPORT void RunIdleUpdates();
 
 // Handles the events that wait, then runs the idle updates: one pass of a transfer's own pump. Without bUserInput,
 // input and timers stay queued for later (nothing is thrown away): the windows repaint and nothing else starts.
+// With it, the input that earlier passes held is handled too, in the order it came. While a busy exchange runs
+// (CBusyExchange), the deferred deletes that come due (deleteLater) wait for its end as well, so that no window
+// the exchange still uses goes in the middle of it.
 QUOREL_EXPORT void PumpEvents(bool bUserInput);
+
+// The end of the outermost busy exchange: the thread's event loop handles, at its next turn, what the pumps held
+// (input, window closes, timers, deferred deletes), in their order and without waiting for new input.
+QUOREL_EXPORT void ReleaseHeldEvents();
 
 // Runs fn once the thread's event loop turns again (the dialog's that is about to run, the program's), as long as
 // context lives. Unlike a queued call, it never runs inside the pump of a busy exchange (CBusyExchange), which
 // handles the waiting events but leaves timers waiting: a dialog that reads the relay while it opens is up before
-// its deferred work starts.
+// its deferred work starts. The program's code posts no work of its own otherwise (no queued call, zero-delay
+// single shot or posted event; tests/structure/PostedWork.py).
 QUOREL_EXPORT void PostToEventLoop(QObject& context, std::function<void()> fn);

@@ -72,7 +72,16 @@ CBusyExchange::CBusyExchange()
 CBusyExchange::~CBusyExchange()
 {
     if (m_bPumping && --g_busyPump.m_nDepth == 0)
+    {
         IExchangePump::Install(g_busyPump.m_pPrevious);
+        // What the user did meanwhile is handled now, without waiting for more input.
+        ReleaseHeldEvents();
+    }
+}
+
+bool CBusyExchange::IsRunning()
+{
+    return g_busyPump.m_nDepth > 0;
 }
 
 CWaitCursor::CWaitCursor()

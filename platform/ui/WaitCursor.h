@@ -21,9 +21,11 @@ public:
 
 // For the life of the object, the windows keep painting while the user-interface thread waits on the relay (a
 // serial read or write, a protocol pause, the exchange lock): every 40 ms of waiting the windows repaint and the
-// status panes follow (RunIdleUpdates). Input, window closes and timers stay queued until the exchange ends,
-// so that no command, poll or second exchange starts under it; nothing queued is thrown away. Objects nest. The
-// wait cursor and the progress windows of long transfers hold one.
+// status panes follow (RunIdleUpdates). Input, window closes, timers and deferred deletes stay queued until the
+// exchange ends, so that no command, poll or second exchange starts under it and no window it uses goes; nothing
+// queued is thrown away. When the outermost object ends, the event loop handles them at its next turn, in their
+// order, without waiting for more input (ReleaseHeldEvents). Objects nest. The wait cursor and the progress windows
+// of long transfers hold one.
 class QUOREL_EXPORT CBusyExchange
 {
 public:
@@ -31,6 +33,9 @@ public:
     ~CBusyExchange();
     CBusyExchange(const CBusyExchange&) = delete;
     CBusyExchange& operator=(const CBusyExchange&) = delete;
+
+    // Whether a busy exchange runs on the user-interface thread.
+    static bool IsRunning();
 
 private:
     bool m_bPumping = false;

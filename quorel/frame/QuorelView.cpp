@@ -54,13 +54,21 @@ unsigned CQuorelView::SetTimer(unsigned nTimerId, unsigned nPeriodMs)
     if (!m_pTimer)
     {
         m_pTimer = new QTimer(this);
+        // Each period is counted from the end of the last tick: a relay that answers slowly makes the ticks
+        // longer, never back to back, and the program handles what the user did in between.
+        m_pTimer->setSingleShot(true);
         connect(m_pTimer, &QTimer::timeout, this,
                 [this]
                 {
-                    // A relay that stopped answering keeps the poll waiting out its tries: the windows repaint
-                    // meanwhile, without the wait cursor of a command.
-                    const CBusyExchange busy;
-                    m_poll.OnTimer(CMonitorPoll::kTimerId);
+                    m_bTicking = true;
+                    {
+                        // A relay that stopped answering keeps the poll waiting out its tries: the windows repaint
+                        // meanwhile, without the wait cursor of a command.
+                        const CBusyExchange busy;
+                        m_poll.OnTimer(CMonitorPoll::kTimerId);
+                    }
+                    m_bTicking = false;
+                    UpdatePollClock();
                 });
     }
     // Setting the timer again starts its period again.
@@ -80,6 +88,9 @@ void CQuorelView::KillTimer(unsigned)
 void CQuorelView::UpdatePollClock()
 {
     if (!m_pTimer)
+        return;
+    // While a tick runs (its exchange, its questions) the clock waits for its end.
+    if (m_bTicking)
         return;
     const bool bRun = m_bTimerSet && m_poll.CanPoll();
     if (bRun && !m_pTimer->isActive())

@@ -77,7 +77,8 @@ public:
 
     // The poll timer: the Force Logical Input transfer stops and starts it again around its relay transfer. Once set,
     // its clock runs only while a tick can refresh a window (CMonitorPoll::CanPoll): the view starts or stops it
-    // each time the program goes idle.
+    // each time the program goes idle. Each period runs from the end of the last tick, so the program is idle
+    // between two ticks however long the relay takes to answer.
     void StartPollTimer() { m_poll.StartPollTimer(); }
     void StopPollTimer() { m_poll.StopPollTimer(); }
     bool IsPollClockRunning() const;
@@ -131,6 +132,7 @@ private:
     IPollLink* m_pPollLink = &m_relayLink;
     QTimer* m_pTimer = nullptr;
     bool m_bTimerSet = false;
+    bool m_bTicking = false;
     int m_nPeriodMs = 0;
     QTimer* m_pSettle = nullptr;
     CMonitorPoll m_poll;

@@ -2,14 +2,20 @@
 #include "quorel/frame/model/MonitorWindow.h"
 #include "quorel/shell/QuorelDoc.h"
 
+#include "platform/ExchangePump.h"
 #include "platform/ui/UiCodes.h"
 #include "tests/support/ui/ScriptedMessageBoxes.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace
 {
@@ -125,5 +131,63 @@ TEST_F(QuorelViewTest, ABurstOfResizesRebuildsTheSheetOnceItsSizeHasSettled)
     QTest::qWait(3 * CQuorelView::kSheetSettleMs);
     EXPECT_EQ(nMade, 2);
     EXPECT_FALSE(m_view.HasSettingsSheet());
+}
+// A relay that takes longer to answer its first link test than the poll's period: when each tick began and ended.
+class CSlowLink : public IPollLink
+{
+public:
+    explicit CSlowLink(const QElapsedTimer& clock) : m_clock(clock) {}
+    void Open() override { m_starts.push_back(m_clock.elapsed()); }
+    int Test() override
+    {
+        if (m_starts.size() == 1)
+            SleepPumping(kAnswerMs); // the exchange's wait, with its pump
+        return 1;
+    }
+    void Close() override { m_ends.push_back(m_clock.elapsed()); }
+
+    static constexpr unsigned kAnswerMs = CMonitorPoll::kPeriodMs + 400;
+    const QElapsedTimer& m_clock;
+    std::vector<qint64> m_starts;
+    std::vector<qint64> m_ends;
+};
+
+// Fault mended: the period ran from the start of a tick, so a tick longer than the period was followed by the
+// next at once and the program never went idle.
+TEST_F(QuorelViewTest, WithASlowRelayTheNextTickWaitsAPeriodFromTheEndOfTheLast)
+{
+    QElapsedTimer clock;
+    clock.start();
+    CSlowLink slow(clock);
+    m_view.SetPollLink(&slow);
+    m_view.OpenMonitor(249);
+
+    // Between two ticks the program is idle: a timer started as the first tick ends fires before the second.
+    qint64 nIdleAt = -1;
+    QTimer idle;
+    idle.setSingleShot(true);
+    QObject::connect(&idle, &QTimer::timeout, [&] { nIdleAt = clock.elapsed(); });
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop,
+                     [&]
+                     {
+                         if (slow.m_ends.size() == 1 && !idle.isActive() && nIdleAt < 0)
+                             idle.start(100);
+                         if (slow.m_starts.size() >= 2)
+                             loop.quit();
+                     });
+    check.start(20);
+    QTimer::singleShot(4 * CMonitorPoll::kPeriodMs + CSlowLink::kAnswerMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    m_view.SetPollLink(nullptr);
+
+    ASSERT_EQ(slow.m_starts.size(), 2u);
+    ASSERT_GE(slow.m_ends.size(), 1u);
+    EXPECT_GE(slow.m_ends[0] - slow.m_starts[0], qint64(CSlowLink::kAnswerMs) - 10);
+    EXPECT_GE(slow.m_starts[1] - slow.m_ends[0], qint64(CMonitorPoll::kPeriodMs) - 50);
+    ASSERT_GE(nIdleAt, 0) << "the program never went idle between the ticks";
+    EXPECT_LT(nIdleAt, slow.m_starts[1]);
+    EXPECT_EQ(Monitor(249)->m_nRefreshes, 2);
 }
 } // namespace
