@@ -364,11 +364,7 @@ void CDialog::showEvent(QShowEvent* event)
     // here, before the dialog is centred and put on the screen, not by a resize once it is up (which the window
     // manager may place anew, at the corner of the screen).
     if (layout())
-    {
-        // The rows hidden or shown ask their frames to be laid out again first, then the frames ask the dialog.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        layout()->activate();
-    }
+        SettleLayout();
     // A window that the program has not placed (OnInitDialog included) opens in the middle of its owner.
     const bool bPlace = isWindow() && !event->spontaneous() && !testAttribute(Qt::WA_Moved);
     QDialog::showEvent(event);
@@ -378,6 +374,31 @@ void CDialog::showEvent(QShowEvent* event)
         // reaches its size only later.
         CentreOnOwner(*this, GetOwnerWindow(GetWindowOwner(*this)));
         setAttribute(Qt::WA_Moved, false); // placed anew at the next showing
+    }
+}
+
+void CDialog::SettleLayout()
+{
+    // The rows hidden or shown ask their frames to be laid out again first, then the frames ask the dialog. A
+    // control inside a frame or page that OnInitDialog changed without asking (a tab row given its icons) keeps the
+    // size it had in the layouts around it until they are worked out anew: every layout is, innermost first, until
+    // the dialog's size stays, so that the window is centred at the size it opens with.
+    constexpr int kPasses = 4;
+    for (int nPass = 0; nPass < kPasses; ++nPass)
+    {
+        const QSize before = size();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QList<QWidget*> inner = findChildren<QWidget*>();
+        for (auto it = inner.rbegin(); it != inner.rend(); ++it)
+            if (QLayout* innerLayout = (*it)->layout())
+            {
+                innerLayout->invalidate();
+                innerLayout->activate();
+            }
+        layout()->invalidate();
+        layout()->activate();
+        if (size() == before)
+            break;
     }
 }
 

@@ -115,6 +115,8 @@ public:
 
 private:
     void FocusFirstControl();
+    // Lays the dialog out until its size no longer changes, every layout inside it worked out anew.
+    void SettleLayout();
 
     int m_nIDTemplate;
     int m_nDefID = 1; // IDOK

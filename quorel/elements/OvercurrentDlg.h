@@ -19,5 +19,4 @@ public:
 protected:
     CElementModel& Model() override { return m_rules; }
     void BuildTemplate(CDialogTemplate& t) override;
-    bool OnInitDialog() override;
 };

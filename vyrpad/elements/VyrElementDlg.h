@@ -44,18 +44,19 @@ protected:
     static void ElementBlock(CDialogTemplate& t, int x, int y, const char* szTitle,
                              std::span<const CLabelledValue> values, int cxLabel, int cxValue);
     static constexpr int kRowHeight = 13;
-    // The overcurrent templates (winding and ground, 420 dialog units wide) hold three blocks side by side: the
-    // time and instantaneous elements with their curve names, then the enable-only elements with short values.
-    // Each label column is wide enough for its longest label ("Time Dial or Delay"); a curve name longer than its
-    // value field is cut there and shown whole in the field's tip and in the choice dialog's list.
+    // The overcurrent dialogs (winding and ground) hold three blocks side by side: the time and instantaneous
+    // elements with their curve names, then the enable-only elements with short values. Each label column is wide
+    // enough for its longest label ("Time Dial or Delay") and each value field for the longest curve name it can
+    // show ("Short Time Extremely Inverse") in the dialogs' font: 470 dialog units across, against the templates'
+    // 420.
     struct COvercurrentColumn
     {
         int m_x; // from the left of the first block
         int m_cxLabel;
         int m_cxValue;
     };
-    static constexpr COvercurrentColumn kOvercurrentColumns[3] = {{0, 70, 82}, {156, 70, 82}, {312, 46, 40}};
-    static constexpr int kOvercurrentWidth = 420, kOvercurrentMargin = 7, kOvercurrentButtonWidth = 50;
+    static constexpr COvercurrentColumn kOvercurrentColumns[3] = {{0, 70, 105}, {179, 70, 105}, {358, 46, 40}};
+    static constexpr int kOvercurrentWidth = 470, kOvercurrentMargin = 7, kOvercurrentButtonWidth = 50;
 
     bool OnInitDialog() override;
     // Every value text, every cell's and label's enabled state and the labels the rules renamed.

@@ -88,7 +88,6 @@ void CHistoryManager::Show()
     }
     m_pWnd = new CHistoryManagerWnd(*this, m_pParent);
     m_pWnd->CreateModeless(m_pParent);
-    m_pWnd->move(5, 40);
 }
 
 CHistoryManagerWnd* CHistoryManager::GetWindow() const

@@ -59,7 +59,8 @@ public:
     // The Operations Summary page of a new window.
     CHistoryCounterPage MakeCounterPage();
 
-    // Brings the window to the top, or creates it as a popup owned by the parent window at (5, 40).
+    // Brings the window to the top, or creates it as a popup owned by the parent window, in the middle of the main
+    // window.
     void Show() override;
     // With records marked since the window was set up, asks whether to save them; Yes saves every type.
     void PromptSaveOnClose();

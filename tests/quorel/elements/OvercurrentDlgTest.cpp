@@ -65,8 +65,6 @@ TEST_F(OvercurrentDlgTest, TheSecondTableShowsItsOwnCurvesAndTheTimeMultiplier)
                        {
                            EXPECT_EQ(d.GetDlgItemText(IDC_51P_CURVE), "Inverse");
                            EXPECT_EQ(d.GetDlgItemText(IDC_51N_CURVE), "Extremely Inv");
-                           // The template's narrow value fields cut the longer curve names: the tip shows them whole.
-                           EXPECT_EQ(d.GetDlgItem(IDC_51N_CURVE)->toolTip().toStdString(), "Extremely Inv");
                            EXPECT_EQ(d.GetDlgItemText(IDC_51P_TIME), "0.50  ");
                            SaveGrab(d, "OvercurrentDlgSecondTable.png");
                            Click(d, IDCANCEL);

@@ -95,6 +95,7 @@ TEST(DialogChecks, AWellMadeTemplatePasses)
                         t.Row().Check(1000, "One");
                         t.Row().Check(1001, "Two");
                         t.EndGroup();
+                        t.Row().Text(1002, "A sentence breaks over the lines its control gives it.").Size(60, 24);
                         t.Row().Stretch().Button(IDOK, "OK", BS_DEFPUSHBUTTON).Button(IDCANCEL, "Cancel");
                     }),
                 IsEmpty());
@@ -121,6 +122,27 @@ TEST(DialogChecks, EachFaultIsFound)
          {
              t.Caption("Clipped").DialogSize(200, 100);
              t.Text(1000, "A label far too long for its place").At(10, 10, 20, 8);
+             Buttons(t);
+         }},
+        {"broken over lines",
+         [](CDialogTemplate& t)
+         {
+             t.Caption("Broken").DialogSize(200, 100);
+             t.Text(1000, "Cold Load Time").At(10, 10, 40, 24);
+             Buttons(t);
+         }},
+        {"a word wider than the control",
+         [](CDialogTemplate& t)
+         {
+             t.Caption("Word").DialogSize(200, 100);
+             t.Text(1000, "Overcurrent.").At(10, 10, 20, 16);
+             Buttons(t);
+         }},
+        {"reaches past the window",
+         [](CDialogTemplate& t)
+         {
+             t.Caption("Past").DialogSize(200, 100);
+             t.Check(1000, "One").At(170, 10, 60, 10);
              Buttons(t);
          }},
         {"used twice",

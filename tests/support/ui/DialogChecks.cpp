@@ -1,5 +1,6 @@
 #include "DialogChecks.h"
 
+#include "DialogRegistry.h"
 #include "TemplateSizes.h"
 
 #include "platform/ui/ControlStyles.h"
@@ -14,6 +15,30 @@ std::string Name(const CControlDescription& c)
            (c.m_strText.empty() ? "" : " \"" + c.m_strText + "\"") + ")";
 }
 } // namespace
+
+// A name (a title, a caption, a label beside a value) is shown on one line; only a sentence, which ends with a full
+// stop, breaks over the lines its control gives it. Beside them, the texts a template breaks over lines on purpose.
+struct CWrappedText
+{
+    const char* m_pszModule;
+    int m_nTemplate;
+    const char* m_pszText;
+};
+constexpr CWrappedText kWrappedTexts[] = {
+    // The Clock's "Change Relay System" goes on below it, in a control the template makes two lines high.
+    {kProgramModule, 171, "Date/Time to Computer Date/Time"},
+};
+
+bool MayWrap(const CDialogDescription& d, const CControlDescription& c)
+{
+    if (!c.m_strText.empty() && c.m_strText.back() == '.')
+        return true;
+    for (const CWrappedText& wrapped : kWrappedTexts)
+        if (d.m_strModule == wrapped.m_pszModule && d.m_nTemplate == wrapped.m_nTemplate &&
+            c.m_strText == wrapped.m_pszText)
+            return true;
+    return false;
+}
 
 std::vector<std::string> CheckDialogLayout(const CDialogDescription& d)
 {
@@ -34,6 +59,14 @@ std::vector<std::string> CheckDialogLayout(const CDialogDescription& d)
         if (a.m_nTextNeeded > a.m_nTextRoom)
             faults.push_back(Name(a) + ": text clipped (" + std::to_string(a.m_nTextNeeded) + " pixels in " +
                              std::to_string(a.m_nTextRoom) + ")");
+        if (a.m_nWordWidth > a.m_nWrapRoom)
+            faults.push_back(Name(a) + ": a word wider than the control (" + std::to_string(a.m_nWordWidth) +
+                             " pixels in " + std::to_string(a.m_nWrapRoom) + ")");
+        else if (a.m_nLineWidth > a.m_nWrapRoom && !MayWrap(d, a))
+            faults.push_back(Name(a) + ": text wider than the control, broken over lines (" +
+                             std::to_string(a.m_nLineWidth) + " pixels in " + std::to_string(a.m_nWrapRoom) + ")");
+        if (a.m_bOutside)
+            faults.push_back(Name(a) + ": reaches past the window or the frame that holds it");
         for (size_t j = i + 1; j < d.m_controls.size(); ++j)
         {
             const CControlDescription& b = d.m_controls[j];

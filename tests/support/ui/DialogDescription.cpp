@@ -5,7 +5,9 @@
 #include "platform/ui/ControlMakers.h"
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/DialogUnits.h"
+#include "platform/ui/MapViewport.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +20,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
@@ -75,6 +78,24 @@ int WidestLine(const QFontMetrics& metrics, const QString& text)
     return nWidest;
 }
 
+// The blank a label leaves between its frame and its text on the side the text is aligned to: its indent, which a
+// label with a frame takes as half an 'x' when none is set.
+int LabelIndent(const QLabel& label)
+{
+    if (label.indent() >= 0)
+        return label.indent();
+    return label.frameWidth() > 0 ? QFontMetrics(label.font()).horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+}
+
+// The widest word of a text, words being parted by blanks and line ends.
+int WidestWord(const QFontMetrics& metrics, const QString& text)
+{
+    int nWidest = 0;
+    for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        nWidest = std::max(nWidest, metrics.horizontalAdvance(word));
+    return nWidest;
+}
+
 // The control's text, what it needs and the room it has.
 void MeasureText(const QWidget* w, CControlDescription& c)
 {
@@ -86,12 +107,19 @@ void MeasureText(const QWidget* w, CControlDescription& c)
         if (label->text().isEmpty())
             return;
         const QString shown = label->textFormat() == Qt::PlainText ? label->text() : Shown(label->text());
-        const QRect room =
+        QRect room =
             label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+        if (label->alignment() & Qt::AlignLeft)
+            room.setLeft(room.left() + LabelIndent(*label));
+        else if (label->alignment() & Qt::AlignRight)
+            room.setRight(room.right() - LabelIndent(*label));
         if (label->wordWrap())
         {
             c.m_nTextNeeded = metrics.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, shown).height();
             c.m_nTextRoom = room.height();
+            c.m_nLineWidth = WidestLine(metrics, shown);
+            c.m_nWordWidth = WidestWord(metrics, shown);
+            c.m_nWrapRoom = room.width();
         }
         else
         {
@@ -179,6 +207,22 @@ bool IsContainer(const QWidget* w, const std::string& kind)
 bool TakesTab(const QWidget* w, const QWidget* window)
 {
     return (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && w->isEnabled();
+}
+
+// A widget shows only what lies inside the widgets that hold it, up to the window: a control reaching past one of
+// them is cut there. A pane that scrolls inside a viewport is meant to reach past it.
+bool CutByItsHolder(const QWidget* w, const QWidget* window)
+{
+    for (const QWidget* child = w; child != window && child->parentWidget(); child = child->parentWidget())
+    {
+        const QWidget* holder = child->parentWidget();
+        if (dynamic_cast<const CMapViewport*>(holder) ||
+            (holder->parentWidget() && qobject_cast<const QAbstractScrollArea*>(holder->parentWidget())))
+            return false;
+        if (!holder->rect().contains(child->geometry()))
+            return true;
+    }
+    return false;
 }
 
 int ToUnitsX(int nPixels, const QFont& font)
@@ -279,6 +323,7 @@ CDialogDescription DescribeDialog(const CDialogRow& row, CDialogUnderTest& under
         c.m_bTabStop = (w->focusPolicy() & Qt::TabFocus) != 0;
         c.m_bGroup = (control.m_nStyle & WS_GROUP) != 0;
         c.m_bContainer = IsContainer(w, c.m_strKind);
+        c.m_bOutside = !c.m_bHidden && CutByItsHolder(w, window);
         MeasureText(w, c);
         indexOf[w] = d.m_controls.size();
         if (TakesTab(w, window))

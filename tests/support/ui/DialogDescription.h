@@ -32,6 +32,13 @@ struct CControlDescription
     // wraps; both 0 when the control shows no text of its own.
     int m_nTextNeeded = 0;
     int m_nTextRoom = 0;
+    // A text that wraps: the width of its longest line unbroken (lines end only where the text has a line end), of
+    // its widest word, and the width it has, in pixels; 0 for a text that does not wrap.
+    int m_nLineWidth = 0;
+    int m_nWordWidth = 0;
+    int m_nWrapRoom = 0;
+    // The control reaches past the window, or past the frame or page that holds it, which cut it there.
+    bool m_bOutside = false;
 };
 
 struct CDialogDescription

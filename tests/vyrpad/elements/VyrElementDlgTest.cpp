@@ -27,6 +27,8 @@
 #include "tests/vyrpad/settings/ScriptedSettingsLink.h"
 
 #include <QDir>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -199,6 +201,52 @@ TEST_F(VyrElementDlgTest, WindingTwoAndThreeDialogsShowTheirWindingsTexts)
              });
     CVyrGroundOvercurrentDlg ground(&m_group);
     RunModal(m_runner, ground, [&](CVyrGroundOvercurrentDlg& d) { SaveGrab(d, "vyr-ground-overcurrent.png"); });
+}
+
+// The room a value field gives its text: inside its frame and margin, after the indent a framed label keeps.
+int ValueRoom(const QLabel& label)
+{
+    const int nIndent =
+        label.indent() >= 0 ? label.indent() : QFontMetrics(label.font()).horizontalAdvance(QLatin1Char('x')) / 2;
+    return label.contentsRect().width() - 2 * label.margin() - nIndent;
+}
+
+// Every choice a value field can show, as it shows it, fits the field whole: checked on each element dialog, as a
+// three-winding relay has them all.
+TEST_F(VyrElementDlgTest, EveryChoiceFitsItsValueField)
+{
+    CVyrDifferentialDlg differential(&m_group, true);
+    CVyrWinding1OvercurrentDlg winding1(&m_group);
+    CVyrWinding2OvercurrentDlg winding2(&m_group);
+    CVyrWinding3OvercurrentDlg winding3(&m_group);
+    CVyrGroundOvercurrentDlg ground(&m_group);
+    for (CVyrElementDlg* dlg :
+         std::initializer_list<CVyrElementDlg*>{&differential, &winding1, &winding2, &winding3, &ground})
+    {
+        int nChoices = 0;
+        RunModal(m_runner, *dlg,
+                 [&](CVyrElementDlg& d)
+                 {
+                     SCOPED_TRACE(d.GetWindowText());
+                     const CVyrElementModel& model = d.Model();
+                     for (int nCell = 0; nCell < model.GetCellCount(); ++nCell)
+                     {
+                         const SettingCellDescriptor& cell = model.Cell(nCell);
+                         auto* field = qobject_cast<QLabel*>(d.GetDlgItem(cell.m_nValueControl));
+                         if (!field || !cell.m_pChoiceTexts)
+                             continue;
+                         const QFontMetrics metrics(field->font());
+                         for (int nChoice = 0; nChoice < cell.m_nChoiceCount; ++nChoice, ++nChoices)
+                         {
+                             const QString shown = QString::fromStdString(" " + cell.m_pChoiceTexts[nChoice]);
+                             EXPECT_LE(metrics.horizontalAdvance(shown.trimmed()) + metrics.horizontalAdvance(' '),
+                                       ValueRoom(*field))
+                                 << '"' << shown.toStdString() << "\" in field " << cell.m_nValueControl;
+                         }
+                     }
+                 });
+        EXPECT_GT(nChoices, 0);
+    }
 }
 
 // The group pages in the settings sheet, over a scripted relay.

@@ -14,12 +14,15 @@
 #include "tests/support/ui/ScriptedMessageBoxes.h"
 #include "tests/support/ui/ScriptedModalRunner.h"
 
+#include "platform/ui/MainWindow.h"
 #include "platform/ui/PropertySheet.h"
 #include "platform/ui/SpinButton.h"
 #include "platform/ui/TabRows.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLayout>
+#include <QTest>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -79,13 +82,47 @@ protected:
     CHistoryManager m_sheet{m_host, nullptr};
 };
 
-TEST_F(VyrHistorySheetTest, OpensAtItsPlaceWithSixTabsAndButtonsThatFollowTicksAndConnection)
+// Mended: the window opened away from the middle of the main window, where every other window opens.
+TEST_F(VyrHistorySheetTest, OpensCentredOnTheMainWindow)
+{
+    QWidget main;
+    main.setGeometry(10, 10, 780, 580); // as big as the offscreen screen lets the window be centred on it
+    QWidget* view = new QWidget(&main); // the main window's view, which the History command gives
+    view->setGeometry(0, 30, 780, 520);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    SetMainWindow(&main);
+    CHistoryManager sheet(m_host, view);
+    sheet.Show();
+    CHistoryManagerWnd* pWnd = sheet.GetWindow();
+    ASSERT_NE(pWnd, nullptr);
+    QApplication::processEvents();
+    const QPoint off = pWnd->frameGeometry().center() - main.frameGeometry().center();
+    EXPECT_LE(off.manhattanLength(), 2) << "off by " << off.x() << ", " << off.y() << "; at " << pWnd->x() << ", "
+                                        << pWnd->y() << ", " << pWnd->width() << " x " << pWnd->height();
+    // It was centred at the size it keeps: laid out anew, every layout inside it first, as the window system's first
+    // resize of it has it laid out, it does not grow (its tab row, given its icons as it opened, was 72 pixels wider).
+    const QSize opened = pWnd->size();
+    const QList<QWidget*> inner = pWnd->findChildren<QWidget*>();
+    for (auto it = inner.rbegin(); it != inner.rend(); ++it)
+        if (QLayout* layout = (*it)->layout())
+        {
+            layout->invalidate();
+            layout->activate();
+        }
+    pWnd->layout()->invalidate();
+    pWnd->layout()->activate();
+    EXPECT_EQ(pWnd->width(), opened.width());
+    EXPECT_EQ(pWnd->height(), opened.height());
+    SetMainWindow(nullptr);
+}
+
+TEST_F(VyrHistorySheetTest, OpensWithSixTabsAndButtonsThatFollowTicksAndConnection)
 {
     m_host.m_bConnected = true;
     int nPrints = 0;
     CHistoryManager::SetOperations({{}, {}, [&](CHistoryManager&) { ++nPrints; }});
     CHistoryManagerWnd& wnd = Open();
-    EXPECT_EQ(wnd.pos(), QPoint(5, 40));
     EXPECT_EQ(wnd.windowTitle().toStdString(), "History");
     CTabRows* tabs = wnd.Sheet().GetTabControl();
     std::vector<std::string> captions;
