@@ -66,12 +66,13 @@ int PollWait(const std::optional<Clock::time_point>& deadline)
     return static_cast<int>(std::min<long long>(left, 1 << 30));
 }
 
-// poll() for up to waitMs (-1 without limit), in slices that let the user-interface thread's exchange pump run
-// whenever it is due (IExchangePump).
+// poll() for up to waitMs (-1 without limit), through the time service, in slices that let the user-interface
+// thread's exchange pump run whenever it is due (IExchangePump).
 int PollPumping(pollfd& p, int waitMs)
 {
+    CTimeService& time = CTimeService::Instance();
     if (!IExchangePump::Installed())
-        return ::poll(&p, 1, waitMs);
+        return time.Poll(p, waitMs);
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(waitMs, 0));
     for (;;)
     {
@@ -83,7 +84,7 @@ int PollPumping(pollfd& p, int waitMs)
                 std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
             slice = int(std::clamp<long long>(left, 0, slice < 0 ? std::max<long long>(left, 0) : slice));
         }
-        int r = ::poll(&p, 1, slice);
+        int r = time.Poll(p, slice);
         if (r != 0 || (waitMs >= 0 && std::chrono::steady_clock::now() >= end))
             return r;
     }
@@ -300,6 +301,44 @@ int PortSetLine(int handle, const CLineSettings& settings)
     return 0;
 }
 
+int PortGetLine(int handle, CLineSettings& settings)
+{
+    termios t{};
+    if (::tcgetattr(handle, &t) != 0)
+        return errno;
+    const speed_t speed = ::cfgetispeed(&t);
+    auto row = std::find_if(std::begin(kBaudTable), std::end(kBaudTable),
+                            [speed](const CBaudRow& r) { return r.m_speed == speed; });
+    if (row == std::end(kBaudTable))
+        return EINVAL;
+    CLineSettings line;
+    line.m_nBaud = row->m_nBaud;
+    switch (t.c_cflag & CSIZE)
+    {
+    case CS5:
+        line.m_nDataBits = 5;
+        break;
+    case CS6:
+        line.m_nDataBits = 6;
+        break;
+    case CS7:
+        line.m_nDataBits = 7;
+        break;
+    default:
+        line.m_nDataBits = 8;
+        break;
+    }
+    if (!(t.c_cflag & PARENB))
+        line.m_cParity = 'N';
+    else if (t.c_cflag & CMSPAR)
+        line.m_cParity = (t.c_cflag & PARODD) ? 'M' : 'S';
+    else
+        line.m_cParity = (t.c_cflag & PARODD) ? 'O' : 'E';
+    line.m_nStopBits = (t.c_cflag & CSTOPB) ? 2 : 1;
+    settings = line;
+    return 0;
+}
+
 int PortWrite(int handle, const void* data, size_t count, size_t& written)
 {
     written = 0;
@@ -392,6 +431,15 @@ int PortRead(int handle, void* data, size_t count, size_t& got)
         }
     }
     return 0;
+}
+
+bool PortWaitInput(int handle, unsigned ms)
+{
+    if (handle < 0)
+        return false;
+    if (BytesWaiting(handle) > 0)
+        return true;
+    return WaitFor(handle, POLLIN, int(std::min<unsigned>(ms, 1u << 30))) > 0;
 }
 
 int PortPurge(int handle)

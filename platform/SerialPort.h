@@ -67,6 +67,10 @@ QUOREL_EXPORT int PortSetLine(int handle, const CLineSettings& settings);
 // The baud rates PortSetLine takes, slowest first.
 QUOREL_EXPORT std::vector<unsigned> PortBaudRates();
 
+// The line settings a handle has now (parity 'N', 'E', 'O', 'M' or 'S'; stop bits 1 or 2). Returns 0, or EINVAL
+// for a speed outside the table PortSetLine takes, or the system error; settings is left as it was on failure.
+QUOREL_EXPORT int PortGetLine(int handle, CLineSettings& settings);
+
 // Time-outs of a handle. Works on any open descriptor, also one this layer did not open.
 QUOREL_EXPORT int PortSetTimeouts(int handle, const CPortTimeouts& timeouts);
 QUOREL_EXPORT CPortTimeouts PortGetTimeouts(int handle);
@@ -78,6 +82,10 @@ QUOREL_EXPORT int PortWrite(int handle, const void* data, size_t count, size_t& 
 // Reads up to count bytes within the read time-outs; got receives the bytes read. Returns 0 (a short count
 // means the limit passed) or the system error.
 QUOREL_EXPORT int PortRead(int handle, void* data, size_t count, size_t& got);
+
+// Waits at most ms for input: true as soon as a byte waits to be read (or the other end hung up, which a read then
+// tells), false when nothing came meanwhile or the handle cannot be waited on. The time-outs are not used.
+QUOREL_EXPORT bool PortWaitInput(int handle, unsigned ms);
 
 // Throws away what waits in the receive and transmit queues. Returns 0 or the system error.
 QUOREL_EXPORT int PortPurge(int handle);

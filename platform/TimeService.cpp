@@ -54,6 +54,11 @@ bool CTimeService::PauseWatching(unsigned ms, int descriptor)
     return false;
 }
 
+int CTimeService::Poll(pollfd& descriptor, int ms)
+{
+    return ::poll(&descriptor, 1, ms);
+}
+
 std::chrono::steady_clock::time_point CTimeService::Monotonic()
 {
     return std::chrono::steady_clock::now();

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <ctime>
 
+struct pollfd;
+
 // Every deliberate pause and every reading of the clocks goes through this one service, so that tests can
 // record the pauses a relay transaction asks for without waiting, and fix the wall clock.
 class QUOREL_EXPORT CTimeService
@@ -17,6 +19,10 @@ public:
     // The same pause, with an eye on a descriptor (a serial line): true as soon as input waits on it, which may
     // end the pause early; false when the pause passed with nothing to read.
     virtual bool PauseWatching(unsigned ms, int descriptor);
+    // Waits at most ms (negative: without limit) for the events asked for on one descriptor, as poll() does for
+    // one: above 0 when they came, 0 when the wait passed without them, -1 with errno. Every wait of the serial
+    // line goes through it. The real service polls.
+    virtual int Poll(pollfd& descriptor, int ms);
     // The monotonic clock that deadlines are taken from.
     virtual std::chrono::steady_clock::time_point Monotonic();
     // Wall-clock time (relay clock, report headers, file stamps).

@@ -2,6 +2,7 @@
 
 #include "TransferResult.h"
 
+#include "protocol/link/ProtocolCommandTable.h"
 #include "protocol/link/RelayCommand.h"
 #include "quorel/records/FaultValues.h"
 #include "quorel/records/HistoryTime.h"
@@ -186,7 +187,6 @@ CTransferResult ReadFaultRecord(CMessObj& link, CFaultRecordValues& record, EHis
 // ---------------------------------------------------------------------------------------------------------
 // Power-quality records (3-1-2 of 20 words at 0x0A01)
 
-inline constexpr uint16_t kPqmRecordAddress = 0x0A01;
 inline constexpr uint8_t kPqmRecordWords = 20;
 
 struct CPqmRecordValues

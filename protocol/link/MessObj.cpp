@@ -68,6 +68,7 @@ int CMessObj::SendCommandFrame(const CRelayCommand& command)
     }
     // Late bytes of an earlier exchange must not be taken for the answer to this command.
     PortPurge(m_hPort);
+    m_bQuietRead = false;
     EncodeCommandFrame(command, m_nUnitAddress, m_eFamily, m_abSend);
     return WriteFrame();
 }
@@ -80,6 +81,7 @@ int CMessObj::SendDataFrame(const uint8_t unit[kUnitSize])
         ++m_nSendErrors;
         return kFrameNoHandle;
     }
+    m_bQuietRead = false;
     EncodeDataFrame(unit, m_abSend);
     return WriteFrame();
 }
@@ -92,6 +94,7 @@ int CMessObj::ReceiveFrame(uint8_t unit[kUnitSize])
         ++m_nReceiveErrors;
         return kFrameNoHandle;
     }
+    m_bQuietRead = false;
     size_t got = 0;
     int error = PortRead(m_hPort, m_abReceive, kFrameSize, got);
     if (error != 0)
@@ -128,6 +131,8 @@ int CMessObj::ReceiveFrame(uint8_t unit[kUnitSize])
     Trace(EFrameDirection::Received, m_abReceive, got);
     if (got < size_t(kFrameSize))
     {
+        // Nothing at all in the read's whole time-out: the line is silent.
+        m_bQuietRead = got == 0;
         ++m_nReceiveErrors;
         return kFrameShort;
     }
@@ -156,20 +161,39 @@ std::optional<std::chrono::milliseconds> CMessObj::DrainLimit(const CPortTimeout
                                      uint64_t(timeouts.m_nReadTotalMultiplier) * kFrameSize);
 }
 
+unsigned CMessObj::QuietTime(int handle)
+{
+    CLineSettings line;
+    if (PortGetLine(handle, line) != 0 || line.m_nBaud == 0)
+    {
+        const CPortTimeouts t = PortGetTimeouts(handle);
+        return t.m_nReadInterval == CPortTimeouts::kMaxTimeout ? 0u : t.m_nReadTotalConstant + t.m_nReadTotalMultiplier;
+    }
+    // A start bit, the data bits, the parity bit when there is one and the stop bits.
+    const unsigned bits =
+        1u + unsigned(line.m_nDataBits) + (line.m_cParity == 'N' ? 0u : 1u) + unsigned(line.m_nStopBits);
+    const unsigned long long frameBits = 1000ull * kFrameSize * bits;
+    return unsigned((frameBits + line.m_nBaud - 1) / line.m_nBaud);
+}
+
 void CMessObj::DrainInput()
 {
     if (m_hPort == kInvalidPortHandle)
         return;
-    // The rest of a late or slow frame is read away so that a retry starts on a quiet line. A peer that keeps
-    // sending (a byte every half second is enough) would keep the drain going for as long as it sends, so the
-    // drain ends at the latest when one frame could have been read: every step of an exchange then ends within
-    // the port's time-outs, and the whole exchange within them times the retry count.
+    // The rest of a late or slow frame is read away so that a retry starts on a quiet line: a line that has been
+    // quiet for a frame's time carries nothing more of it. A peer that keeps sending (a byte every half second is
+    // enough) would keep the drain going for as long as it sends, so the drain ends at the latest when one frame
+    // could have been read: every step of an exchange then ends within the port's time-outs, and the whole
+    // exchange within them times the retry count.
     std::optional<std::chrono::steady_clock::time_point> deadline;
     if (const auto limit = DrainLimit(PortGetTimeouts(m_hPort)))
         deadline = CTimeService::Instance().Monotonic() + *limit;
+    const unsigned quietMs = QuietTime(m_hPort);
     uint8_t byte = 0;
     for (int i = 0; i < kMaxDrainBytes; ++i)
     {
+        if (!PortWaitInput(m_hPort, quietMs))
+            break;
         size_t got = 0;
         if (PortRead(m_hPort, &byte, 1, got) != 0 || got == 0)
             break;
@@ -237,13 +261,13 @@ int CMessObj::WriteTransaction(const CRelayCommand& command, std::span<uint8_t> 
         uint8_t reply[kUnitSize];
         if (ReceiveFrame(reply) != kFrameOk)
         {
-            m_bLineUnsettled = true;
+            NoteFailedAttempt();
             code = kWriteNoCommandReply;
             continue;
         }
         if (!IsAckUnit(reply))
         {
-            m_bLineUnsettled = true;
+            NoteFailedAttempt();
             code = kWriteCommandNotAcked;
             continue;
         }
@@ -254,7 +278,6 @@ int CMessObj::WriteTransaction(const CRelayCommand& command, std::span<uint8_t> 
         code = WriteUnits(command, units);
         if (code == 0)
             return 0;
-        m_bLineUnsettled = true;
     }
     return code;
 }
@@ -267,6 +290,7 @@ int CMessObj::WriteUnits(const CRelayCommand& command, std::span<uint8_t> units)
     {
         if (SendDataFrame(&units[i * kUnitSize]) != kFrameOk)
         {
+            NoteFailedAttempt();
             Pause(kPauseAfterFailureMs);
             return kWriteUnitFailed;
         }
@@ -284,6 +308,7 @@ int CMessObj::WriteUnits(const CRelayCommand& command, std::span<uint8_t> units)
             {
                 if (!IsAckUnit(reply))
                 {
+                    NoteFailedAttempt();
                     Pause(kPauseAfterFailureMs);
                     return kWriteUnitNotAcked;
                 }
@@ -296,11 +321,13 @@ int CMessObj::WriteUnits(const CRelayCommand& command, std::span<uint8_t> units)
             Pause(kPauseSettleMs);
         if (ReceiveFrame(reply) != kFrameOk)
         {
+            NoteFailedAttempt();
             Pause(kPauseAfterFailureMs);
             return kWriteNoUnitReply;
         }
         if (!IsAckUnit(reply))
         {
+            NoteFailedAttempt();
             Pause(kPauseAfterFailureMs);
             return kWriteUnitNotAcked;
         }
@@ -323,7 +350,11 @@ int CMessObj::ReadUnits(std::span<uint8_t> reply)
     {
         if (ReceiveFrame(&reply[i * kUnitSize]) != kFrameOk)
         {
-            DrainInput();
+            // A read that timed out on a silent line leaves nothing to read away.
+            if (m_bQuietRead)
+                m_bLineUnsettled = false;
+            else
+                DrainInput();
             return kReadUnitFailed;
         }
     }
@@ -414,8 +445,10 @@ int CMessObj::ReadAtAddress(const CRelayCommand& command, std::span<const uint8_
     if (addressUnits.size() < needed)
         return kAddressUnitFailed; // the caller did not supply the address units this command takes
 
+    // A request the relay serves once (its answer changes what the relay answers next) is never sent again.
+    const int attempts = IsNeverRetried(command, addressUnits, m_eFamily) ? 1 : kRetryAttempts;
     int code = 0;
-    for (int attempt = 0; attempt < kRetryAttempts; ++attempt)
+    for (int attempt = 0; attempt < attempts; ++attempt)
     {
         SettleLine();
         if (SendCommandFrame(command) != kFrameOk)
@@ -424,15 +457,16 @@ int CMessObj::ReadAtAddress(const CRelayCommand& command, std::span<const uint8_
             code = kAddressCommandFailed;
             continue;
         }
-        // Every failure before the reply leaves frames the relay may still answer.
-        m_bLineUnsettled = true;
+        // Every failure before the reply leaves frames the relay may still answer, unless the line fell silent.
         if (int ack = ReceiveAck(); ack != 0)
         {
+            NoteFailedAttempt();
             code = ack;
             continue;
         }
         if (SendDataFrame(addressUnits.data()) != kFrameOk)
         {
+            NoteFailedAttempt();
             code = kAddressUnitFailed;
             continue;
         }
@@ -440,11 +474,13 @@ int CMessObj::ReadAtAddress(const CRelayCommand& command, std::span<const uint8_
         {
             if (int ack = ReceiveAck(); ack != 0)
             {
+                NoteFailedAttempt();
                 code = ack;
                 continue;
             }
             if (SendDataFrame(addressUnits.data() + kUnitSize) != kFrameOk)
             {
+                NoteFailedAttempt();
                 code = kAddressUnitFailed;
                 continue;
             }
@@ -458,11 +494,11 @@ int CMessObj::ReadAtAddress(const CRelayCommand& command, std::span<const uint8_
         }
         if (recorded != 0)
         {
+            m_bLineUnsettled = true; // units went out unacknowledged: their answers may still come
             Pause(kPauseAfterFailureMs);
             code = recorded;
             continue;
         }
-        m_bLineUnsettled = false;
         if (blockSum && !BlockSumMatches(reply))
         {
             DrainInput();
@@ -507,20 +543,26 @@ int CMessObj::WriteUnitsAndRead(const CRelayCommand& command, std::span<const ui
         DrainInput();
         return kAddressCommandFailed;
     }
-    m_bLineUnsettled = true;
     if (int ack = ReceiveAck(); ack != 0)
+    {
+        NoteFailedAttempt();
         return ack;
+    }
     if (SendDataFrame(units.data()) != kFrameOk)
+    {
+        NoteFailedAttempt();
         return kAddressUnitFailed;
+    }
     int recorded = SendUnitsAfterAcks(units.subspan(kUnitSize));
     if (ReadUnits(reply) != 0)
         recorded = kAddressUnitFailed;
+    else if (recorded != 0)
+        m_bLineUnsettled = true; // units went out unacknowledged: their answers may still come
     if (recorded != 0)
     {
         Pause(kPauseSettleMs);
         return recorded;
     }
-    m_bLineUnsettled = false;
     return PauseOnQuietLine() ? 0 : kAddressUnitFailed;
 }
 

@@ -75,7 +75,12 @@ public:
     ELinkFamily Family() const { return m_eFamily; }
     void SetUnitAddress(int address) { m_nUnitAddress = address; }
     int GetUnitAddress() const { return m_nUnitAddress; }
-    void SetCommPortHandle(int handle) { m_hPort = handle; }
+    // A new port starts settled: nothing an earlier line may still have carried waits on it.
+    void SetCommPortHandle(int handle)
+    {
+        m_hPort = handle;
+        m_bLineUnsettled = false;
+    }
     int GetCommPortHandle() const { return m_hPort; }
     void SetFrameTrace(IFrameTrace* trace) { m_pTrace = trace; }
 
@@ -83,10 +88,13 @@ public:
     int SendCommandFrame(const CRelayCommand& command);
     int SendDataFrame(const uint8_t unit[kUnitSize]);
     int ReceiveFrame(uint8_t unit[kUnitSize]);
-    // Reads away what the line still sends, then purges it: until the line is quiet for one byte's read
-    // time-out, kMaxDrainBytes were read, or DrainLimit of the port's time-outs has passed (the last byte read
-    // may end up to one byte's read time-out after it).
+    // Reads away what the line still sends, then purges it: until the line has been quiet for a frame's time at
+    // its speed (QuietTime), kMaxDrainBytes were read, or DrainLimit of the port's time-outs has passed (the
+    // last byte read may end up to a frame's time after it).
     void DrainInput();
+    // How long a line must have been quiet to be settled: the time one frame takes at the line's speed, in whole
+    // milliseconds. A handle whose speed cannot be had (not a serial line) takes one byte's read time-out.
+    static unsigned QuietTime(int handle);
     // The longest a drain goes on reading under these time-outs: as long as one frame may take to arrive.
     // None when the time-outs set no total read limit (a read there may wait for ever anyway).
     static std::optional<std::chrono::milliseconds> DrainLimit(const CPortTimeouts& timeouts);
@@ -120,6 +128,9 @@ private:
     // A line that may still carry answers of a failed attempt is read away before the next frame goes out: before
     // a retry, and before the next transaction after a failed one.
     void SettleLine();
+    // An attempt failed: the line is unsettled unless the failure was a read that waited its whole time-out on a
+    // silent line, after which nothing is left to read away.
+    void NoteFailedAttempt() { m_bLineUnsettled = !m_bQuietRead; }
     // The pause after a successful exchange, which is also its last check: a relay that answered each frame once
     // leaves the line quiet. Bytes that arrive during it answer frames of an earlier attempt or exchange (a relay
     // that stalled and resumed answers them all), so what was read may be their answer: false, line read away.
@@ -150,4 +161,6 @@ private:
     IFrameTrace* m_pTrace = nullptr;
     // An attempt failed without reading the line away: late answers may still come.
     bool m_bLineUnsettled = false;
+    // The last frame read got no byte in its whole time-out, and nothing was sent since.
+    bool m_bQuietRead = false;
 };

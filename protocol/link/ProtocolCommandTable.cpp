@@ -119,3 +119,20 @@ bool IsNeverRetried(const CRelayCommand& command)
 {
     return std::find(std::begin(kNeverRetried), std::end(kNeverRetried), command) != std::end(kNeverRetried);
 }
+
+bool IsNeverRetried(const CRelayCommand& command, std::span<const uint8_t> addressUnits, ELinkFamily family)
+{
+    if (command.m_nGroup != 3 || addressUnits.size() < 3)
+        return false;
+    const uint8_t* unit = addressUnits.data();
+    if (family == ELinkFamily::Vyr)
+        // The next differential record: both parts are asked for with this command, the first moves the relay on.
+        return command.Is(5, 9);
+    // Number 0 of the numbered fault (3-6-8) and operation (3-6-9) reads is the oldest record still unreported,
+    // which the relay then counts as reported.
+    if ((command.Is(6, 8) || command.Is(6, 9)) && unit[0] == 0 && unit[1] == 0 && unit[2] == 0)
+        return true;
+    // Each read of the power-quality record words gives the next record, with the count still to come.
+    return command.Is(1, 2) && unit[0] == uint8_t(kPqmRecordAddress >> 8) &&
+           unit[1] == uint8_t(kPqmRecordAddress & 0xFF);
+}

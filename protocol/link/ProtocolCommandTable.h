@@ -2,6 +2,7 @@
 
 #include "RelayCommand.h"
 
+#include <cstdint>
 #include <span>
 
 // The meaning of every function and subfunction the two libraries send (all group 3).
@@ -38,6 +39,12 @@ const CCommandMapRow* FindCommand(const CRelayCommand& command, ELinkFamily fami
 
 // Reads that advance the relay's record pointer and writes that must not be repeated: one attempt only.
 bool IsNeverRetried(const CRelayCommand& command);
+// The same for a read in the address form, by its command and the units sent after it: the requests a relay
+// serves once, as its answer changes what it answers next (a relay that answers late takes every copy).
+bool IsNeverRetried(const CRelayCommand& command, std::span<const uint8_t> addressUnits, ELinkFamily family);
+
+// Relay memory that gives KZR's power-quality records one at a time (20 words read with 3-1-2).
+inline constexpr uint16_t kPqmRecordAddress = 0x0A01;
 
 // Commit addresses of the password commit, per data area.
 namespace CommitAddress

@@ -1,5 +1,6 @@
 #include "FakeTimeService.h"
 
+#include <algorithm>
 #include <poll.h>
 
 CFakeTimeService::CFakeTimeService() : m_wallClock(std::chrono::system_clock::now())
@@ -16,18 +17,60 @@ void CFakeTimeService::Pause(unsigned ms)
 {
     std::lock_guard lock(m_mutex);
     m_pauses.push_back(ms);
+    if (m_bVirtualClock)
+        m_virtualNow += std::chrono::milliseconds(ms);
 }
 
 bool CFakeTimeService::PauseWatching(unsigned ms, int descriptor)
 {
-    Pause(ms);
     unsigned watchMs = 0;
     {
         std::lock_guard lock(m_mutex);
+        m_pauses.push_back(ms);
         watchMs = m_nLineWatchMs;
     }
     pollfd p{descriptor, POLLIN, 0};
-    return ::poll(&p, 1, int(watchMs)) > 0 && (p.revents & POLLIN);
+    if (::poll(&p, 1, int(watchMs)) > 0 && (p.revents & POLLIN))
+        return true;
+    Advance(ms);
+    return false;
+}
+
+void CFakeTimeService::UseVirtualClock()
+{
+    std::lock_guard lock(m_mutex);
+    m_bVirtualClock = true;
+    m_virtualNow = std::chrono::steady_clock::now();
+}
+
+void CFakeTimeService::Advance(unsigned ms)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_bVirtualClock)
+        m_virtualNow += std::chrono::milliseconds(ms);
+}
+
+int CFakeTimeService::Poll(pollfd& descriptor, int ms)
+{
+    unsigned watchMs = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_bVirtualClock)
+            return CTimeService::Poll(descriptor, ms);
+        watchMs = m_nLineWatchMs;
+    }
+    if (ms < 0)
+        return CTimeService::Poll(descriptor, ms);
+    const int r = ::poll(&descriptor, 1, int(std::min<unsigned>(unsigned(ms), watchMs)));
+    if (r == 0)
+        Advance(unsigned(ms));
+    return r;
+}
+
+std::chrono::steady_clock::time_point CFakeTimeService::Monotonic()
+{
+    std::lock_guard lock(m_mutex);
+    return m_bVirtualClock ? m_virtualNow : std::chrono::steady_clock::now();
 }
 
 void CFakeTimeService::SetLineWatch(unsigned realMs)

@@ -9,8 +9,15 @@
 #include <set>
 #include <thread>
 
-std::vector<size_t> StallPoints(const std::vector<CRelaySim::CLoggedFrame>& log)
+std::vector<size_t> StallPoints(const std::vector<CRelaySim::CLoggedFrame>& log, EStallPoints points)
 {
+    if (points == EStallPoints::EveryFrame)
+    {
+        std::vector<size_t> every(log.size());
+        for (size_t i = 0; i < every.size(); ++i)
+            every[i] = i;
+        return every;
+    }
     std::vector<size_t> byKind[4]; // command, ACK, host unit, relay unit
     for (size_t i = 0; i < log.size(); ++i)
     {
@@ -22,14 +29,14 @@ std::vector<size_t> StallPoints(const std::vector<CRelaySim::CLoggedFrame>& log)
         const int kind = log[i].m_bFromHost ? (f[1] == '1' ? 0 : 2) : (isAck ? 1 : 3);
         byKind[kind].push_back(i);
     }
-    std::set<size_t> points;
+    std::set<size_t> chosen;
     for (const std::vector<size_t>& positions : byKind)
         if (!positions.empty())
-            points.insert({positions.front(), positions[positions.size() / 2], positions.back()});
-    return {points.begin(), points.end()};
+            chosen.insert({positions.front(), positions[positions.size() / 2], positions.back()});
+    return {chosen.begin(), chosen.end()};
 }
 
-void SweepStalls(CRelaySim& sim, CFakeTimeService& time, const CStallSweepCase& c, unsigned stallMs)
+void SweepStalls(CRelaySim& sim, CFakeTimeService& time, const CStallSweepCase& c, unsigned stallMs, EStallPoints which)
 {
     SCOPED_TRACE(c.m_strName);
     time.SetLineWatch(60);
@@ -37,10 +44,10 @@ void SweepStalls(CRelaySim& sim, CFakeTimeService& time, const CStallSweepCase& 
     c.m_reset();
     const std::string before = c.m_relayHolds ? c.m_relayHolds() : std::string();
     sim.ClearLog();
-    const CTransferResult clean = c.m_run();
+    const CSweepRun clean = c.m_run();
     ASSERT_TRUE(clean.m_bOk) << "the transfer fails on a quiet line";
     const std::string after = c.m_relayHolds ? c.m_relayHolds() : std::string();
-    const std::vector<size_t> points = StallPoints(sim.Log());
+    const std::vector<size_t> points = StallPoints(sim.Log(), which);
     ASSERT_FALSE(points.empty());
     // A table of cases sweeps on after a failed one: only this case's own failures end its sweep.
     const ::testing::TestResult& result = *::testing::UnitTest::GetInstance()->current_test_info()->result();
@@ -59,7 +66,7 @@ void SweepStalls(CRelaySim& sim, CFakeTimeService& time, const CStallSweepCase& 
         sim.ClearLog();
         const int stalls = sim.Stalls();
         sim.AddFault({CRelaySim::EFault::Stall, int(point), 1, stallMs});
-        const CTransferResult stalled = c.m_run();
+        const CSweepRun stalled = c.m_run();
         EXPECT_EQ(sim.Stalls(), stalls + 1) << "the relay did not stall";
         if (stalled.m_bOk)
         {
@@ -81,7 +88,7 @@ void SweepStalls(CRelaySim& sim, CFakeTimeService& time, const CStallSweepCase& 
         // The relay runs again before the next transfer, as when a stopped relay was resumed.
         std::this_thread::sleep_for(std::chrono::milliseconds(stallMs));
         c.m_reset();
-        const CTransferResult next = c.m_run();
+        const CSweepRun next = c.m_run();
         EXPECT_TRUE(next.m_bOk) << "the transfer after the stall";
         EXPECT_EQ(next.m_strData, clean.m_strData);
         if (c.m_relayHolds)

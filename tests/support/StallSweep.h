@@ -10,7 +10,7 @@
 
 // What one run of a transfer gave: whether it reported success, and the data it read as text (empty for a
 // download).
-struct CTransferResult
+struct CSweepRun
 {
     bool m_bOk = false;
     std::string m_strData;
@@ -22,14 +22,20 @@ struct CStallSweepCase
 {
     std::string m_strName;
     std::function<void()> m_reset;
-    std::function<CTransferResult()> m_run;
+    std::function<CSweepRun()> m_run;
     std::function<std::string()> m_relayHolds; // empty for an upload
 };
 
 // Where a clean run's log is stalled: the first, a middle and the last frame of each kind of step (the host's
-// command frames, the relay's ACKs, the host's address and data units, the relay's data units), as positions
-// in the log (which counts frames both ways, as the relay's Stall fault does).
-std::vector<size_t> StallPoints(const std::vector<CRelaySim::CLoggedFrame>& log);
+// command frames, the relay's ACKs, the host's address and data units, the relay's data units), or every frame, as
+// positions in the log (which counts frames both ways, as the relay's Stall fault does).
+enum class EStallPoints
+{
+    EachKindOfStep,
+    EveryFrame,
+};
+std::vector<size_t> StallPoints(const std::vector<CRelaySim::CLoggedFrame>& log,
+                                EStallPoints points = EStallPoints::EachKindOfStep);
 
 // Runs a case once on a quiet line, then once with the relay stalling (for stallMs, longer than the host's read
 // time-out) at each of its stall points. Each stalled run must give the clean run's data or report a failure; a
@@ -37,4 +43,5 @@ std::vector<size_t> StallPoints(const std::vector<CRelaySim::CLoggedFrame>& log)
 // when it reported success; and a run right after it, with the relay running again, must succeed with the clean
 // data. The protocol's pauses are not waited for; the line is watched during them as long as the simulated
 // relay takes to answer.
-void SweepStalls(CRelaySim& sim, CFakeTimeService& time, const CStallSweepCase& sweepCase, unsigned stallMs = 400);
+void SweepStalls(CRelaySim& sim, CFakeTimeService& time, const CStallSweepCase& sweepCase, unsigned stallMs = 400,
+                 EStallPoints points = EStallPoints::EachKindOfStep);

@@ -4,6 +4,7 @@
 #include "quorel/records/PgmInputs.h"
 #include "quorel/records/PgmOutputs.h"
 #include "quorel/records/TimeDelays.h"
+#include "tests/support/KzrSampleRecords.h"
 
 #include <gmock/gmock.h>
 
@@ -47,36 +48,6 @@ Steps_t Concat2(Steps_t first, const Steps_t& second)
     return first;
 }
 
-template <size_t N> void Name(char (&field)[N], const std::string& text)
-{
-    std::memset(field, 0, N);
-    std::memcpy(field, text.data(), std::min(text.size(), N - 1));
-}
-
-// An input map in which every value differs. Masks E and D keep 0xFF in their low byte: the relay takes only
-// their high byte.
-CPgmInputs SampleInputs(float firmware)
-{
-    CPgmInputs r;
-    r.m_strPassword = "ABCD";
-    r.m_fFirmware = firmware;
-    for (uint32_t i = 0; i < CPgmInputs::kEntries; ++i)
-    {
-        r.m_adwInputMaskA[i] = 0xF000 + i;
-        r.m_adwInputMaskB[i] = i + 1;
-        r.m_adwInputMaskC[i] = 0x0100 * i + 7;
-        r.m_adwInputMaskE[i] = (0x10 + i) << 8 | 0xFF;
-        r.m_adwInputMaskD[i] = (0x40 + i) << 8 | 0xFF;
-    }
-    r.m_dwInputSense = 0x89ABCDEF;
-    for (int k = 0; k < CPgmInputs::kInputNames; ++k)
-        Name(r.m_aszInputName[k], "IN" + std::to_string(k + 1));
-    Name(r.m_aszInputName[12], "EIGHTCHR");
-    for (int k = 0; k < CPgmInputs::kBlockNames; ++k)
-        Name(r.m_aszBlockName[k], "BLK" + std::to_string(k + 1));
-    return r;
-}
-
 TEST_F(PgmLogicExportTest, InputMapRoundTripsByFirmware)
 {
     const Steps_t blocks = {"11-1", "11-2", "11-4", "11-3"};
@@ -90,7 +61,7 @@ TEST_F(PgmLogicExportTest, InputMapRoundTripsByFirmware)
     {
         SCOPED_TRACE(row.m_fFirmware);
         m_sim->ClearLog();
-        CPgmInputs sent = SampleInputs(row.m_fFirmware);
+        CPgmInputs sent = SamplePgmInputs(row.m_fFirmware);
         ASSERT_EQ(m_pSendPgmInputs(&sent), 1);
         Steps_t expected = blocks;
         if (row.m_bMemory)
@@ -129,7 +100,7 @@ TEST_F(PgmLogicExportTest, InputMapRoundTripsByFirmware)
 
 TEST_F(PgmLogicExportTest, InputBlocksByteForByte)
 {
-    CPgmInputs sent = SampleInputs(5.1f);
+    CPgmInputs sent = SamplePgmInputs(5.1f);
     ASSERT_EQ(m_pSendPgmInputs(&sent), 1);
     Bytes block1 = {'A', 'B', 'C', 'D', 0xFF, 0xB1};
     for (uint8_t i = 0; i < 29; ++i)
@@ -155,36 +126,6 @@ TEST_F(PgmLogicExportTest, InputBlocksByteForByte)
     EXPECT_EQ(back.m_adwInputMaskE[0], 0x1234u);
 }
 
-// An output map in which every value differs; the option keeps to 16 bits, the part the relay reports.
-CPgmOutputs SampleOutputs(float firmware, int32_t relayType)
-{
-    CPgmOutputs r;
-    r.m_strPassword = "ABCD";
-    r.m_fFirmware = firmware;
-    r.m_nRelayType = relayType;
-    for (uint32_t i = 0; i < CPgmOutputs::kOutputs; ++i)
-    {
-        r.m_adwOutputAnd[i] = 0xA0000000 + i;
-        r.m_adwOutputOr[i] = 0xB0000000 + i;
-    }
-    for (int32_t row = 0; row < CPgmOutputs::kRows; ++row)
-        r.m_anOutputIndex[row] = row + 10;
-    r.m_nOutputOption = 0x1234;
-    for (int k = 0; k < CPgmOutputs::kOutputNames; ++k)
-        Name(r.m_aszOutputName[k], "OUT" + std::to_string(k + 1));
-    for (int32_t i = 0; i < CPgmOutputs::kTimers; ++i)
-        r.m_anTimer[i] = 100 + i;
-    for (int32_t i = 0; i < CPgmOutputs::kTimersB; ++i)
-        r.m_anTimerB[i] = 200 + i;
-    for (uint32_t k = 0; k < CPgmOutputs::kUserEntries; ++k)
-    {
-        Name(r.m_aszUserName[k], "LED" + std::to_string(k + 1));
-        r.m_adwUserMask[k] = 0xC0000000 + k;
-    }
-    r.m_dwUserOption = 0x0F0F0F0F;
-    return r;
-}
-
 TEST_F(PgmLogicExportTest, OutputMapRoundTripsByFirmware)
 {
     const Steps_t blocks = {"11-5", "11-6", "11-7", "11-15"};
@@ -205,7 +146,7 @@ TEST_F(PgmLogicExportTest, OutputMapRoundTripsByFirmware)
     {
         SCOPED_TRACE(row.m_fFirmware);
         m_sim->ClearLog();
-        CPgmOutputs sent = SampleOutputs(row.m_fFirmware, 3);
+        CPgmOutputs sent = SamplePgmOutputs(row.m_fFirmware, 3);
         ASSERT_EQ(m_pSendPgmOutputs(&sent), 1);
         EXPECT_EQ(Steps(*m_sim), Concat2(blocks, row.m_sent));
         EXPECT_EQ(sent.m_adwOutputOr[0], 0xB0000000u) << "31 rows: the OR masks go as they are";
@@ -242,7 +183,7 @@ TEST_F(PgmLogicExportTest, OutputMapRoundTripsByFirmware)
 
 TEST_F(PgmLogicExportTest, ThirtyTwoRowLayoutMirrorsFeedbacksAndShiftsTheIndexes)
 {
-    CPgmOutputs sent = SampleOutputs(5.0f, 1);
+    CPgmOutputs sent = SamplePgmOutputs(5.0f, 1);
     ASSERT_EQ(m_pSendPgmOutputs(&sent), 1);
     EXPECT_EQ(sent.m_adwOutputOr[0], 0xA0000006u) << "AND masks 6 and 7 went as OR masks 0 and 1";
     EXPECT_EQ(sent.m_adwOutputOr[1], 0xA0000007u);
@@ -293,14 +234,14 @@ TEST_F(PgmLogicExportTest, RefusedBlockEndsTheWriteWithoutCommit)
 {
     SetReadTimeout(20);
     m_sim->SetDataSet({11, 6}, {}); // the relay stays silent on block 6
-    CPgmOutputs sent = SampleOutputs(5.2f, 3);
+    CPgmOutputs sent = SamplePgmOutputs(5.2f, 3);
     EXPECT_EQ(m_pSendPgmOutputs(&sent), 0);
     EXPECT_EQ(Steps(*m_sim), (Steps_t{"11-5", "11-6", "11-6", "11-6", "11-6"}));
     EXPECT_THAT(m_sim->Commits(), IsEmpty());
 
     m_sim->ClearLog();
     m_sim->AddFault({CRelaySim::EFault::RefusePassword, 4, 4}); // the four blocks' writes pass, the commit not
-    CPgmInputs inputs = SampleInputs(5.1f);
+    CPgmInputs inputs = SamplePgmInputs(5.1f);
     EXPECT_EQ(m_pSendPgmInputs(&inputs), 0) << "a refused commit fails the write";
     EXPECT_EQ(m_sim->RefusedCommits(), 4) << "the commit is tried four times";
 }
@@ -308,7 +249,7 @@ TEST_F(PgmLogicExportTest, RefusedBlockEndsTheWriteWithoutCommit)
 TEST_F(PgmLogicExportTest, FailedReadKeepsTheBlocksReadBeforeIt)
 {
     SetReadTimeout(20);
-    CPgmInputs sent = SampleInputs(5.0f);
+    CPgmInputs sent = SamplePgmInputs(5.0f);
     ASSERT_EQ(m_pSendPgmInputs(&sent), 1);
     m_sim->SetDataSet({4, 2}, {});
     CPgmInputs back;
@@ -324,9 +265,9 @@ TEST_F(PgmLogicExportTest, WritesWithoutAFourCharacterPasswordSendNothing)
 {
     for (const char* password : {"", "ABC", "ABCDE"})
     {
-        CPgmInputs inputs = SampleInputs(5.2f);
+        CPgmInputs inputs = SamplePgmInputs(5.2f);
         inputs.m_strPassword = password;
-        CPgmOutputs outputs = SampleOutputs(5.2f, 1);
+        CPgmOutputs outputs = SamplePgmOutputs(5.2f, 1);
         outputs.m_strPassword = password;
         CTimeDelays delays;
         delays.m_strPassword = password;

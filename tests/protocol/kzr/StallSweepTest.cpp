@@ -32,12 +32,16 @@
 #include "quorel/records/PgmInputs.h"
 #include "quorel/records/PgmOutputs.h"
 #include "quorel/records/Settings.h"
+#include "quorel/records/TimeDelays.h"
+#include "quorel/records/UnreportedRecords.h"
 #include "quorel/records/UserDisplayMsgs.h"
 #include "quorel/records/UserLogicalIO.h"
 #include "quorel/records/UserReg.h"
 #include "quorel/records/WaveCapture.h"
 #include "quorel/records/WcapDataRecd.h"
+#include "resources/quorel/QuorelResources.h"
 #include "tests/support/DfrSampleRecords.h"
+#include "tests/support/KzrSampleRecords.h"
 #include "tests/support/StallSweep.h"
 #include "tests/support/ui/ScriptedMessageBoxes.h"
 #include "tools/relaysim/DfrDataSets.h"
@@ -51,6 +55,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -96,7 +101,7 @@ template <size_t N> void Field(char (&field)[N], const std::string& text)
     std::memcpy(field, text.data(), std::min(text.size(), N - 1));
 }
 
-CTransferResult Result(int result, std::string data)
+CSweepRun Result(int result, std::string data)
 {
     return {result == 1, std::move(data)};
 }
@@ -107,6 +112,7 @@ protected:
     void SetUp() override
     {
         CLibraryExportFixture::SetUp();
+        QuorelResources(); // the records' defaults read the program's string table, as in the program
         m_settings = CSettingsDataSets::Install(*m_sim);
         m_port = CPortDataSets::Install(*m_sim);
         m_metering = CMeteringDataSets::Install(*m_sim);
@@ -156,12 +162,12 @@ protected:
 
 public:
     // Sweeps a case and says how many stall points it had and how long it took.
-    void Sweep(const CStallSweepCase& sweepCase)
+    void Sweep(const CStallSweepCase& sweepCase, EStallPoints points = EStallPoints::EachKindOfStep)
     {
         const auto start = std::chrono::steady_clock::now();
         const size_t stalls = size_t(m_sim->Stalls());
         const int failures = Failures();
-        SweepStalls(*m_sim, m_time, sweepCase, kStallMs);
+        SweepStalls(*m_sim, m_time, sweepCase, kStallMs, points);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::printf("[ sweep    ] %-28s %2zu stall points  %5.1f s%s\n", sweepCase.m_strName.c_str(),
                     size_t(m_sim->Stalls()) - stalls, seconds, Failures() != failures ? "  FAILED" : "");
@@ -176,8 +182,12 @@ public:
     }
 
 protected:
-    // The settings sheet's pages that Select All moves, swept as uploads or as downloads.
+    // The settings sheet's pages that Select All moves, swept as uploads or as downloads: the settings, logic,
+    // register and name pages, then the network, capture, logic configuration and timer pages.
     void SweepSettingsPages(bool upload);
+    void SweepOtherSettingsPages(bool upload);
+    // Relay memory and setting blocks cleared, as before a download.
+    void ClearRelay();
 
     static constexpr unsigned kReadTimeoutMs = 60;
     static constexpr unsigned kStallMs = 250; // past a frame's read time-out: 60 ms and 10 ms a byte
@@ -259,56 +269,6 @@ CConfig SampleConfig()
     r.m_bSendNewPassword = 1;
     const int32_t extended[CConfig::kExtendedValues] = {2, 3, 1, 0, 1, 1, 0, 1, 0, 1, 1, 0, 0, 1};
     std::copy(std::begin(extended), std::end(extended), r.m_alExtended);
-    return r;
-}
-
-CPgmInputs SampleInputs()
-{
-    CPgmInputs r;
-    r.m_strPassword = "ABCD";
-    r.m_fFirmware = 5.41f;
-    for (uint32_t i = 0; i < CPgmInputs::kEntries; ++i)
-    {
-        r.m_adwInputMaskA[i] = 0xF000 + i;
-        r.m_adwInputMaskB[i] = i + 1;
-        r.m_adwInputMaskC[i] = 0x0100 * i + 7;
-        r.m_adwInputMaskE[i] = (0x10 + i) << 8 | 0xFF;
-        r.m_adwInputMaskD[i] = (0x40 + i) << 8 | 0xFF;
-    }
-    r.m_dwInputSense = 0x89ABCDEF;
-    for (int k = 0; k < CPgmInputs::kInputNames; ++k)
-        Field(r.m_aszInputName[k], "IN" + std::to_string(k + 1));
-    for (int k = 0; k < CPgmInputs::kBlockNames; ++k)
-        Field(r.m_aszBlockName[k], "BLK" + std::to_string(k + 1));
-    return r;
-}
-
-CPgmOutputs SampleOutputs()
-{
-    CPgmOutputs r;
-    r.m_strPassword = "ABCD";
-    r.m_fFirmware = 5.2f;
-    r.m_nRelayType = 3;
-    for (uint32_t i = 0; i < CPgmOutputs::kOutputs; ++i)
-    {
-        r.m_adwOutputAnd[i] = 0xA0000000 + i;
-        r.m_adwOutputOr[i] = 0xB0000000 + i;
-    }
-    for (int32_t row = 0; row < CPgmOutputs::kRows; ++row)
-        r.m_anOutputIndex[row] = row + 10;
-    r.m_nOutputOption = 0x1234;
-    for (int k = 0; k < CPgmOutputs::kOutputNames; ++k)
-        Field(r.m_aszOutputName[k], "OUT" + std::to_string(k + 1));
-    for (int32_t i = 0; i < CPgmOutputs::kTimers; ++i)
-        r.m_anTimer[i] = 100 + i;
-    for (int32_t i = 0; i < CPgmOutputs::kTimersB; ++i)
-        r.m_anTimerB[i] = 200 + i;
-    for (uint32_t k = 0; k < CPgmOutputs::kUserEntries; ++k)
-    {
-        Field(r.m_aszUserName[k], "LED" + std::to_string(k + 1));
-        r.m_adwUserMask[k] = 0xC0000000 + k;
-    }
-    r.m_dwUserOption = 0x0F0F0F0F;
     return r;
 }
 
@@ -448,6 +408,57 @@ CUserReg BlankUserRegisters()
     return r;
 }
 
+// The UCA network settings and the DNP 3.0 parameters as the exports move them: 64 and 27 values.
+struct CUcaValues
+{
+    int32_t m_alValue[64] = {};
+};
+struct CDnpValues
+{
+    int32_t m_alValue[27] = {};
+};
+template <class TValues> TValues SampleValues(int32_t first)
+{
+    TValues r;
+    for (size_t i = 0; i < std::size(r.m_alValue); ++i)
+        r.m_alValue[i] = int32_t(first + i % 90);
+    return r;
+}
+
+CWaveCapture SampleCapture()
+{
+    CWaveCapture r;
+    r.m_strPassword = "ABCD";
+    r.m_dwTriggerMaskA = 0xA5;
+    r.m_dwTriggerMaskB = 0x3C;
+    r.m_dwTriggerMaskC = 0x09;
+    r.m_nTriggerPosition = 17;
+    r.m_dwMode = 2 | CWaveCapture::kSingleShot;
+    return r;
+}
+
+CDfrWaveCapture SampleRecorder()
+{
+    CDfrWaveCapture r;
+    r.m_strPassword = "ABCD";
+    r.m_control.m_wOneShot = 1;
+    r.m_control.m_dwMiscTriggers = 0x05;
+    r.m_control.m_dwElementTriggers = 0x00F0F00F;
+    r.m_control.m_wAnalogChannels = 0x2FF;
+    r.m_control.m_wPreTriggerCycles = 4;
+    r.m_control.m_wPostTriggerCycles = 11;
+    return r;
+}
+
+CTimeDelays SampleTimers()
+{
+    CTimeDelays r;
+    r.m_strPassword = "ABCD";
+    for (int i = 0; i < CTimeDelays::kDelays; ++i)
+        r.m_alTimeDelay[i] = 30 + 11 * i;
+    return r;
+}
+
 // A page swept one way. Upload: the relay holds what the sample's download put there, the caller's record
 // starts blank (only what the caller sets) each time. Download: the relay starts from what it held before the
 // sample, which goes out each time.
@@ -455,7 +466,7 @@ template <class TRecord, class TGet, class TSend, class TText, class THolds>
 void SweepPage(KzrStallSweepTest& t, bool upload, const std::string& name, const TRecord& sample, const TRecord& blank,
                TGet get, TSend send, TText text, THolds holds, const std::function<void()>& relayBefore)
 {
-    ASSERT_TRUE(get && send);
+    ASSERT_TRUE(bool(get) && bool(send));
     TRecord record;
     if (upload)
     {
@@ -470,6 +481,12 @@ void SweepPage(KzrStallSweepTest& t, bool upload, const std::string& name, const
         });
         return;
     }
+    // A download that changed nothing could not show a mixture.
+    relayBefore();
+    const std::string before = holds();
+    TRecord first = sample;
+    ASSERT_EQ(send(&first), 1) << name << ": the sample download";
+    EXPECT_NE(holds(), before) << name << ": the download changes the relay";
     t.Sweep({
         name + " download",
         [&]
@@ -482,19 +499,86 @@ void SweepPage(KzrStallSweepTest& t, bool upload, const std::string& name, const
     });
 }
 
+void KzrStallSweepTest::ClearRelay()
+{
+    for (unsigned a = 0x0000; a <= 0x1FFF; ++a)
+        m_sim->SetWord(uint16_t(a), 0);
+    for (CRelayCommand read : {CSettingsDataSets::GroupBlock(8), CSettingsDataSets::kConfigBlock,
+                               CSettingsDataSets::kAlarmBlock, CSettingsDataSets::kCounterBlock})
+        m_settings->SetBlock(read, {});
+    for (int function : {3, 4})
+        for (int subfunction = 0; subfunction <= 20; ++subfunction)
+            m_blocks->SetBlock({function, subfunction}, {});
+}
+
+void KzrStallSweepTest::SweepOtherSettingsPages(bool upload)
+{
+    auto relayZero = [this] { ClearRelay(); };
+    auto* getUca = BIND_EXPORT(m_library, GetUCASettings);
+    auto* sendUca = BIND_EXPORT(m_library, SendUCASettings);
+    auto* getDnp = BIND_EXPORT(m_library, GetDNP_ParamSettings);
+    auto* sendDnp = BIND_EXPORT(m_library, SendDNP_ParamSettings);
+    auto* getInputNames = BIND_EXPORT(m_library, GetUlInputNames);
+    auto* getOutputNames = BIND_EXPORT(m_library, GetUlOutputNames);
+    ASSERT_FALSE(HasFailure());
+
+    SweepPage(
+        *this, upload, "UCA communications", SampleValues<CUcaValues>(3), CUcaValues(),
+        std::function<int(CUcaValues*)>([=](CUcaValues* r) { return getUca(r->m_alValue); }),
+        std::function<int(CUcaValues*)>([=](CUcaValues* r) { return sendUca(r->m_alValue, "ABCD"); }),
+        [](const CUcaValues& r) { return Plain(r.m_alValue); }, [this] { return Memory(0x0C80, 0x0D0F); }, relayZero);
+    SweepPage(
+        *this, upload, "DNP 3.0 parameters", SampleValues<CDnpValues>(5), CDnpValues(),
+        std::function<int(CDnpValues*)>([=](CDnpValues* r) { return getDnp(r->m_alValue); }),
+        std::function<int(CDnpValues*)>([=](CDnpValues* r) { return sendDnp(r->m_alValue, "ABCD"); }),
+        [](const CDnpValues& r) { return Plain(r.m_alValue); }, [this] { return Memory(0x0D80, 0x0DAF); }, relayZero);
+    // A running capture is stopped for the transfer and started again after it.
+    auto captureBefore = [this]
+    {
+        m_capture->SetSettings({});
+        m_capture->SetRunning(true);
+    };
+    SweepPage(
+        *this, upload, "waveform capture", SampleCapture(), CWaveCapture(), BIND_EXPORT(m_library, GetWcapSet),
+        BIND_EXPORT(m_library, SendWcapSet),
+        [](const CWaveCapture& r)
+        {
+            return Plain(r.m_dwTriggerMaskA) + Plain(r.m_dwTriggerMaskB) + Plain(r.m_dwTriggerMaskC) +
+                   Plain(r.m_nTriggerPosition) + Plain(r.m_dwMode) + Plain(r.m_szIdentification);
+        },
+        [this]
+        {
+            const CWaveCaptureDataSets::CSettings held = m_capture->Settings();
+            return Plain(held.m_nMaskA) + Plain(held.m_nMaskB) + Plain(held.m_nMaskC) + Plain(held.m_nTriggerPosition) +
+                   Plain(held.m_nMode);
+        },
+        captureBefore);
+    SweepPage(
+        *this, upload, "fault recorder capture", SampleRecorder(), CDfrWaveCapture(),
+        BIND_EXPORT(m_library, GetDfrWcapStat), BIND_EXPORT(m_library, SendDfrWCWcapStat),
+        [](const CDfrWaveCapture& r) { return Plain(r.m_control); },
+        [this] { return Memory(CDfrDataSets::kControlAddress - 4, CDfrDataSets::kControlAddress + 10); },
+        [this] { CDfrDataSets::SetControl(*m_sim, {}); });
+    // The sheet reads the input names and then the configuration word with the output names.
+    SweepPage(
+        *this, upload, "user logical I/O configuration", SampleUlio(), BlankUlio(),
+        std::function<int(CUserLogicalIO*)>([=](CUserLogicalIO* r)
+                                            { return getInputNames(r) == 1 ? getOutputNames(r) : 0; }),
+        BIND_EXPORT(m_library, SendUlioCfg), [](const CUserLogicalIO& r) { return Stored(r); },
+        [this] { return Memory(0x0780, 0x08FF); }, relayZero);
+    SweepPage(
+        *this, upload, "programmable output timers", SampleTimers(), CTimeDelays(),
+        BIND_EXPORT(m_library, GetPgmOutputTimers), BIND_EXPORT(m_library, SendPgmOutputTimers),
+        [](const CTimeDelays& r) { return Plain(r.m_alTimeDelay); },
+        [this] {
+            return LogicBlocks({{4, 15}});
+        },
+        relayZero);
+}
+
 void KzrStallSweepTest::SweepSettingsPages(bool upload)
 {
-    auto relayZero = [this]
-    {
-        for (unsigned a = 0x0000; a <= 0x1FFF; ++a)
-            m_sim->SetWord(uint16_t(a), 0);
-        for (CRelayCommand read : {CSettingsDataSets::GroupBlock(8), CSettingsDataSets::kConfigBlock,
-                                   CSettingsDataSets::kAlarmBlock, CSettingsDataSets::kCounterBlock})
-            m_settings->SetBlock(read, {});
-        for (int function : {3, 4})
-            for (int subfunction = 0; subfunction <= 20; ++subfunction)
-                m_blocks->SetBlock({function, subfunction}, {});
-    };
+    auto relayZero = [this] { ClearRelay(); };
     auto memory = [this] { return Memory(0x0000, 0x0FFF); };
     // Every block of names, master trip, breaker failure and logic the relay keeps, and its memory.
     auto logic = [this]
@@ -516,7 +600,7 @@ void KzrStallSweepTest::SweepSettingsPages(bool upload)
         [](const CConfig& r) { return Stored(r); },
         [&] { return Blocks({CSettingsDataSets::kConfigBlock}) + memory(); }, relayZero);
     SweepPage(
-        *this, upload, "programmable inputs", SampleInputs(), WithFirmware(CPgmInputs(), 5.41f),
+        *this, upload, "programmable inputs", SamplePgmInputs(5.41f), WithFirmware(CPgmInputs(), 5.41f),
         BIND_EXPORT(m_library, ReceivePgmInputs), BIND_EXPORT(m_library, SendPgmInputs),
         [](const CPgmInputs& r) { return Stored(r); },
         [&] {
@@ -524,7 +608,7 @@ void KzrStallSweepTest::SweepSettingsPages(bool upload)
         },
         relayZero);
     SweepPage(
-        *this, upload, "programmable outputs", SampleOutputs(), BlankOutputs(),
+        *this, upload, "programmable outputs", SamplePgmOutputs(5.2f, 3), BlankOutputs(),
         BIND_EXPORT(m_library, ReceivePgmOutputs), BIND_EXPORT(m_library, SendPgmOutputs),
         [](const CPgmOutputs& r) { return Stored(r); },
         [&] {
@@ -587,10 +671,21 @@ TEST_F(KzrStallSweepTest, SettingsSheetDownloads)
     SweepSettingsPages(false);
 }
 
+TEST_F(KzrStallSweepTest, OtherSettingsPagesUploads)
+{
+    SweepOtherSettingsPages(true);
+}
+
+TEST_F(KzrStallSweepTest, OtherSettingsPagesDownloads)
+{
+    SweepOtherSettingsPages(false);
+}
+
 // ---- History, waveform capture, fault recorder, load profile, metering ------------------------------------------
 
-// Three faults and three operations, the older ones unreported, as the history window reads them.
-void StoreHistory(CHistoryDataSets& history)
+// Three faults and three operations, the oldest ones unreported (two faults and an operation unless told), as the
+// history window reads them.
+void StoreHistory(CHistoryDataSets& history, size_t unreportedFaults = 2, size_t unreportedOperations = 1)
 {
     std::vector<CHistoryDataSets::CFault> faults(3);
     for (size_t i = 0; i < faults.size(); ++i)
@@ -604,7 +699,7 @@ void StoreHistory(CHistoryDataSets& history)
         f.m_nMultiplier = uint8_t(i == 0 ? 10 : 0);
         f.m_anFurther = {1, 2, 3, 4, 5, 6, uint16_t(7 + i)};
         f.m_anValueA = {11, 12, uint16_t(13 + i)};
-        f.m_bUnreported = i > 0;
+        f.m_bUnreported = i >= faults.size() - unreportedFaults;
     }
     history.SetFaults(faults);
     std::vector<CHistoryDataSets::COperation> operations(3);
@@ -614,8 +709,8 @@ void StoreHistory(CHistoryDataSets& history)
         operations[i].m_nCode = uint8_t(20 + i);
         operations[i].m_nValue = uint16_t(0x1000 + i);
         operations[i].m_nSequence = uint16_t(3 - i);
+        operations[i].m_bUnreported = i >= operations.size() - unreportedOperations;
     }
-    operations[2].m_bUnreported = true;
     history.SetOperations(operations);
 }
 
@@ -657,13 +752,13 @@ TEST_F(KzrStallSweepTest, HistoryUploads)
             for (int n = 0; n < 5; ++n)
             {
                 if (get(&record) != 1)
-                    return CTransferResult{false, data};
+                    return CSweepRun{false, data};
                 data += text(record);
                 if (record.m_nSequence == 0)
                     break;
                 record.m_bFirstRead = 0;
             }
-            return CTransferResult{true, data};
+            return CSweepRun{true, data};
         };
     };
     const CFaultRecordLong fault;
@@ -687,6 +782,66 @@ TEST_F(KzrStallSweepTest, HistoryUploads)
     };
     for (const CStallSweepCase& c : cases)
         Sweep(c);
+}
+
+// The History window's unreported-record uploads: the counts, then the oldest record still unreported (the number
+// 0), which the relay then counts as reported, as many times as the count says. A read the relay had served was
+// read again after a failed attempt and gave the next record (or "no record") as read, the served one lost; these
+// reads are now sent once. Stalled at every frame: the quiet line's records, or the upload fails.
+TEST_F(KzrStallSweepTest, UnreportedRecordUploads)
+{
+    auto* getCounts = BIND_EXPORT(m_library, GetUnrepCount);
+    auto* getFault = BIND_EXPORT(m_library, GetFaultUnreportedRec);
+    auto* getOperation = BIND_EXPORT(m_library, GetUnrepOperRec);
+    ASSERT_FALSE(HasFailure());
+    auto reset = [this] { StoreHistory(*m_history, 1, 2); };
+
+    // The fault records land from the highest index down, the operation records from the first up; each series
+    // stops at a record that says "no record".
+    auto faults = [=]
+    {
+        CUnreportedRecords counts;
+        if (getCounts(&counts) != 1)
+            return CSweepRun{false, {}};
+        std::string data = "faults " + std::to_string(counts.m_nFaultRecords) + "\n";
+        for (int k = std::min(counts.m_nFaultRecords, 32) - 1; k >= 0; --k)
+        {
+            CFaultRecordLong record;
+            record.Initialize();
+            record.m_nRecordNumber = 0;
+            record.m_nRelayType = 3;
+            record.m_fFirmware = 5.41f;
+            if (getFault(&record) != 1)
+                return CSweepRun{false, data};
+            data += FaultText(record);
+            if (record.m_nSequence == 0)
+                break;
+        }
+        return CSweepRun{true, data};
+    };
+    auto operations = [=]
+    {
+        CUnreportedRecords counts;
+        if (getCounts(&counts) != 1)
+            return CSweepRun{false, {}};
+        std::string data = "operations " + std::to_string(counts.m_nOperationRecords) + "\n";
+        for (int k = 0; k < std::min(counts.m_nOperationRecords, 256); ++k)
+        {
+            COperationRecordLong record;
+            record.Initialize();
+            record.m_nRecordNumber = 0;
+            record.m_bFirstRead = 0;
+            if (getOperation(&record) != 1)
+                return CSweepRun{false, data};
+            data += OperationText(record);
+            if (record.m_nOperationCode == 0)
+                break;
+        }
+        return CSweepRun{true, data};
+    };
+    for (const CStallSweepCase& c : {CStallSweepCase{"unreported fault records", reset, faults, nullptr},
+                                     CStallSweepCase{"unreported operation records", reset, operations, nullptr}})
+        Sweep(c, EStallPoints::EveryFrame);
 }
 
 TEST_F(KzrStallSweepTest, WaveformCaptureHeadersAndRecord)
@@ -758,14 +913,14 @@ TEST_F(KzrStallSweepTest, FaultRecorderRecordForTheComtradeSave)
         record.m_fFirmware = 5.41f;
         record.m_status.m_wRecordNumber = uint16_t(number);
         if (getConfigHeaders(&record) != 1 || getConfig(&record) != 1)
-            return CTransferResult{false, {}};
+            return CSweepRun{false, {}};
         std::string data = Plain(record.m_status);
         record.m_data.m_wDataRecordNumber = uint16_t(number);
         record.m_data.m_wRequestKind = 1;
         for (int n = 0; n < 8; ++n)
         {
             if (getData(&record) != 1)
-                return CTransferResult{false, data};
+                return CSweepRun{false, data};
             CDfrDataBlock block = record.m_data;
             block.m_wRequestKind = 0; // the caller's request, which the library changes when it asks again
             data += "\n" + Plain(block);
@@ -773,7 +928,7 @@ TEST_F(KzrStallSweepTest, FaultRecorderRecordForTheComtradeSave)
                 break;
             record.m_data.m_wRequestKind = 2;
         }
-        return CTransferResult{true, data};
+        return CSweepRun{true, data};
     };
     // Faults mended: a block the relay served for a timed-out request was taken in place of the one that follows
     // (a gap in the record, reported as read), and a failed first block was asked for "again", which gave the
@@ -806,18 +961,18 @@ TEST_F(KzrStallSweepTest, LoadProfileAndMetering)
            {
                CLoadProfile record;
                if (head(&record) != 1)
-                   return CTransferResult{false, {}};
+                   return CSweepRun{false, {}};
                std::string data = profileText(record);
                for (int block = 0; block < 4; ++block)
                {
                    const int result = next(&record);
                    if (result == kLoadProfileComplete)
-                       return CTransferResult{true, data};
+                       return CSweepRun{true, data};
                    if (result != 1)
-                       return CTransferResult{false, data};
+                       return CSweepRun{false, data};
                    data += profileText(record);
                }
-               return CTransferResult{false, data + "no end"};
+               return CSweepRun{false, data + "no end"};
            },
            nullptr});
 

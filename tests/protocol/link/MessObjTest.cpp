@@ -1,5 +1,6 @@
 #include "protocol/link/MessObj.h"
 #include "protocol/link/DataUnits.h"
+#include "protocol/link/LinkSettings.h"
 #include "protocol/link/ProtocolCommandTable.h"
 #include "tests/support/FakeTimeService.h"
 #include "tests/support/FrameText.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -410,6 +412,169 @@ TEST_F(LinkTest, ALineThatKeepsSendingEndsTheReadWithinTheTimeOutsAndRetries)
         EXPECT_EQ(std::count(pauses.begin(), pauses.end(), CMessObj::kPauseAfterFailureMs), CMessObj::kRetryAttempts);
     }
     m_sim->ClearFaults();
+}
+
+// What a failed exchange costs, on the virtual clock: every wait moves it on by its whole length when nothing comes.
+// The port has the program's own line and time-outs at a baud rate.
+class LinkTimingTest : public LinkTest
+{
+protected:
+    void SetUp() override
+    {
+        LinkTest::SetUp();
+        m_time.UseVirtualClock();
+    }
+    void UseBaud(unsigned baud)
+    {
+        CLineSettings line;
+        line.m_nBaud = baud;
+        ASSERT_EQ(PortSetLine(m_hPort, line), 0);
+        ASSERT_EQ(PortSetTimeouts(m_hPort, LinkTimeouts(LinkTimeoutConstantMs(baud))), 0);
+    }
+    // How long one frame's read waits on a silent line.
+    std::chrono::milliseconds FrameReadTimeOut() const { return *CMessObj::DrainLimit(PortGetTimeouts(m_hPort)); }
+    std::chrono::milliseconds Since(std::chrono::steady_clock::time_point start)
+    {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(m_time.Monotonic() - start);
+    }
+};
+
+// A failed attempt on a silent line drained it for a byte's whole read time-out before the next one (the clock
+// write failed in 8.8 s at 9600 baud instead of 6.5 s). The attempts now cost their read time-outs and pauses only:
+// a write's four unanswered commands, a read's four unanswered commands each with its pause after a failed unit.
+TEST_F(LinkTimingTest, AFailedExchangeOnASilentLineTakesItsFourAttemptsAndNoMore)
+{
+    m_sim->SetSilent(true);
+    struct Row
+    {
+        const char* m_pszName;
+        std::function<int(CMessObj&)> m_exchange;
+        int m_nCode;
+        std::chrono::milliseconds m_afterEachAttempt; // beside the read time-out
+    } rows[] = {
+        {"clock write",
+         [](CMessObj& link)
+         {
+             std::vector<uint8_t> units(3 * 5, 0x20);
+             return link.WriteTransaction({11, 14}, units, true, true);
+         },
+         CMessObj::kWriteNoCommandReply, std::chrono::milliseconds(0)},
+        {"clock read",
+         [](CMessObj& link)
+         {
+             std::vector<uint8_t> reply(3 * 5);
+             return link.ReadTransaction({4, 14}, reply, false, true);
+         },
+         CMessObj::kReadUnitFailed, std::chrono::milliseconds(CMessObj::kPauseAfterFailureMs)},
+        {"memory read",
+         [](CMessObj& link)
+         {
+             const uint8_t unit[3] = {0x01, 0x80, 4};
+             std::vector<uint8_t> reply(3 * UnitsForWords(4));
+             return link.ReadAtAddress({1, 2}, unit, reply, true, true);
+         },
+         CMessObj::kAddressNoReply, std::chrono::milliseconds(0)},
+    };
+    for (unsigned baud : {9600u, 1200u})
+    {
+        UseBaud(baud);
+        for (const Row& row : rows)
+        {
+            SCOPED_TRACE(std::string(row.m_pszName) + " at " + std::to_string(baud) + " baud");
+            // The host's counter: on the virtual clock the next command's purge may come before the relay read one.
+            const int framesBefore = m_link.FramesSent();
+            const auto start = m_time.Monotonic();
+            EXPECT_EQ(row.m_exchange(m_link), row.m_nCode);
+            EXPECT_EQ(Since(start), CMessObj::kRetryAttempts * (FrameReadTimeOut() + row.m_afterEachAttempt));
+            EXPECT_EQ(m_link.FramesSent() - framesBefore, CMessObj::kRetryAttempts) << "command frames";
+        }
+    }
+    EXPECT_EQ(FrameReadTimeOut(), std::chrono::milliseconds(6000)); // 1200 baud: 24 s for the clock write
+}
+
+// A line is settled once it has been quiet for a frame's time at its speed: the drain after a refused command waited
+// for a byte's whole read time-out (725 ms at 9600 baud) before the next exchange, and the unsettled line outlived the
+// port: a new port handle drained too.
+TEST_F(LinkTimingTest, ALineQuietForAFrameIsSettledAndANewPortStartsSettled)
+{
+    UseBaud(9600);
+    m_time.SetLineWatch(60); // the simulated relay's answers come within it
+    m_sim->AcceptWrite({9, 1}, 1);
+    m_sim->SetReply({6, 5}, CRelaySim::BuildReply({6, 5}, {1, 2, 3}, false));
+    const unsigned quietMs = CMessObj::QuietTime(m_hPort);
+    EXPECT_EQ(quietMs, 11u); // ten bytes of ten bits at 9600 baud
+    for (bool newPort : {false, true})
+    {
+        SCOPED_TRACE(newPort ? "on a new port" : "on the same port");
+        m_sim->AddFault({Fault::NonAck, 0, 1});
+        std::vector<uint8_t> unit = {1, 2, 3};
+        ASSERT_EQ(m_link.WriteTransaction({9, 1}, unit, false, false), CMessObj::kWriteCommandNotAcked);
+        if (newPort)
+            m_link.SetCommPortHandle(m_hPort);
+        std::vector<uint8_t> reply(6);
+        const auto start = m_time.Monotonic();
+        ASSERT_EQ(m_link.ReadTransaction({6, 5}, reply, false, false), 0);
+        EXPECT_EQ(Since(start), std::chrono::milliseconds((newPort ? 0 : quietMs) + CMessObj::kPauseSettleMs));
+    }
+}
+
+TEST_F(LinkTimingTest, TheQuietTimeIsAFramesTimeAtTheLinesSpeed)
+{
+    struct Row
+    {
+        unsigned m_nBaud;
+        char m_cParity;
+        int m_nDataBits;
+        int m_nStopBits;
+        unsigned m_nQuietMs;
+    } rows[] = {
+        {9600, 'N', 8, 1, 11},
+        {1200, 'N', 8, 1, 84},
+        {110, 'N', 8, 1, 910},
+        {115200, 'N', 8, 1, 1},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.m_nBaud);
+        ASSERT_EQ(PortSetLine(m_hPort, {row.m_nBaud, row.m_cParity, row.m_nDataBits, row.m_nStopBits}), 0);
+        EXPECT_EQ(CMessObj::QuietTime(m_hPort), row.m_nQuietMs);
+    }
+}
+
+// The reads the relay serves once, as their answer changes what it answers next, are sent once; the same commands
+// with other address units are tried four times. KZR's next unreported operation and fault records were read again
+// after a failed attempt, and a relay that had served the first copy counted a second record as reported.
+TEST_F(LinkTimingTest, ARequestTheRelayServesOnceIsNeverSentAgain)
+{
+    m_sim->SetSilent(true);
+    struct Row
+    {
+        const char* m_pszName;
+        CRelayCommand m_command;
+        std::vector<uint8_t> m_units;
+        int m_nAttempts;
+    } rows[] = {
+        {"next unreported operation record", {6, 9}, {0, 0, 0}, 1}, {"operation record 5", {6, 9}, {5, 5, 5}, 4},
+        {"next unreported fault record", {6, 8}, {0, 0, 0}, 1},     {"fault record 1", {6, 8}, {1, 1, 1}, 4},
+        {"next power-quality record", {1, 2}, {0x0A, 0x01, 20}, 1}, {"global registers", {1, 2}, {0x0A, 0x05, 34}, 4},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.m_pszName);
+        const int framesBefore = m_link.FramesSent();
+        std::vector<uint8_t> reply(3 * 5);
+        EXPECT_EQ(m_link.ReadAtAddress(row.m_command, row.m_units, reply, false, true), CMessObj::kAddressNoReply);
+        EXPECT_EQ(m_link.FramesSent() - framesBefore, row.m_nAttempts) << "command frames";
+    }
+}
+
+TEST(LinkNeverRetried, VyrsNextDifferentialRecordIsSentOnceInBothParts)
+{
+    const uint8_t part1[] = {0, 0, 0}, part2[] = {0, 1, 1}, byNumber[] = {4, 0, 4};
+    EXPECT_TRUE(IsNeverRetried({5, 9}, part1, ELinkFamily::Vyr));
+    EXPECT_TRUE(IsNeverRetried({5, 9}, part2, ELinkFamily::Vyr));
+    EXPECT_FALSE(IsNeverRetried({5, 8}, part1, ELinkFamily::Vyr));     // the first record: asked again, the same
+    EXPECT_FALSE(IsNeverRetried({6, 12}, byNumber, ELinkFamily::Vyr)); // by number
 }
 
 TEST(LinkDrainLimit, IsTheTimeOneFrameMayTakeUnderThePortsTimeOuts)

@@ -162,7 +162,7 @@ protected:
                 [this, record, exports]
                 {
                     const bool ok = CallAll(exports, *record);
-                    return CTransferResult{ok, RecordText(*record)};
+                    return CSweepRun{ok, RecordText(*record)};
                 },
                 {}};
     }
@@ -185,7 +185,7 @@ protected:
                 [this, sends, blank]
                 {
                     TRecord record = blank;
-                    return CTransferResult{CallAll(sends, record), {}};
+                    return CSweepRun{CallAll(sends, record), {}};
                 },
                 [this] { return RelayHolds(); }};
     }
@@ -230,12 +230,12 @@ protected:
                         if constexpr (requires { record.m_nRelayType; })
                             record.m_nRelayType = kModel;
                         if (Call(read, record) != 1 || (third && Call(third, part) != 1))
-                            return CTransferResult{false, text};
+                            return CSweepRun{false, text};
                         text += RecordText(record) + (third ? RecordText(part) : std::string()) + '\n';
                         if (record.m_nValidity == 0)
                             break;
                     }
-                    return CTransferResult{true, text};
+                    return CSweepRun{true, text};
                 },
                 {}};
     }
@@ -356,6 +356,48 @@ TEST_F(VyrStallSweepTest, HistoryUploads)
     });
 }
 
+// The reads whose answer changes what the relay answers next, each stalled at every frame: the next record of a
+// list, after the first was read. The next differential record, asked for with an address unit, was tried again
+// after a failed attempt; a relay that had served it moved on once more and the record after it came as read.
+TEST_F(VyrStallSweepTest, NextRecordReads)
+{
+    // Reads the first record before the run, then the next one in the run.
+    auto next = [this]<class TRecord>(const std::string& name, EKind kind, const char* read, TRecord blank)
+    {
+        auto record = std::make_shared<TRecord>(blank);
+        auto ask = [this, record, read](int32_t first)
+        {
+            record->m_nRequest = TRecord::kNextRecord;
+            record->m_nFirstRequest = first;
+            return Call(read, *record) == 1;
+        };
+        return CStallSweepCase{name,
+                               [this, kind, record, blank, ask]
+                               {
+                                   m_history->SetRecords(kind, HistoryList(kind));
+                                   *record = blank;
+                                   EXPECT_TRUE(ask(1)) << "the first record";
+                               },
+                               [record, ask]
+                               {
+                                   const bool ok = ask(0);
+                                   return CSweepRun{ok, RecordText(*record)};
+                               },
+                               {}};
+    };
+    CDiffRecord twoWindings;
+    twoWindings.m_nRelayType = kModel6100XTwoWindings; // two parts, each with the address unit
+    for (const CStallSweepCase& c :
+         {next("Next differential record", EKind::Differential, "GetDiffRec", twoWindings),
+          next("Next operation record", EKind::Operation, "GetVyrOperRec", CVyrOperationRecord{})})
+    {
+        const auto start = std::chrono::steady_clock::now();
+        SweepStalls(*m_sim, m_time, c, kStallMs, EStallPoints::EveryFrame);
+        std::printf("[ sweep    ] %s: %zu stall points, %.1f s\n", c.m_strName.c_str(), m_sim->Log().size(),
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+
 // A record of blocks whose samples and status words tell block and position apart.
 std::vector<CVyrWaveDataSets::CBlock> WaveBlocks(int count)
 {
@@ -393,7 +435,7 @@ TEST_F(VyrStallSweepTest, WaveformCaptureAndLoadProfile)
                                     {
                                         const bool ok =
                                             BIND_EXPORT(m_library, GetVyrWcapRecord)(capture.get(), data.get()) == 1;
-                                        return CTransferResult{ok, RecordText(*data)};
+                                        return CSweepRun{ok, RecordText(*data)};
                                     },
                                     {}};
 
@@ -429,18 +471,18 @@ TEST_F(VyrStallSweepTest, WaveformCaptureAndLoadProfile)
         [this, profile]
         {
             if (Call("ReportLoadProfileHead", *profile) != 1)
-                return CTransferResult{false, {}};
+                return CSweepRun{false, {}};
             std::string text = RecordText(*profile) + '\n';
             for (int block = 0; block < 10; ++block)
             {
                 const int code = BIND_EXPORT(m_library, GetNextLoadProfile)(profile.get());
                 if (code == 99)
-                    return CTransferResult{true, text};
+                    return CSweepRun{true, text};
                 if (code != 1)
-                    return CTransferResult{false, text};
+                    return CSweepRun{false, text};
                 text += RecordText(*profile) + '\n';
             }
-            return CTransferResult{false, text};
+            return CSweepRun{false, text};
         },
         {}};
 

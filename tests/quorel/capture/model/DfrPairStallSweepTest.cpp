@@ -8,12 +8,8 @@
 #include "quorel/capture/model/CaptureFileTarget.h"
 #include "quorel/capture/model/CaptureRelay.h"
 #include "quorel/capture/model/DfrRecords.h"
-#include "quorel/shell/QuorelDoc.h"
-#include "resources/quorel/QuorelResources.h"
 #include "tests/support/DfrSampleRecords.h"
-#include "tests/support/FakeTimeService.h"
-#include "tests/support/PtyFixture.h"
-#include "tests/support/SimulatedRelayOnCom1.h"
+#include "tests/support/OnLineKzrDocument.h"
 #include "tests/support/StallSweep.h"
 #include "tools/relaysim/DfrDataSets.h"
 
@@ -21,8 +17,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <ctime>
 #include <fstream>
 #include <memory>
 
@@ -47,35 +41,13 @@ void WriteFile(const std::string& path, const std::string& text)
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
 
-class DfrPairStallSweepTest : public testing::Test
+class DfrPairStallSweepTest : public COnLineKzrDocumentTest
 {
 protected:
-    void SetUp() override
-    {
-        setenv("TZ", "UTC", 1);
-        tzset();
-        QuorelResources();
-        UsePrivateLockFolder();
-        m_sim = std::make_unique<CRelaySim>(ELinkFamily::Kzr);
-        m_dfr = CDfrDataSets::Install(*m_sim);
-        m_sim->SetPassword("1234");
-        ASSERT_TRUE(m_link.Connect(*m_sim));
-        m_doc.ResetToDefaults();
-        m_doc.m_commPort.Initialize();
-        m_doc.m_commPort.m_strPortName = "COM1";
-        m_doc.m_commPort.m_strBaud = "19200";
-        m_doc.m_commPort.m_nUnitAddress = 1;
-        m_doc.m_model.m_bOnLine = 1;
-        m_doc.m_model.m_nRelayType = 3;
-        m_doc.m_model.m_strCatalog = "830R0412-61111";
-    }
-    void TearDown() override { m_link.Disconnect(m_sim.get()); }
+    DfrPairStallSweepTest() : COnLineKzrDocumentTest("830R0412-61111") {}
+    void InstallDataSets(CRelaySim& sim) override { m_dfr = CDfrDataSets::Install(sim); }
 
-    CFakeTimeService m_time;
-    CSimulatedRelayOnCom1 m_link;
-    std::unique_ptr<CRelaySim> m_sim;
     std::shared_ptr<CDfrDataSets> m_dfr;
-    CQuorelDoc m_doc;
 };
 
 TEST_F(DfrPairStallSweepTest, RecordOneIsTheRelaysPairOrNoneAndTheOldPairStays)
@@ -107,7 +79,7 @@ TEST_F(DfrPairStallSweepTest, RecordOneIsTheRelaysPairOrNoneAndTheOldPairStays)
             CDfrDataSets::SetControl(*m_sim, control);
             WriteFile(paths.m_strConfiguration, "old configuration");
             WriteFile(paths.m_strData, "old data\n");
-            relay = std::make_unique<CBoundCaptureRelay>(m_doc);
+            relay = std::make_unique<CBoundCaptureRelay>(doc);
             records = std::make_unique<CDfrRecords>(*relay);
             std::vector<std::string> messages;
             ASSERT_TRUE(records->Begin(5.41f, messages));
@@ -132,7 +104,7 @@ TEST_F(DfrPairStallSweepTest, RecordOneIsTheRelaysPairOrNoneAndTheOldPairStays)
                 EXPECT_EQ(folder.Names(), (std::vector<std::string>{"fault1.cfg", "fault1.dat"}))
                     << "a failed save left a file behind";
             }
-            return CTransferResult{saved, saved ? pair() : std::string()};
+            return CSweepRun{saved, saved ? pair() : std::string()};
         },
         nullptr,
     };

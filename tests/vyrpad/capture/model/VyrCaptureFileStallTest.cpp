@@ -125,7 +125,7 @@ TEST_F(VyrCaptureFileStallTest, ACapFileIsTheRecordOrNotWritten)
                                               << "a failed save left the old file as it was";
                                           EXPECT_FALSE(messages.empty()) << "a failed read is told";
                                       }
-                                      return CTransferResult{bSaved, FileText(path)};
+                                      return CSweepRun{bSaved, FileText(path)};
                                   },
                                   {}};
     // The stall outlasts a frame's read at the program's time-outs for 19200 baud.
