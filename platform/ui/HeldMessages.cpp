@@ -1,6 +1,7 @@
 #include "HeldMessages.h"
 
 #include "IdleUpdate.h"
+#include "MainWindow.h"
 #include "MessageBoxService.h"
 #include "UiCodes.h"
 #include "WaitCursor.h"
@@ -46,6 +47,9 @@ struct CHeldMessages::CState
         if (item.m_bOwned && (!item.m_pOwner || !item.m_pOwner->isVisible()))
             return false;
         if (CBusyExchange::IsRunning())
+            return false;
+        // The program's window closed meanwhile (Exit): the program is ending.
+        if (QWidget* pMain = GetMainWindow(); pMain && !pMain->isVisible())
             return false;
         QWidget* pModal = QApplication::activeModalWidget();
         QWidget* pPopup = QApplication::activePopupWidget();

@@ -17,10 +17,11 @@ class QWidget;
 //
 // When the object ends, what it holds goes up once the event loop has handled what waited (the input the exchange
 // held, and what that input set going, a command's deferred close among them), in the order it was asked for, each
-// only while it still applies: fnApplies holds, the window a box was asked over (if any) is still shown, no modal
-// window or menu has opened since the tick, and no relay exchange runs. What no longer applies is dropped (a
-// question's fnDropped runs): the next tick tells again if the fault remains. fnSettled runs once everything held
-// has gone up and been answered or was dropped (at once when nothing was held); nothing runs once context is gone.
+// only while it still applies: fnApplies holds, the window a box was asked over (if any) and the program's main window
+// are still shown, no modal window or menu has opened since the tick, and no relay exchange runs. What no longer
+// applies is dropped (a question's fnDropped runs): the next tick tells again if the fault remains. fnSettled runs once
+// everything held has gone up and been answered or was dropped (at once when nothing was held); nothing runs once
+// context is gone.
 class QUOREL_EXPORT CHeldMessages
 {
 public:
