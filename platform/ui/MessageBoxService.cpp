@@ -1,5 +1,6 @@
 #include "MessageBoxService.h"
 
+#include "HeldMessages.h"
 #include "IdleUpdate.h"
 #include "MainWindow.h"
 
@@ -163,6 +164,8 @@ void CMessageBoxService::Install(CMessageBoxService* service)
 
 int MessageBox(const std::string& text, const std::string& caption, unsigned nType, QWidget* parent)
 {
+    if (CHeldMessages::HoldBox(text, caption, nType, parent))
+        return IDOK;
     return CMessageBoxService::Instance().Show(text, caption, nType, parent);
 }
 

@@ -32,7 +32,8 @@ public:
     static void Install(CMessageBoxService* service);
 };
 
-// Shows a message box through the service in force; returns the ID of the button pressed.
+// Shows a message box through the service in force; returns the ID of the button pressed. During a monitor poll's
+// tick a box with only an OK button goes up after the tick (CHeldMessages) and IDOK is returned at once.
 QUOREL_EXPORT int MessageBox(const std::string& text, const std::string& caption = {}, unsigned nType = MB_OK,
                              QWidget* parent = nullptr);
 // The caption of a box asked for without one: the program's name. The program names itself here rather than as Qt's

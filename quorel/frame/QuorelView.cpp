@@ -4,6 +4,7 @@
 
 #include "quorel/shell/QuorelDoc.h"
 
+#include "platform/ui/HeldMessages.h"
 #include "platform/ui/IdleUpdate.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/WaitCursor.h"
@@ -61,14 +62,26 @@ unsigned CQuorelView::SetTimer(unsigned nTimerId, unsigned nPeriodMs)
                 [this]
                 {
                     m_bTicking = true;
+                    // The tick's messages (its failure question, a window's or the plug-in's message of a refresh)
+                    // go up after it, once what the user did meanwhile has been handled, and only while they still
+                    // apply; the clock waits for them.
+                    CHeldMessages held(
+                        *this,
+                        [this, nStops = m_nPollStops]
+                        { return m_doc.m_model.m_bOnLine != 0 && nStops == m_nPollStops; },
+                        [this]
+                        {
+                            m_bTicking = false;
+                            UpdatePollClock();
+                        });
                     {
                         // A relay that stopped answering keeps the poll waiting out its tries: the windows repaint
                         // meanwhile, without the wait cursor of a command.
                         const CBusyExchange busy;
                         m_poll.OnTimer(CMonitorPoll::kTimerId);
                     }
-                    m_bTicking = false;
-                    UpdatePollClock();
+                    if (m_poll.IsFailurePending())
+                        held.Hold([this] { m_poll.AskPendingFailure(); }, [this] { m_poll.ForgetPendingFailure(); });
                 });
     }
     // Setting the timer again starts its period again.
@@ -81,6 +94,7 @@ unsigned CQuorelView::SetTimer(unsigned nTimerId, unsigned nPeriodMs)
 
 void CQuorelView::KillTimer(unsigned)
 {
+    ++m_nPollStops;
     m_bTimerSet = false;
     UpdatePollClock();
 }
@@ -89,7 +103,7 @@ void CQuorelView::UpdatePollClock()
 {
     if (!m_pTimer)
         return;
-    // While a tick runs (its exchange, its questions) the clock waits for its end.
+    // While a tick runs (its exchange, and its messages after it) the clock waits for its end.
     if (m_bTicking)
         return;
     const bool bRun = m_bTimerSet && m_poll.CanPoll();

@@ -133,6 +133,7 @@ private:
     QTimer* m_pTimer = nullptr;
     bool m_bTimerSet = false;
     bool m_bTicking = false;
+    unsigned m_nPollStops = 0; // KillTimer's count: a tick's messages do not outlast a stop
     int m_nPeriodMs = 0;
     QTimer* m_pSettle = nullptr;
     CMonitorPoll m_poll;

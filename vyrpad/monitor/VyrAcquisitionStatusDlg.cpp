@@ -32,7 +32,7 @@ void CVyrAcquisitionStatusDlg::Update()
     const std::string message = m_screen.Update(m_relay);
     ApplyScreen(m_screen.Screen());
     if (!message.empty())
-        MessageBox(message, {}, MB_OK);
+        MessageBox(message, {}, MB_OK, this);
 }
 
 void CVyrAcquisitionStatusDlg::InitializeScreen()

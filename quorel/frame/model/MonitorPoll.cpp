@@ -22,6 +22,8 @@ void CMonitorPoll::StopPollTimer()
 {
     if (m_nTimer != 0)
         m_timer.KillTimer(m_nTimer);
+    // A question left by a tick before the stop is not asked after it.
+    ForgetPendingFailure();
 }
 
 bool CMonitorPoll::RemoveMonitor(IMonitorWindow* pWnd)
@@ -83,7 +85,25 @@ void CMonitorPoll::PollKzrMonitors()
         return;
     }
     m_bMonitoringEnabled = false;
-    if (!m_user.AskRetry(kFailureText))
+    m_bFailurePending = true;
+}
+
+void CMonitorPoll::AskPendingFailure()
+{
+    if (!m_bFailurePending)
+        return;
+    m_bFailurePending = false;
+    const bool bApplies = m_bPolling && m_doc.m_model.m_bOnLine != 0 && !m_doc.GetModeObject() &&
+                          m_list.GetCount() > 0 && !CLinkInUse::IsHeld();
+    if (bApplies && !m_user.AskRetry(kFailureText))
         CloseAllMonitors();
+    m_bMonitoringEnabled = true;
+}
+
+void CMonitorPoll::ForgetPendingFailure()
+{
+    if (!m_bFailurePending)
+        return;
+    m_bFailurePending = false;
     m_bMonitoringEnabled = true;
 }

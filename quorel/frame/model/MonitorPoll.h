@@ -73,8 +73,18 @@ public:
     void CloseAllMonitors();
     const CMonitorList& GetList() const { return m_list; }
 
-    // One tick of timer nTimerId.
+    // One tick of timer nTimerId. A tick whose link test fails leaves the failure question waiting: it is asked after
+    // the tick (AskPendingFailure), once the program has handled what the user did during the tick's exchange, and
+    // until then further ticks skip the KZR poll.
     void OnTimer(unsigned nTimerId);
+    bool IsFailurePending() const { return m_bFailurePending; }
+    // Asks the question the last tick left waiting; Retry keeps the windows, Cancel closes them all. It is asked only
+    // while it still applies: on line without a plug-in's mode object, a window listed, the timer not stopped since
+    // the tick and the link free; otherwise it is forgotten. Either way the KZR poll goes on at the next tick, whose
+    // link test asks again if the relay still does not answer.
+    void AskPendingFailure();
+    // Forgets the waiting question unasked.
+    void ForgetPendingFailure();
     // Whether a tick could refresh a window now: on line with a window of the list open, or with a plug-in's mode
     // object, a window open on the plug-in's list (CPlugInMonitors). While it cannot, the view lets its timer rest.
     bool CanPoll() const;
@@ -89,6 +99,7 @@ private:
     CMonitorList m_list;
     int m_bPolling = 0;
     unsigned m_nTimer = 0;
-    // Cleared while the failure question is on the screen, so that further ticks do not stack it.
+    // Cleared while the failure question waits or is on the screen, so that further ticks do not stack it.
     bool m_bMonitoringEnabled = true;
+    bool m_bFailurePending = false;
 };

@@ -1,3 +1,4 @@
+#include "platform/ui/HeldMessages.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/MessageBoxService.h"
 #include "tests/support/ui/ScriptedMessageBoxes.h"
@@ -11,6 +12,9 @@
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -180,5 +184,72 @@ TEST(MessageBox, ServiceFallsBackToTheQtBoxWhenTheDoubleIsGone)
         EXPECT_EQ(&CMessageBoxService::Instance(), &boxes);
     }
     EXPECT_EQ(dynamic_cast<CScriptedMessageBoxes*>(&CMessageBoxService::Instance()), nullptr);
+}
+} // namespace
+
+namespace
+{
+// Runs the event loop until nothing held is left to go up.
+void RunUntil(const bool& bDone)
+{
+    for (int i = 0; i < 100 && !bDone; ++i)
+        QTest::qWait(10);
+}
+
+// A poll tick's boxes with only OK go up after it, in order, each while it still applies; a question with a choice
+// is not held.
+TEST(HeldMessages, OkBoxesGoUpAfterTheTickWhileTheyStillApply)
+{
+    struct CCase
+    {
+        const char* m_pszName;
+        bool m_bOwnerClosed;
+        bool m_bMainClosed;
+        bool m_bApplies;
+        std::vector<std::string> m_expected;
+    };
+    const CCase cases[] = {
+        {"nothing changed", false, false, true, {"owned", "free", "asked"}},
+        {"the window asked over closed", true, false, true, {"free", "asked"}},
+        {"the program's window closed", false, true, true, {}},
+        {"the tick's reason is gone", false, false, false, {}},
+    };
+    for (const CCase& c : cases)
+    {
+        SCOPED_TRACE(c.m_pszName);
+        CScriptedMessageBoxes boxes;
+        QWidget main;
+        QWidget owner;
+        main.show();
+        owner.show();
+        SetMainWindow(&main);
+        QObject context;
+        bool bSettled = false;
+        bool bDropped = false;
+        std::vector<std::string> asked;
+        {
+            CHeldMessages held(
+                context, [&c] { return c.m_bApplies; }, [&bSettled] { bSettled = true; });
+            EXPECT_EQ(MessageBox("owned", {}, MB_OK, &owner), IDOK);
+            EXPECT_EQ(MessageBox("free"), IDOK);
+            boxes.Answer(IDRETRY);
+            EXPECT_EQ(MessageBox("a choice", {}, MB_RETRYCANCEL), IDRETRY);
+            held.Hold([&asked] { asked.push_back("asked"); }, [&bDropped] { bDropped = true; });
+            EXPECT_EQ(boxes.Texts(), std::vector<std::string>{"a choice"}) << "nothing with only OK inside the tick";
+        }
+        EXPECT_FALSE(bSettled);
+        if (c.m_bOwnerClosed)
+            owner.hide();
+        if (c.m_bMainClosed)
+            main.hide();
+        RunUntil(bSettled);
+        EXPECT_TRUE(bSettled);
+        std::vector<std::string> shown = boxes.Texts();
+        shown.erase(shown.begin());
+        shown.insert(shown.end(), asked.begin(), asked.end());
+        EXPECT_EQ(shown, c.m_expected);
+        EXPECT_EQ(bDropped, asked.empty());
+        SetMainWindow(nullptr);
+    }
 }
 } // namespace

@@ -72,6 +72,7 @@ TEST_F(QuorelViewTest, TheTickReachesTheOpenWindowsAndCancelClosesThem)
     m_link.m_nAnswer = 0;
     m_boxes.Answer(IDCANCEL);
     m_view.GetMonitorPoll().OnTimer(500);
+    m_view.GetMonitorPoll().AskPendingFailure();
     EXPECT_THAT(m_boxes.Texts(), ElementsAre("Monitoring communications failure. Check connection."));
     EXPECT_EQ(m_boxes.Shown()[0].m_nType & 0xF, unsigned(MB_RETRYCANCEL));
     EXPECT_EQ(m_view.GetMonitorCount(), 0);

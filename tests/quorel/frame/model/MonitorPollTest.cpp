@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
@@ -187,6 +188,11 @@ TEST_F(MonitorPoll, TwoFailedTestsAskAndCancelClosesEveryWindow)
     Register(m_d, 252);
     m_fake.m_tests = {0, 0};
     Tick();
+    EXPECT_THAT(m_log, ElementsAre("open", "test", "test", "close")) << "nothing is asked inside the tick";
+    EXPECT_TRUE(m_poll.IsFailurePending());
+    Tick();
+    EXPECT_EQ(m_log.size(), 4u) << "while the question waits, ticks skip the poll";
+    m_poll.AskPendingFailure();
     EXPECT_THAT(m_log,
                 ElementsAre("open", "test", "test", "close", "ask Monitoring communications failure. Check connection.",
                             "destroy", "destroy", "destroy", "destroy"));
@@ -202,10 +208,75 @@ TEST_F(MonitorPoll, RetryKeepsTheWindowsAndTheNextTickPollsAgain)
     m_fake.m_tests = {0, 0};
     m_fake.m_bRetry = true;
     Tick();
+    m_poll.AskPendingFailure();
     Tick();
     EXPECT_THAT(m_log,
                 ElementsAre("open", "test", "test", "close", "ask Monitoring communications failure. Check connection.",
                             "open", "test", "close", "refresh A"));
+}
+
+// Fault mended: the question was asked inside the tick, whose exchange held what the user did meanwhile; the box
+// then blocked the windows that input was for, and a window closed meanwhile was asked about. Asked after the tick,
+// the question stands only while it still applies.
+TEST_F(MonitorPoll, TheFailureQuestionIsAskedAfterTheTickOnlyWhileItStillApplies)
+{
+    enum EMeanwhile
+    {
+        kNothing,
+        kWindowClosed,
+        kOffLine,
+        kTimerStopped,
+    };
+    struct CCase
+    {
+        const char* m_pszName;
+        EMeanwhile m_eMeanwhile;
+        bool m_bAsked;
+    };
+    const CCase cases[] = {
+        {"nothing happened", kNothing, true},
+        {"the window closed", kWindowClosed, false},
+        {"off line", kOffLine, false},
+        {"the timer stopped and started again", kTimerStopped, false},
+    };
+    for (const CCase& c : cases)
+    {
+        SCOPED_TRACE(c.m_pszName);
+        m_doc.m_model.m_bOnLine = 1;
+        m_poll.AddMonitor(&m_a, 249);
+        m_fake.m_tests = {0, 0};
+        m_fake.m_bRetry = true;
+        Tick();
+        if (c.m_eMeanwhile == kWindowClosed)
+            m_poll.RemoveMonitor(&m_a);
+        else if (c.m_eMeanwhile == kOffLine)
+            m_doc.m_model.m_bOnLine = 0;
+        else if (c.m_eMeanwhile == kTimerStopped)
+        {
+            m_poll.StopPollTimer();
+            m_poll.StartPollTimer();
+        }
+        m_log.clear();
+        m_poll.AskPendingFailure();
+        EXPECT_EQ(std::count(m_log.begin(), m_log.end(), "ask Monitoring communications failure. Check connection."),
+                  c.m_bAsked ? 1 : 0);
+        EXPECT_FALSE(m_poll.IsFailurePending());
+        // Asked or not, the next tick polls again.
+        m_doc.m_model.m_bOnLine = 1;
+        m_poll.AddMonitor(&m_a, 249);
+        m_log.clear();
+        Tick();
+        EXPECT_THAT(m_log, ElementsAre("open", "test", "close", "refresh A"));
+    }
+    {
+        SCOPED_TRACE("a command holds the link");
+        m_fake.m_tests = {0, 0};
+        Tick();
+        m_log.clear();
+        CLinkInUse command;
+        m_poll.AskPendingFailure();
+        EXPECT_THAT(m_log, IsEmpty());
+    }
 }
 
 // A relay command holding the link (its confirmation on the screen, say) is never interrupted by a tick.
