@@ -54,29 +54,15 @@ private:
 class HeldInput : public testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_pXvfb = std::make_unique<CHeldInputXvfb>();
-        s_display = s_pXvfb->Start(s_why);
-        if (s_display.empty())
-            return;
-        setenv("DISPLAY", s_display.c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-        // The program runs with Qt's default event dispatcher; so does the test.
-        unsetenv("QT_NO_GLIB");
-        s_pApp = std::make_unique<QApplication>(s_argc, s_argv);
-    }
+    static void SetUpTestSuite() { s_pX = std::make_unique<CXvfbApplication>("HeldInputTest"); }
 
-    static void TearDownTestSuite()
-    {
-        s_pApp.reset();
-        s_pXvfb.reset();
-    }
+    static void TearDownTestSuite() { s_pX.reset(); }
 
     void SetUp() override
     {
-        if (s_display.empty())
-            GTEST_SKIP() << "Xvfb could not start (" << s_why << "): the test of input held by an exchange on a real X"
+        if (s_pX->Display().empty())
+            GTEST_SKIP() << "Xvfb could not start (" << s_pX->Why()
+                         << "): the test of input held by an exchange on a real X"
                          << " server is skipped";
     }
 
@@ -96,13 +82,7 @@ protected:
         loop.exec();
     }
 
-    static inline std::unique_ptr<CHeldInputXvfb> s_pXvfb;
-    static inline std::unique_ptr<QApplication> s_pApp;
-    static inline std::string s_display;
-    static inline std::string s_why;
-    static inline int s_argc = 1;
-    static inline char s_name[] = "HeldInputTest";
-    static inline char* s_argv[] = {s_name, nullptr};
+    static inline std::unique_ptr<CXvfbApplication> s_pX;
 };
 
 TEST_F(HeldInput, AClickAndACloseMadeDuringAnExchangeAreHandledInTurnOnceItEnds)
@@ -111,7 +91,7 @@ TEST_F(HeldInput, AClickAndACloseMadeDuringAnExchangeAreHandledInTurnOnceItEnds)
     CHeldInputWindow window(log);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    CHeldInputSender sender(s_display);
+    CHeldInputSender sender(s_pX->Display());
     const auto nWindow = static_cast<xcb_window_t>(window.winId());
 
     QElapsedTimer sinceEnd;
@@ -138,7 +118,7 @@ TEST_F(HeldInput, OnlyTheEndOfTheOutermostExchangeReleasesWhatWasHeld)
     CHeldInputWindow window(log);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    CHeldInputSender sender(s_display);
+    CHeldInputSender sender(s_pX->Display());
     bool bTimerFired = false;
     bool bDeferredRan = false;
     QTimer timer;

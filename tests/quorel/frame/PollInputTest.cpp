@@ -103,38 +103,19 @@ private:
 class PollInput : public testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_pXvfb = std::make_unique<CHeldInputXvfb>();
-        s_display = s_pXvfb->Start(s_why);
-        if (s_display.empty())
-            return;
-        setenv("DISPLAY", s_display.c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-        unsetenv("QT_NO_GLIB");
-        s_pApp = std::make_unique<QApplication>(s_argc, s_argv);
-    }
+    static void SetUpTestSuite() { s_pX = std::make_unique<CXvfbApplication>("PollInputTest"); }
 
-    static void TearDownTestSuite()
-    {
-        s_pApp.reset();
-        s_pXvfb.reset();
-    }
+    static void TearDownTestSuite() { s_pX.reset(); }
 
     void SetUp() override
     {
-        if (s_display.empty())
-            GTEST_SKIP() << "Xvfb could not start (" << s_why << "): the test of a poll's messages on a real X server"
+        if (s_pX->Display().empty())
+            GTEST_SKIP() << "Xvfb could not start (" << s_pX->Why()
+                         << "): the test of a poll's messages on a real X server"
                          << " is skipped";
     }
 
-    static inline std::unique_ptr<CHeldInputXvfb> s_pXvfb;
-    static inline std::unique_ptr<QApplication> s_pApp;
-    static inline std::string s_display;
-    static inline std::string s_why;
-    static inline int s_argc = 1;
-    static inline char s_name[] = "PollInputTest";
-    static inline char* s_argv[] = {s_name, nullptr};
+    static inline std::unique_ptr<CXvfbApplication> s_pX;
 };
 
 // Fault mended: the failure question opened inside the tick, before the loop handled what the exchange held, and
@@ -170,7 +151,7 @@ TEST_F(PollInput, ACloseOrAClickMadeDuringAFailingTickIsHandledBeforeItsQuestion
         ASSERT_NE(monitor, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(monitor));
 
-        CHeldInputSender sender(s_display);
+        CHeldInputSender sender(s_pX->Display());
         const auto nWindow = static_cast<xcb_window_t>(monitor->winId());
         const QPoint button = monitor->ButtonCentre();
         link.m_fnMeanwhile = [&]

@@ -2,6 +2,7 @@
 
 // A display of a test's own and an X client that acts as the user and the window manager do, for the tests that
 // need a real X server (Qt's offscreen platform does not show how input reaches blocked windows).
+#include <QApplication>
 #include <QElapsedTimer>
 
 #include <xcb/xcb.h>
@@ -10,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include <fcntl.h>
@@ -85,6 +87,39 @@ public:
 private:
     static constexpr int kStartMs = 15000;
     pid_t m_pid = 0;
+};
+
+// The test program's application on an Xvfb of its own, under Qt's X platform and default event dispatcher, as the
+// program runs. Display() is empty, and Why() says why, when Xvfb could not start.
+class CXvfbApplication
+{
+public:
+    explicit CXvfbApplication(const char* name) : m_name(name)
+    {
+        m_display = m_xvfb.Start(m_why);
+        if (m_display.empty())
+            return;
+        setenv("DISPLAY", m_display.c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        unsetenv("QT_NO_GLIB");
+        m_argv[0] = m_name.data();
+        m_pApp = std::make_unique<QApplication>(m_argc, m_argv);
+    }
+    CXvfbApplication(const CXvfbApplication&) = delete;
+    CXvfbApplication& operator=(const CXvfbApplication&) = delete;
+
+    const std::string& Display() const { return m_display; }
+    const std::string& Why() const { return m_why; }
+
+private:
+    // Declared in this order so that the application ends before its X server.
+    CHeldInputXvfb m_xvfb;
+    std::string m_display;
+    std::string m_why;
+    std::string m_name;
+    int m_argc = 1;
+    char* m_argv[2] = {nullptr, nullptr};
+    std::unique_ptr<QApplication> m_pApp;
 };
 
 // Another client of the X server, as the window manager and the input devices are: it sends the window a mouse
