@@ -4,6 +4,7 @@
 #include "quorel/records/Alarm.h"
 #include "quorel/records/Config.h"
 #include "quorel/records/Counter.h"
+#include "tests/support/KzrSampleRecords.h"
 #include "tools/relaysim/SettingsDataSets.h"
 
 #include <gmock/gmock.h>
@@ -50,33 +51,9 @@ template <size_t N> void Field(char (&field)[N], const char* text)
     std::memcpy(field, text, std::min(std::strlen(text), N - 1));
 }
 
-CConfig SampleConfig(float firmware)
-{
-    CConfig r;
-    r.m_strPassword = "ABCD";
-    r.m_fFirmware = firmware;
-    for (int i = 0; i < CConfig::kConfigValues; ++i)
-        r.m_alConfig[i] = 0x0100 * i + 3;
-    Field(r.m_szUnitName, "FEEDER 7");
-    r.m_nVbusRatio = 1200;
-    r.m_nSlowTripTime = 12;
-    r.m_nLcdContrast = 32;
-    r.m_nOciButtons = 1;
-    r.m_nBreakerButton = 2;
-    Field(r.m_szPassword1, "T3ST");
-    Field(r.m_szPassword2, "NEW1");
-    r.m_bSendNewPassword = 1;
-    const int32_t extended[CConfig::kExtendedValues] = {2, 3, 1, 0, 1, 1, 0, 1, 0, 1, 1, 0, 0, 1};
-    std::copy(std::begin(extended), std::end(extended), r.m_alExtended);
-    return r;
-}
-
 TEST_F(ConfigExportTest, AlarmWordsTravelInTheRelaysOrder)
 {
-    CAlarm alarm;
-    alarm.m_strPassword = "ABCD";
-    for (int i = 0; i < CAlarm::kAlarms; ++i)
-        alarm.m_alAlarm[i] = 0x1000 + i;
+    CAlarm alarm = SampleAlarm();
     alarm.m_alAlarm[CAlarm::kKsiSummation] = 0x12345; // the low 16 bits travel
     ASSERT_EQ(m_pSendAlarm(&alarm), 1);
     Bytes expected = {'A', 'B', 'C', 'D', 0x00, 0xBD};

@@ -11,6 +11,7 @@
 #include "quorel/records/UserDisplayMsgs.h"
 #include "quorel/records/UserReg.h"
 #include "tests/support/FrameText.h"
+#include "tests/support/KzrSampleRecords.h"
 
 #include <gmock/gmock.h>
 
@@ -103,9 +104,7 @@ TEST_P(NamesExportTest, FailedNameReadChangesNothing)
 
 TEST_P(NamesExportTest, MasterTripMaskTravelsLeastSignificantByteFirst)
 {
-    CMasterTrip trip;
-    trip.m_strPassword = "ABCD";
-    trip.m_dwTripMask = 0x00FF0700;
+    CMasterTrip trip = SampleTrip();
     ASSERT_EQ(m_pSendMtripOutputs(&trip), 1);
     EXPECT_EQ(m_sim->LastWrite({10, 3}),
               (Bytes{'A', 'B', 'C', 'D', 0x00, 0xA3, 0x00, 0x07, 0xFF, 0x00, 0, 0, 0, 0, 0, 0, 0x02, 0xB3}));
@@ -120,10 +119,7 @@ TEST_P(NamesExportTest, MasterTripMaskTravelsLeastSignificantByteFirst)
 
 TEST_P(NamesExportTest, BreakerFailDropoutDelaysTravelInStepsOf25)
 {
-    CBftData bft;
-    bft.m_strPassword = "ABCD";
-    const int32_t values[9] = {1, 300, 260, 5, 1000, 49, 3, 70, 80};
-    std::copy(std::begin(values), std::end(values), bft.m_alBft);
+    CBftData bft = SampleBft();
     ASSERT_EQ(m_pSendBrkrFail(&bft), 1);
     EXPECT_EQ(m_sim->LastWrite({10, 4}),
               WithSum({'A', 'B', 'C', 'D', 0x20, 0xA4, 1, 0x01, 0x2C, 10, 5, 0x03, 0xE8, 1, 3, 70, 80, 0, 0, 0, 0, 0}));
@@ -135,12 +131,7 @@ TEST_P(NamesExportTest, BreakerFailDropoutDelaysTravelInStepsOf25)
 
 TEST_P(NamesExportTest, GlobalRegistersRoundTripWithTheirCommit)
 {
-    CGlobRegMapping map;
-    map.m_strPassword = "ABCD";
-    map.m_nMapHeader1 = 0x8001;
-    map.m_nMapHeader2 = 5;
-    for (int i = 0; i < 32; ++i)
-        map.m_alRegister[i] = 40 + 300 * i; // up to 9340: register numbers run past one byte
+    CGlobRegMapping map = SampleGlobalRegisters(); // up to 9340: register numbers run past one byte
     ASSERT_EQ(m_pSendGlobReg(&map), 1);
 
     const auto exchanges = HostExchanges(*m_sim);
@@ -193,18 +184,7 @@ TEST_P(NamesExportTest, UserMessagesAreBlankPaddedAndCommitted)
 
 TEST_P(NamesExportTest, UserRegistersRoundTripAndCommitOnce)
 {
-    CUserReg reg;
-    reg.Initialize();
-    reg.m_strPassword = "ABCD";
-    for (int n = 0; n < 32; ++n)
-    {
-        reg.m_aalRegister[CUserReg::kRowScale][n] = 1000 + n;
-        reg.m_aalRegister[CUserReg::kRowSourceAddress][n] = 9999 - n;
-        reg.m_aalRegister[CUserReg::kRowDestinationType][n] = n % 13;
-        reg.m_aalRegister[CUserReg::kRowDestinationSize][n] = n % 6;
-        reg.m_aalRegister[CUserReg::kRowSourceScaleType][n] = n % 7;
-        reg.m_aalRegister[CUserReg::kRowSourceDataType][n] = n % 5;
-    }
+    CUserReg reg = SampleUserRegisters();
     ASSERT_EQ(m_pSendConfigReg(&reg), 1);
     const auto exchanges = HostExchanges(*m_sim);
     ASSERT_EQ(exchanges.size(), 3u);

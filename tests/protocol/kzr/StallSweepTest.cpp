@@ -251,41 +251,11 @@ template <class TRecord> TRecord WithFirmware(TRecord r, float firmware)
     return r;
 }
 
-CConfig SampleConfig()
-{
-    CConfig r;
-    r.m_strPassword = "ABCD";
-    r.m_fFirmware = 5.41f;
-    for (int i = 0; i < CConfig::kConfigValues; ++i)
-        r.m_alConfig[i] = 0x0100 * i + 3;
-    Field(r.m_szUnitName, "FEEDER 7");
-    r.m_nVbusRatio = 1200;
-    r.m_nSlowTripTime = 12;
-    r.m_nLcdContrast = 32;
-    r.m_nOciButtons = 1;
-    r.m_nBreakerButton = 2;
-    Field(r.m_szPassword1, "T3ST");
-    Field(r.m_szPassword2, "NEW1");
-    r.m_bSendNewPassword = 1;
-    const int32_t extended[CConfig::kExtendedValues] = {2, 3, 1, 0, 1, 1, 0, 1, 0, 1, 1, 0, 0, 1};
-    std::copy(std::begin(extended), std::end(extended), r.m_alExtended);
-    return r;
-}
-
 CPgmOutputs BlankOutputs()
 {
     CPgmOutputs r;
     r.m_fFirmware = 5.2f;
     r.m_nRelayType = 3;
-    return r;
-}
-
-CAlarm SampleAlarm()
-{
-    CAlarm r;
-    r.m_strPassword = "ABCD";
-    for (int i = 0; i < CAlarm::kAlarms; ++i)
-        r.m_alAlarm[i] = 0x1000 + i;
     return r;
 }
 
@@ -310,34 +280,6 @@ CCommunication SampleComm()
     return r;
 }
 
-CMasterTrip SampleTrip()
-{
-    CMasterTrip r;
-    r.m_strPassword = "ABCD";
-    r.m_dwTripMask = 0x00FF0700;
-    return r;
-}
-
-CBftData SampleBft()
-{
-    CBftData r;
-    r.m_strPassword = "ABCD";
-    const int32_t values[9] = {1, 300, 260, 5, 1000, 49, 3, 70, 80};
-    std::copy(std::begin(values), std::end(values), r.m_alBft);
-    return r;
-}
-
-CGlobRegMapping SampleGlobalRegisters()
-{
-    CGlobRegMapping r;
-    r.m_strPassword = "ABCD";
-    r.m_nMapHeader1 = 0x8001;
-    r.m_nMapHeader2 = 5;
-    for (int i = 0; i < 32; ++i)
-        r.m_alRegister[i] = 40 + 300 * i;
-    return r;
-}
-
 CUserDisplayMsgs SampleMessages()
 {
     CUserDisplayMsgs r;
@@ -347,23 +289,6 @@ CUserDisplayMsgs SampleMessages()
         Field(r.m_aszMessage[i], "MESSAGE " + std::to_string(i + 1));
     for (int i = 0; i < 32; ++i)
         r.m_alMessageValue[i] = 1000 * i;
-    return r;
-}
-
-CUserReg SampleUserRegisters()
-{
-    CUserReg r;
-    r.Initialize();
-    r.m_strPassword = "ABCD";
-    for (int n = 0; n < 32; ++n)
-    {
-        r.m_aalRegister[CUserReg::kRowScale][n] = 1000 + n;
-        r.m_aalRegister[CUserReg::kRowSourceAddress][n] = 9999 - n;
-        r.m_aalRegister[CUserReg::kRowDestinationType][n] = n % 13;
-        r.m_aalRegister[CUserReg::kRowDestinationSize][n] = n % 6;
-        r.m_aalRegister[CUserReg::kRowSourceScaleType][n] = n % 7;
-        r.m_aalRegister[CUserReg::kRowSourceDataType][n] = n % 5;
-    }
     return r;
 }
 
@@ -595,7 +520,7 @@ void KzrStallSweepTest::SweepSettingsPages(bool upload)
         BIND_EXPORT(m_library, SendSettings), [](const CSettings& r) { return Stored(r); },
         [&] { return Blocks({CSettingsDataSets::GroupBlock(8)}) + memory(); }, relayZero);
     SweepPage(
-        *this, upload, "configuration", SampleConfig(), WithFirmware(CConfig(), 5.41f),
+        *this, upload, "configuration", SampleConfig(5.41f), WithFirmware(CConfig(), 5.41f),
         BIND_EXPORT(m_library, GetConfig), BIND_EXPORT(m_library, SendConfig),
         [](const CConfig& r) { return Stored(r); },
         [&] { return Blocks({CSettingsDataSets::kConfigBlock}) + memory(); }, relayZero);
