@@ -746,8 +746,38 @@ protected:
         ConnectElementDialogs();
     }
 
+    // The relay becomes a DNP relay (its catalog number with the DNP option, firmware 5.99), reached through the real
+    // Comm Port Setup at unit address 02A on COM1, which the profile names for the simulated relay; the installation's
+    // programs folder ("Quorel" below it) holds an empty data folder. Returns the programs folder.
+    QString UseADnpRelayThroughCommPortSetup()
+    {
+        CUnitDataSets::CIdentity identity = m_unit->Identity();
+        identity.m_strCatalog = "830R041261111";
+        CUnitDataSets::SetFirmware(identity, *CUnitDataSets::FirmwareHundredths("5.99"));
+        m_unit->SetIdentity(identity);
+        const QString programs = m_folder.filePath("programs");
+        EXPECT_TRUE(QDir().mkpath(programs + "/Quorel/Data"));
+        CProfile install(ProfileKeys::kInstallCompany, ProfileKeys::kInstallApplication, CProfile::kSystemScope);
+        install.WriteProfileString(ProfileKeys::kNewUserDir, ProfileKeys::kNewUserDir, programs.toStdString());
+        install.WriteProfileString(ProfileKeys::kProgramFolderName, ProfileKeys::kProgramFolderName, "Quorel");
+        InstallPortDeviceMap(&m_devices);
+        CProfile::App().WriteProfileString(ProfileKeys::kPortDeviceSection, "COM1", m_sim->SlavePath());
+        m_connections.m_commPortSetup = [this](CQuorelDoc& doc)
+        {
+            AnswerModal<CCommPortSetupDlg>(m_runner, IDCANCEL,
+                                           [](CCommPortSetupDlg& dlg)
+                                           {
+                                               EnterText(dlg, IDC_COMM_UNIT_ADDRESS, "02A");
+                                               Click(dlg, IDC_COMM_CONNECT);
+                                           });
+            return CProgramConnectionDialogs().RunCommPortSetup(doc, 1);
+        };
+        return programs;
+    }
+
     CFakeTimeService m_time;
     std::shared_ptr<CUnitDataSets> m_unit;
+    CProfilePortDevices m_devices;
 };
 
 TEST_F(QuorelAppOnLineTest, DirectAccessOfflineAndNewSession)
@@ -928,13 +958,8 @@ TEST_F(QuorelAppOnLineTest, AltLetterOnAGroupPageOpensItsDialogBeforeTheMenuBar)
 // the profile, the probe library asking the relay) and the settings sheet shows the DNP page.
 TEST_F(QuorelAppOnLineTest, ARelayWithDnpFirmwareGoesOnLineWithTheDnpPage)
 {
-    CUnitDataSets::CIdentity identity = m_unit->Identity();
-    identity.m_strCatalog = "830R041261111";
-    CUnitDataSets::SetFirmware(identity, *CUnitDataSets::FirmwareHundredths("5.99"));
-    m_unit->SetIdentity(identity);
     // The installation's data folder with the master point list the DNP option loads.
-    const QString programs = m_folder.filePath("programs");
-    ASSERT_TRUE(QDir().mkpath(programs + "/Quorel/Data"));
+    const QString programs = UseADnpRelayThroughCommPortSetup();
     for (const QString& folder : {programs, programs + "/Quorel", programs + "/Quorel/Data"})
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                                           QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
@@ -943,23 +968,6 @@ TEST_F(QuorelAppOnLineTest, ARelayWithDnpFirmwareGoesOnLineWithTheDnpPage)
         << "# kzr6100x dnp v4.4 point list\n12 MAP Type Point Class Col4\nConv 2.10 Offset Description Extra\n"
            "Rec Num Cls Var Off\nBI 0 1 X 12 # Breaker Open,52a contact\nAI 7 2 Y # Phase A Current\n";
     std::ofstream(programs.toStdString() + "/Quorel/Data/mapxbin") << "converter description\nV3.07\n";
-    CProfile install(ProfileKeys::kInstallCompany, ProfileKeys::kInstallApplication, CProfile::kSystemScope);
-    install.WriteProfileString(ProfileKeys::kNewUserDir, ProfileKeys::kNewUserDir, programs.toStdString());
-    install.WriteProfileString(ProfileKeys::kProgramFolderName, ProfileKeys::kProgramFolderName, "Quorel");
-    CProfilePortDevices devices;
-    InstallPortDeviceMap(&devices);
-    CProfile::App().WriteProfileString(ProfileKeys::kPortDeviceSection, "COM1", m_sim->SlavePath());
-
-    m_connections.m_commPortSetup = [this](CQuorelDoc& doc)
-    {
-        AnswerModal<CCommPortSetupDlg>(m_runner, IDCANCEL,
-                                       [](CCommPortSetupDlg& dlg)
-                                       {
-                                           EnterText(dlg, IDC_COMM_UNIT_ADDRESS, "02A");
-                                           Click(dlg, IDC_COMM_CONNECT);
-                                       });
-        return CProgramConnectionDialogs().RunCommPortSetup(doc, 1);
-    };
     UseTheProgramsSheet();
     ChooseMode(IDC_MODE_DIRECT);
     ASSERT_TRUE(m_app->InitInstance({}));
@@ -985,29 +993,8 @@ TEST_F(QuorelAppOnLineTest, ARelayWithDnpFirmwareGoesOnLineWithTheDnpPage)
 // so a missing master point list was reported twice over (four boxes). One decoding per connection.
 TEST_F(QuorelAppOnLineTest, AConnectionDecodesTheCatalogNumberOnce)
 {
-    CUnitDataSets::CIdentity identity = m_unit->Identity();
-    identity.m_strCatalog = "830R041261111";
-    CUnitDataSets::SetFirmware(identity, *CUnitDataSets::FirmwareHundredths("5.99"));
-    m_unit->SetIdentity(identity);
     // An installation whose data folder holds no master point list and no converter description.
-    const QString programs = m_folder.filePath("programs");
-    ASSERT_TRUE(QDir().mkpath(programs + "/Quorel/Data"));
-    CProfile install(ProfileKeys::kInstallCompany, ProfileKeys::kInstallApplication, CProfile::kSystemScope);
-    install.WriteProfileString(ProfileKeys::kNewUserDir, ProfileKeys::kNewUserDir, programs.toStdString());
-    install.WriteProfileString(ProfileKeys::kProgramFolderName, ProfileKeys::kProgramFolderName, "Quorel");
-    CProfilePortDevices devices;
-    InstallPortDeviceMap(&devices);
-    CProfile::App().WriteProfileString(ProfileKeys::kPortDeviceSection, "COM1", m_sim->SlavePath());
-    m_connections.m_commPortSetup = [this](CQuorelDoc& doc)
-    {
-        AnswerModal<CCommPortSetupDlg>(m_runner, IDCANCEL,
-                                       [](CCommPortSetupDlg& dlg)
-                                       {
-                                           EnterText(dlg, IDC_COMM_UNIT_ADDRESS, "02A");
-                                           Click(dlg, IDC_COMM_CONNECT);
-                                       });
-        return CProgramConnectionDialogs().RunCommPortSetup(doc, 1);
-    };
+    UseADnpRelayThroughCommPortSetup();
     ChooseExit();
     ASSERT_TRUE(m_app->InitInstance({}));
     QApplication::processEvents();
