@@ -46,6 +46,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <pthread.h>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -53,12 +54,6 @@
 
 namespace
 {
-volatile std::sig_atomic_t g_stop = 0;
-void OnSignal(int)
-{
-    g_stop = 1;
-}
-
 // Defaults that overrun the host's read deadline for one frame at 9600 baud and faster.
 constexpr unsigned kDefaultLateMs = 3000;
 constexpr unsigned kDefaultSlowMs = 250;
@@ -252,6 +247,14 @@ int main(int argc, char** argv)
             faults.back().m_nDelayMs = unsigned(number);
         }
     }
+    // SIGINT and SIGTERM end the relay. They are blocked before any thread starts, so every thread inherits the
+    // block and the signal stays pending until the main thread takes it with sigwait: delivered to the relay's own
+    // thread, it would be lost to a main thread asleep in pause().
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     CRelaySim sim(family, unit);
     // Left running beside the program for days, the relay keeps only its latest frames: it prints none of them.
     sim.SetLogLimits(CRelaySim::kStandAloneLogFrames, CRelaySim::kStandAloneTextBytes);
@@ -305,12 +308,10 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
     std::printf("PORT %s\n", modem ? modem->SlavePath().c_str() : sim.SlavePath().c_str());
     std::fflush(stdout);
-    while (!g_stop)
-        ::pause();
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
     if (modem)
         modem->Stop();
     sim.Stop();

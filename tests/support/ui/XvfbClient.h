@@ -26,10 +26,21 @@ class CHeldInputXvfb
 public:
     ~CHeldInputXvfb()
     {
-        if (m_pid > 0)
+        if (m_pid <= 0)
+            return;
+        // Xvfb ends at once on SIGTERM; one that does not within the time is killed rather than waited for.
+        kill(m_pid, SIGTERM);
+        QElapsedTimer waited;
+        waited.start();
+        while (waitpid(m_pid, nullptr, WNOHANG) == 0)
         {
-            kill(m_pid, SIGTERM);
-            waitpid(m_pid, nullptr, 0);
+            if (waited.elapsed() > kStopMs)
+            {
+                kill(m_pid, SIGKILL);
+                waitpid(m_pid, nullptr, 0);
+                break;
+            }
+            poll(nullptr, 0, 10);
         }
     }
 
@@ -86,6 +97,7 @@ public:
 
 private:
     static constexpr int kStartMs = 15000;
+    static constexpr int kStopMs = 10000;
     pid_t m_pid = 0;
 };
 

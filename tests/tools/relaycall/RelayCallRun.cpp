@@ -2,7 +2,10 @@
 
 #include "platform/SharedLibrary.h"
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -53,20 +56,55 @@ std::string FileText(std::FILE* file)
 }
 } // namespace
 
+int WaitForChild(pid_t pid, int waitMs)
+{
+    if (pid <= 0)
+        return -1;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    for (;;)
+    {
+        int status = 0;
+        const pid_t ended = ::waitpid(pid, &status, WNOHANG);
+        if (ended == pid)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        if (ended < 0)
+            return -1;
+        if (std::chrono::steady_clock::now() >= deadline)
+            break;
+        ::poll(nullptr, 0, 10);
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    return -1;
+}
+
 CRelayCallRun RunRelayCall(const std::vector<std::string>& args)
 {
     std::FILE* err = std::tmpfile();
     int out = -1;
     const pid_t pid = SpawnTool("relaycall", args, out, err);
     CRelayCallRun run;
+    // Every call ends within a few minutes even against a relay that never answers; one still running then hangs.
+    constexpr int kCallMs = 240000;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kCallMs);
     char buf[256];
-    for (ssize_t n; out >= 0 && (n = ::read(out, buf, sizeof buf)) > 0;)
+    while (out >= 0)
+    {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd readable{out, POLLIN, 0};
+        if (left.count() <= 0 || ::poll(&readable, 1, int(left.count())) <= 0)
+            break;
+        const ssize_t n = ::read(out, buf, sizeof buf);
+        if (n <= 0)
+            break;
         run.m_strOut.append(buf, size_t(n));
+    }
     if (out >= 0)
         ::close(out);
-    int status = 0;
-    if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status))
-        run.m_nExit = WEXITSTATUS(status);
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const int exitCode = WaitForChild(pid, int(std::max<std::chrono::milliseconds::rep>(left.count(), 0)));
+    run.m_nExit = exitCode < 128 ? exitCode : -1;
     run.m_strErr = FileText(err);
     if (err)
         std::fclose(err);
@@ -84,10 +122,7 @@ CRelaySimProcess::CRelaySimProcess(const std::vector<std::string>& args) : m_pEr
 CRelaySimProcess::~CRelaySimProcess()
 {
     if (m_pid > 0 && m_nExit < 0)
-    {
-        ::kill(m_pid, SIGTERM);
-        Wait();
-    }
+        Stop(SIGTERM, 5000);
     if (m_pOut)
         std::fclose(m_pOut);
     if (m_pErr)
@@ -105,12 +140,21 @@ std::string CRelaySimProcess::ReadLine()
     return text;
 }
 
-int CRelaySimProcess::Wait()
+int CRelaySimProcess::Wait(int waitMs)
 {
-    int status = 0;
-    if (m_pid > 0 && m_nExit < 0 && ::waitpid(m_pid, &status, 0) == m_pid)
-        m_nExit = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    if (m_pid > 0 && m_nExit < 0)
+    {
+        m_nExit = WaitForChild(m_pid, waitMs);
+        m_pid = -1; // reaped, or killed and reaped
+    }
     return m_nExit;
+}
+
+int CRelaySimProcess::Stop(int signal, int waitMs)
+{
+    if (m_pid > 0 && m_nExit < 0)
+        ::kill(m_pid, signal);
+    return Wait(waitMs);
 }
 
 std::string CRelaySimProcess::ErrorText() const

@@ -16,8 +16,12 @@ struct CRelayCallRun
 
 CRelayCallRun RunRelayCall(const std::vector<std::string>& args);
 
+// Waits at most waitMs for a child to end; one still running then is killed (SIGKILL) and reaped. Its exit code,
+// 128 + the signal's number when a signal ended it, or -1 when it had to be killed or could not be waited for.
+int WaitForChild(pid_t pid, int waitMs);
+
 // relaysim run as a program from the tests' own folder, its output read through a pipe, its error output kept
-// for ErrorText. Stopped (SIGTERM) and waited for when the object goes.
+// for ErrorText. Stopped (SIGTERM) when the object goes; one that does not end within a few seconds is killed.
 class CRelaySimProcess
 {
 public:
@@ -28,8 +32,12 @@ public:
 
     // The next line of its output without the line end; empty at the end.
     std::string ReadLine();
-    // Its exit code once it ended by itself; -1 otherwise.
-    int Wait();
+    // Its exit code once it ended by itself within waitMs; -1 otherwise (it is then killed).
+    int Wait(int waitMs = kWaitMs);
+    // Sends it a signal (SIGTERM, SIGINT) and waits as Wait does.
+    int Stop(int signal, int waitMs = kWaitMs);
+
+    static constexpr int kWaitMs = 30000;
     // What it wrote on its error output so far.
     std::string ErrorText() const;
 

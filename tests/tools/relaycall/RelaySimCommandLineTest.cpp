@@ -15,6 +15,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <optional>
 #include <spawn.h>
@@ -55,6 +56,22 @@ TEST(RelaySimCommandLine, HelpListsEveryFault)
         CRelaySimProcess run(args);
         EXPECT_EQ(run.ReadLine(), "") << args[0];
         EXPECT_EQ(run.Wait(), 2) << args[0];
+    }
+}
+
+// Fault mended: a stop signal that reached the relay's own thread, or came just before the main thread went to
+// sleep, left relaysim running for ever (and the test that started it waiting). SIGTERM and SIGINT sent the moment
+// the port is named, round after round, each end it at once with exit code 0.
+TEST(RelaySimCommandLine, EndsOnEveryStopSignalAtOnce)
+{
+    UsePrivateLockFolder();
+    for (int round = 0; round < 40; ++round)
+    {
+        const int signal = round % 2 ? SIGINT : SIGTERM;
+        CRelaySimProcess relay({"--family", round % 4 < 2 ? "kzr" : "vyr", "--unit", "1"});
+        const std::string ready = relay.ReadLine();
+        ASSERT_EQ(ready.rfind("PORT ", 0), 0u) << ready;
+        ASSERT_EQ(relay.Stop(signal, 5000), 0) << "round " << round << ", " << strsignal(signal);
     }
 }
 
