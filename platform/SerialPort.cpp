@@ -14,6 +14,7 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -37,6 +38,20 @@ CPortTimeouts DefaultTimeouts()
 
 std::mutex g_portsMutex;
 std::map<int, CPortState> g_ports;
+
+// Bytes owed on each line, by the device's identity: a character device by its device number, anything else
+// (a pipe, a socket) by its file system and inode.
+std::map<std::pair<unsigned long long, unsigned long long>, long long> g_owed;
+
+std::optional<std::pair<unsigned long long, unsigned long long>> LineKey(int handle)
+{
+    struct stat st = {};
+    if (handle < 0 || ::fstat(handle, &st) != 0)
+        return std::nullopt;
+    if (S_ISCHR(st.st_mode))
+        return std::pair{0ull, static_cast<unsigned long long>(st.st_rdev)};
+    return std::pair{static_cast<unsigned long long>(st.st_dev) + 1, static_cast<unsigned long long>(st.st_ino)};
+}
 
 struct CBaudRow
 {
@@ -132,6 +147,28 @@ ssize_t ReadSome(int handle, unsigned char* data, size_t count)
     }
 }
 } // namespace
+
+long long PortOwedBytes(int handle)
+{
+    const auto key = LineKey(handle);
+    if (!key)
+        return 0;
+    std::lock_guard lock(g_portsMutex);
+    auto it = g_owed.find(*key);
+    return it == g_owed.end() ? 0 : it->second;
+}
+
+void PortSetOwedBytes(int handle, long long bytes)
+{
+    const auto key = LineKey(handle);
+    if (!key)
+        return;
+    std::lock_guard lock(g_portsMutex);
+    if (bytes > 0)
+        g_owed[*key] = bytes;
+    else
+        g_owed.erase(*key);
+}
 
 CPortTimeouts PortGetTimeouts(int handle)
 {

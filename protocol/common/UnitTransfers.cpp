@@ -226,9 +226,11 @@ CTransferResult CommandResetPeakDemand(CMessObj& link)
 
 CTransferResult TestRelayLink(CMessObj& link)
 {
+    link.SettleLine();
     int code = link.SendCommandFrame(kCmdUnitIdentity);
     if (code == CMessObj::kFrameOk)
     {
+        link.ExpectAnswers(kIdentityReplyBytes / kUnitSize);
         uint8_t unit[kUnitSize];
         code = link.ReceiveFrame(unit);
     }

@@ -6,6 +6,7 @@
 #include "platform/SerialPort.h"
 #include "platform/TimeService.h"
 
+#include <algorithm>
 #include <cstring>
 
 CMessObj::CMessObj(ELinkFamily family)
@@ -66,9 +67,13 @@ int CMessObj::SendCommandFrame(const CRelayCommand& command)
         ++m_nSendErrors;
         return kFrameNoHandle;
     }
-    // Late bytes of an earlier exchange must not be taken for the answer to this command.
-    PortPurge(m_hPort);
+    // Late bytes of an earlier exchange must not be taken for the answer to this command. What the relay still
+    // owes is not thrown away: the line was settled before (it is read whole or counted), or a silent request is
+    // sent again and its late answer is read as the answer.
+    if (PortOwedBytes(m_hPort) <= 0)
+        PortPurge(m_hPort);
     m_bQuietRead = false;
+    m_nAttemptBytes = 0;
     EncodeCommandFrame(command, m_nUnitAddress, m_eFamily, m_abSend);
     return WriteFrame();
 }
@@ -97,6 +102,7 @@ int CMessObj::ReceiveFrame(uint8_t unit[kUnitSize])
     m_bQuietRead = false;
     size_t got = 0;
     int error = PortRead(m_hPort, m_abReceive, kFrameSize, got);
+    Received(got);
     if (error != 0)
     {
         Trace(EFrameDirection::Received, m_abReceive, got);
@@ -116,6 +122,7 @@ int CMessObj::ReceiveFrame(uint8_t unit[kUnitSize])
             std::memmove(m_abReceive, m_abReceive + dropped, kFrameSize - dropped);
             size_t more = 0;
             error = PortRead(m_hPort, m_abReceive + (kFrameSize - dropped), dropped, more);
+            Received(more);
             if (error != 0)
             {
                 ++m_nReceiveErrors;
@@ -173,7 +180,35 @@ unsigned CMessObj::QuietTime(int handle)
     const unsigned bits =
         1u + unsigned(line.m_nDataBits) + (line.m_cParity == 'N' ? 0u : 1u) + unsigned(line.m_nStopBits);
     const unsigned long long frameBits = 1000ull * kFrameSize * bits;
-    return unsigned((frameBits + line.m_nBaud - 1) / line.m_nBaud);
+    return std::max(kQuietFloorMs, unsigned((frameBits + line.m_nBaud - 1) / line.m_nBaud));
+}
+
+std::optional<std::chrono::milliseconds> CMessObj::OwedWait(const CPortTimeouts& timeouts)
+{
+    const auto frame = DrainLimit(timeouts);
+    if (!frame)
+        return std::nullopt;
+    return *frame * kOwedWaitFrames;
+}
+
+void CMessObj::ExpectAnswers(int frames)
+{
+    if (m_hPort != kInvalidPortHandle && frames > 0)
+        PortSetOwedBytes(m_hPort, PortOwedBytes(m_hPort) + (long long)frames * kFrameSize);
+}
+
+long long CMessObj::OwedBytes() const
+{
+    return m_hPort == kInvalidPortHandle ? 0 : PortOwedBytes(m_hPort);
+}
+
+void CMessObj::Received(size_t bytes)
+{
+    if (bytes == 0)
+        return;
+    m_nAttemptBytes += bytes;
+    if (const long long owed = PortOwedBytes(m_hPort); owed > 0)
+        PortSetOwedBytes(m_hPort, owed - (long long)bytes);
 }
 
 void CMessObj::DrainInput()
@@ -197,11 +232,42 @@ void CMessObj::DrainInput()
         size_t got = 0;
         if (PortRead(m_hPort, &byte, 1, got) != 0 || got == 0)
             break;
+        Received(got);
         if (deadline && CTimeService::Instance().Monotonic() >= *deadline)
             break;
     }
-    PortPurge(m_hPort);
+    if (PortOwedBytes(m_hPort) <= 0)
+        PortPurge(m_hPort);
     m_bLineUnsettled = false;
+}
+
+void CMessObj::WaitForOwedAnswers()
+{
+    // The relay answers everything it was sent, however late: until it has, nothing else goes out. Its answers
+    // are read and counted off as they come; a line silent for OwedWait has lost them (the relay never took the
+    // frames, or was reset).
+    const CPortTimeouts timeouts = PortGetTimeouts(m_hPort);
+    const auto wait = OwedWait(timeouts);
+    const unsigned waitMs = wait ? unsigned(std::min<long long>(wait->count(), 1ll << 30)) : kDefaultOwedWaitMs;
+    // A line that keeps sending something else must not hold the request for ever either.
+    const auto frameLimit = DrainLimit(timeouts).value_or(std::chrono::milliseconds(waitMs));
+    const long long owedFrames = (PortOwedBytes(m_hPort) + kFrameSize - 1) / kFrameSize;
+    const auto deadline =
+        CTimeService::Instance().Monotonic() + std::chrono::milliseconds(waitMs) + frameLimit * owedFrames;
+    uint8_t byte = 0;
+    for (int i = 0; i < kMaxDrainBytes && PortOwedBytes(m_hPort) > 0; ++i)
+    {
+        if (!PortWaitInput(m_hPort, waitMs))
+            break;
+        size_t got = 0;
+        if (PortRead(m_hPort, &byte, 1, got) != 0 || got == 0)
+            break;
+        Received(got);
+        if (CTimeService::Instance().Monotonic() >= deadline)
+            break;
+    }
+    PortSetOwedBytes(m_hPort, 0);
+    DrainInput();
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -214,8 +280,31 @@ void CMessObj::DrainInput()
 // exchange must pass on a quiet line (any surplus answer shows that the answers were out of step).
 void CMessObj::SettleLine()
 {
-    if (m_bLineUnsettled)
+    if (m_hPort == kInvalidPortHandle)
+        return;
+    if (PortOwedBytes(m_hPort) > 0)
+        WaitForOwedAnswers();
+    else if (m_bLineUnsettled)
         DrainInput();
+}
+
+void CMessObj::SettleLineForAttempt(int attempt, bool& silentSoFar)
+{
+    // Bytes that came after the last read gave up (during its pause) are part of an answer too.
+    if (attempt > 0)
+        silentSoFar = silentSoFar && m_nAttemptBytes == 0 && !PortWaitInput(m_hPort, 0);
+    if (attempt == 0 || !silentSoFar)
+    {
+        SettleLine();
+        return;
+    }
+    if (m_hPort != kInvalidPortHandle && PortOwedBytes(m_hPort) <= 0 && m_bLineUnsettled)
+        DrainInput();
+}
+
+bool CMessObj::AnswersStillOwed()
+{
+    return m_hPort != kInvalidPortHandle && PortOwedBytes(m_hPort) > 0;
 }
 
 bool CMessObj::PauseOnQuietLine()
@@ -249,15 +338,17 @@ int CMessObj::WriteTransaction(const CRelayCommand& command, std::span<uint8_t> 
 
     const int attempts = command.Is(13, 3) ? 1 : (retry ? kRetryAttempts : 1);
     int code = 0;
+    bool silentSoFar = true;
     for (int attempt = 0; attempt < attempts; ++attempt)
     {
-        SettleLine();
+        SettleLineForAttempt(attempt, silentSoFar);
         if (SendCommandFrame(command) != kFrameOk)
         {
             DrainInput();
             code = kWriteCommandFailed;
             continue;
         }
+        ExpectAnswers(1);
         uint8_t reply[kUnitSize];
         if (ReceiveFrame(reply) != kFrameOk)
         {
@@ -272,12 +363,25 @@ int CMessObj::WriteTransaction(const CRelayCommand& command, std::span<uint8_t> 
             continue;
         }
         if (units.size() < size_t(kUnitSize))
-            return 0; // command only: no pause
+        {
+            if (!AnswersStillOwed())
+                return 0; // command only: no pause
+            code = kWriteNoCommandReply;
+            continue;
+        }
         if (blockSum)
             StoreBlockSum(units);
         code = WriteUnits(command, units);
-        if (code == 0)
+        if (code == 0 && command.Is(10, 1))
+        {
+            // Whatever the relay still sends after new port settings comes at its new speed: nothing to wait for.
+            PortSetOwedBytes(m_hPort, 0);
             return 0;
+        }
+        if (code == 0 && !AnswersStillOwed())
+            return 0;
+        if (code == 0)
+            code = kWriteNoUnitReply;
     }
     return code;
 }
@@ -294,6 +398,7 @@ int CMessObj::WriteUnits(const CRelayCommand& command, std::span<uint8_t> units)
             Pause(kPauseAfterFailureMs);
             return kWriteUnitFailed;
         }
+        ExpectAnswers(1);
         if (i + 1 == count && command.Is(10, 1))
         {
             // Port settings: the relay may already be listening at its new address and speed when the last
@@ -382,15 +487,18 @@ int CMessObj::ReadTransaction(const CRelayCommand& command, std::span<uint8_t> r
 
     const int attempts = IsNeverRetried(command) ? 1 : kRetryAttempts;
     int code = 0;
+    // Every attempt so far got nothing at all: what the relay may still owe are whole answers to this request.
+    bool silentSoFar = true;
     for (int attempt = 0; attempt < attempts; ++attempt)
     {
-        SettleLine();
+        SettleLineForAttempt(attempt, silentSoFar);
         if (SendCommandFrame(command) != kFrameOk)
         {
             DrainInput();
             code = kReadCommandFailed;
             continue;
         }
+        ExpectAnswers(int(reply.size() / kUnitSize));
         if (ReadUnits(reply) != 0)
         {
             Pause(kPauseAfterFailureMs);
@@ -414,12 +522,13 @@ int CMessObj::ReadTransaction(const CRelayCommand& command, std::span<uint8_t> r
             code = kReadUnitFailed; // the units read were not all this command's answer
             continue;
         }
+        // What the relay may still owe are whole answers to this same request: the one read answers it.
         return 0;
     }
     return code;
 }
 
-int CMessObj::SendUnitsAfterAcks(std::span<const uint8_t> units)
+int CMessObj::SendUnitsAfterAcks(std::span<const uint8_t> units, int lastAnswers)
 {
     int recorded = 0;
     for (size_t at = 0; at + kUnitSize <= units.size(); at += kUnitSize)
@@ -428,6 +537,8 @@ int CMessObj::SendUnitsAfterAcks(std::span<const uint8_t> units)
             recorded = ack;
         if (SendDataFrame(&units[at]) != kFrameOk)
             recorded = kAddressUnitFailed;
+        else
+            ExpectAnswers(at + 2 * kUnitSize > units.size() ? lastAnswers : 1);
     }
     return recorded;
 }
@@ -448,15 +559,18 @@ int CMessObj::ReadAtAddress(const CRelayCommand& command, std::span<const uint8_
     // A request the relay serves once (its answer changes what the relay answers next) is never sent again.
     const int attempts = IsNeverRetried(command, addressUnits, m_eFamily) ? 1 : kRetryAttempts;
     int code = 0;
+    bool silentSoFar = true;
     for (int attempt = 0; attempt < attempts; ++attempt)
     {
-        SettleLine();
+        SettleLineForAttempt(attempt, silentSoFar);
         if (SendCommandFrame(command) != kFrameOk)
         {
             DrainInput();
             code = kAddressCommandFailed;
             continue;
         }
+        ExpectAnswers(1);
+        const int replyUnits = int(reply.size() / kUnitSize);
         // Every failure before the reply leaves frames the relay may still answer, unless the line fell silent.
         if (int ack = ReceiveAck(); ack != 0)
         {
@@ -470,6 +584,7 @@ int CMessObj::ReadAtAddress(const CRelayCommand& command, std::span<const uint8_
             code = kAddressUnitFailed;
             continue;
         }
+        ExpectAnswers(needed == size_t(kUnitSize) ? replyUnits : 1);
         if (twoUnits)
         {
             if (int ack = ReceiveAck(); ack != 0)
@@ -484,8 +599,10 @@ int CMessObj::ReadAtAddress(const CRelayCommand& command, std::span<const uint8_
                 code = kAddressUnitFailed;
                 continue;
             }
+            ExpectAnswers(replyUnits);
         }
-        int recorded = sixUnits ? SendUnitsAfterAcks(addressUnits.subspan(kUnitSize, needed - kUnitSize)) : 0;
+        int recorded =
+            sixUnits ? SendUnitsAfterAcks(addressUnits.subspan(kUnitSize, needed - kUnitSize), replyUnits) : 0;
         if (ReadUnits(reply) != 0)
         {
             Pause(kPauseAfterFailureMs);
@@ -511,7 +628,7 @@ int CMessObj::ReadAtAddress(const CRelayCommand& command, std::span<const uint8_
             code = kAddressNotAcked;
             continue;
         }
-        if (!PauseOnQuietLine())
+        if (!PauseOnQuietLine() || AnswersStillOwed())
         {
             code = kAddressUnitFailed; // the units read were not all this request's answer
             continue;
@@ -543,6 +660,7 @@ int CMessObj::WriteUnitsAndRead(const CRelayCommand& command, std::span<const ui
         DrainInput();
         return kAddressCommandFailed;
     }
+    ExpectAnswers(1);
     if (int ack = ReceiveAck(); ack != 0)
     {
         NoteFailedAttempt();
@@ -553,7 +671,10 @@ int CMessObj::WriteUnitsAndRead(const CRelayCommand& command, std::span<const ui
         NoteFailedAttempt();
         return kAddressUnitFailed;
     }
-    int recorded = SendUnitsAfterAcks(units.subspan(kUnitSize));
+    const int replyUnits = int(reply.size() / kUnitSize);
+    ExpectAnswers(units.size() < size_t(2 * kUnitSize) ? replyUnits : 1);
+    int recorded =
+        SendUnitsAfterAcks(units.subspan(kUnitSize, units.size() / kUnitSize * kUnitSize - kUnitSize), replyUnits);
     if (ReadUnits(reply) != 0)
         recorded = kAddressUnitFailed;
     else if (recorded != 0)
@@ -563,7 +684,7 @@ int CMessObj::WriteUnitsAndRead(const CRelayCommand& command, std::span<const ui
         Pause(kPauseSettleMs);
         return recorded;
     }
-    return PauseOnQuietLine() ? 0 : kAddressUnitFailed;
+    return PauseOnQuietLine() && !AnswersStillOwed() ? 0 : kAddressUnitFailed;
 }
 
 int CMessObj::WritePassword(uint16_t commitAddress, std::string_view password, bool retry)

@@ -90,14 +90,30 @@ public:
     int ReceiveFrame(uint8_t unit[kUnitSize]);
     // Reads away what the line still sends, then purges it: until the line has been quiet for a frame's time at
     // its speed (QuietTime), kMaxDrainBytes were read, or DrainLimit of the port's time-outs has passed (the
-    // last byte read may end up to a frame's time after it).
+    // last byte read may end up to a frame's time after it). What it reads counts against the answers the relay
+    // still owes; while it owes some, nothing is purged (what comes is read and counted instead).
     void DrainInput();
     // How long a line must have been quiet to be settled: the time one frame takes at the line's speed, in whole
-    // milliseconds. A handle whose speed cannot be had (not a serial line) takes one byte's read time-out.
+    // milliseconds, and never less than kQuietFloorMs. A handle whose speed cannot be had (not a serial line) takes
+    // one byte's read time-out.
     static unsigned QuietTime(int handle);
     // The longest a drain goes on reading under these time-outs: as long as one frame may take to arrive.
     // None when the time-outs set no total read limit (a read there may wait for ever anyway).
     static std::optional<std::chrono::milliseconds> DrainLimit(const CPortTimeouts& timeouts);
+    // How long the line may stay silent while the relay still owes answers before they are taken as lost:
+    // kOwedWaitFrames frames' read time-out, so that a relay that stopped for several time-outs is still waited
+    // for. None when the time-outs set no total read limit.
+    static std::optional<std::chrono::milliseconds> OwedWait(const CPortTimeouts& timeouts);
+
+    // The relay answers every frame it was sent, in order, also after it stopped for a while: frames sent count
+    // what they are to be answered with, and everything read counts it off. Before the next request goes out,
+    // what the relay still owes is waited for and read away (SettleLine), so that no late answer is ever taken for
+    // the answer to a later request.
+    void ExpectAnswers(int frames);
+    long long OwedBytes() const;
+    // Readies the line for a new request: waits for and reads away what the relay still owes (at most OwedWait of
+    // silence; then it is taken as lost), and reads away what a failed attempt may have left.
+    void SettleLine();
 
     // Transactions. Buffers hold whole units (3 bytes each); the unit count is the buffer's size / 3.
     // units empty: a command-only write.
@@ -123,11 +139,25 @@ public:
 
     // Longest drain: a line that keeps babbling must not hold a transaction for ever.
     static constexpr int kMaxDrainBytes = 16384;
+    // A USB serial adapter hands what it received over in bursts up to 16 ms apart (its latency timer): a line
+    // quiet for less than that may be in the middle of a frame.
+    static constexpr unsigned kQuietFloorMs = 20;
+    static constexpr unsigned kOwedWaitFrames = 3;
+    static constexpr unsigned kDefaultOwedWaitMs = 5000; // time-outs without a total read limit
 
 private:
-    // A line that may still carry answers of a failed attempt is read away before the next frame goes out: before
-    // a retry, and before the next transaction after a failed one.
-    void SettleLine();
+    // Readies the line for an attempt. An attempt after attempts that all got nothing at all is sent at once: what
+    // the relay may owe then are whole answers to this same request, which a read takes as its answer (the same
+    // request is answered the same) and nothing that came is thrown away, so a late answer is read whole or not at
+    // all. Any other attempt waits for what the relay still owes (SettleLine). silentSoFar is kept by the caller
+    // across its attempts, true at first.
+    void SettleLineForAttempt(int attempt, bool& silentSoFar);
+    // After an exchange that otherwise succeeded: the relay still owes answers, so those read may have been
+    // late answers to an earlier attempt (an ACK for an ACK, a unit for a unit): the exchange is not taken as done.
+    // A read's whole answer is exempt (see SettleLineForAttempt).
+    bool AnswersStillOwed();
+    void Received(size_t bytes);
+    void WaitForOwedAnswers();
     // An attempt failed: the line is unsettled unless the failure was a read that waited its whole time-out on a
     // silent line, after which nothing is left to read away.
     void NoteFailedAttempt() { m_bLineUnsettled = !m_bQuietRead; }
@@ -139,8 +169,9 @@ private:
     int WriteUnits(const CRelayCommand& command, std::span<uint8_t> units);
     int ReadUnits(std::span<uint8_t> reply);
     int ReceiveAck();
-    // Sends further units each after an ACK, recording rather than stopping at a failure.
-    int SendUnitsAfterAcks(std::span<const uint8_t> units);
+    // Sends further units each after an ACK, recording rather than stopping at a failure. The last is answered
+    // with lastAnswers frames, the others with an ACK.
+    int SendUnitsAfterAcks(std::span<const uint8_t> units, int lastAnswers);
     void Pause(unsigned ms);
     void Trace(EFrameDirection direction, const uint8_t* bytes, size_t count);
 
@@ -163,4 +194,6 @@ private:
     bool m_bLineUnsettled = false;
     // The last frame read got no byte in its whole time-out, and nothing was sent since.
     bool m_bQuietRead = false;
+    // Bytes read since the last command frame went out.
+    size_t m_nAttemptBytes = 0;
 };

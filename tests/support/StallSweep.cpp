@@ -36,7 +36,31 @@ std::vector<size_t> StallPoints(const std::vector<CRelaySim::CLoggedFrame>& log,
     return {chosen.begin(), chosen.end()};
 }
 
-void SweepStalls(CRelaySim& sim, CFakeTimeService& time, const CStallSweepCase& c, unsigned stallMs, EStallPoints which)
+namespace
+{
+// The index of each logged frame within its exchange, counted from the exchange's command frame (0).
+std::vector<size_t> IndexesInExchange(const std::vector<CRelaySim::CLoggedFrame>& log)
+{
+    std::vector<size_t> indexes(log.size());
+    size_t index = 0;
+    for (size_t i = 0; i < log.size(); ++i)
+    {
+        const CRelaySim::Bytes& f = log[i].m_bytes;
+        if (log[i].m_bFromHost && f.size() > 1 && f[1] == '1')
+            index = 0;
+        indexes[i] = index++;
+    }
+    return indexes;
+}
+
+enum class EStallEvery
+{
+    Once,
+    EveryExchange,
+};
+
+void Sweep(CRelaySim& sim, CFakeTimeService& time, const CStallSweepCase& c, unsigned stallMs, EStallPoints which,
+           EStallEvery every)
 {
     SCOPED_TRACE(c.m_strName);
     time.SetLineWatch(60);
@@ -47,8 +71,17 @@ void SweepStalls(CRelaySim& sim, CFakeTimeService& time, const CStallSweepCase& 
     const CSweepRun clean = c.m_run();
     ASSERT_TRUE(clean.m_bOk) << "the transfer fails on a quiet line";
     const std::string after = c.m_relayHolds ? c.m_relayHolds() : std::string();
-    const std::vector<size_t> points = StallPoints(sim.Log(), which);
+    std::vector<size_t> points = StallPoints(sim.Log(), which);
     ASSERT_FALSE(points.empty());
+    if (every == EStallEvery::EveryExchange)
+    {
+        // The same events, as indexes within their exchanges: each stalls every exchange that reaches it.
+        const std::vector<size_t> indexes = IndexesInExchange(sim.Log());
+        std::set<size_t> inExchange;
+        for (size_t point : points)
+            inExchange.insert(indexes[point]);
+        points.assign(inExchange.begin(), inExchange.end());
+    }
     // A table of cases sweeps on after a failed one: only this case's own failures end its sweep.
     const ::testing::TestResult& result = *::testing::UnitTest::GetInstance()->current_test_info()->result();
     auto failures = [&result]
@@ -61,13 +94,24 @@ void SweepStalls(CRelaySim& sim, CFakeTimeService& time, const CStallSweepCase& 
     const int failuresBefore = failures();
     for (size_t point : points)
     {
-        SCOPED_TRACE("stall at frame " + std::to_string(point));
+        SCOPED_TRACE((every == EStallEvery::Once ? "stall at frame " : "stall at event of every exchange ") +
+                     std::to_string(point));
         c.m_reset();
         sim.ClearLog();
         const int stalls = sim.Stalls();
-        sim.AddFault({CRelaySim::EFault::Stall, int(point), 1, stallMs});
+        if (every == EStallEvery::Once)
+            sim.AddFault({CRelaySim::EFault::Stall, int(point), 1, stallMs});
+        else
+            sim.AddFault({CRelaySim::EFault::Stall, int(point), 1 << 20, stallMs, true});
         const CSweepRun stalled = c.m_run();
-        EXPECT_EQ(sim.Stalls(), stalls + 1) << "the relay did not stall";
+        if (every == EStallEvery::Once)
+        {
+            EXPECT_EQ(sim.Stalls(), stalls + 1) << "the relay did not stall";
+        }
+        else
+        {
+            EXPECT_GT(sim.Stalls(), stalls) << "the relay did not stall";
+        }
         if (stalled.m_bOk)
         {
             EXPECT_EQ(stalled.m_strData, clean.m_strData) << "other data reported as read";
@@ -78,6 +122,12 @@ void SweepStalls(CRelaySim& sim, CFakeTimeService& time, const CStallSweepCase& 
             if (stalled.m_bOk)
             {
                 EXPECT_EQ(holds, after) << "a download reported as done left the relay without its data";
+            }
+            else if (c.m_relayMayHold)
+            {
+                const std::vector<std::string> may = c.m_relayMayHold(stalled);
+                EXPECT_NE(std::find(may.begin(), may.end(), holds), may.end())
+                    << "a write that failed left its data half written, or one that said it was done did not";
             }
             else
             {
@@ -101,4 +151,16 @@ void SweepStalls(CRelaySim& sim, CFakeTimeService& time, const CStallSweepCase& 
             return;
         }
     }
+}
+} // namespace
+
+void SweepStalls(CRelaySim& sim, CFakeTimeService& time, const CStallSweepCase& c, unsigned stallMs, EStallPoints which)
+{
+    Sweep(sim, time, c, stallMs, which, EStallEvery::Once);
+}
+
+void SweepStallsInEveryExchange(CRelaySim& sim, CFakeTimeService& time, const CStallSweepCase& c, unsigned stallMs,
+                                EStallPoints which)
+{
+    Sweep(sim, time, c, stallMs, which, EStallEvery::EveryExchange);
 }

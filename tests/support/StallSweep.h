@@ -24,6 +24,9 @@ struct CStallSweepCase
     std::function<void()> m_reset;
     std::function<CSweepRun()> m_run;
     std::function<std::string()> m_relayHolds; // empty for an upload
+    // For a download made of several writes, each its own: what the relay may hold after a run that failed (the
+    // writes that said they were done, and the failing one's old or new data). Empty: what it held before or after.
+    std::function<std::vector<std::string>(const CSweepRun&)> m_relayMayHold;
 };
 
 // Where a clean run's log is stalled: the first, a middle and the last frame of each kind of step (the host's
@@ -45,3 +48,9 @@ std::vector<size_t> StallPoints(const std::vector<CRelaySim::CLoggedFrame>& log,
 // relay takes to answer.
 void SweepStalls(CRelaySim& sim, CFakeTimeService& time, const CStallSweepCase& sweepCase, unsigned stallMs = 400,
                  EStallPoints points = EStallPoints::EachKindOfStep);
+
+// As SweepStalls, with the relay stalling at one event of every exchange (every attempt of every request), counted
+// from the exchange's command frame: each index within its exchange that the points fall on. A relay that stalls
+// so keeps owing answers for longer than any read waits: the transfer must still give the relay's data or fail.
+void SweepStallsInEveryExchange(CRelaySim& sim, CFakeTimeService& time, const CStallSweepCase& sweepCase,
+                                unsigned stallMs = 400, EStallPoints points = EStallPoints::EachKindOfStep);

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <iostream>
@@ -194,6 +195,50 @@ TEST_F(UnitprobeTest, IncompleteOrUnknownAnswersAreFailures)
     EXPECT_EQ(Ask(ELinkFamily::Kzr, [](CRelaySim& sim) { CUnitDataSets::Install(sim); }), kIdentifyFailed)
         << "a link another program holds is a failure, not an absent relay";
     ExpectUntouched();
+}
+
+// Fault mended: after a stall, the relay's late answers were taken for the answer of the retry, and the probe
+// gave a catalog number and versions the relay never had. Stalled at any event of every exchange, for longer than
+// a frame's read, the relay is identified with its own identity or not at all.
+TEST_F(UnitprobeTest, ARelayThatStallsInEveryExchangeIsIdentifiedRightOrNotAtAll)
+{
+    auto text = [](const CUnitInfo& u)
+    {
+        return std::to_string(u.m_nProductId) + " " + u.m_szProduct + " " + u.m_szCatalog + " " +
+               std::to_string(u.m_fCpuVersion) + " " + std::to_string(u.m_fDspVersion) + " " +
+               std::to_string(u.m_fFrontPanelVersion) + " " + std::to_string(u.m_fRearCommVersion) + " " +
+               std::to_string(u.m_dwSerialNumber);
+    };
+    for (const auto& [family, answer] : {std::pair{ELinkFamily::Kzr, kKzrRelay}, {ELinkFamily::Vyr, kVyrRelay}})
+    {
+        const CUnitInfo before = m_unit;
+        ASSERT_EQ(Ask(family, [](CRelaySim& sim) { CUnitDataSets::Install(sim); }), answer);
+        const std::string clean = text(m_unit);
+        int identified = 0;
+        // The identity request is answered with one unit, the versions with eight: events 0 to 9.
+        for (int event = 0; event <= 9; ++event)
+        {
+            SCOPED_TRACE("family " + std::to_string(int(family)) + ", stall at event " + std::to_string(event));
+            m_unit = before;
+            const int code = Ask(family,
+                                 [event](CRelaySim& sim)
+                                 {
+                                     CUnitDataSets::Install(sim);
+                                     sim.AddFault({CRelaySim::EFault::Stall, event, 1 << 20, 120, true});
+                                 });
+            if (code == answer)
+            {
+                ++identified;
+                EXPECT_EQ(text(m_unit), clean) << "identified with another identity";
+            }
+            else
+            {
+                EXPECT_TRUE(code == kNoRelayAnswered || code == kIdentifyFailed) << code;
+                EXPECT_EQ(text(m_unit), text(before)) << "a failed probe changed the unit";
+            }
+        }
+        std::printf("[ probe    ] family %d: identified at %d of 10 stall events\n", int(family), identified);
+    }
 }
 
 TEST_F(UnitprobeTest, TheProgramBindsEveryExportByName)

@@ -33,6 +33,7 @@
 #include "quorel/records/PgmOutputs.h"
 #include "quorel/records/Settings.h"
 #include "quorel/records/TimeDelays.h"
+#include "quorel/records/UnitInfo.h"
 #include "quorel/records/UnreportedRecords.h"
 #include "quorel/records/UserDisplayMsgs.h"
 #include "quorel/records/UserLogicalIO.h"
@@ -49,6 +50,7 @@
 #include "tools/relaysim/MeteringDataSets.h"
 #include "tools/relaysim/PortDataSets.h"
 #include "tools/relaysim/SettingsDataSets.h"
+#include "tools/relaysim/UnitDataSets.h"
 #include "tools/relaysim/WaveCaptureDataSets.h"
 
 #include <chrono>
@@ -162,12 +164,16 @@ protected:
 
 public:
     // Sweeps a case and says how many stall points it had and how long it took.
-    void Sweep(const CStallSweepCase& sweepCase, EStallPoints points = EStallPoints::EachKindOfStep)
+    void Sweep(const CStallSweepCase& sweepCase, EStallPoints points = EStallPoints::EachKindOfStep,
+               bool everyExchange = false)
     {
         const auto start = std::chrono::steady_clock::now();
         const size_t stalls = size_t(m_sim->Stalls());
         const int failures = Failures();
-        SweepStalls(*m_sim, m_time, sweepCase, kStallMs, points);
+        if (everyExchange || m_bEveryExchange)
+            SweepStallsInEveryExchange(*m_sim, m_time, sweepCase, kStallMs, points);
+        else
+            SweepStalls(*m_sim, m_time, sweepCase, kStallMs, points);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::printf("[ sweep    ] %-28s %2zu stall points  %5.1f s%s\n", sweepCase.m_strName.c_str(),
                     size_t(m_sim->Stalls()) - stalls, seconds, Failures() != failures ? "  FAILED" : "");
@@ -188,6 +194,17 @@ protected:
     void SweepOtherSettingsPages(bool upload);
     // Relay memory and setting blocks cleared, as before a download.
     void ClearRelay();
+    // The tables, each run with the relay stalling once at each of its points and, as another test, with the relay
+    // stalling at that event of every exchange.
+    void SweepSettingsSheetUploads();
+    void SweepSettingsSheetDownloads();
+    void SweepOtherSettingsPagesUploads();
+    void SweepOtherSettingsPagesDownloads();
+    void SweepHistoryUploads();
+    void SweepUnreportedRecordUploads();
+    void SweepWaveformCaptureHeadersAndRecord();
+    void SweepFaultRecorderRecordForTheComtradeSave();
+    void SweepLoadProfileAndMetering();
 
     static constexpr unsigned kReadTimeoutMs = 60;
     static constexpr unsigned kStallMs = 250; // past a frame's read time-out: 60 ms and 10 ms a byte
@@ -199,6 +216,7 @@ protected:
     std::shared_ptr<CWaveCaptureDataSets> m_capture;
     std::shared_ptr<CDfrDataSets> m_dfr;
     std::optional<std::string> m_oldZone;
+    bool m_bEveryExchange = false;
 };
 
 // ---- Settings sheet: one group, and each page that Select All moves --------------------------------------------
@@ -586,24 +604,52 @@ void KzrStallSweepTest::SweepSettingsPages(bool upload)
         relayZero);
 }
 
-TEST_F(KzrStallSweepTest, SettingsSheetUploads)
+void KzrStallSweepTest::SweepSettingsSheetUploads()
 {
     SweepSettingsPages(true);
 }
 
-TEST_F(KzrStallSweepTest, SettingsSheetDownloads)
+void KzrStallSweepTest::SweepSettingsSheetDownloads()
 {
     SweepSettingsPages(false);
 }
 
-TEST_F(KzrStallSweepTest, OtherSettingsPagesUploads)
+void KzrStallSweepTest::SweepOtherSettingsPagesUploads()
 {
     SweepOtherSettingsPages(true);
 }
 
-TEST_F(KzrStallSweepTest, OtherSettingsPagesDownloads)
+void KzrStallSweepTest::SweepOtherSettingsPagesDownloads()
 {
     SweepOtherSettingsPages(false);
+}
+
+// ---- A relay that stalls in every exchange --------------------------------------------------------------------
+
+std::string UnitText(const CUnitInfo& r)
+{
+    return std::to_string(r.m_nProductId) + " " + r.m_szProduct + " " + r.m_szCatalog + " " +
+           std::to_string(r.m_fCpuVersion) + " " + std::to_string(r.m_fDspVersion) + " " +
+           std::to_string(r.m_fFrontPanelVersion) + " " + std::to_string(r.m_fRearCommVersion) + " " +
+           std::to_string(r.m_dwSerialNumber) + " " + std::to_string(r.m_nVersionFlags);
+}
+
+// Fault mended: after a stall, the relay's late answers were taken for the answer of the retry, and the unit's
+// identity was read shifted (a catalog number and versions the relay never had) and reported as read.
+TEST_F(KzrStallSweepTest, IdentificationStalledInEveryExchange)
+{
+    auto* getUnitInfo = BIND_EXPORT(m_library, GetUnitInfo);
+    ASSERT_TRUE(getUnitInfo);
+    CUnitDataSets::Install(*m_sim);
+    Sweep({"unit identity", [] {},
+           [=]
+           {
+               CUnitInfo info;
+               const int ok = getUnitInfo(&info);
+               return Result(ok, UnitText(info));
+           },
+           nullptr},
+          EStallPoints::EveryFrame, true);
 }
 
 // ---- History, waveform capture, fault recorder, load profile, metering ------------------------------------------
@@ -651,7 +697,7 @@ std::string OperationText(const COperationRecordLong& r)
            " " + Plain(r.m_alTime) + " " + r.m_szDate + " " + r.m_szTime + "\n";
 }
 
-TEST_F(KzrStallSweepTest, HistoryUploads)
+void KzrStallSweepTest::SweepHistoryUploads()
 {
     auto* getFaultSumm = BIND_EXPORT(m_library, GetFaultSumm);
     auto* getFaultRec = BIND_EXPORT(m_library, GetFaultRec);
@@ -713,7 +759,7 @@ TEST_F(KzrStallSweepTest, HistoryUploads)
 // 0), which the relay then counts as reported, as many times as the count says. A read the relay had served was
 // read again after a failed attempt and gave the next record (or "no record") as read, the served one lost; these
 // reads are now sent once. Stalled at every frame: the quiet line's records, or the upload fails.
-TEST_F(KzrStallSweepTest, UnreportedRecordUploads)
+void KzrStallSweepTest::SweepUnreportedRecordUploads()
 {
     auto* getCounts = BIND_EXPORT(m_library, GetUnrepCount);
     auto* getFault = BIND_EXPORT(m_library, GetFaultUnreportedRec);
@@ -769,7 +815,7 @@ TEST_F(KzrStallSweepTest, UnreportedRecordUploads)
         Sweep(c, EStallPoints::EveryFrame);
 }
 
-TEST_F(KzrStallSweepTest, WaveformCaptureHeadersAndRecord)
+void KzrStallSweepTest::SweepWaveformCaptureHeadersAndRecord()
 {
     auto* getHeaders = BIND_EXPORT(m_library, GetWcapHeaders);
     auto* getRecord = BIND_EXPORT(m_library, GetWcapRecord);
@@ -813,7 +859,7 @@ TEST_F(KzrStallSweepTest, WaveformCaptureHeadersAndRecord)
            nullptr});
 }
 
-TEST_F(KzrStallSweepTest, FaultRecorderRecordForTheComtradeSave)
+void KzrStallSweepTest::SweepFaultRecorderRecordForTheComtradeSave()
 {
     auto* getConfigHeaders = BIND_EXPORT(m_library, GetDfrWcapConfigHeaders);
     auto* getConfig = BIND_EXPORT(m_library, GetDfrWcapConfig);
@@ -862,7 +908,7 @@ TEST_F(KzrStallSweepTest, FaultRecorderRecordForTheComtradeSave)
     Sweep({"fault recorder record 2", reset, [=] { return readRecord(2); }, nullptr});
 }
 
-TEST_F(KzrStallSweepTest, LoadProfileAndMetering)
+void KzrStallSweepTest::SweepLoadProfileAndMetering()
 {
     auto* head = BIND_EXPORT(m_library, ReportLoadProfileHead);
     auto* next = BIND_EXPORT(m_library, GetNextLoadProfile);
@@ -934,5 +980,104 @@ TEST_F(KzrStallSweepTest, LoadProfileAndMetering)
                return Result(ok, Hex(&record, sizeof record));
            },
            nullptr});
+}
+
+TEST_F(KzrStallSweepTest, SettingsSheetUploads)
+{
+    SweepSettingsSheetUploads();
+}
+
+TEST_F(KzrStallSweepTest, SettingsSheetUploadsStalledInEveryExchange)
+{
+    m_bEveryExchange = true;
+    SweepSettingsSheetUploads();
+}
+
+TEST_F(KzrStallSweepTest, SettingsSheetDownloads)
+{
+    SweepSettingsSheetDownloads();
+}
+
+TEST_F(KzrStallSweepTest, SettingsSheetDownloadsStalledInEveryExchange)
+{
+    m_bEveryExchange = true;
+    SweepSettingsSheetDownloads();
+}
+
+TEST_F(KzrStallSweepTest, OtherSettingsPagesUploads)
+{
+    SweepOtherSettingsPagesUploads();
+}
+
+TEST_F(KzrStallSweepTest, OtherSettingsPagesUploadsStalledInEveryExchange)
+{
+    m_bEveryExchange = true;
+    SweepOtherSettingsPagesUploads();
+}
+
+TEST_F(KzrStallSweepTest, OtherSettingsPagesDownloads)
+{
+    SweepOtherSettingsPagesDownloads();
+}
+
+TEST_F(KzrStallSweepTest, OtherSettingsPagesDownloadsStalledInEveryExchange)
+{
+    m_bEveryExchange = true;
+    SweepOtherSettingsPagesDownloads();
+}
+
+TEST_F(KzrStallSweepTest, HistoryUploads)
+{
+    SweepHistoryUploads();
+}
+
+TEST_F(KzrStallSweepTest, HistoryUploadsStalledInEveryExchange)
+{
+    m_bEveryExchange = true;
+    SweepHistoryUploads();
+}
+
+TEST_F(KzrStallSweepTest, UnreportedRecordUploads)
+{
+    SweepUnreportedRecordUploads();
+}
+
+TEST_F(KzrStallSweepTest, UnreportedRecordUploadsStalledInEveryExchange)
+{
+    m_bEveryExchange = true;
+    SweepUnreportedRecordUploads();
+}
+
+TEST_F(KzrStallSweepTest, WaveformCaptureHeadersAndRecord)
+{
+    SweepWaveformCaptureHeadersAndRecord();
+}
+
+TEST_F(KzrStallSweepTest, WaveformCaptureHeadersAndRecordStalledInEveryExchange)
+{
+    m_bEveryExchange = true;
+    SweepWaveformCaptureHeadersAndRecord();
+}
+
+TEST_F(KzrStallSweepTest, FaultRecorderRecordForTheComtradeSave)
+{
+    SweepFaultRecorderRecordForTheComtradeSave();
+}
+
+TEST_F(KzrStallSweepTest, FaultRecorderRecordForTheComtradeSaveStalledInEveryExchange)
+{
+    m_bEveryExchange = true;
+    SweepFaultRecorderRecordForTheComtradeSave();
+}
+
+TEST_F(KzrStallSweepTest, LoadProfileAndMetering)
+{
+    SweepLoadProfileAndMetering();
+}
+
+TEST_F(KzrStallSweepTest, LoadProfileAndMeteringStalledInEveryExchange)
+{
+    m_bEveryExchange = true;
+    SweepLoadProfileAndMetering();
 }
 } // namespace

@@ -109,7 +109,10 @@ TEST_F(LinkTest, WriteAttemptsAndCodes)
          {EachExchange(Fault::BadChecksum, 1, 4)},
          CMessObj::kWriteNoUnitReply,
          4},
-        {"recovers on the second attempt", {9, 1}, true, {{Fault::Silence, 0, 1}}, 0, 2},
+        // The command's ACK lost: it may as well come late, so the second attempt's first ACK may be the first
+        // attempt's. That attempt is not taken as done while the ACK is owed; the third, once it was waited for,
+        // is.
+        {"recovers on the third attempt", {9, 1}, true, {{Fault::Silence, 0, 1}}, 0, 3},
     };
     for (const Row& row : rows)
     {
@@ -384,8 +387,12 @@ TEST_F(LinkTest, ALineThatKeepsSendingEndsTheReadWithinTheTimeOutsAndRetries)
     const auto frameMs = CMessObj::DrainLimit(timeouts);
     ASSERT_EQ(frameMs, std::chrono::milliseconds(160));
     const auto byteMs = std::chrono::milliseconds(timeouts.m_nReadTotalConstant + timeouts.m_nReadTotalMultiplier);
-    // Each attempt: the reply's first frame times out, then the drain; the pauses are not waited for here.
-    const auto bound = CMessObj::kRetryAttempts * (2 * *frameMs + byteMs) + std::chrono::milliseconds(400);
+    // Each attempt: the reply's first frame times out, then the drain; the pauses are not waited for here. Before
+    // each retry, the eight units the relay still owes are waited for, at most the owed wait and a frame's read
+    // time-out for each, then the line is drained once more.
+    const auto retryWait = *CMessObj::OwedWait(timeouts) + 10 * *frameMs;
+    const auto bound = CMessObj::kRetryAttempts * (2 * *frameMs + byteMs) + (CMessObj::kRetryAttempts - 1) * retryWait +
+                       std::chrono::milliseconds(1000);
 
     struct Row
     {
@@ -483,9 +490,14 @@ TEST_F(LinkTimingTest, AFailedExchangeOnASilentLineTakesItsFourAttemptsAndNoMore
             SCOPED_TRACE(std::string(row.m_pszName) + " at " + std::to_string(baud) + " baud");
             // The host's counter: on the virtual clock the next command's purge may come before the relay read one.
             const int framesBefore = m_link.FramesSent();
+            // The answers the last exchange is still owed are waited for before the first command goes out.
+            const auto owedWait = m_link.OwedBytes() > 0 ? *CMessObj::OwedWait(PortGetTimeouts(m_hPort)) +
+                                                               std::chrono::milliseconds(CMessObj::QuietTime(m_hPort))
+                                                         : std::chrono::milliseconds(0);
             const auto start = m_time.Monotonic();
             EXPECT_EQ(row.m_exchange(m_link), row.m_nCode);
-            EXPECT_EQ(Since(start), CMessObj::kRetryAttempts * (FrameReadTimeOut() + row.m_afterEachAttempt));
+            EXPECT_EQ(Since(start),
+                      owedWait + CMessObj::kRetryAttempts * (FrameReadTimeOut() + row.m_afterEachAttempt));
             EXPECT_EQ(m_link.FramesSent() - framesBefore, CMessObj::kRetryAttempts) << "command frames";
         }
     }
@@ -502,7 +514,7 @@ TEST_F(LinkTimingTest, ALineQuietForAFrameIsSettledAndANewPortStartsSettled)
     m_sim->AcceptWrite({9, 1}, 1);
     m_sim->SetReply({6, 5}, CRelaySim::BuildReply({6, 5}, {1, 2, 3}, false));
     const unsigned quietMs = CMessObj::QuietTime(m_hPort);
-    EXPECT_EQ(quietMs, 11u); // ten bytes of ten bits at 9600 baud
+    EXPECT_EQ(quietMs, CMessObj::kQuietFloorMs); // ten bytes of ten bits at 9600 baud take 11 ms
     for (bool newPort : {false, true})
     {
         SCOPED_TRACE(newPort ? "on a new port" : "on the same port");
@@ -528,16 +540,38 @@ TEST_F(LinkTimingTest, TheQuietTimeIsAFramesTimeAtTheLinesSpeed)
         int m_nStopBits;
         unsigned m_nQuietMs;
     } rows[] = {
-        {9600, 'N', 8, 1, 11},
         {1200, 'N', 8, 1, 84},
+        {1200, 'E', 7, 2, 92},
         {110, 'N', 8, 1, 910},
-        {115200, 'N', 8, 1, 1},
+        // A frame's time, but never less than the gap a USB serial adapter leaves between the bursts it hands over.
+        {4800, 'N', 8, 1, 21},
+        {9600, 'N', 8, 1, CMessObj::kQuietFloorMs},
+        {57600, 'N', 8, 1, CMessObj::kQuietFloorMs},
+        {115200, 'N', 8, 1, CMessObj::kQuietFloorMs},
     };
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.m_nBaud);
         ASSERT_EQ(PortSetLine(m_hPort, {row.m_nBaud, row.m_cParity, row.m_nDataBits, row.m_nStopBits}), 0);
         EXPECT_EQ(CMessObj::QuietTime(m_hPort), row.m_nQuietMs);
+    }
+}
+
+// Fault mended: at 115200 baud a line quiet for a millisecond was taken as settled, and a drain ended between the
+// bursts in which a USB serial adapter hands a frame over, leaving the rest of the frame to be read as an answer.
+TEST_F(LinkTest, ADrainAtAFastRateReadsAFrameThatComesInBursts)
+{
+    for (unsigned baud : {115200u, 57600u})
+    {
+        SCOPED_TRACE(baud);
+        ASSERT_EQ(PortSetLine(m_hPort, {baud, 'N', 8, 1}), 0);
+        m_sim->SetReply({6, 5}, CRelaySim::BuildReply({6, 5}, {1, 2, 3}, false));
+        m_sim->AddFault({Fault::SlowBytes, 0, 1, 3}); // a byte every 3 ms: bursts more than a frame's time apart
+        ASSERT_EQ(m_link.SendCommandFrame({6, 5}), CMessObj::kFrameOk);
+        ASSERT_TRUE(PortWaitInput(m_hPort, 1000)) << "the answer's first byte";
+        m_link.DrainInput();
+        EXPECT_FALSE(PortWaitInput(m_hPort, 100)) << "the drain ended in the middle of the frame";
+        m_sim->ClearFaults();
     }
 }
 

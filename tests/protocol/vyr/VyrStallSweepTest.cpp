@@ -8,6 +8,7 @@
 #include "protocol/vyr/VyrExports.h"
 #include "quorel/records/Communication.h"
 #include "quorel/records/GlobRegMapping.h"
+#include "quorel/records/UnitInfo.h"
 #include "quorel/records/UserDisplayMsgs.h"
 #include "quorel/records/UserReg.h"
 #include "tests/support/StallSweep.h"
@@ -178,16 +179,32 @@ protected:
         // A download that changed nothing could not show a mixture.
         LoadRelay(2);
         const std::string before = RelayHolds();
+        // What the relay holds once each of the page's writes is done, in turn: each write is its own, so a
+        // download that fails part-way leaves the writes before it done.
+        auto states = std::make_shared<std::vector<std::string>>(1, before);
         TRecord sent = blank;
-        EXPECT_TRUE(CallAll(sends, sent)) << name;
+        for (const char* send : sends)
+        {
+            EXPECT_EQ(Call(send, sent), 1) << name << ": " << send;
+            states->push_back(RelayHolds());
+        }
         EXPECT_NE(RelayHolds(), before) << name << ": the download changes the relay";
-        return {name + " download", [this] { LoadRelay(2); },
-                [this, sends, blank]
-                {
-                    TRecord record = blank;
-                    return CSweepRun{CallAll(sends, record), {}};
-                },
-                [this] { return RelayHolds(); }};
+        CStallSweepCase c{name + " download", [this] { LoadRelay(2); },
+                          [this, sends, blank]
+                          {
+                              TRecord record = blank;
+                              size_t done = 0;
+                              while (done < sends.size() && Call(sends[done], record) == 1)
+                                  ++done;
+                              return CSweepRun{done == sends.size(), std::to_string(done)};
+                          },
+                          [this] { return RelayHolds(); }};
+        c.m_relayMayHold = [states](const CSweepRun& run)
+        {
+            const size_t done = std::stoul(run.m_strData);
+            return std::vector<std::string>{(*states)[done], (*states)[std::min(done + 1, states->size() - 1)]};
+        };
+        return c;
     }
 
     // The port settings: the relay may answer their last unit at a new address or speed, so the link takes that
@@ -255,12 +272,16 @@ protected:
     }
 
     // Sweeps the cases in turn and tells, for each, its stall points and time.
-    void Sweep(const std::vector<CStallSweepCase>& cases)
+    void Sweep(const std::vector<CStallSweepCase>& cases, bool everyExchange = false,
+               EStallPoints points = EStallPoints::EachKindOfStep)
     {
         for (const CStallSweepCase& c : cases)
         {
             const auto start = std::chrono::steady_clock::now();
-            SweepStalls(*m_sim, m_time, c, kStallMs);
+            if (everyExchange || m_bEveryExchange)
+                SweepStallsInEveryExchange(*m_sim, m_time, c, kStallMs, points);
+            else
+                SweepStalls(*m_sim, m_time, c, kStallMs, points);
             const auto ms =
                 std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
             // The log now holds the last run, on a quiet line: the clean run's frames.
@@ -269,8 +290,18 @@ protected:
         }
     }
 
+    // The tables, each run with the relay stalling once at each of its points and, as another test, with the relay
+    // stalling at that event of every exchange.
+    void SweepSettingsPagesUpload();
+    void SweepSettingsPagesDownload();
+    void SweepHistoryUploads();
+    void SweepNextRecordReads();
+    void SweepWaveformCaptureAndLoadProfile();
+    void SweepMetering();
+
     static constexpr unsigned kStallMs = 200;
     std::shared_ptr<CPortDataSets> m_port;
+    bool m_bEveryExchange = false;
 };
 
 CVyrSettings Group(int group)
@@ -297,7 +328,7 @@ CVyrPgmOutputs Outputs()
 // groups, configuration, programmable inputs and outputs, waveform capture, counters, alarm thresholds, FLI
 // (indices, user names and the ULI names), communications, ULI/ULO configuration (connections and ULI names),
 // ULO names, global registers, user registers and the display messages.
-TEST_F(VyrStallSweepTest, SettingsPagesUpload)
+void VyrStallSweepTest::SweepSettingsPagesUpload()
 {
     Sweep({
         Upload("Primary", {"GetVyrSettings"}, Group(CVyrSettings::kGroupPrimary)),
@@ -319,7 +350,7 @@ TEST_F(VyrStallSweepTest, SettingsPagesUpload)
     });
 }
 
-TEST_F(VyrStallSweepTest, SettingsPagesDownload)
+void VyrStallSweepTest::SweepSettingsPagesDownload()
 {
     Sweep({
         Download("Primary", {"GetVyrSettings"}, {"SendVyrSettings"}, Group(CVyrSettings::kGroupPrimary)),
@@ -344,7 +375,7 @@ TEST_F(VyrStallSweepTest, SettingsPagesDownload)
 }
 // The history sheet's lists (differential fault records, through-fault with its third winding, harmonic
 // restraint, operation records) and its Operations Summary (the counters).
-TEST_F(VyrStallSweepTest, HistoryUploads)
+void VyrStallSweepTest::SweepHistoryUploads()
 {
     Sweep({
         History<CDiffRecord>("Differential fault records", EKind::Differential, "GetDiffRec"),
@@ -359,7 +390,7 @@ TEST_F(VyrStallSweepTest, HistoryUploads)
 // The reads whose answer changes what the relay answers next, each stalled at every frame: the next record of a
 // list, after the first was read. The next differential record, asked for with an address unit, was tried again
 // after a failed attempt; a relay that had served it moved on once more and the record after it came as read.
-TEST_F(VyrStallSweepTest, NextRecordReads)
+void VyrStallSweepTest::SweepNextRecordReads()
 {
     // Reads the first record before the run, then the next one in the run.
     auto next = [this]<class TRecord>(const std::string& name, EKind kind, const char* read, TRecord blank)
@@ -414,7 +445,7 @@ std::vector<CVyrWaveDataSets::CBlock> WaveBlocks(int count)
 
 // The waveform capture headers and one record (the data of a .cap file), and the load profile: its header, then
 // block after block until the relay has none.
-TEST_F(VyrStallSweepTest, WaveformCaptureAndLoadProfile)
+void VyrStallSweepTest::SweepWaveformCaptureAndLoadProfile()
 {
     constexpr uint8_t kRecord = 2;
     Bytes headers = Text("VYR6100X CAPT  ");
@@ -492,7 +523,7 @@ TEST_F(VyrStallSweepTest, WaveformCaptureAndLoadProfile)
 
 // The metering screens: load (currents, voltages, the third winding's), differential (two and three windings),
 // demand and its peaks.
-TEST_F(VyrStallSweepTest, Metering)
+void VyrStallSweepTest::SweepMetering()
 {
     for (const CRelayCommand& read : {CRelayCommand{5, 1}, CRelayCommand{5, 2}, CRelayCommand{5, 3},
                                       CRelayCommand{5, 4}, CRelayCommand{5, 6}, CRelayCommand{5, 7}})
@@ -505,5 +536,77 @@ TEST_F(VyrStallSweepTest, Metering)
         Upload("Demand metering", {"GetVyrDemandVals"}, CVyrMeteringDemand{}),
         Upload("Peak demand", {"GetVyrPeakVals"}, CVyrPeakData{}),
     });
+}
+// Fault mended: after a stall, the relay's late answers were taken for the answer of the retry, and the unit's
+// identity was read shifted (a catalog number and versions the relay never had) and reported as read.
+TEST_F(VyrStallSweepTest, IdentificationStalledInEveryExchange)
+{
+    Sweep({Upload("Unit identity", {"GetUnitInfo"}, CUnitInfo{})}, true, EStallPoints::EveryFrame);
+}
+
+TEST_F(VyrStallSweepTest, SettingsPagesUpload)
+{
+    SweepSettingsPagesUpload();
+}
+
+TEST_F(VyrStallSweepTest, SettingsPagesUploadStalledInEveryExchange)
+{
+    m_bEveryExchange = true;
+    SweepSettingsPagesUpload();
+}
+
+TEST_F(VyrStallSweepTest, SettingsPagesDownload)
+{
+    SweepSettingsPagesDownload();
+}
+
+TEST_F(VyrStallSweepTest, SettingsPagesDownloadStalledInEveryExchange)
+{
+    m_bEveryExchange = true;
+    SweepSettingsPagesDownload();
+}
+
+TEST_F(VyrStallSweepTest, HistoryUploads)
+{
+    SweepHistoryUploads();
+}
+
+TEST_F(VyrStallSweepTest, HistoryUploadsStalledInEveryExchange)
+{
+    m_bEveryExchange = true;
+    SweepHistoryUploads();
+}
+
+TEST_F(VyrStallSweepTest, NextRecordReads)
+{
+    SweepNextRecordReads();
+}
+
+TEST_F(VyrStallSweepTest, NextRecordReadsStalledInEveryExchange)
+{
+    m_bEveryExchange = true;
+    SweepNextRecordReads();
+}
+
+TEST_F(VyrStallSweepTest, WaveformCaptureAndLoadProfile)
+{
+    SweepWaveformCaptureAndLoadProfile();
+}
+
+TEST_F(VyrStallSweepTest, WaveformCaptureAndLoadProfileStalledInEveryExchange)
+{
+    m_bEveryExchange = true;
+    SweepWaveformCaptureAndLoadProfile();
+}
+
+TEST_F(VyrStallSweepTest, Metering)
+{
+    SweepMetering();
+}
+
+TEST_F(VyrStallSweepTest, MeteringStalledInEveryExchange)
+{
+    m_bEveryExchange = true;
+    SweepMetering();
 }
 } // namespace

@@ -39,6 +39,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <iostream>
@@ -48,6 +49,7 @@
 namespace
 {
 using namespace DialogDriver;
+using testing::AnyOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -273,7 +275,7 @@ protected:
     }
 
     // Comm Port Setup with its preselected line, Connect pressed; the code it ended with.
-    int Connect(bool bCos = false)
+    int Connect(bool bCos = false, const char* pszBaud = "9600")
     {
         CCommPortSetupDlg dlg(doc);
         return RunModal(runner, dlg,
@@ -281,6 +283,8 @@ protected:
                         {
                             EXPECT_EQ(Current(d, IDC_COMM_PORT), "COM1");
                             EXPECT_EQ(Current(d, IDC_COMM_BAUD), "9600");
+                            if (std::string(pszBaud) != "9600")
+                                Choose(d, IDC_COMM_BAUD, pszBaud);
                             EXPECT_EQ(Current(d, IDC_COMM_FRAME), "None, 8, 1");
                             EXPECT_EQ(d.GetDlgItemText(IDC_COMM_UNIT_ADDRESS), "001");
                             if (bCos)
@@ -383,6 +387,49 @@ TEST_F(ConnectLineTest, FailedConnectionsSayWhyAndKeepThePortRecord)
         m_pOtherExchange.reset();
         m_sim.reset();
         m_map.m_strDevice = "/nonexistent/quorel-tty";
+    }
+}
+
+// Fault mended: a relay that stalled in every exchange had its late answers taken for the answers of the retries,
+// and the connection read a catalog number it never had ("Check your Cat#, ... Your cat# is R0412611-10"). It
+// now ends on line with the relay's own identity, or with a told failure that leaves the document as it was.
+TEST_F(ConnectLineTest, ARelayThatStallsInEveryExchangeIsConnectedWithItsOwnIdentityOrNotAtAll)
+{
+    CFakePlugIns plugIns(doc);
+    for (const ELinkFamily family : {ELinkFamily::Kzr, ELinkFamily::Vyr})
+    {
+        // The identity read is answered with one unit, the versions with eight: a stall before the first answer,
+        // after it, and before the last.
+        for (const int event : {1, 2, 9})
+        {
+            SCOPED_TRACE("family " + std::to_string(int(family)) + ", stall at event " + std::to_string(event));
+            doc.m_commPort.Initialize();
+            std::strcpy(doc.m_unitInfo.m_szCatalog, "830R0412-99999");
+            doc.m_strConnection = "Offline";
+            StartRelay(family);
+            // Past a frame's read time-out at 19200 baud (1.312 s).
+            m_sim->AddFault({CRelaySim::EFault::Stall, event, 1 << 20, 1500, true});
+            const size_t shownBefore = boxes.Texts().size();
+            const int code = Connect(false, "19200");
+            const std::vector<std::string> texts = boxes.Texts();
+            const std::vector<std::string> shown(texts.begin() + long(shownBefore), texts.end());
+            if (code == IDOK)
+            {
+                EXPECT_STREQ(doc.m_unitInfo.m_szCatalog,
+                             family == ELinkFamily::Kzr ? "830R0412-61110" : "831V0402-61110");
+                EXPECT_EQ(doc.m_unitInfo.m_dwSerialNumber, family == ELinkFamily::Kzr ? 123456u : 654321u);
+                std::printf("[ connect  ] family %d, stall at event %d: on line\n", int(family), event);
+            }
+            else
+            {
+                EXPECT_THAT(shown, ElementsAre(AnyOf(std::string("Please make sure that the unit is connected."),
+                                                     std::string(CConnectSequence::kNotIdentifiedText))));
+                EXPECT_STREQ(doc.m_unitInfo.m_szCatalog, "830R0412-99999") << "a failed attempt changes no unit";
+                EXPECT_EQ(doc.m_strConnection, "Offline");
+            }
+            m_sim.reset();
+            doc.ReleaseModeObject();
+        }
     }
 }
 

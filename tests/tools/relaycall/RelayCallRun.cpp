@@ -102,7 +102,8 @@ CRelayCallRun RunRelayCall(const std::vector<std::string>& args)
     }
     if (out >= 0)
         ::close(out);
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     const int exitCode = WaitForChild(pid, int(std::max<std::chrono::milliseconds::rep>(left.count(), 0)));
     run.m_nExit = exitCode < 128 ? exitCode : -1;
     run.m_strErr = FileText(err);

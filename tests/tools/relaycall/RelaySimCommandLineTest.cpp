@@ -75,6 +75,44 @@ TEST(RelaySimCommandLine, EndsOnEveryStopSignalAtOnce)
     }
 }
 
+// Fault mended: a relay that stalled in every exchange had its late answers taken for the answers of the retries:
+// relaycall said result=1 with a catalog number and versions the relay never had. Stalled after its first answer
+// frame, it fails; stalled before it, it gives the relay's own identity.
+TEST(RelaySimCommandLine, AUnitThatStallsInEveryExchangeIsReadRightOrNotAtAll)
+{
+    UsePrivateLockFolder();
+    struct Row
+    {
+        const char* m_pszFamily;
+        const char* m_pszLibrary;
+        const char* m_pszSkip;
+        const char* m_pszDelay;
+        int m_nExit;
+    } rows[] = {
+        {"vyr", "VyrProtocol", "2", "1600", 1},
+        // Still stopped when the request goes again: its late answer is that request's answer.
+        {"kzr", "KzrProtocol", "1", "2500", 0},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(std::string(row.m_pszFamily) + ", skip " + row.m_pszSkip);
+        CRelaySimProcess relay({"--family", row.m_pszFamily, "--unit", "1", "--catalog", "831TC40261110", "--firmware",
+                                "3.22", "--fault", "Stall", "--every", "--skip", row.m_pszSkip, "--delay",
+                                row.m_pszDelay});
+        const std::string ready = relay.ReadLine();
+        ASSERT_EQ(ready.rfind("PORT ", 0), 0u) << ready;
+        // 19200 baud: a frame's read gives up after 1.3 s, before the relay resumes.
+        const CRelayCallRun run = RunRelayCall(
+            {"--library", row.m_pszLibrary, "--port", ready.substr(5), "--baud", "19200", "--unit", "1", "unitinfo"});
+        EXPECT_EQ(run.m_nExit, row.m_nExit) << run.m_strOut << run.m_strErr;
+        if (run.m_nExit == 0)
+            for (const char* line : {"m_szCatalog=\"831TC402-61110\"\n", "m_fCpuVersion=3.22\n"})
+                EXPECT_NE(run.m_strOut.find(line), std::string::npos) << line << " in\n" << run.m_strOut;
+        else
+            EXPECT_NE(run.m_strOut.find("result=0"), std::string::npos) << run.m_strOut;
+    }
+}
+
 // A silent relay: relaycall gives up after its attempts, within the port's time-outs, and says the export
 // returned 0.
 TEST(RelaySimCommandLine, RelayCallAgainstASilentRelayEndsWithExitOne)
