@@ -60,10 +60,11 @@ function(quorel_shared_library target)
   endif()
 endfunction()
 
-# A test executable registered with CTest under a label (unit, widget, pty), made under tests/ (which finds
-# GoogleTest for all of them). Widget tests run GoogleTest inside a QApplication on the offscreen platform, so they
-# need no display. Every test program fails a test that reads a number from a string table that is not loaded or
-# that lacks it (tests/support/StringFaults.cpp).
+# A test executable registered with CTest under a label (unit, widget, pty, display), made under tests/ (which
+# finds GoogleTest for all of them). Widget tests run GoogleTest inside a QApplication on the offscreen platform, so
+# they need no display; display tests start an X server of their own and skip themselves without one. Every test
+# program fails a test that reads a number from a string table that is not loaded or that lacks it
+# (tests/support/StringFaults.cpp).
 function(quorel_test target label)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS;TABLES" ${ARGN})
   set(string_faults ${PROJECT_SOURCE_DIR}/tests/support/StringFaults.cpp)
@@ -72,8 +73,8 @@ function(quorel_test target label)
     add_executable(${target} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/ui/WidgetTestMain.cpp ${string_faults})
     target_link_libraries(${target} PRIVATE ${T_LIBS} QuorelUi Qt6::Widgets Qt6::Test GTest::gmock GTest::gtest)
   else()
-    add_executable(${target} ${T_SOURCES} ${string_faults})
-    target_link_libraries(${target} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
+    add_executable(${target} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/TestMain.cpp ${string_faults})
+    target_link_libraries(${target} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest)
   endif()
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE QuorelPlatform)
@@ -90,7 +91,9 @@ function(quorel_test target label)
   else()
     add_test(NAME ${target} COMMAND ${target})
   endif()
-  set_tests_properties(${tests} PROPERTIES LABELS ${label} TIMEOUT 300)
+  # A program whose every test skipped itself (a display test without Xvfb) exits with 77
+  # (tests/support/SkippedRun.h), which CTest shows as skipped, not passed.
+  set_tests_properties(${tests} PROPERTIES LABELS ${label} TIMEOUT 300 SKIP_RETURN_CODE 77)
   if(label STREQUAL "widget")
     set_tests_properties(${tests} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()

@@ -1,6 +1,7 @@
 #include "SettingsFileOperations.h"
 
 #include "InitSettingsPage.h"
+#include "SettingsPage.h"
 #include "SettingsSheet.h"
 #include "quorel/settings/model/SettingsIds.h"
 
@@ -116,7 +117,12 @@ void ShowFirstPageFile(CSettingsSheet& sheet, const std::string& path)
     CInitSettingsPage& first = sheet.GetInitPage();
     const bool bShown = first.m_selection.m_bSelectAll != 0;
     if (bShown)
+    {
+        // The groups still read from the file opened at start-up go on naming it, whichever this read leaves.
+        for (const CSettingsPageRow& row : SettingsPageRows())
+            PageFileName(doc, row);
         doc.SetFilePath(first.GetRow().m_nFileSlot, path);
+    }
     for (int nID : {IDC_PAGE_FILE_LABEL, IDC_PAGE_FILE_NAME})
     {
         first.ShowDlgItem(nID, bShown);

@@ -29,17 +29,25 @@ void CSettingsPage::AddFileSourceRow(CDialogTemplate& t, const char* pszLabel)
     t.Row().Text(IDC_PAGE_FILE_LABEL, pszLabel).Text(IDC_PAGE_FILE_NAME, "", SS_LEFT).Size(256, 21).Stretch();
 }
 
+std::string PageFileName(CQuorelDoc& doc, const CSettingsPageRow& row)
+{
+    const int nState = row.m_nState;
+    if (nState < 0 || doc.m_model.m_anTabState[static_cast<size_t>(nState)] != kDataFromFile)
+        return {};
+    std::string& fileName = doc.m_astrPath[static_cast<size_t>(row.m_nFileSlot)];
+    // The document's reset empties the text, so what the group names at start-up is the file of this session.
+    if (fileName.empty() && doc.m_bOpenedFromFile)
+        fileName = doc.m_astrPath[0];
+    return fileName;
+}
+
 void CSettingsPage::ShowFileSource()
 {
     const int nState = GetRow().m_nState;
     const bool bFromFile = nState >= 0 && m_doc.m_model.m_anTabState[static_cast<size_t>(nState)] == kDataFromFile;
-    std::string& fileName = m_doc.m_astrPath[static_cast<size_t>(GetRow().m_nFileSlot)];
-    // A document opened from a settings file at start-up names that file until a read names another.
-    if (bFromFile && fileName.empty() && m_doc.m_bOpenedFromFile)
-        fileName = m_doc.m_astrPath[0];
     ShowDlgItem(IDC_PAGE_FILE_LABEL, bFromFile);
     ShowDlgItem(IDC_PAGE_FILE_NAME, bFromFile);
-    SetDlgItemText(IDC_PAGE_FILE_NAME, bFromFile ? fileName : std::string());
+    SetDlgItemText(IDC_PAGE_FILE_NAME, PageFileName(m_doc, GetRow()));
 }
 
 void CSettingsPage::UpdateDisplay()

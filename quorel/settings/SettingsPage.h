@@ -4,8 +4,16 @@
 
 #include "platform/ui/PropertyPage.h"
 
+#include <string>
+
 class CQuorelDoc;
 class CSettingsSheet;
+
+// The file a page's group was read from while its page state is 22 (read from a file), else empty: the
+// document's file-name text of the group. A group read from the settings file the document was opened from at
+// start-up names that file, written into its text the first time it is asked for, so that it stays the group's
+// when a later read names another file on the first page.
+std::string PageFileName(CQuorelDoc& doc, const CSettingsPageRow& row);
 
 // A page of the KZR settings sheet: the group it shows, its page state in the document and the common edit
 // report. Every page rebuilds itself from the document when it becomes active (UpdateDisplay), and shows where

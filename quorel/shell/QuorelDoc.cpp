@@ -104,6 +104,9 @@ void CQuorelDoc::ResetToDefaults()
     for (int tab = 0; tab < kSettingsTabCount; ++tab)
         if (tab != kTabUnused)
             m_model.m_anTabState[tab] = kDataDefault;
+    // No page's data comes from a file any longer, so the file names the pages kept go: a settings file opened
+    // next (after New Session) is the one its pages name. The settings file opened or saved last stays.
+    std::fill(m_astrPath.begin() + 1, m_astrPath.end(), std::string());
 
     ForgetPassword();
 

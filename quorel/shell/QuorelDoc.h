@@ -367,7 +367,8 @@ public:
     CUnreportedRecords m_unreportedRecords;
     std::array<CPQMRecordFile, kPqmRecords> m_aPqmRecords;
     std::array<int, kHistoryKindCount> m_anHistoryState; // EDataState by EHistoryKind
-    // The first is the settings file opened or saved last; the others are kept here for other parts.
+    // The first is the settings file opened or saved last; the others name the file each settings page's data came
+    // from (the settings sheet's page table gives a page its slot), emptied by every reset.
     std::array<std::string, kFilePaths> m_astrPath;
 
     CSettings m_groupCopy;                    // the copy buffer of Copy and Paste

@@ -189,6 +189,13 @@ std::span<const CCallCommand> CallCommands()
     return kCommands;
 }
 
+bool CommandNeedsPassword(const CCallCommand& command)
+{
+    const std::string_view name = command.m_pszExport;
+    // SendDNP_PointMap's second text is not the password: the point-map file goes without one.
+    return (name.starts_with("Send") && name != "SendDNP_PointMap") || name.starts_with("DfrWcapStartStop");
+}
+
 const CCallCommand* FindCallCommand(std::string_view name)
 {
     for (const CCallCommand& command : kCommands)

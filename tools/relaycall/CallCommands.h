@@ -21,5 +21,10 @@ struct CCallCommand
 };
 
 std::span<const CCallCommand> CallCommands();
+// The command's export writes to the relay with the password text it is given, and sends nothing without four
+// characters: every send export but the point-map file's, and the fault recorder's start and stop. (The fault
+// recorder's configuration and header reads need it too when they read record 1, which stops the recorder first;
+// their call says so.)
+bool CommandNeedsPassword(const CCallCommand& command);
 // The command of a name; nullptr when there is none.
 const CCallCommand* FindCallCommand(std::string_view name);

@@ -1,6 +1,7 @@
 #include "CallOptions.h"
 
 #include "CallCommands.h"
+#include "RecordMembers.h"
 
 #include <algorithm>
 #include <cctype>
@@ -68,6 +69,18 @@ bool ParseFrame(std::string_view text, CLineSettings& line)
     return true;
 }
 
+// Why a --password value is refused, without printing the password: how many characters it has, or that they are
+// not ASCII.
+std::string PasswordRefusal(std::string_view password)
+{
+    const size_t nCharacters = CharacterCount(password);
+    std::string what = nCharacters == 0   ? "an empty text"
+                       : nCharacters != 4 ? "a text of " + std::to_string(nCharacters) +
+                                                (nCharacters == 1 ? " character" : " characters")
+                                          : "four characters of which one or more is not ASCII";
+    return std::string("--password takes ") + kPasswordTakes + ", not " + what;
+}
+
 std::string BaudRateList()
 {
     const std::vector<unsigned> rates = PortBaudRates();
@@ -84,6 +97,12 @@ bool IsCallableLibrary(std::string_view name)
         if (name == library)
             return true;
     return false;
+}
+
+bool IsUsablePassword(std::string_view password)
+{
+    return password.size() == 4 &&
+           std::all_of(password.begin(), password.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 bool ParseCallOptions(const std::vector<std::string>& args, CCallOptions& options, std::string& error)
@@ -128,6 +147,11 @@ bool ParseCallOptions(const std::vector<std::string>& args, CCallOptions& option
             }
             else if (arg == "--password")
             {
+                if (!IsUsablePassword(value))
+                {
+                    error = PasswordRefusal(value);
+                    return false;
+                }
                 options.m_strPassword = value;
                 options.m_bPassword = true;
             }
@@ -172,6 +196,9 @@ bool ParseCallOptions(const std::vector<std::string>& args, CCallOptions& option
         error = "the command is missing";
     else if (!FindCallCommand(options.m_strCommand))
         error = "unknown command " + options.m_strCommand;
+    // Without it the library would send nothing and return 0, which would read as the relay's refusal.
+    else if (CommandNeedsPassword(*FindCallCommand(options.m_strCommand)) && !options.m_bPassword)
+        error = options.m_strCommand + " writes to the relay and needs --password, " + kPasswordTakes;
     return error.empty();
 }
 

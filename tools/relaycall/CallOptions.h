@@ -12,6 +12,7 @@
 //             --unit ADDRESS COMMAND [--password TEXT] [member=value ...]
 // ADDRESS is a relay's unit address, 1 to FFF in hexadecimal, as the program shows unit addresses; the baud is a
 // rate the port runs at, and the frame gives parity (None, Odd or Even), data bits (5 to 8) and stop bits (1 or 2).
+// A command whose write carries the relay password needs --password (CommandNeedsPassword).
 struct CCallOptions
 {
     std::string m_strLibrary;
@@ -28,6 +29,12 @@ struct CCallOptions
 
 // The libraries relaycall may load: only ours, by name, from its own folder.
 bool IsCallableLibrary(std::string_view name);
+
+// What --password takes, for the messages that refuse one.
+inline constexpr const char* kPasswordTakes = "the relay's password, four ASCII characters";
+// A relay password the libraries send: four ASCII characters (the libraries send nothing for any other length,
+// and a character beyond ASCII takes more than one byte). Blanks count as characters.
+bool IsUsablePassword(std::string_view password);
 
 // Parses the arguments after the program name. False with a one-line reason in error.
 bool ParseCallOptions(const std::vector<std::string>& args, CCallOptions& options, std::string& error);

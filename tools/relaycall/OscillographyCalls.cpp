@@ -173,6 +173,15 @@ int CallWithDfrRecord(const CCallOptions& options, CMemberPrinter& out, std::str
         extra(members);
     if (!members.Assign(options.m_values, error) || !FromMirror(mirror, *record, error))
         return CCallCommand::kCannotCall;
+    // Reading record 1's configuration or headers stops the recorder first, a write with the password.
+    const bool bStopsFirst =
+        (options.m_strCommand == "getdfrwcapconfig" || options.m_strCommand == "getdfrwcapconfigheaders") &&
+        record->m_status.m_wRecordNumber == 1;
+    if (bStopsFirst && !options.m_bPassword)
+    {
+        error = options.m_strCommand + " of record 1 stops the recorder first and needs --password, " + kPasswordTakes;
+        return CCallCommand::kCannotCall;
+    }
     if (options.m_bPassword)
         record->m_strPassword = options.m_strPassword;
     const int result = call(*record);

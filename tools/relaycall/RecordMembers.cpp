@@ -12,6 +12,18 @@
 
 namespace
 {
+// What a text of the command line holds that its field has no room for: the characters beyond the field's, or,
+// when the characters would fit, the bytes they take (a character beyond ASCII takes two to four).
+std::string TextTooLong(const std::string& name, size_t nMaxBytes, std::string_view value)
+{
+    const size_t nCharacters = CharacterCount(value);
+    if (nCharacters > nMaxBytes)
+        return name + " holds at most " + std::to_string(nMaxBytes) + " characters, not " + std::to_string(nCharacters);
+    return name + " holds at most " + std::to_string(nMaxBytes) + " bytes, and the " + std::to_string(nCharacters) +
+           (nCharacters == 1 ? " character" : " characters") + " given take " + std::to_string(value.size()) +
+           " as UTF-8";
+}
+
 // name, name[i] or name[i][j]: the name and the indexes given (-1 where none).
 bool SplitName(const std::string& text, std::string& name, long& first, long& second)
 {
@@ -80,6 +92,12 @@ std::string WholeNumberRange(long long low, long long high)
            ", in decimal or after 0x in hexadecimal";
 }
 } // namespace
+
+size_t CharacterCount(std::string_view text)
+{
+    return size_t(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
 
 void CRecordMembers::Int(std::string_view name, int32_t* values, size_t count)
 {
@@ -184,7 +202,9 @@ bool CRecordMembers::Set(const CMember& member, const std::string& name, void* e
     case EKind::Char:
         if (value.size() != 1)
         {
-            error = "\"" + value + "\" is not a value for " + name + ", which takes one character";
+            // One character of more than one byte does not fit the byte either.
+            error = "\"" + value + "\" is not a value for " + name + ", which takes one " +
+                    (CharacterCount(value) == 1 ? "ASCII character" : "character");
             return false;
         }
         *static_cast<char*>(element) = value[0];
@@ -193,7 +213,7 @@ bool CRecordMembers::Set(const CMember& member, const std::string& name, void* e
     case EKind::SecretText:
         if (value.size() >= member.m_nSize)
         {
-            error = member.m_strName + " holds at most " + std::to_string(member.m_nSize - 1) + " characters";
+            error = TextTooLong(member.m_strName, member.m_nSize - 1, value);
             return false;
         }
         std::memset(element, 0, member.m_nSize);

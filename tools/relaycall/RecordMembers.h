@@ -10,6 +10,10 @@
 
 class CMemberPrinter;
 
+// How many characters a text given on the command line holds, read as UTF-8: the bytes that begin a character.
+// A message that speaks of characters counts them so, not the bytes ("é" is one character of two bytes).
+size_t CharacterCount(std::string_view text);
+
 // One row of a record's member table, inside a binding function whose member table is m: the record's member
 // named once, its kind and extent taken from its type.
 #define RECORD_MEMBER(record, member) m.Member(#member, (record).member)

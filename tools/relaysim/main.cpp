@@ -182,8 +182,11 @@ int main(int argc, char** argv)
         }
         else if (arg == "--password")
         {
-            if (value.size() != 4)
-                return RefuseValue(arg, "the relay's password, four characters", value);
+            // The relay compares the four bytes a write carries: four characters of one byte each ("éé" is two
+            // characters of two bytes, "éééé" four that take eight).
+            if (value.size() != 4 ||
+                !std::all_of(value.begin(), value.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+                return RefuseValue(arg, "the relay's password, four ASCII characters", value);
             password = value;
         }
         else if (arg == "--catalog")

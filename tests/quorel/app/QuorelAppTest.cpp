@@ -21,6 +21,7 @@
 #include "quorel/settings/PgmMapEditors.h"
 #include "quorel/settings/SettingsSheet.h"
 #include "quorel/settings/SettingsSheetWnd.h"
+#include "quorel/settings/model/SettingsIds.h"
 #include "quorel/shell/DataState.h"
 #include "quorel/shell/PlugInLibraries.h"
 #include "quorel/shell/ProfileKeys.h"
@@ -38,6 +39,7 @@
 #include "platform/ResourceModule.h"
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/MenuBar.h"
+#include "platform/ui/PropertyPage.h"
 #include "platform/ui/StatusBar.h"
 #include "tests/quorel/reports/RecordingPrintSurface.h"
 #include "tests/support/FakeTimeService.h"
@@ -71,6 +73,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <map>
 
 namespace
 {
@@ -200,15 +203,38 @@ protected:
         return cmdUI.IsEnabled();
     }
     // A KZR6100X settings file saved by the program.
-    std::string WriteSettingsFile()
+    std::string WriteSettingsFile(const char* pszName = "feeder.qrl")
     {
         CQuorelDoc doc;
         doc.ResetToDefaults();
         doc.m_model.m_strCatalog = "830R0412-61110";
         doc.ParseCatalogNumber();
-        std::string path = m_folder.filePath("feeder.qrl").toStdString();
+        std::string path = m_folder.filePath(pszName).toStdString();
         EXPECT_EQ(doc.DoSave(path), 1);
         return path;
+    }
+    // What each tab of the settings sheet names after "Data from a File: ", by tab title; a tab that shows no
+    // file line, or that cannot be opened, is left out.
+    std::map<std::string, std::string> PageFileNames()
+    {
+        CQuorelView& view = *m_app->GetView();
+        EXPECT_TRUE(Frame().ExecuteCommand(ID_SETTINGS_SETTINGS));
+        auto* pWnd = dynamic_cast<CSettingsSheetWnd*>(view.GetSettingsSheet());
+        std::map<std::string, std::string> names;
+        EXPECT_NE(pWnd, nullptr) << "the settings sheet";
+        if (!pWnd)
+            return names;
+        CSettingsSheet& sheet = pWnd->GetSheet();
+        for (int nTab = 0; nTab < sheet.GetPageCount(); ++nTab)
+        {
+            if (!sheet.SetActivePage(nTab))
+                continue; // a group this relay has not
+            const CPropertyPage& page = *sheet.GetActivePage();
+            if (Visible(page, IDC_PAGE_FILE_NAME))
+                names[page.GetWindowText()] = page.GetDlgItemText(IDC_PAGE_FILE_NAME);
+        }
+        view.CloseSettingsSheet();
+        return names;
     }
 
     CTempProfileFolder m_profileFolder;
@@ -457,6 +483,29 @@ TEST_F(QuorelAppTest, OffLineOpensASettingsFileAndTheStatusBarShowsIt)
     Panes();
     const QString shot = QString(QUOREL_TEST_ARTIFACTS) + "/quorel-main-window.png";
     EXPECT_TRUE(Frame().grab().save(shot));
+}
+
+// Mended: after New Session every page of the settings file opened next named the file of the session before.
+TEST_F(QuorelAppTest, EveryPageNamesTheSettingsFileItsDataCameFrom)
+{
+    const std::string online1 = WriteSettingsFile("online1.qrl");
+    const std::string feeder = WriteSettingsFile("feeder.qrl");
+    m_app->SetSettingsSheetFactory(MakeSettingsSheet);
+    ChooseMode(IDC_MODE_OFFLINE);
+    BrowseFor(online1);
+    ASSERT_TRUE(m_app->InitInstance({}));
+    const std::map<std::string, std::string> first = PageFileNames();
+    ASSERT_GT(first.size(), 10u) << "the first page and every page read from the file";
+    for (const auto& [tab, name] : first)
+        EXPECT_EQ(name, online1) << tab;
+
+    BrowseFor(feeder);
+    ASSERT_TRUE(Frame().ExecuteCommand(ID_FILE_NEW_SESSION));
+    ASSERT_EQ(Doc().m_astrPath[0], feeder);
+    const std::map<std::string, std::string> second = PageFileNames();
+    EXPECT_EQ(second.size(), first.size());
+    for (const auto& [tab, name] : second)
+        EXPECT_EQ(name, feeder) << tab;
 }
 
 TEST_F(QuorelAppTest, AFileThatCannotBeReadKeepsTheOffLineStartDialogOpen)

@@ -293,6 +293,33 @@ TEST_F(SettingsFileOperationsTest, AnIncompatibleFileAsksForEachRuleAndReadsOnly
     EXPECT_FALSE(Visible(sheet.GetInitPage(), IDC_PAGE_FILE_LABEL)) << "the boxes were ticked one by one";
 }
 
+// Mended: a group left by a read of every group went on to name the file of that read, not the one it came from.
+TEST_F(SettingsFileOperationsTest, AGroupAReadLeavesNamesTheFileItCameFrom)
+{
+    // The document was opened from a settings file at start-up: every group came from it.
+    const std::string online1 = FileFor("online1.qrl", kRelayCatalog);
+    const std::string iec = FileFor("iec.qrl", "930R1000061001");
+    m_doc.MarkOpenedFromFile();
+    m_doc.SetFilePath(0, online1);
+    ASSERT_EQ(m_doc.ReadStreamFromFile(online1, {}, nullptr), 1);
+    ASSERT_EQ(m_doc.m_model.m_anTabState[kTabPrimary], kDataFromFile);
+
+    // Every group from a file of the other range style: the three settings groups are not read.
+    CSettingsSheet& sheet = OpenOn(kPageInitSettings);
+    Click(sheet.GetInitPage(), IDC_SELECT_ALL);
+    AnswerModal<CIncompatibleFileDlg>(m_runner, IDOK);
+    Read(sheet, iec);
+    EXPECT_EQ(sheet.GetInitPage().GetDlgItemText(IDC_PAGE_FILE_NAME), iec);
+
+    for (const auto& [nPage, path] : {std::pair{kPagePrimary, online1}, {kPageAlternate1, online1}, {kPageAlarm, iec}})
+    {
+        ASSERT_TRUE(sheet.SetActivePage(sheet.TabOf(nPage)));
+        const CSettingsPage& page = *sheet.FindPage(nPage);
+        EXPECT_TRUE(Visible(page, IDC_PAGE_FILE_NAME)) << page.GetWindowText();
+        EXPECT_EQ(page.GetDlgItemText(IDC_PAGE_FILE_NAME), path) << page.GetWindowText();
+    }
+}
+
 TEST_F(SettingsFileOperationsTest, SaveAsTextWritesTheReportOfTheSameSelection)
 {
     const std::string path = PathOf("counters.qrl");

@@ -80,6 +80,8 @@ TEST_F(DocFixture, ResetRestoresEveryStateItListsAndLeavesTheRestAlone)
     doc.m_aGroups[1].m_alValue[CSettings::k51PPickup] = 99;
     doc.m_alarm.m_alAlarm[0] = 5;
     doc.m_commPort.m_strPortName = "COM7";
+    for (size_t slot = 1; slot < doc.m_astrPath.size(); ++slot)
+        doc.m_astrPath[slot] = "/data/online1.qrl";
     // What a reset keeps.
     doc.m_strConnectedUnitName = "FEEDER 7";
     doc.m_unitInfo.m_dwSerialNumber = 123456;
@@ -134,6 +136,9 @@ TEST_F(DocFixture, ResetRestoresEveryStateItListsAndLeavesTheRestAlone)
     EXPECT_EQ(doc.m_strConnectedUnitName, "FEEDER 7");
     EXPECT_EQ(doc.m_unitInfo.m_dwSerialNumber, 123456u);
     EXPECT_EQ(doc.m_astrPath[0], "/data/feeder7.qrl");
+    // Mended: the pages' file names outlived the reset, so the next file's pages named this one.
+    for (size_t slot = 1; slot < doc.m_astrPath.size(); ++slot)
+        EXPECT_EQ(doc.m_astrPath[slot], "") << "page file slot " << slot;
     EXPECT_EQ(doc.m_nActiveGroup, CQuorelDoc::kActiveAlternate2);
     EXPECT_EQ(doc.m_bGroupCopied, 1);
     EXPECT_EQ(doc.m_groupCopy.m_alValue[CSettings::k51PPickup], 99);

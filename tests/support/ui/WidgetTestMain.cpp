@@ -1,5 +1,7 @@
-// The main of widget tests: a QApplication on the offscreen platform (no display needed), then GoogleTest.
+// The main of widget tests: a QApplication on the offscreen platform (no display needed), then GoogleTest, whose
+// run CTest reports as skipped when every test skipped itself.
 #include "platform/ui/DialogUnits.h"
+#include "tests/support/SkippedRun.h"
 
 #include <QApplication>
 
@@ -26,5 +28,5 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     UseDialogFont();
     testing::InitGoogleMock(&argc, argv);
-    return RUN_ALL_TESTS();
+    return TestProgramExitCode(RUN_ALL_TESTS());
 }

@@ -68,6 +68,7 @@ public:
             return {};
         }
         std::string number;
+        bool bEnded = false; // the pipe closed: Xvfb (or the child that could not start it) has ended
         QElapsedTimer waited;
         waited.start();
         while (waited.elapsed() < kStartMs)
@@ -76,15 +77,27 @@ public:
             if (poll(&ready, 1, 100) <= 0)
                 continue;
             char c = 0;
-            if (read(fds[0], &c, 1) != 1 || c == '\n')
+            const ssize_t nRead = read(fds[0], &c, 1);
+            bEnded = nRead == 0;
+            if (nRead != 1 || c == '\n')
                 break;
             number += c;
         }
         close(fds[0]);
         if (!number.empty())
             return ":" + number;
+        // A closed pipe comes a moment before the process that ended can be waited for: give it that moment, so
+        // that the reason is its exit, not a time-out.
         int nStatus = 0;
-        if (waitpid(m_pid, &nStatus, WNOHANG) == m_pid)
+        pid_t ended = waitpid(m_pid, &nStatus, WNOHANG);
+        QElapsedTimer exiting;
+        exiting.start();
+        while (bEnded && ended == 0 && exiting.elapsed() < kExitMs)
+        {
+            poll(nullptr, 0, 10);
+            ended = waitpid(m_pid, &nStatus, WNOHANG);
+        }
+        if (ended == m_pid)
         {
             m_pid = 0;
             why = WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 127 ? "Xvfb is not installed (package xvfb)"
@@ -97,6 +110,7 @@ public:
 
 private:
     static constexpr int kStartMs = 15000;
+    static constexpr int kExitMs = 2000;
     static constexpr int kStopMs = 10000;
     pid_t m_pid = 0;
 };

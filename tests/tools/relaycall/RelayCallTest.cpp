@@ -244,7 +244,7 @@ TEST(RelayCallTest, SendsARecordFromItsMembersAndReadsItBack)
     auto blocks = CLogicBlockDataSets::Install(sim);
 
     CRelayCallRun run = bench.Run({"sendbrkrfail", "m_alBft[2]=260", "m_alBft[7]=70"});
-    EXPECT_EQ(run.m_nExit, 1) << "no password: the export refuses";
+    EXPECT_EQ(run.m_nExit, 2) << "no password: refused before anything is sent";
     EXPECT_THAT(sim.Log(), ::testing::IsEmpty());
 
     run = bench.Run({"sendbrkrfail", "--password", "AB D", "m_alBft[2]=260", "m_alBft[7]=70"});

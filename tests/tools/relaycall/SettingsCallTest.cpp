@@ -37,7 +37,7 @@ TEST(SettingsCallTest, SettingsGroupAndConfigurationThroughTheirRecords)
     EXPECT_EQ(run.m_nExit, 1) << "no such group";
 
     run = bench.Run({"sendalarm", "m_alAlarm[0]=5"});
-    EXPECT_EQ(run.m_nExit, 1) << "no password: the export refuses";
+    EXPECT_EQ(run.m_nExit, 2) << "no password: refused before anything is sent";
     run = bench.Run({"sendconfig", "--password", "ABCD", "m_szUnitName=BAY 4"});
     EXPECT_EQ(run.m_nExit, 0);
     run = bench.Run({"getconfig"});

@@ -2,6 +2,8 @@
 // anything is sent; a link held by another exchange of this computer is said as such.
 
 #include "tests/tools/relaycall/RelayCallBench.h"
+#include "tools/relaycall/CallCommands.h"
+#include "tools/relaycall/CallOptions.h"
 
 #include "platform/NamedLock.h"
 #include "protocol/link/MessObj.h"
@@ -67,7 +69,12 @@ TEST(ToolOptions, RelaySimNamesTheValueItRefusesAndWhatTheOptionTakes)
         {{"--count", "2"}, "--count shapes the fault before it: give --fault NAME first"},
         {{"--every"}, "--every shapes the fault before it: give --fault NAME first"},
         {{"--family", "KZR"}, "--family takes kzr or vyr, not \"KZR\""},
-        {{"--password", "abc"}, "--password takes the relay's password, four characters, not \"abc\""},
+        {{"--password", "abc"}, "--password takes the relay's password, four ASCII characters, not \"abc\""},
+        // Mended: two accented letters, four bytes, were taken as a password of four characters.
+        {{"--password", "\u00E9\u00E9"},
+         "--password takes the relay's password, four ASCII characters, not \"\u00E9\u00E9\""},
+        {{"--password", "\u00E9\u00E9\u00E9\u00E9"},
+         "--password takes the relay's password, four ASCII characters, not \"\u00E9\u00E9\u00E9\u00E9\""},
         {{"--catalog", "830r0412"},
          "--catalog takes the catalog number the relay reports, up to 15 digits and capital letters (a dash may "
          "follow the eighth), not \"830r0412\""},
@@ -241,6 +248,94 @@ TEST(ToolOptions, RelayCallRefusesAFloatMemberNoRecordCanHold)
         EXPECT_EQ(run.m_nExit, 0) << value << run.m_strErr;
         EXPECT_THAT(run.m_strOut, HasSubstr(std::string("m_fFirmware=") + printed + "\n")) << value;
     }
+}
+
+// Mended: a write without a usable password (none, or not four characters) printed result=0 and exited 1, as if
+// the relay had refused it, though the library had sent nothing.
+TEST(ToolOptions, RelayCallRefusesAWriteWithoutAUsablePasswordBeforeSendingIt)
+{
+    CRelayCallBench bench(ELinkFamily::Kzr);
+    ASSERT_TRUE(bench.Start());
+    CSettingsDataSets::Install(bench.m_sim);
+    const std::string takes = "the relay's password, four ASCII characters";
+    const struct
+    {
+        Args m_args;
+        std::string m_strMessage;
+    } rows[] = {
+        {{"sendalarm", "m_alAlarm[0]=77"}, "sendalarm writes to the relay and needs --password, " + takes},
+        {{"setclock"}, "setclock writes to the relay and needs --password, " + takes},
+        {{"dfrwcapstartstopwopasswd", "start=1"},
+         "dfrwcapstartstopwopasswd writes to the relay and needs --password, " + takes},
+        {{"sendalarm", "--password", "abc"}, "--password takes " + takes + ", not a text of 3 characters"},
+        {{"sendalarm", "--password", "abcde"}, "--password takes " + takes + ", not a text of 5 characters"},
+        {{"sendalarm", "--password", ""}, "--password takes " + takes + ", not an empty text"},
+        {{"sendalarm", "--password", "  "}, "--password takes " + takes + ", not a text of 2 characters"},
+        {{"sendalarm", "--password", "X"}, "--password takes " + takes + ", not a text of 1 character"},
+        {{"sendalarm", "--password", "\u00E9\u00E9"}, "--password takes " + takes + ", not a text of 2 characters"},
+        {{"sendalarm", "--password", "\u00C9T\u00C9S"},
+         "--password takes " + takes + ", not four characters of which one or more is not ASCII"},
+        {{"getalarm", "--password", "abc"}, "--password takes " + takes + ", not a text of 3 characters"},
+    };
+    for (const auto& row : rows)
+    {
+        const std::string args = testing::PrintToString(row.m_args);
+        const CRelayCallRun run = bench.Run(row.m_args);
+        EXPECT_EQ(run.m_nExit, 2) << args;
+        EXPECT_EQ(run.m_strOut, "") << args;
+        EXPECT_THAT(run.m_strErr, testing::StartsWith("relaycall: " + row.m_strMessage + "\nusage:")) << args;
+    }
+    // Reading the fault recorder's record 1 stops the recorder first, which needs the password.
+    const CRelayCallRun dfr = bench.Run({"getdfrwcapconfig", "m_status.m_wRecordNumber=1"});
+    EXPECT_EQ(dfr.m_nExit, 2);
+    EXPECT_EQ(dfr.m_strErr,
+              "relaycall: getdfrwcapconfig of record 1 stops the recorder first and needs --password, " + takes + "\n");
+    EXPECT_EQ(bench.m_sim.LogText(), "") << "nothing was sent";
+
+    // Four characters, blanks too (the simulated relay's password), are sent; a read and the commands without a
+    // password need none.
+    EXPECT_EQ(bench.Run({"sendalarm", "--password", "    ", "m_alAlarm[0]=77"}).m_nExit, 0);
+    EXPECT_EQ(bench.Run({"getalarm"}).m_nExit, 0);
+    for (const char* command : {"getalarm", "commtest", "wcapstartstop", "sendpointmap", "getdfrwcapconfig"})
+        EXPECT_FALSE(CommandNeedsPassword(*FindCallCommand(command))) << command;
+    for (const char* command : {"trip", "sendsettings", "sendvyralarm", "senddiffcurvedata", "dfrwcapstartstop"})
+        EXPECT_TRUE(CommandNeedsPassword(*FindCallCommand(command))) << command;
+}
+
+// Mended: a text of ten accented letters was refused as longer than its field's 17 characters.
+TEST(ToolOptions, RelayCallCountsTheCharactersOfATextItRefuses)
+{
+    const std::string tenAccented = "\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9\u00E9";
+    const struct
+    {
+        const char* m_pszCommand;
+        std::string m_strValue;
+        std::string m_strMessage;
+    } rows[] = {
+        {"getconfig", "m_szUnitName=" + tenAccented,
+         "m_szUnitName holds at most 17 bytes, and the 10 characters given take 20 as UTF-8"},
+        {"getconfig", "m_szUnitName=" + std::string(18, 'N'), "m_szUnitName holds at most 17 characters, not 18"},
+        {"getconfig", "m_szUnitName=" + tenAccented + tenAccented, "m_szUnitName holds at most 17 characters, not 20"},
+        {"getforcephys", "m_achForceCode[0]=\u00C9",
+         "\"\u00C9\" is not a value for m_achForceCode[0], which takes one ASCII character"},
+        {"getforcephys", "m_achForceCode[0]=EE",
+         "\"EE\" is not a value for m_achForceCode[0], which takes one character"},
+    };
+    CRelayCallBench bench(ELinkFamily::Kzr);
+    ASSERT_TRUE(bench.Start());
+    for (const auto& row : rows)
+    {
+        const CRelayCallRun run = bench.Run({row.m_pszCommand, row.m_strValue});
+        EXPECT_EQ(run.m_nExit, 2) << row.m_strValue;
+        EXPECT_EQ(run.m_strOut, "") << row.m_strValue;
+        EXPECT_EQ(run.m_strErr, "relaycall: " + row.m_strMessage + "\n") << row.m_strValue;
+    }
+    EXPECT_EQ(bench.m_sim.LogText(), "") << "nothing was sent";
+
+    // Eight accented letters take 16 bytes of the 17.
+    CSettingsDataSets::Install(bench.m_sim);
+    const CRelayCallRun fits = bench.Run({"getconfig", "m_szUnitName=" + tenAccented.substr(0, 16)});
+    EXPECT_EQ(fits.m_nExit, 0) << fits.m_strErr;
 }
 
 // Mended: with the link held by another exchange (a running Quorel), relaycall printed result=0 and nothing else.

@@ -65,13 +65,13 @@ TEST(UnitCallTest, EveryCommandReachesTheRelay)
     EXPECT_EQ(run.m_nExit, 0);
     EXPECT_EQ(run.m_strOut, "m_InputWord=0\nm_StateWord=0\nm_OutputWord=0\nm_FeedbackWord=-2147483647\nresult=1\n");
 
-    // A password of another length than 4: the export refuses and nothing reaches the line.
+    // A password of another length than 4 is refused before anything reaches the line, and not printed.
     sim.ClearLog();
     run = bench.Run({"trip", "--password", "PW1"});
-    EXPECT_EQ(run.m_nExit, 1);
-    EXPECT_TRUE(run.m_strOut.ends_with("m_dwEnergizeBits=0\nresult=0\n")) << run.m_strOut;
-    EXPECT_EQ(run.m_strOut.find("PW1"), std::string::npos) << "the password is not printed";
-    EXPECT_EQ(bench.Run({"setclock", "--password", "PW123"}).m_nExit, 1);
+    EXPECT_EQ(run.m_nExit, 2);
+    EXPECT_EQ(run.m_strOut, "");
+    EXPECT_EQ(run.m_strErr.find("PW1"), std::string::npos) << "the password is not printed";
+    EXPECT_EQ(bench.Run({"setclock", "--password", "PW123"}).m_nExit, 2);
     // A value relaycall cannot set: not called at all.
     EXPECT_EQ(bench.Run({"energize", "--password", "PW12", "m_dwEnergizeBits=-1"}).m_nExit, 2);
     EXPECT_EQ(bench.Run({"inputs", "--password", "PW12"}).m_nExit, 2);

@@ -1,0 +1,11 @@
+// The main of the test programs that run without a QApplication: GoogleTest, whose run CTest reports as skipped
+// when every test skipped itself.
+#include "tests/support/SkippedRun.h"
+
+#include <gmock/gmock.h>
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleMock(&argc, argv);
+    return TestProgramExitCode(RUN_ALL_TESTS());
+}
