@@ -25,7 +25,9 @@ public:
 // exchange ends, so that no command, poll or second exchange starts under it and no window it uses goes; nothing
 // queued is thrown away. When the outermost object ends, the event loop handles them at its next turn, in their
 // order, without waiting for more input (ReleaseHeldEvents). Objects nest. The wait cursor and the progress windows
-// of long transfers hold one.
+// of long transfers hold one. What is held is what comes while the exchange waits: a box or a dialog that the
+// exchange's code opens to ask the user (a save question, a password) runs an event loop of its own until it is
+// answered, which handles input, timers and the deferred deletes that come due in it, as every event loop does.
 class QUOREL_EXPORT CBusyExchange
 {
 public:

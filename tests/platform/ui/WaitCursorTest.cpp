@@ -2,6 +2,7 @@
 #include "platform/ExchangePump.h"
 #include "tests/support/ui/RecordingWaitCursor.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -40,35 +41,44 @@ TEST(WaitCursor, RecordingServiceCountsWithoutChangingTheCursor)
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
-// Fault mended: a window whose deferred delete was asked for deeper than the pump runs (closed in a dialog's event
-// loop, say) was deleted by the pump in the middle of the exchange.
+// Faults mended: a window whose deferred delete was asked for deeper than the pump runs (closed in a dialog's event
+// loop, say) was deleted by the pump in the middle of the exchange; and, asked for again at the exchange's end, it was
+// never deleted when another event was waiting for it then (Qt drops a second deleteLater of such an object).
 TEST(BusyExchange, ADeferredDeleteThatComesDueInThePumpWaitsForTheEndOfTheExchange)
 {
-    QPointer<QObject> window = new QObject;
+    for (const bool bAnotherEventPending : {false, true})
     {
-        // Asked for inside an event loop's handler: due for any loop outside it, as the pump is.
-        QEventLoop inner;
-        QTimer::singleShot(0, &inner,
-                           [&]
-                           {
-                               window->deleteLater();
-                               inner.quit();
-                           });
-        inner.exec();
-    }
-    ASSERT_FALSE(window.isNull());
-    {
-        const CBusyExchange busy;
-        SleepPumping(3 * IExchangePump::kIntervalMs);
-        EXPECT_FALSE(window.isNull()) << "deleted inside the exchange";
+        SCOPED_TRACE(bAnotherEventPending ? "another event pending" : "no other event");
+        QPointer<QObject> window = new QObject;
         {
-            const CBusyExchange nested;
+            // Asked for inside an event loop's handler: due for any loop outside it, as the pump is.
+            QEventLoop inner;
+            QTimer::singleShot(0, &inner,
+                               [&]
+                               {
+                                   window->deleteLater();
+                                   inner.quit();
+                               });
+            inner.exec();
         }
-        EXPECT_FALSE(window.isNull()) << "deleted at the end of an inner exchange";
+        ASSERT_FALSE(window.isNull());
+        {
+            const CBusyExchange busy;
+            SleepPumping(3 * IExchangePump::kIntervalMs);
+            EXPECT_FALSE(window.isNull()) << "deleted inside the exchange";
+            {
+                const CBusyExchange nested;
+            }
+            EXPECT_FALSE(window.isNull()) << "deleted at the end of an inner exchange";
+            // What the exchange's end leaves for the window: a repaint of the texts it refreshed, say.
+            if (bAnotherEventPending)
+                QCoreApplication::postEvent(window, new QEvent(QEvent::User));
+        }
+        QEventLoop after;
+        QTimer::singleShot(100, &after, &QEventLoop::quit);
+        after.exec();
+        EXPECT_TRUE(window.isNull()) << "the delete was lost";
+        delete window.data();
     }
-    QEventLoop after;
-    QTimer::singleShot(100, &after, &QEventLoop::quit);
-    after.exec();
-    EXPECT_TRUE(window.isNull()) << "the delete was lost";
 }
 } // namespace
