@@ -12,6 +12,10 @@ public:
     // Shows the wait cursor over every window of the program; calls nest, each End takes one Begin back.
     virtual void BeginWaitCursor();
     virtual void EndWaitCursor();
+    // While a box, a file dialog or a dialog asks the user: the normal cursor, whatever wait cursors are up (a wait
+    // cursor begun meanwhile shows until it ends). End puts back the wait cursor of those still up. Calls nest.
+    virtual void BeginNormalCursor();
+    virtual void EndNormalCursor();
 
     // The service in force: the Qt one unless a test installed another.
     static CWaitCursorService& Instance();
@@ -41,6 +45,18 @@ public:
 
 private:
     bool m_bPumping = false;
+};
+
+// For the life of the object the normal cursor shows, also inside a long exchange's wait cursor: a message box, a
+// file dialog and a modal dialog hold one while they wait for the user (MessageBox, ChooseFile, DoModal), and the
+// wait cursor comes back once they are answered.
+class QUOREL_EXPORT CNormalCursor
+{
+public:
+    CNormalCursor();
+    ~CNormalCursor();
+    CNormalCursor(const CNormalCursor&) = delete;
+    CNormalCursor& operator=(const CNormalCursor&) = delete;
 };
 
 // A long exchange without a progress window: the wait cursor shows and the windows keep painting (CBusyExchange)
