@@ -16,9 +16,11 @@ namespace
 CWaitCursorService g_qtService;
 std::atomic<CWaitCursorService*> g_service{&g_qtService};
 
+// The cursor belongs to the user-interface thread: elsewhere the calls change nothing.
 bool HaveCursor()
 {
-    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+    QCoreApplication* app = QCoreApplication::instance();
+    return qobject_cast<QGuiApplication*>(app) != nullptr && QThread::currentThread() == app->thread();
 }
 
 // What the Qt service shows (user-interface thread only): the wait cursors begun and not ended, and, for each
@@ -34,7 +36,7 @@ struct CQtCursorState
     {
         const int nBase = m_normalBases.empty() ? 0 : m_normalBases.back();
         const bool bWanted = m_nWaitDepth > nBase;
-        if (!HaveCursor() || bWanted == m_bShown)
+        if (bWanted == m_bShown)
             return;
         if (bWanted)
             QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
@@ -64,12 +66,16 @@ CWaitCursorService::~CWaitCursorService() = default;
 
 void CWaitCursorService::BeginWaitCursor()
 {
+    if (!HaveCursor())
+        return;
     ++g_qtCursor.m_nWaitDepth;
     g_qtCursor.Apply();
 }
 
 void CWaitCursorService::EndWaitCursor()
 {
+    if (!HaveCursor())
+        return;
     if (g_qtCursor.m_nWaitDepth > 0)
         --g_qtCursor.m_nWaitDepth;
     g_qtCursor.Apply();
@@ -77,12 +83,16 @@ void CWaitCursorService::EndWaitCursor()
 
 void CWaitCursorService::BeginNormalCursor()
 {
+    if (!HaveCursor())
+        return;
     g_qtCursor.m_normalBases.push_back(g_qtCursor.m_nWaitDepth);
     g_qtCursor.Apply();
 }
 
 void CWaitCursorService::EndNormalCursor()
 {
+    if (!HaveCursor())
+        return;
     if (!g_qtCursor.m_normalBases.empty())
         g_qtCursor.m_normalBases.pop_back();
     g_qtCursor.Apply();
