@@ -1,6 +1,7 @@
 #include "FileChooser.h"
 
 #include "MainWindow.h"
+#include "WaitCursor.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -87,6 +88,7 @@ void CFileChooser::Install(CFileChooser* chooser)
 
 std::optional<std::string> ChooseFile(const CFileChoice& choice, QWidget* parent)
 {
+    const CNormalCursor normal;
     return CFileChooser::Instance().ChooseFile(choice, parent);
 }
 

@@ -126,7 +126,10 @@ bool CHeldMessages::HoldBox(const std::string& text, const std::string& caption,
     QPointer<QWidget> pOwner = parent;
     g_pInnermost->m_pState->m_items.push_back({parent != nullptr, parent,
                                                [text, caption, nType, pOwner]
-                                               { CMessageBoxService::Instance().Show(text, caption, nType, pOwner); },
+                                               {
+                                                   const CNormalCursor normal;
+                                                   CMessageBoxService::Instance().Show(text, caption, nType, pOwner);
+                                               },
                                                nullptr});
     return true;
 }

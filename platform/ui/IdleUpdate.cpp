@@ -10,6 +10,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <utility>
 #include <vector>
 
 namespace
@@ -38,6 +39,29 @@ std::vector<QPointer<QObject>>& HeldDeletes()
     static std::vector<QPointer<QObject>> held;
     return held;
 }
+
+// Deletes, when it is deleted itself, the objects whose deferred delete a pump held. It is asked for with a
+// deleteLater of its own once the outermost exchange has ended, so that they go when Qt would have deleted them had
+// the pump not held them: once the event loop that runs the code after the exchange turns again, never inside that
+// code. Asking again for the held objects themselves does not do: Qt keeps the mark of their first request, and
+// drops a second one while the object has any other event posted (a repaint of a window whose texts the exchange's
+// end refreshed), so such an object would never be deleted.
+class CHeldDeletes final : public QObject
+{
+public:
+    explicit CHeldDeletes(std::vector<QPointer<QObject>> objects) : m_objects(std::move(objects)) {}
+    ~CHeldDeletes() override
+    {
+        // One may own another: that one is gone already, and its pointer null.
+        for (const QPointer<QObject>& object : m_objects)
+            delete object.data();
+    }
+    CHeldDeletes(const CHeldDeletes&) = delete;
+    CHeldDeletes& operator=(const CHeldDeletes&) = delete;
+
+private:
+    std::vector<QPointer<QObject>> m_objects;
+};
 
 // For one pass of a pump inside a busy exchange: a deferred delete that Qt would carry out now (one asked for deeper
 // in the stack than the pump runs, a window closed just before the exchange began) is kept for later instead.
@@ -126,13 +150,13 @@ void ReleaseHeldEvents()
 {
     if (!OnUserInterfaceThread())
         return;
-    // Asked for again from here, the deletes come due when the event loop that runs this code handles its posted
-    // events, after the exchange.
+    // The held objects go when the event loop that runs this code handles its posted events, after the exchange
+    // (CHeldDeletes). Held again by a later exchange's pump, they go at its end.
     std::vector<QPointer<QObject>> held;
     held.swap(HeldDeletes());
-    for (const QPointer<QObject>& object : held)
-        if (object)
-            object->deleteLater();
+    std::erase_if(held, [](const QPointer<QObject>& object) { return object.isNull(); });
+    if (!held.empty())
+        (new CHeldDeletes(std::move(held)))->deleteLater();
     // The input held in the X connection (see PumpEvents) and the timers are handled at the next turn of whichever
     // event loop runs now, the program's or a box's, before anything newer.
     WakeEventDispatcher();

@@ -22,12 +22,14 @@ QUOREL_EXPORT void RunIdleUpdates();
 // Handles the events that wait, then runs the idle updates: one pass of a transfer's own pump. Without bUserInput,
 // input and timers stay queued for later (nothing is thrown away): the windows repaint and nothing else starts.
 // With it, the input that earlier passes held is handled too, in the order it came. While a busy exchange runs
-// (CBusyExchange), the deferred deletes that come due (deleteLater) wait for its end as well, so that no window
-// the exchange still uses goes in the middle of it.
+// (CBusyExchange), the deferred deletes that come due in a pass (deleteLater) wait for its end as well, so that no
+// window the exchange still uses goes in the middle of it (a box the exchange opens runs its own event loop, which
+// carries out those due in it; see CBusyExchange).
 QUOREL_EXPORT void PumpEvents(bool bUserInput);
 
 // The end of the outermost busy exchange: the thread's event loop handles, at its next turn, what the pumps held
-// (input, window closes, timers, deferred deletes), in their order and without waiting for new input.
+// (input, window closes, timers), in their order and without waiting for new input, and deletes the objects whose
+// deferred delete they held once it handles its posted events, whatever else is posted for them then.
 QUOREL_EXPORT void ReleaseHeldEvents();
 
 // Runs fn once the thread's event loop turns again (the dialog's that is about to run, the program's), as long as

@@ -3,6 +3,7 @@
 #include "HeldMessages.h"
 #include "IdleUpdate.h"
 #include "MainWindow.h"
+#include "WaitCursor.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -166,6 +167,8 @@ int MessageBox(const std::string& text, const std::string& caption, unsigned nTy
 {
     if (CHeldMessages::HoldBox(text, caption, nType, parent))
         return IDOK;
+    // Asked inside a long exchange's wait cursor too: the box waits for the user, who sees the normal cursor.
+    const CNormalCursor normal;
     return CMessageBoxService::Instance().Show(text, caption, nType, parent);
 }
 

@@ -2,6 +2,7 @@
 
 #include "MainWindow.h"
 #include "UiCodes.h"
+#include "WaitCursor.h"
 
 #include <QDialog>
 #include <QWindow>
@@ -47,5 +48,6 @@ int DoModal(QDialog& dialog)
             dialog.winId();
             dialog.windowHandle()->setTransientParent(owner->windowHandle());
         }
+    const CNormalCursor normal;
     return CModalRunner::Instance().DoModal(dialog);
 }

@@ -51,7 +51,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override
     {
-        // The window has no close box; a close asked for otherwise (a key of the window manager) means Cancel.
+        // A close asked for by the window manager (its close box or key) means Cancel.
         event->ignore();
         m_owner.OnCancelButton();
     }
@@ -141,7 +141,8 @@ bool CProgressWnd::Create(QWidget* parent, const std::string& title, bool bSmoot
     QObject::connect(m_pCancelButton, &QPushButton::clicked, wnd, [this] { OnCancelButton(); });
 
     m_pWnd = wnd;
-    m_pBusy = std::make_unique<CBusyExchange>();
+    if (!m_pBusy)
+        m_pBusy = std::make_unique<CBusyExchange>();
     LayoutControls(m_nTextLines, kDefaultWidth);
     if (m_bRememberPosition)
         RestorePosition();
@@ -340,7 +341,10 @@ void CProgressWnd::SavePosition()
 
 bool CProgressWnd::DestroyWindow()
 {
-    return CloseWindow(false);
+    const bool bHadWindow = CloseWindow(false);
+    EndModal();
+    m_pBusy.reset();
+    return bHadWindow;
 }
 
 void CProgressWnd::ReportStep()
@@ -363,8 +367,9 @@ void CProgressWnd::OnCancelButton()
 {
     m_bCancelled = true;
     Hide();
-    // The window closes at once while modal. Closing runs the same end as DestroyWindow, so the main window is
-    // usable again as soon as the user cancelled, not only when the caller destroys this object.
+    // While modal the window closes at once, but the main window stays disabled and the input held until the
+    // caller destroys this object: a transfer that does not stop at Cancel goes on to its end, and nothing the user
+    // does meanwhile may start another exchange under it.
     if (m_bModal)
         CloseWindow(true);
     if (QWidget* main = GetMainWindow())
@@ -374,20 +379,29 @@ void CProgressWnd::OnCancelButton()
     }
 }
 
+void CProgressWnd::EndModal()
+{
+    if (!m_bModal)
+        return;
+    m_bModal = false;
+    if (m_pDisabledMain)
+    {
+        // What the user did at the disabled windows since the last pass of the pump reaches them while they are
+        // still disabled, as it did while the window was up: a click on a greyed button made during the transfer
+        // does not act once the transfer has ended.
+        PumpEvents(true);
+        if (m_pDisabledMain)
+            m_pDisabledMain->setEnabled(true);
+    }
+    m_pDisabledMain = nullptr;
+}
+
 bool CProgressWnd::CloseWindow(bool bFromWindowEvent)
 {
     if (!m_pWnd)
         return false;
     if (m_bRememberPosition)
         SavePosition();
-    if (m_bModal)
-    {
-        m_bModal = false;
-        if (m_pDisabledMain)
-            m_pDisabledMain->setEnabled(true);
-        m_pDisabledMain = nullptr;
-    }
-    m_pBusy.reset();
     CFrame* wnd = m_pWnd.data();
     m_pWnd = nullptr;
     m_pStatusText = nullptr;

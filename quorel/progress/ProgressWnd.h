@@ -15,11 +15,14 @@ class QPushButton;
 class QWidget;
 
 // The small floating window that long relay transfers show while they run: a caption with the percentage, a
-// status text, a bar and a Cancel button. Run modally it disables the main window; the caller pumps events
-// through it between steps so that the program stays responsive and Cancel (or Esc, when asked) is seen. It
-// keeps its screen position in the profile. The object outlives its window: once the window is gone (closed by
-// Cancel, destroyed, or never created because there is no window system) every position, range and text call
-// does nothing, so a caller that goes on is not disturbed.
+// status text, a bar and a Cancel button. Run modally it disables the main window until the object is destroyed
+// (or DestroyWindow runs); the caller pumps events through it between steps so that the program stays responsive
+// and Cancel (or Esc, when asked) is seen. It keeps its screen position in the profile. The object outlives its
+// window: once the window is gone (closed by Cancel or its close box, destroyed, or never created because there is
+// no window system) every position, range and text call does nothing, so a caller that goes on is not disturbed;
+// a modal window closed that way leaves the main window disabled and the input held (CBusyExchange) while the
+// caller goes on, so that nothing the user does starts a second exchange under a transfer that does not stop at
+// Cancel.
 class CProgressWnd : public CProgressSink
 {
 public:
@@ -44,6 +47,7 @@ public:
     // the remembered position. False when there is no window system or a window exists already.
     bool Create(QWidget* parent, const std::string& title, bool bSmooth = false);
     // Creates the window when there is none (false when that fails), disables the main window and enables itself.
+    // The main window stays disabled until DestroyWindow or the destructor, also when Cancel closed the window.
     bool BeginModal(const std::string& title = "Progress", bool bSmooth = false);
     // Sizes the children and the window for nLines of status text nWidth pixels wide.
     void LayoutControls(int nLines, int nWidth);
@@ -68,11 +72,13 @@ public:
     void PumpMessages(bool bEscCancels);
     void RestorePosition();
     void SavePosition();
-    // Saves the position (when remembered), re-enables the main window when modal, and destroys the window.
+    // Saves the position (when remembered) and destroys the window; when modal, the input that came meanwhile
+    // reaches the windows while they are still disabled (one pass of the pump), then the main window is enabled
+    // again, also when Cancel had closed the window already. The input held ends with the outermost exchange.
     // False when there was no window.
     bool DestroyWindow();
 
-    // Set by Cancel or Esc.
+    // Set by Cancel, Esc or the close box.
     bool IsCancelled() const override { return m_bCancelled; }
     // One step of a transfer: StepProgress, then PumpMessages with Esc cancelling.
     void ReportStep() override;
@@ -94,7 +100,10 @@ private:
     // caller's next step.
     void DrawNow();
     void OnCancelButton();
+    // Destroys the window alone; the modal state and the input held stay.
     bool CloseWindow(bool bFromWindowEvent);
+    // The end of the modal state: the main window is enabled again.
+    void EndModal();
     void CenterWindow();
     void DeleteClosedWindow();
     void SetBarRange();
@@ -122,6 +131,7 @@ private:
     CProfile* m_pProfile = nullptr;
     int m_nBarPos = 0;
     bool m_bEscCancels = false;
-    // While the window is up, the windows keep painting while a step waits on the relay.
+    // From the window's creation to DestroyWindow, the windows keep painting while a step waits on the relay, and
+    // the input that the pump does not handle is held.
     std::unique_ptr<CBusyExchange> m_pBusy;
 };

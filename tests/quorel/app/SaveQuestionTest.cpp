@@ -33,6 +33,7 @@
 #include "tests/support/FakeTimeService.h"
 #include "tests/support/PtyFixture.h"
 #include "tests/support/ui/DialogDriver.h"
+#include "tests/support/ui/RecordingWaitCursor.h"
 #include "tests/support/ui/ScriptedFileChooser.h"
 #include "tests/support/ui/ScriptedMessageBoxes.h"
 #include "tests/support/ui/ScriptedModalRunner.h"
@@ -51,6 +52,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 
 // Every path of the program that asks to save what the user has before it replaces the document (a connection
 // through Comm Port Setup, Unit Address or Remote Access, New Session, opening a file from the new session, Exit),
@@ -726,6 +728,102 @@ TEST_F(SaveQuestionTest, AChangedKzrDocumentIsOfferedBeforeAVyrRelayTakesItsPlac
     EXPECT_EQ(file.m_aGroups[0].m_alValue[0], kChangedValue);
     m_app->ExitInstance();
     m_app.reset();
+    NewRow();
+    PlugInLibraries().FreeAll();
+}
+
+// What the user sees of the cursor when a question is asked: whether a wait cursor is up, whether it shows, and the
+// place in the recording service's list of answered questions that tells whether it showed again after the answer.
+struct CCursorAtQuestion
+{
+    bool m_bWaitUp;
+    bool m_bWaitShown;
+    size_t m_nAnswered;
+};
+
+CCursorAtQuestion CursorAt(const CRecordingWaitCursor& cursor)
+{
+    return {cursor.Depth() > 0, cursor.WaitCursorShown(), cursor.ShownAfterQuestion().size()};
+}
+
+// The save answers, noting the cursor of each box.
+class CCursorNotingAnswers : public CSaveAnswers
+{
+public:
+    CCursorNotingAnswers(CScriptedMessageBoxes& boxes, const CRecordingWaitCursor& cursor)
+        : CSaveAnswers(boxes), m_cursor(cursor)
+    {
+    }
+    int Show(const std::string& text, const std::string& caption, unsigned nType, QWidget* parent) override
+    {
+        m_atBoxes.push_back(CursorAt(m_cursor));
+        return CSaveAnswers::Show(text, caption, nType, parent);
+    }
+
+    std::vector<CCursorAtQuestion> m_atBoxes;
+
+private:
+    const CRecordingWaitCursor& m_cursor;
+};
+
+// The row's file chooser, noting the cursor of each file dialog.
+class CCursorNotingChooser : public CFileChooser
+{
+public:
+    CCursorNotingChooser(CScriptedFileChooser& chooser, const CRecordingWaitCursor& cursor)
+        : m_chooser(chooser), m_cursor(cursor)
+    {
+        Install(this);
+    }
+    ~CCursorNotingChooser() override { Install(&m_chooser); }
+    std::optional<std::string> ChooseFile(const CFileChoice& choice, QWidget* parent) override
+    {
+        m_atChoices.push_back(CursorAt(m_cursor));
+        return m_chooser.ChooseFile(choice, parent);
+    }
+
+    std::vector<CCursorAtQuestion> m_atChoices;
+
+private:
+    CScriptedFileChooser& m_chooser;
+    const CRecordingWaitCursor& m_cursor;
+};
+
+// Mended: the save question of a connection and its Save As showed the connect's wait cursor while they waited for
+// the user. They show the normal cursor, and the wait cursor is back once they are answered, while the connection
+// goes on.
+TEST_F(SaveQuestionTest, TheQuestionOfAConnectionAndItsSaveAsShowTheNormalCursor)
+{
+    for (const COriginRow* pOrigin : {&kOrigins[0], &kOrigins[4]})
+    {
+        const EPath ePath = pOrigin->m_eOrigin == EOrigin::OnLine ? EPath::UnitAddress : EPath::CommPortSetup;
+        SCOPED_TRACE(Name(ePath));
+        NewRow();
+        for (const auto& entry : fs::directory_iterator(m_strFolder))
+            fs::remove_all(entry.path());
+        StartRelay("830R041261110", "5.40");
+        Start(*pOrigin);
+        ASSERT_FALSE(HasFatalFailure());
+        Change(false);
+        m_pRow->m_chooser.Answer(PathOf("answer.qrl"));
+        CRecordingWaitCursor cursor;
+        CCursorNotingAnswers answers(m_pRow->m_boxes, cursor);
+        CCursorNotingChooser chooser(m_pRow->m_chooser, cursor);
+        Take(ePath);
+        ASSERT_EQ(answers.m_texts, Texts{pOrigin->m_pszQuestion});
+        ASSERT_EQ(chooser.m_atChoices.size(), 1u) << "Save As";
+        for (const CCursorAtQuestion& at : {answers.m_atBoxes[0], chooser.m_atChoices[0]})
+        {
+            EXPECT_TRUE(at.m_bWaitUp) << "asked inside the connect's wait cursor";
+            EXPECT_FALSE(at.m_bWaitShown) << "the wait cursor over a question";
+            ASSERT_LT(at.m_nAnswered, cursor.ShownAfterQuestion().size());
+            EXPECT_TRUE(cursor.ShownAfterQuestion()[at.m_nAnswered]) << "the wait cursor is back after the answer";
+        }
+        EXPECT_EQ(Doc().m_strConnection, "OnLine");
+        EXPECT_EQ(cursor.Depth(), 0);
+        m_app->ExitInstance();
+        m_app.reset();
+    }
     NewRow();
     PlugInLibraries().FreeAll();
 }

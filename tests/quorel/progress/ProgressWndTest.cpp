@@ -253,7 +253,7 @@ TEST_F(ProgressWnd, EachPumpRunsTheUpdatesOfAnIdleProgram)
     }
 }
 
-TEST_F(ProgressWnd, CancelWhileModalEndsTheTransferAndFreesTheMainWindowAtOnce)
+TEST_F(ProgressWnd, CancelWhileModalClosesTheWindowAtOnceAndFreesTheMainWindowWithTheObject)
 {
     CProgressWnd wnd(nullptr, "DNP Point Map - ", true);
     ASSERT_TRUE(wnd.BeginModal("Progress", true));
@@ -275,18 +275,22 @@ TEST_F(ProgressWnd, CancelWhileModalEndsTheTransferAndFreesTheMainWindowAtOnce)
     EXPECT_EQ(nSteps, 4);
     EXPECT_TRUE(wnd.IsCancelled());
     EXPECT_EQ(wnd.GetWindow(), nullptr);
-    EXPECT_FALSE(wnd.IsModal());
-    // Mended: the main window no longer stays disabled until the progress object is destroyed.
-    EXPECT_TRUE(m_main.isEnabled());
     EXPECT_EQ(CProfile::App().Get(kX), 30);
     EXPECT_EQ(CProfile::App().Get(kY), 40);
+    // A caller that does not stop at Cancel still runs its transfer: the main window stays disabled meanwhile.
+    EXPECT_TRUE(wnd.IsModal());
+    EXPECT_FALSE(m_main.isEnabled());
 
     // The caller may go on: nothing happens, the stored position comes back.
     EXPECT_EQ(wnd.SetProgressPos(9), 4);
     EXPECT_EQ(wnd.StepProgress(), 4);
     wnd.SetStatusText("%s", "ignored");
     wnd.PumpMessages(true);
+    EXPECT_FALSE(m_main.isEnabled());
+    // Its end gives the main window back.
     EXPECT_FALSE(wnd.DestroyWindow());
+    EXPECT_FALSE(wnd.IsModal());
+    EXPECT_TRUE(m_main.isEnabled());
 }
 
 TEST_F(ProgressWnd, ModalWindowGivesTheMainWindowBackWhenDestroyed)
