@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What one run of a transfer gave: whether it reported success, and the data it read as text (empty for a
@@ -20,6 +21,14 @@ struct CSweepRun
 // the transfer itself, and for a download what the relay then holds, as text.
 struct CStallSweepCase
 {
+    CStallSweepCase(std::string name, std::function<void()> reset, std::function<CSweepRun()> run,
+                    std::function<std::string()> relayHolds,
+                    std::function<std::vector<std::string>(const CSweepRun&)> relayMayHold = {})
+        : m_strName(std::move(name)), m_reset(std::move(reset)), m_run(std::move(run)),
+          m_relayHolds(std::move(relayHolds)), m_relayMayHold(std::move(relayMayHold))
+    {
+    }
+
     std::string m_strName;
     std::function<void()> m_reset;
     std::function<CSweepRun()> m_run;
