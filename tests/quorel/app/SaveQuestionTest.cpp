@@ -52,12 +52,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 
 // Every path of the program that asks to save what the user has before it replaces the document (a connection
 // through Comm Port Setup, Unit Address or Remote Access, New Session, opening a file from the new session, Exit),
@@ -299,13 +301,18 @@ public:
     int Show(const std::string& text, const std::string&, unsigned nType, QWidget*) override
     {
         m_texts.push_back(text);
-        if ((nType & MB_TYPEMASK) == MB_YESNOCANCEL || (nType & MB_TYPEMASK) == MB_YESNO)
+        if ((nType & MB_TYPEMASK) != MB_YESNOCANCEL && (nType & MB_TYPEMASK) != MB_YESNO)
+            return IDOK;
+        if (m_answers.empty())
             return m_nAnswer;
-        return IDOK;
+        const int nAnswer = m_answers.front();
+        m_answers.pop_front();
+        return nAnswer;
     }
     void Beep(unsigned) override {}
 
     Texts m_texts;
+    std::deque<int> m_answers; // the answers to the first questions, in order; then m_nAnswer
     int m_nAnswer = IDYES;
 
 private:
@@ -865,6 +872,75 @@ TEST_F(SaveQuestionTest, TheSwitchLeftWithoutARelayKeepsTheDocumentOffLineAndHan
         m_app->ExitInstance();
         m_app.reset();
         modem.reset();
+    }
+    NewRow();
+    PlugInLibraries().FreeAll();
+}
+// Mended: a Yes at the VYR question whose save did not happen (Save As cancelled, or the file not written) let the
+// changes go without a word, on Exit, New Session and connecting a relay. The question comes again: the changes
+// go only on the user's No.
+TEST_F(SaveQuestionTest, AVyrYesWhoseSaveDidNotHappenAsksAgain)
+{
+    struct CAnswers
+    {
+        const char* m_pszName;
+        std::deque<int> m_answers;
+        std::vector<std::optional<std::string>> m_chosen; // nullopt: Save As cancelled
+        const char* m_pszWritten;                         // the file that holds the change, "" none
+        size_t m_nOtherBoxes;                             // boxes besides the questions: a failed save's
+    };
+    const CAnswers scripts[] = {
+        {"Yes, Save As cancelled, No", {IDYES, IDNO}, {std::nullopt}, "", 0},
+        {"Yes, Save As cancelled, Yes, saved", {IDYES, IDYES}, {std::nullopt, "answer.vyr"}, "answer.vyr", 0},
+        {"Yes, not written, No", {IDYES, IDNO}, {"missing/answer.vyr"}, "", 1},
+    };
+    for (EPath ePath : {EPath::Exit, EPath::NewSession, EPath::CommPortSetup})
+    {
+        for (const CAnswers& script : scripts)
+        {
+            SCOPED_TRACE(std::string(Name(ePath)) + ": " + script.m_pszName);
+            NewRow();
+            for (const auto& entry : fs::directory_iterator(m_strFolder))
+                fs::remove_all(entry.path());
+            StartRelay("830R041261110", "5.40");
+            Start(kOrigins[6]); // a new VYR6100X settings set
+            ASSERT_FALSE(HasFatalFailure());
+            Change(true);
+            ASSERT_FALSE(HasFatalFailure());
+            for (const std::optional<std::string>& chosen : script.m_chosen)
+                m_pRow->m_chooser.Answer(chosen ? std::optional(PathOf(*chosen)) : std::nullopt);
+            const size_t nChoicesBefore = m_pRow->m_chooser.Asked().size();
+            CSaveAnswers answers(m_pRow->m_boxes);
+            answers.m_answers = script.m_answers;
+            answers.m_nAnswer = IDCANCEL; // a third question would be cancelled, and seen
+            Take(ePath);
+
+            Texts questions;
+            for (const std::string& text : answers.m_texts)
+            {
+                if (text == kVyrQuestion || text.rfind(kKzrQuestionStart, 0) == 0)
+                    questions.push_back(text);
+            }
+            EXPECT_EQ(questions, (Texts{kVyrQuestion, kVyrQuestion})) << ::testing::PrintToString(answers.m_texts);
+            EXPECT_EQ(answers.m_texts.size() - questions.size(), script.m_nOtherBoxes)
+                << ::testing::PrintToString(answers.m_texts);
+            EXPECT_EQ(m_pRow->m_chooser.Asked().size() - nChoicesBefore, script.m_chosen.size());
+            const std::string written = script.m_pszWritten;
+            const CFiles files = FilesIn(m_strFolder);
+            EXPECT_EQ(files.size(), written.empty() ? 0u : 1u) << ::testing::PrintToString(answers.m_texts);
+            if (!written.empty())
+            {
+                EXPECT_THAT(StreamText(PathOf(written), "Config Settings"), ::testing::HasSubstr(kChangedName));
+            }
+            // The plug-in went with its settings, and the path went on.
+            EXPECT_FALSE(Doc().HasModeObject());
+            if (ePath == EPath::CommPortSetup)
+            {
+                EXPECT_EQ(Doc().m_strConnection, "OnLine");
+            }
+            m_app->ExitInstance();
+            m_app.reset();
+        }
     }
     NewRow();
     PlugInLibraries().FreeAll();
