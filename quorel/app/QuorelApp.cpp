@@ -204,7 +204,7 @@ int CQuorelApp::RunStartupModeLoop()
         case COperatingModeDlg::kDirectAccess:
             if (m_connections.RunCommPortSetup(doc, doc.m_commPort.m_nUnitAddress) == IDOK)
             {
-                doc.ApplyConnectedUnit();
+                doc.FinishConnection(false);
                 bDone = true;
             }
             break;

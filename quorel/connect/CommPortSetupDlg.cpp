@@ -1,6 +1,6 @@
 #include "CommPortSetupDlg.h"
 
-#include "quorel/connect/Terminal.h"
+#include "quorel/connect/SwitchConnection.h"
 #include "quorel/connect/UnitAddressDlg.h"
 #include "quorel/connect/model/ConnectIds.h"
 #include "quorel/connect/model/ConnectSequence.h"
@@ -93,46 +93,28 @@ void CCommPortSetupDlg::OnConnect()
         return;
     UpdateData(true);
     CLinkInUse link;
-    CWaitCursor wait;
     m_strPortName = GetDlgItemAs<QComboBox>(IDC_COMM_PORT)->currentText().toStdString();
     m_strBaud = GetDlgItemAs<QComboBox>(IDC_COMM_BAUD)->currentText().toStdString();
     m_strFrame = GetDlgItemAs<QComboBox>(IDC_COMM_FRAME)->currentText().toStdString();
 
     CConnectSequence sequence(m_doc);
-    if (!sequence.OpenCommPort(m_strPortName, m_strBaud, m_strFrame, m_nUnitAddress))
+    bool bOpened = false;
+    {
+        CWaitCursor wait;
+        bOpened = sequence.OpenCommPort(m_strPortName, m_strBaud, m_strFrame, m_nUnitAddress);
+    }
+    if (!bOpened)
     {
         ReportOpenFailed();
         return;
     }
     if (m_bCos)
     {
-        ConnectThroughSwitch();
+        // The user works with the switch's windows: no wait cursor over them.
+        EndDialog(ConnectThroughSwitch(*this, m_doc, sequence) ? IDOK : IDCANCEL);
         return;
     }
+    CWaitCursor wait;
     if (ReportConnectResult(sequence.Identify(true)))
         EndDialog(IDOK);
-}
-
-void CCommPortSetupDlg::ConnectThroughSwitch()
-{
-    hide();
-    CTerminal terminal(m_doc);
-    terminal.DoModal();
-    CUnitAddressDlg unitAddress(m_doc);
-    unitAddress.m_nUnitAddress = m_doc.m_commPort.m_nUnitAddress;
-    if (unitAddress.DoModal() == IDOK)
-    {
-        // The Unit Address dialog took the relay on line, its catalog number decoded.
-        m_doc.SetUnitAddress(unitAddress.m_nUnitAddress);
-        EndDialog(IDOK);
-        return;
-    }
-    if (m_doc.m_bRemote)
-    {
-        EndDialog(IDOK);
-        return;
-    }
-    EndDialog(IDCANCEL);
-    // Leaves the switch: "+++" and "ATH\r", and the port closes.
-    CConnectSequence(m_doc).HangUp();
 }

@@ -8,8 +8,9 @@ class CQuorelDoc;
 
 // The "Comm Port Setup" dialog (template 149): the port, baud rate, frame and unit address of a directly
 // attached relay; Connect takes it on line. With "Code Operated Switch (COS)" ticked the user first talks to
-// the switch in the Terminal and then connects through the Unit Address dialog. On IDOK the document is on
-// line; a failed attempt keeps the dialog open with the port record as it was.
+// the switch in the Terminal and then connects through the Unit Address dialog (ConnectThroughSwitch); leaving
+// that without a relay on line hangs the switch up and ends with IDCANCEL. On IDOK the document is on line; a
+// failed attempt keeps the dialog open with the port record as it was.
 class CCommPortSetupDlg : public CDialog
 {
 public:
@@ -34,8 +35,5 @@ protected:
     void OnConnect();
 
 private:
-    // The code-operated-switch path on the open port: Terminal, then Unit Address.
-    void ConnectThroughSwitch();
-
     CQuorelDoc& m_doc;
 };

@@ -2,9 +2,9 @@
 
 #include "quorel/connect/ModemInitDlg.h"
 #include "quorel/connect/PhoneEntryDlg.h"
-#include "quorel/connect/Terminal.h"
-#include "quorel/connect/UnitAddressDlg.h"
+#include "quorel/connect/SwitchConnection.h"
 #include "quorel/connect/model/ConnectIds.h"
+#include "quorel/connect/model/ConnectSequence.h"
 #include "quorel/shell/ProfileKeys.h"
 #include "quorel/shell/QuorelDoc.h"
 
@@ -435,18 +435,9 @@ void CRemoteAccess::HandleStep(const CModemDial::CStep& step)
 
 void CRemoteAccess::ConnectThroughSwitch()
 {
-    // The user talks to the switch on the modem link, then names the relay behind it.
-    hide();
-    CTerminal terminal(m_doc);
-    terminal.DoModal();
-    CUnitAddressDlg unitAddress(m_doc);
-    unitAddress.m_nUnitAddress = m_doc.m_commPort.m_nUnitAddress;
-    if (unitAddress.DoModal() == IDOK)
-    {
-        // The Unit Address dialog took the relay on line, its catalog number decoded.
-        m_doc.m_commPort.m_nUnitAddress = unitAddress.m_nUnitAddress;
-    }
-    EndDialog(IDOK);
+    // Leaving the switch without a relay ends the call and puts the port record back as it was before the dial.
+    CConnectSequence attempt(m_doc, m_dial.GetSavedPort());
+    EndDialog(::ConnectThroughSwitch(*this, m_doc, attempt) ? IDOK : IDCANCEL);
 }
 
 void CRemoteAccess::OnCancel()

@@ -402,29 +402,47 @@ bool CQuorelDoc::ClearForConnection()
     m_unitInfo = unit;
     m_bRemote = bRemote;
     m_strTextBuffer = dialled;
+    m_bClearedForConnection = true;
     return true;
 }
 
-void CQuorelDoc::FinishConnection(bool bRemote)
+bool CQuorelDoc::TakeConnectionClearance()
 {
-    m_bRemote = bRemote ? 1 : 0;
-    ApplyConnectedUnit();
+    const bool bCleared = m_bClearedForConnection;
+    m_bClearedForConnection = false;
+    return bCleared;
 }
 
-void CQuorelDoc::GoOnLineLmox()
+bool CQuorelDoc::FinishConnection(bool bRemote)
 {
+    // Applying the relay resets records no file supplied: only a document its question let go may take it.
+    if (!TakeConnectionClearance())
+        return false;
+    m_bRemote = bRemote ? 1 : 0;
+    ApplyConnectedUnit();
+    return true;
+}
+
+bool CQuorelDoc::GoOnLineLmox()
+{
+    if (!TakeConnectionClearance())
+        return false;
     m_strUnitName = m_strConnectedUnitName;
     m_model.m_bOnLine = 1;
     m_bRemote = 0;
     m_strConnection = kOnLineText;
     ApplyConnectedUnit();
+    return true;
 }
 
-void CQuorelDoc::GoOnLineRemote()
+bool CQuorelDoc::GoOnLineRemote()
 {
+    if (!TakeConnectionClearance())
+        return false;
     m_model.m_bOnLine = 1;
     m_bRemote = 1;
     ApplyConnectedUnit();
+    return true;
 }
 
 void CQuorelDoc::StartOffLine()

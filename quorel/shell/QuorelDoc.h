@@ -144,13 +144,15 @@ public:
     // unit record, the remote flag, the number dialled and the connected unit name. False when the user cancels the
     // question or the save did not complete: nothing changed, the connection is not to go on.
     bool ClearForConnection();
-    // The connection commands' end, once the connect dialog took the relay on line: on line over the modem when
-    // bRemote, and the relay's model applied.
-    void FinishConnection(bool bRemote);
+    // The ends of a connection, once its dialog took the relay on line. Each applies the relay only to a document
+    // that ClearForConnection made anew for this connection, and answers false, changing nothing, for any other
+    // (what the user has is never rebuilt around a relay without its question).
+    // The connection commands' end: on line over the modem when bRemote, and the relay's model applied.
+    bool FinishConnection(bool bRemote);
     // The LMOX plug-in's direct access: on line, directly, with the connected unit name and "OnLine".
-    void GoOnLineLmox();
+    bool GoOnLineLmox();
     // A relay reached over the modem at start-up: on line, remote, the relay's model applied.
-    void GoOnLineRemote();
+    bool GoOnLineRemote();
     // The off-line start chose a file or built a catalog number: off line with that model applied; a new file (no
     // file opened) is a modified document.
     void StartOffLine();
@@ -383,8 +385,12 @@ public:
     CRelayMode* m_pMode = nullptr; // the plug-in's mode object, null in KZR mode
 
 private:
+    // Whether ClearForConnection made the document anew for the connection under way; asking ends the clearance.
+    bool TakeConnectionClearance();
+
     IDocumentShell* m_pShell;
     bool m_bModified = false;
+    bool m_bClearedForConnection = false;
     std::string m_strTitle;
     std::string m_strPathName;
     CCompoundFile::CWriteFunction m_fnFileWrite;

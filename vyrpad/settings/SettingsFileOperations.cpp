@@ -235,6 +235,33 @@ void MarkRead(CSettingsManager& sheet, int nTab, const std::string& path)
     if (const int nFile = PageFileOfTab(nTab); nFile >= 0)
         sheet.State().m_astrPageFile[nFile] = path;
 }
+
+// The close question's Yes: the whole sheet into a file the user chooses, the settings' own file proposed, or the
+// document's title when no file holds them yet. True once the file holds them; otherwise the document names the
+// file it named before.
+bool SaveWholeSheetAs(CSettingsManager& sheet)
+{
+    CVYRDocument& doc = sheet.Document();
+    const std::string previousPath = doc.GetPathName();
+    const std::string previousTitle = doc.GetTitle();
+    const std::string path =
+        AskFileName(sheet, false, previousPath.empty() ? ProposedFileName(previousTitle) : previousPath);
+    if (path.empty())
+        return false;
+    doc.SetPathName(path);
+    bool bReplace = false;
+    if (CheckFileForWrite(sheet, path, true, bReplace))
+    {
+        if (bReplace)
+            doc.ReplaceFileOnNextWrite();
+        // A failed save has been reported.
+        if (doc.DoSave(path, true))
+            return true;
+    }
+    doc.SetPathName(previousPath);
+    doc.SetTitle(previousTitle);
+    return false;
+}
 } // namespace
 
 void SaveSheetToFile(CSettingsManager& sheet)
@@ -335,25 +362,14 @@ void PromptSaveSheetOnClose(CSettingsManager& sheet)
     if (!model.m_bChanged)
         return;
     CResourceSwitch resources;
-    if (MessageBox(VyrFileTexts::kSaveOnClose, {}, MB_YESNO | MB_ICONEXCLAMATION, Owner(sheet)) == IDYES)
+    // The plug-in goes whatever the answer, so the changes may go only on the user's No: a Yes whose save did not
+    // happen (the file dialog cancelled, the file refused, the write failed) asks the question again.
+    while (MessageBox(VyrFileTexts::kSaveOnClose, {}, MB_YESNO | MB_ICONEXCLAMATION, Owner(sheet)) == IDYES)
     {
-        CVYRDocument& doc = sheet.Document();
-        // The settings' own file is proposed, or the document's title when no file holds them yet.
-        const std::string path =
-            AskFileName(sheet, false, doc.GetPathName().empty() ? ProposedFileName(doc.GetTitle()) : doc.GetPathName());
-        bool bReplace = false;
-        if (!path.empty())
+        if (SaveWholeSheetAs(sheet))
         {
-            doc.SetPathName(path);
-            if (CheckFileForWrite(sheet, path, true, bReplace))
-            {
-                if (bReplace)
-                    doc.ReplaceFileOnNextWrite();
-                // Only a complete save makes the changes safe; a failed one has been reported and they stay
-                // marked.
-                if (doc.DoSave(path, true))
-                    model.m_bChanged = 0;
-            }
+            model.m_bChanged = 0;
+            return;
         }
     }
 }

@@ -19,8 +19,8 @@ void SaveSheetToFile(CSettingsManager& sheet);
 // that it came from the file (state 22).
 void ReadSheetFromFile(CSettingsManager& sheet);
 // Before the plug-in unloads: when some page holds changes not saved to a file, asks "Do you want to save the
-// current VYR settings?" and on Yes saves the whole sheet into a file the user chooses. The changed flag is
-// cleared whatever the answer.
+// current VYR settings?" and on Yes saves the whole sheet into a file the user chooses. A Yes whose save did not
+// happen (the file dialog cancelled, the file refused, the write failed) asks again: the changes go only on No.
 void PromptSaveSheetOnClose(CSettingsManager& sheet);
 
 // Texts of the file operations.

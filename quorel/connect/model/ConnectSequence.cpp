@@ -21,6 +21,12 @@ CConnectSequence::CConnectSequence(CQuorelDoc& doc) : m_doc(doc)
     m_nSavedAddress = doc.m_commPort.m_nUnitAddress;
 }
 
+CConnectSequence::CConnectSequence(CQuorelDoc& doc, const CCommPortInfo& before) : m_doc(doc)
+{
+    m_saved.Copy(before);
+    m_nSavedAddress = before.m_nUnitAddress;
+}
+
 bool CConnectSequence::OpenCommPort(const std::string& portName, const std::string& baud, const std::string& frame,
                                     int nUnitAddress)
 {
@@ -60,12 +66,16 @@ void CConnectSequence::Restore()
     m_doc.m_commPort.m_nUnitAddress = m_nSavedAddress;
 }
 
-void CConnectSequence::HangUp()
+void CConnectSequence::LeaveSwitch()
 {
-    // Leaving the Terminal closed the link, but the switch still holds the relay line: it must hear the hang-up.
+    // Leaving the Terminal closed a direct link, but the switch still holds the relay line: it must hear the
+    // hang-up. Over the modem the call is still up and ends with it.
     if (AppLinkSlots().m_hCommPort == kInvalidPortHandle)
         OpenCommPortFromInfo(m_doc.m_commPort);
     HangUpModem();
+    Restore();
+    m_doc.m_model.m_bOnLine = 0;
+    m_doc.m_bRemote = 0;
 }
 
 void CConnectSequence::ReadUnitName()

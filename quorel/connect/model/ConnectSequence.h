@@ -44,6 +44,8 @@ public:
     };
 
     explicit CConnectSequence(CQuorelDoc& doc);
+    // An attempt that began earlier (a dial): before is the port record the document had then.
+    CConnectSequence(CQuorelDoc& doc, const CCommPortInfo& before);
 
     // Comm Port Setup's Connect: the port, baud, frame and unit address go to the port record and the port
     // opens. False, with the record restored and OpenFailedText() to show, when it does not.
@@ -61,8 +63,10 @@ public:
     // message) and the document is as it was. The catalog number is decoded here, once.
     CResult Identify(bool bCatalogRule);
 
-    // The code-operated-switch path was left without a connection: hang up the switch and close the port.
-    void HangUp();
+    // The code-operated-switch path was left without a relay on line: the switch hears the hang-up ("+++",
+    // "ATH"), the port closes, and the document is off line, not remote, with the port record it had before the
+    // attempt. Nothing else of the document changes.
+    void LeaveSwitch();
     // Puts the port record back as it was before the attempt.
     void Restore();
 

@@ -195,14 +195,16 @@ CModemDial::CStep CModemDial::Connected()
     StopWaiting();
     m_bConnected = true;
     m_doc.m_bRemote = 1;
-    m_doc.m_model.m_bOnLine = 1;
     m_line.OpenRelayLink(m_doc.m_commPort);
     if (m_bCos)
     {
+        // Only the call is up: the program goes on line once the relay behind the switch answers, after the
+        // document's question.
         CStep step;
         step.m_eEnd = kSwitch;
         return step;
     }
+    m_doc.m_model.m_bOnLine = 1;
     return Identify();
 }
 

@@ -149,6 +149,8 @@ public:
     bool IsWaiting() const { return m_bWaiting; }
     unsigned GetElapsed() const { return m_nElapsed; }
     int GetUnitAddress() const { return m_nUnitAddress; }
+    // The document's port record as it was before the last dial.
+    const CCommPortInfo& GetSavedPort() const { return m_saved; }
     // The identification after a connection; tests replace it. The default is the direct path's (without the
     // catalog rule).
     std::function<CStep()> m_identify;

@@ -94,9 +94,12 @@ public:
         m_log.push_back("unit address");
         return m_unitAddress ? m_unitAddress(doc, nUnitAddress) : IDCANCEL;
     }
-    int RunModemLocation(CQuorelDoc&) override
+    int RunModemLocation(CQuorelDoc& doc) override
     {
         m_log.push_back("modem location");
+        // A relay answered the call: the dialog offers what the user has for saving before it goes on line.
+        if (m_nModemAnswer == IDOK && !doc.ClearForConnection())
+            return IDCANCEL;
         return m_nModemAnswer;
     }
 

@@ -4,6 +4,8 @@
 #include "quorel/connect/CommPortSetupDlg.h"
 #include "quorel/connect/ConnectionDialogs.h"
 #include "quorel/connect/ProgramConnectionDialogs.h"
+#include "quorel/connect/RemoteAccess.h"
+#include "quorel/connect/Terminal.h"
 #include "quorel/connect/UnitAddressDlg.h"
 #include "quorel/connect/model/ConnectIds.h"
 #include "quorel/connect/model/ConnectSequence.h"
@@ -20,16 +22,19 @@
 #include "quorel/start/model/StartIds.h"
 #include "resources/quorel/QuorelResources.h"
 #include "resources/quorel/Resource.h"
+#include "tools/relaysim/ModemFront.h"
 #include "tools/relaysim/SettingsDataSets.h"
 #include "tools/relaysim/UnitDataSets.h"
 #include "tools/relaysim/VyrBlockDataSets.h"
 
+#include "platform/CmdUI.h"
 #include "platform/CompoundFile.h"
 #include "platform/ui/ControlStyles.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/Profile.h"
 #include "platform/ui/PropertyPage.h"
 #include "platform/ui/PropertySheet.h"
+#include "platform/ui/StatusBar.h"
 #include "tests/support/FakeTimeService.h"
 #include "tests/support/PtyFixture.h"
 #include "tests/support/ui/DialogDriver.h"
@@ -41,11 +46,14 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -177,20 +185,49 @@ const COriginRow kOrigins[] = {
     {true, EOrigin::ReadFromFile, false, kVyrQuestion, "relay", "answer.vyr", kOffLinePaths},
 };
 
+// How the user leaves the code-operated switch's Unit Address dialog.
+enum class ESwitchEnd
+{
+    NoSwitch,            // the relay is reached without a switch
+    CancelAtTheQuestion, // Connect, the relay answers, Cancel at the save question, then Cancel in Unit Address
+    CloseUnitAddress,    // Unit Address closed without connecting
+};
+
+// The Terminal closed and the Unit Address dialog left as end says, on the code-operated-switch path.
+void AnswerSwitch(CScriptedModalRunner& runner, ESwitchEnd end)
+{
+    AnswerModal<CTerminal>(runner, IDCANCEL, [](CTerminal& terminal) { Click(terminal, IDCANCEL); });
+    AnswerModal<CUnitAddressDlg>(runner, IDCANCEL,
+                                 [end](CUnitAddressDlg& dlg)
+                                 {
+                                     if (end != ESwitchEnd::CancelAtTheQuestion)
+                                         return;
+                                     EnterText(dlg, IDC_UNIT_ADDRESS, "001");
+                                     Click(dlg, IDC_UNIT_ADDRESS_CONNECT);
+                                     EXPECT_TRUE(dlg.isVisible()) << "Unit Address stays open after the Cancel";
+                                 });
+}
+
 // The connection dialogs of the program, with Remote Access standing in for the modem: once the call is up the
-// modem dialog identifies the relay as the Unit Address dialog does.
+// modem dialog identifies the relay as the Unit Address dialog does. With a switch the real dialogs run: Comm
+// Port Setup, or Modem Location dialing the modem in front of the relay, then the Terminal and Unit Address.
 class CConnections : public IConnectionDialogs
 {
 public:
     explicit CConnections(CScriptedModalRunner& runner) : m_runner(runner) {}
     int RunCommPortSetup(CQuorelDoc& doc, int nUnitAddress) override
     {
+        const ESwitchEnd end = m_eSwitch;
         AnswerModal<CCommPortSetupDlg>(m_runner, IDCANCEL,
-                                       [](CCommPortSetupDlg& dlg)
+                                       [end](CCommPortSetupDlg& dlg)
                                        {
                                            EnterText(dlg, IDC_COMM_UNIT_ADDRESS, "001");
+                                           if (end != ESwitchEnd::NoSwitch)
+                                               Click(dlg, IDC_COMM_COS);
                                            Click(dlg, IDC_COMM_CONNECT);
                                        });
+        if (end != ESwitchEnd::NoSwitch)
+            AnswerSwitch(m_runner, end);
         return CProgramConnectionDialogs().RunCommPortSetup(doc, nUnitAddress);
     }
     int RunUnitAddress(CQuorelDoc& doc, int& nUnitAddress) override
@@ -205,6 +242,8 @@ public:
     }
     int RunModemLocation(CQuorelDoc& doc) override
     {
+        if (m_eSwitch != ESwitchEnd::NoSwitch)
+            return DialTheSwitch(doc);
         doc.m_commPort.m_strPortName = "COM1";
         doc.m_commPort.m_nUnitAddress = kUnitAddress;
         doc.m_bRemote = 1;
@@ -220,7 +259,36 @@ public:
         return IDCANCEL;
     }
 
+    ESwitchEnd m_eSwitch = ESwitchEnd::NoSwitch;
+
 private:
+    // Modem Location as the program shows it: the site's fields, the switch ticked, Dial; the call is answered
+    // and the dialog ends as the switch's dialogs decide.
+    int DialTheSwitch(CQuorelDoc& doc)
+    {
+        AnswerModal<CRemoteAccess>(m_runner, IDCANCEL,
+                                   [](CRemoteAccess& dlg)
+                                   {
+                                       dlg.SetDlgItemText(IDC_REMOTE_DIAL_STRING, "5551234");
+                                       dlg.SetDlgItemText(IDC_REMOTE_BAUD, "9600");
+                                       dlg.SetDlgItemText(IDC_REMOTE_FRAME, "None, 8, 1");
+                                       dlg.SetDlgItemText(IDC_REMOTE_UNIT_ADDRESS, "1");
+                                       Choose(dlg, IDC_REMOTE_PORT, "COM1");
+                                       if (!dlg.IsDlgButtonChecked(IDC_REMOTE_COS))
+                                           Click(dlg, IDC_REMOTE_COS);
+                                       Click(dlg, IDC_REMOTE_DIAL);
+                                       const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+                                       // Until the dialog closes, or the dial ends without a call.
+                                       while (dlg.isVisible() &&
+                                              !(Enabled(dlg, IDC_REMOTE_DIAL) && !dlg.GetDial().IsWaiting()) &&
+                                              std::chrono::steady_clock::now() < end)
+                                           QTest::qWait(10);
+                                       EXPECT_FALSE(dlg.isVisible()) << "the call was answered";
+                                   });
+        AnswerSwitch(m_runner, m_eSwitch);
+        return CProgramConnectionDialogs().RunModemLocation(doc);
+    }
+
     CScriptedModalRunner& m_runner;
 };
 
@@ -234,13 +302,18 @@ public:
     int Show(const std::string& text, const std::string&, unsigned nType, QWidget*) override
     {
         m_texts.push_back(text);
-        if ((nType & MB_TYPEMASK) == MB_YESNOCANCEL || (nType & MB_TYPEMASK) == MB_YESNO)
+        if ((nType & MB_TYPEMASK) != MB_YESNOCANCEL && (nType & MB_TYPEMASK) != MB_YESNO)
+            return IDOK;
+        if (m_answers.empty())
             return m_nAnswer;
-        return IDOK;
+        const int nAnswer = m_answers.front();
+        m_answers.pop_front();
+        return nAnswer;
     }
     void Beep(unsigned) override {}
 
     Texts m_texts;
+    std::deque<int> m_answers; // the answers to the first questions, in order; then m_nAnswer
     int m_nAnswer = IDYES;
 
 private:
@@ -415,6 +488,21 @@ protected:
     }
 
     CQuorelDoc& Doc() { return *m_app->GetCurrentDocument(); }
+    bool CommandEnabled(int nID)
+    {
+        CCmdUI cmdUI(nID);
+        UpdateCmdUI(*m_app->GetMainFrame(), cmdUI);
+        return cmdUI.IsEnabled();
+    }
+    // The texts of the status panes as the window shows them now.
+    Texts Panes()
+    {
+        m_app->GetMainFrame()->UpdateStatusBar();
+        Texts texts;
+        for (int i = 1; i <= 6; ++i)
+            texts.push_back(m_app->GetMainFrame()->GetStatusBar()->GetPaneText(i));
+        return texts;
+    }
 
     // A change the user makes: a setting of the primary group (KZR), the unit name (VYR, on the plug-in's
     // Configuration page).
@@ -697,6 +785,163 @@ TEST_F(SaveQuestionTest, CancelAtTheQuestionOfAConnectionKeepsTheDocument)
         EXPECT_TRUE(FilesIn(m_strFolder).empty());
         m_app->ExitInstance();
         m_app.reset();
+    }
+    NewRow();
+    PlugInLibraries().FreeAll();
+}
+// Mended: on the code-operated-switch path of Remote Access a Cancel at the save question, or Unit Address closed
+// without connecting, still ended Modem Location with OK: the program went on line (the Comm menu's on-line
+// state under an "Offline" status bar) and the relay's model was applied to the document the user kept, without
+// its question; the call stayed up. Comm Port Setup's switch path left the port record of the attempt. Now both
+// hang up and leave the document, the menus, the status bar and the port record as they were.
+TEST_F(SaveQuestionTest, TheSwitchLeftWithoutARelayKeepsTheDocumentOffLineAndHangsUp)
+{
+    struct CRow
+    {
+        EPath m_ePath;
+        ESwitchEnd m_eEnd;
+        Texts m_questions;
+    };
+    const CRow rows[] = {
+        {EPath::RemoteAccess, ESwitchEnd::CancelAtTheQuestion, {"Save changes to Untitled?"}},
+        {EPath::RemoteAccess, ESwitchEnd::CloseUnitAddress, {}},
+        {EPath::CommPortSetup, ESwitchEnd::CancelAtTheQuestion, {"Save changes to Untitled?"}},
+        {EPath::CommPortSetup, ESwitchEnd::CloseUnitAddress, {}},
+    };
+    for (const CRow& row : rows)
+    {
+        const bool bModem = row.m_ePath == EPath::RemoteAccess;
+        SCOPED_TRACE(std::string(Name(row.m_ePath)) + (row.m_eEnd == ESwitchEnd::CancelAtTheQuestion
+                                                           ? ", Cancel at the question"
+                                                           : ", Unit Address closed"));
+        NewRow();
+        for (const auto& entry : fs::directory_iterator(m_strFolder))
+            fs::remove_all(entry.path());
+        StartRelay("830R041261110", "5.40");
+        std::unique_ptr<CModemFront> modem;
+        if (bModem)
+        {
+            modem = std::make_unique<CModemFront>(m_sim->SlavePath());
+            std::string error;
+            ASSERT_TRUE(modem->Start(&error)) << error;
+            CProfile::App().WriteProfileString(ProfileKeys::kPortDeviceSection, "COM1", modem->SlavePath());
+        }
+        Start(kOrigins[0]); // a new KZR6100 settings set, 730V0412-61110 at V1.61
+        ASSERT_FALSE(HasFatalFailure());
+        Change(false);
+        Doc().m_pgmInputs.m_adwInputMaskB[0] = 77; // a programmable input the user set up
+        Doc().m_commPort.m_strBaud = "4800";       // the port record as the last connection left it
+        const Texts panes = Panes();
+        m_pRow->m_connections.m_eSwitch = row.m_eEnd;
+        CSaveAnswers answers(m_pRow->m_boxes);
+        answers.m_nAnswer = IDCANCEL;
+        Take(row.m_ePath);
+
+        EXPECT_EQ(answers.m_texts, row.m_questions);
+        EXPECT_EQ(m_pRow->m_runner.Unused(), 0u) << "the Terminal and Unit Address came up";
+        // The document, as the user left it.
+        EXPECT_EQ(Doc().m_strConnection, "Offline");
+        EXPECT_EQ(Doc().m_model.m_strCatalog, "730V0412-61110");
+        EXPECT_EQ(Doc().m_aGroups[0].m_alValue[0], kChangedValue);
+        EXPECT_EQ(Doc().m_model.m_anTabState[kTabPrimary], kDataEdited);
+        EXPECT_EQ(Doc().m_pgmInputs.m_adwInputMaskB[0], 77u) << "no relay's model was applied";
+        EXPECT_TRUE(Doc().IsModified());
+        EXPECT_EQ(Doc().m_commPort.m_strBaud, "4800") << "the port record is as it was";
+        // The program, off line as it was.
+        EXPECT_EQ(Doc().m_model.m_bOnLine, 0);
+        EXPECT_EQ(Doc().m_bRemote, 0);
+        EXPECT_TRUE(CommandEnabled(ID_COMM_DIRECT));
+        EXPECT_TRUE(CommandEnabled(ID_COMM_REMOTE));
+        EXPECT_FALSE(CommandEnabled(ID_COMM_OFFLINE));
+        EXPECT_FALSE(CommandEnabled(ID_COMM_SET_UNIT_ADDRESS));
+        EXPECT_EQ(Panes(), panes);
+        // The call, or the switch, hung up.
+        EXPECT_EQ(AppLinkSlots().m_hCommPort, kInvalidPortHandle) << "the port is closed";
+        if (bModem)
+        {
+            EXPECT_FALSE(modem->IsConnected()) << "the call ended";
+            ASSERT_FALSE(modem->Commands().empty());
+            EXPECT_EQ(modem->Commands().back(), "ATH\r");
+        }
+        else
+        {
+            EXPECT_TRUE(m_sim->WaitForText(7, 2000));
+            const CRelaySim::Bytes text = m_sim->TextReceived();
+            EXPECT_THAT(std::string(text.begin(), text.end()), ::testing::EndsWith("+++ATH\r"));
+        }
+        EXPECT_TRUE(FilesIn(m_strFolder).empty()) << "nothing written";
+        m_app->ExitInstance();
+        m_app.reset();
+        modem.reset();
+    }
+    NewRow();
+    PlugInLibraries().FreeAll();
+}
+// Mended: a Yes at the VYR question whose save did not happen (Save As cancelled, or the file not written) let the
+// changes go without a word, on Exit, New Session and connecting a relay. The question comes again: the changes
+// go only on the user's No.
+TEST_F(SaveQuestionTest, AVyrYesWhoseSaveDidNotHappenAsksAgain)
+{
+    struct CAnswers
+    {
+        const char* m_pszName;
+        std::deque<int> m_answers;
+        std::vector<std::optional<std::string>> m_chosen; // nullopt: Save As cancelled
+        const char* m_pszWritten;                         // the file that holds the change, "" none
+        size_t m_nOtherBoxes;                             // boxes besides the questions: a failed save's
+    };
+    const CAnswers scripts[] = {
+        {"Yes, Save As cancelled, No", {IDYES, IDNO}, {std::nullopt}, "", 0},
+        {"Yes, Save As cancelled, Yes, saved", {IDYES, IDYES}, {std::nullopt, "answer.vyr"}, "answer.vyr", 0},
+        {"Yes, not written, No", {IDYES, IDNO}, {"missing/answer.vyr"}, "", 1},
+    };
+    for (EPath ePath : {EPath::Exit, EPath::NewSession, EPath::CommPortSetup})
+    {
+        for (const CAnswers& script : scripts)
+        {
+            SCOPED_TRACE(std::string(Name(ePath)) + ": " + script.m_pszName);
+            NewRow();
+            for (const auto& entry : fs::directory_iterator(m_strFolder))
+                fs::remove_all(entry.path());
+            StartRelay("830R041261110", "5.40");
+            Start(kOrigins[6]); // a new VYR6100X settings set
+            ASSERT_FALSE(HasFatalFailure());
+            Change(true);
+            ASSERT_FALSE(HasFatalFailure());
+            for (const std::optional<std::string>& chosen : script.m_chosen)
+                m_pRow->m_chooser.Answer(chosen ? std::optional(PathOf(*chosen)) : std::nullopt);
+            const size_t nChoicesBefore = m_pRow->m_chooser.Asked().size();
+            CSaveAnswers answers(m_pRow->m_boxes);
+            answers.m_answers = script.m_answers;
+            answers.m_nAnswer = IDCANCEL; // a third question would be cancelled, and seen
+            Take(ePath);
+
+            Texts questions;
+            for (const std::string& text : answers.m_texts)
+            {
+                if (text == kVyrQuestion || text.rfind(kKzrQuestionStart, 0) == 0)
+                    questions.push_back(text);
+            }
+            EXPECT_EQ(questions, (Texts{kVyrQuestion, kVyrQuestion})) << ::testing::PrintToString(answers.m_texts);
+            EXPECT_EQ(answers.m_texts.size() - questions.size(), script.m_nOtherBoxes)
+                << ::testing::PrintToString(answers.m_texts);
+            EXPECT_EQ(m_pRow->m_chooser.Asked().size() - nChoicesBefore, script.m_chosen.size());
+            const std::string written = script.m_pszWritten;
+            const CFiles files = FilesIn(m_strFolder);
+            EXPECT_EQ(files.size(), written.empty() ? 0u : 1u) << ::testing::PrintToString(answers.m_texts);
+            if (!written.empty())
+            {
+                EXPECT_THAT(StreamText(PathOf(written), "Config Settings"), ::testing::HasSubstr(kChangedName));
+            }
+            // The plug-in went with its settings, and the path went on.
+            EXPECT_FALSE(Doc().HasModeObject());
+            if (ePath == EPath::CommPortSetup)
+            {
+                EXPECT_EQ(Doc().m_strConnection, "OnLine");
+            }
+            m_app->ExitInstance();
+            m_app.reset();
+        }
     }
     NewRow();
     PlugInLibraries().FreeAll();

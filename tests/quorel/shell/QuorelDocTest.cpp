@@ -512,6 +512,40 @@ TEST_F(DocFixture, GoingOnLineAndOffLineSetsTheConnectionTexts)
     doc.ReleaseModeObject();
 }
 
+// Mended: a connection's end applied the relay to a document whose question never came (the code-operated
+// switch left without a relay): the programmable logic the user had was reset. Only a document its question let
+// go, made anew for this very connection, takes the relay.
+TEST_F(DocFixture, AConnectionEndsOnlyOnTheDocumentItsQuestionMadeAnew)
+{
+    Connect("730V0412-61110", 1.61f);
+    doc.m_model.m_bOnLine = 0;
+    doc.m_pgmInputs.m_adwInputMaskB[0] = 77; // the user's programmable input
+    doc.SetModifiedFlag(true);
+    for (bool (CQuorelDoc::*pfnEnd)() : {&CQuorelDoc::GoOnLineRemote, &CQuorelDoc::GoOnLineLmox})
+        EXPECT_FALSE((doc.*pfnEnd)());
+    EXPECT_FALSE(doc.FinishConnection(true));
+    EXPECT_EQ(doc.m_pgmInputs.m_adwInputMaskB[0], 77u) << "nothing applied";
+    EXPECT_EQ(doc.m_model.m_bOnLine, 0);
+    EXPECT_EQ(doc.m_bRemote, 0);
+    EXPECT_TRUE(doc.IsModified());
+
+    // Kept at the question: still no end runs.
+    shell.m_eSaveAnswer = IDocumentShell::kSaveCancel;
+    EXPECT_FALSE(doc.ClearForConnection());
+    EXPECT_FALSE(doc.FinishConnection(true));
+    EXPECT_EQ(doc.m_pgmInputs.m_adwInputMaskB[0], 77u);
+
+    // Let go: the document starts afresh, and one end runs on it, once.
+    shell.m_eSaveAnswer = IDocumentShell::kSaveNo;
+    ASSERT_TRUE(doc.ClearForConnection());
+    doc.m_model.m_strCatalog = "830R0412-61110";
+    doc.m_model.m_bOnLine = 1;
+    EXPECT_TRUE(doc.FinishConnection(true));
+    EXPECT_EQ(doc.m_bRemote, 1);
+    EXPECT_FALSE(doc.FinishConnection(false)) << "the clearance went with the connection it was for";
+    EXPECT_EQ(doc.m_bRemote, 1);
+}
+
 TEST_F(DocFixture, FirmwareTextFollowsTheFirmwareVersion)
 {
     const struct

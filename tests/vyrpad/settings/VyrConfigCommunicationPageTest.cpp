@@ -1,4 +1,5 @@
 #include "vyrpad/settings/PrimaryInitial.h"
+#include "vyrpad/settings/SettingsFileOperations.h"
 #include "vyrpad/settings/SettingsManager.h"
 #include "vyrpad/settings/SettingsManagerWnd.h"
 #include "vyrpad/settings/model/VyrSettingsIds.h"
@@ -495,10 +496,17 @@ TEST_F(VyrConfigCommunicationPageTest, TheClosePromptKeepsTheChangesWhenTheSaveF
 {
     m_pSheet->Show();
     m_pSheet->SetPageState(kTabCounters, kStateModified, true);
-    // The chosen file sits in a folder that is not there: the save fails.
+    // The chosen file sits in a folder that is not there: the save fails, and the question comes again.
+    NewBoxes();
     m_boxes.Answer(IDYES);
+    m_boxes.Answer(IDOK); // what the failed save says
+    m_boxes.Answer(IDNO);
     m_chooser.Answer(m_folder.filePath("missing/t.vyr").toStdString());
     m_pSheet->PromptSaveOnClose();
+    const std::vector<std::string> boxes = NewBoxes();
+    ASSERT_EQ(boxes.size(), 3u) << testing::PrintToString(boxes);
+    EXPECT_EQ(boxes.front(), vyr::VyrFileTexts::kSaveOnClose);
+    EXPECT_EQ(boxes.back(), vyr::VyrFileTexts::kSaveOnClose) << "asked again after the failed save";
     EXPECT_EQ(m_pSheet->Model().m_bChanged, 1);
 
     m_boxes.Answer(IDNO);

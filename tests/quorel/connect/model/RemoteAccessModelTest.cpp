@@ -529,6 +529,9 @@ TEST_F(ModemDialTest, ASwitchOrAMissingRelayAfterTheConnection)
     line.m_replies = {"CONNECT 9600"};
     EXPECT_EQ(dial.Tick().m_eEnd, CModemDial::kSwitch);
     EXPECT_EQ(doc.m_bRemote, 1);
+    // Mended: the program went on line with the call alone, before any relay behind the switch had answered.
+    EXPECT_EQ(doc.m_model.m_bOnLine, 0) << "on line only once the relay behind the switch answers";
+    EXPECT_EQ(line.m_nRelayLinkAddress, 0x1F) << "the call is the link";
 
     dial.Cancel();
     request.m_bCos = 0;
