@@ -51,38 +51,11 @@ private:
     QPushButton* m_pButton;
 };
 
-class HeldInput : public testing::Test
+class HeldInput : public CXvfbTestSuite
 {
 protected:
-    static void SetUpTestSuite() { s_pX = std::make_unique<CXvfbApplication>("HeldInputTest"); }
-
-    static void TearDownTestSuite() { s_pX.reset(); }
-
-    void SetUp() override
-    {
-        if (s_pX->Display().empty())
-            GTEST_SKIP() << "Xvfb could not start (" << s_pX->Why()
-                         << "): the test of input held by an exchange on a real X"
-                         << " server is skipped";
-    }
-
-    // Runs the thread's event loop, as the program's does, until done holds or ms have passed.
-    template <class TDone> static void RunEventLoop(int ms, TDone done)
-    {
-        QEventLoop loop;
-        QTimer check;
-        QObject::connect(&check, &QTimer::timeout, &loop,
-                         [&]
-                         {
-                             if (done())
-                                 loop.quit();
-                         });
-        check.start(10);
-        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-
-    static inline std::unique_ptr<CXvfbApplication> s_pX;
+    static void SetUpTestSuite() { StartXvfb("HeldInputTest"); }
+    void SetUp() override { SkipWithoutXvfb("the test of input held by an exchange on a real X server"); }
 };
 
 TEST_F(HeldInput, AClickAndACloseMadeDuringAnExchangeAreHandledInTurnOnceItEnds)

@@ -100,22 +100,11 @@ private:
     CLog& m_log;
 };
 
-class PollInput : public testing::Test
+class PollInput : public CXvfbTestSuite
 {
 protected:
-    static void SetUpTestSuite() { s_pX = std::make_unique<CXvfbApplication>("PollInputTest"); }
-
-    static void TearDownTestSuite() { s_pX.reset(); }
-
-    void SetUp() override
-    {
-        if (s_pX->Display().empty())
-            GTEST_SKIP() << "Xvfb could not start (" << s_pX->Why()
-                         << "): the test of a poll's messages on a real X server"
-                         << " is skipped";
-    }
-
-    static inline std::unique_ptr<CXvfbApplication> s_pX;
+    static void SetUpTestSuite() { StartXvfb("PollInputTest"); }
+    void SetUp() override { SkipWithoutXvfb("the test of a poll's messages on a real X server"); }
 };
 
 // Fault mended: the failure question opened inside the tick, before the loop handled what the exchange held, and

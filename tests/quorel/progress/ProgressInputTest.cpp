@@ -43,37 +43,14 @@ private:
     QPushButton* m_pButton;
 };
 
-class ProgressInput : public testing::Test
+class ProgressInput : public CXvfbTestSuite
 {
 protected:
-    static void SetUpTestSuite() { s_pX = std::make_unique<CXvfbApplication>("ProgressInputTest"); }
-
-    static void TearDownTestSuite() { s_pX.reset(); }
-
+    static void SetUpTestSuite() { StartXvfb("ProgressInputTest"); }
     void SetUp() override
     {
-        if (s_pX->Display().empty())
-            GTEST_SKIP() << "Xvfb could not start (" << s_pX->Why()
-                         << "): the test of a progress window closed during a transfer on a real X server is skipped";
+        SkipWithoutXvfb("the test of a progress window closed during a transfer on a real X server");
     }
-
-    // Runs the thread's event loop, as the program's does, until done holds or ms have passed.
-    template <class TDone> static void RunEventLoop(int ms, TDone done)
-    {
-        QEventLoop loop;
-        QTimer check;
-        QObject::connect(&check, &QTimer::timeout, &loop,
-                         [&]
-                         {
-                             if (done())
-                                 loop.quit();
-                         });
-        check.start(10);
-        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-
-    static inline std::unique_ptr<CXvfbApplication> s_pX;
 };
 
 // Fault mended: the close box gave the main window back at once while the transfer went on, and a click there

@@ -4,6 +4,10 @@
 // need a real X server (Qt's offscreen platform does not show how input reaches blocked windows).
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <gtest/gtest.h>
 
 #include <xcb/xcb.h>
 
@@ -146,6 +150,40 @@ private:
     int m_argc = 1;
     char* m_argv[2] = {nullptr, nullptr};
     std::unique_ptr<QApplication> m_pApp;
+};
+
+// A test suite whose tests run on one Xvfb of the test program's own, started once for the suite: each test skips
+// itself, saying why, when Xvfb could not start.
+class CXvfbTestSuite : public testing::Test
+{
+protected:
+    static void StartXvfb(const char* name) { s_pX = std::make_unique<CXvfbApplication>(name); }
+    static void TearDownTestSuite() { s_pX.reset(); }
+
+    // what: the test that is skipped, as a phrase.
+    static void SkipWithoutXvfb(const char* what)
+    {
+        if (s_pX->Display().empty())
+            GTEST_SKIP() << "Xvfb could not start (" << s_pX->Why() << "): " << what << " is skipped";
+    }
+
+    // Runs the thread's event loop, as the program's does, until done holds or ms have passed.
+    template <class TDone> static void RunEventLoop(int ms, TDone done)
+    {
+        QEventLoop loop;
+        QTimer check;
+        QObject::connect(&check, &QTimer::timeout, &loop,
+                         [&]
+                         {
+                             if (done())
+                                 loop.quit();
+                         });
+        check.start(10);
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+
+    static inline std::unique_ptr<CXvfbApplication> s_pX;
 };
 
 // Another client of the X server, as the window manager and the input devices are: it sends the window a mouse
