@@ -211,6 +211,22 @@ void CMessObj::Received(size_t bytes)
         PortSetOwedBytes(m_hPort, owed - (long long)bytes);
 }
 
+void CMessObj::ReadAway(unsigned gapMs, std::optional<std::chrono::steady_clock::time_point> deadline, bool untilPaid)
+{
+    uint8_t byte = 0;
+    for (int i = 0; i < kMaxDrainBytes && (!untilPaid || PortOwedBytes(m_hPort) > 0); ++i)
+    {
+        if (!PortWaitInput(m_hPort, gapMs))
+            break;
+        size_t got = 0;
+        if (PortRead(m_hPort, &byte, 1, got) != 0 || got == 0)
+            break;
+        Received(got);
+        if (deadline && CTimeService::Instance().Monotonic() >= *deadline)
+            break;
+    }
+}
+
 void CMessObj::DrainInput()
 {
     if (m_hPort == kInvalidPortHandle)
@@ -223,19 +239,7 @@ void CMessObj::DrainInput()
     std::optional<std::chrono::steady_clock::time_point> deadline;
     if (const auto limit = DrainLimit(PortGetTimeouts(m_hPort)))
         deadline = CTimeService::Instance().Monotonic() + *limit;
-    const unsigned quietMs = QuietTime(m_hPort);
-    uint8_t byte = 0;
-    for (int i = 0; i < kMaxDrainBytes; ++i)
-    {
-        if (!PortWaitInput(m_hPort, quietMs))
-            break;
-        size_t got = 0;
-        if (PortRead(m_hPort, &byte, 1, got) != 0 || got == 0)
-            break;
-        Received(got);
-        if (deadline && CTimeService::Instance().Monotonic() >= *deadline)
-            break;
-    }
+    ReadAway(QuietTime(m_hPort), deadline, false);
     if (PortOwedBytes(m_hPort) <= 0)
         PortPurge(m_hPort);
     m_bLineUnsettled = false;
@@ -254,18 +258,7 @@ void CMessObj::WaitForOwedAnswers()
     const long long owedFrames = (PortOwedBytes(m_hPort) + kFrameSize - 1) / kFrameSize;
     const auto deadline =
         CTimeService::Instance().Monotonic() + std::chrono::milliseconds(waitMs) + frameLimit * owedFrames;
-    uint8_t byte = 0;
-    for (int i = 0; i < kMaxDrainBytes && PortOwedBytes(m_hPort) > 0; ++i)
-    {
-        if (!PortWaitInput(m_hPort, waitMs))
-            break;
-        size_t got = 0;
-        if (PortRead(m_hPort, &byte, 1, got) != 0 || got == 0)
-            break;
-        Received(got);
-        if (CTimeService::Instance().Monotonic() >= deadline)
-            break;
-    }
+    ReadAway(waitMs, deadline, true);
     PortSetOwedBytes(m_hPort, 0);
     DrainInput();
 }

@@ -157,6 +157,9 @@ private:
     // A read's whole answer is exempt (see SettleLineForAttempt).
     bool AnswersStillOwed();
     void Received(size_t bytes);
+    // Reads what comes, counting it off, byte by byte while each comes within gapMs: at most kMaxDrainBytes, until
+    // the deadline passes, and with untilPaid only while the relay still owes answers.
+    void ReadAway(unsigned gapMs, std::optional<std::chrono::steady_clock::time_point> deadline, bool untilPaid);
     void WaitForOwedAnswers();
     // An attempt failed: the line is unsettled unless the failure was a read that waited its whole time-out on a
     // silent line, after which nothing is left to read away.
