@@ -14,7 +14,6 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
-#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -25,6 +24,7 @@ struct CPortState
 {
     std::optional<termios> m_savedLine;
     CPortTimeouts m_timeouts;
+    unsigned long long m_nOpening = 0;
 };
 
 // A port that nobody gave time-outs to must never wait for ever.
@@ -38,20 +38,7 @@ CPortTimeouts DefaultTimeouts()
 
 std::mutex g_portsMutex;
 std::map<int, CPortState> g_ports;
-
-// Bytes owed on each line, by the device's identity: a character device by its device number, anything else
-// (a pipe, a socket) by its file system and inode.
-std::map<std::pair<unsigned long long, unsigned long long>, long long> g_owed;
-
-std::optional<std::pair<unsigned long long, unsigned long long>> LineKey(int handle)
-{
-    struct stat st = {};
-    if (handle < 0 || ::fstat(handle, &st) != 0)
-        return std::nullopt;
-    if (S_ISCHR(st.st_mode))
-        return std::pair{0ull, static_cast<unsigned long long>(st.st_rdev)};
-    return std::pair{static_cast<unsigned long long>(st.st_dev) + 1, static_cast<unsigned long long>(st.st_ino)};
-}
+unsigned long long g_nOpenings = 0;
 
 struct CBaudRow
 {
@@ -148,26 +135,11 @@ ssize_t ReadSome(int handle, unsigned char* data, size_t count)
 }
 } // namespace
 
-long long PortOwedBytes(int handle)
+unsigned long long PortOpening(int handle)
 {
-    const auto key = LineKey(handle);
-    if (!key)
-        return 0;
     std::lock_guard lock(g_portsMutex);
-    auto it = g_owed.find(*key);
-    return it == g_owed.end() ? 0 : it->second;
-}
-
-void PortSetOwedBytes(int handle, long long bytes)
-{
-    const auto key = LineKey(handle);
-    if (!key)
-        return;
-    std::lock_guard lock(g_portsMutex);
-    if (bytes > 0)
-        g_owed[*key] = bytes;
-    else
-        g_owed.erase(*key);
+    auto it = g_ports.find(handle);
+    return it == g_ports.end() ? 0 : it->second.m_nOpening;
 }
 
 CPortTimeouts PortGetTimeouts(int handle)
@@ -228,6 +200,7 @@ int PortOpen(const std::string& device, int& error)
         CPortState& state = g_ports[fd];
         state.m_savedLine = saved;
         state.m_timeouts = DefaultTimeouts();
+        state.m_nOpening = ++g_nOpenings;
     }
     if (int e = PortSetLine(fd, CLineSettings{}); e != 0)
     {

@@ -87,11 +87,10 @@ QUOREL_EXPORT int PortRead(int handle, void* data, size_t count, size_t& got);
 // tells), false when nothing came meanwhile or the handle cannot be waited on. The time-outs are not used.
 QUOREL_EXPORT bool PortWaitInput(int handle, unsigned ms);
 
-// What the peer on a line may still send: bytes it owes in answer to frames sent to it that have not come yet
-// (a peer that stopped and resumes sends them late). Kept per line, not per handle, so that a handle opened anew on
-// the same device, and every library of the process, knows of them; 0 for a handle that names no device.
-QUOREL_EXPORT long long PortOwedBytes(int handle);
-QUOREL_EXPORT void PortSetOwedBytes(int handle, long long bytes);
+// Which opening of a port a handle is: a number PortOpen gives each port it opens, never the same twice in a
+// process; 0 for a handle this layer did not open. What a peer still owes in answer to one opening of a line is
+// nothing the next opening waits for.
+QUOREL_EXPORT unsigned long long PortOpening(int handle);
 
 // Throws away what waits in the receive and transmit queues. Returns 0 or the system error.
 QUOREL_EXPORT int PortPurge(int handle);

@@ -226,7 +226,12 @@ CTransferResult CommandResetPeakDemand(CMessObj& link)
 
 CTransferResult TestRelayLink(CMessObj& link)
 {
-    link.SettleLine();
+    // Any reply will do, but only on a line in step: a late answer of an earlier exchange proves nothing.
+    if (!link.SettleLine())
+    {
+        link.EndFailedExchange();
+        return CTransferResult::Failed(1, CMessObj::kFrameShort);
+    }
     int code = link.SendCommandFrame(kCmdUnitIdentity);
     if (code == CMessObj::kFrameOk)
     {
@@ -236,6 +241,7 @@ CTransferResult TestRelayLink(CMessObj& link)
     }
     if (code == CMessObj::kFrameOk)
         return {};
+    link.EndFailedExchange();
     link.DrainInput();
     return CTransferResult::Failed(1, code);
 }

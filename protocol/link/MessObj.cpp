@@ -59,8 +59,34 @@ int CMessObj::WriteFrame()
     return kFrameOk;
 }
 
+// The line's state is read when the outermost operation of the link object begins and kept when it ends, so that
+// both protocol libraries, the probe and other programs of the user see what an exchange left.
+class CLineScope
+{
+public:
+    explicit CLineScope(CMessObj& link) : m_link(link)
+    {
+        if (m_link.m_nLineScopes++ == 0)
+        {
+            m_link.m_line = m_link.m_hPort == kInvalidPortHandle ? CLineState() : LoadLineState(m_link.m_hPort);
+            m_link.m_nFrameBytesLeft = 0;
+        }
+    }
+    ~CLineScope()
+    {
+        if (--m_link.m_nLineScopes == 0 && m_link.m_hPort != kInvalidPortHandle)
+            StoreLineState(m_link.m_hPort, m_link.m_line);
+    }
+    CLineScope(const CLineScope&) = delete;
+    CLineScope& operator=(const CLineScope&) = delete;
+
+private:
+    CMessObj& m_link;
+};
+
 int CMessObj::SendCommandFrame(const CRelayCommand& command)
 {
+    CLineScope scope(*this);
     ++m_nFramesSent;
     if (m_hPort == kInvalidPortHandle)
     {
@@ -68,10 +94,14 @@ int CMessObj::SendCommandFrame(const CRelayCommand& command)
         return kFrameNoHandle;
     }
     // Late bytes of an earlier exchange must not be taken for the answer to this command. What the relay still
-    // owes is not thrown away: the line was settled before (it is read whole or counted), or a silent request is
-    // sent again and its late answer is read as the answer.
-    if (PortOwedBytes(m_hPort) <= 0)
+    // owes is not thrown away, it is read and counted; bytes nobody asked for put the line out of step first.
+    if (m_line.m_nOwedFrames <= 0 && !m_line.m_bProofOwed)
+    {
+        if (PortWaitInput(m_hPort, 0))
+            m_line.m_bInStep = false;
         PortPurge(m_hPort);
+        m_nFrameBytesLeft = 0;
+    }
     m_bQuietRead = false;
     m_nAttemptBytes = 0;
     EncodeCommandFrame(command, m_nUnitAddress, m_eFamily, m_abSend);
@@ -80,6 +110,7 @@ int CMessObj::SendCommandFrame(const CRelayCommand& command)
 
 int CMessObj::SendDataFrame(const uint8_t unit[kUnitSize])
 {
+    CLineScope scope(*this);
     ++m_nFramesSent;
     if (m_hPort == kInvalidPortHandle)
     {
@@ -93,6 +124,7 @@ int CMessObj::SendDataFrame(const uint8_t unit[kUnitSize])
 
 int CMessObj::ReceiveFrame(uint8_t unit[kUnitSize])
 {
+    CLineScope scope(*this);
     ++m_nFramesReceived;
     if (m_hPort == kInvalidPortHandle)
     {
@@ -102,7 +134,7 @@ int CMessObj::ReceiveFrame(uint8_t unit[kUnitSize])
     m_bQuietRead = false;
     size_t got = 0;
     int error = PortRead(m_hPort, m_abReceive, kFrameSize, got);
-    Received(got);
+    Received(m_abReceive, got);
     if (error != 0)
     {
         Trace(EFrameDirection::Received, m_abReceive, got);
@@ -122,7 +154,7 @@ int CMessObj::ReceiveFrame(uint8_t unit[kUnitSize])
             std::memmove(m_abReceive, m_abReceive + dropped, kFrameSize - dropped);
             size_t more = 0;
             error = PortRead(m_hPort, m_abReceive + (kFrameSize - dropped), dropped, more);
-            Received(more);
+            Received(m_abReceive + (kFrameSize - dropped), more);
             if (error != 0)
             {
                 ++m_nReceiveErrors;
@@ -168,6 +200,14 @@ std::optional<std::chrono::milliseconds> CMessObj::DrainLimit(const CPortTimeout
                                      uint64_t(timeouts.m_nReadTotalMultiplier) * kFrameSize);
 }
 
+std::chrono::milliseconds CMessObj::ProofScanLimit(const CPortTimeouts& timeouts)
+{
+    // A frame's read time-out and half as much again: the answer's four frames come well within it from a relay
+    // that answers, and a line that never goes quiet holds no attempt longer.
+    const auto frame = DrainLimit(timeouts).value_or(std::chrono::milliseconds(5000));
+    return frame + frame / 2;
+}
+
 unsigned CMessObj::QuietTime(int handle)
 {
     CLineSettings line;
@@ -183,121 +223,237 @@ unsigned CMessObj::QuietTime(int handle)
     return std::max(kQuietFloorMs, unsigned((frameBits + line.m_nBaud - 1) / line.m_nBaud));
 }
 
-std::optional<std::chrono::milliseconds> CMessObj::OwedWait(const CPortTimeouts& timeouts)
-{
-    const auto frame = DrainLimit(timeouts);
-    if (!frame)
-        return std::nullopt;
-    return *frame * kOwedWaitFrames;
-}
-
 void CMessObj::ExpectAnswers(int frames)
 {
+    CLineScope scope(*this);
     if (m_hPort != kInvalidPortHandle && frames > 0)
-        PortSetOwedBytes(m_hPort, PortOwedBytes(m_hPort) + (long long)frames * kFrameSize);
+        m_line.m_nOwedFrames += frames;
 }
 
-long long CMessObj::OwedBytes() const
+long long CMessObj::OwedFrames() const
 {
-    return m_hPort == kInvalidPortHandle ? 0 : PortOwedBytes(m_hPort);
+    if (m_hPort == kInvalidPortHandle)
+        return 0;
+    return m_nLineScopes > 0 ? m_line.m_nOwedFrames : LoadLineState(m_hPort).m_nOwedFrames;
 }
 
-void CMessObj::Received(size_t bytes)
+bool CMessObj::LineInStep() const
 {
-    if (bytes == 0)
-        return;
-    m_nAttemptBytes += bytes;
-    if (const long long owed = PortOwedBytes(m_hPort); owed > 0)
-        PortSetOwedBytes(m_hPort, owed - (long long)bytes);
+    if (m_hPort == kInvalidPortHandle)
+        return true;
+    return m_nLineScopes > 0 ? m_line.m_bInStep : LoadLineState(m_hPort).m_bInStep;
 }
 
-void CMessObj::ReadAway(unsigned gapMs, std::optional<std::chrono::steady_clock::time_point> deadline, bool untilPaid)
+long long CMessObj::NowMs() const
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               CTimeService::Instance().Monotonic().time_since_epoch())
+        .count();
+}
+
+void CMessObj::Received(const uint8_t* bytes, size_t count)
+{
+    m_nAttemptBytes += count;
+    for (size_t i = 0; i < count; ++i)
+    {
+        if (bytes[i] == kStx)
+        {
+            // A frame's start byte never appears inside a frame: every other byte of one is a printable character.
+            if (m_line.m_nOwedFrames > 0)
+                --m_line.m_nOwedFrames;
+            else
+                m_line.m_bInStep = false; // a frame nobody asked for
+            m_nFrameBytesLeft = kFrameSize - 1;
+        }
+        else if (m_nFrameBytesLeft > 0)
+            --m_nFrameBytesLeft;
+        else if (bytes[i] != kAsciiAck)
+            m_line.m_bInStep = false; // noise between frames
+    }
+}
+
+void CMessObj::ReadAway(unsigned gapMs, std::optional<std::chrono::steady_clock::time_point> deadline)
 {
     uint8_t byte = 0;
-    for (int i = 0; i < kMaxDrainBytes && (!untilPaid || PortOwedBytes(m_hPort) > 0); ++i)
+    for (int i = 0; i < kMaxDrainBytes; ++i)
     {
+        if (deadline && CTimeService::Instance().Monotonic() >= *deadline)
+            break;
         if (!PortWaitInput(m_hPort, gapMs))
             break;
         size_t got = 0;
         if (PortRead(m_hPort, &byte, 1, got) != 0 || got == 0)
             break;
-        Received(got);
-        if (deadline && CTimeService::Instance().Monotonic() >= *deadline)
-            break;
+        Received(&byte, got);
     }
 }
 
 void CMessObj::DrainInput()
 {
+    CLineScope scope(*this);
     if (m_hPort == kInvalidPortHandle)
         return;
     // The rest of a late or slow frame is read away so that a retry starts on a quiet line: a line that has been
     // quiet for a frame's time carries nothing more of it. A peer that keeps sending (a byte every half second is
     // enough) would keep the drain going for as long as it sends, so the drain ends at the latest when one frame
-    // could have been read: every step of an exchange then ends within the port's time-outs, and the whole
-    // exchange within them times the retry count.
+    // could have been read: every step of an exchange then ends within the port's time-outs.
     std::optional<std::chrono::steady_clock::time_point> deadline;
     if (const auto limit = DrainLimit(PortGetTimeouts(m_hPort)))
         deadline = CTimeService::Instance().Monotonic() + *limit;
-    ReadAway(QuietTime(m_hPort), deadline, false);
-    if (PortOwedBytes(m_hPort) <= 0)
+    ReadAway(QuietTime(m_hPort), deadline);
+    if (m_line.m_nOwedFrames <= 0 && !m_line.m_bProofOwed)
+    {
         PortPurge(m_hPort);
-    m_bLineUnsettled = false;
-}
-
-void CMessObj::WaitForOwedAnswers()
-{
-    // The relay answers everything it was sent, however late: until it has, nothing else goes out. Its answers
-    // are read and counted off as they come; a line silent for OwedWait has lost them (the relay never took the
-    // frames, or was reset).
-    const CPortTimeouts timeouts = PortGetTimeouts(m_hPort);
-    const auto wait = OwedWait(timeouts);
-    const unsigned waitMs = wait ? unsigned(std::min<long long>(wait->count(), 1ll << 30)) : kDefaultOwedWaitMs;
-    // A line that keeps sending something else must not hold the request for ever either.
-    const auto frameLimit = DrainLimit(timeouts).value_or(std::chrono::milliseconds(waitMs));
-    const long long owedFrames = (PortOwedBytes(m_hPort) + kFrameSize - 1) / kFrameSize;
-    const auto deadline =
-        CTimeService::Instance().Monotonic() + std::chrono::milliseconds(waitMs) + frameLimit * owedFrames;
-    ReadAway(waitMs, deadline, true);
-    PortSetOwedBytes(m_hPort, 0);
-    DrainInput();
+        m_nFrameBytesLeft = 0;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------
-// Transactions
+// The line in step
 
-// A relay that stalls (busy, or behind a slow modem) and resumes answers every frame it was sent, late: the
-// answers of an abandoned attempt then arrive while a later frame waits for its own. Two rules keep them from
-// being taken for the later frame's answers without changing a byte on the wire: a failed attempt leaves the
-// line to be read away until it is quiet before anything else is sent, and the pause after a successful
-// exchange must pass on a quiet line (any surplus answer shows that the answers were out of step).
-void CMessObj::SettleLine()
+bool CMessObj::SettleLine()
+{
+    CLineScope scope(*this);
+    if (m_hPort == kInvalidPortHandle || m_line.m_bInStep)
+    {
+        if (m_hPort != kInvalidPortHandle && PortWaitInput(m_hPort, 0))
+            m_line.m_bInStep = false; // bytes nobody asked for
+        if (m_line.m_bInStep)
+            return true;
+    }
+    return Prove();
+}
+
+bool CMessObj::ScanForProofAnswer(std::chrono::steady_clock::time_point until)
+{
+    // The answer is looked for in what comes, frame by frame: late answers of earlier requests come first (the
+    // relay answers in order), whole or cut, and are read and counted on the way. The answer is four frames that
+    // decode, the first with the clock read's echo, the last two bytes the block sum of the others. What a search
+    // read of it is kept for the next one, so that an answer read in two searches is still found.
+    const CPortTimeouts timeouts = PortGetTimeouts(m_hPort);
+    const auto silence = DrainLimit(timeouts).value_or(std::chrono::milliseconds(5000));
+    for (int i = 0; i < kMaxDrainBytes; ++i)
+    {
+        const auto now = CTimeService::Instance().Monotonic();
+        if (now >= until)
+            return false;
+        const auto wait = std::min(std::chrono::duration_cast<std::chrono::milliseconds>(until - now), silence);
+        if (!PortWaitInput(m_hPort, unsigned(std::max<long long>(1, wait.count()))))
+        {
+            if (wait >= silence)
+                m_bQuietRead = m_nProofFrameBytes == 0 && m_nProofUnits == 0;
+            return false; // silent for a frame's read time-out, or the time is up
+        }
+        uint8_t byte = 0;
+        size_t got = 0;
+        if (PortRead(m_hPort, &byte, 1, got) != 0 || got == 0)
+            return false;
+        Received(&byte, 1);
+        if (byte == kStx)
+            m_nProofFrameBytes = 0;
+        else if (m_nProofFrameBytes == 0)
+            continue; // not within a frame
+        m_abProofFrame[m_nProofFrameBytes++] = byte;
+        if (m_nProofFrameBytes < kFrameSize)
+            continue;
+        m_nProofFrameBytes = 0;
+        Trace(EFrameDirection::Received, m_abProofFrame, kFrameSize);
+        uint8_t unit[kUnitSize];
+        if (DecodeDataFrame(m_abProofFrame, unit) != kDecodeOk)
+        {
+            m_nProofUnits = 0;
+            continue;
+        }
+        std::memmove(m_abProofUnits, m_abProofUnits + kUnitSize, sizeof m_abProofUnits - kUnitSize);
+        std::memcpy(m_abProofUnits + sizeof m_abProofUnits - kUnitSize, unit, kUnitSize);
+        m_nProofUnits = std::min(m_nProofUnits + 1, kProofUnits);
+        if (m_nProofUnits == kProofUnits && m_abProofUnits[1] == kCmdProof.CodeByte() &&
+            CheckBlockSum(std::span<const uint8_t>(m_abProofUnits, sizeof m_abProofUnits)))
+        {
+            m_nProofUnits = 0;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CMessObj::Prove()
+{
+    CLineScope scope(*this);
+    if (m_hPort == kInvalidPortHandle)
+        return false;
+    m_line.m_bInStep = false;
+    // One proof at a time: while one is owed, no other goes out (its answer would look the same); its answer is
+    // looked for in what comes. One never answered is given up after kProofGiveUpMs.
+    // Once every frame owed on this opening has come, so has the proof's answer, whether a search found it or
+    // not: no late answer of it can come any more.
+    if (m_line.m_bProofOwed && (m_line.m_nOwedFrames <= 0 || NowMs() - m_line.m_nProofSentMs >= kProofGiveUpMs))
+        m_line.m_bProofOwed = false;
+    if (!m_line.m_bProofOwed)
+    {
+        // What the relay still sends of earlier answers is read and counted until the line is quiet, unless the
+        // last read already found it silent for its whole time-out.
+        if (!m_bQuietRead)
+            DrainInput();
+        if (SendCommandFrame(kCmdProof) != kFrameOk)
+            return false;
+        ExpectAnswers(kProofUnits);
+        m_nProofFrameBytes = 0;
+        m_nProofUnits = 0;
+        m_line.m_bProofOwed = true;
+        m_line.m_nProofSentMs = NowMs();
+    }
+    m_bQuietRead = false;
+    const auto until = CTimeService::Instance().Monotonic() + ProofScanLimit(PortGetTimeouts(m_hPort));
+    if (!ScanForProofAnswer(until))
+    {
+        Pause(kPauseAfterFailureMs);
+        return false;
+    }
+    // Everything sent before the proof has been answered, or never will be: the relay answers in order.
+    m_line.m_bProofOwed = false;
+    m_line.m_nOwedFrames = 0;
+    m_line.m_bInStep = true;
+    if (!PauseOnQuietLine())
+        return false;
+    return m_line.m_bInStep;
+}
+
+bool CMessObj::ReadyForAttempt(int attempt, bool& silentSoFar)
 {
     if (m_hPort == kInvalidPortHandle)
-        return;
-    if (PortOwedBytes(m_hPort) > 0)
-        WaitForOwedAnswers();
-    else if (m_bLineUnsettled)
-        DrainInput();
-}
-
-void CMessObj::SettleLineForAttempt(int attempt, bool& silentSoFar)
-{
+        return true;
     // Bytes that came after the last read gave up (during its pause) are part of an answer too.
     if (attempt > 0)
-        silentSoFar = silentSoFar && m_nAttemptBytes == 0 && !PortWaitInput(m_hPort, 0);
-    if (attempt == 0 || !silentSoFar)
-    {
-        SettleLine();
-        return;
-    }
-    if (m_hPort != kInvalidPortHandle && PortOwedBytes(m_hPort) <= 0 && m_bLineUnsettled)
-        DrainInput();
+        silentSoFar = silentSoFar && !m_bAttemptProved && m_nAttemptBytes == 0 && !PortWaitInput(m_hPort, 0);
+    m_bAttemptProved = false;
+    if (attempt > 0 && silentSoFar)
+        return true;
+    if (m_line.m_bInStep && PortWaitInput(m_hPort, 0))
+        m_line.m_bInStep = false; // bytes nobody asked for
+    if (m_line.m_bInStep)
+        return true;
+    m_bAttemptProved = true;
+    return Prove();
 }
 
-bool CMessObj::AnswersStillOwed()
+void CMessObj::NoteFailedAttempt()
 {
-    return m_hPort != kInvalidPortHandle && PortOwedBytes(m_hPort) > 0;
+    if (m_nAttemptBytes > 0 || !m_bQuietRead)
+        m_line.m_bInStep = false;
+}
+
+void CMessObj::EndFailedExchange()
+{
+    CLineScope scope(*this);
+    NoteFailedAttempt();
+    EndExchange();
+}
+
+void CMessObj::EndExchange()
+{
+    if (m_line.m_nOwedFrames > 0 || m_line.m_bProofOwed)
+        m_line.m_bInStep = false;
 }
 
 bool CMessObj::PauseOnQuietLine()
@@ -308,8 +464,11 @@ bool CMessObj::PauseOnQuietLine()
         return true;
     }
     if (!CTimeService::Instance().PauseWatching(kPauseSettleMs, m_hPort))
-        return true;
+        return m_line.m_bInStep;
+    // Bytes during the pause: answers to frames of an earlier attempt or exchange (a relay that stalled and
+    // resumed answers them all), or nobody's. What was read may have been their answer.
     DrainInput();
+    m_line.m_bInStep = false;
     return false;
 }
 
@@ -328,16 +487,22 @@ int CMessObj::WriteTransaction(const CRelayCommand& command, std::span<uint8_t> 
     CSingleLock lock(*m_pMutex, kLockWaitMs);
     if (!lock.IsLocked())
         return kLockTimeout;
+    CLineScope scope(*this);
 
     const int attempts = command.Is(13, 3) ? 1 : (retry ? kRetryAttempts : 1);
     int code = 0;
     bool silentSoFar = true;
     for (int attempt = 0; attempt < attempts; ++attempt)
     {
-        SettleLineForAttempt(attempt, silentSoFar);
+        // The ACKs carry no check of their own: a write goes only on a line in step.
+        if (!ReadyForAttempt(attempt, silentSoFar))
+        {
+            code = code ? code : int(kWriteNoCommandReply); // the request's own failure, when it went before
+            continue;
+        }
         if (SendCommandFrame(command) != kFrameOk)
         {
-            DrainInput();
+            NoteFailedAttempt();
             code = kWriteCommandFailed;
             continue;
         }
@@ -357,8 +522,9 @@ int CMessObj::WriteTransaction(const CRelayCommand& command, std::span<uint8_t> 
         }
         if (units.size() < size_t(kUnitSize))
         {
-            if (!AnswersStillOwed())
+            if (!AnswersStillOwed() && m_line.m_bInStep)
                 return 0; // command only: no pause
+            NoteFailedAttempt();
             code = kWriteNoCommandReply;
             continue;
         }
@@ -367,15 +533,17 @@ int CMessObj::WriteTransaction(const CRelayCommand& command, std::span<uint8_t> 
         code = WriteUnits(command, units);
         if (code == 0 && command.Is(10, 1))
         {
-            // Whatever the relay still sends after new port settings comes at its new speed: nothing to wait for.
-            PortSetOwedBytes(m_hPort, 0);
+            // Whatever the relay still sends after new port settings comes at its new speed: nothing to count.
+            m_line.m_nOwedFrames = 0;
             return 0;
         }
         if (code == 0 && !AnswersStillOwed())
             return 0;
+        NoteFailedAttempt();
         if (code == 0)
             code = kWriteNoUnitReply;
     }
+    EndExchange();
     return code;
 }
 
@@ -387,7 +555,6 @@ int CMessObj::WriteUnits(const CRelayCommand& command, std::span<uint8_t> units)
     {
         if (SendDataFrame(&units[i * kUnitSize]) != kFrameOk)
         {
-            NoteFailedAttempt();
             Pause(kPauseAfterFailureMs);
             return kWriteUnitFailed;
         }
@@ -406,7 +573,6 @@ int CMessObj::WriteUnits(const CRelayCommand& command, std::span<uint8_t> units)
             {
                 if (!IsAckUnit(reply))
                 {
-                    NoteFailedAttempt();
                     Pause(kPauseAfterFailureMs);
                     return kWriteUnitNotAcked;
                 }
@@ -419,13 +585,11 @@ int CMessObj::WriteUnits(const CRelayCommand& command, std::span<uint8_t> units)
             Pause(kPauseSettleMs);
         if (ReceiveFrame(reply) != kFrameOk)
         {
-            NoteFailedAttempt();
             Pause(kPauseAfterFailureMs);
             return kWriteNoUnitReply;
         }
         if (!IsAckUnit(reply))
         {
-            NoteFailedAttempt();
             Pause(kPauseAfterFailureMs);
             return kWriteUnitNotAcked;
         }
@@ -447,14 +611,7 @@ int CMessObj::ReadUnits(std::span<uint8_t> reply)
     for (size_t i = 0; i < count; ++i)
     {
         if (ReceiveFrame(&reply[i * kUnitSize]) != kFrameOk)
-        {
-            // A read that timed out on a silent line leaves nothing to read away.
-            if (m_bQuietRead)
-                m_bLineUnsettled = false;
-            else
-                DrainInput();
             return kReadUnitFailed;
-        }
     }
     return 0;
 }
@@ -477,47 +634,59 @@ int CMessObj::ReadTransaction(const CRelayCommand& command, std::span<uint8_t> r
     CSingleLock lock(*m_pMutex, kLockWaitMs);
     if (!lock.IsLocked())
         return kLockTimeout;
+    CLineScope scope(*this);
 
     const int attempts = IsNeverRetried(command) ? 1 : kRetryAttempts;
     int code = 0;
-    // Every attempt so far got nothing at all: what the relay may still owe are whole answers to this request.
+    // Every attempt so far sent this request and got nothing at all: what the relay may still owe are whole
+    // answers to it.
     bool silentSoFar = true;
     for (int attempt = 0; attempt < attempts; ++attempt)
     {
-        SettleLineForAttempt(attempt, silentSoFar);
+        if (!ReadyForAttempt(attempt, silentSoFar))
+        {
+            code = code ? code : int(kReadUnitFailed); // the request's own failure, when it went before
+            continue;
+        }
         if (SendCommandFrame(command) != kFrameOk)
         {
-            DrainInput();
+            NoteFailedAttempt();
             code = kReadCommandFailed;
             continue;
         }
         ExpectAnswers(int(reply.size() / kUnitSize));
         if (ReadUnits(reply) != 0)
         {
+            NoteFailedAttempt();
             Pause(kPauseAfterFailureMs);
             code = kReadUnitFailed;
             continue;
         }
         if (blockSum && !BlockSumMatches(reply))
         {
-            DrainInput();
+            NoteFailedAttempt();
             code = kReadBadBlockSum;
             continue;
         }
         if (echo && !EchoMatches(reply, command))
         {
-            m_bLineUnsettled = true;
+            NoteFailedAttempt();
             code = kReadBadEcho;
             continue;
         }
+        // The answer counts only if the line is still in step when it ends: quiet through the pause, nothing
+        // read that nobody asked for.
         if (!PauseOnQuietLine())
         {
+            NoteFailedAttempt();
             code = kReadUnitFailed; // the units read were not all this command's answer
             continue;
         }
         // What the relay may still owe are whole answers to this same request: the one read answers it.
+        EndExchange();
         return 0;
     }
+    EndExchange();
     return code;
 }
 
@@ -542,6 +711,7 @@ int CMessObj::ReadAtAddress(const CRelayCommand& command, std::span<const uint8_
     CSingleLock lock(*m_pMutex, kLockWaitMs);
     if (!lock.IsLocked())
         return kLockTimeout;
+    CLineScope scope(*this);
 
     const bool twoUnits = command.Is(1, 4);
     const bool sixUnits = m_eFamily == ELinkFamily::Kzr && command.Is(16, 3);
@@ -555,16 +725,19 @@ int CMessObj::ReadAtAddress(const CRelayCommand& command, std::span<const uint8_
     bool silentSoFar = true;
     for (int attempt = 0; attempt < attempts; ++attempt)
     {
-        SettleLineForAttempt(attempt, silentSoFar);
+        if (!ReadyForAttempt(attempt, silentSoFar))
+        {
+            code = code ? code : int(kAddressUnitFailed); // the request's own failure, when it went before
+            continue;
+        }
         if (SendCommandFrame(command) != kFrameOk)
         {
-            DrainInput();
+            NoteFailedAttempt();
             code = kAddressCommandFailed;
             continue;
         }
         ExpectAnswers(1);
         const int replyUnits = int(reply.size() / kUnitSize);
-        // Every failure before the reply leaves frames the relay may still answer, unless the line fell silent.
         if (int ack = ReceiveAck(); ack != 0)
         {
             NoteFailedAttempt();
@@ -598,36 +771,39 @@ int CMessObj::ReadAtAddress(const CRelayCommand& command, std::span<const uint8_
             sixUnits ? SendUnitsAfterAcks(addressUnits.subspan(kUnitSize, needed - kUnitSize), replyUnits) : 0;
         if (ReadUnits(reply) != 0)
         {
+            NoteFailedAttempt();
             Pause(kPauseAfterFailureMs);
             code = kAddressUnitFailed;
             continue;
         }
         if (recorded != 0)
         {
-            m_bLineUnsettled = true; // units went out unacknowledged: their answers may still come
+            m_line.m_bInStep = false; // units went out unacknowledged: their answers may still come
             Pause(kPauseAfterFailureMs);
             code = recorded;
             continue;
         }
         if (blockSum && !BlockSumMatches(reply))
         {
-            DrainInput();
+            NoteFailedAttempt();
             code = kAddressBadBlockSum;
             continue;
         }
         if (echo && !EchoMatches(reply, command))
         {
-            m_bLineUnsettled = true;
+            NoteFailedAttempt();
             code = kAddressNotAcked;
             continue;
         }
         if (!PauseOnQuietLine() || AnswersStillOwed())
         {
+            NoteFailedAttempt();
             code = kAddressUnitFailed; // the units read were not all this request's answer
             continue;
         }
         return 0;
     }
+    EndExchange();
     return code;
 }
 
@@ -646,38 +822,37 @@ int CMessObj::WriteUnitsAndRead(const CRelayCommand& command, std::span<const ui
         return kLockTimeout;
     if (units.size() < size_t(kUnitSize))
         return kAddressUnitFailed;
+    CLineScope scope(*this);
 
-    SettleLine();
-    if (SendCommandFrame(command) != kFrameOk)
-    {
-        DrainInput();
-        return kAddressCommandFailed;
-    }
-    ExpectAnswers(1);
-    if (int ack = ReceiveAck(); ack != 0)
-    {
-        NoteFailedAttempt();
-        return ack;
-    }
-    if (SendDataFrame(units.data()) != kFrameOk)
-    {
-        NoteFailedAttempt();
+    bool silentSoFar = true;
+    if (!ReadyForAttempt(0, silentSoFar))
         return kAddressUnitFailed;
-    }
-    const int replyUnits = int(reply.size() / kUnitSize);
-    ExpectAnswers(units.size() < size_t(2 * kUnitSize) ? replyUnits : 1);
-    int recorded =
-        SendUnitsAfterAcks(units.subspan(kUnitSize, units.size() / kUnitSize * kUnitSize - kUnitSize), replyUnits);
-    if (ReadUnits(reply) != 0)
-        recorded = kAddressUnitFailed;
-    else if (recorded != 0)
-        m_bLineUnsettled = true; // units went out unacknowledged: their answers may still come
-    if (recorded != 0)
+    const int code = [&]
     {
-        Pause(kPauseSettleMs);
-        return recorded;
-    }
-    return PauseOnQuietLine() && !AnswersStillOwed() ? 0 : kAddressUnitFailed;
+        if (SendCommandFrame(command) != kFrameOk)
+            return int(kAddressCommandFailed);
+        ExpectAnswers(1);
+        if (int ack = ReceiveAck(); ack != 0)
+            return ack;
+        if (SendDataFrame(units.data()) != kFrameOk)
+            return int(kAddressUnitFailed);
+        const int replyUnits = int(reply.size() / kUnitSize);
+        ExpectAnswers(units.size() < size_t(2 * kUnitSize) ? replyUnits : 1);
+        int recorded =
+            SendUnitsAfterAcks(units.subspan(kUnitSize, units.size() / kUnitSize * kUnitSize - kUnitSize), replyUnits);
+        if (ReadUnits(reply) != 0)
+            recorded = kAddressUnitFailed;
+        if (recorded != 0)
+        {
+            Pause(kPauseSettleMs);
+            return recorded;
+        }
+        return PauseOnQuietLine() && !AnswersStillOwed() ? 0 : int(kAddressUnitFailed);
+    }();
+    if (code != 0)
+        NoteFailedAttempt();
+    EndExchange();
+    return code;
 }
 
 int CMessObj::WritePassword(uint16_t commitAddress, std::string_view password, bool retry)

@@ -2,6 +2,7 @@
 
 #include "FrameCodec.h"
 #include "FrameTrace.h"
+#include "LineState.h"
 #include "RelayCommand.h"
 
 #include "platform/SerialPort.h"
@@ -75,12 +76,8 @@ public:
     ELinkFamily Family() const { return m_eFamily; }
     void SetUnitAddress(int address) { m_nUnitAddress = address; }
     int GetUnitAddress() const { return m_nUnitAddress; }
-    // A new port starts settled: nothing an earlier line may still have carried waits on it.
-    void SetCommPortHandle(int handle)
-    {
-        m_hPort = handle;
-        m_bLineUnsettled = false;
-    }
+    // The state of the line (in step, what it owes) is the line's, not the handle's: see CLineState.
+    void SetCommPortHandle(int handle) { m_hPort = handle; }
     int GetCommPortHandle() const { return m_hPort; }
     void SetFrameTrace(IFrameTrace* trace) { m_pTrace = trace; }
 
@@ -90,8 +87,8 @@ public:
     int ReceiveFrame(uint8_t unit[kUnitSize]);
     // Reads away what the line still sends, then purges it: until the line has been quiet for a frame's time at
     // its speed (QuietTime), kMaxDrainBytes were read, or DrainLimit of the port's time-outs has passed (the
-    // last byte read may end up to a frame's time after it). What it reads counts against the answers the relay
-    // still owes; while it owes some, nothing is purged (what comes is read and counted instead).
+    // last byte read may end up to a frame's time after it). What it reads is counted against the answers the
+    // relay owes (bytes nobody asked for put the line out of step); while it owes some, nothing is purged.
     void DrainInput();
     // How long a line must have been quiet to be settled: the time one frame takes at the line's speed, in whole
     // milliseconds, and never less than kQuietFloorMs. A handle whose speed cannot be had (not a serial line) takes
@@ -100,20 +97,26 @@ public:
     // The longest a drain goes on reading under these time-outs: as long as one frame may take to arrive.
     // None when the time-outs set no total read limit (a read there may wait for ever anyway).
     static std::optional<std::chrono::milliseconds> DrainLimit(const CPortTimeouts& timeouts);
-    // How long the line may stay silent while the relay still owes answers before they are taken as lost:
-    // kOwedWaitFrames frames' read time-out, so that a relay that stopped for several time-outs is still waited
-    // for. None when the time-outs set no total read limit.
-    static std::optional<std::chrono::milliseconds> OwedWait(const CPortTimeouts& timeouts);
+    // The longest the search for a proof read's answer goes on in one attempt: a frame's read time-out of silence
+    // ends it sooner.
+    static std::chrono::milliseconds ProofScanLimit(const CPortTimeouts& timeouts);
 
-    // The relay answers every frame it was sent, in order, also after it stopped for a while: frames sent count
-    // what they are to be answered with, and everything read counts it off. Before the next request goes out,
-    // what the relay still owes is waited for and read away (SettleLine), so that no late answer is ever taken for
-    // the answer to a later request.
+    // The line in step. The relay answers every frame it was sent, in order, also after it stopped for a while: a
+    // late answer must never be taken for the answer to a later request. A line is proved in step or it is not.
+    // It leaves that state when an attempt fails after bytes came, when an exchange ends with answers still owed,
+    // or when bytes come that nothing asked for. Out of step, nothing goes out but the proof read (the clock read,
+    // whose answer carries the echo and the block sum) until its own answer has been read and both check; then
+    // the line is in step again. No request waits for what the relay owes: every wait is bounded by time.
+    // The frames the relay owes on this line (counted by their start byte), and the line's state.
     void ExpectAnswers(int frames);
-    long long OwedBytes() const;
-    // Readies the line for a new request: waits for and reads away what the relay still owes (at most OwedWait of
-    // silence; then it is taken as lost), and reads away what a failed attempt may have left.
-    void SettleLine();
+    long long OwedFrames() const;
+    bool LineInStep() const;
+    // Readies the line for a request whose answer carries no check of its own: proves it in step when it is not.
+    // False when it could not be proved (the request must not go).
+    bool SettleLine();
+    // Ends an exchange made of frame operations outside a transaction (the link test) that failed: the line is
+    // out of step when bytes came, and what is still owed is given up.
+    void EndFailedExchange();
 
     // Transactions. Buffers hold whole units (3 bytes each); the unit count is the buffer's size / 3.
     // units empty: a command-only write.
@@ -142,32 +145,42 @@ public:
     // A USB serial adapter hands what it received over in bursts up to 16 ms apart (its latency timer): a line
     // quiet for less than that may be in the middle of a frame.
     static constexpr unsigned kQuietFloorMs = 20;
-    static constexpr unsigned kOwedWaitFrames = 3;
-    static constexpr unsigned kDefaultOwedWaitMs = 5000; // time-outs without a total read limit
+    // The proof read: the clock read, harmless, with the echo and the block sum in its answer of four units.
+    static constexpr CRelayCommand kCmdProof{4, 14};
+    static constexpr int kProofUnits = 4;
+    // An unanswered proof is given up this long after it was sent: only then does another go out, so that no
+    // late answer to an earlier proof can pass for the answer to a later one.
+    static constexpr long long kProofGiveUpMs = 60000;
 
 private:
-    // Readies the line for an attempt. An attempt after attempts that all got nothing at all is sent at once: what
-    // the relay may owe then are whole answers to this same request, which a read takes as its answer (the same
-    // request is answered the same) and nothing that came is thrown away, so a late answer is read whole or not at
-    // all. Any other attempt waits for what the relay still owes (SettleLine). silentSoFar is kept by the caller
-    // across its attempts, true at first.
-    void SettleLineForAttempt(int attempt, bool& silentSoFar);
-    // After an exchange that otherwise succeeded: the relay still owes answers, so those read may have been
-    // late answers to an earlier attempt (an ACK for an ACK, a unit for a unit): the exchange is not taken as done.
-    // A read's whole answer is exempt (see SettleLineForAttempt).
-    bool AnswersStillOwed();
-    void Received(size_t bytes);
-    // Reads what comes, counting it off, byte by byte while each comes within gapMs: at most kMaxDrainBytes, until
-    // the deadline passes, and with untilPaid only while the relay still owes answers.
-    void ReadAway(unsigned gapMs, std::optional<std::chrono::steady_clock::time_point> deadline, bool untilPaid);
-    void WaitForOwedAnswers();
-    // An attempt failed: the line is unsettled unless the failure was a read that waited its whole time-out on a
-    // silent line, after which nothing is left to read away.
-    void NoteFailedAttempt() { m_bLineUnsettled = !m_bQuietRead; }
+    // Readies the line for an attempt; false when the line had to be proved and was not (the attempt fails). An
+    // attempt after attempts that all sent this request and got nothing at all goes at once: what the relay may
+    // owe then are whole answers to this same request, which a read takes as its answer (the same request is
+    // answered the same), and nothing that came is thrown away. silentSoFar is kept by the caller across its
+    // attempts, true at first.
+    bool ReadyForAttempt(int attempt, bool& silentSoFar);
+    // Sends the proof read, or looks on for the answer to the one still owed, and reads the line until that answer
+    // has come whole and checks; then the line must stay quiet through the pause. True when the line is in step.
+    bool Prove();
+    bool ScanForProofAnswer(std::chrono::steady_clock::time_point until);
+    // An attempt failed: the line is out of step once bytes came in it.
+    void NoteFailedAttempt();
+    // The relay still owes answers after an exchange that otherwise succeeded (an ACK for an ACK, a unit for a
+    // unit): what was read may have been late answers to an earlier attempt, so the exchange is not taken as done.
+    bool AnswersStillOwed() const { return m_line.m_nOwedFrames > 0; }
+    // Counts what came: a start byte is a frame the relay owed, or one nobody asked for; any other byte outside a
+    // frame is noise (an ASCII ACK character before a frame excepted, which relays send).
+    void Received(const uint8_t* bytes, size_t count);
+    // Reads what comes, counting it, byte by byte while each comes within gapMs: at most kMaxDrainBytes, until the
+    // deadline passes.
+    void ReadAway(unsigned gapMs, std::optional<std::chrono::steady_clock::time_point> deadline);
     // The pause after a successful exchange, which is also its last check: a relay that answered each frame once
-    // leaves the line quiet. Bytes that arrive during it answer frames of an earlier attempt or exchange (a relay
-    // that stalled and resumed answers them all), so what was read may be their answer: false, line read away.
+    // leaves the line quiet. Bytes that arrive during it are read away and counted, and the exchange fails.
     bool PauseOnQuietLine();
+    // The end of every exchange: answers still owed are given up and leave the line out of step.
+    void EndExchange();
+    long long NowMs() const;
+    friend class CLineScope;
     int WriteFrame();
     int WriteUnits(const CRelayCommand& command, std::span<uint8_t> units);
     int ReadUnits(std::span<uint8_t> reply);
@@ -193,10 +206,21 @@ private:
 
     ELinkFamily m_eFamily;
     IFrameTrace* m_pTrace = nullptr;
-    // An attempt failed without reading the line away: late answers may still come.
-    bool m_bLineUnsettled = false;
+    // The line's state while an operation runs (read from the line's file when the outermost one begins, kept
+    // there when it ends).
+    CLineState m_line;
+    int m_nLineScopes = 0;
+    // Bytes of the frame under way still to come after its start byte.
+    int m_nFrameBytesLeft = 0;
     // The last frame read got no byte in its whole time-out, and nothing was sent since.
     bool m_bQuietRead = false;
     // Bytes read since the last command frame went out.
     size_t m_nAttemptBytes = 0;
+    // The last attempt began with a proof (it did not send the request alone).
+    bool m_bAttemptProved = false;
+    // What the searches for the proof read's answer have read of it so far: a frame under way, the last units.
+    uint8_t m_abProofFrame[kFrameSize] = {};
+    int m_nProofFrameBytes = 0;
+    uint8_t m_abProofUnits[kProofUnits * kUnitSize] = {};
+    int m_nProofUnits = 0;
 };

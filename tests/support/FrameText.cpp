@@ -41,6 +41,13 @@ size_t CommandFramesSent(const CRelaySim& sim)
     return n;
 }
 
+size_t CommandFramesSent(const CRelaySim& sim, CRelayCommand command)
+{
+    const std::string frame = ">" + CommandFrame(command, sim.UnitAddress(), sim.Family());
+    const std::vector<std::string> frames = Frames(sim);
+    return size_t(std::count(frames.begin(), frames.end(), frame));
+}
+
 std::vector<CHostExchange> HostExchanges(const CRelaySim& sim)
 {
     std::vector<CHostExchange> out;

@@ -20,8 +20,10 @@ std::vector<std::string> Frames(const CRelaySim& sim);
 std::string DataFrame(std::initializer_list<uint8_t> unit);
 // The characters after STX of a command frame.
 std::string CommandFrame(CRelayCommand command, int address = 1, ELinkFamily family = ELinkFamily::Kzr);
-// How many command frames the host sent.
+// How many command frames the host sent; with a command, how many of that command (the proof reads the link sends
+// on a line out of step are other commands).
 size_t CommandFramesSent(const CRelaySim& sim);
+size_t CommandFramesSent(const CRelaySim& sim, CRelayCommand command);
 
 // One command the host sent (as CommandFrame writes it) and the bytes of the data units it sent after it.
 struct CHostExchange

@@ -1,5 +1,8 @@
 #include "PtyFixture.h"
 
+#include "protocol/link/LineState.h"
+
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -27,6 +30,13 @@ void CPtyFixture::SetUp()
     ASSERT_TRUE(m_sim->Start(&error)) << error;
     m_hPort = OpenTestPort(m_sim->SlavePath(), 150);
     ASSERT_NE(m_hPort, kInvalidPortHandle);
+    ForgetLine();
+}
+
+void CPtyFixture::ForgetLine()
+{
+    if (const std::string path = LineStatePath(m_hPort); !path.empty())
+        std::remove(path.c_str());
 }
 
 namespace

@@ -25,6 +25,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Forgets what the link knew of the line: a line nobody has spoken on, in step. A new pseudo-terminal may have the
+    // number of one an earlier test left out of step, and the link would prove it first.
+    void ForgetLine();
     // Sets the port's total read time-out constant (ms); the multiplier stays at 10 ms a byte.
     void SetReadTimeout(unsigned constantMs);
 

@@ -62,6 +62,10 @@ CRelaySim::CRelaySim(ELinkFamily family, int unitAddress) : m_eFamily(family), m
     m_dataSets[{1, 3}] = CDataSet{-1, {}, [](CRelaySim& sim, const CExchange& x) { return sim.MemoryWrite(x); }};
     m_dataSets[{1, 2}] = CDataSet{1, [](CRelaySim& sim, const CExchange& x) { return sim.MemoryRead(x, true); }, {}};
     m_dataSets[{1, 1}] = CDataSet{1, [](CRelaySim& sim, const CExchange& x) { return sim.MemoryRead(x, false); }, {}};
+    // So is the clock read (the host's link proves a line in step with it): 12:30:45 on 1 June 2024 until a unit's
+    // data sets bring a clock of their own.
+    const Bytes clock = BuildReply({4, 14}, {12, 30, 45, 1, 6, 24, 0}, true);
+    m_dataSets[{4, 14}] = CDataSet{0, [clock](CRelaySim&, const CExchange&) { return clock; }, {}};
 }
 
 CRelaySim::~CRelaySim()

@@ -103,15 +103,17 @@ TEST_F(LinkTest, WriteAttemptsAndCodes)
         {"3-13-3 once even with the flag", {13, 3}, true, {{Fault::Silence, 0, 99}}, CMessObj::kWriteNoCommandReply, 1},
         {"command refused", {9, 1}, true, {{Fault::NonAck, 0, 99}}, CMessObj::kWriteCommandNotAcked, 4},
         {"unit refused", {9, 1}, true, {EachExchange(Fault::NonAck, 1, 4)}, CMessObj::kWriteUnitNotAcked, 4},
+        // A garbled answer leaves the line out of step; a relay that garbles the proof read's answer too is not
+        // sent the write again.
         {"no valid reply to a unit",
          {9, 1},
          true,
          {EachExchange(Fault::BadChecksum, 1, 4)},
          CMessObj::kWriteNoUnitReply,
-         4},
+         1},
         // The command's ACK lost: it may as well come late, so the second attempt's first ACK may be the first
-        // attempt's. That attempt is not taken as done while the ACK is owed; the third, once it was waited for,
-        // is.
+        // attempt's. That attempt is not taken as done while the ACK is owed; the third, after the proof read has
+        // brought the line back in step, is.
         {"recovers on the third attempt", {9, 1}, true, {{Fault::Silence, 0, 1}}, 0, 3},
     };
     for (const Row& row : rows)
@@ -119,12 +121,13 @@ TEST_F(LinkTest, WriteAttemptsAndCodes)
         SCOPED_TRACE(row.m_pszName);
         m_sim->ClearLog();
         m_sim->ClearFaults();
+        ForgetLine(); // each row on a relay's line in step
         m_sim->AcceptWrite(row.m_command, 1);
         for (const auto& f : row.m_faults)
             m_sim->AddFault(f);
         std::vector<uint8_t> unit = {1, 2, 3};
         EXPECT_EQ(m_link.WriteTransaction(row.m_command, unit, false, row.m_bRetry), row.m_nCode);
-        EXPECT_EQ(CommandFramesSent(*m_sim), row.m_nCommandFrames);
+        EXPECT_EQ(CommandFramesSent(*m_sim, row.m_command), row.m_nCommandFrames);
     }
 }
 
@@ -173,7 +176,9 @@ TEST_F(LinkTest, ReadAttemptsAndCodes)
          CMessObj::kReadBadBlockSum,
          1},
         {"bad sum not asked for", {6, 5}, {Fault::WrongBlockSum, 0, 1}, false, false, 0, 1},
-        {"wrong echo every time", {6, 5}, {Fault::WrongEcho, 0, 99}, false, true, CMessObj::kReadBadEcho, 4},
+        {"wrong echo once", {6, 5}, {Fault::WrongEcho, 0, 1}, false, true, 0, 2},
+        // The proof read's answer carries a wrong echo too: the line is never proved, the read not sent again.
+        {"wrong echo every time", {6, 5}, {Fault::WrongEcho, 0, 99}, false, true, CMessObj::kReadBadEcho, 1},
         {"wrong echo not asked for", {6, 5}, {Fault::WrongEcho, 0, 1}, false, false, 0, 1},
         {"stray ACK before a frame", {6, 5}, {Fault::StrayAck, 1, 1}, true, true, 0, 1},
         {"slow bytes", {6, 5}, {Fault::SlowBytes, 0, 2, 3}, true, true, 0, 1},
@@ -186,9 +191,10 @@ TEST_F(LinkTest, ReadAttemptsAndCodes)
         auto reply = CRelaySim::BuildReply(row.m_command, {9, 8, 7, 6}, true);
         m_sim->SetReply(row.m_command, reply);
         m_sim->AddFault(row.m_fault);
+        ForgetLine(); // each row on a relay's line in step
         std::vector<uint8_t> buffer(reply.size());
         EXPECT_EQ(m_link.ReadTransaction(row.m_command, buffer, row.m_bSum, row.m_bEcho), row.m_nCode);
-        EXPECT_EQ(CommandFramesSent(*m_sim), row.m_nCommandFrames);
+        EXPECT_EQ(CommandFramesSent(*m_sim, row.m_command), row.m_nCommandFrames);
         if (row.m_nCode == 0 && row.m_fault.m_eKind != Fault::WrongBlockSum && row.m_fault.m_eKind != Fault::WrongEcho)
         {
             EXPECT_EQ(buffer, reply);
@@ -207,6 +213,7 @@ TEST_F(VyrLinkTest, TheNextThroughFaultAndRestraintRecordReadsAreTriedOnce)
         m_sim->ClearFaults();
         m_sim->SetReply(command, CRelaySim::BuildReply(command, {1, 2, 3}, false));
         m_sim->AddFault({Fault::Silence, 0, 999});
+        ForgetLine(); // each command on a relay's line in step
         std::vector<uint8_t> buffer(6);
         EXPECT_EQ(m_link.ReadTransaction(command, buffer, false, false), CMessObj::kReadUnitFailed);
         EXPECT_EQ(CommandFramesSent(*m_sim), frames);
@@ -263,7 +270,8 @@ TEST_F(LinkTest, FaultRecorderReadGoesOnAfterAMissingAckAndReportsIt)
     std::vector<uint8_t> address(18, 0);
     std::vector<uint8_t> buffer(reply.size());
     EXPECT_EQ(m_link.ReadAtAddress({16, 3}, address, buffer, true, false), CMessObj::kAddressNotAcked);
-    EXPECT_EQ(CommandFramesSent(*m_sim), 4u);
+    EXPECT_EQ(CommandFramesSent(*m_sim, {16, 3}), 4u);
+    EXPECT_EQ(CommandFramesSent(*m_sim, CMessObj::kCmdProof), 3u) << "each retry after units went unacknowledged";
     EXPECT_EQ(buffer, reply); // the reply was still read
 }
 
@@ -387,12 +395,11 @@ TEST_F(LinkTest, ALineThatKeepsSendingEndsTheReadWithinTheTimeOutsAndRetries)
     const auto frameMs = CMessObj::DrainLimit(timeouts);
     ASSERT_EQ(frameMs, std::chrono::milliseconds(160));
     const auto byteMs = std::chrono::milliseconds(timeouts.m_nReadTotalConstant + timeouts.m_nReadTotalMultiplier);
-    // Each attempt: the reply's first frame times out, then the drain; the pauses are not waited for here. Before
-    // each retry, the eight units the relay still owes are waited for, at most the owed wait and a frame's read
-    // time-out for each, then the line is drained once more.
-    const auto retryWait = *CMessObj::OwedWait(timeouts) + 10 * *frameMs;
-    const auto bound = CMessObj::kRetryAttempts * (2 * *frameMs + byteMs) + (CMessObj::kRetryAttempts - 1) * retryWait +
-                       std::chrono::milliseconds(1000);
+    // The first attempt: the reply's first frame times out. Each retry goes on a line out of step: a drain, the
+    // proof read and the search for its answer, each bounded by time, whatever the line sends; the pauses are not
+    // waited for here. What the relay still owes is never waited for.
+    const auto retryWait = 2 * *frameMs + CMessObj::ProofScanLimit(timeouts) + byteMs;
+    const auto bound = *frameMs + byteMs + (CMessObj::kRetryAttempts - 1) * retryWait + std::chrono::milliseconds(1000);
 
     struct Row
     {
@@ -490,24 +497,24 @@ TEST_F(LinkTimingTest, AFailedExchangeOnASilentLineTakesItsFourAttemptsAndNoMore
             SCOPED_TRACE(std::string(row.m_pszName) + " at " + std::to_string(baud) + " baud");
             // The host's counter: on the virtual clock the next command's purge may come before the relay read one.
             const int framesBefore = m_link.FramesSent();
-            // The answers the last exchange is still owed are waited for before the first command goes out.
-            const auto owedWait = m_link.OwedBytes() > 0 ? *CMessObj::OwedWait(PortGetTimeouts(m_hPort)) +
-                                                               std::chrono::milliseconds(CMessObj::QuietTime(m_hPort))
-                                                         : std::chrono::milliseconds(0);
+            // A line in step, as a relay's line is before it stops answering (the row before left this one out of
+            // step: its unanswered commands may still be answered).
+            ForgetLine();
             const auto start = m_time.Monotonic();
             EXPECT_EQ(row.m_exchange(m_link), row.m_nCode);
-            EXPECT_EQ(Since(start),
-                      owedWait + CMessObj::kRetryAttempts * (FrameReadTimeOut() + row.m_afterEachAttempt));
+            EXPECT_EQ(Since(start), CMessObj::kRetryAttempts * (FrameReadTimeOut() + row.m_afterEachAttempt));
+            EXPECT_FALSE(m_link.LineInStep()) << "the unanswered commands may still be answered";
             EXPECT_EQ(m_link.FramesSent() - framesBefore, CMessObj::kRetryAttempts) << "command frames";
         }
     }
     EXPECT_EQ(FrameReadTimeOut(), std::chrono::milliseconds(6000)); // 1200 baud: 24 s for the clock write
 }
 
-// A line is settled once it has been quiet for a frame's time at its speed: the drain after a refused command waited
-// for a byte's whole read time-out (725 ms at 9600 baud) before the next exchange, and the unsettled line outlived the
-// port: a new port handle drained too.
-TEST_F(LinkTimingTest, ALineQuietForAFrameIsSettledAndANewPortStartsSettled)
+// A refused command leaves the line out of step. Before, the drain after it waited a byte's whole read time-out
+// (725 ms at 9600 baud), and a new port was trusted at once. Now the next exchange proves the line at once, on the
+// same port and on one opened anew alike: a frame's quiet time, the proof read and its pause, then the exchange.
+// Nothing owed on the earlier opening is waited for.
+TEST_F(LinkTimingTest, ALineOutOfStepIsProvedAtOnceOnTheSamePortAndOnANewOne)
 {
     UseBaud(9600);
     m_time.SetLineWatch(60); // the simulated relay's answers come within it
@@ -521,12 +528,23 @@ TEST_F(LinkTimingTest, ALineQuietForAFrameIsSettledAndANewPortStartsSettled)
         m_sim->AddFault({Fault::NonAck, 0, 1});
         std::vector<uint8_t> unit = {1, 2, 3};
         ASSERT_EQ(m_link.WriteTransaction({9, 1}, unit, false, false), CMessObj::kWriteCommandNotAcked);
+        EXPECT_FALSE(m_link.LineInStep());
         if (newPort)
+        {
+            PortClose(m_hPort);
+            m_hPort = OpenTestPort(m_sim->SlavePath(), 150);
+            ASSERT_NE(m_hPort, kInvalidPortHandle);
+            UseBaud(9600);
             m_link.SetCommPortHandle(m_hPort);
+            EXPECT_FALSE(m_link.LineInStep()) << "the state of the line outlives its port";
+        }
+        m_sim->ClearLog();
         std::vector<uint8_t> reply(6);
         const auto start = m_time.Monotonic();
         ASSERT_EQ(m_link.ReadTransaction({6, 5}, reply, false, false), 0);
-        EXPECT_EQ(Since(start), std::chrono::milliseconds((newPort ? 0 : quietMs) + CMessObj::kPauseSettleMs));
+        EXPECT_EQ(Since(start), std::chrono::milliseconds(quietMs + 2 * CMessObj::kPauseSettleMs));
+        EXPECT_EQ(CommandFramesSent(*m_sim, CMessObj::kCmdProof), 1u);
+        EXPECT_TRUE(m_link.LineInStep());
     }
 }
 
@@ -595,6 +613,7 @@ TEST_F(LinkTimingTest, ARequestTheRelayServesOnceIsNeverSentAgain)
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.m_pszName);
+        ForgetLine(); // each row on a relay's line in step
         const int framesBefore = m_link.FramesSent();
         std::vector<uint8_t> reply(3 * 5);
         EXPECT_EQ(m_link.ReadAtAddress(row.m_command, row.m_units, reply, false, true), CMessObj::kAddressNoReply);
