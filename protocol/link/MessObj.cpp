@@ -391,10 +391,8 @@ bool CMessObj::Prove()
         m_line.m_bProofOwed = false;
     if (!m_line.m_bProofOwed)
     {
-        // What the relay still sends of earlier answers is read and counted until the line is quiet, unless the
-        // last read already found it silent for its whole time-out.
-        if (!m_bQuietRead)
-            DrainInput();
+        // What the relay still sends of earlier answers is not waited for: the search below reads it and counts it
+        // on its way to the proof's answer.
         if (SendCommandFrame(kCmdProof) != kFrameOk)
             return false;
         ExpectAnswers(kProofUnits);

@@ -394,38 +394,65 @@ TEST_F(LinkTest, ALineThatKeepsSendingEndsTheReadWithinTheTimeOutsAndRetries)
     const CPortTimeouts timeouts = PortGetTimeouts(m_hPort);
     const auto frameMs = CMessObj::DrainLimit(timeouts);
     ASSERT_EQ(frameMs, std::chrono::milliseconds(160));
-    const auto byteMs = std::chrono::milliseconds(timeouts.m_nReadTotalConstant + timeouts.m_nReadTotalMultiplier);
-    // The first attempt: the reply's first frame times out. Each retry goes on a line out of step: a drain, the
-    // proof read and the search for its answer, each bounded by time, whatever the line sends; the pauses are not
-    // waited for here. What the relay still owes is never waited for.
-    const auto retryWait = 2 * *frameMs + CMessObj::ProofScanLimit(timeouts) + byteMs;
-    const auto bound = *frameMs + byteMs + (CMessObj::kRetryAttempts - 1) * retryWait + std::chrono::milliseconds(1000);
+    // Fault mended: each wait grew with the frames the relay owed and every noise byte paid one byte of them, so a
+    // settings group read on a trickling line failed after 200 s at 9600 baud. Now the first attempt's frame times
+    // out or fails to decode, and each retry, on a line out of step, searches for the proof read's answer for at
+    // most ProofScanLimit: the whole read ends within twice its four attempts' frame read time-outs (the pauses
+    // are not waited for here), short or long, whatever the line sends.
+    const auto bound = 2 * CMessObj::kRetryAttempts * *frameMs + std::chrono::milliseconds(500);
 
     struct Row
     {
         const char* m_pszName;
         CRelaySim::CFault m_fault;
     } rows[] = {
-        // 25 ms a byte: never a whole frame in time, yet never a gap long enough to end the drain.
+        // 25 ms a byte: never a whole frame in time, yet never a gap long enough to end a drain.
         {"slow bytes", {Fault::SlowBytes, 0, std::numeric_limits<int>::max(), 25}},
+        // 60 ms a byte: a frame takes 600 ms, four times its read time-out.
+        {"slower bytes", {Fault::SlowBytes, 0, std::numeric_limits<int>::max(), 60}},
         {"never-ending trickle", {Fault::Trickle, 0, 1, 25}},
+        // A spoiled answer, then a noise byte every 30 ms, a gap longer than a frame's quiet time.
+        {"trickle with gaps", {Fault::Trickle, 0, 1, 30}},
     };
-    // Eight units: a reply that takes two seconds at the slow pace.
-    m_sim->SetReply({0, 0}, CRelaySim::BuildReply({0, 0}, std::vector<uint8_t>(21, 0x11), false));
-    for (const Row& row : rows)
+    struct Read
     {
-        SCOPED_TRACE(row.m_pszName);
-        m_sim->ClearFaults();
-        m_sim->AddFault(row.m_fault);
-        m_time.ClearPauses();
-        std::vector<uint8_t> reply(24);
-        const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(m_link.ReadTransaction({0, 0}, reply, false, false), CMessObj::kReadUnitFailed);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, bound);
-        const std::vector<unsigned> pauses = m_time.Pauses();
-        EXPECT_EQ(std::count(pauses.begin(), pauses.end(), CMessObj::kPauseAfterFailureMs), CMessObj::kRetryAttempts);
+        const char* m_pszName;
+        CRelayCommand m_command;
+        size_t m_nUnits;
+    } reads[] = {{"clock", {4, 14}, 4}, {"settings group", {4, 8}, 69}};
+    for (const Read& read : reads)
+    {
+        m_sim->SetReply(read.m_command,
+                        CRelaySim::BuildReply(read.m_command, std::vector<uint8_t>(3 * read.m_nUnits - 5, 0x11), true));
+        for (const Row& row : rows)
+        {
+            SCOPED_TRACE(std::string(read.m_pszName) + ", " + row.m_pszName);
+            m_sim->ClearFaults();
+            m_sim->AddFault(row.m_fault);
+            m_time.ClearPauses();
+            std::vector<uint8_t> reply(3 * read.m_nUnits);
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_NE(m_link.ReadTransaction(read.m_command, reply, true, true), 0);
+            EXPECT_LT(std::chrono::steady_clock::now() - start, bound);
+            const std::vector<unsigned> pauses = m_time.Pauses();
+            EXPECT_EQ(std::count(pauses.begin(), pauses.end(), CMessObj::kPauseAfterFailureMs),
+                      CMessObj::kRetryAttempts);
+            EXPECT_FALSE(m_link.LineInStep());
+            // The relay answers again: on the port opened anew (as the program opens it for every operation) the next
+            // read proves the line and gives the relay's data. The proof read the trickling relay never answered is
+            // not waited for.
+            m_sim->ClearFaults();
+            PortClose(m_hPort);
+            m_hPort = OpenTestPort(m_sim->SlavePath(), 60);
+            ASSERT_NE(m_hPort, kInvalidPortHandle);
+            m_link.SetCommPortHandle(m_hPort);
+            EXPECT_FALSE(m_link.LineInStep());
+            std::vector<uint8_t> again(3 * read.m_nUnits);
+            EXPECT_EQ(m_link.ReadTransaction(read.m_command, again, true, true), 0);
+            EXPECT_EQ(again,
+                      CRelaySim::BuildReply(read.m_command, std::vector<uint8_t>(3 * read.m_nUnits - 5, 0x11), true));
+        }
     }
-    m_sim->ClearFaults();
 }
 
 // What a failed exchange costs, on the virtual clock: every wait moves it on by its whole length when nothing comes.

@@ -76,40 +76,64 @@ TEST(RelaySimCommandLine, EndsOnEveryStopSignalAtOnce)
 }
 
 // Fault mended: a relay that stalled in every exchange had its late answers taken for the answers of the retries:
-// relaycall said result=1 with a catalog number and versions the relay never had. Stalled after its first answer
-// frame, it fails; stalled before it, it gives the relay's own identity.
+// relaycall said result=1 with a catalog number and versions the relay never had, also when the stall outlasted
+// every wait of the link (7.5 s and more: "R0412611-10", CPU 26.14). Stalled after its first answer frame, it
+// fails; stalled before it, it gives the relay's own identity; stalled longer than any wait, either, and never
+// another identity; answering every frame twice, either too.
 TEST(RelaySimCommandLine, AUnitThatStallsInEveryExchangeIsReadRightOrNotAtAll)
 {
     UsePrivateLockFolder();
+    constexpr int kEither = -1;
     struct Row
     {
         const char* m_pszFamily;
         const char* m_pszLibrary;
+        const char* m_pszFault;
         const char* m_pszSkip;
         const char* m_pszDelay;
         int m_nExit;
     } rows[] = {
-        {"vyr", "VyrProtocol", "2", "1600", 1},
+        {"vyr", "VyrProtocol", "Stall", "2", "1600", 1},
         // Still stopped when the request goes again: its late answer is that request's answer.
-        {"kzr", "KzrProtocol", "1", "2500", 0},
+        {"kzr", "KzrProtocol", "Stall", "1", "2500", 0},
+        {"kzr", "KzrProtocol", "Stall", "2", "7500", kEither},
+        {"vyr", "VyrProtocol", "Stall", "4", "9000", kEither},
+        {"kzr", "KzrProtocol", "Stall", "6", "15000", kEither},
+        {"vyr", "VyrProtocol", "Stall", "3", "30000", kEither},
+        {"vyr", "VyrProtocol", "LateAnswer", "0", "500", kEither},
+        {"kzr", "KzrProtocol", "LateAnswer", "0", "500", kEither},
     };
     for (const Row& row : rows)
     {
-        SCOPED_TRACE(std::string(row.m_pszFamily) + ", skip " + row.m_pszSkip);
-        CRelaySimProcess relay({"--family", row.m_pszFamily, "--unit", "1", "--catalog", "831TC40261110", "--firmware",
-                                "3.22", "--fault", "Stall", "--every", "--skip", row.m_pszSkip, "--delay",
+        SCOPED_TRACE(std::string(row.m_pszFamily) + ", " + row.m_pszFault + ", skip " + row.m_pszSkip + ", " +
+                     row.m_pszDelay + " ms");
+        const std::string catalog = std::string(row.m_pszFamily) == "vyr" ? "831TC40261110" : "830R041261110";
+        CRelaySimProcess relay({"--family", row.m_pszFamily, "--unit", "1", "--catalog", catalog, "--firmware", "3.22",
+                                "--fault", row.m_pszFault, "--every", "--skip", row.m_pszSkip, "--delay",
                                 row.m_pszDelay});
         const std::string ready = relay.ReadLine();
         ASSERT_EQ(ready.rfind("PORT ", 0), 0u) << ready;
         // 19200 baud: a frame's read gives up after 1.3 s, before the relay resumes.
+        const auto start = std::chrono::steady_clock::now();
         const CRelayCallRun run = RunRelayCall(
             {"--library", row.m_pszLibrary, "--port", ready.substr(5), "--baud", "19200", "--unit", "1", "unitinfo"});
-        EXPECT_EQ(run.m_nExit, row.m_nExit) << run.m_strOut << run.m_strErr;
+        const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::printf("[ relaycall] %s %s skip %s %s ms: exit %d after %.1f s\n", row.m_pszFamily, row.m_pszFault,
+                    row.m_pszSkip, row.m_pszDelay, run.m_nExit, seconds);
+        if (row.m_nExit != kEither)
+            EXPECT_EQ(run.m_nExit, row.m_nExit) << run.m_strOut << run.m_strErr;
+        // The two reads of the identity, each at most four attempts of a frame's read time-out, a search for the
+        // proof read's answer and a pause: never a wait for what the relay owes.
+        EXPECT_LT(seconds, 2 * 4 * (1.3 + 2.0 + 0.6) + 2.0);
+        const std::string dashed = catalog.substr(0, 8) + "-" + catalog.substr(8);
         if (run.m_nExit == 0)
-            for (const char* line : {"m_szCatalog=\"831TC402-61110\"\n", "m_fCpuVersion=3.22\n"})
+            for (const std::string line : {"m_szCatalog=\"" + dashed + "\"\n", std::string("m_fCpuVersion=3.22\n")})
                 EXPECT_NE(run.m_strOut.find(line), std::string::npos) << line << " in\n" << run.m_strOut;
         else
+        {
+            EXPECT_EQ(run.m_nExit, 1) << run.m_strErr;
             EXPECT_NE(run.m_strOut.find("result=0"), std::string::npos) << run.m_strOut;
+        }
     }
 }
 
