@@ -1,5 +1,6 @@
 #include "protocol/link/MessObj.h"
 #include "protocol/link/DataUnits.h"
+#include "protocol/link/LineState.h"
 #include "protocol/link/LinkSettings.h"
 #include "protocol/link/ProtocolCommandTable.h"
 #include "tests/support/FakeTimeService.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -539,8 +541,8 @@ TEST_F(LinkTimingTest, AFailedExchangeOnASilentLineTakesItsFourAttemptsAndNoMore
 
 // A refused command leaves the line out of step. Before, the drain after it waited a byte's whole read time-out
 // (725 ms at 9600 baud), and a new port was trusted at once. Now the next exchange proves the line at once, on the
-// same port and on one opened anew alike: a frame's quiet time, the proof read and its pause, then the exchange.
-// Nothing owed on the earlier opening is waited for.
+// same port and on one opened anew alike: the proof read and its pause, then the exchange. Nothing owed on the
+// earlier opening is waited for.
 TEST_F(LinkTimingTest, ALineOutOfStepIsProvedAtOnceOnTheSamePortAndOnANewOne)
 {
     UseBaud(9600);
@@ -569,7 +571,7 @@ TEST_F(LinkTimingTest, ALineOutOfStepIsProvedAtOnceOnTheSamePortAndOnANewOne)
         std::vector<uint8_t> reply(6);
         const auto start = m_time.Monotonic();
         ASSERT_EQ(m_link.ReadTransaction({6, 5}, reply, false, false), 0);
-        EXPECT_EQ(Since(start), std::chrono::milliseconds(quietMs + 2 * CMessObj::kPauseSettleMs));
+        EXPECT_EQ(Since(start), std::chrono::milliseconds(2 * CMessObj::kPauseSettleMs));
         EXPECT_EQ(CommandFramesSent(*m_sim, CMessObj::kCmdProof), 1u);
         EXPECT_TRUE(m_link.LineInStep());
     }
@@ -623,6 +625,64 @@ TEST_F(LinkTest, ADrainAtAFastRateReadsAFrameThatComesInBursts)
 // The reads the relay serves once, as their answer changes what it answers next, are sent once; the same commands
 // with other address units are tried four times. KZR's next unreported operation and fault records were read again
 // after a failed attempt, and a relay that had served the first copy counted a second record as reported.
+// Fault mended: one byte lost on the line made the retry wait the whole owed wait (7.5 s instead of about 2.5 s at
+// 9600 baud, 18 s at 1200), as every byte of the cut frame was counted as owed. Frames are counted by their start
+// byte: the retry costs at most the cut frame's read time-out (here the next frame's bytes end the read at once),
+// the pause after it, the proof read and the pauses after each success.
+TEST_F(LinkTimingTest, AByteLostOnTheLineCostsOneFramesTimeOut)
+{
+    m_time.SetLineWatch(60); // the simulated relay's answers come within it
+    const auto reply = CRelaySim::BuildReply({4, 8}, std::vector<uint8_t>(200, 0x22), true);
+    m_sim->SetReply({4, 8}, reply);
+    for (unsigned baud : {9600u, 1200u})
+    {
+        SCOPED_TRACE(baud);
+        UseBaud(baud);
+        ForgetLine();
+        m_sim->ClearLog();
+        m_sim->AddFault({Fault::ShortFrame, 3, 1}); // the fourth unit of the answer loses its last three bytes
+        std::vector<uint8_t> buffer(reply.size());
+        const auto start = m_time.Monotonic();
+        ASSERT_EQ(m_link.ReadTransaction({4, 8}, buffer, true, true), 0);
+        EXPECT_EQ(buffer, reply);
+        const auto pauses = std::chrono::milliseconds(CMessObj::kPauseAfterFailureMs + 2 * CMessObj::kPauseSettleMs);
+        EXPECT_GE(Since(start), pauses);
+        EXPECT_LE(Since(start), FrameReadTimeOut() + pauses);
+        EXPECT_EQ(CommandFramesSent(*m_sim, {4, 8}), 2u);
+        EXPECT_EQ(CommandFramesSent(*m_sim, CMessObj::kCmdProof), 1u);
+    }
+}
+
+// Fault mended: the answers a line owed were kept by the device's number and outlived the port, so a new
+// pseudo-terminal or a re-plugged adapter of the same number inherited them and its first read waited 5.1 s for
+// another device's answers. What an earlier opening (of this program or another) was owed is never waited for: the
+// line is proved in step at once instead.
+TEST_F(LinkTimingTest, WhatAnEarlierOpeningWasOwedIsNeverWaitedFor)
+{
+    UseBaud(9600);
+    m_time.SetLineWatch(60);
+    m_sim->SetReply({6, 5}, CRelaySim::BuildReply({6, 5}, {1, 2, 3}, false));
+    // As another opening of the port left the line: out of step, 200 frames and a proof read owed.
+    {
+        std::FILE* file = std::fopen(LineStatePath(m_hPort).c_str(), "w");
+        ASSERT_NE(file, nullptr);
+        std::fprintf(
+            file, "quorel-line 1\n0 1.999.7 200 1 %lld\n",
+            (long long)std::chrono::duration_cast<std::chrono::milliseconds>(m_time.Monotonic().time_since_epoch())
+                .count());
+        std::fclose(file);
+    }
+    EXPECT_FALSE(m_link.LineInStep());
+    EXPECT_EQ(m_link.OwedFrames(), 0) << "another opening's answers are not this one's";
+    std::vector<uint8_t> reply(6);
+    const auto start = m_time.Monotonic();
+    ASSERT_EQ(m_link.ReadTransaction({6, 5}, reply, false, false), 0);
+    EXPECT_EQ(reply, CRelaySim::BuildReply({6, 5}, {1, 2, 3}, false));
+    EXPECT_EQ(Since(start), std::chrono::milliseconds(2 * CMessObj::kPauseSettleMs)) << "the proof, then the read";
+    EXPECT_EQ(CommandFramesSent(*m_sim, CMessObj::kCmdProof), 1u);
+    EXPECT_TRUE(m_link.LineInStep());
+}
+
 TEST_F(LinkTimingTest, ARequestTheRelayServesOnceIsNeverSentAgain)
 {
     m_sim->SetSilent(true);
