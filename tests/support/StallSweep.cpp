@@ -60,7 +60,7 @@ enum class EStallEvery
 };
 
 void Sweep(CRelaySim& sim, CFakeTimeService& time, const CStallSweepCase& c, unsigned stallMs, EStallPoints which,
-           EStallEvery every)
+           EStallEvery every, const std::vector<size_t>* events = nullptr)
 {
     SCOPED_TRACE(c.m_strName);
     time.SetLineWatch(60);
@@ -81,6 +81,8 @@ void Sweep(CRelaySim& sim, CFakeTimeService& time, const CStallSweepCase& c, uns
         for (size_t point : points)
             inExchange.insert(indexes[point]);
         points.assign(inExchange.begin(), inExchange.end());
+        if (events)
+            points = *events;
     }
     // A table of cases sweeps on after a failed one: only this case's own failures end its sweep.
     const ::testing::TestResult& result = *::testing::UnitTest::GetInstance()->current_test_info()->result();
@@ -163,4 +165,10 @@ void SweepStallsInEveryExchange(CRelaySim& sim, CFakeTimeService& time, const CS
                                 EStallPoints which)
 {
     Sweep(sim, time, c, stallMs, which, EStallEvery::EveryExchange);
+}
+
+void SweepStallsAtEvents(CRelaySim& sim, CFakeTimeService& time, const CStallSweepCase& c, unsigned stallMs,
+                         const std::vector<size_t>& events)
+{
+    Sweep(sim, time, c, stallMs, EStallPoints::EveryFrame, EStallEvery::EveryExchange, &events);
 }

@@ -63,3 +63,7 @@ void SweepStalls(CRelaySim& sim, CFakeTimeService& time, const CStallSweepCase& 
 // so keeps owing answers for longer than any read waits: the transfer must still give the relay's data or fail.
 void SweepStallsInEveryExchange(CRelaySim& sim, CFakeTimeService& time, const CStallSweepCase& sweepCase,
                                 unsigned stallMs = 400, EStallPoints points = EStallPoints::EachKindOfStep);
+
+// As SweepStallsInEveryExchange, at the given events of every exchange (counted from its command frame, 0).
+void SweepStallsAtEvents(CRelaySim& sim, CFakeTimeService& time, const CStallSweepCase& sweepCase, unsigned stallMs,
+                         const std::vector<size_t>& events);

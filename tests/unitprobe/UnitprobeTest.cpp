@@ -215,16 +215,25 @@ TEST_F(UnitprobeTest, ARelayThatStallsInEveryExchangeIsIdentifiedRightOrNotAtAll
         ASSERT_EQ(Ask(family, [](CRelaySim& sim) { CUnitDataSets::Install(sim); }), answer);
         const std::string clean = text(m_unit);
         int identified = 0;
-        // The identity request is answered with one unit, the versions with eight: events 0 to 9.
+        // The identity request is answered with one unit, the versions with eight: events 0 to 9, each stalled past
+        // a frame's read; and two of them stalled for as long, against this port's frame read time-out (130 ms), as
+        // 7.5 s and 30 s against one at 9600 baud (1.625 s): longer than every wait of the link.
+        std::vector<std::pair<int, unsigned>> stalls;
         for (int event = 0; event <= 9; ++event)
+            stalls.emplace_back(event, 120u);
+        for (const int event : {2, 5})
+            for (const unsigned stallMs : {600u, 2400u})
+                stalls.emplace_back(event, stallMs);
+        for (const auto& [event, stallMs] : stalls)
         {
-            SCOPED_TRACE("family " + std::to_string(int(family)) + ", stall at event " + std::to_string(event));
+            SCOPED_TRACE("family " + std::to_string(int(family)) + ", stall at event " + std::to_string(event) +
+                         " for " + std::to_string(stallMs) + " ms");
             m_unit = before;
             const int code = Ask(family,
-                                 [event](CRelaySim& sim)
+                                 [event, stallMs](CRelaySim& sim)
                                  {
                                      CUnitDataSets::Install(sim);
-                                     sim.AddFault({CRelaySim::EFault::Stall, event, 1 << 20, 120, true});
+                                     sim.AddFault({CRelaySim::EFault::Stall, event, 1 << 20, stallMs, true});
                                  });
             if (code == answer)
             {
@@ -237,7 +246,7 @@ TEST_F(UnitprobeTest, ARelayThatStallsInEveryExchangeIsIdentifiedRightOrNotAtAll
                 EXPECT_EQ(text(m_unit), text(before)) << "a failed probe changed the unit";
             }
         }
-        std::printf("[ probe    ] family %d: identified at %d of 10 stall events\n", int(family), identified);
+        std::printf("[ probe    ] family %d: identified at %d of %zu stalls\n", int(family), identified, stalls.size());
     }
 }
 

@@ -652,6 +652,30 @@ TEST_F(KzrStallSweepTest, IdentificationStalledInEveryExchange)
           EStallPoints::EveryFrame, true);
 }
 
+// Fault mended: a stall that outlasted every wait of the link (7.5 s and more at 9600 baud) let the relay's late
+// answers pass for the identity: "R0412611-10", CPU 26.14, reported as read. The stalls here stand to this
+// fixture's frame read time-out (160 ms) as 7.5 s, 9 s, 15 s and 30 s stand to one at 9600 baud (1.625 s): before
+// the first answer, after it, in the middle of the versions and before their last unit (events 1, 2, 5 and 8).
+TEST_F(KzrStallSweepTest, IdentificationStalledInEveryExchangeLongerThanEveryWait)
+{
+    auto* getUnitInfo = BIND_EXPORT(m_library, GetUnitInfo);
+    ASSERT_TRUE(getUnitInfo);
+    CUnitDataSets::Install(*m_sim);
+    const CStallSweepCase identity{"unit identity", [] {},
+                                   [=]
+                                   {
+                                       CUnitInfo info;
+                                       const int ok = getUnitInfo(&info);
+                                       return Result(ok, UnitText(info));
+                                   },
+                                   nullptr};
+    for (const unsigned stallMs : {740u, 890u, 1480u, 2950u})
+    {
+        SCOPED_TRACE(std::to_string(stallMs) + " ms");
+        SweepStallsAtEvents(*m_sim, m_time, identity, stallMs, {1, 2, 5, 8});
+    }
+}
+
 // ---- History, waveform capture, fault recorder, load profile, metering ------------------------------------------
 
 // Three faults and three operations, the oldest ones unreported (two faults and an operation unless told), as the

@@ -544,6 +544,19 @@ TEST_F(VyrStallSweepTest, IdentificationStalledInEveryExchange)
     Sweep({Upload("Unit identity", {"GetUnitInfo"}, CUnitInfo{})}, true, EStallPoints::EveryFrame);
 }
 
+// Fault mended: a stall that outlasted every wait of the link let the relay's late answers pass for the identity
+// ("TC402611-10", "0261110-", "-" for "831TC402-61110"). The stalls stand to this fixture's frame read time-out
+// (120 ms) as 7.5 s, 9 s, 15 s and 30 s stand to one at 9600 baud (1.625 s).
+TEST_F(VyrStallSweepTest, IdentificationStalledInEveryExchangeLongerThanEveryWait)
+{
+    const CStallSweepCase identity = Upload("Unit identity", {"GetUnitInfo"}, CUnitInfo{});
+    for (const unsigned stallMs : {555u, 665u, 1110u, 2215u})
+    {
+        SCOPED_TRACE(std::to_string(stallMs) + " ms");
+        SweepStallsAtEvents(*m_sim, m_time, identity, stallMs, {1, 2, 5, 8});
+    }
+}
+
 TEST_F(VyrStallSweepTest, SettingsPagesUpload)
 {
     SweepSettingsPagesUpload();

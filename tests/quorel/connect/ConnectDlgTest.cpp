@@ -399,16 +399,17 @@ TEST_F(ConnectLineTest, ARelayThatStallsInEveryExchangeIsConnectedWithItsOwnIden
     for (const ELinkFamily family : {ELinkFamily::Kzr, ELinkFamily::Vyr})
     {
         // The identity read is answered with one unit, the versions with eight: a stall before the first answer,
-        // after it, and before the last.
-        for (const int event : {1, 2, 9})
+        // after it, and before the last, past a frame's read time-out at 19200 baud (1.312 s); and stalls after the
+        // first answer that outlast every wait of the link (7.5 s and 30 s).
+        for (const auto [event, stallMs] : {std::pair{1, 1500u}, {2, 1500u}, {9, 1500u}, {2, 7500u}, {2, 30000u}})
         {
-            SCOPED_TRACE("family " + std::to_string(int(family)) + ", stall at event " + std::to_string(event));
+            SCOPED_TRACE("family " + std::to_string(int(family)) + ", stall at event " + std::to_string(event) +
+                         " for " + std::to_string(stallMs) + " ms");
             doc.m_commPort.Initialize();
             std::strcpy(doc.m_unitInfo.m_szCatalog, "830R0412-99999");
             doc.m_strConnection = "Offline";
             StartRelay(family);
-            // Past a frame's read time-out at 19200 baud (1.312 s).
-            m_sim->AddFault({CRelaySim::EFault::Stall, event, 1 << 20, 1500, true});
+            m_sim->AddFault({CRelaySim::EFault::Stall, event, 1 << 20, stallMs, true});
             const size_t shownBefore = boxes.Texts().size();
             const int code = Connect(false, "19200");
             const std::vector<std::string> texts = boxes.Texts();
@@ -418,7 +419,8 @@ TEST_F(ConnectLineTest, ARelayThatStallsInEveryExchangeIsConnectedWithItsOwnIden
                 EXPECT_STREQ(doc.m_unitInfo.m_szCatalog,
                              family == ELinkFamily::Kzr ? "830R0412-61110" : "831V0402-61110");
                 EXPECT_EQ(doc.m_unitInfo.m_dwSerialNumber, family == ELinkFamily::Kzr ? 123456u : 654321u);
-                std::printf("[ connect  ] family %d, stall at event %d: on line\n", int(family), event);
+                std::printf("[ connect  ] family %d, stall at event %d for %u ms: on line\n", int(family), event,
+                            stallMs);
             }
             else
             {
