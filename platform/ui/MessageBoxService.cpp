@@ -6,6 +6,8 @@
 #include "WaitCursor.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -59,10 +61,18 @@ QMessageBox::Icon QtIcon(unsigned nType)
 }
 
 // A box that opens in the middle of the window it was asked over, also while that window is being maximised.
+// Esc and the close box answer it only when it has a button that means leaving (SetLeaveButton); otherwise they
+// do nothing, and only one of its buttons answers it.
 class CCentredMessageBox : public QMessageBox
 {
 public:
     explicit CCentredMessageBox(QWidget* owner) : QMessageBox(owner), m_pOwner(owner) {}
+
+    void SetLeaveButton(QMessageBox::StandardButton button)
+    {
+        setEscapeButton(button);
+        m_bCanLeave = true;
+    }
 
 protected:
     void showEvent(QShowEvent* event) override
@@ -71,9 +81,30 @@ protected:
         if (!event->spontaneous())
             CentreOnOwner(*this, m_pOwner);
     }
+    // Qt makes a box's No (or Abort) its escape button when it has no Cancel, so that Esc or the close box would
+    // answer a Yes/No question with No: the changes a save question is about would go without the user's word.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (!m_bCanLeave && event->matches(QKeySequence::Cancel))
+        {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (!m_bCanLeave)
+        {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
 
 private:
     QPointer<QWidget> m_pOwner;
+    bool m_bCanLeave = false;
 };
 
 bool HaveWidgets()
@@ -121,15 +152,12 @@ int CMessageBoxService::Show(const std::string& text, const std::string& caption
     for (int nID : ids)
         box.addButton(QtButton(nID));
     box.setDefaultButton(QtButton(MessageBoxDefaultButton(nType)));
-    // Esc means Cancel where there is one, OK where OK stands alone; a box without either ignores it.
-    for (int nEsc : {int(IDCANCEL), int(IDOK)})
-    {
-        if (std::find(ids.begin(), ids.end(), nEsc) != ids.end())
-        {
-            box.setEscapeButton(QtButton(nEsc));
-            break;
-        }
-    }
+    // Esc and the close box mean Cancel where there is one, OK where OK stands alone; a box without either (Yes/No,
+    // Abort/Retry/Ignore) ignores them.
+    if (std::find(ids.begin(), ids.end(), int(IDCANCEL)) != ids.end())
+        box.SetLeaveButton(QMessageBox::Cancel);
+    else if (ids == std::vector<int>{IDOK})
+        box.SetLeaveButton(QMessageBox::Ok);
     // Once up, the box lies above every window of the program and takes the keys, so that a question is never
     // left waiting under the window it was asked over.
     PostToEventLoop(box,

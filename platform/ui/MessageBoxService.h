@@ -19,9 +19,10 @@ public:
     // Shows text in a modal box with the buttons, icon and default button of nType (MB_ values). An empty
     // caption means the application's title; no parent (or one no longer
     // shown) means the window the user is working in; the box opens above every window and takes the keys. Returns the
-    // ID of the button pressed (IDOK, IDCANCEL, IDYES, ...); Esc gives IDCANCEL when the box has a Cancel
-    // button and IDOK when it has only OK. Without a window system nothing is shown: the text goes to the
-    // error output and the default button's ID is returned.
+    // ID of the button pressed (IDOK, IDCANCEL, IDYES, ...); Esc and the close box give IDCANCEL when the box has a
+    // Cancel button and IDOK when it has only OK, and do nothing on any other box (a Yes/No question is answered
+    // only by Yes or No). Without a window system nothing is shown: the text goes to the error output and the
+    // default button's ID is returned.
     virtual int Show(const std::string& text, const std::string& caption, unsigned nType, QWidget* parent);
     // The sound that goes with a box of nType's icon (MB_ICONEXCLAMATION for a warning, MB_OK plain).
     virtual void Beep(unsigned nType);

@@ -10,6 +10,30 @@
 namespace
 {
 constexpr const char* kLibraries[] = {"KzrProtocol", "VyrProtocol"};
+
+// The options, each with the word the usage shows for its value.
+struct CCallOption
+{
+    const char* m_pszName;
+    const char* m_pszValue;
+};
+constexpr CCallOption kCallOptions[] = {
+    {"--library", "KzrProtocol|VyrProtocol"},
+    {"--port", "DEVICE"},
+    {"--baud", "9600"},
+    {"--frame", "\"None, 8, 1\""},
+    {"--unit", "ADDRESS"},
+    {"--password", "TEXT"},
+};
+
+const CCallOption* FindCallOption(std::string_view name)
+{
+    for (const CCallOption& option : kCallOptions)
+        if (name == option.m_pszName)
+            return &option;
+    return nullptr;
+}
+
 constexpr int kMaxUnitAddress = 0xFFF; // 12 bits travel in a frame; no relay answers to 0
 
 // A whole number of digits alone in base (no sign, blank or prefix), leading zeros as written, within [1, max].
@@ -114,6 +138,20 @@ bool ParseCallOptions(const std::vector<std::string>& args, CCallOptions& option
         const std::string& arg = args[i];
         if (arg.starts_with("--"))
         {
+            // Neither message shows what follows an '=': it may be the relay's password.
+            const std::string name = arg.substr(0, arg.find('='));
+            const CCallOption* option = FindCallOption(name);
+            if (!option)
+            {
+                error = "unknown option " + name;
+                return false;
+            }
+            if (name != arg)
+            {
+                error =
+                    name + " takes its value after a blank (" + name + " " + option->m_pszValue + "), not after \"=\"";
+                return false;
+            }
             if (i + 1 >= args.size())
             {
                 error = arg + " needs a value";
@@ -162,11 +200,6 @@ bool ParseCallOptions(const std::vector<std::string>& args, CCallOptions& option
                     error = "--unit takes the relay's unit address, 1 to FFF in hexadecimal, not \"" + value + "\"";
                     return false;
                 }
-            }
-            else
-            {
-                error = "unknown option " + arg;
-                return false;
             }
         }
         else if (size_t eq = arg.find('='); eq != std::string::npos)

@@ -10,6 +10,7 @@
 // The command line of relaycall:
 //   relaycall --library KzrProtocol|VyrProtocol --port DEVICE [--baud 9600] [--frame "None, 8, 1"]
 //             --unit ADDRESS COMMAND [--password TEXT] [member=value ...]
+// Each option takes its value as the next argument (--password TEXT, never --password=TEXT).
 // ADDRESS is a relay's unit address, 1 to FFF in hexadecimal, as the program shows unit addresses; the baud is a
 // rate the port runs at, and the frame gives parity (None, Odd or Even), data bits (5 to 8) and stop bits (1 or 2).
 // A command whose write carries the relay password needs --password (CommandNeedsPassword).

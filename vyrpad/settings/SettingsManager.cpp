@@ -18,7 +18,6 @@
 #include "vyrpad/shell/VyrPasswordMemory.h"
 #include "vyrpad/shell/VyrRelayState.h"
 
-#include "quorel/common/DocumentTitle.h"
 #include "quorel/records/UnitInfo.h"
 
 #include "platform/ui/MessageBoxService.h"
@@ -237,8 +236,9 @@ void CSettingsManager::OpenSettingsFile(const std::string& path)
             m_documentShell.ShowFileError(m_pDocument->GetLastError());
         return;
     }
-    // The document now holds the file's settings: it bears the file's name.
-    m_pDocument->SetTitle(TitleOfPath(path));
+    // The document now holds the file's settings: it is that file, by name and folder, so that the save question's
+    // Save As offers the file itself (and asks before replacing it), as after a save.
+    m_pDocument->SetPathName(path);
     // The ranges of these two records follow the relay the file names.
     CVyrSettingsRecords& records = m_model.Records();
     records.m_config.SetIndex(m_state);

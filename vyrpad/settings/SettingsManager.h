@@ -47,7 +47,7 @@ public:
     // Before the plug-in unloads: offers to save changes not saved to a file.
     void PromptSaveOnClose() override;
     // The program opened a settings file: every group it holds is read (state 22, shown when the window is next
-    // made), without comparing it with a relay.
+    // made), without comparing it with a relay, and the settings document is that file (its path and title).
     void OpenSettingsFile(const std::string& path) override;
     std::string GetDocTitle() const override;
 

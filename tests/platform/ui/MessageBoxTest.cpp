@@ -4,6 +4,7 @@
 #include "tests/support/ui/ScriptedMessageBoxes.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -92,6 +93,63 @@ TEST(MessageBox, QtBoxShowsTheSystemsButtonsAndGivesTheirIds)
         EXPECT_EQ(caption, "Error");
         EXPECT_EQ(icon, row.m_icon);
         EXPECT_EQ(nButtons, MessageBoxButtons(row.m_nType).size());
+    }
+}
+
+// Mended: Qt made the No of a Yes/No box its escape button, so that Esc or the close box answered a save question
+// with No and the changes went without a word. Only a box with Cancel (Cancel) or with OK alone (OK) is answered by
+// them; any other box stays up until one of its buttons is pressed.
+TEST(MessageBox, EscAndTheCloseBoxAnswerOnlyABoxWithCancelOrOkAlone)
+{
+    const QMessageBox::StandardButton qtButtons[] = {QMessageBox::NoButton, QMessageBox::Ok,    QMessageBox::Cancel,
+                                                     QMessageBox::Abort,    QMessageBox::Retry, QMessageBox::Ignore,
+                                                     QMessageBox::Yes,      QMessageBox::No};
+    struct CRow
+    {
+        unsigned m_nType;
+        int m_nLeaveAnswer; // what Esc and the close box give; 0: nothing, the box stays up
+        int m_nThenPress;   // the button then pressed on a box that stayed up
+    };
+    const CRow rows[] = {
+        {MB_YESNO | MB_ICONEXCLAMATION, 0, IDYES},
+        {MB_YESNO | MB_DEFBUTTON2 | MB_ICONWARNING, 0, IDNO},
+        {MB_ABORTRETRYIGNORE, 0, IDRETRY},
+        {MB_YESNOCANCEL | MB_ICONEXCLAMATION, IDCANCEL, 0},
+        {MB_OKCANCEL, IDCANCEL, 0},
+        {MB_RETRYCANCEL, IDCANCEL, 0},
+        {MB_OK | MB_ICONEXCLAMATION, IDOK, 0},
+    };
+    for (const CRow& row : rows)
+    {
+        for (bool bCloseBox : {false, true})
+        {
+            SCOPED_TRACE(std::string(bCloseBox ? "the close box" : "Esc") + " on type 0x" +
+                         QString::number(row.m_nType, 16).toStdString());
+            bool bStayedUp = false;
+            QTimer::singleShot(
+                0,
+                [&]
+                {
+                    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                    ASSERT_NE(box, nullptr);
+                    if (bCloseBox)
+                    {
+                        // What the window manager sends for a click on the close box.
+                        QCloseEvent close;
+                        QApplication::sendEvent(box->windowHandle(), &close);
+                    }
+                    else
+                        QTest::keyClick(box, Qt::Key_Escape);
+                    QApplication::processEvents();
+                    bStayedUp = box->isVisible();
+                    if (bStayedUp)
+                        box->button(qtButtons[row.m_nThenPress ? row.m_nThenPress : MessageBoxButtons(row.m_nType)[0]])
+                            ->click();
+                });
+            const int nAnswer = MessageBox("Do you want to save the current VYR settings?", {}, row.m_nType);
+            EXPECT_EQ(bStayedUp, row.m_nLeaveAnswer == 0);
+            EXPECT_EQ(nAnswer, row.m_nLeaveAnswer ? row.m_nLeaveAnswer : row.m_nThenPress);
+        }
     }
 }
 

@@ -182,7 +182,7 @@ const COriginRow kOrigins[] = {
      "online.qrl",
      {EPath::UnitAddress, EPath::NewSession, EPath::Exit}},
     {true, EOrigin::New, false, kVyrQuestion, "Untitled", "answer.vyr", kOffLinePaths},
-    {true, EOrigin::ReadFromFile, false, kVyrQuestion, "relay", "answer.vyr", kOffLinePaths},
+    {true, EOrigin::ReadFromFile, false, kVyrQuestion, "<read>", "answer.vyr", kOffLinePaths},
 };
 
 // How the user leaves the code-operated switch's Unit Address dialog.
@@ -657,7 +657,7 @@ TEST_F(SaveQuestionTest, EveryPathAsksForWhatTheUserHasAndWritesItToTheFileChose
                         proposed.push_back(m_pRow->m_chooser.Asked()[n].m_strFileName);
                 }
                 const std::string expectProposed = std::string(origin.m_pszProposed) == "<read>"
-                                                       ? PathOf("feeder.qrl")
+                                                       ? PathOf(origin.m_bVyr ? "relay.vyr" : "feeder.qrl")
                                                        : std::string(origin.m_pszProposed);
                 EXPECT_EQ(proposed, bAsked && !expectProposed.empty() ? Texts{expectProposed} : Texts{});
 
@@ -716,6 +716,61 @@ TEST_F(SaveQuestionTest, EveryPathAsksForWhatTheUserHasAndWritesItToTheFileChose
         }
     }
     EXPECT_EQ(nRows, 72) << "every row ran";
+    NewRow();
+    PlugInLibraries().FreeAll();
+}
+// Mended: a VYR settings file opened through the start dialog's Browse left the plug-in's settings document without
+// a path, so that the save question's Save As offered the file's name in the folder the program was started from
+// and Yes wrote a second copy there, the file opened keeping its old values. In both families Save As offers the
+// file itself, in its own folder, and the file then holds the changes.
+TEST_F(SaveQuestionTest, AFileOpenedThroughBrowseIsOfferedAndSavedBackToItself)
+{
+    for (bool bVyr : {false, true})
+    {
+        SCOPED_TRACE(bVyr ? "VYR" : "KZR");
+        NewRow();
+        for (const auto& entry : fs::directory_iterator(m_strFolder))
+            fs::remove_all(entry.path());
+        WriteStartFiles();
+        const std::string name = bVyr ? "relay.vyr" : "feeder.qrl";
+        const std::string elsewhere = PathOf("elsewhere");
+        const std::string path = elsewhere + "/" + name;
+        fs::create_directory(elsewhere);
+        fs::rename(PathOf(name), path);
+        StartRelay("830R041261110", "5.40");
+        m_app = std::make_unique<CQuorelApp>(m_ole, m_pRow->m_connections);
+        ChooseMode(IDC_MODE_OFFLINE);
+        Open(path);
+        ASSERT_TRUE(m_app->InitInstance({}));
+        Change(bVyr);
+        ASSERT_FALSE(HasFatalFailure());
+        const CFiles before = FilesIn(m_strFolder);
+        const size_t nChoicesBefore = m_pRow->m_chooser.Asked().size();
+        m_pRow->m_chooser.Answer(path);
+
+        CSaveAnswers answers(m_pRow->m_boxes);
+        Take(EPath::NewSession);
+        EXPECT_EQ(answers.m_texts, Texts{bVyr ? kVyrQuestion : "Save changes to feeder?"});
+        ASSERT_EQ(m_pRow->m_chooser.Asked().size(), nChoicesBefore + 1) << "Save As";
+        EXPECT_FALSE(m_pRow->m_chooser.Asked()[nChoicesBefore].m_bOpen);
+        EXPECT_EQ(m_pRow->m_chooser.Asked()[nChoicesBefore].m_strFileName, path) << "the file's own folder and name";
+
+        if (bVyr)
+        {
+            EXPECT_THAT(StreamText(path, "Config Settings"), ::testing::HasSubstr(kChangedName));
+        }
+        else
+        {
+            CQuorelDoc file;
+            file.ResetToDefaults();
+            EXPECT_EQ(file.ReadStreamFromFile(path, {}, nullptr), 1);
+            EXPECT_EQ(file.m_aGroups[0].m_alValue[0], kChangedValue);
+        }
+        EXPECT_EQ(FilesIn(elsewhere).size(), 1u) << "no other file beside it";
+        EXPECT_TRUE(FilesIn(m_strFolder) == before) << "nothing written in the other folder";
+        m_app->ExitInstance();
+        m_app.reset();
+    }
     NewRow();
     PlugInLibraries().FreeAll();
 }

@@ -276,6 +276,15 @@ TEST(ToolOptions, RelayCallRefusesAWriteWithoutAUsablePasswordBeforeSendingIt)
         {{"sendalarm", "--password", "\u00C9T\u00C9S"},
          "--password takes " + takes + ", not four characters of which one or more is not ASCII"},
         {{"getalarm", "--password", "abc"}, "--password takes " + takes + ", not a text of 3 characters"},
+        // Mended: the option=value form was an unknown option, printed whole with the password; an unknown option
+        // at the end of the line was said to need a value. Nothing after an '=' is printed.
+        {{"sendalarm", "--password=WXYZ", "m_alAlarm[0]=77"},
+         "--password takes its value after a blank (--password TEXT), not after \"=\""},
+        {{"sendalarm", "--password=", "m_alAlarm[0]=77"},
+         "--password takes its value after a blank (--password TEXT), not after \"=\""},
+        {{"getalarm", "--baud=19200"}, "--baud takes its value after a blank (--baud 9600), not after \"=\""},
+        {{"sendalarm", "--WXYZ"}, "unknown option --WXYZ"},
+        {{"sendalarm", "--pasword=WXYZ"}, "unknown option --pasword"},
     };
     for (const auto& row : rows)
     {
