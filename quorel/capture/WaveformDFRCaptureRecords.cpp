@@ -14,7 +14,6 @@
 #include "platform/ui/DialogUnits.h"
 #include "platform/ui/FileChooser.h"
 #include "platform/ui/IdleUpdate.h"
-#include "platform/ui/MainWindow.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/UiCodes.h"
 #include "platform/ui/WaitCursor.h"
@@ -129,7 +128,8 @@ void WaveformDFRCaptureRecords::ListRecords()
 
     messages.clear();
     {
-        CProgressWnd progress(GetMainWindow(), CDfrRecords::kListTitle);
+        // Owned by this dialog, which as the modal window keeps the user's clicks from every other window.
+        CProgressWnd progress(this, CDfrRecords::kListTitle);
         progress.BeginModal("Progress");
         progress.SetStatusText("%s", CDfrRecords::kChecking);
         progress.SetProgressRange(0, 1, 1);
@@ -210,7 +210,7 @@ void WaveformDFRCaptureRecords::OnSaveToFile()
     std::vector<std::string> messages;
     {
         CWaitCursor wait;
-        CProgressWnd progress(GetMainWindow(), CDfrRecords::kSaveTitle);
+        CProgressWnd progress(this, CDfrRecords::kSaveTitle);
         progress.BeginModal("Progress");
         progress.SetStatusText("%s%s", CDfrRecords::kUploadingData, m_strDataPath.c_str());
         m_bLinked = true;
