@@ -21,6 +21,7 @@
 #include <QTableWidgetItem>
 
 #include <filesystem>
+#include <utility>
 
 namespace
 {
@@ -99,10 +100,20 @@ bool WaveformDFRCaptureRecords::OnInitDialog()
                     [this]
                     {
                         if (isVisible())
-                            ListRecords();
+                            RunTransfer([this] { ListRecords(); });
                         m_bListed = true;
                     });
     return true;
+}
+
+void WaveformDFRCaptureRecords::RunTransfer(const std::function<void()>& fnTransfer)
+{
+    m_bTransferring = true;
+    fnTransfer();
+    m_bTransferring = false;
+    // The close the user asked for meanwhile, now that the relay has said all it was asked.
+    if (std::exchange(m_bCloseHeld, false) && isVisible())
+        OnCancel();
 }
 
 void WaveformDFRCaptureRecords::ListRecords()
@@ -172,7 +183,7 @@ bool WaveformDFRCaptureRecords::OnCommand(int nID, int nCode)
 {
     if (nCode == BN_CLICKED && nID == IDC_DFR_SAVE)
     {
-        OnSaveToFile();
+        RunTransfer([this] { OnSaveToFile(); });
         return true;
     }
     return CDialog::OnCommand(nID, nCode);
@@ -221,6 +232,11 @@ void WaveformDFRCaptureRecords::OnSaveToFile()
 
 void WaveformDFRCaptureRecords::OnCancel()
 {
+    if (m_bTransferring)
+    {
+        m_bCloseHeld = true;
+        return;
+    }
     if (m_bLinked)
     {
         std::vector<std::string> messages;

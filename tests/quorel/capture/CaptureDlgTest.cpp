@@ -514,4 +514,62 @@ TEST_F(CaptureDlgTest, ACancelClickedDuringARecordsSaveEndsItAfterTheBlockBeingR
     }
     EXPECT_FALSE(CLinkInUse::IsHeld());
 }
+
+// Fault mended: the records dialog's close box, clicked while the list was read, ended the dialog and closed the
+// link under the listing, which then said "No Records Available" of a relay that holds two. A close during one of
+// the dialog's transfers (the list, a save) is held until the transfer has ended, which ends as it would have
+// without it, and then closes the dialog as Cancel does: the link released and the recorder running again.
+TEST_F(CaptureDlgTest, TheRecordsDialogClosedDuringItsListOrASaveClosesOnceTheTransferHasEnded)
+{
+    const struct
+    {
+        const char* m_pszWhen;
+        bool m_bSave;
+        std::vector<std::string> m_messages;
+    } rows[] = {
+        {"while the list is read", false, {}},
+        {"while a record is saved", true, {"Uploaded successfully DFR Data"}},
+    };
+    Connect(3, 5.41f);
+    ShowMainWindow();
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.m_pszWhen);
+        RecorderRunning();
+        const size_t nShown = boxes.Texts().size();
+        bool bVisibleAfterClose = true;
+        std::vector<std::string> listed; // Records Stored, then the Record No of the top two rows
+        {
+            CBoundCaptureRelay relay(doc);
+            WaveformDFRCaptureRecords dlg(doc, relay, &m_main);
+            // The list's progress window at its check for records, or the save's after its first block.
+            CCaptureProgressAct close(
+                row.m_bSave ? CDfrRecords::kSaveTitle : CDfrRecords::kListTitle,
+                [&](QLabel& status, QProgressBar& bar)
+                { return row.m_bSave ? bar.value() == 1 : status.text() == CDfrRecords::kChecking; },
+                [&](QWidget&) { dlg.close(); });
+            RunModal(runner, dlg,
+                     [&](WaveformDFRCaptureRecords& d)
+                     {
+                         ASSERT_TRUE(QTest::qWaitFor([&] { return d.HasListed(); }, 20000));
+                         if (row.m_bSave)
+                         {
+                             d.GetDlgItemAs<CControlListCtrl>(IDC_DFR_LIST)->setCurrentCell(0, 0);
+                             chooser.Answer(Path("fault2"));
+                             Click(d, IDC_DFR_SAVE);
+                         }
+                         bVisibleAfterClose = d.isVisible();
+                     });
+            EXPECT_TRUE(close.Acted());
+            auto* list = dlg.GetDlgItemAs<CControlListCtrl>(IDC_DFR_LIST);
+            listed = {dlg.GetDlgItemText(IDC_DFR_RECORDS_STORED), list->GetItemText(0, 1), list->GetItemText(1, 1)};
+        }
+        EXPECT_FALSE(bVisibleAfterClose) << "closed once the transfer had ended";
+        EXPECT_EQ(TextsSince(nShown), row.m_messages);
+        EXPECT_THAT(listed, ElementsAre("2", "2", "1"));
+        EXPECT_EQ(QFile::exists(QString::fromStdString(Path("fault2.dat"))), row.m_bSave);
+        EXPECT_EQ(CDfrDataSets::Control(*m_sim).m_wRunState, 1) << "the recorder runs again";
+        EXPECT_FALSE(CLinkInUse::IsHeld());
+    }
+}
 } // namespace
