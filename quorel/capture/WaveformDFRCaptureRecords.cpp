@@ -14,7 +14,6 @@
 #include "platform/ui/DialogUnits.h"
 #include "platform/ui/FileChooser.h"
 #include "platform/ui/IdleUpdate.h"
-#include "platform/ui/MainWindow.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/UiCodes.h"
 #include "platform/ui/WaitCursor.h"
@@ -22,6 +21,7 @@
 #include <QTableWidgetItem>
 
 #include <filesystem>
+#include <utility>
 
 namespace
 {
@@ -100,10 +100,20 @@ bool WaveformDFRCaptureRecords::OnInitDialog()
                     [this]
                     {
                         if (isVisible())
-                            ListRecords();
+                            RunTransfer([this] { ListRecords(); });
                         m_bListed = true;
                     });
     return true;
+}
+
+void WaveformDFRCaptureRecords::RunTransfer(const std::function<void()>& fnTransfer)
+{
+    m_bTransferring = true;
+    fnTransfer();
+    m_bTransferring = false;
+    // The close the user asked for meanwhile, now that the relay has said all it was asked.
+    if (std::exchange(m_bCloseHeld, false) && isVisible())
+        OnCancel();
 }
 
 void WaveformDFRCaptureRecords::ListRecords()
@@ -129,7 +139,8 @@ void WaveformDFRCaptureRecords::ListRecords()
 
     messages.clear();
     {
-        CProgressWnd progress(GetMainWindow(), CDfrRecords::kListTitle);
+        // Owned by this dialog, which as the modal window keeps the user's clicks from every other window.
+        CProgressWnd progress(this, CDfrRecords::kListTitle);
         progress.BeginModal("Progress");
         progress.SetStatusText("%s", CDfrRecords::kChecking);
         progress.SetProgressRange(0, 1, 1);
@@ -172,7 +183,7 @@ bool WaveformDFRCaptureRecords::OnCommand(int nID, int nCode)
 {
     if (nCode == BN_CLICKED && nID == IDC_DFR_SAVE)
     {
-        OnSaveToFile();
+        RunTransfer([this] { OnSaveToFile(); });
         return true;
     }
     return CDialog::OnCommand(nID, nCode);
@@ -210,7 +221,7 @@ void WaveformDFRCaptureRecords::OnSaveToFile()
     std::vector<std::string> messages;
     {
         CWaitCursor wait;
-        CProgressWnd progress(GetMainWindow(), CDfrRecords::kSaveTitle);
+        CProgressWnd progress(this, CDfrRecords::kSaveTitle);
         progress.BeginModal("Progress");
         progress.SetStatusText("%s%s", CDfrRecords::kUploadingData, m_strDataPath.c_str());
         m_bLinked = true;
@@ -221,6 +232,11 @@ void WaveformDFRCaptureRecords::OnSaveToFile()
 
 void WaveformDFRCaptureRecords::OnCancel()
 {
+    if (m_bTransferring)
+    {
+        m_bCloseHeld = true;
+        return;
+    }
     if (m_bLinked)
     {
         std::vector<std::string> messages;

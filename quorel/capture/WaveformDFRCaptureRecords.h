@@ -4,6 +4,7 @@
 
 #include "platform/ui/Dialog.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,9 @@ class ICaptureRelay;
 // "Digital Fault Records" (template 314): the records the relay's digital fault recorder holds, the highest
 // record number at the top, with trigger date, time and sources; "Save to File" exports the focused row's record
 // as a COMTRADE pair (".cfg" and ".dat"). The link stays open while the dialog is shown; Cancel, Esc and the
-// close box start a recorder that ran when the dialog opened again. The rules are CDfrRecords'.
+// close box start a recorder that ran when the dialog opened again. While the list is read or a record saved, the
+// progress window's Cancel ends the transfer, and a close of this dialog (its close box) is held until the transfer
+// has ended, then carried out. The rules are CDfrRecords'.
 class WaveformDFRCaptureRecords : public CDialog
 {
 public:
@@ -36,6 +39,8 @@ protected:
     void OnSaveToFile();
 
 private:
+    // Runs a transfer of the dialog's own; a close asked for meanwhile is carried out after it.
+    void RunTransfer(const std::function<void()>& fnTransfer);
     void ListRecords();
     void ShowRows();
     CControlListCtrl* GetList() const;
@@ -45,4 +50,6 @@ private:
     CDfrRecords m_records;
     bool m_bLinked = false; // the link was opened for the list
     bool m_bListed = false;
+    bool m_bTransferring = false;
+    bool m_bCloseHeld = false; // the dialog was closed during the transfer
 };

@@ -245,8 +245,18 @@ bool CDfrRecords::SaveRecord(int nRow, const CaptureFileTarget::CComtradePaths& 
         return false;
     }
     progress.SetProgressRange(0, nRemaining, 1);
-    progress.ReportStep();
-    if (!writeBlock())
+    // A Cancel ends the save after the block that was read when the user gave it, the first one included; nothing
+    // is written under the names then.
+    auto stepCancelled = [&]()
+    {
+        progress.ReportStep();
+        if (!progress.IsCancelled())
+            return false;
+        messages.push_back(kCancelled);
+        Restart(messages);
+        return true;
+    };
+    if (stepCancelled() || !writeBlock())
         return false;
     for (int nBlock = 0; nBlock < nRemaining; ++nBlock)
     {
@@ -264,14 +274,7 @@ bool CDfrRecords::SaveRecord(int nRow, const CaptureFileTarget::CComtradePaths& 
             Restart(messages);
             return false;
         }
-        progress.ReportStep();
-        if (progress.IsCancelled())
-        {
-            messages.push_back(kCancelled);
-            Restart(messages);
-            return false;
-        }
-        if (!writeBlock())
+        if (stepCancelled() || !writeBlock())
             return false;
     }
     // Every sample the configuration announces is in the data file, and no more.

@@ -78,7 +78,8 @@ public:
 
     // Exports the record of list row nRow to the pair paths: nothing but a message when no listed row is
     // chosen. The files are made first (a FIFO, a device or a folder under either name is refused), the
-    // configuration is read and checked, then the data blocks one step of progress each (each checked against
+    // configuration is read and checked, then the data blocks one step of progress each (a Cancel seen at a step
+    // ends the upload after that block, the first one included, as a failure does; each block is checked against
     // the record and the count of blocks the first one announced; one that does not fit fails the upload as a
     // failed read does, and so does a record whose samples are not the configuration's), and the pair replaces
     // what was there only when the last block is in: the old configuration goes first and the new one comes last,

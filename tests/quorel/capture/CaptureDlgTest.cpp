@@ -6,12 +6,16 @@
 #include "quorel/controls/ControlListCtrl.h"
 #include "quorel/frame/FileCommands.h"
 #include "quorel/link/LinkInUse.h"
+#include "quorel/progress/ProgressWnd.h"
 #include "quorel/shell/QuorelDoc.h"
 #include "resources/quorel/QuorelResources.h"
 #include "resources/quorel/Resource.h"
 
 #include "platform/CmdTarget.h"
 #include "platform/CmdUI.h"
+#include "platform/ui/ControlId.h"
+#include "platform/ui/IdleUpdate.h"
+#include "platform/ui/MainWindow.h"
 #include "tests/support/FakeTimeService.h"
 #include "tests/support/PtyFixture.h"
 #include "tests/support/SimulatedRelayOnCom1.h"
@@ -24,15 +28,20 @@
 #include "tools/relaysim/UnitDataSets.h"
 #include "tools/relaysim/WaveCaptureDataSets.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QLabel>
+#include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -56,6 +65,57 @@ std::vector<std::string> CaptureFileLines(const std::string& path)
     for (std::string line; std::getline(in, line);)
         lines.push_back(line.substr(0, line.size() - (!line.empty() && line.back() == '\r' ? 1 : 0)));
     return lines;
+}
+
+// The progress window that is up with a caption that begins with title, or nullptr.
+QWidget* CaptureProgressWindow(const QString& title)
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->windowTitle().startsWith(title) &&
+            FindControl(window, CProgressWnd::kIdCancel))
+            return window;
+    return nullptr;
+}
+
+// Acts once on a progress window at the first pass of the transfer's pump at which bWhen says it is time (a pass
+// that handles what the user did meanwhile: a step's, never one of a relay exchange's waits, as each step moves
+// the bar or sets the status text that bWhen reads).
+class CCaptureProgressAct
+{
+public:
+    CCaptureProgressAct(const QString& title, std::function<bool(QLabel& status, QProgressBar& bar)> fnWhen,
+                        std::function<void(QWidget& progress)> fnAct)
+    {
+        CallWhenIdle(m_context,
+                     [this, title, fnWhen, fnAct]
+                     {
+                         QWidget* progress = m_bActed ? nullptr : CaptureProgressWindow(title);
+                         if (!progress)
+                             return;
+                         auto* status = qobject_cast<QLabel*>(FindControl(progress, CProgressWnd::kIdStatusText));
+                         auto* bar = qobject_cast<QProgressBar*>(FindControl(progress, CProgressWnd::kIdProgressBar));
+                         if (status && bar && fnWhen(*status, *bar))
+                         {
+                             m_bActed = true;
+                             fnAct(*progress);
+                         }
+                     });
+    }
+    bool Acted() const { return m_bActed; }
+    void Rearm() { m_bActed = false; }
+
+private:
+    QObject m_context;
+    bool m_bActed = false;
+};
+
+// A click on the progress window's Cancel as the window system brings it: a window that a modal window blocks
+// does not get it.
+void ClickProgressCancel(QWidget& progress)
+{
+    QWidget* button = FindControl(&progress, CProgressWnd::kIdCancel);
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(progress.windowHandle(), Qt::LeftButton, {}, button->mapTo(&progress, button->rect().center()));
 }
 
 // A KZR relay on line at unit address 1 on the simulated relay with its waveform capture and its fault recorder
@@ -88,7 +148,11 @@ protected:
         doc.m_bRememberPassword = 1;
         ASSERT_TRUE(m_folder.isValid());
     }
-    void TearDown() override { m_link.Disconnect(m_sim.get()); }
+    void TearDown() override
+    {
+        SetMainWindow(nullptr);
+        m_link.Disconnect(m_sim.get());
+    }
 
     bool Enabled()
     {
@@ -98,6 +162,42 @@ protected:
         return cmdUI.IsEnabled();
     }
     std::string Path(const char* name) const { return m_folder.filePath(name).toStdString(); }
+    // The data blocks the relay was asked for so far.
+    size_t DataBlockRequests() const
+    {
+        const std::vector<CDfrDataSets::CRequest> requests = m_recorder->Requests();
+        return size_t(std::count_if(requests.begin(), requests.end(),
+                                    [](const CDfrDataSets::CRequest& r)
+                                    { return r.m_units.size() > 8 && r.m_units[8] == kDataBlockWords; }));
+    }
+    // The texts of the boxes shown after the first nShown.
+    std::vector<std::string> TextsSince(size_t nShown) const
+    {
+        const std::vector<std::string> texts = boxes.Texts();
+        return {texts.begin() + std::ptrdiff_t(std::min(nShown, texts.size())), texts.end()};
+    }
+    std::vector<std::string> FolderNames() const
+    {
+        std::vector<std::string> names;
+        for (const QString& name : QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden))
+            names.push_back(name.toStdString());
+        return names;
+    }
+    void RecorderRunning()
+    {
+        CDfrDataSets::CControl control;
+        control.m_wRunState = 1;
+        CDfrDataSets::SetControl(*m_sim, control);
+    }
+    // The program's main window, which the records dialog belongs to and a modal progress window disables.
+    void ShowMainWindow()
+    {
+        m_main.resize(640, 480);
+        m_main.show();
+        SetMainWindow(&m_main);
+    }
+
+    static constexpr uint8_t kDataBlockWords = 0x52; // the size field of a data block's request
 
     CFakeTimeService m_time;
     CScriptedMessageBoxes boxes;
@@ -109,6 +209,7 @@ protected:
     std::shared_ptr<CWaveCaptureDataSets> m_wave;
     std::shared_ptr<CDfrDataSets> m_recorder;
     QTemporaryDir m_folder;
+    QWidget m_main;
 };
 
 TEST_F(CaptureDlgTest, OscillographicsRunsTheFaultRecordsAndExportsTheTopRecordAsAPair)
@@ -340,5 +441,135 @@ TEST_F(CaptureDlgTest, OffLineTheListsAreEmptyAndNothingIsAsked)
     EXPECT_THAT(boxes.Texts(), ElementsAre("Currently Not Online.", "No record selected !"));
     EXPECT_TRUE(chooser.Asked().empty());
     EXPECT_TRUE(m_sim->LogText().empty()) << "no relay traffic off line";
+}
+// Fault mended: the progress window of a record's save belonged to the main window, which the modal records dialog
+// keeps from every click, so its Cancel never took one: the save ran to its end, wrote the whole pair and said
+// "Uploaded successfully DFR Data". A Cancel clicked while a block is read now ends the save after that block, the
+// first one included: no success is claimed, nothing is written under the name (the user's earlier pair stays as it
+// was, no temporary file is left), the recorder runs again, and the dialog saves again whole afterwards.
+TEST_F(CaptureDlgTest, ACancelClickedDuringARecordsSaveEndsItAfterTheBlockBeingReadAndWritesNothing)
+{
+    Connect(3, 5.41f);
+    RecorderRunning();
+    std::vector<CDfrDataSets::CRecord> records = m_recorder->Records();
+    records[0].m_blocks.resize(5);
+    records[0].m_wLastSample = 5 * 8;
+    m_recorder->SetRecords(records);
+    ShowMainWindow();
+    const struct
+    {
+        const char* m_pszWhen;
+        int m_nBlock; // the block being read when the user clicks Cancel
+    } rows[] = {{"early", 1}, {"middle", 3}, {"late", 4}};
+    const std::vector<std::string> kReplace = {"fault1.cfg already exists.\nDo you want to replace it?",
+                                               "fault1.dat already exists.\nDo you want to replace it?"};
+    auto saveRecordOne = [&](WaveformDFRCaptureRecords& dlg)
+    {
+        chooser.Answer(Path("fault1"));
+        boxes.Answer(IDYES);
+        boxes.Answer(IDYES);
+        const size_t nShown = boxes.Texts().size();
+        Click(dlg, IDC_DFR_SAVE);
+        std::vector<std::string> texts = TextsSince(nShown);
+        EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.begin() + std::min<std::ptrdiff_t>(2, texts.size())),
+                  kReplace);
+        texts.erase(texts.begin(), texts.begin() + std::min<std::ptrdiff_t>(2, texts.size()));
+        return texts;
+    };
+
+    int nBlockToCancel = -1;
+    CCaptureProgressAct cancel(
+        CDfrRecords::kSaveTitle, [&](QLabel&, QProgressBar& bar) { return bar.value() == nBlockToCancel; },
+        [](QWidget& progress) { ClickProgressCancel(progress); });
+    {
+        CBoundCaptureRelay relay(doc);
+        WaveformDFRCaptureRecords dlg(doc, relay, &m_main);
+        RunModal(runner, dlg,
+                 [&](WaveformDFRCaptureRecords& d)
+                 {
+                     ASSERT_TRUE(QTest::qWaitFor([&] { return d.HasListed(); }, 20000));
+                     d.GetDlgItemAs<CControlListCtrl>(IDC_DFR_LIST)->setCurrentCell(1, 0); // Record No 1
+                     for (const auto& row : rows)
+                     {
+                         SCOPED_TRACE(row.m_pszWhen);
+                         std::ofstream(Path("fault1.cfg"), std::ios::binary | std::ios::trunc) << "old cfg\r\n";
+                         std::ofstream(Path("fault1.dat"), std::ios::binary | std::ios::trunc) << "old dat\r\n";
+                         nBlockToCancel = row.m_nBlock;
+                         cancel.Rearm();
+                         const size_t nBefore = DataBlockRequests();
+                         EXPECT_THAT(saveRecordOne(d), ElementsAre("Upload cancelled: no file was written."));
+                         EXPECT_TRUE(cancel.Acted());
+                         EXPECT_EQ(DataBlockRequests() - nBefore, size_t(row.m_nBlock)) << "blocks read";
+                         EXPECT_EQ(CaptureFileLines(Path("fault1.cfg")), std::vector<std::string>{"old cfg"});
+                         EXPECT_EQ(CaptureFileLines(Path("fault1.dat")), std::vector<std::string>{"old dat"});
+                         EXPECT_EQ(FolderNames(), (std::vector<std::string>{"fault1.cfg", "fault1.dat"}));
+                         EXPECT_EQ(CDfrDataSets::Control(*m_sim).m_wRunState, 1) << "the recorder runs again";
+                         EXPECT_TRUE(m_main.isEnabled());
+                     }
+                     // Not cancelled, the same save writes the whole record.
+                     nBlockToCancel = -1;
+                     EXPECT_THAT(saveRecordOne(d), ElementsAre("Uploaded successfully DFR Data"));
+                     EXPECT_EQ(CaptureFileLines(Path("fault1.dat")).size(), 5u * 8);
+                 });
+    }
+    EXPECT_FALSE(CLinkInUse::IsHeld());
+}
+
+// Fault mended: the records dialog's close box, clicked while the list was read, ended the dialog and closed the
+// link under the listing, which then said "No Records Available" of a relay that holds two. A close during one of
+// the dialog's transfers (the list, a save) is held until the transfer has ended, which ends as it would have
+// without it, and then closes the dialog as Cancel does: the link released and the recorder running again.
+TEST_F(CaptureDlgTest, TheRecordsDialogClosedDuringItsListOrASaveClosesOnceTheTransferHasEnded)
+{
+    const struct
+    {
+        const char* m_pszWhen;
+        bool m_bSave;
+        std::vector<std::string> m_messages;
+    } rows[] = {
+        {"while the list is read", false, {}},
+        {"while a record is saved", true, {"Uploaded successfully DFR Data"}},
+    };
+    Connect(3, 5.41f);
+    ShowMainWindow();
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.m_pszWhen);
+        RecorderRunning();
+        const size_t nShown = boxes.Texts().size();
+        bool bVisibleAfterClose = true;
+        std::vector<std::string> listed; // Records Stored, then the Record No of the top two rows
+        {
+            CBoundCaptureRelay relay(doc);
+            WaveformDFRCaptureRecords dlg(doc, relay, &m_main);
+            // The list's progress window at its check for records, or the save's after its first block.
+            CCaptureProgressAct close(
+                row.m_bSave ? CDfrRecords::kSaveTitle : CDfrRecords::kListTitle,
+                [&](QLabel& status, QProgressBar& bar)
+                { return row.m_bSave ? bar.value() == 1 : status.text() == CDfrRecords::kChecking; },
+                [&](QWidget&) { dlg.close(); });
+            RunModal(runner, dlg,
+                     [&](WaveformDFRCaptureRecords& d)
+                     {
+                         ASSERT_TRUE(QTest::qWaitFor([&] { return d.HasListed(); }, 20000));
+                         if (row.m_bSave)
+                         {
+                             d.GetDlgItemAs<CControlListCtrl>(IDC_DFR_LIST)->setCurrentCell(0, 0);
+                             chooser.Answer(Path("fault2"));
+                             Click(d, IDC_DFR_SAVE);
+                         }
+                         bVisibleAfterClose = d.isVisible();
+                     });
+            EXPECT_TRUE(close.Acted());
+            auto* list = dlg.GetDlgItemAs<CControlListCtrl>(IDC_DFR_LIST);
+            listed = {dlg.GetDlgItemText(IDC_DFR_RECORDS_STORED), list->GetItemText(0, 1), list->GetItemText(1, 1)};
+        }
+        EXPECT_FALSE(bVisibleAfterClose) << "closed once the transfer had ended";
+        EXPECT_EQ(TextsSince(nShown), row.m_messages);
+        EXPECT_THAT(listed, ElementsAre("2", "2", "1"));
+        EXPECT_EQ(QFile::exists(QString::fromStdString(Path("fault2.dat"))), row.m_bSave);
+        EXPECT_EQ(CDfrDataSets::Control(*m_sim).m_wRunState, 1) << "the recorder runs again";
+        EXPECT_FALSE(CLinkInUse::IsHeld());
+    }
 }
 } // namespace

@@ -308,6 +308,7 @@ TEST(DfrRecords, FailedOrCancelledUploadLeavesNoPairAndKeepsWhatWasThere)
         {"first block", 0, -1, false, 1920, 100000, {"Failed to Get Waveform Capture Record!"}, false},
         {"later block", 2, -1, false, 1920, 100000, {"Failed to Get Waveform Capture Record!"}, true},
         {"cancel", -1, 2, false, 1920, 100000, {"Upload cancelled: no file was written."}, true},
+        {"cancel at the last block", -1, 3, false, 1920, 100000, {"Upload cancelled: no file was written."}, true},
         {"configuration", -1, -1, true, 1920, 100000, {"Failed to Get Waveform Capture Record!"}, false},
         {"rate 0",
          -1,
