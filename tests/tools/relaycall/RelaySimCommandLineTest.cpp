@@ -121,14 +121,18 @@ TEST(RelaySimCommandLine, AUnitThatStallsInEveryExchangeIsReadRightOrNotAtAll)
         std::printf("[ relaycall] %s %s skip %s %s ms: exit %d after %.1f s\n", row.m_pszFamily, row.m_pszFault,
                     row.m_pszSkip, row.m_pszDelay, run.m_nExit, seconds);
         if (row.m_nExit != kEither)
+        {
             EXPECT_EQ(run.m_nExit, row.m_nExit) << run.m_strOut << run.m_strErr;
+        }
         // The two reads of the identity, each at most four attempts of a frame's read time-out, a search for the
         // proof read's answer and a pause: never a wait for what the relay owes.
         EXPECT_LT(seconds, 2 * 4 * (1.3 + 2.0 + 0.6) + 2.0);
         const std::string dashed = catalog.substr(0, 8) + "-" + catalog.substr(8);
         if (run.m_nExit == 0)
-            for (const std::string line : {"m_szCatalog=\"" + dashed + "\"\n", std::string("m_fCpuVersion=3.22\n")})
+        {
+            for (const std::string& line : {"m_szCatalog=\"" + dashed + "\"\n", std::string("m_fCpuVersion=3.22\n")})
                 EXPECT_NE(run.m_strOut.find(line), std::string::npos) << line << " in\n" << run.m_strOut;
+        }
         else
         {
             EXPECT_EQ(run.m_nExit, 1) << run.m_strErr;
