@@ -290,8 +290,9 @@ CTransferResult ReadDfrDataBlock(CMessObj& link, float firmware, CDfrDataValues&
         if (code != 0)
         {
             // The first block is asked for as such again: "again" would be the last block the relay served,
-            // which may be of an earlier read.
-            if (ask != kDataFirstBlock)
+            // which may be of an earlier read. A request that never went (the line could not be proved) is asked
+            // for as it was.
+            if (ask != kDataFirstBlock && code != CMessObj::kNotSent)
                 ask = kDataBlockAgain;
             continue;
         }

@@ -173,7 +173,8 @@ CTransferResult ReadLoadProfileBlock(CMessObj& link, CLoadProfileValues& profile
 {
     uint8_t reply[kLoadProfileBlockUnits * 3] = {};
     int code = link.ReadTransaction(kCmdLoadProfileNextBlock, reply, false, false);
-    for (int again = 0; code != 0 && again < kLoadProfileBlockRetries; ++again)
+    // "The same again" only after a "next" the relay may have served.
+    for (int again = 0; code != 0 && code != CMessObj::kNotSent && again < kLoadProfileBlockRetries; ++again)
         code = link.ReadTransaction(kCmdLoadProfileBlockAgain, reply, false, false);
     if (code != 0)
         return CTransferResult::Failed(1, code);

@@ -173,7 +173,8 @@ CTransferResult ReadCaptureRecord(CMessObj& link, std::span<const int32_t, kCapt
     while (record.m_nBlockCount < blocks)
     {
         int code = link.ReadTransaction(kCmdCaptureNextBlock, reply, false, true);
-        for (int again = 0; code != 0 && again < kCaptureBlockRetries; ++again)
+        // "The same again" only after a "next" the relay may have served.
+        for (int again = 0; code != 0 && code != CMessObj::kNotSent && again < kCaptureBlockRetries; ++again)
             code = link.ReadTransaction(kCmdCaptureBlockAgain, reply, false, true);
         if (code != 0)
             return CTransferResult::Failed(record.m_nBlockCount + 1, code);

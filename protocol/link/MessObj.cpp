@@ -332,6 +332,7 @@ bool CMessObj::ScanForProofAnswer(std::chrono::steady_clock::time_point until)
     // read of it is kept for the next one, so that an answer read in two searches is still found.
     const CPortTimeouts timeouts = PortGetTimeouts(m_hPort);
     const auto silence = DrainLimit(timeouts).value_or(std::chrono::milliseconds(5000));
+    m_bProofScanSilent = false;
     for (int i = 0; i < kMaxDrainBytes; ++i)
     {
         const auto now = CTimeService::Instance().Monotonic();
@@ -340,8 +341,7 @@ bool CMessObj::ScanForProofAnswer(std::chrono::steady_clock::time_point until)
         const auto wait = std::min(std::chrono::duration_cast<std::chrono::milliseconds>(until - now), silence);
         if (!PortWaitInput(m_hPort, unsigned(std::max<long long>(1, wait.count()))))
         {
-            if (wait >= silence)
-                m_bQuietRead = m_nProofFrameBytes == 0 && m_nProofUnits == 0;
+            m_bProofScanSilent = i == 0 && wait >= silence;
             return false; // silent for a frame's read time-out, or the time is up
         }
         uint8_t byte = 0;
@@ -386,9 +386,13 @@ bool CMessObj::Prove()
     // One proof at a time: while one is owed, no other goes out (its answer would look the same); its answer is
     // looked for in what comes. One never answered is given up after kProofGiveUpMs.
     // Once every frame owed on this opening has come, so has the proof's answer, whether a search found it or
-    // not: no late answer of it can come any more.
-    if (m_line.m_bProofOwed && (m_line.m_nOwedFrames <= 0 || NowMs() - m_line.m_nProofSentMs >= kProofGiveUpMs))
+    // not: no late answer of it can come any more. A proof whose search found the line silent throughout may have
+    // been lost (a relay that was off, or reset): it is sent again, as a silent request is; whichever copy's
+    // answer is found first proves the line, and a later copy's answer comes as a frame nobody asked for.
+    if (m_line.m_bProofOwed &&
+        (m_line.m_nOwedFrames <= 0 || m_bProofScanSilent || NowMs() - m_line.m_nProofSentMs >= kProofGiveUpMs))
         m_line.m_bProofOwed = false;
+    m_bProofScanSilent = false;
     if (!m_line.m_bProofOwed)
     {
         // What the relay still sends of earlier answers is not waited for: the search below reads it and counts it
@@ -490,14 +494,17 @@ int CMessObj::WriteTransaction(const CRelayCommand& command, std::span<uint8_t> 
     const int attempts = command.Is(13, 3) ? 1 : (retry ? kRetryAttempts : 1);
     int code = 0;
     bool silentSoFar = true;
-    for (int attempt = 0; attempt < attempts; ++attempt)
+    // A failed proof of the line takes an attempt, but never the request's only one: the request goes at most
+    // `attempts` times within kRetryAttempts attempts.
+    for (int attempt = 0, sent = 0; attempt < kRetryAttempts && sent < attempts; ++attempt)
     {
         // The ACKs carry no check of their own: a write goes only on a line in step.
         if (!ReadyForAttempt(attempt, silentSoFar))
         {
-            code = code ? code : int(kWriteNoCommandReply); // the request's own failure, when it went before
+            code = sent ? code : int(kNotSent); // the request's own failure, when it went before
             continue;
         }
+        ++sent;
         if (SendCommandFrame(command) != kFrameOk)
         {
             NoteFailedAttempt();
@@ -639,13 +646,15 @@ int CMessObj::ReadTransaction(const CRelayCommand& command, std::span<uint8_t> r
     // Every attempt so far sent this request and got nothing at all: what the relay may still owe are whole
     // answers to it.
     bool silentSoFar = true;
-    for (int attempt = 0; attempt < attempts; ++attempt)
+    // A failed proof of the line takes an attempt, but never the only one of a request the relay serves once.
+    for (int attempt = 0, sent = 0; attempt < kRetryAttempts && sent < attempts; ++attempt)
     {
         if (!ReadyForAttempt(attempt, silentSoFar))
         {
-            code = code ? code : int(kReadUnitFailed); // the request's own failure, when it went before
+            code = sent ? code : int(kNotSent); // the request's own failure, when it went before
             continue;
         }
+        ++sent;
         if (SendCommandFrame(command) != kFrameOk)
         {
             NoteFailedAttempt();
@@ -721,13 +730,15 @@ int CMessObj::ReadAtAddress(const CRelayCommand& command, std::span<const uint8_
     const int attempts = IsNeverRetried(command, addressUnits, m_eFamily) ? 1 : kRetryAttempts;
     int code = 0;
     bool silentSoFar = true;
-    for (int attempt = 0; attempt < attempts; ++attempt)
+    // A failed proof of the line takes an attempt, but never the only one of a request the relay serves once.
+    for (int attempt = 0, sent = 0; attempt < kRetryAttempts && sent < attempts; ++attempt)
     {
         if (!ReadyForAttempt(attempt, silentSoFar))
         {
-            code = code ? code : int(kAddressUnitFailed); // the request's own failure, when it went before
+            code = sent ? code : int(kNotSent); // the request's own failure, when it went before
             continue;
         }
+        ++sent;
         if (SendCommandFrame(command) != kFrameOk)
         {
             NoteFailedAttempt();
@@ -822,9 +833,16 @@ int CMessObj::WriteUnitsAndRead(const CRelayCommand& command, std::span<const ui
         return kAddressUnitFailed;
     CLineScope scope(*this);
 
+    // One attempt of the request; the line's proof may take all of kRetryAttempts.
     bool silentSoFar = true;
-    if (!ReadyForAttempt(0, silentSoFar))
-        return kAddressUnitFailed;
+    bool ready = false;
+    for (int attempt = 0; attempt < kRetryAttempts && !ready; ++attempt)
+        ready = ReadyForAttempt(attempt, silentSoFar);
+    if (!ready)
+    {
+        EndExchange();
+        return kNotSent;
+    }
     const int code = [&]
     {
         if (SendCommandFrame(command) != kFrameOk)

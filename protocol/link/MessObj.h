@@ -61,6 +61,9 @@ public:
         kAddressNoReply = 5,
     };
     static constexpr int kLockTimeout = 9; // the machine-wide lock was not obtained in time (every transaction)
+    // The line could not be proved in step, and the request was never sent (every transaction). A caller that
+    // follows a failed "next" read with a "the same again" read must not: the relay never moved on.
+    static constexpr int kNotSent = 7;
 
     static constexpr unsigned kLockWaitMs = 20;
     static constexpr unsigned kPauseAfterFailureMs = 600;
@@ -223,4 +226,6 @@ private:
     int m_nProofFrameBytes = 0;
     uint8_t m_abProofUnits[kProofUnits * kUnitSize] = {};
     int m_nProofUnits = 0;
+    // The last search for the proof read's answer found the line silent throughout: the proof may have been lost.
+    bool m_bProofScanSilent = false;
 };

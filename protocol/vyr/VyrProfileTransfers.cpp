@@ -1,5 +1,7 @@
 #include "VyrProfileTransfers.h"
 
+#include "protocol/link/MessObj.h"
+
 #include "VyrBlocks.h"
 #include "VyrDiffCurve.h"
 
@@ -76,7 +78,8 @@ CTransferResult ReadVyrLoadProfileBlock(CMessObj& link, CLoadProfile& profile, E
 {
     Bytes reply;
     CTransferResult result = ReadBlock(link, 1, kCmdNextBlock, kBlockUnits, false, false, reply);
-    for (int i = 0; i < kBlockRepeats && !result.Succeeded(); ++i)
+    // "The same again" only after a "next" the relay may have served.
+    for (int i = 0; i < kBlockRepeats && !result.Succeeded() && result.m_nCode != CMessObj::kNotSent; ++i)
         result = ReadBlock(link, 2 + i, kCmdBlockAgain, kBlockUnits, false, false, reply);
     if (!result.Succeeded())
         return result;

@@ -63,7 +63,8 @@ CTransferResult ReadPart(CMessObj& link, int transaction, const CRelayCommand& c
                          int units, Bytes& reply)
 {
     CTransferResult result = ReadBlock(link, transaction, command, units, false, true, reply);
-    for (int i = 0; i < kRepeats && !result.Succeeded(); ++i)
+    // "The same again" only after a "next" the relay may have served.
+    for (int i = 0; i < kRepeats && !result.Succeeded() && result.m_nCode != CMessObj::kNotSent; ++i)
         result = ReadBlock(link, transaction, repeat, units, false, true, reply);
     return result;
 }
