@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <iostream>
 #include <unistd.h>
@@ -37,6 +38,17 @@ void CPtyFixture::ForgetLine()
 {
     if (const std::string path = LineStatePath(m_hPort); !path.empty())
         std::remove(path.c_str());
+}
+
+void ForgetLineOf(const std::string& device)
+{
+    // A descriptor that only names the device: the terminal is not opened, so its relay sees nothing of it.
+    const int fd = ::open(device.c_str(), O_PATH | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    if (const std::string path = LineStatePath(fd); !path.empty())
+        std::remove(path.c_str());
+    ::close(fd);
 }
 
 namespace

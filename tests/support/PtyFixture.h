@@ -16,6 +16,11 @@ void UsePrivateLockFolder();
 // 10 ms a byte. Returns the handle, or kInvalidPortHandle.
 int OpenTestPort(const std::string& device, unsigned readConstantMs);
 
+// Forgets what the link knew of the line a device leads to, as CPtyFixture::ForgetLine does: a fresh simulated relay's
+// line, in step, also when its pseudo-terminal has the number of one an earlier test left out of step. The lock
+// folder must be chosen first (UsePrivateLockFolder).
+void ForgetLineOf(const std::string& device);
+
 // A simulated relay on a pseudo-terminal and the host's end of the line, opened as the program opens a port.
 // Read time-outs are short (constant + multiplier per byte, in ms) so that failure paths end quickly.
 class CPtyFixture : public ::testing::Test

@@ -20,13 +20,14 @@ class CSimulatedRelayOnCom1 : public IPortDeviceMap
 public:
     std::string DeviceForComPort(int number) const override { return number == 1 ? m_strDevice : std::string(); }
 
-    // Starts the relay, names its terminal for COM1 and loads the protocol library.
+    // Starts the relay (its line in step), names its terminal for COM1 and loads the protocol library.
     testing::AssertionResult Connect(CRelaySim& sim)
     {
         std::string error;
         if (!sim.Start(&error))
             return testing::AssertionFailure() << error;
         m_strDevice = sim.SlavePath();
+        ForgetLineOf(m_strDevice);
         InstallPortDeviceMap(this);
         CSharedLibrary* handle = nullptr;
         if (LoadKzrProtocol(handle) != 1)

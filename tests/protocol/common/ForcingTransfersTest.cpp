@@ -265,9 +265,14 @@ TEST_F(ForcingTransferTest, AFailedStatusReadKeepsWhatTheFirstStored)
     EXPECT_EQ(result.m_nTransaction, 2);
     EXPECT_EQ(status.m_LogicalOutputStates[0], 1);
 
+    // The unanswered memory read left the line out of step, and the clock read that would prove it carries the
+    // wrong block sum too: this read starts on a relay's line in step.
+    ForgetLine();
+    m_sim->ClearLog();
     m_sim->AddFault({CRelaySim::EFault::WrongBlockSum, 0, 4});
     CLogIoStatusValues untouched;
     EXPECT_EQ(ReadLogIoStatus(m_link, 5.0f, untouched).m_nCode, CMessObj::kReadBadBlockSum);
+    EXPECT_EQ(CommandFramesSent(*m_sim, kCmdLogIoStatus), 1u) << "the proof read's answer fails its block sum too";
     EXPECT_EQ(untouched.m_LogicalOutputStates[0], 0);
 }
 } // namespace

@@ -192,10 +192,15 @@ TEST_F(MeteringTransferTest, AFailedStepKeepsWhatEarlierStepsStored)
     EXPECT_EQ(load.m_SEAngle, 45);
     EXPECT_FLOAT_EQ(load.m_3kV0, -9.0f);
 
+    // The unanswered memory read left the line out of step, and the clock read that would prove it carries the
+    // wrong echo too: this read starts on a relay's line in step.
+    ForgetLine();
+    m_sim->ClearLog();
     CLoadMeterValues untouched;
     untouched.m_IA = 77;
     m_sim->AddFault({CRelaySim::EFault::WrongEcho, 0, 4});
     EXPECT_EQ(ReadLoadMetering(m_link, untouched).m_nCode, CMessObj::kReadBadEcho);
+    EXPECT_EQ(CommandFramesSent(*m_sim, kCmdLoadMetering), 1u) << "the proof read's answer carries the wrong echo too";
     EXPECT_EQ(untouched.m_IA, 77);
 }
 

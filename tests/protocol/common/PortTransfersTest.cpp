@@ -114,7 +114,9 @@ TEST_F(PortTransferTest, AFailedPortWriteKeepsTheOldAddress)
     m_sim->ClearLog();
     CPortSettings back;
     ASSERT_TRUE(ReadPortSettings(m_link, back).Succeeded());
-    EXPECT_EQ(Frames(*m_sim).at(0), ">" + CommandFrame({3, 1}, 1));
+    // The refused write left the line out of step: the clock read proves it first, at the old address too.
+    EXPECT_EQ(Frames(*m_sim).at(0), ">" + CommandFrame(CMessObj::kCmdProof, 1));
+    EXPECT_EQ(CommandFramesSent(*m_sim, {3, 1}), 1u) << "the read at the old address";
 }
 
 TEST_F(PortTransferTest, WritesWithoutAFourCharacterPasswordSendNothing)

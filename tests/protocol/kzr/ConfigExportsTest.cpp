@@ -99,16 +99,19 @@ TEST_F(ConfigExportTest, CounterWordsTravelInTheRelaysOrder)
 TEST_F(ConfigExportTest, FailedAlarmOrCounterReadChangesNothing)
 {
     SetReadTimeout(20);
+    // The relay's answers all carry a wrong echo, the clock read's that would prove the line again too: each read
+    // goes once, and each retry ends at the failed proof.
     m_sim->AddFault({CRelaySim::EFault::WrongEcho, 0, 8});
     CAlarm alarm;
     alarm.m_alAlarm[0] = 5;
     CCounter counter;
     counter.m_alCounter[0] = 6;
     EXPECT_EQ(m_pGetAlarm(&alarm), 0);
+    ForgetLine(); // the counter read starts on a relay's line in step, as the alarm read did
     EXPECT_EQ(m_pGetCount(&counter), 0);
     EXPECT_EQ(alarm.m_alAlarm[0], 5);
     EXPECT_EQ(counter.m_alCounter[0], 6);
-    EXPECT_EQ(Steps(*m_sim), (StepList{"4-13", "4-13", "4-13", "4-13", "3-2", "3-2", "3-2", "3-2"}));
+    EXPECT_EQ(Steps(*m_sim), (StepList{"4-13", "4-14", "4-14", "4-14", "3-2", "4-14", "4-14", "4-14"}));
 }
 
 TEST_F(ConfigExportTest, ConfigurationRoundTripsByFirmware)
@@ -268,12 +271,14 @@ TEST_F(ConfigExportTest, FailedWordReadKeepsTheBlocksValues)
     CConfig sent = SampleConfig(5.4f);
     ASSERT_EQ(m_pSendConfig(&sent), 1);
     m_sim->ClearLog();
-    m_sim->AddFault({CRelaySim::EFault::WrongBlockSum, 2, 4}); // the shifter words, every attempt
+    // The shifter words and every answer after them: the clock read's that would prove the line again too, so
+    // the words are read once and each retry ends at the failed proof.
+    m_sim->AddFault({CRelaySim::EFault::WrongBlockSum, 2, 4});
     CConfig back;
     back.m_fFirmware = 5.4f;
     back.m_alExtended[CConfig::kBarrelShifterA] = -1;
     EXPECT_EQ(m_pGetConfig(&back), 0);
-    EXPECT_EQ(Steps(*m_sim), (StepList{"4-11", "R05A4", "R05B0", "R05B0", "R05B0", "R05B0"}));
+    EXPECT_EQ(Steps(*m_sim), (StepList{"4-11", "R05A4", "R05B0", "4-14", "4-14", "4-14"}));
     EXPECT_STREQ(back.m_szUnitName, "FEEDER 7");
     EXPECT_EQ(back.m_alExtended[CConfig::kFrontPanelSelect], 1) << "from the select word";
     EXPECT_EQ(back.m_alExtended[CConfig::kBarrelShifterA], -1) << "not read";
@@ -321,8 +326,10 @@ TEST_F(ConfigExportTest, RelayRefusingThePasswordRefusesTheBlocks)
     EXPECT_EQ(m_pSendAlarm(&alarm), 0);
     EXPECT_EQ(m_pSendCount(&counter), 0);
     EXPECT_EQ(m_pSendConfig(&config), 0);
-    EXPECT_EQ(Steps(*m_sim), (StepList{"11-13", "11-13", "11-13", "11-13", "10-2", "10-2", "10-2", "10-2", "11-11",
-                                       "11-11", "11-11", "11-11"}));
+    // Each refusal leaves the line out of step: the clock read proves it before the next attempt and the next block.
+    EXPECT_EQ(Steps(*m_sim), (StepList{"11-13", "4-14", "11-13", "4-14", "11-13", "4-14", "11-13", "4-14", //
+                                       "10-2",  "4-14", "10-2",  "4-14", "10-2",  "4-14", "10-2",  "4-14", //
+                                       "11-11", "4-14", "11-11", "4-14", "11-11", "4-14", "11-11"}));
     EXPECT_EQ(m_blocks->Writes(CSettingsDataSets::kConfigBlock), 0);
 }
 } // namespace

@@ -112,10 +112,15 @@ TEST_F(FliUlioExportTest, FliNameFailuresStopAtTheFailedBlock)
     // The ACK after the first unit of every attempt becomes a refusal.
     m_sim->AddFault({CRelaySim::EFault::NonAck, 1, 4, 0, true});
     EXPECT_EQ(m_pSendFliUsrNames(&fli), 0);
-    EXPECT_EQ(Steps(*m_sim), (Steps_t{"W0895", "W0895", "W0895", "W0895"}));
+    // Each refusal leaves the line out of step: the clock read proves it before the next attempt.
+    EXPECT_EQ(Steps(*m_sim), (Steps_t{"W0895", "4-14", "W0895", "4-14", "W0895", "4-14", "W0895"}));
     EXPECT_THAT(m_sim->Commits(), IsEmpty());
 
-    SetReadTimeout(20); // a wrong echo also spoils the block sum, and each bad block sum drains the line
+    // A wrong echo also spoils the block sum, and the clock read's answer after it too: the search for that
+    // answer ends at a frame's silence. The read starts on a relay's line in step, so that the first block's
+    // answer is the first the fault lets pass.
+    SetReadTimeout(20);
+    ForgetLine();
     m_sim->SetWord(0x0895, 0x4142);
     m_sim->SetWord(0x08D5, 0x4344);
     m_sim->AddFault({CRelaySim::EFault::WrongEcho, 1, 4});
@@ -189,7 +194,9 @@ TEST_F(FliUlioExportTest, ConfigurationWordAloneAndItsCommit)
     m_sim->ClearLog();
     m_sim->AddFault({CRelaySim::EFault::NonAck, 1, 4, 0, true});
     EXPECT_EQ(m_pSendUlioCfg(&ulio), 0);
-    EXPECT_EQ(Steps(*m_sim), (Steps_t{"W0785", "W0785", "W0785", "W0785"})) << "no commit after a refused word";
+    // Each refusal leaves the line out of step: the clock read proves it before the next attempt.
+    EXPECT_EQ(Steps(*m_sim), (Steps_t{"W0785", "4-14", "W0785", "4-14", "W0785", "4-14", "W0785"}))
+        << "no commit after a refused word";
 }
 
 TEST_F(FliUlioExportTest, InputNamesCarryTheirCommitInTheirOwnBlock)

@@ -3,6 +3,7 @@
 
 #include "protocol/common/NamesExports.h"
 #include "protocol/link/DataUnits.h"
+#include "protocol/link/MessObj.h"
 #include "quorel/records/BftData.h"
 #include "quorel/records/GlobRegMapping.h"
 #include "quorel/records/InNames.h"
@@ -239,7 +240,10 @@ TEST_P(NamesExportTest, RegisterCommitIsASingleAttemptAndMessageCommitIsRetried)
     msgs.m_strPassword = "ABCD";
     m_sim->AddFault({CRelaySim::EFault::RefusePassword});
     EXPECT_EQ(m_pSendUsrMsg(&msgs), 1);
-    EXPECT_EQ(CommandFramesSent(*m_sim), 4u) << "two blocks and the commit twice";
+    EXPECT_EQ(CommandFramesSent(*m_sim, kCmdWriteWords), 4u) << "two blocks and the commit twice";
+    // Each refused commit leaves the line out of step: the clock read proves it before the first block (the
+    // register commit was refused) and before the commit's second attempt.
+    EXPECT_EQ(CommandFramesSent(*m_sim, CMessObj::kCmdProof), 2u);
     EXPECT_THAT(m_sim->Commits(), ElementsAre(0x0B81));
 }
 
@@ -262,13 +266,20 @@ TEST_P(NamesExportTest, FailedFirstBlockSendsNeitherSecondBlockNorCommit)
     for (const auto& write : writes)
     {
         m_sim->ClearLog();
+        ForgetLine(); // each write on a relay's line in step
         // The ACK after the first unit of every attempt becomes a refusal.
         m_sim->AddFault({CRelaySim::EFault::NonAck, 1, 4, 0, true});
         EXPECT_EQ(write(), 0);
-        const auto exchanges = HostExchanges(*m_sim);
-        ASSERT_EQ(exchanges.size(), 4u) << "four attempts at the first block";
-        for (const CHostExchange& x : exchanges)
-            EXPECT_EQ(x.m_units.size(), 3u) << "only the address unit of the first block went";
+        ASSERT_EQ(CommandFramesSent(*m_sim, kCmdWriteWords), 4u) << "four attempts at the first block";
+        // Each refusal leaves the line out of step: the clock read proves it before the next attempt.
+        EXPECT_EQ(CommandFramesSent(*m_sim, CMessObj::kCmdProof), 3u);
+        for (const CHostExchange& x : HostExchanges(*m_sim))
+        {
+            if (x.m_strCommand == Command(kCmdWriteWords))
+            {
+                EXPECT_EQ(x.m_units.size(), 3u) << "only the address unit of the first block went";
+            }
+        }
         EXPECT_THAT(m_sim->Commits(), IsEmpty());
         m_sim->ClearFaults();
     }
@@ -276,7 +287,9 @@ TEST_P(NamesExportTest, FailedFirstBlockSendsNeitherSecondBlockNorCommit)
 
 TEST_P(NamesExportTest, FailedSecondReadKeepsTheFirstBlocksValues)
 {
-    SetReadTimeout(20); // a wrong echo also spoils the block sum, and each bad block sum drains the line
+    // A wrong echo also spoils the block sum, and the clock read's answer after it too: the search for that
+    // answer ends at a frame's silence.
+    SetReadTimeout(20);
     m_sim->SetWord(0x0B85, 3);
     m_sim->SetWord(0x0BAE, 99);
     // The reply of the second block carries a wrong echo in all four attempts.
@@ -287,6 +300,9 @@ TEST_P(NamesExportTest, FailedSecondReadKeepsTheFirstBlocksValues)
     EXPECT_EQ(msgs.m_nMessageCount, 3);
     EXPECT_EQ(msgs.m_alMessageValue[0], -1);
 
+    // The read starts on a relay's line in step, so that the first block's answer is the first the fault lets
+    // pass.
+    ForgetLine();
     m_sim->SetWord(0x0A85, 7);
     m_sim->SetWord(0x0AC5, 8);
     m_sim->AddFault({CRelaySim::EFault::WrongEcho, 1, 4});

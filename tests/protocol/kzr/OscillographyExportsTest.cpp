@@ -1,6 +1,7 @@
 #include "LibraryExportFixture.h"
 
 #include "protocol/kzr/OscillographyExports.h"
+#include "protocol/link/MessObj.h"
 #include "quorel/records/DfrWaveCapture.h"
 #include "quorel/records/WaveCapture.h"
 #include "quorel/records/WcapDataRecd.h"
@@ -260,10 +261,13 @@ TEST_F(OscillographyExportTest, RelayThatStopsAnsweringMidUploadGivesZeroWithinT
     ExpectBlock(*data, 0, 99);
     EXPECT_EQ(data->m_adwSample[100 * CWcapDataRecd::kSamplesPerBlock], 0u);
     const std::vector<std::string> steps = CaptureSteps();
-    // The first block, 99 good next blocks, the failed one and three requests again, four attempts each.
-    ASSERT_EQ(steps.size(), 1u + 99 + 1 + 12);
-    EXPECT_THAT(std::vector<std::string>(steps.end() - 12, steps.end()), Each(std::string("14-7")));
-    // Thirteen failed attempts at about 150 ms each (time-out and drain), nothing waited beyond them.
+    // The first block, 99 good next blocks and the failed one, whose answers the relay still owes: the line is out
+    // of step, and the clock read that would prove it goes unanswered too, so no request again goes out.
+    ASSERT_EQ(steps.size(), 1u + 99 + 1);
+    EXPECT_EQ(steps.back(), "14-6");
+    EXPECT_EQ(CommandFramesSent(*m_sim, CMessObj::kCmdProof), 1u) << "one proof, owed while no answer comes";
+    // The failed block and the twelve attempts of the three requests again, each ended by a frame's silence at
+    // about 150 ms, nothing waited beyond them.
     EXPECT_LT(elapsed, std::chrono::seconds(10));
 }
 
@@ -495,8 +499,11 @@ TEST_F(OscillographyExportTest, DataBlocksInOrderAndAskedForAgainAfterAFailure)
     ASSERT_EQ(requests.size(), 3u);
     EXPECT_EQ(requests[1].m_units[17], 3);
     EXPECT_EQ(requests[2].m_units[17], 2);
-    // Two pauses between the exchanges, and the settle pause of each of the two answered ones.
-    EXPECT_THAT(m_time.Pauses(), ElementsAre(200u, 200u, 200u, 200u));
+    // The lost ACK is still owed after the first exchange, so the line is out of step: the clock read proves it
+    // before the block is asked for again. Two pauses between the exchanges, the quiet pause after the proof, and
+    // the settle pause of each of the two answered ones.
+    EXPECT_EQ(CommandFramesSent(*m_sim, CMessObj::kCmdProof), 1u);
+    EXPECT_THAT(m_time.Pauses(), ElementsAre(200u, 200u, 200u, 200u, 200u));
 
     ASSERT_EQ(m_pGetDfrWcapQcyDataPoints(&record), 1);
     EXPECT_EQ(+record.m_data.m_wBlocksRemaining, 0);

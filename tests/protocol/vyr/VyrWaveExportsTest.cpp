@@ -1,5 +1,6 @@
 #include "VyrLibraryFixture.h"
 
+#include "protocol/link/MessObj.h"
 #include "protocol/vyr/VyrExports.h"
 #include "protocol/vyr/VyrWaveTransfers.h"
 #include "vyrpad/records/VyrWaveCapture.h"
@@ -158,10 +159,12 @@ TEST_F(VyrWaveExportTest, AFailedBlockIsAskedAgain)
     ASSERT_EQ(get(&headers, record.get()), 1);
     EXPECT_EQ(record->m_nBlockCount, 32);
     const std::vector<std::string> commands = Commands();
-    ASSERT_GE(commands.size(), 5u);
+    ASSERT_GE(commands.size(), 6u);
     EXPECT_EQ(commands[2], Command({14, 6}));
-    EXPECT_EQ(commands[3], Command({14, 7}));
-    EXPECT_EQ(commands[4], Command({14, 9}));
+    // The cut answer left the line out of step: the clock read proves it before the block is asked for again.
+    EXPECT_EQ(commands[3], Command(CMessObj::kCmdProof));
+    EXPECT_EQ(commands[4], Command({14, 7}));
+    EXPECT_EQ(commands[5], Command({14, 9}));
     EXPECT_EQ(record->m_anSample[64 + 5], 105);
     EXPECT_EQ(record->m_anSample[31 * 64], 3100);
 }

@@ -27,7 +27,10 @@ CRelayCallBench::CRelayCallBench(ELinkFamily family, int unitAddress)
 bool CRelayCallBench::Start(std::string* error)
 {
     UsePrivateLockFolder();
-    return m_sim.Start(error);
+    if (!m_sim.Start(error))
+        return false;
+    ForgetLineOf(m_sim.SlavePath());
+    return true;
 }
 
 Args CRelayCallBench::WithPort(Args rest) const

@@ -17,7 +17,7 @@ class CRelayCallBench
 public:
     explicit CRelayCallBench(ELinkFamily family, int unitAddress = 1);
 
-    // Starts the relay, in a lock folder of the test process's own; error says why it could not.
+    // Starts the relay, its line in step, in a lock folder of the test process's own; error says why it could not.
     bool Start(std::string* error = nullptr);
 
     // The library and the relay's port, then rest.

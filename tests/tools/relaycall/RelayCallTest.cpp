@@ -144,6 +144,7 @@ TEST(RelayCallTest, CallsTheExportOnTheRelayAndExitsWithItsResult)
         CRelaySim sim(row.m_eFamily, row.m_nRelayAddress);
         std::string error;
         ASSERT_TRUE(sim.Start(&error)) << error;
+        ForgetLineOf(sim.SlavePath()); // each row on a fresh relay's line in step
         auto unit = CUnitDataSets::Install(sim);
 
         Args args = {"--library", row.m_pszLibrary, "--port", sim.SlavePath()};
