@@ -332,7 +332,6 @@ bool CMessObj::ScanForProofAnswer(std::chrono::steady_clock::time_point until)
     // read of it is kept for the next one, so that an answer read in two searches is still found.
     const CPortTimeouts timeouts = PortGetTimeouts(m_hPort);
     const auto silence = DrainLimit(timeouts).value_or(std::chrono::milliseconds(5000));
-    m_bProofScanSilent = false;
     for (int i = 0; i < kMaxDrainBytes; ++i)
     {
         const auto now = CTimeService::Instance().Monotonic();
@@ -341,7 +340,6 @@ bool CMessObj::ScanForProofAnswer(std::chrono::steady_clock::time_point until)
         const auto wait = std::min(std::chrono::duration_cast<std::chrono::milliseconds>(until - now), silence);
         if (!PortWaitInput(m_hPort, unsigned(std::max<long long>(1, wait.count()))))
         {
-            m_bProofScanSilent = i == 0 && wait >= silence;
             return false; // silent for a frame's read time-out, or the time is up
         }
         uint8_t byte = 0;
@@ -386,13 +384,12 @@ bool CMessObj::Prove()
     // One proof at a time: while one is owed, no other goes out (its answer would look the same); its answer is
     // looked for in what comes. One never answered is given up after kProofGiveUpMs.
     // Once every frame owed on this opening has come, so has the proof's answer, whether a search found it or
-    // not: no late answer of it can come any more. A proof whose search found the line silent throughout may have
-    // been lost (a relay that was off, or reset): it is sent again, as a silent request is; whichever copy's
-    // answer is found first proves the line, and a later copy's answer comes as a frame nobody asked for.
-    if (m_line.m_bProofOwed &&
-        (m_line.m_nOwedFrames <= 0 || m_bProofScanSilent || NowMs() - m_line.m_nProofSentMs >= kProofGiveUpMs))
+    // not: no late answer of it can come any more. A proof that is never answered (a relay that was off, or was
+    // reset, lost it) is given up only after kProofGiveUpMs, or with the port's opening: a second proof sent while
+    // the first may still be answered would let the first one's answer pass for the second's, and a stalled
+    // relay's later answers for those of the requests after it.
+    if (m_line.m_bProofOwed && (m_line.m_nOwedFrames <= 0 || NowMs() - m_line.m_nProofSentMs >= kProofGiveUpMs))
         m_line.m_bProofOwed = false;
-    m_bProofScanSilent = false;
     if (!m_line.m_bProofOwed)
     {
         // What the relay still sends of earlier answers is not waited for: the search below reads it and counts it

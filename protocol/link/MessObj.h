@@ -226,6 +226,4 @@ private:
     int m_nProofFrameBytes = 0;
     uint8_t m_abProofUnits[kProofUnits * kUnitSize] = {};
     int m_nProofUnits = 0;
-    // The last search for the proof read's answer found the line silent throughout: the proof may have been lost.
-    bool m_bProofScanSilent = false;
 };

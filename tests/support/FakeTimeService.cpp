@@ -70,7 +70,13 @@ int CFakeTimeService::Poll(pollfd& descriptor, int ms)
 std::chrono::steady_clock::time_point CFakeTimeService::Monotonic()
 {
     std::lock_guard lock(m_mutex);
-    return m_bVirtualClock ? m_virtualNow : std::chrono::steady_clock::now();
+    return (m_bVirtualClock ? m_virtualNow : std::chrono::steady_clock::now()) + m_skipped;
+}
+
+void CFakeTimeService::Skip(std::chrono::milliseconds by)
+{
+    std::lock_guard lock(m_mutex);
+    m_skipped += by;
 }
 
 void CFakeTimeService::SetLineWatch(unsigned realMs)

@@ -27,6 +27,10 @@ public:
     std::chrono::steady_clock::time_point Monotonic() override;
     std::chrono::system_clock::time_point WallClock() override;
 
+    // Moves the monotonic clock on at once, as if that much time had passed (on the virtual clock and the real one
+    // alike): what is given up after a while is given up.
+    void Skip(std::chrono::milliseconds by);
+
     std::vector<unsigned> Pauses() const;
     void ClearPauses();
     void SetWallClock(std::chrono::system_clock::time_point when);
@@ -38,6 +42,7 @@ private:
     unsigned m_nLineWatchMs = 0;
     bool m_bVirtualClock = false;
     std::chrono::steady_clock::time_point m_virtualNow;
+    std::chrono::steady_clock::duration m_skipped{};
     // Moves the virtual clock on, when it is used.
     void Advance(unsigned ms);
 };

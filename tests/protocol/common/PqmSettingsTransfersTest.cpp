@@ -134,6 +134,7 @@ TEST_F(PqmSettingsTransferTest, FailuresSendNoCommitAndChangeNothing)
     EXPECT_EQ(WritePqmSettings(m_link, "ABCD", Sample()).m_nTransaction, 2);
     EXPECT_THAT(m_sim->Commits(), IsEmpty());
 
+    ForgetLine(); // the read's own four attempts go unanswered, not a proof read's
     m_sim->AddFault({CRelaySim::EFault::Silence, 0, 4});
     CPqmSettingsValues kept = Sample();
     EXPECT_FALSE(ReadPqmSettings(m_link, kept).Succeeded());

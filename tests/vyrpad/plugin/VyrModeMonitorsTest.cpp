@@ -29,6 +29,8 @@
 #include "tools/relaysim/VyrMeteringDataSets.h"
 #include "tools/relaysim/VyrWaveDataSets.h"
 
+#include "protocol/link/MessObj.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -262,7 +264,15 @@ TEST_F(VyrModeMonitorsTest, StatusWindowsOpenFromTheirSlotsAndAFailedLogicalOutp
     EXPECT_EQ(m_mode->PollMonitors(), 1);
     EXPECT_EQ(m_mode->PollMonitors(), 1);
     EXPECT_EQ(m_mode->PollMonitors(), 0);
+    // The relay answers again. The clock read that was to prove the line went into the silence and may still be
+    // answered, however late: while it is owed no other goes out (its answer would look the same), so the output
+    // window's ticks fail, each within its time-outs, until it is given up a minute after it was sent (the port,
+    // kept open over the modem, is not opened anew); then the line is proved and the tick succeeds.
     m_sim->SetSilent(false);
+    EXPECT_EQ(m_mode->PollMonitors(), 0);
+    EXPECT_EQ(m_mode->PollMonitors(), 0);
+    EXPECT_EQ(m_mode->PollMonitors(), 0);
+    m_time.Skip(std::chrono::milliseconds(CMessObj::kProofGiveUpMs));
     EXPECT_EQ(m_mode->PollMonitors(), 0);
     EXPECT_EQ(m_mode->PollMonitors(), 0);
     EXPECT_EQ(m_mode->PollMonitors(), 1);
