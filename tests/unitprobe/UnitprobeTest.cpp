@@ -217,12 +217,12 @@ TEST_F(UnitprobeTest, ARelayThatStallsInEveryExchangeIsIdentifiedRightOrNotAtAll
         int identified = 0;
         // The identity request is answered with one unit, the versions with eight: events 0 to 9, each stalled past
         // a frame's read; and two of them stalled for as long, against this port's frame read time-out (130 ms), as
-        // 7.5 s and 30 s against one at 9600 baud (1.625 s): longer than every wait of the link.
+        // 7.5 s, 9 s, 15 s and 30 s against one at 9600 baud (1.625 s): longer than every wait of the link.
         std::vector<std::pair<int, unsigned>> stalls;
         for (int event = 0; event <= 9; ++event)
             stalls.emplace_back(event, 120u);
         for (const int event : {2, 5})
-            for (const unsigned stallMs : {600u, 2400u})
+            for (const unsigned stallMs : {600u, 720u, 1200u, 2400u})
                 stalls.emplace_back(event, stallMs);
         for (const auto& [event, stallMs] : stalls)
         {

@@ -400,8 +400,10 @@ TEST_F(ConnectLineTest, ARelayThatStallsInEveryExchangeIsConnectedWithItsOwnIden
     {
         // The identity read is answered with one unit, the versions with eight: a stall before the first answer,
         // after it, and before the last, past a frame's read time-out at 19200 baud (1.312 s); and stalls after the
-        // first answer that outlast every wait of the link (7.5 s and 30 s).
-        for (const auto& [event, stallMs] : {std::pair{1, 1500u}, {2, 1500u}, {9, 1500u}, {2, 7500u}, {2, 30000u}})
+        // first answer, in the versions and before the first answer that outlast every wait of the link (7.5 s, 9 s, 15
+        // s and 30 s).
+        for (const auto& [event, stallMs] :
+             {std::pair{1, 1500u}, {2, 1500u}, {9, 1500u}, {2, 7500u}, {5, 9000u}, {1, 15000u}, {2, 30000u}})
         {
             SCOPED_TRACE("family " + std::to_string(int(family)) + ", stall at event " + std::to_string(event) +
                          " for " + std::to_string(stallMs) + " ms");
