@@ -137,8 +137,10 @@ void Sweep(CRelaySim& sim, CFakeTimeService& time, const CStallSweepCase& c, uns
             }
         }
         sim.ClearFaults();
-        // The relay runs again before the next transfer, as when a stopped relay was resumed.
-        std::this_thread::sleep_for(std::chrono::milliseconds(stallMs));
+        // The relay runs again before the next transfer, as when a stopped relay was resumed: the stall it may still
+        // be in ends (its late answers may still be on their way; the next transfer must cope with them).
+        for (int waited = 0; sim.Stalling() && waited < int(stallMs); waited += 5)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         c.m_reset();
         const CSweepRun next = c.m_run();
         EXPECT_TRUE(next.m_bOk) << "the transfer after the stall";

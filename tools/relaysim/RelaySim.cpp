@@ -644,8 +644,10 @@ void CRelaySim::StallIfDue()
     // Real time, in short steps so that Stop is not held up for the whole stall. What the host sends meanwhile
     // waits in the line's buffer.
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(stallMs);
+    m_bStalling = true;
     while (!m_bStop && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    m_bStalling = false;
 }
 
 void CRelaySim::SendFrame(Bytes frame, bool isAck)

@@ -135,6 +135,8 @@ public:
     void ClearFaults();
     // How many stalls the relay has made so far.
     int Stalls() const { return m_nStalls; }
+    // Whether the relay is stopped in a stall now.
+    bool Stalling() const { return m_bStalling; }
 
     // Silent: every frame is logged and none is answered, as when no relay is attached.
     void SetSilent(bool bSilent) { m_bSilent = bSilent; }
@@ -193,6 +195,7 @@ private:
     std::atomic<bool> m_bSilent{false};
     std::atomic<unsigned> m_nTrickleMs{0}; // a trickle under way: the pause between its bytes
     std::atomic<int> m_nStalls{0};
+    std::atomic<bool> m_bStalling{false};
 
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_logChanged;
