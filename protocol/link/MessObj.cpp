@@ -830,12 +830,10 @@ int CMessObj::WriteUnitsAndRead(const CRelayCommand& command, std::span<const ui
         return kAddressUnitFailed;
     CLineScope scope(*this);
 
-    // One attempt of the request; the line's proof may take all of kRetryAttempts.
+    // One attempt, the line's proof included: a caller that asks again (the fault recorder asks three times) is told
+    // whether the request went (kNotSent when it did not), so that its next request asks for the same block.
     bool silentSoFar = true;
-    bool ready = false;
-    for (int attempt = 0; attempt < kRetryAttempts && !ready; ++attempt)
-        ready = ReadyForAttempt(attempt, silentSoFar);
-    if (!ready)
+    if (!ReadyForAttempt(0, silentSoFar))
     {
         EndExchange();
         return kNotSent;

@@ -625,6 +625,85 @@ TEST_F(LinkTest, ADrainAtAFastRateReadsAFrameThatComesInBursts)
 // The reads the relay serves once, as their answer changes what it answers next, are sent once; the same commands
 // with other address units are tried four times. KZR's next unreported operation and fault records were read again
 // after a failed attempt, and a relay that had served the first copy counted a second record as reported.
+// Fault mended: a line that never went quiet held a read for minutes (a settings group on a trickling line: 200 s at
+// 9600 baud, 731 s at 1200), each wait growing with the frames owed. On the virtual clock (each wait counted at its
+// whole length whenever nothing comes within the line watch), short and long reads on a silent, a trickling and a
+// slow line end within about twice the four attempts of a silent read: 20 s at 9600 baud, 48 s at 1200.
+TEST_F(LinkTimingTest, AReadOnASilentTricklingOrSlowLineEndsWithinItsBound)
+{
+    m_time.SetLineWatch(60);
+    const auto clock = CRelaySim::BuildReply({4, 14}, {12, 30, 45, 1, 6, 24, 0}, true);
+    const auto group = CRelaySim::BuildReply({4, 8}, std::vector<uint8_t>(200, 0x33), true);
+    m_sim->SetReply({4, 14}, clock);
+    m_sim->SetReply({4, 8}, group);
+    m_sim->SetDataSet({16, 3}, {6, [group](CRelaySim&, const CRelaySim::CExchange&) { return group; }, {}});
+    struct Read
+    {
+        const char* m_pszName;
+        std::function<int(CMessObj&, std::vector<uint8_t>&)> m_read;
+        std::vector<uint8_t> m_relayHolds;
+    } reads[] = {
+        {"clock",
+         [](CMessObj& link, std::vector<uint8_t>& r) {
+             return link.ReadTransaction({4, 14}, r, true, true);
+         },
+         clock},
+        {"settings group",
+         [](CMessObj& link, std::vector<uint8_t>& r) {
+             return link.ReadTransaction({4, 8}, r, true, true);
+         },
+         group},
+        // The fault recorder's configuration: its header and 69 units, asked for three times as its export does.
+        {"fault recorder configuration",
+         [](CMessObj& link, std::vector<uint8_t>& r)
+         {
+             const std::vector<uint8_t> header(18, 0x01);
+             int code = 0;
+             for (int i = 0; i < 3; ++i)
+                 if ((code = link.WriteHeaderAndRead({16, 3}, header, r)) == 0)
+                     break;
+             return code;
+         },
+         group},
+    };
+    struct Line
+    {
+        const char* m_pszName;
+        std::optional<CRelaySim::CFault> m_fault;
+    } lines[] = {
+        {"silent", std::nullopt},
+        {"trickling", CRelaySim::CFault{Fault::Trickle, 0, 1, 300}},
+        {"slow", CRelaySim::CFault{Fault::SlowBytes, 0, std::numeric_limits<int>::max(), 600}},
+    };
+    for (const auto& [baud, bound] : {std::pair{9600u, std::chrono::seconds(20)}, {1200u, std::chrono::seconds(48)}})
+    {
+        UseBaud(baud);
+        for (const Read& read : reads)
+            for (const Line& line : lines)
+            {
+                SCOPED_TRACE(std::string(read.m_pszName) + " on a " + line.m_pszName + " line at " +
+                             std::to_string(baud) + " baud");
+                m_sim->ClearFaults();
+                m_sim->SetSilent(!line.m_fault);
+                if (line.m_fault)
+                    m_sim->AddFault(*line.m_fault);
+                ForgetLine();
+                std::vector<uint8_t> reply(read.m_relayHolds.size());
+                const auto start = m_time.Monotonic();
+                const int code = read.m_read(m_link, reply);
+                EXPECT_LE(Since(start), bound);
+                if (code == 0)
+                {
+                    EXPECT_EQ(reply, read.m_relayHolds) << "other data reported as read";
+                }
+                std::printf("[ bound    ] %-28s %-9s %5u baud: code %d after %5.1f s\n", read.m_pszName, line.m_pszName,
+                            baud, code, double(Since(start).count()) / 1000);
+            }
+    }
+    m_sim->SetSilent(false);
+    m_sim->ClearFaults();
+}
+
 // Fault mended: one byte lost on the line made the retry wait the whole owed wait (7.5 s instead of about 2.5 s at
 // 9600 baud, 18 s at 1200), as every byte of the cut frame was counted as owed. Frames are counted by their start
 // byte: the retry costs at most the cut frame's read time-out (here the next frame's bytes end the read at once),
