@@ -16,6 +16,8 @@ struct CLineState
     // A proof read was sent on this opening and its answer has not been read yet; when it was sent.
     bool m_bProofOwed = false;
     long long m_nProofSentMs = 0;
+
+    bool operator==(const CLineState&) const = default;
 };
 
 // The state of the line a handle is open on. A handle that names no device, or whose state cannot be read, is

@@ -69,12 +69,14 @@ public:
         if (m_link.m_nLineScopes++ == 0)
         {
             m_link.m_line = m_link.m_hPort == kInvalidPortHandle ? CLineState() : LoadLineState(m_link.m_hPort);
+            m_loaded = m_link.m_line;
             m_link.m_nFrameBytesLeft = 0;
         }
     }
     ~CLineScope()
     {
-        if (--m_link.m_nLineScopes == 0 && m_link.m_hPort != kInvalidPortHandle)
+        // Kept only when the operation changed it: a clean exchange writes nothing.
+        if (--m_link.m_nLineScopes == 0 && m_link.m_hPort != kInvalidPortHandle && !(m_link.m_line == m_loaded))
             StoreLineState(m_link.m_hPort, m_link.m_line);
     }
     CLineScope(const CLineScope&) = delete;
@@ -82,6 +84,7 @@ public:
 
 private:
     CMessObj& m_link;
+    CLineState m_loaded;
 };
 
 int CMessObj::SendCommandFrame(const CRelayCommand& command)
