@@ -1,25 +1,16 @@
 #include "LineState.h"
 
 #include "platform/NamedLock.h"
-#include "platform/SerialPort.h"
+#include "platform/StateFile.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <unistd.h>
 
 namespace
 {
-constexpr const char* kLineStateMagic = "quorel-line 1";
-
-// Which opening of which port of which process the counts belong to.
-std::string OpeningOf(int handle)
-{
-    return std::to_string(::getpid()) + "." + std::to_string(PortOpening(handle)) + "." + std::to_string(handle);
-}
+constexpr const char* kLineStateMagic = "quorel-line 2";
 } // namespace
 
 std::string LineStatePath(int handle)
@@ -33,43 +24,45 @@ std::string LineStatePath(int handle)
         S_ISCHR(st.st_mode)
             ? "c" + std::to_string(unsigned(major(st.st_rdev))) + "-" + std::to_string(unsigned(minor(st.st_rdev)))
             : "f" + std::to_string((unsigned long long)st.st_dev) + "-" + std::to_string((unsigned long long)st.st_ino);
-    return CNamedLock::LockFilePath("line-" + key);
+    return CStateFile::PathOf("line-" + key);
 }
 
-CLineState LoadLineState(int handle)
+CLineState LoadLineState(int handle, ELineStateRead* found)
 {
     CLineState state;
+    ELineStateRead how = ELineStateRead::kNone;
     const std::string path = LineStatePath(handle);
-    if (path.empty())
-        return state;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return state; // a line nobody has spoken on yet
-    char text[256] = {};
-    const ssize_t got = ::read(fd, text, sizeof text - 1);
-    ::close(fd);
-    char magic[32] = {};
-    char opening[96] = {};
-    int inStep = 0;
-    int proofOwed = 0;
-    long long owed = 0;
-    long long proofSent = 0;
-    if (got <= 0 ||
-        std::sscanf(text, "%31[^\n]\n%d %95s %lld %d %lld", magic, &inStep, opening, &owed, &proofOwed, &proofSent) !=
-            6 ||
-        std::strcmp(magic, kLineStateMagic) != 0)
+    std::string text;
+    const CStateFile::EResult read = path.empty() ? CStateFile::kMissing : CStateFile::Read(path, text, 512);
+    if (read != CStateFile::kMissing)
     {
-        state.m_bInStep = false; // damaged: whatever was on the line is unknown, so it is proved again
-        return state;
+        char magic[32] = {};
+        int inStep = 0;
+        int lastFunction = 0;
+        int lastSubfunction = 0;
+        const bool understood = read == CStateFile::kOk &&
+                                std::sscanf(text.c_str(), "%31[^\n]\n%d %lld %lld %d %d %d %lld", magic, &inStep,
+                                            &state.m_nOwedFrames, &state.m_nOwedAskedMs, &state.m_nLastProofKind,
+                                            &lastFunction, &lastSubfunction, &state.m_nDoubtUntilMs) == 8 &&
+                                std::strcmp(magic, kLineStateMagic) == 0;
+        if (understood)
+        {
+            how = ELineStateRead::kRead;
+            state.m_bInStep = inStep != 0;
+            state.m_nOwedFrames = std::max(0LL, state.m_nOwedFrames);
+            if (lastFunction != 0 || lastSubfunction != 0)
+                state.m_lastRequest = CRelayCommand(lastFunction, lastSubfunction);
+        }
+        else
+        {
+            // Damaged, or not a file of ours: whatever was on the line is unknown, so it is proved again.
+            how = ELineStateRead::kDamaged;
+            state = CLineState();
+            state.m_bInStep = false;
+        }
     }
-    state.m_bInStep = inStep != 0;
-    // What an earlier opening of the port was owed dies with it.
-    if (OpeningOf(handle) == opening)
-    {
-        state.m_nOwedFrames = owed > 0 ? owed : 0;
-        state.m_bProofOwed = proofOwed != 0;
-        state.m_nProofSentMs = proofSent;
-    }
+    if (found)
+        *found = how;
     return state;
 }
 
@@ -79,16 +72,11 @@ void StoreLineState(int handle, const CLineState& state)
     if (path.empty())
         return;
     char text[256];
-    const int length =
-        std::snprintf(text, sizeof text, "%s\n%d %s %lld %d %lld\n", kLineStateMagic, state.m_bInStep ? 1 : 0,
-                      OpeningOf(handle).c_str(), state.m_nOwedFrames, state.m_bProofOwed ? 1 : 0, state.m_nProofSentMs);
+    const int length = std::snprintf(text, sizeof text, "%s\n%d %lld %lld %d %d %d %lld\n", kLineStateMagic,
+                                     state.m_bInStep ? 1 : 0, state.m_nOwedFrames, state.m_nOwedAskedMs,
+                                     state.m_nLastProofKind, int(state.m_lastRequest.m_nFunction),
+                                     int(state.m_lastRequest.m_nSubfunction), state.m_nDoubtUntilMs);
     if (length <= 0 || size_t(length) >= sizeof text)
         return;
-    // O_NOFOLLOW: a link planted under the file's name must not make us write another file.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return;
-    if (::pwrite(fd, text, size_t(length), 0) == length)
-        (void)::ftruncate(fd, length);
-    ::close(fd);
+    CStateFile::Write(path, std::string(text, size_t(length)));
 }

@@ -1,28 +1,42 @@
 #pragma once
 
-#include <chrono>
+#include "RelayCommand.h"
+
 #include <string>
 
 // What the link knows of a serial line beside its port: whether the relay's answers are proved to be in step with
-// the requests, and what it still owes in answer to frames sent. Kept in a small file per line (by the device) in
-// the user's runtime folder, beside the link's machine-wide lock, so that both protocol libraries, the probe and
-// every program of the user that speaks on the line share it. The counts belong to one opening of the port and die
-// with it; the in-step state outlives it, so that a line left out of step is proved again, never waited for.
+// the requests, what the relay still owes in answer to frames sent, and what the next proof must differ from. Kept
+// in a small file per line (by the device) in the user's runtime folder, beside the link's machine-wide lock, so
+// that both protocol libraries, the probe and every program of the user that speaks on the line share it, across
+// openings of the port: what the relay owes is only ever discounted from what comes, never waited for, and given
+// up kOwedGiveUpMs after it was last asked for.
 struct CLineState
 {
     bool m_bInStep = true;
-    // Frames the relay owes in answer to frames sent on this opening of the port (counted by their start byte).
+    // Frames the relay owes in answer to frames sent (counted by their start byte), and when the last of them was
+    // asked for (the time service's monotonic clock, which every process shares).
     long long m_nOwedFrames = 0;
-    // A proof read was sent on this opening and its answer has not been read yet; when it was sent.
-    bool m_bProofOwed = false;
-    long long m_nProofSentMs = 0;
+    long long m_nOwedAskedMs = 0;
+    // The kind of the last proof sent (-1: none), and the command of the last request.
+    int m_nLastProofKind = -1;
+    CRelayCommand m_lastRequest{0, 0, 0};
+    // A line proved after it was out of step is proved once more before the next exchange that starts before this
+    // time: an answer the relay was still sending, or sent twice, comes within a frame's read time-out.
+    long long m_nDoubtUntilMs = 0;
 
     bool operator==(const CLineState&) const = default;
 };
 
-// The state of the line a handle is open on. A handle that names no device, or whose state cannot be read, is
-// taken as in step with nothing owed; a state file that cannot be understood as out of step.
-CLineState LoadLineState(int handle);
+// What reading the state of a line found.
+enum class ELineStateRead
+{
+    kRead,    // the state as kept
+    kNone,    // nothing kept for the line yet: in step, nothing owed
+    kDamaged, // the file cannot be understood, or something else stands under its name: out of step
+};
+
+// The state of the line a handle is open on. A handle that names no device is taken as in step with nothing owed.
+CLineState LoadLineState(int handle, ELineStateRead* found = nullptr);
 // Keeps the state for the next exchange, whichever library or program makes it. Nothing happens for a handle that
 // names no device.
 void StoreLineState(int handle, const CLineState& state);

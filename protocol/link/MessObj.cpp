@@ -71,6 +71,11 @@ public:
             m_link.m_line = m_link.m_hPort == kInvalidPortHandle ? CLineState() : LoadLineState(m_link.m_hPort);
             m_loaded = m_link.m_line;
             m_link.m_nFrameBytesLeft = 0;
+            // What the relay owes is given up once it has been owed long enough: a relay that answers after that is
+            // taken as one that sends what nobody asked for.
+            if (m_link.m_line.m_nOwedFrames > 0 &&
+                m_link.NowMs() - m_link.m_line.m_nOwedAskedMs >= CMessObj::kOwedGiveUpMs)
+                m_link.m_line.m_nOwedFrames = 0;
         }
     }
     ~CLineScope()
@@ -98,7 +103,7 @@ int CMessObj::SendCommandFrame(const CRelayCommand& command)
     }
     // Late bytes of an earlier exchange must not be taken for the answer to this command. What the relay still
     // owes is not thrown away, it is read and counted; bytes nobody asked for put the line out of step first.
-    if (m_line.m_nOwedFrames <= 0 && !m_line.m_bProofOwed)
+    if (m_line.m_nOwedFrames <= 0)
     {
         if (PortWaitInput(m_hPort, 0))
             m_line.m_bInStep = false;
@@ -107,6 +112,8 @@ int CMessObj::SendCommandFrame(const CRelayCommand& command)
     }
     m_bQuietRead = false;
     m_nAttemptBytes = 0;
+    if (!m_bSendingProof)
+        m_line.m_lastRequest = command;
     EncodeCommandFrame(command, m_nUnitAddress, m_eFamily, m_abSend);
     return WriteFrame();
 }
@@ -230,7 +237,10 @@ void CMessObj::ExpectAnswers(int frames)
 {
     CLineScope scope(*this);
     if (m_hPort != kInvalidPortHandle && frames > 0)
+    {
         m_line.m_nOwedFrames += frames;
+        m_line.m_nOwedAskedMs = NowMs();
+    }
 }
 
 long long CMessObj::OwedFrames() const
@@ -304,7 +314,7 @@ void CMessObj::DrainInput()
     if (const auto limit = DrainLimit(PortGetTimeouts(m_hPort)))
         deadline = CTimeService::Instance().Monotonic() + *limit;
     ReadAway(QuietTime(m_hPort), deadline);
-    if (m_line.m_nOwedFrames <= 0 && !m_line.m_bProofOwed)
+    if (m_line.m_nOwedFrames <= 0)
     {
         PortPurge(m_hPort);
         m_nFrameBytesLeft = 0;
@@ -314,114 +324,93 @@ void CMessObj::DrainInput()
 // ---------------------------------------------------------------------------------------------------------
 // The line in step
 
-bool CMessObj::SettleLine()
+CLineProof::EStep CMessObj::ReadProofAnswer(CLineProof& proof, std::chrono::steady_clock::time_point until)
 {
-    CLineScope scope(*this);
-    if (m_hPort == kInvalidPortHandle || m_line.m_bInStep)
-    {
-        if (m_hPort != kInvalidPortHandle && PortWaitInput(m_hPort, 0))
-            m_line.m_bInStep = false; // bytes nobody asked for
-        if (m_line.m_bInStep)
-            return true;
-    }
-    return Prove();
-}
-
-bool CMessObj::ScanForProofAnswer(std::chrono::steady_clock::time_point until)
-{
-    // The answer is looked for in what comes, frame by frame: late answers of earlier requests come first (the
-    // relay answers in order), whole or cut, and are read and counted on the way. The answer is four frames that
-    // decode, the first with the clock read's echo, the last two bytes the block sum of the others. What a search
-    // read of it is kept for the next one, so that an answer read in two searches is still found.
+    // What comes is read frame by frame and handed to the proof, which counts what was owed before it and tells its
+    // own answer by its place and its kind. Late answers of earlier requests are read and counted on the way; bytes
+    // between frames (noise, the rest of a frame a purge cut) belong to no frame. A frame's read time-out of silence
+    // ends the search sooner.
     const CPortTimeouts timeouts = PortGetTimeouts(m_hPort);
     const auto silence = DrainLimit(timeouts).value_or(std::chrono::milliseconds(5000));
+    uint8_t frame[kFrameSize];
+    int bytes = 0;
+    CLineProof::EStep step = CLineProof::kGoOn;
+    const auto feed = [&]
+    {
+        Trace(EFrameDirection::Received, frame, size_t(bytes));
+        std::memset(frame + bytes, 0, size_t(kFrameSize - bytes)); // a frame cut short never decodes
+        bytes = 0;
+        return proof.Frame(frame);
+    };
     for (int i = 0; i < kMaxDrainBytes; ++i)
     {
         const auto now = CTimeService::Instance().Monotonic();
         if (now >= until)
-            return false;
+            break;
         const auto wait = std::min(std::chrono::duration_cast<std::chrono::milliseconds>(until - now), silence);
         if (!PortWaitInput(m_hPort, unsigned(std::max<long long>(1, wait.count()))))
-        {
-            return false; // silent for a frame's read time-out, or the time is up
-        }
+            break;
         uint8_t byte = 0;
         size_t got = 0;
         if (PortRead(m_hPort, &byte, 1, got) != 0 || got == 0)
-            return false;
+            break;
         Received(&byte, 1);
-        if (byte == kStx)
-            m_nProofFrameBytes = 0;
-        else if (m_nProofFrameBytes == 0)
+        if (byte == kStx && bytes > 0)
+            step = feed();
+        if (step == CLineProof::kProved || step == CLineProof::kMislaid)
+            return step;
+        if (byte != kStx && bytes == 0)
             continue; // not within a frame
-        m_abProofFrame[m_nProofFrameBytes++] = byte;
-        if (m_nProofFrameBytes < kFrameSize)
-            continue;
-        m_nProofFrameBytes = 0;
-        Trace(EFrameDirection::Received, m_abProofFrame, kFrameSize);
-        uint8_t unit[kUnitSize];
-        if (DecodeDataFrame(m_abProofFrame, unit) != kDecodeOk)
-        {
-            m_nProofUnits = 0;
-            continue;
-        }
-        std::memmove(m_abProofUnits, m_abProofUnits + kUnitSize, sizeof m_abProofUnits - kUnitSize);
-        std::memcpy(m_abProofUnits + sizeof m_abProofUnits - kUnitSize, unit, kUnitSize);
-        m_nProofUnits = std::min(m_nProofUnits + 1, kProofUnits);
-        if (m_nProofUnits == kProofUnits && m_abProofUnits[1] == kCmdProof.CodeByte() &&
-            CheckBlockSum(std::span<const uint8_t>(m_abProofUnits, sizeof m_abProofUnits)))
-        {
-            m_nProofUnits = 0;
-            return true;
-        }
+        frame[bytes++] = byte;
+        if (bytes == kFrameSize)
+            step = feed();
+        if (step == CLineProof::kProved || step == CLineProof::kMislaid)
+            return step;
     }
-    return false;
+    return step;
 }
 
-bool CMessObj::Prove()
+bool CMessObj::Prove(const CRelayCommand& request, int requestUnits)
 {
     CLineScope scope(*this);
     if (m_hPort == kInvalidPortHandle)
         return false;
+    const bool inDoubtOnly = m_line.m_bInStep;
     m_line.m_bInStep = false;
-    // One proof at a time: while one is owed, no other goes out (its answer would look the same); its answer is
-    // looked for in what comes. One never answered is given up after kProofGiveUpMs.
-    // Once every frame owed on this opening has come, so has the proof's answer, whether a search found it or
-    // not: no late answer of it can come any more. A proof that is never answered (a relay that was off, or was
-    // reset, lost it) is given up only after kProofGiveUpMs, or with the port's opening: a second proof sent while
-    // the first may still be answered would let the first one's answer pass for the second's, and a stalled
-    // relay's later answers for those of the requests after it.
-    if (m_line.m_bProofOwed && (m_line.m_nOwedFrames <= 0 || NowMs() - m_line.m_nProofSentMs >= kProofGiveUpMs))
-        m_line.m_bProofOwed = false;
-    if (!m_line.m_bProofOwed)
-    {
-        // What the relay still sends of earlier answers is not waited for: the search below reads it and counts it
-        // on its way to the proof's answer.
-        if (SendCommandFrame(kCmdProof) != kFrameOk)
-            return false;
-        ExpectAnswers(kProofUnits);
-        m_nProofFrameBytes = 0;
-        m_nProofUnits = 0;
-        m_line.m_bProofOwed = true;
-        m_line.m_nProofSentMs = NowMs();
-    }
+    const int kind = CLineProof::ChooseKind(m_line.m_nLastProofKind, request, requestUnits, m_line.m_lastRequest);
+    m_line.m_nLastProofKind = kind;
+    CLineProof proof(kind, m_line.m_nOwedFrames);
+    // What the relay still sends of earlier answers is not waited for: the proof discounts it on its way.
+    m_bSendingProof = true;
+    const int sent = SendCommandFrame(proof.Kind().m_command);
+    m_bSendingProof = false;
+    if (sent != kFrameOk)
+        return false;
+    ExpectAnswers(proof.Kind().m_nUnits);
     m_bQuietRead = false;
     const auto until = CTimeService::Instance().Monotonic() + ProofScanLimit(PortGetTimeouts(m_hPort));
-    if (!ScanForProofAnswer(until))
+    const CLineProof::EStep step = ReadProofAnswer(proof, until);
+    if (step != CLineProof::kProved)
     {
+        // An answer of the proof's kind out of its place: whatever was owed before it has come, or never will (a
+        // relay that lost it, or refused the last proof with a frame of another length). The line is counted
+        // afresh, and the next proof, of another kind, must come in its place.
+        if (step == CLineProof::kMislaid)
+            m_line.m_nOwedFrames = 0;
         Pause(kPauseAfterFailureMs);
         return false;
     }
-    // Everything sent before the proof has been answered, or never will be: the relay answers in order.
-    m_line.m_bProofOwed = false;
+    // Everything sent before the proof has been answered: the relay answers in order.
     m_line.m_nOwedFrames = 0;
     m_line.m_bInStep = true;
     if (!PauseOnQuietLine())
         return false;
+    if (!inDoubtOnly)
+        m_bProvedOutOfStep = true;
     return m_line.m_bInStep;
 }
 
-bool CMessObj::ReadyForAttempt(int attempt, bool& silentSoFar)
+bool CMessObj::ReadyForAttempt(int attempt, bool& silentSoFar, const CRelayCommand& request, int requestUnits)
 {
     if (m_hPort == kInvalidPortHandle)
         return true;
@@ -433,10 +422,51 @@ bool CMessObj::ReadyForAttempt(int attempt, bool& silentSoFar)
         return true;
     if (m_line.m_bInStep && PortWaitInput(m_hPort, 0))
         m_line.m_bInStep = false; // bytes nobody asked for
-    if (m_line.m_bInStep)
+    if (m_line.m_bInStep && NowMs() >= m_line.m_nDoubtUntilMs)
         return true;
     m_bAttemptProved = true;
-    return Prove();
+    return Prove(request, requestUnits);
+}
+
+template <typename TAttempt>
+int CMessObj::RunAttempts(const CRelayCommand& command, int requests, int tries, int replyUnits, TAttempt&& attempt)
+{
+    m_bProvedOutOfStep = false;
+    int code = 0;
+    // Every attempt so far sent this request and got nothing at all: what the relay may still owe are whole
+    // answers to it.
+    bool silentSoFar = true;
+    // A failed proof of the line takes a try, but never the only request of one the relay serves once.
+    for (int t = 0, sent = 0; t < tries && sent < requests; ++t)
+    {
+        if (!ReadyForAttempt(t, silentSoFar, command, replyUnits))
+        {
+            code = sent ? code : int(kNotSent); // the request's own failure, when it went before
+            continue;
+        }
+        ++sent;
+        code = attempt();
+        if (code == 0)
+        {
+            // A line proved after it was out of step is proved once more before an exchange that follows soon: an
+            // answer taken here may have been a copy, or a late one, whose own follows within a frame's time-out.
+            if (m_bProvedOutOfStep && m_hPort != kInvalidPortHandle)
+                m_line.m_nDoubtUntilMs =
+                    NowMs() + DrainLimit(PortGetTimeouts(m_hPort)).value_or(std::chrono::milliseconds(5000)).count();
+            EndExchange();
+            return 0;
+        }
+        NoteFailedAttempt();
+    }
+    EndExchange();
+    return code;
+}
+
+bool CMessObj::SettleLine()
+{
+    CLineScope scope(*this);
+    bool silentSoFar = true;
+    return ReadyForAttempt(0, silentSoFar, CRelayCommand(0, 0), 0);
 }
 
 void CMessObj::NoteFailedAttempt()
@@ -454,7 +484,8 @@ void CMessObj::EndFailedExchange()
 
 void CMessObj::EndExchange()
 {
-    if (m_line.m_nOwedFrames > 0 || m_line.m_bProofOwed)
+    // An exchange ends in step only when nothing is owed.
+    if (m_line.m_nOwedFrames > 0)
         m_line.m_bInStep = false;
 }
 
@@ -491,65 +522,35 @@ int CMessObj::WriteTransaction(const CRelayCommand& command, std::span<uint8_t> 
         return kLockTimeout;
     CLineScope scope(*this);
 
-    const int attempts = command.Is(13, 3) ? 1 : (retry ? kRetryAttempts : 1);
-    int code = 0;
-    bool silentSoFar = true;
-    // A failed proof of the line takes an attempt, but never the request's only one: the request goes at most
-    // `attempts` times within kRetryAttempts attempts.
-    for (int attempt = 0, sent = 0; attempt < kRetryAttempts && sent < attempts; ++attempt)
-    {
-        // The ACKs carry no check of their own: a write goes only on a line in step.
-        if (!ReadyForAttempt(attempt, silentSoFar))
-        {
-            code = sent ? code : int(kNotSent); // the request's own failure, when it went before
-            continue;
-        }
-        ++sent;
-        if (SendCommandFrame(command) != kFrameOk)
-        {
-            NoteFailedAttempt();
-            code = kWriteCommandFailed;
-            continue;
-        }
-        ExpectAnswers(1);
-        uint8_t reply[kUnitSize];
-        if (ReceiveFrame(reply) != kFrameOk)
-        {
-            NoteFailedAttempt();
-            code = kWriteNoCommandReply;
-            continue;
-        }
-        if (!IsAckUnit(reply))
-        {
-            NoteFailedAttempt();
-            code = kWriteCommandNotAcked;
-            continue;
-        }
-        if (units.size() < size_t(kUnitSize))
-        {
-            if (!AnswersStillOwed() && m_line.m_bInStep)
-                return 0; // command only: no pause
-            NoteFailedAttempt();
-            code = kWriteNoCommandReply;
-            continue;
-        }
-        if (blockSum)
-            StoreBlockSum(units);
-        code = WriteUnits(command, units);
-        if (code == 0 && command.Is(10, 1))
-        {
-            // Whatever the relay still sends after new port settings comes at its new speed: nothing to count.
-            m_line.m_nOwedFrames = 0;
-            return 0;
-        }
-        if (code == 0 && !AnswersStillOwed())
-            return 0;
-        NoteFailedAttempt();
-        if (code == 0)
-            code = kWriteNoUnitReply;
-    }
-    EndExchange();
-    return code;
+    // The ACKs carry no check of their own: a write goes only on a line in step.
+    const int requests = command.Is(13, 3) ? 1 : (retry ? kRetryAttempts : 1);
+    return RunAttempts(command, requests, kRetryAttempts, 0,
+                       [&]() -> int
+                       {
+                           if (SendCommandFrame(command) != kFrameOk)
+                               return kWriteCommandFailed;
+                           ExpectAnswers(1);
+                           uint8_t reply[kUnitSize];
+                           if (ReceiveFrame(reply) != kFrameOk)
+                               return kWriteNoCommandReply;
+                           if (!IsAckUnit(reply))
+                               return kWriteCommandNotAcked;
+                           if (units.size() < size_t(kUnitSize))
+                               return !AnswersStillOwed() && m_line.m_bInStep ? 0 : int(kWriteNoCommandReply);
+                           if (blockSum)
+                               StoreBlockSum(units);
+                           const int code = WriteUnits(command, units);
+                           if (code == 0 && command.Is(10, 1))
+                           {
+                               // Whatever the relay still sends after new port settings comes at its new speed:
+                               // nothing to count.
+                               m_line.m_nOwedFrames = 0;
+                               return 0;
+                           }
+                           if (code == 0 && AnswersStillOwed())
+                               return kWriteNoUnitReply;
+                           return code;
+                       });
 }
 
 int CMessObj::WriteUnits(const CRelayCommand& command, std::span<uint8_t> units)
@@ -641,60 +642,29 @@ int CMessObj::ReadTransaction(const CRelayCommand& command, std::span<uint8_t> r
         return kLockTimeout;
     CLineScope scope(*this);
 
-    const int attempts = IsNeverRetried(command) ? 1 : kRetryAttempts;
-    int code = 0;
-    // Every attempt so far sent this request and got nothing at all: what the relay may still owe are whole
-    // answers to it.
-    bool silentSoFar = true;
-    // A failed proof of the line takes an attempt, but never the only one of a request the relay serves once.
-    for (int attempt = 0, sent = 0; attempt < kRetryAttempts && sent < attempts; ++attempt)
-    {
-        if (!ReadyForAttempt(attempt, silentSoFar))
-        {
-            code = sent ? code : int(kNotSent); // the request's own failure, when it went before
-            continue;
-        }
-        ++sent;
-        if (SendCommandFrame(command) != kFrameOk)
-        {
-            NoteFailedAttempt();
-            code = kReadCommandFailed;
-            continue;
-        }
-        ExpectAnswers(int(reply.size() / kUnitSize));
-        if (ReadUnits(reply) != 0)
-        {
-            NoteFailedAttempt();
-            Pause(kPauseAfterFailureMs);
-            code = kReadUnitFailed;
-            continue;
-        }
-        if (blockSum && !BlockSumMatches(reply))
-        {
-            NoteFailedAttempt();
-            code = kReadBadBlockSum;
-            continue;
-        }
-        if (echo && !EchoMatches(reply, command))
-        {
-            NoteFailedAttempt();
-            code = kReadBadEcho;
-            continue;
-        }
-        // The answer counts only if the line is still in step when it ends: quiet through the pause, nothing
-        // read that nobody asked for.
-        if (!PauseOnQuietLine())
-        {
-            NoteFailedAttempt();
-            code = kReadUnitFailed; // the units read were not all this command's answer
-            continue;
-        }
-        // What the relay may still owe are whole answers to this same request: the one read answers it.
-        EndExchange();
-        return 0;
-    }
-    EndExchange();
-    return code;
+    const int requests = IsNeverRetried(command) ? 1 : kRetryAttempts;
+    const int replyUnits = int(reply.size() / kUnitSize);
+    return RunAttempts(command, requests, kRetryAttempts, replyUnits,
+                       [&]() -> int
+                       {
+                           if (SendCommandFrame(command) != kFrameOk)
+                               return kReadCommandFailed;
+                           ExpectAnswers(replyUnits);
+                           if (ReadUnits(reply) != 0)
+                           {
+                               Pause(kPauseAfterFailureMs);
+                               return kReadUnitFailed;
+                           }
+                           if (blockSum && !BlockSumMatches(reply))
+                               return kReadBadBlockSum;
+                           if (echo && !EchoMatches(reply, command))
+                               return kReadBadEcho;
+                           // The answer counts only if the line is still in step when it ends: quiet through the
+                           // pause, nothing read that nobody asked for. What the relay may still owe then are whole
+                           // answers to this same request (attempts that got nothing): the one read answers it, and
+                           // the line is left to be proved.
+                           return PauseOnQuietLine() ? 0 : int(kReadUnitFailed);
+                       });
 }
 
 int CMessObj::SendUnitsAfterAcks(std::span<const uint8_t> units, int lastAnswers)
@@ -727,93 +697,50 @@ int CMessObj::ReadAtAddress(const CRelayCommand& command, std::span<const uint8_
         return kAddressUnitFailed; // the caller did not supply the address units this command takes
 
     // A request the relay serves once (its answer changes what the relay answers next) is never sent again.
-    const int attempts = IsNeverRetried(command, addressUnits, m_eFamily) ? 1 : kRetryAttempts;
-    int code = 0;
-    bool silentSoFar = true;
-    // A failed proof of the line takes an attempt, but never the only one of a request the relay serves once.
-    for (int attempt = 0, sent = 0; attempt < kRetryAttempts && sent < attempts; ++attempt)
-    {
-        if (!ReadyForAttempt(attempt, silentSoFar))
-        {
-            code = sent ? code : int(kNotSent); // the request's own failure, when it went before
-            continue;
-        }
-        ++sent;
-        if (SendCommandFrame(command) != kFrameOk)
-        {
-            NoteFailedAttempt();
-            code = kAddressCommandFailed;
-            continue;
-        }
-        ExpectAnswers(1);
-        const int replyUnits = int(reply.size() / kUnitSize);
-        if (int ack = ReceiveAck(); ack != 0)
-        {
-            NoteFailedAttempt();
-            code = ack;
-            continue;
-        }
-        if (SendDataFrame(addressUnits.data()) != kFrameOk)
-        {
-            NoteFailedAttempt();
-            code = kAddressUnitFailed;
-            continue;
-        }
-        ExpectAnswers(needed == size_t(kUnitSize) ? replyUnits : 1);
-        if (twoUnits)
-        {
-            if (int ack = ReceiveAck(); ack != 0)
-            {
-                NoteFailedAttempt();
-                code = ack;
-                continue;
-            }
-            if (SendDataFrame(addressUnits.data() + kUnitSize) != kFrameOk)
-            {
-                NoteFailedAttempt();
-                code = kAddressUnitFailed;
-                continue;
-            }
-            ExpectAnswers(replyUnits);
-        }
-        int recorded =
-            sixUnits ? SendUnitsAfterAcks(addressUnits.subspan(kUnitSize, needed - kUnitSize), replyUnits) : 0;
-        if (ReadUnits(reply) != 0)
-        {
-            NoteFailedAttempt();
-            Pause(kPauseAfterFailureMs);
-            code = kAddressUnitFailed;
-            continue;
-        }
-        if (recorded != 0)
-        {
-            m_line.m_bInStep = false; // units went out unacknowledged: their answers may still come
-            Pause(kPauseAfterFailureMs);
-            code = recorded;
-            continue;
-        }
-        if (blockSum && !BlockSumMatches(reply))
-        {
-            NoteFailedAttempt();
-            code = kAddressBadBlockSum;
-            continue;
-        }
-        if (echo && !EchoMatches(reply, command))
-        {
-            NoteFailedAttempt();
-            code = kAddressNotAcked;
-            continue;
-        }
-        if (!PauseOnQuietLine() || AnswersStillOwed())
-        {
-            NoteFailedAttempt();
-            code = kAddressUnitFailed; // the units read were not all this request's answer
-            continue;
-        }
-        return 0;
-    }
-    EndExchange();
-    return code;
+    const int requests = IsNeverRetried(command, addressUnits, m_eFamily) ? 1 : kRetryAttempts;
+    const int replyUnits = int(reply.size() / kUnitSize);
+    return RunAttempts(command, requests, kRetryAttempts, replyUnits,
+                       [&]() -> int
+                       {
+                           if (SendCommandFrame(command) != kFrameOk)
+                               return kAddressCommandFailed;
+                           ExpectAnswers(1);
+                           if (int ack = ReceiveAck(); ack != 0)
+                               return ack;
+                           if (SendDataFrame(addressUnits.data()) != kFrameOk)
+                               return kAddressUnitFailed;
+                           ExpectAnswers(needed == size_t(kUnitSize) ? replyUnits : 1);
+                           if (twoUnits)
+                           {
+                               if (int ack = ReceiveAck(); ack != 0)
+                                   return ack;
+                               if (SendDataFrame(addressUnits.data() + kUnitSize) != kFrameOk)
+                                   return kAddressUnitFailed;
+                               ExpectAnswers(replyUnits);
+                           }
+                           const int recorded =
+                               sixUnits
+                                   ? SendUnitsAfterAcks(addressUnits.subspan(kUnitSize, needed - kUnitSize), replyUnits)
+                                   : 0;
+                           if (ReadUnits(reply) != 0)
+                           {
+                               Pause(kPauseAfterFailureMs);
+                               return kAddressUnitFailed;
+                           }
+                           if (recorded != 0)
+                           {
+                               m_line.m_bInStep = false; // units went out unacknowledged: their answers may still come
+                               Pause(kPauseAfterFailureMs);
+                               return recorded;
+                           }
+                           if (blockSum && !BlockSumMatches(reply))
+                               return kAddressBadBlockSum;
+                           if (echo && !EchoMatches(reply, command))
+                               return kAddressNotAcked;
+                           if (!PauseOnQuietLine() || AnswersStillOwed())
+                               return kAddressUnitFailed; // the units read were not all this request's answer
+                           return 0;
+                       });
 }
 
 int CMessObj::WriteHeaderAndRead(const CRelayCommand& command, std::span<const uint8_t> headerUnits,
@@ -833,40 +760,31 @@ int CMessObj::WriteUnitsAndRead(const CRelayCommand& command, std::span<const ui
         return kAddressUnitFailed;
     CLineScope scope(*this);
 
-    // One attempt, the line's proof included: a caller that asks again (the fault recorder asks three times) is told
+    // One try, the line's proof included: a caller that asks again (the fault recorder asks three times) is told
     // whether the request went (kNotSent when it did not), so that its next request asks for the same block.
-    bool silentSoFar = true;
-    if (!ReadyForAttempt(0, silentSoFar))
-    {
-        EndExchange();
-        return kNotSent;
-    }
-    const int code = [&]
-    {
-        if (SendCommandFrame(command) != kFrameOk)
-            return int(kAddressCommandFailed);
-        ExpectAnswers(1);
-        if (int ack = ReceiveAck(); ack != 0)
-            return ack;
-        if (SendDataFrame(units.data()) != kFrameOk)
-            return int(kAddressUnitFailed);
-        const int replyUnits = int(reply.size() / kUnitSize);
-        ExpectAnswers(units.size() < size_t(2 * kUnitSize) ? replyUnits : 1);
-        int recorded =
-            SendUnitsAfterAcks(units.subspan(kUnitSize, units.size() / kUnitSize * kUnitSize - kUnitSize), replyUnits);
-        if (ReadUnits(reply) != 0)
-            recorded = kAddressUnitFailed;
-        if (recorded != 0)
-        {
-            Pause(kPauseSettleMs);
-            return recorded;
-        }
-        return PauseOnQuietLine() && !AnswersStillOwed() ? 0 : int(kAddressUnitFailed);
-    }();
-    if (code != 0)
-        NoteFailedAttempt();
-    EndExchange();
-    return code;
+    const int replyUnits = int(reply.size() / kUnitSize);
+    return RunAttempts(command, 1, 1, replyUnits,
+                       [&]() -> int
+                       {
+                           if (SendCommandFrame(command) != kFrameOk)
+                               return kAddressCommandFailed;
+                           ExpectAnswers(1);
+                           if (int ack = ReceiveAck(); ack != 0)
+                               return ack;
+                           if (SendDataFrame(units.data()) != kFrameOk)
+                               return kAddressUnitFailed;
+                           ExpectAnswers(units.size() < size_t(2 * kUnitSize) ? replyUnits : 1);
+                           int recorded = SendUnitsAfterAcks(
+                               units.subspan(kUnitSize, units.size() / kUnitSize * kUnitSize - kUnitSize), replyUnits);
+                           if (ReadUnits(reply) != 0)
+                               recorded = kAddressUnitFailed;
+                           if (recorded != 0)
+                           {
+                               Pause(kPauseSettleMs);
+                               return recorded;
+                           }
+                           return PauseOnQuietLine() && !AnswersStillOwed() ? 0 : int(kAddressUnitFailed);
+                       });
 }
 
 int CMessObj::WritePassword(uint16_t commitAddress, std::string_view password, bool retry)

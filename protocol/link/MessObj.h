@@ -2,6 +2,7 @@
 
 #include "FrameCodec.h"
 #include "FrameTrace.h"
+#include "LineProof.h"
 #include "LineState.h"
 #include "RelayCommand.h"
 
@@ -105,11 +106,13 @@ public:
     static std::chrono::milliseconds ProofScanLimit(const CPortTimeouts& timeouts);
 
     // The line in step. The relay answers every frame it was sent, in order, also after it stopped for a while: a
-    // late answer must never be taken for the answer to a later request. A line is proved in step or it is not.
-    // It leaves that state when an attempt fails after bytes came, when an exchange ends with answers still owed,
-    // or when bytes come that nothing asked for. Out of step, nothing goes out but the proof read (the clock read,
-    // whose answer carries the echo and the block sum) until its own answer has been read and both check; then
-    // the line is in step again. No request waits for what the relay owes: every wait is bounded by time.
+    // late answer, or a second copy of one, must never be taken for the answer to a later request. A line is proved
+    // in step or it is not. It leaves that state when an attempt fails after bytes came, when an exchange ends with
+    // answers still owed, or when bytes come that nothing asked for. Out of step, nothing goes out but a proof read
+    // (CLineProof) until its own answer has come in its place, right after everything owed; then the line is in step
+    // again, and proved once more before an exchange that follows within a frame's read time-out. What the relay
+    // owes is kept with the line across openings of the port and processes, only ever discounted from what comes,
+    // never waited for. Every wait is bounded by time.
     // The frames the relay owes on this line (counted by their start byte), and the line's state.
     void ExpectAnswers(int frames);
     long long OwedFrames() const;
@@ -148,24 +151,25 @@ public:
     // A USB serial adapter hands what it received over in bursts up to 16 ms apart (its latency timer): a line
     // quiet for less than that may be in the middle of a frame.
     static constexpr unsigned kQuietFloorMs = 20;
-    // The proof read: the clock read, harmless, with the echo and the block sum in its answer of four units.
-    static constexpr CRelayCommand kCmdProof{4, 14};
-    static constexpr int kProofUnits = 4;
-    // An unanswered proof is given up this long after it was sent: only then does another go out, so that no
-    // late answer to an earlier proof can pass for the answer to a later one.
-    static constexpr long long kProofGiveUpMs = 60000;
+    // What the relay owes is given up this long after it was last asked for: an answer that comes after that is
+    // taken as one nobody asked for.
+    static constexpr long long kOwedGiveUpMs = 60000;
 
 private:
-    // Readies the line for an attempt; false when the line had to be proved and was not (the attempt fails). An
-    // attempt after attempts that all sent this request and got nothing at all goes at once: what the relay may
-    // owe then are whole answers to this same request, which a read takes as its answer (the same request is
-    // answered the same), and nothing that came is thrown away. silentSoFar is kept by the caller across its
-    // attempts, true at first.
-    bool ReadyForAttempt(int attempt, bool& silentSoFar);
-    // Sends the proof read, or looks on for the answer to the one still owed, and reads the line until that answer
-    // has come whole and checks; then the line must stay quiet through the pause. True when the line is in step.
-    bool Prove();
-    bool ScanForProofAnswer(std::chrono::steady_clock::time_point until);
+    // Readies the line for an attempt of a request (its command and reply units); false when the line had to be
+    // proved and was not (the attempt fails). An attempt after attempts that all sent this request and got nothing
+    // at all goes at once: what the relay may owe then are whole answers to this same request, which a read takes
+    // as its answer (the same request is answered the same), and nothing that came is thrown away. silentSoFar is
+    // kept by the caller across its attempts, true at first.
+    bool ReadyForAttempt(int attempt, bool& silentSoFar, const CRelayCommand& request, int requestUnits);
+    // Sends a proof read and reads the line until its answer has come in its place and checks; then the line must
+    // stay quiet through the pause. True when the line is in step.
+    bool Prove(const CRelayCommand& request, int requestUnits);
+    CLineProof::EStep ReadProofAnswer(CLineProof& proof, std::chrono::steady_clock::time_point until);
+    // The one attempt loop of every transaction: up to `tries` attempts, each readied by ReadyForAttempt, of which
+    // at most `requests` send the request; attempt() returns 0 or the code of the step that failed.
+    template <typename TAttempt>
+    int RunAttempts(const CRelayCommand& command, int requests, int tries, int replyUnits, TAttempt&& attempt);
     // An attempt failed: the line is out of step once bytes came in it.
     void NoteFailedAttempt();
     // The relay still owes answers after an exchange that otherwise succeeded (an ACK for an ACK, a unit for a
@@ -221,9 +225,8 @@ private:
     size_t m_nAttemptBytes = 0;
     // The last attempt began with a proof (it did not send the request alone).
     bool m_bAttemptProved = false;
-    // What the searches for the proof read's answer have read of it so far: a frame under way, the last units.
-    uint8_t m_abProofFrame[kFrameSize] = {};
-    int m_nProofFrameBytes = 0;
-    uint8_t m_abProofUnits[kProofUnits * kUnitSize] = {};
-    int m_nProofUnits = 0;
+    // A proof read is being sent (it is not the request the next proof must differ from).
+    bool m_bSendingProof = false;
+    // The transaction under way proved a line that was out of step.
+    bool m_bProvedOutOfStep = false;
 };

@@ -1,5 +1,7 @@
 #include "FrameText.h"
 
+#include "protocol/link/LineProof.h"
+
 #include "protocol/link/FrameCodec.h"
 
 #include <algorithm>
@@ -46,6 +48,23 @@ size_t CommandFramesSent(const CRelaySim& sim, CRelayCommand command)
     const std::string frame = ">" + CommandFrame(command, sim.UnitAddress(), sim.Family());
     const std::vector<std::string> frames = Frames(sim);
     return size_t(std::count(frames.begin(), frames.end(), frame));
+}
+
+size_t ProofReadsSent(const CRelaySim& sim, CRelayCommand besides)
+{
+    size_t n = 0;
+    for (const CProofKind& kind : CLineProof::Kinds())
+        if (!(kind.m_command == besides))
+            n += CommandFramesSent(sim, kind.m_command);
+    return n;
+}
+
+bool IsProofRead(const std::string& commandFrame, int address, ELinkFamily family)
+{
+    for (const CProofKind& kind : CLineProof::Kinds())
+        if (commandFrame == CommandFrame(kind.m_command, address, family))
+            return true;
+    return false;
 }
 
 std::vector<CHostExchange> HostExchanges(const CRelaySim& sim)

@@ -24,6 +24,11 @@ std::string CommandFrame(CRelayCommand command, int address = 1, ELinkFamily fam
 // on a line out of step are other commands).
 size_t CommandFramesSent(const CRelaySim& sim);
 size_t CommandFramesSent(const CRelaySim& sim, CRelayCommand command);
+// How many proof reads the host sent (the commands the link proves a line with), but for the command a test
+// itself asks for.
+size_t ProofReadsSent(const CRelaySim& sim, CRelayCommand besides = CRelayCommand(0, 0, 0));
+// Whether a command frame as CommandFrame writes it is one of the proof reads.
+bool IsProofRead(const std::string& commandFrame, int address = 1, ELinkFamily family = ELinkFamily::Kzr);
 
 // One command the host sent (as CommandFrame writes it) and the bytes of the data units it sent after it.
 struct CHostExchange

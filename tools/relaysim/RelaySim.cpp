@@ -66,6 +66,15 @@ CRelaySim::CRelaySim(ELinkFamily family, int unitAddress) : m_eFamily(family), m
     // data sets bring a clock of their own.
     const Bytes clock = BuildReply({4, 14}, {12, 30, 45, 1, 6, 24, 0}, true);
     m_dataSets[{4, 14}] = CDataSet{0, [clock](CRelaySim&, const CExchange&) { return clock; }, {}};
+    // And the other reads it proves a line with, until data sets of their own replace them: the master trip outputs,
+    // breaker failure and the port settings.
+    for (const auto& [command, units] :
+         {std::pair{CRelayCommand{3, 3}, 5}, {CRelayCommand{3, 4}, 7}, {CRelayCommand{3, 1}, 9}})
+    {
+        const Bytes reply = BuildReply(command, {}, true, units);
+        m_dataSets[{command.m_nFunction, command.m_nSubfunction}] =
+            CDataSet{0, [reply](CRelaySim&, const CExchange&) { return reply; }, {}};
+    }
 }
 
 CRelaySim::~CRelaySim()

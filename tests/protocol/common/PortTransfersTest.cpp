@@ -114,8 +114,8 @@ TEST_F(PortTransferTest, AFailedPortWriteKeepsTheOldAddress)
     m_sim->ClearLog();
     CPortSettings back;
     ASSERT_TRUE(ReadPortSettings(m_link, back).Succeeded());
-    // The refused write left the line out of step: the clock read proves it first, at the old address too.
-    EXPECT_EQ(Frames(*m_sim).at(0), ">" + CommandFrame(CMessObj::kCmdProof, 1));
+    // The refused write left the line out of step: a proof read proves it first, at the old address too.
+    EXPECT_TRUE(IsProofRead(Frames(*m_sim).at(0).substr(1))) << Frames(*m_sim).at(0);
     EXPECT_EQ(CommandFramesSent(*m_sim, {3, 1}), 1u) << "the read at the old address";
 }
 

@@ -126,8 +126,8 @@ TEST_F(PqmSettingsTransferTest, FailuresSendNoCommitAndChangeNothing)
     m_sim->AddFault({CRelaySim::EFault::NonAck, 5, 4, 0, true}); // a unit of every attempt is refused
     EXPECT_EQ(WritePqmSettings(m_link, "ABCD", Sample()).m_nTransaction, 1);
     EXPECT_EQ(CommandFramesSent(*m_sim, kCmdWriteWords), 4u) << "four attempts of the block, no commit";
-    // A refused unit leaves the line out of step: each retry goes after the clock read has proved it.
-    EXPECT_EQ(CommandFramesSent(*m_sim, CMessObj::kCmdProof), 3u);
+    // A refused unit leaves the line out of step: each retry goes after a proof read has proved it.
+    EXPECT_EQ(ProofReadsSent(*m_sim), 3u);
 
     m_sim->ClearFaults();
     m_sim->AddFault({CRelaySim::EFault::RefusePassword, 0, 4});

@@ -171,8 +171,8 @@ TEST_F(UnitTransferTest, RelayRefusingThePasswordFailsTheTrip)
     EXPECT_EQ(result.m_eStep, ETransferStep::Transaction);
     EXPECT_EQ(result.m_nCode, CMessObj::kWriteUnitNotAcked);
     EXPECT_EQ(CommandFramesSent(*m_sim, kCmdBreakerTrip), 4u);
-    // The refusal leaves the line out of step: each retry goes after the clock read has proved it.
-    EXPECT_EQ(CommandFramesSent(*m_sim, CMessObj::kCmdProof), 3u);
+    // The refusal leaves the line out of step: each retry goes after a proof read has proved it.
+    EXPECT_EQ(ProofReadsSent(*m_sim), 3u);
     EXPECT_EQ(m_unit->Control().m_nTrips, 0);
 }
 

@@ -326,7 +326,7 @@ TEST_F(ConfigExportTest, RelayRefusingThePasswordRefusesTheBlocks)
     EXPECT_EQ(m_pSendAlarm(&alarm), 0);
     EXPECT_EQ(m_pSendCount(&counter), 0);
     EXPECT_EQ(m_pSendConfig(&config), 0);
-    // Each refusal leaves the line out of step: the clock read proves it before the next attempt and the next block.
+    // Each refusal leaves the line out of step: a proof read proves it before the next attempt and the next block.
     EXPECT_EQ(Steps(*m_sim), (StepList{"11-13", "4-14", "11-13", "4-14", "11-13", "4-14", "11-13", "4-14", //
                                        "10-2",  "4-14", "10-2",  "4-14", "10-2",  "4-14", "10-2",  "4-14", //
                                        "11-11", "4-14", "11-11", "4-14", "11-11", "4-14", "11-11"}));

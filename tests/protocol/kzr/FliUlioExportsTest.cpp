@@ -112,7 +112,7 @@ TEST_F(FliUlioExportTest, FliNameFailuresStopAtTheFailedBlock)
     // The ACK after the first unit of every attempt becomes a refusal.
     m_sim->AddFault({CRelaySim::EFault::NonAck, 1, 4, 0, true});
     EXPECT_EQ(m_pSendFliUsrNames(&fli), 0);
-    // Each refusal leaves the line out of step: the clock read proves it before the next attempt.
+    // Each refusal leaves the line out of step: a proof read proves it before the next attempt.
     EXPECT_EQ(Steps(*m_sim), (Steps_t{"W0895", "4-14", "W0895", "4-14", "W0895", "4-14", "W0895"}));
     EXPECT_THAT(m_sim->Commits(), IsEmpty());
 
@@ -194,7 +194,7 @@ TEST_F(FliUlioExportTest, ConfigurationWordAloneAndItsCommit)
     m_sim->ClearLog();
     m_sim->AddFault({CRelaySim::EFault::NonAck, 1, 4, 0, true});
     EXPECT_EQ(m_pSendUlioCfg(&ulio), 0);
-    // Each refusal leaves the line out of step: the clock read proves it before the next attempt.
+    // Each refusal leaves the line out of step: a proof read proves it before the next attempt.
     EXPECT_EQ(Steps(*m_sim), (Steps_t{"W0785", "4-14", "W0785", "4-14", "W0785", "4-14", "W0785"}))
         << "no commit after a refused word";
 }

@@ -191,7 +191,7 @@ TEST_F(HistoryExportTest, FailedBlockReadAsksForTheSameBlockAgainWithoutSkipping
     m_sim->AddFault({CRelaySim::EFault::Silence}); // the first unit of the 3-6-4 reply is lost
 
     ASSERT_EQ(m_pGetNextLoadProfile(&profile), 1);
-    // The cut answer left the line out of step: the clock read proves it before the block is asked for again.
+    // The cut answer left the line out of step: a proof read proves it before the block is asked for again.
     EXPECT_THAT(Steps(*m_sim), ElementsAre("6-4", "4-14", "6-5"));
     EXPECT_THAT(profile.m_aalValue[0], ElementsAre(0, 1, 2, -80, 4, 5, 6, 7, 8));
     ASSERT_EQ(m_pGetNextLoadProfile(&profile), 1);

@@ -241,9 +241,9 @@ TEST_P(NamesExportTest, RegisterCommitIsASingleAttemptAndMessageCommitIsRetried)
     m_sim->AddFault({CRelaySim::EFault::RefusePassword});
     EXPECT_EQ(m_pSendUsrMsg(&msgs), 1);
     EXPECT_EQ(CommandFramesSent(*m_sim, kCmdWriteWords), 4u) << "two blocks and the commit twice";
-    // Each refused commit leaves the line out of step: the clock read proves it before the first block (the
+    // Each refused commit leaves the line out of step: a proof read proves it before the first block (the
     // register commit was refused) and before the commit's second attempt.
-    EXPECT_EQ(CommandFramesSent(*m_sim, CMessObj::kCmdProof), 2u);
+    EXPECT_EQ(ProofReadsSent(*m_sim), 2u);
     EXPECT_THAT(m_sim->Commits(), ElementsAre(0x0B81));
 }
 
@@ -271,8 +271,8 @@ TEST_P(NamesExportTest, FailedFirstBlockSendsNeitherSecondBlockNorCommit)
         m_sim->AddFault({CRelaySim::EFault::NonAck, 1, 4, 0, true});
         EXPECT_EQ(write(), 0);
         ASSERT_EQ(CommandFramesSent(*m_sim, kCmdWriteWords), 4u) << "four attempts at the first block";
-        // Each refusal leaves the line out of step: the clock read proves it before the next attempt.
-        EXPECT_EQ(CommandFramesSent(*m_sim, CMessObj::kCmdProof), 3u);
+        // Each refusal leaves the line out of step: a proof read proves it before the next attempt.
+        EXPECT_EQ(ProofReadsSent(*m_sim), 3u);
         for (const CHostExchange& x : HostExchanges(*m_sim))
         {
             if (x.m_strCommand == Command(kCmdWriteWords))

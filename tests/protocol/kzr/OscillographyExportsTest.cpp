@@ -265,7 +265,7 @@ TEST_F(OscillographyExportTest, RelayThatStopsAnsweringMidUploadGivesZeroWithinT
     // of step, and the clock read that would prove it goes unanswered too, so no request again goes out.
     ASSERT_EQ(steps.size(), 1u + 99 + 1);
     EXPECT_EQ(steps.back(), "14-6");
-    EXPECT_EQ(CommandFramesSent(*m_sim, CMessObj::kCmdProof), 1u) << "one proof, owed while no answer comes";
+    EXPECT_EQ(ProofReadsSent(*m_sim), 1u) << "one proof, owed while no answer comes";
     // The failed block and the twelve attempts of the three requests again, each ended by a frame's silence at
     // about 150 ms, nothing waited beyond them.
     EXPECT_LT(elapsed, std::chrono::seconds(10));
@@ -499,10 +499,10 @@ TEST_F(OscillographyExportTest, DataBlocksInOrderAndAskedForAgainAfterAFailure)
     ASSERT_EQ(requests.size(), 3u);
     EXPECT_EQ(requests[1].m_units[17], 3);
     EXPECT_EQ(requests[2].m_units[17], 2);
-    // The lost ACK is still owed after the first exchange, so the line is out of step: the clock read proves it
+    // The lost ACK is still owed after the first exchange, so the line is out of step: a proof read proves it
     // before the block is asked for again. Two pauses between the exchanges, the quiet pause after the proof, and
     // the settle pause of each of the two answered ones.
-    EXPECT_EQ(CommandFramesSent(*m_sim, CMessObj::kCmdProof), 1u);
+    EXPECT_EQ(ProofReadsSent(*m_sim), 1u);
     EXPECT_THAT(m_time.Pauses(), ElementsAre(200u, 200u, 200u, 200u, 200u));
 
     ASSERT_EQ(m_pGetDfrWcapQcyDataPoints(&record), 1);

@@ -237,7 +237,7 @@ TEST_F(PgmLogicExportTest, RefusedBlockEndsTheWriteWithoutCommit)
     CPgmOutputs sent = SamplePgmOutputs(5.2f, 3);
     EXPECT_EQ(m_pSendPgmOutputs(&sent), 0);
     // Block 6's command and first units are acknowledged before the relay falls silent, so each attempt leaves
-    // the line out of step: the clock read proves it before the next.
+    // the line out of step: a proof read proves it before the next.
     EXPECT_EQ(Steps(*m_sim), (Steps_t{"11-5", "11-6", "4-14", "11-6", "4-14", "11-6", "4-14", "11-6"}));
     EXPECT_THAT(m_sim->Commits(), IsEmpty());
 

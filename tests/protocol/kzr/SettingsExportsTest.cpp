@@ -293,7 +293,7 @@ TEST_F(SettingsExportTest, RelayRefusingThePasswordTakesNothing)
     m_sim->SetPassword("WXYZ");
     CSettings group = SampleGroup(8, 5.2f, 2, "830R0412-61110");
     EXPECT_EQ(m_pSendSettings(&group), 0);
-    // Each refusal leaves the line out of step: the clock read proves it before the next attempt.
+    // Each refusal leaves the line out of step: a proof read proves it before the next attempt.
     EXPECT_EQ(Steps(*m_sim), (StepList{"11-8", "4-14", "11-8", "4-14", "11-8", "4-14", "11-8"}))
         << "the refused block is retried, then nothing follows";
     EXPECT_EQ(m_settings->Writes(CSettingsDataSets::GroupBlock(8)), 0);
@@ -304,7 +304,7 @@ TEST_F(SettingsExportTest, RefusedCommitStopsTheSendAndTheRelayDropsTheWords)
     m_sim->AddFault({CRelaySim::EFault::RefusePassword, 1, 4}); // the main block's write passes, the commit not
     CSettings group = SampleGroup(8, 5.2f, 2, "830R0412-61110");
     EXPECT_EQ(m_pSendSettings(&group), 0);
-    // Each refused commit leaves the line out of step: the clock read proves it before the next attempt.
+    // Each refused commit leaves the line out of step: a proof read proves it before the next attempt.
     EXPECT_EQ(Steps(*m_sim), (StepList{"11-8", "W0409", "W040C", "W040F", "W0417", "W041A", "W041D", //
                                        "C0401", "4-14", "C0401", "4-14", "C0401", "4-14", "C0401"}));
     EXPECT_EQ(m_sim->RefusedCommits(), 4);

@@ -273,7 +273,7 @@ TEST_F(LinkTest, FaultRecorderReadGoesOnAfterAMissingAckAndReportsIt)
     std::vector<uint8_t> buffer(reply.size());
     EXPECT_EQ(m_link.ReadAtAddress({16, 3}, address, buffer, true, false), CMessObj::kAddressNotAcked);
     EXPECT_EQ(CommandFramesSent(*m_sim, {16, 3}), 4u);
-    EXPECT_EQ(CommandFramesSent(*m_sim, CMessObj::kCmdProof), 3u) << "each retry after units went unacknowledged";
+    EXPECT_EQ(ProofReadsSent(*m_sim), 3u) << "each retry after units went unacknowledged";
     EXPECT_EQ(buffer, reply); // the reply was still read
 }
 
@@ -572,7 +572,7 @@ TEST_F(LinkTimingTest, ALineOutOfStepIsProvedAtOnceOnTheSamePortAndOnANewOne)
         const auto start = m_time.Monotonic();
         ASSERT_EQ(m_link.ReadTransaction({6, 5}, reply, false, false), 0);
         EXPECT_EQ(Since(start), std::chrono::milliseconds(2 * CMessObj::kPauseSettleMs));
-        EXPECT_EQ(CommandFramesSent(*m_sim, CMessObj::kCmdProof), 1u);
+        EXPECT_EQ(ProofReadsSent(*m_sim), 1u);
         EXPECT_TRUE(m_link.LineInStep());
     }
 }
@@ -728,7 +728,7 @@ TEST_F(LinkTimingTest, AByteLostOnTheLineCostsOneFramesTimeOut)
         EXPECT_GE(Since(start), pauses);
         EXPECT_LE(Since(start), FrameReadTimeOut() + pauses);
         EXPECT_EQ(CommandFramesSent(*m_sim, {4, 8}), 2u);
-        EXPECT_EQ(CommandFramesSent(*m_sim, CMessObj::kCmdProof), 1u);
+        EXPECT_EQ(ProofReadsSent(*m_sim), 1u);
     }
 }
 
@@ -758,7 +758,7 @@ TEST_F(LinkTimingTest, WhatAnEarlierOpeningWasOwedIsNeverWaitedFor)
     ASSERT_EQ(m_link.ReadTransaction({6, 5}, reply, false, false), 0);
     EXPECT_EQ(reply, CRelaySim::BuildReply({6, 5}, {1, 2, 3}, false));
     EXPECT_EQ(Since(start), std::chrono::milliseconds(2 * CMessObj::kPauseSettleMs)) << "the proof, then the read";
-    EXPECT_EQ(CommandFramesSent(*m_sim, CMessObj::kCmdProof), 1u);
+    EXPECT_EQ(ProofReadsSent(*m_sim), 1u);
     EXPECT_TRUE(m_link.LineInStep());
 }
 

@@ -161,8 +161,8 @@ TEST_F(VyrWaveExportTest, AFailedBlockIsAskedAgain)
     const std::vector<std::string> commands = Commands();
     ASSERT_GE(commands.size(), 6u);
     EXPECT_EQ(commands[2], Command({14, 6}));
-    // The cut answer left the line out of step: the clock read proves it before the block is asked for again.
-    EXPECT_EQ(commands[3], Command(CMessObj::kCmdProof));
+    // The cut answer left the line out of step: a proof read proves it before the block is asked for again.
+    EXPECT_TRUE(IsProofRead(commands[3], 1, ELinkFamily::Vyr)) << commands[3];
     EXPECT_EQ(commands[4], Command({14, 7}));
     EXPECT_EQ(commands[5], Command({14, 9}));
     EXPECT_EQ(record->m_anSample[64 + 5], 105);

@@ -272,7 +272,7 @@ TEST_F(VyrModeMonitorsTest, StatusWindowsOpenFromTheirSlotsAndAFailedLogicalOutp
     EXPECT_EQ(m_mode->PollMonitors(), 0);
     EXPECT_EQ(m_mode->PollMonitors(), 0);
     EXPECT_EQ(m_mode->PollMonitors(), 0);
-    m_time.Skip(std::chrono::milliseconds(CMessObj::kProofGiveUpMs));
+    m_time.Skip(std::chrono::milliseconds(CMessObj::kOwedGiveUpMs));
     EXPECT_EQ(m_mode->PollMonitors(), 0);
     EXPECT_EQ(m_mode->PollMonitors(), 0);
     EXPECT_EQ(m_mode->PollMonitors(), 1);
