@@ -1,0 +1,206 @@
+#include "protocol/link/LineProof.h"
+#include "protocol/link/LineState.h"
+#include "protocol/link/MessObj.h"
+#include "tests/support/FakeTimeService.h"
+#include "tests/support/FrameText.h"
+#include "tests/support/PtyFixture.h"
+#include <cstring>
+#include <functional>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+using Fault = CRelaySim::EFault;
+using Bytes = CRelaySim::Bytes;
+
+// A read whose answer carries no check of its own and is as long as the clock read's: a late clock answer would
+// fill it exactly.
+const CRelayCommand kPlainRead{6, 5};
+const Bytes kPlainReply = CRelaySim::BuildReply(kPlainRead, {1, 2, 3, 4, 5, 6, 7}, false);
+const CRelayCommand kClock{4, 14};
+
+class LineInStepTest : public CPtyFixture
+{
+protected:
+    void SetUp() override
+    {
+        CPtyFixture::SetUp();
+        ASSERT_EQ(kPlainReply.size(), 12u);
+        m_sim->SetReply(kPlainRead, kPlainReply);
+        Attach();
+    }
+    void Attach()
+    {
+        m_link.SetCommPortHandle(m_hPort);
+        m_link.SetUnitAddress(1);
+    }
+    // Closes the port and opens it again, as the program does for every operation.
+    void Reopen(unsigned readConstantMs)
+    {
+        PortClose(m_hPort);
+        m_hPort = OpenTestPort(m_sim->SlavePath(), readConstantMs);
+        ASSERT_NE(m_hPort, kInvalidPortHandle);
+        Attach();
+    }
+    // Reads the plain read once: its own answer, or a failure; never anything else.
+    int ReadPlain()
+    {
+        Bytes reply(kPlainReply.size());
+        const int code = m_link.ReadTransaction(kPlainRead, reply, false, false);
+        if (code == 0)
+        {
+            EXPECT_EQ(reply, kPlainReply) << "another answer was taken for the read's own\n" << m_sim->LogText();
+        }
+        return code;
+    }
+    CFakeTimeService m_time;
+    CMessObj m_link{ELinkFamily::Kzr};
+};
+
+// A relay that stopped while the clock read was tried four times owes the four answers; it then answers them in
+// order, 800 ms apart. None of them may pass for a proof's answer, nor for the next read of the same length, whose
+// answer carries no check: on the same opening of the port and on a new one, each read gives its own answer or
+// fails, and the line comes back in step once the owed answers have come.
+TEST_F(LineInStepTest, AStoppedRelaysQueuedClockAnswersNeverPassForALaterRead)
+{
+    for (const bool reopen : {false, true})
+    {
+        SCOPED_TRACE(reopen ? "the port opened again" : "the same opening");
+        SetReadTimeout(1000);
+        ForgetLine();
+        m_sim->ClearFaults();
+        m_sim->ClearLog();
+        m_sim->AddFault({Fault::Stall, 0, 1, 8000});
+        CRelaySim::CFault late{Fault::LateAnswer, 0, 1000, 800};
+        late.m_bEachExchange = true;
+        m_sim->AddFault(late);
+        Bytes clock(12);
+        EXPECT_NE(m_link.ReadTransaction(kClock, clock, true, true), 0);
+        EXPECT_EQ(m_link.OwedFrames(), 16) << "four clock reads went unanswered";
+        EXPECT_FALSE(m_link.LineInStep());
+        if (reopen)
+        {
+            Reopen(1000);
+            EXPECT_EQ(m_link.OwedFrames(), 16) << "what the relay owes is kept with the line";
+        }
+        int code = -1;
+        for (int call = 0; call < 6 && code != 0; ++call)
+            code = ReadPlain();
+        EXPECT_EQ(code, 0) << "back in step once the owed answers came\n" << m_sim->LogText();
+        // Wait out the rest of the relay's late answers before the next row.
+        while (m_sim->Stalling())
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        m_sim->ClearFaults();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    }
+}
+
+// A relay that answers every read but the clock read (it refuses it, drops it or spoils its sum) is proved by
+// another read: after a garbled answer has put the line out of step, the next reads give their own answers, at
+// the latest on the second call.
+TEST_F(LineInStepTest, ARelayThatRefusesOnlyTheClockReadIsProvedByAnotherRead)
+{
+    struct Row
+    {
+        const char* m_pszWhat;
+        std::function<Bytes(CRelaySim&, const CRelaySim::CExchange&)> m_clock;
+    } rows[] = {
+        {"a refusal",
+         [](CRelaySim&, const CRelaySim::CExchange&) {
+             return Bytes{0x15, 0x00, 0x00};
+         }},
+        {"no answer", [](CRelaySim&, const CRelaySim::CExchange&) { return Bytes{}; }},
+        {"a spoiled sum",
+         [](CRelaySim&, const CRelaySim::CExchange&)
+         {
+             Bytes b = CRelaySim::BuildReply({4, 14}, {12, 30, 45, 1, 6, 24, 0}, true);
+             b.back() ^= 0x5A;
+             return b;
+         }},
+    };
+    SetReadTimeout(300);
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.m_pszWhat);
+        ForgetLine();
+        m_sim->ClearFaults();
+        m_sim->SetDataSet(kClock, {0, row.m_clock, {}});
+        for (int lastKind = 0; lastKind < int(CLineProof::Kinds().size()); ++lastKind)
+        {
+            // Whichever kind went last, a garbled answer puts the line out of step.
+            CLineState state;
+            state.m_bInStep = false;
+            state.m_nLastProofKind = lastKind;
+            StoreLineState(m_hPort, state);
+            m_sim->AddFault({Fault::Garbage, 0, 1});
+            int code = ReadPlain();
+            if (code != 0)
+                code = ReadPlain();
+            EXPECT_EQ(code, 0) << "kind " << lastKind << "\n" << m_sim->LogText();
+            EXPECT_TRUE(m_link.LineInStep());
+        }
+    }
+}
+
+// Something else than a file of the user's under the line state's name is never waited on: each read ends at once,
+// with its own answer after the line was proved (what the state was is unknown).
+TEST_F(LineInStepTest, SomethingElseInPlaceOfTheLineStateIsNeverWaitedOn)
+{
+    const std::string path = LineStatePath(m_hPort);
+    ASSERT_FALSE(path.empty());
+    struct Row
+    {
+        const char* m_pszWhat;
+        std::function<void()> m_make;
+    } rows[] = {
+        {"a named pipe", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"a folder", [&] { ASSERT_EQ(::mkdir(path.c_str(), 0700), 0); }},
+        {"a socket",
+         [&]
+         {
+             const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             ASSERT_LT(path.size(), sizeof address.sun_path);
+             std::strcpy(address.sun_path, path.c_str());
+             ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+             ::close(s);
+         }},
+        {"a link to a file", [&] { ASSERT_EQ(::symlink("/dev/null", path.c_str()), 0); }},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.m_pszWhat);
+        std::filesystem::remove_all(path);
+        row.m_make();
+        m_sim->ClearLog();
+        // In a child process: a read that blocks in the file's open must fail the test, not hang it.
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+        {
+            ::alarm(5);
+            Bytes reply(kPlainReply.size());
+            const int code = m_link.ReadTransaction(kPlainRead, reply, false, false);
+            ::_exit(code == 0 && reply == kPlainReply ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status)) << "the read never ended";
+        EXPECT_EQ(WEXITSTATUS(status), 0) << m_sim->LogText();
+        EXPECT_EQ(ProofReadsSent(*m_sim), 1u) << "what the line's state was is unknown: it is proved";
+        std::filesystem::remove_all(path);
+    }
+}
+} // namespace
