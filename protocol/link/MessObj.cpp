@@ -332,8 +332,9 @@ CLineProof::EStep CMessObj::ReadProofAnswer(CLineProof& proof, std::chrono::stea
     // ends the search sooner.
     const CPortTimeouts timeouts = PortGetTimeouts(m_hPort);
     const auto silence = DrainLimit(timeouts).value_or(std::chrono::milliseconds(5000));
-    uint8_t frame[kFrameSize];
-    int bytes = 0;
+    // A frame under way when a search ends is read on by the next search of the same proof.
+    uint8_t* frame = m_abProofFrame;
+    int& bytes = m_nProofFrameBytes;
     CLineProof::EStep step = CLineProof::kGoOn;
     const auto feed = [&]
     {
@@ -377,19 +378,35 @@ bool CMessObj::Prove(const CRelayCommand& request, int requestUnits)
         return false;
     const bool inDoubtOnly = m_line.m_bInStep;
     m_line.m_bInStep = false;
-    const int kind = CLineProof::ChooseKind(m_line.m_nLastProofKind, request, requestUnits, m_line.m_lastRequest);
-    m_line.m_nLastProofKind = kind;
-    CLineProof proof(kind, m_line.m_nOwedFrames);
-    // What the relay still sends of earlier answers is not waited for: the proof discounts it on its way.
-    m_bSendingProof = true;
-    const int sent = SendCommandFrame(proof.Kind().m_command);
-    m_bSendingProof = false;
-    if (sent != kFrameOk)
-        return false;
-    ExpectAnswers(proof.Kind().m_nUnits);
+    // A proof whose answer has not come yet, with nothing else in its place either, is looked on for rather than
+    // sent again: a relay that is slow to answer every request is proved all the same. Its answer stays owed
+    // across attempts and exchanges of this opening of the port, up to kOwedGiveUpMs.
+    if (m_pendingProof && (m_hPendingPort != m_hPort || m_nPendingOpening != PortOpening(m_hPort) ||
+                           m_line.m_nOwedFrames <= 0 || NowMs() - m_nPendingSentMs >= kOwedGiveUpMs))
+        m_pendingProof.reset();
+    if (!m_pendingProof)
+    {
+        const int kind = CLineProof::ChooseKind(m_line.m_nLastProofKind, request, requestUnits, m_line.m_lastRequest);
+        m_line.m_nLastProofKind = kind;
+        CLineProof proof(kind, m_line.m_nOwedFrames);
+        // What the relay still sends of earlier answers is not waited for: the proof discounts it on its way.
+        m_bSendingProof = true;
+        const int sent = SendCommandFrame(proof.Kind().m_command);
+        m_bSendingProof = false;
+        if (sent != kFrameOk)
+            return false;
+        ExpectAnswers(proof.Kind().m_nUnits);
+        m_pendingProof = proof;
+        m_nProofFrameBytes = 0;
+        m_hPendingPort = m_hPort;
+        m_nPendingOpening = PortOpening(m_hPort);
+        m_nPendingSentMs = NowMs();
+    }
     m_bQuietRead = false;
     const auto until = CTimeService::Instance().Monotonic() + ProofScanLimit(PortGetTimeouts(m_hPort));
-    const CLineProof::EStep step = ReadProofAnswer(proof, until);
+    const CLineProof::EStep step = ReadProofAnswer(*m_pendingProof, until);
+    if (step != CLineProof::kGoOn)
+        m_pendingProof.reset();
     if (step != CLineProof::kProved)
     {
         // An answer of the proof's kind out of its place: whatever was owed before it has come, or never will (a

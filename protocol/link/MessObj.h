@@ -229,4 +229,11 @@ private:
     bool m_bSendingProof = false;
     // The transaction under way proved a line that was out of step.
     bool m_bProvedOutOfStep = false;
+    // The proof sent last whose answer has not come yet, on which port and opening, and when it was sent.
+    std::optional<CLineProof> m_pendingProof;
+    int m_hPendingPort = kInvalidPortHandle;
+    unsigned long long m_nPendingOpening = 0;
+    long long m_nPendingSentMs = 0;
+    uint8_t m_abProofFrame[kFrameSize] = {};
+    int m_nProofFrameBytes = 0;
 };
