@@ -212,10 +212,9 @@ std::optional<std::chrono::milliseconds> CMessObj::DrainLimit(const CPortTimeout
 
 std::chrono::milliseconds CMessObj::ProofScanLimit(const CPortTimeouts& timeouts)
 {
-    // A frame's read time-out and half as much again: the answer's four frames come well within it from a relay
-    // that answers, and a line that never goes quiet holds no attempt longer.
-    const auto frame = DrainLimit(timeouts).value_or(std::chrono::milliseconds(5000));
-    return frame + frame / 2;
+    // A frame's read time-out: the answer's frames come well within it from a relay that answers, a slower answer is
+    // looked on for by the next attempt, and a line that never goes quiet holds no attempt longer.
+    return DrainLimit(timeouts).value_or(std::chrono::milliseconds(5000));
 }
 
 unsigned CMessObj::QuietTime(int handle)
@@ -405,6 +404,7 @@ bool CMessObj::Prove(const CRelayCommand& request, int requestUnits)
     m_bQuietRead = false;
     const auto until = CTimeService::Instance().Monotonic() + ProofScanLimit(PortGetTimeouts(m_hPort));
     const CLineProof::EStep step = ReadProofAnswer(*m_pendingProof, until);
+    m_bLastProofFailed = step != CLineProof::kProved;
     if (step != CLineProof::kGoOn)
         m_pendingProof.reset();
     if (step != CLineProof::kProved)
@@ -449,6 +449,15 @@ template <typename TAttempt>
 int CMessObj::RunAttempts(const CRelayCommand& command, int requests, int tries, int replyUnits, TAttempt&& attempt)
 {
     m_bProvedOutOfStep = false;
+    // A line that could not be proved by the transaction just before, on this opening of the port, is given one
+    // proof more, not a whole round of them: a data set read in several transactions on a line that answers nothing
+    // that checks fails within the bound of one.
+    const long long frameMs = DrainLimit(PortGetTimeouts(m_hPort)).value_or(std::chrono::milliseconds(5000)).count();
+    if (m_hPort != kInvalidPortHandle && m_hUnprovedPort == m_hPort && m_nUnprovedOpening == PortOpening(m_hPort) &&
+        NowMs() - m_nUnprovedAtMs < frameMs)
+        tries = std::min(tries, 1);
+    m_hUnprovedPort = kInvalidPortHandle;
+    m_bLastProofFailed = false;
     int code = 0;
     // Every attempt so far sent this request and got nothing at all: what the relay may still owe are whole
     // answers to it.
@@ -474,6 +483,12 @@ int CMessObj::RunAttempts(const CRelayCommand& command, int requests, int tries,
             return 0;
         }
         NoteFailedAttempt();
+    }
+    if (m_hPort != kInvalidPortHandle && m_bLastProofFailed)
+    {
+        m_hUnprovedPort = m_hPort;
+        m_nUnprovedOpening = PortOpening(m_hPort);
+        m_nUnprovedAtMs = NowMs();
     }
     EndExchange();
     return code;
@@ -687,10 +702,21 @@ int CMessObj::ReadTransaction(const CRelayCommand& command, std::span<uint8_t> r
 int CMessObj::SendUnitsAfterAcks(std::span<const uint8_t> units, int lastAnswers)
 {
     int recorded = 0;
+    // The units go on after a missing ACK, but the waits for the ACKs after it end a frame's read time-out after the
+    // first went unanswered: six units to a relay that answers nothing in time cost one time-out more, not six.
+    std::optional<std::chrono::steady_clock::time_point> waitUntil;
     for (size_t at = 0; at + kUnitSize <= units.size(); at += kUnitSize)
     {
-        if (int ack = ReceiveAck(); ack != 0)
+        const bool late = waitUntil && CTimeService::Instance().Monotonic() >= *waitUntil;
+        if (late && (m_hPort == kInvalidPortHandle || !PortWaitInput(m_hPort, 0)))
+            recorded = kAddressNoReply;
+        else if (int ack = ReceiveAck(); ack != 0)
+        {
             recorded = ack;
+            if (ack == kAddressNoReply && !waitUntil)
+                waitUntil = CTimeService::Instance().Monotonic() +
+                            DrainLimit(PortGetTimeouts(m_hPort)).value_or(std::chrono::milliseconds(5000));
+        }
         if (SendDataFrame(&units[at]) != kFrameOk)
             recorded = kAddressUnitFailed;
         else

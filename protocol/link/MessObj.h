@@ -235,5 +235,11 @@ private:
     unsigned long long m_nPendingOpening = 0;
     long long m_nPendingSentMs = 0;
     uint8_t m_abProofFrame[kFrameSize] = {};
+    // The last proof of the transaction under way failed.
+    bool m_bLastProofFailed = false;
+    // The last transaction ended on a line its proofs could not prove: on which port and opening, and when.
+    int m_hUnprovedPort = kInvalidPortHandle;
+    unsigned long long m_nUnprovedOpening = 0;
+    long long m_nUnprovedAtMs = 0;
     int m_nProofFrameBytes = 0;
 };
