@@ -2,6 +2,7 @@
 
 #include "ExchangePump.h"
 #include "RuntimeFolder.h"
+#include "StateFile.h"
 
 #include <cerrno>
 #include <chrono>
@@ -14,18 +15,31 @@
 
 namespace
 {
-// The waits that ran out of time, by lock name; the program and the libraries it loads share them.
-std::mutex g_timedOutMutex;
-std::map<std::string, unsigned long>& TimedOutCounts()
+// What befell the locks of each name in this process; the program and the libraries it loads share it.
+struct CLockCounts
 {
-    static std::map<std::string, unsigned long> counts;
+    unsigned long m_nTimedOutWaits = 0; // waits that ran out of time while someone held the lock
+    unsigned long m_nFailedOpens = 0;   // Lock calls that found no lock file they could open or create
+};
+
+std::mutex g_lockCountsMutex;
+std::map<std::string, CLockCounts>& LockCounts()
+{
+    static std::map<std::string, CLockCounts> counts;
     return counts;
 }
 
-void CountTimedOutWait(const std::string& name)
+void CountLockEvent(const std::string& name, unsigned long CLockCounts::*count)
 {
-    std::lock_guard lock(g_timedOutMutex);
-    ++TimedOutCounts()[name];
+    std::lock_guard lock(g_lockCountsMutex);
+    ++(LockCounts()[name].*count);
+}
+
+unsigned long LockCountOf(const std::string& name, unsigned long CLockCounts::*count)
+{
+    std::lock_guard lock(g_lockCountsMutex);
+    const auto found = LockCounts().find(name);
+    return found == LockCounts().end() ? 0 : found->second.*count;
 }
 } // namespace
 
@@ -56,11 +70,13 @@ bool CNamedLock::OpenFile()
 {
     if (m_hFile >= 0)
         return true;
-    std::string path = LockFilePath(m_strName);
-    if (path.empty())
-        return false;
-    // O_NOFOLLOW: a link planted under the lock's name must not make us create or lock another file.
-    m_hFile = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    // Never waits, and locks nothing but a regular file of the user: a link planted under the lock's name must not
+    // make us create or lock another file, nor a named pipe put in its place hold us up. Without a runtime folder
+    // (an empty path), or when it refuses the file, CStateFile::Problem() says why.
+    CStateFile::EResult result = CStateFile::kOk;
+    m_hFile = CStateFile::Open(LockFilePath(m_strName), O_RDWR | O_CREAT, result);
+    if (m_hFile < 0)
+        CountLockEvent(m_strName, &CLockCounts::m_nFailedOpens);
     return m_hFile >= 0;
 }
 
@@ -83,7 +99,7 @@ bool CNamedLock::Lock(unsigned timeoutMs)
             return false;
         if (std::chrono::steady_clock::now() >= deadline)
         {
-            CountTimedOutWait(m_strName);
+            CountLockEvent(m_strName, &CLockCounts::m_nTimedOutWaits);
             return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -93,9 +109,12 @@ bool CNamedLock::Lock(unsigned timeoutMs)
 
 unsigned long CNamedLock::TimedOutWaits(const std::string& name)
 {
-    std::lock_guard lock(g_timedOutMutex);
-    const auto found = TimedOutCounts().find(name);
-    return found == TimedOutCounts().end() ? 0 : found->second;
+    return LockCountOf(name, &CLockCounts::m_nTimedOutWaits);
+}
+
+unsigned long CNamedLock::FailedOpens(const std::string& name)
+{
+    return LockCountOf(name, &CLockCounts::m_nFailedOpens);
 }
 
 void CNamedLock::Unlock()

@@ -159,6 +159,7 @@ TEST(StateFile, WhatStandsUnderTheNameIsToldAndNothingWaits)
              CStateFile::kNotRegularFile},
             {"Remove", [&](std::string&) { return int(CStateFile::Remove(path)); }, CStateFile::kOk,
              CStateFile::kNotRegularFile},
+            {"Lock", [&](std::string&) { return int(CNamedLock(name).Lock(0)); }, 1, 0},
         };
         for (const auto& call : calls)
         {
@@ -228,7 +229,8 @@ TEST(StateFile, AWriteThatFailsLeavesNoHalfWrittenState)
     fs::remove(path);
 }
 
-TEST(StateFile, AFolderThatCannotHoldTheFilesIsNamed)
+// Fault mended: a runtime folder that cannot hold the files made every relay operation fail without a word.
+TEST(StateFile, AFolderThatCannotHoldTheFilesIsNamedByTheStateFilesAndTheLock)
 {
     const fs::path root = fs::temp_directory_path() / ("quorel-badfolders-" + std::to_string(::getpid()));
     fs::remove_all(root);
@@ -274,6 +276,20 @@ TEST(StateFile, AFolderThatCannotHoldTheFilesIsNamed)
         ASSERT_TRUE(written.m_bReturned);
         EXPECT_EQ(written.m_nResult, CStateFile::kFailed);
         EXPECT_EQ(written.m_strProblem, row.m_strProblem);
+        // The machine-wide lock fails at once, counted as a lock that could not be taken at all, not as a busy one.
+        const COutcome locked = RunBounded(
+            [](std::string& counts)
+            {
+                const bool bLocked = CNamedLock("Link").Lock(2000);
+                counts = std::to_string(CNamedLock::FailedOpens("Link")) + " " +
+                         std::to_string(CNamedLock::TimedOutWaits("Link"));
+                return int(bLocked);
+            });
+        ASSERT_TRUE(locked.m_bReturned);
+        EXPECT_EQ(locked.m_nResult, 0);
+        EXPECT_LT(locked.m_elapsed, seconds(1));
+        EXPECT_EQ(locked.m_strText, "1 0");
+        EXPECT_EQ(locked.m_strProblem, written.m_strProblem);
     }
     fs::permissions(closed, fs::perms::owner_all);
     fs::remove_all(root);
