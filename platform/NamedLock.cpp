@@ -1,83 +1,45 @@
 #include "NamedLock.h"
 
 #include "ExchangePump.h"
+#include "RuntimeFolder.h"
+#include "StateFile.h"
 
 #include <cerrno>
 #include <chrono>
-#include <cstdlib>
 #include <fcntl.h>
 #include <map>
 #include <mutex>
-#include <pwd.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
 namespace
 {
-// A folder fit for the user's lock files: a real folder (not a link), the user's own, and closed to everyone
-// else. Anything else could be someone else's trap, or make our locks wait on files another user holds.
-bool IsPrivateFolder(const std::string& dir)
+// What befell the locks of each name in this process; the program and the libraries it loads share it.
+struct CLockCounts
 {
-    struct stat st
-    {
-    };
-    return ::lstat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
-           (st.st_mode & (S_IRWXG | S_IRWXO)) == 0;
-}
+    unsigned long m_nTimedOutWaits = 0; // waits that ran out of time while someone held the lock
+    unsigned long m_nFailedOpens = 0;   // Lock calls that found no lock file they could open or create
+};
 
-// dir when it is private, after creating it (mode 0700) when it is not there; empty otherwise.
-std::string PrivateFolder(const std::string& dir)
+std::mutex g_lockCountsMutex;
+std::map<std::string, CLockCounts>& LockCounts()
 {
-    ::mkdir(dir.c_str(), 0700);
-    return IsPrivateFolder(dir) ? dir : std::string();
-}
-
-std::string AbsoluteVariable(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value && value[0] == '/' ? std::string(value) : std::string();
-}
-
-std::string RuntimeFolder()
-{
-    if (std::string dir = AbsoluteVariable("XDG_RUNTIME_DIR"); !dir.empty() && IsPrivateFolder(dir))
-        return dir;
-    // The shared temporary folder first: its name is fixed, so another user may have taken it; then a folder in
-    // the user's cache, which no one else can create.
-    std::string temp = AbsoluteVariable("TMPDIR");
-    if (temp.empty())
-        temp = "/tmp";
-    if (std::string dir = PrivateFolder(temp + "/quorel-" + std::to_string(::getuid())); !dir.empty())
-        return dir;
-    std::string cache = AbsoluteVariable("XDG_CACHE_HOME");
-    if (cache.empty())
-    {
-        std::string home = AbsoluteVariable("HOME");
-        if (home.empty())
-            if (const struct passwd* user = ::getpwuid(::getuid()); user && user->pw_dir && user->pw_dir[0] == '/')
-                home = user->pw_dir;
-        if (home.empty())
-            return {};
-        cache = home + "/.cache";
-    }
-    ::mkdir(cache.c_str(), 0700);
-    return PrivateFolder(cache + "/quorel-locks");
-}
-
-// The waits that ran out of time, by lock name; the program and the libraries it loads share them.
-std::mutex g_timedOutMutex;
-std::map<std::string, unsigned long>& TimedOutCounts()
-{
-    static std::map<std::string, unsigned long> counts;
+    static std::map<std::string, CLockCounts> counts;
     return counts;
 }
 
-void CountTimedOutWait(const std::string& name)
+void CountLockEvent(const std::string& name, unsigned long CLockCounts::*count)
 {
-    std::lock_guard lock(g_timedOutMutex);
-    ++TimedOutCounts()[name];
+    std::lock_guard lock(g_lockCountsMutex);
+    ++(LockCounts()[name].*count);
+}
+
+unsigned long LockCountOf(const std::string& name, unsigned long CLockCounts::*count)
+{
+    std::lock_guard lock(g_lockCountsMutex);
+    const auto found = LockCounts().find(name);
+    return found == LockCounts().end() ? 0 : found->second.*count;
 }
 } // namespace
 
@@ -108,11 +70,13 @@ bool CNamedLock::OpenFile()
 {
     if (m_hFile >= 0)
         return true;
-    std::string path = LockFilePath(m_strName);
-    if (path.empty())
-        return false;
-    // O_NOFOLLOW: a link planted under the lock's name must not make us create or lock another file.
-    m_hFile = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    // Never waits, and locks nothing but a regular file of the user: a link planted under the lock's name must not
+    // make us create or lock another file, nor a named pipe put in its place hold us up. Without a runtime folder
+    // (an empty path), or when it refuses the file, CStateFile::Problem() says why.
+    CStateFile::EResult result = CStateFile::kOk;
+    m_hFile = CStateFile::Open(LockFilePath(m_strName), O_RDWR | O_CREAT, result);
+    if (m_hFile < 0)
+        CountLockEvent(m_strName, &CLockCounts::m_nFailedOpens);
     return m_hFile >= 0;
 }
 
@@ -135,7 +99,7 @@ bool CNamedLock::Lock(unsigned timeoutMs)
             return false;
         if (std::chrono::steady_clock::now() >= deadline)
         {
-            CountTimedOutWait(m_strName);
+            CountLockEvent(m_strName, &CLockCounts::m_nTimedOutWaits);
             return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -145,9 +109,12 @@ bool CNamedLock::Lock(unsigned timeoutMs)
 
 unsigned long CNamedLock::TimedOutWaits(const std::string& name)
 {
-    std::lock_guard lock(g_timedOutMutex);
-    const auto found = TimedOutCounts().find(name);
-    return found == TimedOutCounts().end() ? 0 : found->second;
+    return LockCountOf(name, &CLockCounts::m_nTimedOutWaits);
+}
+
+unsigned long CNamedLock::FailedOpens(const std::string& name)
+{
+    return LockCountOf(name, &CLockCounts::m_nFailedOpens);
 }
 
 void CNamedLock::Unlock()

@@ -1,5 +1,6 @@
 #include "platform/NamedLock.h"
 #include "tests/support/PtyFixture.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -18,31 +19,6 @@ namespace fs = std::filesystem;
 namespace
 {
 using namespace std::chrono;
-
-// Sets (or, with nullptr, unsets) environment variables for a scope and puts the old values back.
-class CEnvironment
-{
-public:
-    CEnvironment(std::initializer_list<std::pair<const char*, const char*>> values)
-    {
-        for (const auto& [name, value] : values)
-        {
-            const char* old = std::getenv(name);
-            m_old.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-            value ? ::setenv(name, value, 1) : ::unsetenv(name);
-        }
-    }
-    ~CEnvironment()
-    {
-        for (const auto& [name, value] : m_old)
-            value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
-    }
-    CEnvironment(const CEnvironment&) = delete;
-    CEnvironment& operator=(const CEnvironment&) = delete;
-
-private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> m_old;
-};
 
 TEST(NamedLock, TwoHoldersOfOneNameExcludeEachOther)
 {
@@ -86,7 +62,7 @@ TEST(NamedLock, WithoutARuntimeFolderOnlyAPrivateFolderOfTheUserIsUsed)
     const fs::path temp = root / "tmp", cache = root / "cache";
     fs::create_directories(temp);
     const fs::path shared = temp / ("quorel-" + std::to_string(::getuid()));
-    CEnvironment env({{"XDG_RUNTIME_DIR", nullptr}, {"TMPDIR", temp.c_str()}, {"XDG_CACHE_HOME", cache.c_str()}});
+    CScopedEnvironment env({{"XDG_RUNTIME_DIR", nullptr}, {"TMPDIR", temp.c_str()}, {"XDG_CACHE_HOME", cache.c_str()}});
 
     EXPECT_EQ(fs::path(CNamedLock::LockFilePath("Free")).parent_path(), shared) << "a free name is taken";
     EXPECT_EQ(fs::status(shared).permissions() & fs::perms::all, fs::perms::owner_all);

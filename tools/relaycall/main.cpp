@@ -1,8 +1,12 @@
 // relaycall: a small test caller that loads a protocol library from its own folder and calls one of its
 // exports on a serial port, as the program does. It prints what the export read as member=value lines and
 // the export's result; it exits 0 when the export returned 1, 1 when it returned 0, and 2 when it could not
-// call it (usage, library, port) or could not take the link because another relay exchange of this computer (a
-// program, another relaycall) held it all the while.
+// call it (usage, library, port) or could not take the link. The link is not taken when another relay exchange of
+// this computer (a program, another relaycall) held it all the while, which it says, or when the link's lock file
+// could not be opened at all (no usable runtime folder, a folder that refuses the file, something else than a
+// regular file under its name): that is no busy link, and it says which folder or file failed and why. An export
+// that failed with the lock taken exits 1 as ever; when a file of the link in the runtime folder was refused
+// during it (a line's state file), what was refused is said on the error output too.
 
 #include "CallCommands.h"
 #include "CallOptions.h"
@@ -11,6 +15,7 @@
 #include "platform/NamedLock.h"
 #include "platform/SerialPort.h"
 #include "platform/SharedLibrary.h"
+#include "platform/StateFile.h"
 #include "protocol/link/LinkSettings.h"
 #include "protocol/link/MessObj.h"
 
@@ -90,24 +95,34 @@ int main(int argc, char** argv)
     const int port = OpenRelayPort(options, error);
     if (port == kInvalidPortHandle)
         return Fail(error);
+    // What the link's files in the runtime folder refuse from here on belongs to this call.
+    CStateFile::ClearProblem();
     setCommPortHandle(port);
     setUnitAddress(options.m_nUnitAddress);
 
     // What the export read is printed once it is known that it reached the relay.
     std::ostringstream read;
     CMemberPrinter printer(read);
-    // The exchanges wait for the machine-wide link lock; a wait that ran out means someone else held the link.
+    // The exchanges wait for the machine-wide link lock; a wait that ran out means someone else held the link,
+    // a lock file that could not be opened that the runtime folder is of no use (CStateFile::Problem says why).
     const unsigned long nBusyBefore = CNamedLock::TimedOutWaits(CMessObj::kLockName);
+    const unsigned long nUnopenedBefore = CNamedLock::FailedOpens(CMessObj::kLockName);
     const int result = command.m_pfnCall(address, options, printer, error);
     const bool bLinkBusy = CNamedLock::TimedOutWaits(CMessObj::kLockName) != nBusyBefore;
+    const bool bLockUnopened = CNamedLock::FailedOpens(CMessObj::kLockName) != nUnopenedBefore;
+    const std::string problem = CStateFile::Problem();
 
     // The port goes back as the program's link close leaves it: the library holds no handle.
     setCommPortHandle(kInvalidPortHandle);
     PortClose(port);
     if (result == CCallCommand::kCannotCall)
         return Fail(error);
+    if (result != 1 && bLockUnopened)
+        return Fail(problem.empty() ? "the link's lock file cannot be opened" : problem);
     if (result != 1 && bLinkBusy)
         return Fail("another relay exchange on this computer is using the link; try again when it has ended");
+    if (result != 1 && !problem.empty())
+        std::fprintf(stderr, "relaycall: %s\n", problem.c_str());
     printer.Print("result", int64_t(result));
     std::cout << read.str();
     std::cout.flush();

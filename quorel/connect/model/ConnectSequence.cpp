@@ -2,6 +2,7 @@
 
 #include "platform/NamedLock.h"
 #include "platform/ResourceModule.h"
+#include "platform/StateFile.h"
 #include "protocol/link/MessObj.h"
 #include "resources/quorel/Resource.h"
 
@@ -13,6 +14,7 @@
 #include "quorel/shell/QuorelDoc.h"
 #include "quorel/shell/RelayModeTable.h"
 
+#include <cctype>
 #include <cstring>
 
 CConnectSequence::CConnectSequence(CQuorelDoc& doc) : m_doc(doc)
@@ -109,6 +111,16 @@ CUnitInfo UnaskedUnit(const CUnitInfo& kept)
     unit.m_nVersionFlags = 0;
     return unit;
 }
+
+// What the link's lock or a line's state file refused, as a paragraph of its own after the message; empty when
+// nothing was refused.
+std::string RuntimeFolderParagraph(std::string problem)
+{
+    if (problem.empty())
+        return {};
+    problem[0] = char(std::toupper(static_cast<unsigned char>(problem[0])));
+    return "\n\n" + problem + ".";
+}
 } // namespace
 
 CConnectSequence::CResult CConnectSequence::Identify(bool bCatalogRule)
@@ -116,11 +128,16 @@ CConnectSequence::CResult CConnectSequence::Identify(bool bCatalogRule)
     CResult result;
     std::string loaderMessage;
     CUnitInfo unit = UnaskedUnit(m_doc.m_unitInfo);
+    // Only what the link's files in the runtime folder refuse during this attempt is told with its failure.
+    CStateFile::ClearProblem();
     // The probe's exchanges wait for the machine-wide link lock like every other: a wait that ran out during
-    // the identification means another exchange of this computer held the link.
+    // the identification means another exchange of this computer held the link; a lock file that could not be
+    // opened means that the runtime folder cannot hold the link's files: no busy link, and nothing was asked.
     const unsigned long nBusyBefore = CNamedLock::TimedOutWaits(CMessObj::kLockName);
+    const unsigned long nUnopenedBefore = CNamedLock::FailedOpens(CMessObj::kLockName);
     int nCode = IdentifyRelayType(unit, m_doc.m_commPort, &loaderMessage);
     const bool bLinkBusy = CNamedLock::TimedOutWaits(CMessObj::kLockName) != nBusyBefore;
+    const bool bLockUnopened = CNamedLock::FailedOpens(CMessObj::kLockName) != nUnopenedBefore;
     const std::string catalog(unit.m_szCatalog, strnlen(unit.m_szCatalog, sizeof(unit.m_szCatalog)));
     // Only a relay that answered has a catalog number to judge: no answer stays "no relay".
     const bool bAnswered = nCode != kNoRelayAnswered && nCode != kIdentifyFailed && nCode != kIdentifyCancelled;
@@ -137,10 +154,10 @@ CConnectSequence::CResult CConnectSequence::Identify(bool bCatalogRule)
             result.m_strMessage = kCancelledText;
         else if (bLinkBusy)
             result.m_strMessage = kLinkBusyText;
-        else if (nCode == kNoRelayAnswered)
+        else if (nCode == kNoRelayAnswered || bLockUnopened)
         {
             result.m_strLoaderMessage = loaderMessage;
-            result.m_strMessage = LoadString(IDS_UNIT_NOT_CONNECTED);
+            result.m_strMessage = LoadString(IDS_UNIT_NOT_CONNECTED) + RuntimeFolderParagraph(CStateFile::Problem());
         }
         else if (!bShortCatalog && catalog.empty())
             result.m_strMessage = kNotIdentifiedText;

@@ -57,10 +57,13 @@ public:
     // Identifies the relay on the open port and takes it on line. bCatalogRule: Comm Port Setup refuses a
     // catalog text of 13 characters or fewer. The link is closed at the end except for an LMOX relay, whose
     // plug-in keeps the port. What the relay says of itself reaches the document's unit record only when it goes
-    // on line; a failure says what failed and names no catalog number but the one this relay just gave. Before
-    // the relay enters the document, the document asks to save what the user has and starts afresh
-    // (CQuorelDoc::ClearForConnection); when the user keeps it, the connection ends there (kStayOpen, no
-    // message) and the document is as it was. The catalog number is decoded here, once.
+    // on line; a failure says what failed and names no catalog number but the one this relay just gave. When no
+    // relay answered and the link's lock or a line's state file in the runtime folder was refused during the
+    // attempt, "Please make sure that the unit is connected." is followed by a paragraph that says what was
+    // refused and why (CStateFile::Problem() as a sentence). Before the relay enters the document, the document
+    // asks to save what the user has and starts afresh (CQuorelDoc::ClearForConnection); when the user keeps it,
+    // the connection ends there (kStayOpen, no message) and the document is as it was. The catalog number is
+    // decoded here, once.
     CResult Identify(bool bCatalogRule);
 
     // The code-operated-switch path was left without a relay on line: the switch hears the hang-up ("+++",

@@ -23,6 +23,7 @@
 #include "tests/quorel/shell/FakePlugIns.h"
 #include "tests/support/FakeTimeService.h"
 #include "tests/support/PtyFixture.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/ui/DialogDriver.h"
 #include "tests/support/ui/ScriptedMessageBoxes.h"
 #include "tests/support/ui/ScriptedModalRunner.h"
@@ -332,6 +333,18 @@ TEST_F(ConnectLineTest, FailedConnectionsSayWhyAndKeepThePortRecord)
     };
     const CCase cases[] = {
         {"no port", [] {}, "Open CommPort Failed. Please check the CommPort settings."},
+        // Mended: a runtime folder that could not hold the link's lock made Connect say that the relay's
+        // identification could not be read, and nothing of the folder. Before any row has taken the lock (the
+        // probe's link keeps its lock file open once it has it); the rows after it show that what was refused is
+        // never told again with a later failure.
+        {"runtime folder refuses the link's lock",
+         [this]
+         {
+             StartRelay(ELinkFamily::Kzr);
+             ::setenv("XDG_RUNTIME_DIR", kUnwritableRuntimeFolder, 1);
+         },
+         std::string("Please make sure that the unit is connected.\n\nThe folder ") + kUnwritableRuntimeFolder +
+             " cannot hold the relay link's files: No such file or directory."},
         {"silence",
          [this]
          {
@@ -387,6 +400,7 @@ TEST_F(ConnectLineTest, FailedConnectionsSayWhyAndKeepThePortRecord)
         m_pOtherExchange.reset();
         m_sim.reset();
         m_map.m_strDevice = "/nonexistent/quorel-tty";
+        UsePrivateLockFolder();
     }
 }
 

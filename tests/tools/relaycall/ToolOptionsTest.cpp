@@ -1,5 +1,6 @@
 // Values the simulated relay and the test caller cannot use are refused with a message and exit code 2, before
-// anything is sent; a link held by another exchange of this computer is said as such.
+// anything is sent; a link held by another exchange of this computer is said as such, and so is a runtime folder
+// that cannot hold the link's lock.
 
 #include "tests/tools/relaycall/RelayCallBench.h"
 #include "tools/relaycall/CallCommands.h"
@@ -8,11 +9,17 @@
 #include "platform/NamedLock.h"
 #include "protocol/link/MessObj.h"
 #include "tests/support/PtyFixture.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tools/relaysim/RelaySim.h"
 #include "tools/relaysim/SettingsDataSets.h"
 #include "tools/relaysim/UnitDataSets.h"
 
 #include <gmock/gmock.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 namespace
 {
@@ -370,5 +377,47 @@ TEST(ToolOptions, RelayCallSaysThatAnotherExchangeHoldsTheLink)
     EXPECT_EQ(run.m_nExit, 0) << run.m_strErr;
     EXPECT_THAT(run.m_strOut, HasSubstr("result=1\n"));
     EXPECT_EQ(run.m_strErr, "");
+}
+
+// Mended: with a runtime folder that could not hold the link's lock, every call failed in a fraction of a second
+// with result=0 and nothing else, as if the relay had not answered.
+TEST(ToolOptions, RelayCallSaysWhyTheRuntimeFolderCannotHoldTheLinksLock)
+{
+    UsePrivateLockFolder();
+    CRelaySim sim(ELinkFamily::Kzr);
+    std::string error;
+    ASSERT_TRUE(sim.Start(&error)) << error;
+    CUnitDataSets::Install(sim);
+    const std::filesystem::path plain =
+        std::filesystem::temp_directory_path() / ("quorel-plain-" + std::to_string(::getpid()));
+    std::ofstream(plain) << "x"; // a regular file where folders are looked for
+    const struct
+    {
+        std::string m_strRuntime; // XDG_RUNTIME_DIR
+        std::string m_strProblem; // what it says
+    } rows[] = {
+        {kUnwritableRuntimeFolder, std::string("the folder ") + kUnwritableRuntimeFolder +
+                                       " cannot hold the relay link's files: No such file or directory"},
+        {(plain / "run").string(), "no folder can hold the relay link's files: " + (plain / "run").string() + ", " +
+                                       (plain / ("quorel-" + std::to_string(::getuid()))).string() + " and " +
+                                       (plain / "quorel-locks").string() +
+                                       " are not folders of this user closed to others"},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.m_strRuntime);
+        CScopedEnvironment env({{"XDG_RUNTIME_DIR", row.m_strRuntime.c_str()},
+                                {"TMPDIR", plain.c_str()},
+                                {"XDG_CACHE_HOME", plain.c_str()}});
+        const auto start = std::chrono::steady_clock::now();
+        const CRelayCallRun run =
+            RunRelayCall({"--library", "KzrProtocol", "--port", sim.SlavePath(), "--unit", "1", "unitinfo"});
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        EXPECT_EQ(run.m_nExit, 2) << "the call could not be made";
+        EXPECT_EQ(run.m_strOut, "");
+        EXPECT_EQ(run.m_strErr, "relaycall: " + row.m_strProblem + "\n");
+    }
+    EXPECT_EQ(sim.LogText(), "") << "nothing was sent";
+    std::filesystem::remove(plain);
 }
 } // namespace
