@@ -18,6 +18,17 @@ std::pair<int, int> Key(const CRelayCommand& c)
 
 constexpr uint8_t kRefusalUnit[3] = {0x15, 0x00, 0x00};
 
+// The reads every relay answers until a unit's data sets bring their own: its clock, 12:30:45 on 1 June 2024; its
+// master trip output, a block of 5 units whose mask (low byte first) is 0x0000000F; its port settings, a block of
+// 9 units: the unit address (high byte first), the front, rear 1 and rear 2 port codes 0x44, the rest zero.
+constexpr CRelayCommand kSimReadClock{4, 14};
+constexpr CRelayCommand kSimReadMasterTrip{3, 3};
+constexpr CRelayCommand kSimReadPortSettings{3, 1};
+constexpr int kSimMasterTripUnits = 5;
+constexpr int kSimPortSettingsUnits = 9;
+constexpr size_t kSimPortSettingsBytes = 22;
+constexpr uint8_t kSimPortCode = 0x44;
+
 // Command frame as the relay reads it: a hex digit, or for functions from 15 up in KzrProtocol the
 // character value + 0x37.
 bool DecodeCommandFrame(const CRelaySim::Bytes& f, CRelayCommand& command, int& address)
@@ -62,10 +73,22 @@ CRelaySim::CRelaySim(ELinkFamily family, int unitAddress) : m_eFamily(family), m
     m_dataSets[{1, 3}] = CDataSet{-1, {}, [](CRelaySim& sim, const CExchange& x) { return sim.MemoryWrite(x); }};
     m_dataSets[{1, 2}] = CDataSet{1, [](CRelaySim& sim, const CExchange& x) { return sim.MemoryRead(x, true); }, {}};
     m_dataSets[{1, 1}] = CDataSet{1, [](CRelaySim& sim, const CExchange& x) { return sim.MemoryRead(x, false); }, {}};
-    // So is the clock read (the host's link proves a line in step with it): 12:30:45 on 1 June 2024 until a unit's
-    // data sets bring a clock of their own.
-    const Bytes clock = BuildReply({4, 14}, {12, 30, 45, 1, 6, 24, 0}, true);
-    m_dataSets[{4, 14}] = CDataSet{0, [clock](CRelaySim&, const CExchange&) { return clock; }, {}};
+    // So are three reads with an echo and a block sum, which the host's link may prove a line in step with.
+    const Bytes clock = BuildReply(kSimReadClock, {12, 30, 45, 1, 6, 24, 0}, true);
+    m_dataSets[Key(kSimReadClock)] = CDataSet{0, [clock](CRelaySim&, const CExchange&) { return clock; }, {}};
+    const Bytes masterTrip = BuildReply(kSimReadMasterTrip, {0x0F, 0x00, 0x00, 0x00}, true, kSimMasterTripUnits);
+    m_dataSets[Key(kSimReadMasterTrip)] =
+        CDataSet{0, [masterTrip](CRelaySim&, const CExchange&) { return masterTrip; }, {}};
+    m_dataSets[Key(kSimReadPortSettings)] =
+        CDataSet{0,
+                 [](CRelaySim& sim, const CExchange& x)
+                 {
+                     Bytes port(kSimPortSettingsBytes, 0);
+                     PutBE16(port.data(), uint32_t(sim.UnitAddress()));
+                     std::fill_n(port.begin() + 2, 3, kSimPortCode);
+                     return BuildReply(x.m_command, port, true, kSimPortSettingsUnits);
+                 },
+                 {}};
 }
 
 CRelaySim::~CRelaySim()

@@ -85,6 +85,8 @@ public:
         Bytes m_bytes;
     };
 
+    // Besides memory reads and writes, a relay answers three reads of its own until data sets replace them: the
+    // clock 3-4-14, the master trip output 3-3-3 and the port settings 3-3-1, each with its echo and block sum.
     explicit CRelaySim(ELinkFamily family, int unitAddress = 1);
     ~CRelaySim();
     CRelaySim(const CRelaySim&) = delete;
