@@ -102,14 +102,22 @@ bool CRelaySim::Start(std::string* error)
         return false;
     m_bStop = false;
     m_thread = std::thread([this] { Run(); });
+    m_copyThread = std::thread([this] { SendCopies(); });
     return true;
 }
 
 void CRelaySim::Stop()
 {
-    m_bStop = true;
+    {
+        std::lock_guard lock(m_copyMutex);
+        m_bStop = true;
+        m_copies.clear();
+    }
+    m_copiesChanged.notify_all();
     if (m_thread.joinable())
         m_thread.join();
+    if (m_copyThread.joinable())
+        m_copyThread.join();
     m_terminal.Close();
 }
 
@@ -216,6 +224,7 @@ const std::vector<std::pair<std::string, CRelaySim::EFault>>& CRelaySim::FaultNa
         {"RefusePassword", EFault::RefusePassword},
         {"Trickle", EFault::Trickle},
         {"Stall", EFault::Stall},
+        {"Twice", EFault::Twice},
     };
     return names;
 }
@@ -240,9 +249,14 @@ void CRelaySim::AddFault(const CFault& fault)
 
 void CRelaySim::ClearFaults()
 {
-    std::lock_guard lock(m_mutex);
-    m_faults.clear();
-    m_nTrickleMs = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        m_faults.clear();
+        m_nTrickleMs = 0;
+        m_nTwiceMs = 0;
+    }
+    std::lock_guard lock(m_copyMutex);
+    m_copies.clear();
 }
 
 void CRelaySim::SetLogLimits(size_t frames, size_t textBytes)
@@ -329,6 +343,7 @@ void CRelaySim::Run()
             if (now >= nextTrickle)
             {
                 const uint8_t noise = 'U';
+                std::lock_guard write(m_writeMutex);
                 m_terminal.Write(&noise, 1);
                 nextTrickle = now + std::chrono::milliseconds(trickleMs);
             }
@@ -389,6 +404,7 @@ bool CRelaySim::WaitForText(size_t count, unsigned timeoutMs) const
 
 void CRelaySim::SendText(const std::string& text)
 {
+    std::lock_guard write(m_writeMutex);
     m_terminal.Write(reinterpret_cast<const uint8_t*>(text.data()), text.size());
 }
 
@@ -709,31 +725,86 @@ void CRelaySim::SendFrame(Bytes frame, bool isAck)
     if (TakeFault(EFault::StrayAck))
         frame.insert(frame.begin(), kAsciiAck);
 
-    unsigned lateMs = 0, slowMs = 0;
+    unsigned lateMs = 0, slowMs = 0, twiceMs = 0;
     {
         std::lock_guard lock(m_mutex);
         if (const CFault* f = PeekFault(EFault::LateAnswer))
             lateMs = f->m_nDelayMs;
         if (const CFault* f = PeekFault(EFault::SlowBytes))
             slowMs = f->m_nDelayMs;
+        if (const CFault* f = PeekFault(EFault::Twice))
+            twiceMs = f->m_nDelayMs;
     }
+    // Once a line sends twice it goes on doing so: only the frames before count for the fault's skip.
+    if (m_nTwiceMs == 0 && TakeFault(EFault::Twice))
+        m_nTwiceMs = std::max(1u, twiceMs);
     // Real time here: the relay's own pace is not one of the host's injectable pauses.
     if (TakeFault(EFault::LateAnswer))
         std::this_thread::sleep_for(std::chrono::milliseconds(lateMs));
-    bool slow = TakeFault(EFault::SlowBytes);
+    WriteFrame(frame, TakeFault(EFault::SlowBytes) ? slowMs : 0);
+    if (const unsigned copyMs = m_nTwiceMs; copyMs != 0)
+        ScheduleCopy(frame, copyMs);
+}
+
+void CRelaySim::WriteFrame(const Bytes& frame, unsigned slowMs)
+{
+    std::lock_guard write(m_writeMutex);
     {
         std::lock_guard lock(m_mutex);
         AddToLog(false, frame);
     }
     m_logChanged.notify_all();
-    if (slow)
+    if (slowMs == 0)
     {
-        for (uint8_t b : frame)
-        {
-            m_terminal.Write(&b, 1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(slowMs));
-        }
+        m_terminal.Write(frame.data(), frame.size());
         return;
     }
-    m_terminal.Write(frame.data(), frame.size());
+    // A slow frame holds the line to its last byte: a copy due meanwhile waits for it.
+    for (uint8_t b : frame)
+    {
+        m_terminal.Write(&b, 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(slowMs));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// A line that sends twice: the copies go out from a thread of their own, so that the relay's own frames keep their
+// timing (a late answer, a stall) and a copy keeps its distance from its frame while the relay waits.
+
+void CRelaySim::ScheduleCopy(const Bytes& frame, unsigned delayMs)
+{
+    const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs);
+    {
+        std::lock_guard lock(m_copyMutex);
+        if (m_bStop)
+            return;
+        // Copies of one delay come due in the order their frames went; one after a change of delay finds its place.
+        auto at = std::find_if(m_copies.begin(), m_copies.end(), [&](const auto& copy) { return copy.first > due; });
+        m_copies.emplace(at, due, frame);
+    }
+    m_copiesChanged.notify_all();
+}
+
+void CRelaySim::SendCopies()
+{
+    std::unique_lock lock(m_copyMutex);
+    while (!m_bStop)
+    {
+        if (m_copies.empty())
+        {
+            m_copiesChanged.wait(lock);
+            continue;
+        }
+        const auto due = m_copies.front().first;
+        if (std::chrono::steady_clock::now() < due)
+        {
+            m_copiesChanged.wait_until(lock, due);
+            continue;
+        }
+        const Bytes copy = std::move(m_copies.front().second);
+        m_copies.pop_front();
+        lock.unlock();
+        WriteFrame(copy);
+        lock.lock();
+    }
 }

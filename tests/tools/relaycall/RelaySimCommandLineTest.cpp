@@ -6,6 +6,7 @@
 #include "protocol/link/FrameCodec.h"
 #include "protocol/link/LinkSettings.h"
 #include "protocol/link/MessObj.h"
+#include "tests/support/ArrivedFrames.h"
 #include "tests/support/PtyFixture.h"
 #include "tools/relaysim/RelaySim.h"
 #include "tools/relaysim/UnitDataSets.h"
@@ -35,7 +36,7 @@ TEST(RelaySimCommandLine, HelpListsEveryFault)
     EXPECT_EQ(help.Wait(), 0);
     const char* names[] = {"Silence",       "NonAck",         "BadChecksum", "StrayAck",     "LateAnswer",
                            "SlowBytes",     "Garbage",        "ShortFrame",  "LowerCaseHex", "WrongEcho",
-                           "WrongBlockSum", "RefusePassword", "Trickle",     "Stall"};
+                           "WrongBlockSum", "RefusePassword", "Trickle",     "Stall",        "Twice"};
     ASSERT_EQ(CRelaySim::FaultNames().size(), std::size(names));
     for (const char* name : names)
         EXPECT_NE(text.find("\n  " + std::string(name) + "\n"), std::string::npos) << name << " in\n" << text;
@@ -138,6 +139,27 @@ TEST(RelaySimCommandLine, AUnitThatStallsInEveryExchangeIsReadRightOrNotAtAll)
             EXPECT_EQ(run.m_nExit, 1) << run.m_strErr;
             EXPECT_NE(run.m_strOut.find("result=0"), std::string::npos) << run.m_strOut;
         }
+    }
+}
+
+// A line that sends twice sends each copy --delay MS after its frame.
+TEST(RelaySimCommandLine, TwiceTakesItsDelay)
+{
+    UsePrivateLockFolder();
+    CRelaySimProcess relay({"--fault", "Twice", "--delay", "1500"});
+    const std::string ready = relay.ReadLine();
+    ASSERT_EQ(ready.rfind("PORT ", 0), 0u) << ready;
+    const int port = OpenTestPort(ready.substr(5), 150);
+    ASSERT_NE(port, kInvalidPortHandle);
+    ASSERT_TRUE(SendCommandFrames(port, {{4, 14}}));
+    const std::vector<CArrivedFrame> frames = ReadArrivedFrames(port, 8, 2500);
+    PortClose(port);
+    ASSERT_EQ(frames.size(), 8u) << ArrivedText(frames);
+    for (size_t i = 0; i < 4; ++i)
+    {
+        EXPECT_EQ(frames[4 + i].m_bytes, frames[i].m_bytes) << "unit " << i;
+        EXPECT_GE(MsBetween(frames[i].m_at, frames[4 + i].m_at), 1500 - 5) << "unit " << i;
+        EXPECT_LE(MsBetween(frames[i].m_at, frames[4 + i].m_at), 1500 + 150) << "unit " << i;
     }
 }
 
