@@ -225,6 +225,9 @@ const std::vector<std::pair<std::string, CRelaySim::EFault>>& CRelaySim::FaultNa
         {"Trickle", EFault::Trickle},
         {"Stall", EFault::Stall},
         {"Twice", EFault::Twice},
+        {"RefuseClockNak", EFault::RefuseClockNak},
+        {"RefuseClockDrop", EFault::RefuseClockDrop},
+        {"RefuseClockSpoil", EFault::RefuseClockSpoil},
     };
     return names;
 }
@@ -459,6 +462,25 @@ void CRelaySim::BeginExchange(const CRelayCommand& command)
     switch (m_eKind)
     {
     case ECommandKind::Read:
+        if (command.Is(kSimReadClock.m_nFunction, kSimReadClock.m_nSubfunction))
+        {
+            // A relay that answers everything but its clock: each clock read is an event of these faults.
+            if (TakeFault(EFault::RefuseClockDrop))
+                return;
+            if (TakeFault(EFault::RefuseClockNak))
+            {
+                SendUnit(kRefusalUnit);
+                return;
+            }
+            if (dataSet.m_reply)
+            {
+                Bytes reply = dataSet.m_reply(*this, m_exchange);
+                if (reply.size() >= 2 && TakeFault(EFault::RefuseClockSpoil))
+                    reply.back() ^= 0x01;
+                SendReply(std::move(reply));
+            }
+            return;
+        }
         if (dataSet.m_reply)
             SendReply(dataSet.m_reply(*this, m_exchange));
         return;

@@ -70,9 +70,14 @@ public:
         Twice,          // from the next frame on, every frame the relay sends (answers and ACKs alike) goes out
                         // once more, whole, m_nDelayMs after it, as behind a line or repeater that answers twice;
                         // the relay's own frames keep their timing, and it goes on until ClearFaults
+
+        // A relay that answers everything but its clock: the events of these are the clock reads (3-4-14).
+        RefuseClockNak,   // the next clock read is answered with one refusal frame (unit 0x15 0x00 0x00)
+        RefuseClockDrop,  // the next clock read goes unanswered
+        RefuseClockSpoil, // the next clock read's reply carries a wrong block sum
     };
     // The events of a fault are the frames the relay sends, but for RefusePassword (the writes that carry the
-    // password) and Stall (frames both ways).
+    // password), Stall (frames both ways) and the RefuseClock faults (the clock reads the relay is sent).
     struct CFault
     {
         EFault m_eKind;

@@ -15,7 +15,8 @@
 // or as the relay holds it, "830R041261110"), --firmware the software version it reports (5.40 for a KZR relay
 // and 2.40 for a VYR relay unless given; 5.99 or later with a DNP catalog number opens the DNP 3.0 windows),
 // --active-group the VYR settings group it runs on.
-// Twice is a line that sends every frame twice from then on.
+// Twice is a line that sends every frame twice from then on; RefuseClockNak, RefuseClockDrop and RefuseClockSpoil
+// are a relay that answers everything but its clock read.
 // --modem puts a dial-up modem in front of the relay: the printed port is then the modem's, which takes AT
 // commands and answers a dial as asked (CONNECT 9600, BUSY, NO CARRIER or nothing) before passing frames on.
 
@@ -88,6 +89,10 @@ void PrintUsage(std::FILE* out)
                  "  Twice begins at the first frame the relay sends (after those --skip lets pass) and from then on\n"
                  "  every frame, answer or ACK, goes out once more, whole, --delay MS after it, for as long as the\n"
                  "  relay runs: as a relay behind a line that answers twice. Its own frames keep their timing.\n"
+                 "  RefuseClockNak, RefuseClockDrop and RefuseClockSpoil spoil the clock reads (3-4-14) alone, every\n"
+                 "  one unless --count N is given (--skip and --every count clock reads too): the relay answers a\n"
+                 "  clock read with one refusal frame (unit 15 00 00), not at all, or with a wrong block sum, and\n"
+                 "  every other request as usual.\n"
                  "  --modem ANSWER  a dial-up modem in front of the relay: the port printed is the modem's;\n"
                  "              it answers a dial with CONNECT 9600 (connect), BUSY, NO CARRIER or nothing\n"
                  "faults:\n",

@@ -1,5 +1,5 @@
 // The simulated relay's own behaviour on the line, read frame by frame at the host's end: the reads it answers of
-// its own and a line that sends every frame twice.
+// its own, a line that sends every frame twice, and a relay that answers everything but its clock.
 
 #include "protocol/link/DataUnits.h"
 #include "protocol/link/FrameCodec.h"
@@ -38,6 +38,14 @@ Bytes AckFrame()
 {
     uint8_t frame[kFrameSize];
     EncodeDataFrame(kAckUnit, frame);
+    return Bytes(frame, frame + kFrameSize);
+}
+
+Bytes RefusalFrame()
+{
+    const uint8_t refusal[kUnitSize] = {0x15, 0x00, 0x00};
+    uint8_t frame[kFrameSize];
+    EncodeDataFrame(refusal, frame);
     return Bytes(frame, frame + kFrameSize);
 }
 
@@ -240,5 +248,68 @@ TEST_F(RelaySimTwiceTest, ClearFaultsAndStopDropTheCopiesStillOwed)
     for (const CRelaySim::CLoggedFrame& frame : m_sim->Log())
         sentByRelay += !frame.m_bFromHost;
     EXPECT_EQ(sentByRelay, size_t(kSimTestClockUnits)) << m_sim->LogText();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// A relay that answers everything but its clock
+
+enum class EClockAnswer
+{
+    Answered,
+    Refused, // one refusal frame
+    Nothing,
+    Spoiled, // the reply, its block sum wrong
+};
+
+using RelaySimClockRefusalTest = RelaySimLineTest;
+
+TEST_F(RelaySimClockRefusalTest, AClockReadIsRefusedAsAskedWhileOtherReadsAreAnswered)
+{
+    using A = EClockAnswer;
+    // The requests of each row: a clock read, a master trip read, two clock reads.
+    const struct
+    {
+        const char* m_pszName;
+        CRelaySim::CFault m_fault;
+        EClockAnswer m_eAnswers[3];
+    } rows[] = {
+        {"nak", {Fault::RefuseClockNak, 0, kSimTestEveryEvent}, {A::Refused, A::Refused, A::Refused}},
+        {"drop", {Fault::RefuseClockDrop, 0, kSimTestEveryEvent}, {A::Nothing, A::Nothing, A::Nothing}},
+        {"spoil", {Fault::RefuseClockSpoil, 0, kSimTestEveryEvent}, {A::Spoiled, A::Spoiled, A::Spoiled}},
+        // The events are the clock reads alone: the master trip read lets none pass.
+        {"nak, skip 1, count 1", {Fault::RefuseClockNak, 1, 1}, {A::Answered, A::Refused, A::Answered}},
+        {"drop in two exchanges", {Fault::RefuseClockDrop, 0, 2, 0, true}, {A::Nothing, A::Nothing, A::Answered}},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.m_pszName);
+        m_sim->ClearFaults();
+        m_sim->AddFault(row.m_fault);
+        for (int request = 0; request < 4; ++request)
+        {
+            SCOPED_TRACE("request " + std::to_string(request));
+            if (request == 1)
+            {
+                ExpectReplyTo(kSimTestMasterTrip, ReadReply(kSimTestMasterTrip, kSimTestMasterTripUnits));
+                continue;
+            }
+            const EClockAnswer answer = row.m_eAnswers[request == 0 ? 0 : request - 1];
+            ASSERT_TRUE(SendCommandFrames(m_hPort, {kSimTestClock}));
+            const size_t expected = answer == A::Nothing ? 0 : answer == A::Refused ? 1 : size_t(kSimTestClockUnits);
+            const std::vector<CArrivedFrame> frames = ReadArrivedFrames(m_hPort, expected + 1, 200);
+            ASSERT_EQ(frames.size(), expected) << ArrivedText(frames);
+            if (answer == A::Refused)
+            {
+                EXPECT_EQ(frames[0].m_bytes, RefusalFrame());
+            }
+            else if (answer != A::Nothing)
+            {
+                const std::optional<Bytes> reply = ArrivedUnits(frames, 0, expected);
+                ASSERT_TRUE(reply) << ArrivedText(frames);
+                EXPECT_EQ(reply->at(1), kSimTestClock.CodeByte());
+                EXPECT_EQ(CheckBlockSum(*reply), answer == A::Answered);
+            }
+        }
+    }
 }
 } // namespace
