@@ -18,6 +18,17 @@ std::pair<int, int> Key(const CRelayCommand& c)
 
 constexpr uint8_t kRefusalUnit[3] = {0x15, 0x00, 0x00};
 
+// The reads every relay answers until a unit's data sets bring their own: its clock, 12:30:45 on 1 June 2024; its
+// master trip output, a block of 5 units whose mask (low byte first) is 0x0000000F; its port settings, a block of
+// 9 units: the unit address (high byte first), the front, rear 1 and rear 2 port codes 0x44, the rest zero.
+constexpr CRelayCommand kSimReadClock{4, 14};
+constexpr CRelayCommand kSimReadMasterTrip{3, 3};
+constexpr CRelayCommand kSimReadPortSettings{3, 1};
+constexpr int kSimMasterTripUnits = 5;
+constexpr int kSimPortSettingsUnits = 9;
+constexpr size_t kSimPortSettingsBytes = 22;
+constexpr uint8_t kSimPortCode = 0x44;
+
 // Command frame as the relay reads it: a hex digit, or for functions from 15 up in KzrProtocol the
 // character value + 0x37.
 bool DecodeCommandFrame(const CRelaySim::Bytes& f, CRelayCommand& command, int& address)
@@ -62,19 +73,24 @@ CRelaySim::CRelaySim(ELinkFamily family, int unitAddress) : m_eFamily(family), m
     m_dataSets[{1, 3}] = CDataSet{-1, {}, [](CRelaySim& sim, const CExchange& x) { return sim.MemoryWrite(x); }};
     m_dataSets[{1, 2}] = CDataSet{1, [](CRelaySim& sim, const CExchange& x) { return sim.MemoryRead(x, true); }, {}};
     m_dataSets[{1, 1}] = CDataSet{1, [](CRelaySim& sim, const CExchange& x) { return sim.MemoryRead(x, false); }, {}};
-    // So is the clock read (the host's link proves a line in step with it): 12:30:45 on 1 June 2024 until a unit's
-    // data sets bring a clock of their own.
-    const Bytes clock = BuildReply({4, 14}, {12, 30, 45, 1, 6, 24, 0}, true);
-    m_dataSets[{4, 14}] = CDataSet{0, [clock](CRelaySim&, const CExchange&) { return clock; }, {}};
-    // And the other reads it proves a line with, until data sets of their own replace them: the master trip outputs,
-    // breaker failure and the port settings.
-    for (const auto& [command, units] :
-         {std::pair{CRelayCommand{3, 3}, 5}, {CRelayCommand{3, 4}, 7}, {CRelayCommand{3, 1}, 9}})
-    {
-        const Bytes reply = BuildReply(command, {}, true, units);
-        m_dataSets[{command.m_nFunction, command.m_nSubfunction}] =
-            CDataSet{0, [reply](CRelaySim&, const CExchange&) { return reply; }, {}};
-    }
+    // So are four reads with an echo and a block sum, which the host's link may prove a line in step with.
+    const Bytes clock = BuildReply(kSimReadClock, {12, 30, 45, 1, 6, 24, 0}, true);
+    m_dataSets[Key(kSimReadClock)] = CDataSet{0, [clock](CRelaySim&, const CExchange&) { return clock; }, {}};
+    const Bytes masterTrip = BuildReply(kSimReadMasterTrip, {0x0F, 0x00, 0x00, 0x00}, true, kSimMasterTripUnits);
+    m_dataSets[Key(kSimReadMasterTrip)] =
+        CDataSet{0, [masterTrip](CRelaySim&, const CExchange&) { return masterTrip; }, {}};
+    m_dataSets[Key(kSimReadPortSettings)] =
+        CDataSet{0,
+                 [](CRelaySim& sim, const CExchange& x)
+                 {
+                     Bytes port(kSimPortSettingsBytes, 0);
+                     PutBE16(port.data(), uint32_t(sim.UnitAddress()));
+                     std::fill_n(port.begin() + 2, 3, kSimPortCode);
+                     return BuildReply(x.m_command, port, true, kSimPortSettingsUnits);
+                 },
+                 {}};
+    const Bytes breakerFailure = BuildReply({3, 4}, {}, true, 7);
+    m_dataSets[{3, 4}] = CDataSet{0, [breakerFailure](CRelaySim&, const CExchange&) { return breakerFailure; }, {}};
 }
 
 CRelaySim::~CRelaySim()
@@ -88,14 +104,22 @@ bool CRelaySim::Start(std::string* error)
         return false;
     m_bStop = false;
     m_thread = std::thread([this] { Run(); });
+    m_copyThread = std::thread([this] { SendCopies(); });
     return true;
 }
 
 void CRelaySim::Stop()
 {
-    m_bStop = true;
+    {
+        std::lock_guard lock(m_copyMutex);
+        m_bStop = true;
+        m_copies.clear();
+    }
+    m_copiesChanged.notify_all();
     if (m_thread.joinable())
         m_thread.join();
+    if (m_copyThread.joinable())
+        m_copyThread.join();
     m_terminal.Close();
 }
 
@@ -202,6 +226,10 @@ const std::vector<std::pair<std::string, CRelaySim::EFault>>& CRelaySim::FaultNa
         {"RefusePassword", EFault::RefusePassword},
         {"Trickle", EFault::Trickle},
         {"Stall", EFault::Stall},
+        {"Twice", EFault::Twice},
+        {"RefuseClockNak", EFault::RefuseClockNak},
+        {"RefuseClockDrop", EFault::RefuseClockDrop},
+        {"RefuseClockSpoil", EFault::RefuseClockSpoil},
     };
     return names;
 }
@@ -226,9 +254,14 @@ void CRelaySim::AddFault(const CFault& fault)
 
 void CRelaySim::ClearFaults()
 {
-    std::lock_guard lock(m_mutex);
-    m_faults.clear();
-    m_nTrickleMs = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        m_faults.clear();
+        m_nTrickleMs = 0;
+        m_nTwiceMs = 0;
+    }
+    std::lock_guard lock(m_copyMutex);
+    m_copies.clear();
 }
 
 void CRelaySim::SetLogLimits(size_t frames, size_t textBytes)
@@ -315,6 +348,7 @@ void CRelaySim::Run()
             if (now >= nextTrickle)
             {
                 const uint8_t noise = 'U';
+                std::lock_guard write(m_writeMutex);
                 m_terminal.Write(&noise, 1);
                 nextTrickle = now + std::chrono::milliseconds(trickleMs);
             }
@@ -375,6 +409,7 @@ bool CRelaySim::WaitForText(size_t count, unsigned timeoutMs) const
 
 void CRelaySim::SendText(const std::string& text)
 {
+    std::lock_guard write(m_writeMutex);
     m_terminal.Write(reinterpret_cast<const uint8_t*>(text.data()), text.size());
 }
 
@@ -429,6 +464,25 @@ void CRelaySim::BeginExchange(const CRelayCommand& command)
     switch (m_eKind)
     {
     case ECommandKind::Read:
+        if (command.Is(kSimReadClock.m_nFunction, kSimReadClock.m_nSubfunction))
+        {
+            // A relay that answers everything but its clock: each clock read is an event of these faults.
+            if (TakeFault(EFault::RefuseClockDrop))
+                return;
+            if (TakeFault(EFault::RefuseClockNak))
+            {
+                SendUnit(kRefusalUnit);
+                return;
+            }
+            if (dataSet.m_reply)
+            {
+                Bytes reply = dataSet.m_reply(*this, m_exchange);
+                if (reply.size() >= 2 && TakeFault(EFault::RefuseClockSpoil))
+                    reply.back() ^= 0x01;
+                SendReply(std::move(reply));
+            }
+            return;
+        }
         if (dataSet.m_reply)
             SendReply(dataSet.m_reply(*this, m_exchange));
         return;
@@ -695,31 +749,86 @@ void CRelaySim::SendFrame(Bytes frame, bool isAck)
     if (TakeFault(EFault::StrayAck))
         frame.insert(frame.begin(), kAsciiAck);
 
-    unsigned lateMs = 0, slowMs = 0;
+    unsigned lateMs = 0, slowMs = 0, twiceMs = 0;
     {
         std::lock_guard lock(m_mutex);
         if (const CFault* f = PeekFault(EFault::LateAnswer))
             lateMs = f->m_nDelayMs;
         if (const CFault* f = PeekFault(EFault::SlowBytes))
             slowMs = f->m_nDelayMs;
+        if (const CFault* f = PeekFault(EFault::Twice))
+            twiceMs = f->m_nDelayMs;
     }
+    // Once a line sends twice it goes on doing so: only the frames before count for the fault's skip.
+    if (m_nTwiceMs == 0 && TakeFault(EFault::Twice))
+        m_nTwiceMs = std::max(1u, twiceMs);
     // Real time here: the relay's own pace is not one of the host's injectable pauses.
     if (TakeFault(EFault::LateAnswer))
         std::this_thread::sleep_for(std::chrono::milliseconds(lateMs));
-    bool slow = TakeFault(EFault::SlowBytes);
+    WriteFrame(frame, TakeFault(EFault::SlowBytes) ? slowMs : 0);
+    if (const unsigned copyMs = m_nTwiceMs; copyMs != 0)
+        ScheduleCopy(frame, copyMs);
+}
+
+void CRelaySim::WriteFrame(const Bytes& frame, unsigned slowMs)
+{
+    std::lock_guard write(m_writeMutex);
     {
         std::lock_guard lock(m_mutex);
         AddToLog(false, frame);
     }
     m_logChanged.notify_all();
-    if (slow)
+    if (slowMs == 0)
     {
-        for (uint8_t b : frame)
-        {
-            m_terminal.Write(&b, 1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(slowMs));
-        }
+        m_terminal.Write(frame.data(), frame.size());
         return;
     }
-    m_terminal.Write(frame.data(), frame.size());
+    // A slow frame holds the line to its last byte: a copy due meanwhile waits for it.
+    for (uint8_t b : frame)
+    {
+        m_terminal.Write(&b, 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(slowMs));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// A line that sends twice: the copies go out from a thread of their own, so that the relay's own frames keep their
+// timing (a late answer, a stall) and a copy keeps its distance from its frame while the relay waits.
+
+void CRelaySim::ScheduleCopy(const Bytes& frame, unsigned delayMs)
+{
+    const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs);
+    {
+        std::lock_guard lock(m_copyMutex);
+        if (m_bStop)
+            return;
+        // Copies of one delay come due in the order their frames went; one after a change of delay finds its place.
+        auto at = std::find_if(m_copies.begin(), m_copies.end(), [&](const auto& copy) { return copy.first > due; });
+        m_copies.emplace(at, due, frame);
+    }
+    m_copiesChanged.notify_all();
+}
+
+void CRelaySim::SendCopies()
+{
+    std::unique_lock lock(m_copyMutex);
+    while (!m_bStop)
+    {
+        if (m_copies.empty())
+        {
+            m_copiesChanged.wait(lock);
+            continue;
+        }
+        const auto due = m_copies.front().first;
+        if (std::chrono::steady_clock::now() < due)
+        {
+            m_copiesChanged.wait_until(lock, due);
+            continue;
+        }
+        const Bytes copy = std::move(m_copies.front().second);
+        m_copies.pop_front();
+        lock.unlock();
+        WriteFrame(copy);
+        lock.lock();
+    }
 }

@@ -6,6 +6,7 @@
 #include "protocol/link/RelayCommand.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -66,7 +67,17 @@ public:
         Stall,          // at the next frame, either way, the relay stops reading and answering for m_nDelayMs, then
                         // handles everything that came meanwhile in order, as a relay stopped and resumed does
                         // (frames are counted both ways, from the command frame on: 0 is the command frame)
+        Twice,          // from the next frame on, every frame the relay sends (answers and ACKs alike) goes out
+                        // once more, whole, m_nDelayMs after it, as behind a line or repeater that answers twice;
+                        // the relay's own frames keep their timing, and it goes on until ClearFaults
+
+        // A relay that answers everything but its clock: the events of these are the clock reads (3-4-14).
+        RefuseClockNak,   // the next clock read is answered with one refusal frame (unit 0x15 0x00 0x00)
+        RefuseClockDrop,  // the next clock read goes unanswered
+        RefuseClockSpoil, // the next clock read's reply carries a wrong block sum
     };
+    // The events of a fault are the frames the relay sends, but for RefusePassword (the writes that carry the
+    // password), Stall (frames both ways) and the RefuseClock faults (the clock reads the relay is sent).
     struct CFault
     {
         EFault m_eKind;
@@ -85,6 +96,8 @@ public:
         Bytes m_bytes;
     };
 
+    // Besides memory reads and writes, a relay answers three reads of its own until data sets replace them: the
+    // clock 3-4-14, the master trip output 3-3-3 and the port settings 3-3-1, each with its echo and block sum.
     explicit CRelaySim(ELinkFamily family, int unitAddress = 1);
     ~CRelaySim();
     CRelaySim(const CRelaySim&) = delete;
@@ -92,6 +105,7 @@ public:
 
     // Opens the pseudo-terminal and starts answering. False with a message when the terminal cannot be had.
     bool Start(std::string* error = nullptr);
+    // Stops answering and closes the terminal; the copies a Twice line still owes are dropped.
     void Stop();
     const std::string& SlavePath() const { return m_terminal.SlavePath(); }
 
@@ -132,6 +146,7 @@ public:
     static bool FaultByName(const std::string& name, EFault& kind);
 
     void AddFault(const CFault& fault);
+    // Ends every fault, a trickle or a line that sends twice included (the copies not yet sent are dropped).
     void ClearFaults();
     // How many stalls the relay has made so far.
     int Stalls() const { return m_nStalls; }
@@ -178,6 +193,12 @@ private:
     void SendUnit(const uint8_t unit[3]);
     void SendAck();
     void SendFrame(Bytes frame, bool isAck);
+    // Logs a frame the relay sends and writes it in one piece (with slowMs, one byte every slowMs), under
+    // m_writeMutex, so that no other frame's bytes come in between.
+    void WriteFrame(const Bytes& frame, unsigned slowMs = 0);
+    // A Twice line: the copy of a frame sent now, due delayMs later, and the thread that sends the copies.
+    void ScheduleCopy(const Bytes& frame, unsigned delayMs);
+    void SendCopies();
     bool TakeFault(EFault kind);
     // A stall at this frame, if one is due: the relay's thread sleeps, reading and answering nothing.
     void StallIfDue();
@@ -196,6 +217,15 @@ private:
     std::atomic<unsigned> m_nTrickleMs{0}; // a trickle under way: the pause between its bytes
     std::atomic<int> m_nStalls{0};
     std::atomic<bool> m_bStalling{false};
+    std::atomic<unsigned> m_nTwiceMs{0}; // a line that sends twice: the time from a frame to its copy
+
+    // Every write to the line, so that a frame (the relay's own or a copy) goes out whole.
+    std::mutex m_writeMutex;
+    // The copies of a Twice line, earliest first, sent by m_copyThread when they come due.
+    std::thread m_copyThread;
+    std::mutex m_copyMutex;
+    std::condition_variable m_copiesChanged;
+    std::deque<std::pair<std::chrono::steady_clock::time_point, Bytes>> m_copies;
 
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_logChanged;

@@ -15,6 +15,8 @@
 // or as the relay holds it, "830R041261110"), --firmware the software version it reports (5.40 for a KZR relay
 // and 2.40 for a VYR relay unless given; 5.99 or later with a DNP catalog number opens the DNP 3.0 windows),
 // --active-group the VYR settings group it runs on.
+// Twice is a line that sends every frame twice from then on; RefuseClockNak, RefuseClockDrop and RefuseClockSpoil
+// are a relay that answers everything but its clock read.
 // --modem puts a dial-up modem in front of the relay: the printed port is then the modem's, which takes AT
 // commands and answers a dial as asked (CONNECT 9600, BUSY, NO CARRIER or nothing) before passing frames on.
 
@@ -59,6 +61,8 @@ constexpr unsigned kDefaultLateMs = 3000;
 constexpr unsigned kDefaultSlowMs = 250;
 constexpr unsigned kDefaultTrickleMs = 500;
 constexpr unsigned kDefaultStallMs = 3000;
+// A copy that comes after a short reply has ended, at 9600 baud, and before the host's next request.
+constexpr unsigned kDefaultTwiceMs = 500;
 constexpr unsigned long kMaxDelayMs = 600000;
 
 void PrintUsage(std::FILE* out)
@@ -77,14 +81,22 @@ void PrintUsage(std::FILE* out)
                  "    --delay MS  LateAnswer: the wait before the frame (default %u ms);\n"
                  "                SlowBytes: the pause after each byte (default %u ms);\n"
                  "                Trickle: the pause between the bytes of noise (default %u ms);\n"
-                 "                Stall: how long the relay stops reading and answering (default %u ms)\n"
+                 "                Stall: how long the relay stops reading and answering (default %u ms);\n"
+                 "                Twice: the time from each frame to its copy (default %u ms)\n"
                  "  Stall's events are the frames of an exchange both ways, the command frame first: for instance\n"
                  "  --fault Stall --every --skip 2 --count 1 --delay 2500 stalls once, at the third frame of an\n"
                  "  exchange, as a relay stopped and resumed 2.5 s later does: it then answers all that came.\n"
+                 "  Twice begins at the first frame the relay sends (after those --skip lets pass) and from then on\n"
+                 "  every frame, answer or ACK, goes out once more, whole, --delay MS after it, for as long as the\n"
+                 "  relay runs: as a relay behind a line that answers twice. Its own frames keep their timing.\n"
+                 "  RefuseClockNak, RefuseClockDrop and RefuseClockSpoil spoil the clock reads (3-4-14) alone, every\n"
+                 "  one unless --count N is given (--skip and --every count clock reads too): the relay answers a\n"
+                 "  clock read with one refusal frame (unit 15 00 00), not at all, or with a wrong block sum, and\n"
+                 "  every other request as usual.\n"
                  "  --modem ANSWER  a dial-up modem in front of the relay: the port printed is the modem's;\n"
                  "              it answers a dial with CONNECT 9600 (connect), BUSY, NO CARRIER or nothing\n"
                  "faults:\n",
-                 kDefaultLateMs, kDefaultSlowMs, kDefaultTrickleMs, kDefaultStallMs);
+                 kDefaultLateMs, kDefaultSlowMs, kDefaultTrickleMs, kDefaultStallMs, kDefaultTwiceMs);
     for (const auto& [name, kind] : CRelaySim::FaultNames())
         std::fprintf(out, "  %s\n", name.c_str());
 }
@@ -225,6 +237,7 @@ int main(int argc, char** argv)
             fault.m_nDelayMs = kind == CRelaySim::EFault::SlowBytes ? kDefaultSlowMs
                                : kind == CRelaySim::EFault::Trickle ? kDefaultTrickleMs
                                : kind == CRelaySim::EFault::Stall   ? kDefaultStallMs
+                               : kind == CRelaySim::EFault::Twice   ? kDefaultTwiceMs
                                                                     : kDefaultLateMs;
             faults.push_back(fault);
         }

@@ -3,9 +3,11 @@
 #include "tests/tools/relaycall/RelayCallRun.h"
 
 #include "platform/SharedLibrary.h"
+#include "protocol/link/DataUnits.h"
 #include "protocol/link/FrameCodec.h"
 #include "protocol/link/LinkSettings.h"
 #include "protocol/link/MessObj.h"
+#include "tests/support/ArrivedFrames.h"
 #include "tests/support/PtyFixture.h"
 #include "tools/relaysim/RelaySim.h"
 #include "tools/relaysim/UnitDataSets.h"
@@ -33,9 +35,10 @@ TEST(RelaySimCommandLine, HelpListsEveryFault)
     for (std::string line; !(line = help.ReadLine()).empty();)
         text += line + "\n";
     EXPECT_EQ(help.Wait(), 0);
-    const char* names[] = {"Silence",       "NonAck",         "BadChecksum", "StrayAck",     "LateAnswer",
-                           "SlowBytes",     "Garbage",        "ShortFrame",  "LowerCaseHex", "WrongEcho",
-                           "WrongBlockSum", "RefusePassword", "Trickle",     "Stall"};
+    const char* names[] = {"Silence",        "NonAck",          "BadChecksum",     "StrayAck",     "LateAnswer",
+                           "SlowBytes",      "Garbage",         "ShortFrame",      "LowerCaseHex", "WrongEcho",
+                           "WrongBlockSum",  "RefusePassword",  "Trickle",         "Stall",        "Twice",
+                           "RefuseClockNak", "RefuseClockDrop", "RefuseClockSpoil"};
     ASSERT_EQ(CRelaySim::FaultNames().size(), std::size(names));
     for (const char* name : names)
         EXPECT_NE(text.find("\n  " + std::string(name) + "\n"), std::string::npos) << name << " in\n" << text;
@@ -138,6 +141,50 @@ TEST(RelaySimCommandLine, AUnitThatStallsInEveryExchangeIsReadRightOrNotAtAll)
             EXPECT_EQ(run.m_nExit, 1) << run.m_strErr;
             EXPECT_NE(run.m_strOut.find("result=0"), std::string::npos) << run.m_strOut;
         }
+    }
+}
+
+// Without --count a clock refusal spoils every clock read, and the relay answers every other request.
+TEST(RelaySimCommandLine, AClockRefusalSpoilsEveryClockRead)
+{
+    UsePrivateLockFolder();
+    CRelaySimProcess relay({"--fault", "RefuseClockDrop"});
+    const std::string ready = relay.ReadLine();
+    ASSERT_EQ(ready.rfind("PORT ", 0), 0u) << ready;
+    const int port = OpenTestPort(ready.substr(5), 150);
+    ASSERT_NE(port, kInvalidPortHandle);
+    for (int read = 0; read < 3; ++read)
+    {
+        ASSERT_TRUE(SendCommandFrames(port, {{4, 14}}));
+        EXPECT_EQ(ReadArrivedFrames(port, 1, 300).size(), 0u) << "clock read " << read;
+    }
+    ASSERT_TRUE(SendCommandFrames(port, {{3, 3}}));
+    const std::vector<CArrivedFrame> frames = ReadArrivedFrames(port, 5, 1000);
+    const std::optional<CRelaySim::Bytes> masterTrip = ArrivedUnits(frames, 0, 5);
+    ASSERT_TRUE(masterTrip) << ArrivedText(frames);
+    EXPECT_EQ(masterTrip->at(1), 0x33);
+    EXPECT_TRUE(CheckBlockSum(*masterTrip));
+    PortClose(port);
+}
+
+// A line that sends twice sends each copy --delay MS after its frame.
+TEST(RelaySimCommandLine, TwiceTakesItsDelay)
+{
+    UsePrivateLockFolder();
+    CRelaySimProcess relay({"--fault", "Twice", "--delay", "1500"});
+    const std::string ready = relay.ReadLine();
+    ASSERT_EQ(ready.rfind("PORT ", 0), 0u) << ready;
+    const int port = OpenTestPort(ready.substr(5), 150);
+    ASSERT_NE(port, kInvalidPortHandle);
+    ASSERT_TRUE(SendCommandFrames(port, {{4, 14}}));
+    const std::vector<CArrivedFrame> frames = ReadArrivedFrames(port, 8, 2500);
+    PortClose(port);
+    ASSERT_EQ(frames.size(), 8u) << ArrivedText(frames);
+    for (size_t i = 0; i < 4; ++i)
+    {
+        EXPECT_EQ(frames[4 + i].m_bytes, frames[i].m_bytes) << "unit " << i;
+        EXPECT_GE(MsBetween(frames[i].m_at, frames[4 + i].m_at), 1500 - 5) << "unit " << i;
+        EXPECT_LE(MsBetween(frames[i].m_at, frames[4 + i].m_at), 1500 + 150) << "unit " << i;
     }
 }
 
