@@ -370,7 +370,7 @@ CLineProof::EStep CMessObj::ReadProofAnswer(CLineProof& proof, std::chrono::stea
     return step;
 }
 
-bool CMessObj::Prove(const CRelayCommand& request, int requestUnits)
+bool CMessObj::Prove(const CRelayCommand& request, int requestUnits, bool recounted)
 {
     CLineScope scope(*this);
     if (m_hPort == kInvalidPortHandle)
@@ -411,9 +411,14 @@ bool CMessObj::Prove(const CRelayCommand& request, int requestUnits)
     {
         // An answer of the proof's kind out of its place: whatever was owed before it has come, or never will (a
         // relay that lost it, or refused the last proof with a frame of another length). The line is counted
-        // afresh, and the next proof, of another kind, must come in its place.
+        // afresh, and a proof of another kind, which must come in its place, goes at once: a frame lost on the line
+        // costs a proof more, not an attempt.
         if (step == CLineProof::kMislaid)
+        {
             m_line.m_nOwedFrames = 0;
+            if (!recounted)
+                return Prove(request, requestUnits, true);
+        }
         Pause(kPauseAfterFailureMs);
         return false;
     }
@@ -422,7 +427,10 @@ bool CMessObj::Prove(const CRelayCommand& request, int requestUnits)
     m_line.m_bInStep = true;
     if (!PauseOnQuietLine())
         return false;
-    if (!inDoubtOnly)
+    // The proof once more after a line out of step is the last: the exchanges after it go as on any line in step.
+    if (inDoubtOnly)
+        m_line.m_nDoubtUntilMs = 0;
+    else
         m_bProvedOutOfStep = true;
     return m_line.m_bInStep;
 }

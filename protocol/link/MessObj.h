@@ -163,8 +163,9 @@ private:
     // kept by the caller across its attempts, true at first.
     bool ReadyForAttempt(int attempt, bool& silentSoFar, const CRelayCommand& request, int requestUnits);
     // Sends a proof read and reads the line until its answer has come in its place and checks; then the line must
-    // stay quiet through the pause. True when the line is in step.
-    bool Prove(const CRelayCommand& request, int requestUnits);
+    // stay quiet through the pause. True when the line is in step. recounted: this proof follows one whose answer
+    // came out of its place (it is the last of the kind).
+    bool Prove(const CRelayCommand& request, int requestUnits, bool recounted = false);
     CLineProof::EStep ReadProofAnswer(CLineProof& proof, std::chrono::steady_clock::time_point until);
     // The one attempt loop of every transaction: up to `tries` attempts, each readied by ReadyForAttempt, of which
     // at most `requests` send the request; attempt() returns 0 or the code of the step that failed.
