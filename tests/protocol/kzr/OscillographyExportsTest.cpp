@@ -485,8 +485,10 @@ TEST_F(OscillographyExportTest, DataBlocksInOrderAndAskedForAgainAfterAFailure)
     EXPECT_EQ(+d.m_wSampleNumber, 9) << "the sample number is the caller's";
 
     // The next block's first answer comes garbled: the block is asked for again (3), the answer is the old block,
-    // so the next one is asked for (2) and taken on the third exchange.
-    SetReadTimeout(20);
+    // so the next one is asked for (2) and taken on the third exchange. Nothing waits for a read to time out; a long
+    // read time-out makes the doubt after the proved line (a frame's read time-out long) reach the third exchange
+    // however loaded the machine.
+    SetReadTimeout(1000);
     m_sim->AddFault({CRelaySim::EFault::BadChecksum});
     m_time.ClearPauses();
     record.m_data.m_wRequestKind = 2;
