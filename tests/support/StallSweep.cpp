@@ -53,6 +53,11 @@ std::vector<size_t> IndexesInExchange(const std::vector<CRelaySim::CLoggedFrame>
     return indexes;
 }
 
+// The user's pause before a transfer that starts the sweep or is stalled: longer than the doubt that keeps a line
+// proved after it was out of step proved once more (a frame's read time-out), so that each such run starts on the
+// same line as the clean one and its frames, which the stall points count, are the clean run's.
+constexpr std::chrono::seconds kPauseBeforeRun{10};
+
 enum class EStallEvery
 {
     Once,
@@ -68,6 +73,7 @@ void Sweep(CRelaySim& sim, CFakeTimeService& time, const CStallSweepCase& c, uns
     c.m_reset();
     const std::string before = c.m_relayHolds ? c.m_relayHolds() : std::string();
     sim.ClearLog();
+    time.Skip(kPauseBeforeRun);
     const CSweepRun clean = c.m_run();
     ASSERT_TRUE(clean.m_bOk) << "the transfer fails on a quiet line";
     const std::string after = c.m_relayHolds ? c.m_relayHolds() : std::string();
@@ -105,6 +111,7 @@ void Sweep(CRelaySim& sim, CFakeTimeService& time, const CStallSweepCase& c, uns
             sim.AddFault({CRelaySim::EFault::Stall, int(point), 1, stallMs});
         else
             sim.AddFault({CRelaySim::EFault::Stall, int(point), 1 << 20, stallMs, true});
+        time.Skip(kPauseBeforeRun);
         const CSweepRun stalled = c.m_run();
         if (every == EStallEvery::Once)
         {

@@ -50,11 +50,11 @@ std::vector<size_t> StallPoints(const std::vector<CRelaySim::CLoggedFrame>& log,
                                 EStallPoints points = EStallPoints::EachKindOfStep);
 
 // Runs a case once on a quiet line, then once with the relay stalling (for stallMs, longer than the host's read
-// time-out) at each of its stall points. Each stalled run must give the clean run's data or report a failure; a
-// download must leave the relay holding either what it held before or what the clean run wrote, and the latter
-// when it reported success; and a run right after it, with the relay running again, must succeed with the clean
-// data. The protocol's pauses are not waited for; the line is watched during them as long as the simulated
-// relay takes to answer.
+// time-out) at each of its stall points, each of the two a while after the run before it. Each stalled run must give
+// the clean run's data or report a failure; a download must leave the relay holding either what it held before or what
+// the clean run wrote, and the latter when it reported success; and a run right after it, with the relay running again,
+// must succeed with the clean data. The protocol's pauses are not waited for; the line is watched during them as long
+// as the simulated relay takes to answer.
 void SweepStalls(CRelaySim& sim, CFakeTimeService& time, const CStallSweepCase& sweepCase, unsigned stallMs = 400,
                  EStallPoints points = EStallPoints::EachKindOfStep);
 

@@ -188,6 +188,8 @@ TEST_F(PointMapTransferTest, AFailedUploadLeavesTheUsersFileAsItWas)
     {
         SCOPED_TRACE(row.m_pszCase);
         m_sim->ClearLog();
+        // A relay of its own for each case: nothing an earlier case's silence left owed on the line.
+        ForgetLine();
         m_map = CPointMapDataSets::Install(*m_sim);
         SetRelayFile(Pattern(500));
         row.m_relay(*m_map);
@@ -339,6 +341,8 @@ TEST_F(PointMapTransferTest, AFailedDownloadSaysWhyOnlyForTheFile)
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.m_pszCase);
+        // A relay of its own for each case: nothing an earlier case's silence left owed on the line.
+        ForgetLine();
         m_map = CPointMapDataSets::Install(*m_sim);
         row.m_relay(*m_map);
         const CPointMapOutcome outcome = DownloadPointMapFile(m_link, row.m_strPath, m_progress);

@@ -192,6 +192,9 @@ TEST_F(PortTransferTest, AFailedUcaBlockIsReportedTheOtherStillSentAndNothingCom
     for (const Row& row : rows)
     {
         m_messages.clear();
+        // Each row starts on a line in step and past any doubt, so that the relay's frames the fault counts are
+        // the blocks' from the first.
+        ForgetLine();
         m_sim->AddFault({CRelaySim::EFault::Silence, row.m_nSkip, 4});
         const CTransferResult result = WriteUcaSettings(m_link, "ABCD", values, Collect());
         EXPECT_EQ(result.m_nTransaction, row.m_nTransaction);

@@ -99,8 +99,8 @@ TEST_F(ConfigExportTest, CounterWordsTravelInTheRelaysOrder)
 TEST_F(ConfigExportTest, FailedAlarmOrCounterReadChangesNothing)
 {
     SetReadTimeout(20);
-    // The relay's answers all carry a wrong echo, the clock read's that would prove the line again too: each read
-    // goes once, and each retry ends at the failed proof.
+    // The relay's answers all carry a wrong echo, those of the proof reads that would prove the line again too: each
+    // read goes once, and each retry ends at a failed proof.
     m_sim->AddFault({CRelaySim::EFault::WrongEcho, 0, 8});
     CAlarm alarm;
     alarm.m_alAlarm[0] = 5;
@@ -111,7 +111,8 @@ TEST_F(ConfigExportTest, FailedAlarmOrCounterReadChangesNothing)
     EXPECT_EQ(m_pGetCount(&counter), 0);
     EXPECT_EQ(alarm.m_alAlarm[0], 5);
     EXPECT_EQ(counter.m_alCounter[0], 6);
-    EXPECT_EQ(Steps(*m_sim), (StepList{"4-13", "4-14", "4-14", "4-14", "3-2", "4-14", "4-14", "4-14"}));
+    EXPECT_THAT(Steps(*m_sim), ElementsAreArray(StepMatchers{"4-13", AProofRead(), AProofRead(), AProofRead(), //
+                                                             "3-2", AProofRead(), AProofRead(), AProofRead()}));
 }
 
 TEST_F(ConfigExportTest, ConfigurationRoundTripsByFirmware)
@@ -271,14 +272,15 @@ TEST_F(ConfigExportTest, FailedWordReadKeepsTheBlocksValues)
     CConfig sent = SampleConfig(5.4f);
     ASSERT_EQ(m_pSendConfig(&sent), 1);
     m_sim->ClearLog();
-    // The shifter words and every answer after them: the clock read's that would prove the line again too, so
-    // the words are read once and each retry ends at the failed proof.
+    // The shifter words and every answer after them: those of the proof reads that would prove the line again too,
+    // so the words are read once and each retry ends at a failed proof.
     m_sim->AddFault({CRelaySim::EFault::WrongBlockSum, 2, 4});
     CConfig back;
     back.m_fFirmware = 5.4f;
     back.m_alExtended[CConfig::kBarrelShifterA] = -1;
     EXPECT_EQ(m_pGetConfig(&back), 0);
-    EXPECT_EQ(Steps(*m_sim), (StepList{"4-11", "R05A4", "R05B0", "4-14", "4-14", "4-14"}));
+    EXPECT_THAT(Steps(*m_sim),
+                ElementsAreArray(StepMatchers{"4-11", "R05A4", "R05B0", AProofRead(), AProofRead(), AProofRead()}));
     EXPECT_STREQ(back.m_szUnitName, "FEEDER 7");
     EXPECT_EQ(back.m_alExtended[CConfig::kFrontPanelSelect], 1) << "from the select word";
     EXPECT_EQ(back.m_alExtended[CConfig::kBarrelShifterA], -1) << "not read";
@@ -327,9 +329,11 @@ TEST_F(ConfigExportTest, RelayRefusingThePasswordRefusesTheBlocks)
     EXPECT_EQ(m_pSendCount(&counter), 0);
     EXPECT_EQ(m_pSendConfig(&config), 0);
     // Each refusal leaves the line out of step: a proof read proves it before the next attempt and the next block.
-    EXPECT_EQ(Steps(*m_sim), (StepList{"11-13", "4-14", "11-13", "4-14", "11-13", "4-14", "11-13", "4-14", //
-                                       "10-2",  "4-14", "10-2",  "4-14", "10-2",  "4-14", "10-2",  "4-14", //
-                                       "11-11", "4-14", "11-11", "4-14", "11-11", "4-14", "11-11"}));
+    const auto proof = AProofRead();
+    EXPECT_THAT(Steps(*m_sim),
+                ElementsAreArray(StepMatchers{"11-13", proof, "11-13", proof, "11-13", proof, "11-13", proof, //
+                                              "10-2",  proof, "10-2",  proof, "10-2",  proof, "10-2",  proof, //
+                                              "11-11", proof, "11-11", proof, "11-11", proof, "11-11"}));
     EXPECT_EQ(m_blocks->Writes(CSettingsDataSets::kConfigBlock), 0);
 }
 } // namespace

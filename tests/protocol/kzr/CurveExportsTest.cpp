@@ -177,14 +177,14 @@ TEST_P(CurveExportTest, RelaySilentInTheMiddleOfAReadKeepsWhatCameBefore)
 TEST_P(CurveExportTest, WrongBlockSumFailsTheRead)
 {
     SetReadTimeout(20);
-    // Every answer carries a wrong block sum, the clock read's that would prove the line again too: the curve is
-    // asked for once and each retry ends at the failed proof.
+    // Every answer carries a wrong block sum, those of the proof reads that would prove the line again too: the
+    // curve is asked for once and each retry ends at a failed proof.
     m_sim->AddFault({CRelaySim::EFault::WrongBlockSum, 0, 4});
     CCurveData back;
     back.m_CurveNumber = 1;
     back.m_CurveHeader[0] = 42;
     EXPECT_EQ(m_pGetProgCurveData(&back), 0);
-    EXPECT_EQ(Steps(*m_sim), (StepList{"13-5", "4-14", "4-14", "4-14"}));
+    EXPECT_THAT(Steps(*m_sim), ElementsAre("13-5", AProofRead(), AProofRead(), AProofRead()));
     EXPECT_EQ(back.m_CurveHeader[0], 42);
 }
 

@@ -113,10 +113,11 @@ TEST_F(FliUlioExportTest, FliNameFailuresStopAtTheFailedBlock)
     m_sim->AddFault({CRelaySim::EFault::NonAck, 1, 4, 0, true});
     EXPECT_EQ(m_pSendFliUsrNames(&fli), 0);
     // Each refusal leaves the line out of step: a proof read proves it before the next attempt.
-    EXPECT_EQ(Steps(*m_sim), (Steps_t{"W0895", "4-14", "W0895", "4-14", "W0895", "4-14", "W0895"}));
+    EXPECT_THAT(Steps(*m_sim),
+                ElementsAre("W0895", AProofRead(), "W0895", AProofRead(), "W0895", AProofRead(), "W0895"));
     EXPECT_THAT(m_sim->Commits(), IsEmpty());
 
-    // A wrong echo also spoils the block sum, and the clock read's answer after it too: the search for that
+    // A wrong echo also spoils the block sum, and the proof read's answer after it too: the search for that
     // answer ends at a frame's silence. The read starts on a relay's line in step, so that the first block's
     // answer is the first the fault lets pass.
     SetReadTimeout(20);
@@ -195,7 +196,8 @@ TEST_F(FliUlioExportTest, ConfigurationWordAloneAndItsCommit)
     m_sim->AddFault({CRelaySim::EFault::NonAck, 1, 4, 0, true});
     EXPECT_EQ(m_pSendUlioCfg(&ulio), 0);
     // Each refusal leaves the line out of step: a proof read proves it before the next attempt.
-    EXPECT_EQ(Steps(*m_sim), (Steps_t{"W0785", "4-14", "W0785", "4-14", "W0785", "4-14", "W0785"}))
+    EXPECT_THAT(Steps(*m_sim),
+                ElementsAre("W0785", AProofRead(), "W0785", AProofRead(), "W0785", AProofRead(), "W0785"))
         << "no commit after a refused word";
 }
 

@@ -3,12 +3,14 @@
 #include "platform/SharedLibrary.h"
 #include "protocol/link/DataUnits.h"
 #include "protocol/link/FrameCodec.h"
+#include "protocol/link/LineProof.h"
 #include "tests/support/BindExport.h"
 #include "tests/support/FakeTimeService.h"
 #include "tests/support/FrameText.h"
 #include "tests/support/PtyFixture.h"
 #include "tools/relaysim/LogicBlockDataSets.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -100,3 +102,16 @@ inline std::vector<std::string> Steps(const CRelaySim& sim)
     }
     return steps;
 }
+
+// Whether a step as Steps writes it is one of the reads the link proves a line with ("4-14", "3-3", ...): which one
+// goes rotates, so step lists name it by this matcher unless the rotation itself is what they show.
+MATCHER(AProofRead, "is a proof read")
+{
+    for (const CProofKind& kind : CLineProof::Kinds())
+        if (arg == std::to_string(kind.m_command.m_nFunction) + "-" + std::to_string(kind.m_command.m_nSubfunction))
+            return true;
+    return false;
+}
+
+// Expected steps, each a step's text or a matcher such as AProofRead().
+using StepMatchers = std::vector<::testing::Matcher<std::string>>;

@@ -227,6 +227,9 @@ TEST_P(NamesExportTest, VyrRegisterReadLeavesTheTexts)
 
 TEST_P(NamesExportTest, RegisterCommitIsASingleAttemptAndMessageCommitIsRetried)
 {
+    // Nothing here waits for a read to time out; a long read time-out makes the doubt that follows a proved line (a
+    // frame's read time-out long) span the whole send however loaded the machine.
+    SetReadTimeout(1000);
     CUserReg reg;
     reg.Initialize();
     reg.m_strPassword = "ABCD";
@@ -242,8 +245,10 @@ TEST_P(NamesExportTest, RegisterCommitIsASingleAttemptAndMessageCommitIsRetried)
     EXPECT_EQ(m_pSendUsrMsg(&msgs), 1);
     EXPECT_EQ(CommandFramesSent(*m_sim, kCmdWriteWords), 4u) << "two blocks and the commit twice";
     // Each refused commit leaves the line out of step: a proof read proves it before the first block (the
-    // register commit was refused) and before the commit's second attempt.
-    EXPECT_EQ(ProofReadsSent(*m_sim), 2u);
+    // register commit was refused) and before the commit's second attempt; the line proved before the first block
+    // is proved once more before each exchange that starts within a frame's read time-out of it.
+    EXPECT_THAT(Steps(*m_sim), ElementsAre(AProofRead(), "W0B85", AProofRead(), "W0BAE", AProofRead(), "C0B81",
+                                           AProofRead(), "C0B81"));
     EXPECT_THAT(m_sim->Commits(), ElementsAre(0x0B81));
 }
 
@@ -287,7 +292,7 @@ TEST_P(NamesExportTest, FailedFirstBlockSendsNeitherSecondBlockNorCommit)
 
 TEST_P(NamesExportTest, FailedSecondReadKeepsTheFirstBlocksValues)
 {
-    // A wrong echo also spoils the block sum, and the clock read's answer after it too: the search for that
+    // A wrong echo also spoils the block sum, and the proof read's answer after it too: the search for that
     // answer ends at a frame's silence.
     SetReadTimeout(20);
     m_sim->SetWord(0x0B85, 3);

@@ -262,7 +262,7 @@ TEST_F(OscillographyExportTest, RelayThatStopsAnsweringMidUploadGivesZeroWithinT
     EXPECT_EQ(data->m_adwSample[100 * CWcapDataRecd::kSamplesPerBlock], 0u);
     const std::vector<std::string> steps = CaptureSteps();
     // The first block, 99 good next blocks and the failed one, whose answers the relay still owes: the line is out
-    // of step, and the clock read that would prove it goes unanswered too, so no request again goes out.
+    // of step, and the proof read that would prove it goes unanswered too, so no request again goes out.
     ASSERT_EQ(steps.size(), 1u + 99 + 1);
     EXPECT_EQ(steps.back(), "14-6");
     EXPECT_EQ(ProofReadsSent(*m_sim), 1u) << "one proof, owed while no answer comes";
@@ -484,10 +484,12 @@ TEST_F(OscillographyExportTest, DataBlocksInOrderAndAskedForAgainAfterAFailure)
     EXPECT_EQ(+d.m_anSample[71], -71);
     EXPECT_EQ(+d.m_wSampleNumber, 9) << "the sample number is the caller's";
 
-    // The next block's first answer is lost: the block is asked for again (3), the answer is the old block, so
-    // the next one is asked for (2) and taken on the third exchange.
-    SetReadTimeout(20);
-    m_sim->AddFault({CRelaySim::EFault::Silence});
+    // The next block's first answer comes garbled: the block is asked for again (3), the answer is the old block,
+    // so the next one is asked for (2) and taken on the third exchange. Nothing waits for a read to time out; a long
+    // read time-out makes the doubt after the proved line (a frame's read time-out long) reach the third exchange
+    // however loaded the machine.
+    SetReadTimeout(1000);
+    m_sim->AddFault({CRelaySim::EFault::BadChecksum});
     m_time.ClearPauses();
     record.m_data.m_wRequestKind = 2;
     ASSERT_EQ(m_pGetDfrWcapQcyDataPoints(&record), 1);
@@ -499,11 +501,11 @@ TEST_F(OscillographyExportTest, DataBlocksInOrderAndAskedForAgainAfterAFailure)
     ASSERT_EQ(requests.size(), 3u);
     EXPECT_EQ(requests[1].m_units[17], 3);
     EXPECT_EQ(requests[2].m_units[17], 2);
-    // The lost ACK is still owed after the first exchange, so the line is out of step: a proof read proves it
-    // before the block is asked for again. Two pauses between the exchanges, the quiet pause after the proof, and
-    // the settle pause of each of the two answered ones.
-    EXPECT_EQ(ProofReadsSent(*m_sim), 1u);
-    EXPECT_THAT(m_time.Pauses(), ElementsAre(200u, 200u, 200u, 200u, 200u));
+    // The garbled ACK leaves the line out of step: a proof read proves it before the block is asked for again, and
+    // once more before the third exchange, which follows within a frame's read time-out. Two pauses between the
+    // exchanges, the quiet pause after each proof, and the settle pause of each of the two answered ones.
+    EXPECT_EQ(ProofReadsSent(*m_sim), 2u);
+    EXPECT_THAT(m_time.Pauses(), ElementsAre(200u, 200u, 200u, 200u, 200u, 200u));
 
     ASSERT_EQ(m_pGetDfrWcapQcyDataPoints(&record), 1);
     EXPECT_EQ(+record.m_data.m_wBlocksRemaining, 0);

@@ -237,8 +237,9 @@ TEST_F(PgmLogicExportTest, RefusedBlockEndsTheWriteWithoutCommit)
     CPgmOutputs sent = SamplePgmOutputs(5.2f, 3);
     EXPECT_EQ(m_pSendPgmOutputs(&sent), 0);
     // Block 6's command and first units are acknowledged before the relay falls silent, so each attempt leaves
-    // the line out of step: a proof read proves it before the next.
-    EXPECT_EQ(Steps(*m_sim), (Steps_t{"11-5", "11-6", "4-14", "11-6", "4-14", "11-6", "4-14", "11-6"}));
+    // the line out of step with an ACK counted as owed that never comes: the first proof's answer then comes out
+    // of its place, a second proof of another kind proves the line, and each failed proof takes a try.
+    EXPECT_THAT(Steps(*m_sim), ElementsAre("11-5", "11-6", AProofRead(), AProofRead(), "11-6", AProofRead()));
     EXPECT_THAT(m_sim->Commits(), IsEmpty());
 
     m_sim->ClearLog();

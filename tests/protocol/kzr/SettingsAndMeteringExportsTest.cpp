@@ -94,7 +94,7 @@ TEST_P(CommExportTest, FailuresKeepTheAddressAndTheRecord)
     {
         record.m_strPassword = "WXYZ";
         EXPECT_EQ(m_pSendComm(&record), 0);
-        // The refusal left the line out of step, and the clock read that would prove it would come garbled too:
+        // The refusal left the line out of step, and the proof read that would prove it would come garbled too:
         // the read below starts on a relay's line in step.
         ForgetLine();
     }

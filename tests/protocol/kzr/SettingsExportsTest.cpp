@@ -294,7 +294,7 @@ TEST_F(SettingsExportTest, RelayRefusingThePasswordTakesNothing)
     CSettings group = SampleGroup(8, 5.2f, 2, "830R0412-61110");
     EXPECT_EQ(m_pSendSettings(&group), 0);
     // Each refusal leaves the line out of step: a proof read proves it before the next attempt.
-    EXPECT_EQ(Steps(*m_sim), (StepList{"11-8", "4-14", "11-8", "4-14", "11-8", "4-14", "11-8"}))
+    EXPECT_THAT(Steps(*m_sim), ElementsAre("11-8", AProofRead(), "11-8", AProofRead(), "11-8", AProofRead(), "11-8"))
         << "the refused block is retried, then nothing follows";
     EXPECT_EQ(m_settings->Writes(CSettingsDataSets::GroupBlock(8)), 0);
 }
@@ -305,8 +305,9 @@ TEST_F(SettingsExportTest, RefusedCommitStopsTheSendAndTheRelayDropsTheWords)
     CSettings group = SampleGroup(8, 5.2f, 2, "830R0412-61110");
     EXPECT_EQ(m_pSendSettings(&group), 0);
     // Each refused commit leaves the line out of step: a proof read proves it before the next attempt.
-    EXPECT_EQ(Steps(*m_sim), (StepList{"11-8", "W0409", "W040C", "W040F", "W0417", "W041A", "W041D", //
-                                       "C0401", "4-14", "C0401", "4-14", "C0401", "4-14", "C0401"}));
+    EXPECT_THAT(Steps(*m_sim),
+                ElementsAre("11-8", "W0409", "W040C", "W040F", "W0417", "W041A", "W041D", //
+                            "C0401", AProofRead(), "C0401", AProofRead(), "C0401", AProofRead(), "C0401"));
     EXPECT_EQ(m_sim->RefusedCommits(), 4);
     EXPECT_EQ(m_sim->Word(0x0409), 0) << "uncommitted words never reach the relay's settings";
     EXPECT_EQ(m_settings->Writes(CSettingsDataSets::GroupBlock(8)), 1) << "the main block stays written";
@@ -317,8 +318,8 @@ TEST_F(SettingsExportTest, WrongBlockSumInALaterBlockKeepsWhatCameBefore)
     CSettings group = SampleGroup(8, 5.2f, 2, "830R0412-61110");
     ASSERT_EQ(m_pSendSettings(&group), 1);
     m_sim->ClearLog();
-    // The 32P-2/32N-2 block and every answer after it: the clock read's that would prove the line again too, so
-    // the block is read once and each retry ends at the failed proof, whose search ends at a frame's silence.
+    // The 32P-2/32N-2 block and every answer after it: those of the proof reads that would prove the line again too,
+    // so the block is read once and each retry ends at a failed proof, whose search ends at a frame's silence.
     SetReadTimeout(20);
     m_sim->AddFault({CRelaySim::EFault::WrongBlockSum, 2, 4});
 
@@ -326,7 +327,7 @@ TEST_F(SettingsExportTest, WrongBlockSumInALaterBlockKeepsWhatCameBefore)
     for (int32_t& value : back.m_alValue)
         value = -1;
     EXPECT_EQ(m_pGetSettings(&back), 0);
-    EXPECT_EQ(Steps(*m_sim), (StepList{"4-8", "R0409", "R0451", "4-14", "4-14", "4-14"}));
+    EXPECT_THAT(Steps(*m_sim), ElementsAre("4-8", "R0409", "R0451", AProofRead(), AProofRead(), AProofRead()));
     EXPECT_EQ(back.m_alValue[V::k51PCurve], group.m_alValue[V::k51PCurve]) << "from the main block";
     EXPECT_EQ(back.m_alValue[V::k50P1Pickup], 350) << "from the pickup words";
     EXPECT_EQ(back.m_alValue[V::k32P2Select], -1);
@@ -336,14 +337,14 @@ TEST_F(SettingsExportTest, WrongBlockSumInALaterBlockKeepsWhatCameBefore)
 TEST_F(SettingsExportTest, WrongBlockSumOnTheMainBlockChangesNothing)
 {
     SetReadTimeout(20);
-    // Every answer carries a wrong block sum, the clock read's that would prove the line again too: the main block
-    // is read once and each retry ends at the failed proof.
+    // Every answer carries a wrong block sum, those of the proof reads that would prove the line again too: the main
+    // block is read once and each retry ends at a failed proof.
     m_sim->AddFault({CRelaySim::EFault::WrongBlockSum, 0, 4});
     CSettings back = SampleGroup(9, 5.2f, 2, "830R0412-61110");
     const CSettings before = back;
     back.m_nReplyHeader = 0x77;
     EXPECT_EQ(m_pGetSettings(&back), 0);
-    EXPECT_EQ(Steps(*m_sim), (StepList{"4-9", "4-14", "4-14", "4-14"}));
+    EXPECT_THAT(Steps(*m_sim), ElementsAre("4-9", AProofRead(), AProofRead(), AProofRead()));
     EXPECT_EQ(back.m_nReplyHeader, 0x77);
     EXPECT_THAT(back.m_alValue, ElementsAreArray(before.m_alValue));
 }

@@ -116,6 +116,9 @@ TEST(RelaySimCommandLine, AUnitThatStallsInEveryExchangeIsReadRightOrNotAtAll)
                                 row.m_pszDelay});
         const std::string ready = relay.ReadLine();
         ASSERT_EQ(ready.rfind("PORT ", 0), 0u) << ready;
+        // A new relay, on a pseudo-terminal that may have the number of an earlier row's, whose relay left answers
+        // owed on its line.
+        ForgetLineOf(ready.substr(5));
         // 19200 baud: a frame's read gives up after 1.3 s, before the relay resumes.
         const auto start = std::chrono::steady_clock::now();
         const CRelayCallRun run = RunRelayCall(

@@ -264,14 +264,16 @@ TEST_F(VyrModeMonitorsTest, StatusWindowsOpenFromTheirSlotsAndAFailedLogicalOutp
     EXPECT_EQ(m_mode->PollMonitors(), 1);
     EXPECT_EQ(m_mode->PollMonitors(), 1);
     EXPECT_EQ(m_mode->PollMonitors(), 0);
-    // The relay answers again. The clock read that was to prove the line went into the silence and may still be
-    // answered, however late: while it is owed no other goes out (its answer would look the same), so the output
-    // window's ticks fail, each within its time-outs, until it is given up a minute after it was sent (the port,
-    // kept open over the modem, is not opened anew); then the line is proved and the tick succeeds.
+    // The relay answers again. The proof read that was to prove the line went into the silence and may still be
+    // answered, however late: every later attempt looks on for its answer rather than send another, so the output
+    // window's ticks fail, each within its time-outs, until what the relay owes is given up a minute after it was
+    // last asked for (the port, kept open over the modem, is not opened anew); then a proof read proves the line.
     m_sim->SetSilent(false);
+    m_sim->ClearLog();
     EXPECT_EQ(m_mode->PollMonitors(), 0);
     EXPECT_EQ(m_mode->PollMonitors(), 0);
     EXPECT_EQ(m_mode->PollMonitors(), 0);
+    EXPECT_EQ(CommandFramesSent(*m_sim), 0u) << "the proof owed is looked on for, never sent again";
     m_time.Skip(std::chrono::milliseconds(CMessObj::kOwedGiveUpMs));
     EXPECT_EQ(m_mode->PollMonitors(), 0);
     EXPECT_EQ(m_mode->PollMonitors(), 0);
