@@ -111,8 +111,9 @@ TEST_F(ConfigExportTest, FailedAlarmOrCounterReadChangesNothing)
     EXPECT_EQ(m_pGetCount(&counter), 0);
     EXPECT_EQ(alarm.m_alAlarm[0], 5);
     EXPECT_EQ(counter.m_alCounter[0], 6);
-    EXPECT_THAT(Steps(*m_sim), ElementsAreArray(StepMatchers{"4-13", AProofRead(), AProofRead(), AProofRead(), //
-                                                             "3-2", AProofRead(), AProofRead(), AProofRead()}));
+    // The counter read follows a transaction whose proofs could not prove the line on this opening of the port: it
+    // gets its own attempt and no round of proofs after it.
+    EXPECT_THAT(Steps(*m_sim), ElementsAreArray(StepMatchers{"4-13", AProofRead(), AProofRead(), AProofRead(), "3-2"}));
 }
 
 TEST_F(ConfigExportTest, ConfigurationRoundTripsByFirmware)

@@ -246,9 +246,9 @@ TEST_P(NamesExportTest, RegisterCommitIsASingleAttemptAndMessageCommitIsRetried)
     EXPECT_EQ(CommandFramesSent(*m_sim, kCmdWriteWords), 4u) << "two blocks and the commit twice";
     // Each refused commit leaves the line out of step: a proof read proves it before the first block (the
     // register commit was refused) and before the commit's second attempt; the line proved before the first block
-    // is proved once more before each exchange that starts within a frame's read time-out of it.
-    EXPECT_THAT(Steps(*m_sim), ElementsAre(AProofRead(), "W0B85", AProofRead(), "W0BAE", AProofRead(), "C0B81",
-                                           AProofRead(), "C0B81"));
+    // is proved once more before the next exchange, which starts within a frame's read time-out of it.
+    EXPECT_THAT(Steps(*m_sim),
+                ElementsAre(AProofRead(), "W0B85", AProofRead(), "W0BAE", "C0B81", AProofRead(), "C0B81"));
     EXPECT_THAT(m_sim->Commits(), ElementsAre(0x0B81));
 }
 

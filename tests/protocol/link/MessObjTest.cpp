@@ -123,7 +123,7 @@ TEST_F(LinkTest, WriteAttemptsAndCodes)
         SCOPED_TRACE(row.m_pszName);
         m_sim->ClearLog();
         m_sim->ClearFaults();
-        ForgetLine(); // each row on a relay's line in step
+        ForgetLine();                          // each row on a relay's line in step
         m_time.Skip(std::chrono::seconds(10)); // and a new operation, not one right after the last row's failure
         m_sim->AcceptWrite(row.m_command, 1);
         for (const auto& f : row.m_faults)
