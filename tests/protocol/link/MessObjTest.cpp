@@ -638,6 +638,9 @@ TEST_F(LinkTimingTest, AReadOnASilentTricklingOrSlowLineEndsWithinItsBound)
     m_sim->SetReply({4, 14}, clock);
     m_sim->SetReply({4, 8}, group);
     m_sim->SetDataSet({16, 3}, {6, [group](CRelaySim&, const CRelaySim::CExchange&) { return group; }, {}});
+    const auto profile = CRelaySim::BuildReply({6, 4}, std::vector<uint8_t>(60, 0x44), false);
+    m_sim->SetReply({6, 4}, profile);
+    m_sim->SetReply({6, 5}, profile); // the same block again
     struct Read
     {
         const char* m_pszName;
@@ -666,6 +669,15 @@ TEST_F(LinkTimingTest, AReadOnASilentTricklingOrSlowLineEndsWithinItsBound)
              return code;
          },
          group},
+        // The next load-profile block: the block the relay moves past once, then the same block again when that
+        // failed after it went, as the export asks.
+        {"next load-profile block",
+         [](CMessObj& link, std::vector<uint8_t>& r)
+         {
+             const int code = link.ReadTransaction({6, 4}, r, false, false);
+             return code == 0 || code == CMessObj::kNotSent ? code : link.ReadTransaction({6, 5}, r, false, false);
+         },
+         profile},
     };
     struct Line
     {
@@ -689,6 +701,7 @@ TEST_F(LinkTimingTest, AReadOnASilentTricklingOrSlowLineEndsWithinItsBound)
                 if (line.m_fault)
                     m_sim->AddFault(*line.m_fault);
                 ForgetLine();
+                m_time.Skip(std::chrono::seconds(10)); // each read a new operation
                 std::vector<uint8_t> reply(read.m_relayHolds.size());
                 const auto start = m_time.Monotonic();
                 const int code = read.m_read(m_link, reply);
