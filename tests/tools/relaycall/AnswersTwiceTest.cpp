@@ -1,6 +1,6 @@
-// relaycall, each call a new process, against a relay whose line misbehaves in the ways no sequence number can
-// tell apart: every answer late and sent a second time later still. Every value read is compared with the
-// relay's own, read on a clean line first.
+// relaycall, each call a new process, against relays that test how the link proves a line: one whose every answer
+// comes late and a second time later still (no sequence number tells the copies apart), one that refuses only the
+// clock read. Every value read is compared with the relay's own, read on a clean line first.
 
 #include "tests/tools/relaycall/RelayCallRun.h"
 
@@ -113,5 +113,39 @@ TEST(AnswersTwiceTest, EveryValueReadIsTheRelaysOwnOrTheCallFails)
             }
         }
         RecordProperty(std::string(family.m_pszName) + "-" + row.m_pszLateMs + "-" + row.m_pszCopyMs, answered);
+    }
+}
+
+// Fault mended: after one garbled answer put the line out of step, a relay that refused, dropped or spoiled only the
+// clock read was shut out for good (every later call failed, Connect said the unit was not connected) although it
+// answered every other read. Another read proves the line: the relay's own identity at the latest on the second call.
+TEST(AnswersTwiceTest, ARelayThatRefusesOnlyTheClockReadIsIdentifiedByTheSecondCallAtTheLatest)
+{
+    UsePrivateLockFolder();
+    for (const CFamily* family : {&kKzr, &kVyr})
+    {
+        CRelaySimProcess clean(RelayArgs(*family, {}));
+        const std::string cleanReady = clean.ReadLine();
+        ASSERT_EQ(cleanReady.rfind("PORT ", 0), 0u) << cleanReady;
+        ForgetLineOf(cleanReady.substr(5));
+        const CRelayCallRun own = Call(*family, cleanReady.substr(5), "unitinfo");
+        ASSERT_EQ(own.m_nExit, 0) << own.m_strErr;
+        for (const char* refusal : {"RefuseClockNak", "RefuseClockDrop", "RefuseClockSpoil"})
+        {
+            SCOPED_TRACE(std::string(family->m_pszName) + ", " + refusal);
+            CRelaySimProcess relay(RelayArgs(*family, {"--fault", "Garbage", "--count", "1", "--fault", refusal}));
+            const std::string ready = relay.ReadLine();
+            ASSERT_EQ(ready.rfind("PORT ", 0), 0u) << ready << relay.ErrorText();
+            ForgetLineOf(ready.substr(5));
+            CRelayCallRun run = Call(*family, ready.substr(5), "unitinfo");
+            if (run.m_nExit != 0)
+                run = Call(*family, ready.substr(5), "unitinfo");
+            EXPECT_EQ(run.m_nExit, 0) << run.m_strErr;
+            EXPECT_EQ(run.m_strOut, own.m_strOut);
+            // And it stays in reach: the next call too.
+            const CRelayCallRun next = Call(*family, ready.substr(5), "unitinfo");
+            EXPECT_EQ(next.m_nExit, 0) << next.m_strErr;
+            EXPECT_EQ(next.m_strOut, own.m_strOut);
+        }
     }
 }
