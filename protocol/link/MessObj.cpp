@@ -707,6 +707,19 @@ int CMessObj::ReadTransaction(const CRelayCommand& command, std::span<uint8_t> r
                        });
 }
 
+int CMessObj::SendCommandAndFirstUnit(const CRelayCommand& command, const uint8_t unit[kUnitSize], int answers)
+{
+    if (SendCommandFrame(command) != kFrameOk)
+        return kAddressCommandFailed;
+    ExpectAnswers(1);
+    if (int ack = ReceiveAck(); ack != 0)
+        return ack;
+    if (SendDataFrame(unit) != kFrameOk)
+        return kAddressUnitFailed;
+    ExpectAnswers(answers);
+    return 0;
+}
+
 int CMessObj::SendUnitsAfterAcks(std::span<const uint8_t> units, int lastAnswers)
 {
     int recorded = 0;
@@ -750,48 +763,42 @@ int CMessObj::ReadAtAddress(const CRelayCommand& command, std::span<const uint8_
     // A request the relay serves once (its answer changes what the relay answers next) is never sent again.
     const int requests = IsNeverRetried(command, addressUnits, m_eFamily) ? 1 : kRetryAttempts;
     const int replyUnits = int(reply.size() / kUnitSize);
-    return RunAttempts(command, requests, kRetryAttempts, replyUnits,
-                       [&]() -> int
-                       {
-                           if (SendCommandFrame(command) != kFrameOk)
-                               return kAddressCommandFailed;
-                           ExpectAnswers(1);
-                           if (int ack = ReceiveAck(); ack != 0)
-                               return ack;
-                           if (SendDataFrame(addressUnits.data()) != kFrameOk)
-                               return kAddressUnitFailed;
-                           ExpectAnswers(needed == size_t(kUnitSize) ? replyUnits : 1);
-                           if (twoUnits)
-                           {
-                               if (int ack = ReceiveAck(); ack != 0)
-                                   return ack;
-                               if (SendDataFrame(addressUnits.data() + kUnitSize) != kFrameOk)
-                                   return kAddressUnitFailed;
-                               ExpectAnswers(replyUnits);
-                           }
-                           const int recorded =
-                               sixUnits
-                                   ? SendUnitsAfterAcks(addressUnits.subspan(kUnitSize, needed - kUnitSize), replyUnits)
-                                   : 0;
-                           if (ReadUnits(reply) != 0)
-                           {
-                               Pause(kPauseAfterFailureMs);
-                               return kAddressUnitFailed;
-                           }
-                           if (recorded != 0)
-                           {
-                               m_line.m_bInStep = false; // units went out unacknowledged: their answers may still come
-                               Pause(kPauseAfterFailureMs);
-                               return recorded;
-                           }
-                           if (blockSum && !BlockSumMatches(reply))
-                               return kAddressBadBlockSum;
-                           if (echo && !EchoMatches(reply, command))
-                               return kAddressNotAcked;
-                           if (!PauseOnQuietLine() || AnswersStillOwed())
-                               return kAddressUnitFailed; // the units read were not all this request's answer
-                           return 0;
-                       });
+    return RunAttempts(
+        command, requests, kRetryAttempts, replyUnits,
+        [&]() -> int
+        {
+            if (int code =
+                    SendCommandAndFirstUnit(command, addressUnits.data(), needed == size_t(kUnitSize) ? replyUnits : 1))
+                return code;
+            if (twoUnits)
+            {
+                if (int ack = ReceiveAck(); ack != 0)
+                    return ack;
+                if (SendDataFrame(addressUnits.data() + kUnitSize) != kFrameOk)
+                    return kAddressUnitFailed;
+                ExpectAnswers(replyUnits);
+            }
+            const int recorded =
+                sixUnits ? SendUnitsAfterAcks(addressUnits.subspan(kUnitSize, needed - kUnitSize), replyUnits) : 0;
+            if (ReadUnits(reply) != 0)
+            {
+                Pause(kPauseAfterFailureMs);
+                return kAddressUnitFailed;
+            }
+            if (recorded != 0)
+            {
+                m_line.m_bInStep = false; // units went out unacknowledged: their answers may still come
+                Pause(kPauseAfterFailureMs);
+                return recorded;
+            }
+            if (blockSum && !BlockSumMatches(reply))
+                return kAddressBadBlockSum;
+            if (echo && !EchoMatches(reply, command))
+                return kAddressNotAcked;
+            if (!PauseOnQuietLine() || AnswersStillOwed())
+                return kAddressUnitFailed; // the units read were not all this request's answer
+            return 0;
+        });
 }
 
 int CMessObj::WriteHeaderAndRead(const CRelayCommand& command, std::span<const uint8_t> headerUnits,
@@ -817,14 +824,9 @@ int CMessObj::WriteUnitsAndRead(const CRelayCommand& command, std::span<const ui
     return RunAttempts(command, 1, 1, replyUnits,
                        [&]() -> int
                        {
-                           if (SendCommandFrame(command) != kFrameOk)
-                               return kAddressCommandFailed;
-                           ExpectAnswers(1);
-                           if (int ack = ReceiveAck(); ack != 0)
-                               return ack;
-                           if (SendDataFrame(units.data()) != kFrameOk)
-                               return kAddressUnitFailed;
-                           ExpectAnswers(units.size() < size_t(2 * kUnitSize) ? replyUnits : 1);
+                           if (int code = SendCommandAndFirstUnit(
+                                   command, units.data(), units.size() < size_t(2 * kUnitSize) ? replyUnits : 1))
+                               return code;
                            int recorded = SendUnitsAfterAcks(
                                units.subspan(kUnitSize, units.size() / kUnitSize * kUnitSize - kUnitSize), replyUnits);
                            if (ReadUnits(reply) != 0)

@@ -193,6 +193,9 @@ private:
     int WriteUnits(const CRelayCommand& command, std::span<uint8_t> units);
     int ReadUnits(std::span<uint8_t> reply);
     int ReceiveAck();
+    // The address and mixed forms' start: the command frame, its ACK, the first unit (answered with `answers`
+    // frames). 0, or the EAddressResult of the step that failed.
+    int SendCommandAndFirstUnit(const CRelayCommand& command, const uint8_t unit[kUnitSize], int answers);
     // Sends further units each after an ACK, recording rather than stopping at a failure. The last is answered
     // with lastAnswers frames, the others with an ACK.
     int SendUnitsAfterAcks(std::span<const uint8_t> units, int lastAnswers);
