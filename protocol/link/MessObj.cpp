@@ -377,9 +377,8 @@ bool CMessObj::Prove(const CRelayCommand& request, int requestUnits, bool recoun
         return false;
     const bool inDoubtOnly = m_line.m_bInStep;
     m_line.m_bInStep = false;
-    // A proof whose answer has not come yet, with nothing else in its place either, is looked on for rather than
-    // sent again: a relay that is slow to answer every request is proved all the same. Its answer stays owed
-    // across attempts and exchanges of this opening of the port, up to kOwedGiveUpMs.
+    // A proof whose answer has not come yet, with nothing else in its place either, is looked on for by the next
+    // attempt rather than sent again: a relay that is slow to answer every request is proved all the same.
     if (m_pendingProof && (m_hPendingPort != m_hPort || m_nPendingOpening != PortOpening(m_hPort) ||
                            m_line.m_nOwedFrames <= 0 || NowMs() - m_nPendingSentMs >= kOwedGiveUpMs))
         m_pendingProof.reset();
@@ -396,6 +395,7 @@ bool CMessObj::Prove(const CRelayCommand& request, int requestUnits, bool recoun
             return false;
         ExpectAnswers(proof.Kind().m_nUnits);
         m_pendingProof = proof;
+        m_nPendingLooks = 0;
         m_nProofFrameBytes = 0;
         m_hPendingPort = m_hPort;
         m_nPendingOpening = PortOpening(m_hPort);
@@ -405,7 +405,9 @@ bool CMessObj::Prove(const CRelayCommand& request, int requestUnits, bool recoun
     const auto until = CTimeService::Instance().Monotonic() + ProofScanLimit(PortGetTimeouts(m_hPort));
     const CLineProof::EStep step = ReadProofAnswer(*m_pendingProof, until);
     m_bLastProofFailed = step != CLineProof::kProved;
-    if (step != CLineProof::kGoOn)
+    // Looked on for by one attempt more, not for ever: a relay that refused or dropped it (with a count of what it
+    // owed too high to tell) is sent a proof of another kind.
+    if (step != CLineProof::kGoOn || ++m_nPendingLooks > 1)
         m_pendingProof.reset();
     if (step != CLineProof::kProved)
     {

@@ -162,7 +162,8 @@ private:
     // as its answer (the same request is answered the same), and nothing that came is thrown away. silentSoFar is
     // kept by the caller across its attempts, true at first.
     bool ReadyForAttempt(int attempt, bool& silentSoFar, const CRelayCommand& request, int requestUnits);
-    // Sends a proof read and reads the line until its answer has come in its place and checks; then the line must
+    // Sends a proof read (or looks on once more for the last one's answer, which has not come yet) and reads the line
+    // until its answer has come in its place and checks; then the line must
     // stay quiet through the pause. True when the line is in step. recounted: this proof follows one whose answer
     // came out of its place (it is the last of the kind).
     bool Prove(const CRelayCommand& request, int requestUnits, bool recounted = false);
@@ -238,6 +239,7 @@ private:
     int m_hPendingPort = kInvalidPortHandle;
     unsigned long long m_nPendingOpening = 0;
     long long m_nPendingSentMs = 0;
+    int m_nPendingLooks = 0;
     uint8_t m_abProofFrame[kFrameSize] = {};
     // The last proof of the transaction under way failed.
     bool m_bLastProofFailed = false;
