@@ -405,9 +405,9 @@ bool CMessObj::Prove(const CRelayCommand& request, int requestUnits, bool recoun
     const auto until = CTimeService::Instance().Monotonic() + ProofScanLimit(PortGetTimeouts(m_hPort));
     const CLineProof::EStep step = ReadProofAnswer(*m_pendingProof, until);
     m_bLastProofFailed = step != CLineProof::kProved;
-    // Looked on for by one attempt more, not for ever: a relay that refused or dropped it (with a count of what it
+    // Looked on for by two attempts more, not for ever: a relay that refused or dropped it (with a count of what it
     // owed too high to tell) is sent a proof of another kind.
-    if (step != CLineProof::kGoOn || ++m_nPendingLooks > 1)
+    if (step != CLineProof::kGoOn || ++m_nPendingLooks > kProofLooks)
         m_pendingProof.reset();
     if (step != CLineProof::kProved)
     {

@@ -154,6 +154,8 @@ public:
     // What the relay owes is given up this long after it was last asked for: an answer that comes after that is
     // taken as one nobody asked for.
     static constexpr long long kOwedGiveUpMs = 60000;
+    // How many attempts after the one that sent it look on for a proof's answer that has not come.
+    static constexpr int kProofLooks = 2;
 
 private:
     // Readies the line for an attempt of a request (its command and reply units); false when the line had to be

@@ -200,14 +200,15 @@ TEST_F(HistoryExportTest, FailedBlockReadAsksForTheSameBlockAgainWithoutSkipping
     EXPECT_EQ(m_history->Commands().m_nBlockReads, 2);
 
     // A relay that stops answering: one 3-6-4, whose answers it still owes, so the line is out of step; the proof
-    // read that would prove it goes unanswered too and is looked on for by every later attempt, so no 3-6-5
-    // follows; then 0 with the record as it was. It starts past the doubt that follows the line proved above, so
+    // read that would prove it goes unanswered too and is looked on for by the two attempts after it, and the
+    // proof of another kind that the "same block again" sends then goes unanswered as well, so no 3-6-5 follows;
+    // then 0 with the record as it was. It starts past the doubt that follows the line proved above, so
     // the 3-6-4 goes first.
     m_sim->AddFault({CRelaySim::EFault::Silence, 0, 100000});
     m_sim->ClearLog();
     m_time.Skip(std::chrono::seconds(1));
     EXPECT_EQ(m_pGetNextLoadProfile(&profile), 0);
-    EXPECT_THAT(Steps(*m_sim), ElementsAre("6-4", AProofRead()));
+    EXPECT_THAT(Steps(*m_sim), ElementsAre("6-4", AProofRead(), AProofRead()));
     EXPECT_EQ(profile.m_nLastByteCount, 14);
     EXPECT_EQ(profile.m_aalValue[0][0], 63);
 }

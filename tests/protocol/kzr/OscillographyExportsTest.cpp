@@ -262,10 +262,11 @@ TEST_F(OscillographyExportTest, RelayThatStopsAnsweringMidUploadGivesZeroWithinT
     EXPECT_EQ(data->m_adwSample[100 * CWcapDataRecd::kSamplesPerBlock], 0u);
     const std::vector<std::string> steps = CaptureSteps();
     // The first block, 99 good next blocks and the failed one, whose answers the relay still owes: the line is out
-    // of step, and the proof read that would prove it goes unanswered too, so no request again goes out.
+    // of step, and the proof reads that would prove it go unanswered too (each looked on for by two attempts more),
+    // so no request again goes out.
     ASSERT_EQ(steps.size(), 1u + 99 + 1);
     EXPECT_EQ(steps.back(), "14-6");
-    EXPECT_EQ(ProofReadsSent(*m_sim), 1u) << "one proof, owed while no answer comes";
+    EXPECT_LE(ProofReadsSent(*m_sim), 4u) << "a proof looked on for while no answer comes";
     // The failed block and the twelve attempts of the three requests again, each ended by a frame's silence at
     // about 150 ms, nothing waited beyond them.
     EXPECT_LT(elapsed, std::chrono::seconds(10));

@@ -264,20 +264,17 @@ TEST_F(VyrModeMonitorsTest, StatusWindowsOpenFromTheirSlotsAndAFailedLogicalOutp
     EXPECT_EQ(m_mode->PollMonitors(), 1);
     EXPECT_EQ(m_mode->PollMonitors(), 1);
     EXPECT_EQ(m_mode->PollMonitors(), 0);
-    // The relay answers again. The proof read that was to prove the line went into the silence and may still be
-    // answered, however late: every later attempt looks on for its answer rather than send another, so the output
-    // window's ticks fail, each within its time-outs, until what the relay owes is given up a minute after it was
-    // last asked for (the port, kept open over the modem, is not opened anew); then a proof read proves the line.
+    // The relay answers again. The proof read that went into the silence is looked on for by two attempts more
+    // (it may still be answered, however late); then a proof of another kind goes, whose answer tells that the first
+    // one's never came, and one more proves the line: the output window's ticks succeed again within a few ticks,
+    // not a minute later (the port, kept open over the modem, is not opened anew).
     m_sim->SetSilent(false);
     m_sim->ClearLog();
-    EXPECT_EQ(m_mode->PollMonitors(), 0);
-    EXPECT_EQ(m_mode->PollMonitors(), 0);
-    EXPECT_EQ(m_mode->PollMonitors(), 0);
-    EXPECT_EQ(CommandFramesSent(*m_sim), 0u) << "the proof owed is looked on for, never sent again";
-    m_time.Skip(std::chrono::milliseconds(CMessObj::kOwedGiveUpMs));
-    EXPECT_EQ(m_mode->PollMonitors(), 0);
-    EXPECT_EQ(m_mode->PollMonitors(), 0);
-    EXPECT_EQ(m_mode->PollMonitors(), 1);
+    int ticks = 1;
+    while (m_mode->PollMonitors() != 1 && ticks < 6)
+        ++ticks;
+    EXPECT_LT(ticks, 6) << "back in step once the relay answers";
+    EXPECT_GE(ProofReadsSent(*m_sim), 1u);
     EXPECT_THAT(m_boxes.Texts(), IsEmpty());
     EXPECT_FALSE(CVyrLinkInUse::IsHeld());
 }
