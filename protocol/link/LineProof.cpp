@@ -55,14 +55,6 @@ const CProofKind& CLineProof::Kind() const
     return kKinds[m_nKind];
 }
 
-CLineProof::EStep CLineProof::Noise()
-{
-    if (m_nOwedAhead == 0)
-        m_nInPlace = -1;
-    m_nUnits = 0;
-    return m_nInPlace < 0 ? kBroken : kGoOn;
-}
-
 CLineProof::EStep CLineProof::Frame(const uint8_t frame[kFrameSize])
 {
     const CProofKind& kind = Kind();

@@ -44,9 +44,9 @@ public:
 
     CLineProof(int kind, long long owedAhead);
 
-    // Feeds the frames that come after the proof went out, in order: a whole frame (decoded or not), or noise.
+    // Feeds the frames that come after the proof went out, in order, each whole (decoded or not); bytes between
+    // frames belong to none and are not fed.
     EStep Frame(const uint8_t frame[kFrameSize]);
-    EStep Noise();
     const CProofKind& Kind() const;
     // Frames of what was owed before the proof still to come.
     long long OwedAhead() const { return m_nOwedAhead; }
