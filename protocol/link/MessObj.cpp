@@ -80,7 +80,10 @@ public:
     }
     ~CLineScope()
     {
-        // Kept only when the operation changed it: a clean exchange writes nothing.
+        // Kept only when the operation changed it: a clean exchange of the same request writes nothing. When nothing
+        // is owed, when it was asked for means nothing, and is not kept.
+        if (m_link.m_nLineScopes == 1 && m_link.m_line.m_nOwedFrames <= 0)
+            m_link.m_line.m_nOwedAskedMs = 0;
         if (--m_link.m_nLineScopes == 0 && m_link.m_hPort != kInvalidPortHandle && !(m_link.m_line == m_loaded))
             StoreLineState(m_link.m_hPort, m_link.m_line);
     }

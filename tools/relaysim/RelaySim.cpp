@@ -20,7 +20,8 @@ constexpr uint8_t kRefusalUnit[3] = {0x15, 0x00, 0x00};
 
 // The reads every relay answers until a unit's data sets bring their own: its clock, 12:30:45 on 1 June 2024; its
 // master trip output, a block of 5 units whose mask (low byte first) is 0x0000000F; its port settings, a block of
-// 9 units: the unit address (high byte first), the front, rear 1 and rear 2 port codes 0x44, the rest zero.
+// 9 units: the unit address (high byte first), the front, rear 1 and rear 2 port codes 0x44, the rest zero; and
+// breaker failure, a block of 7 units of zeros.
 constexpr CRelayCommand kSimReadClock{4, 14};
 constexpr CRelayCommand kSimReadMasterTrip{3, 3};
 constexpr CRelayCommand kSimReadPortSettings{3, 1};
