@@ -34,26 +34,32 @@ std::span<const CProofKind> CLineProof::Kinds()
 
 int CLineProof::ChooseKind(int lastKind, const CRelayCommand& request, int requestUnits,
                            const CRelayCommand& lastRequest, const int (&owedKinds)[CLineState::kProofKinds],
-                           unsigned setAside)
+                           unsigned setAside, bool* pOwed)
 {
     static_assert(kKindCount == CLineState::kProofKinds);
-    // The last proof's kind, the request's command or length and the last request's command rule out three kinds at
-    // the most (each one: the lengths differ); kinds still owed may rule out the rest, until their answers have come
-    // or are given up.
-    int fallback = -1;
+    // With four kinds, one is always left once the last proof's kind, the request's command or length and the last
+    // request's command are ruled out (each rules out one kind at the most: the lengths differ). Among those left, a
+    // kind not owed and not set aside first, then one not owed, then any.
+    int best = -1;
+    int bestRank = 3;
     for (int step = 1; step <= kKindCount; ++step)
     {
         const int kind = ((lastKind < 0 ? -1 : lastKind) + step + kKindCount) % kKindCount;
         const CProofKind& k = kKinds[kind];
-        if (kind == lastKind || k.m_command == request || k.m_nUnits == requestUnits || k.m_command == lastRequest ||
-            owedKinds[kind] > 0)
+        if (kind == lastKind || k.m_command == request || k.m_nUnits == requestUnits || k.m_command == lastRequest)
             continue;
-        if (!(setAside & (1u << kind)))
-            return kind;
-        if (fallback < 0)
-            fallback = kind;
+        const int rank = owedKinds[kind] > 0 ? 2 : (setAside & (1u << kind)) ? 1 : 0;
+        if (rank < bestRank)
+        {
+            best = kind;
+            bestRank = rank;
+        }
     }
-    return fallback;
+    if (best < 0)
+        best = (std::max(lastKind, -1) + 1) % kKindCount; // not reached
+    if (pOwed)
+        *pOwed = owedKinds[best] > 0;
+    return best;
 }
 
 int CLineProof::KindOf(const CRelayCommand& command)
@@ -73,8 +79,8 @@ int CLineProof::AnswerEndingAt(const uint8_t* units, int count)
     return -1;
 }
 
-CLineProof::CLineProof(int kind, long long owedAhead)
-    : m_nKind(std::clamp(kind, 0, kKindCount - 1)), m_nOwedAhead(std::max(0LL, owedAhead))
+CLineProof::CLineProof(int kind, long long owedAhead, bool placeOnly)
+    : m_nKind(std::clamp(kind, 0, kKindCount - 1)), m_nOwedAhead(std::max(0LL, owedAhead)), m_bPlaceOnly(placeOnly)
 {
 }
 
@@ -132,7 +138,7 @@ CLineProof::EStep CLineProof::Frame(const uint8_t frame[kFrameSize])
     }
     std::memcpy(m_abUnits + m_nUnits * kUnitSize, unit, kUnitSize);
     ++m_nUnits;
-    if (m_nUnits == kind.m_nUnits && AnswerChecks(kind, m_abUnits))
+    if (m_nUnits == kind.m_nUnits && AnswerChecks(kind, m_abUnits) && !m_bPlaceOnly)
         return kMislaid;
     return m_nInPlace < 0 ? kBroken : kGoOn;
 }

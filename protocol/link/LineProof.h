@@ -32,12 +32,13 @@ public:
     // Clock, master trip outputs, breaker failure and port settings: four commands of four lengths.
     static std::span<const CProofKind> Kinds();
     // The kind to send, after the one sent last (-1 when none), before a request of that command and length (none:
-    // units 0), with lastRequest the command of the request sent last on the line (none: group 0); never a kind of
-    // which owedKinds counts reads whose answer may still come; a kind set aside (a bit of setAside) only when no
-    // other is left. -1 when none can be sent.
+    // units 0), with lastRequest the command of the request sent last on the line (none: group 0). A kind of which
+    // owedKinds counts reads whose answer may still come goes only when no other is left (pOwed is then set: its
+    // answer proves the line only in its place), and a kind set aside (a bit of setAside) only when no other that
+    // is not owed is left.
     static int ChooseKind(int lastKind, const CRelayCommand& request, int requestUnits,
                           const CRelayCommand& lastRequest, const int (&owedKinds)[CLineState::kProofKinds] = {},
-                          unsigned setAside = 0);
+                          unsigned setAside = 0, bool* pOwed = nullptr);
     // The kind whose read has this command, or -1.
     static int KindOf(const CRelayCommand& command);
     // The kind of the checked answer made by the last units of these (decoded, one after the other), or -1.
@@ -54,7 +55,8 @@ public:
                   // answer, of which FramesNotComing() frames counted as owed will never come
     };
 
-    CLineProof(int kind, long long owedAhead);
+    // placeOnly: an answer of the kind may still come to an earlier read, so one out of its place tells nothing.
+    CLineProof(int kind, long long owedAhead, bool placeOnly = false);
 
     // Feeds the frames that come after the proof went out, in order, each whole (decoded or not); bytes between
     // frames belong to none and are not fed.
@@ -74,6 +76,7 @@ private:
     // Frames of the answer read so far in its place; -1 once its place holds something else.
     int m_nInPlace = 0;
     int m_nNotComing = 0;
+    bool m_bPlaceOnly;
     // The last units that decoded, in order, for an answer found out of its place.
     uint8_t m_abUnits[16 * kUnitSize] = {};
     int m_nUnits = 0;

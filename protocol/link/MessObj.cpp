@@ -138,7 +138,10 @@ int CMessObj::SendCommandFrame(const CRelayCommand& command, int answers)
     if (m_line.m_nOwedFrames <= 0)
     {
         if (PortWaitInput(m_hPort, 0))
+        {
             m_line.m_bInStep = false;
+            m_bHeard = true; // bytes from the relay, thrown away
+        }
         PortPurge(m_hPort);
         m_nFrameBytesLeft = 0;
     }
@@ -449,16 +452,11 @@ bool CMessObj::Prove(const CRelayCommand& request, int requestUnits, bool recoun
         m_pendingProof.reset();
     if (!m_pendingProof)
     {
+        bool owed = false;
         const int kind = CLineProof::ChooseKind(m_line.m_nLastProofKind, request, requestUnits, m_line.m_lastRequest,
-                                                m_line.m_anOwedKinds, m_line.m_nSetAside);
-        if (kind < 0)
-        {
-            // Every kind that could go may still be answered to an earlier read: its answer would not tell.
-            m_bLastProofFailed = true;
-            return false;
-        }
+                                                m_line.m_anOwedKinds, m_line.m_nSetAside, &owed);
         m_line.m_nLastProofKind = kind;
-        CLineProof proof(kind, m_line.m_nOwedFrames);
+        CLineProof proof(kind, m_line.m_nOwedFrames, owed);
         // What the relay still sends of earlier answers is not waited for: the proof discounts it on its way.
         m_bSendingProof = true;
         const int sent = SendCommandFrame(proof.Kind().m_command, proof.Kind().m_nUnits);
@@ -474,19 +472,31 @@ bool CMessObj::Prove(const CRelayCommand& request, int requestUnits, bool recoun
     }
     m_bQuietRead = false;
     const auto until = CTimeService::Instance().Monotonic() + ProofScanLimit(PortGetTimeouts(m_hPort));
+    const bool heardBefore = m_bHeard;
+    m_bHeard = false;
     const CLineProof::EStep step = ReadProofAnswer(*m_pendingProof, until);
+    // A relay that answered in this exchange, then sent not a byte for a frame's read time-out where the proof's
+    // answer belongs: it does not serve this read, and has nothing more to send. Its silence is its whole answer.
+    const bool refusedBySilence = step == CLineProof::kGoOn && heardBefore && !m_bHeard;
+    m_bHeard = m_bHeard || heardBefore;
     const CLineProof proof = *m_pendingProof;
     const unsigned kindBit = 1u << proof.KindIndex();
     m_bLastProofFailed = step != CLineProof::kProved;
     // Looked on for by two attempts more, not for ever: a relay that dropped it is sent a proof of another kind.
-    if ((step == CLineProof::kGoOn || step == CLineProof::kBroken) && ++m_nPendingLooks > kProofLooks)
+    if ((step == CLineProof::kGoOn || step == CLineProof::kBroken) &&
+        (refusedBySilence || ++m_nPendingLooks > kProofLooks))
     {
         // Given up: its answer is no longer looked for as a read of its kind still owed. Silence in its place, after
         // everything owed before it came, is the relay's whole answer: nothing more is counted for it, and its kind
         // is set aside.
         int& owed = m_line.m_anOwedKinds[proof.KindIndex()];
         owed = std::max(0, owed - 1);
-        if (proof.OwedAhead() == 0 && proof.NothingInPlace())
+        if (refusedBySilence)
+        {
+            m_line.m_nOwedFrames = 0;
+            m_line.m_nSetAside |= kindBit;
+        }
+        else if (proof.OwedAhead() == 0 && proof.NothingInPlace())
         {
             m_line.m_nOwedFrames = std::max(0LL, m_line.m_nOwedFrames - proof.Kind().m_nUnits);
             m_line.m_nSetAside |= kindBit;
@@ -770,6 +780,9 @@ int CMessObj::ReadUnits(std::span<uint8_t> reply)
         if (ReceiveFrame(&reply[i * kUnitSize]) != kFrameOk)
             return kReadUnitFailed;
     }
+    // The whole answer of a read of a proof's kind has come, right or wrong: no more is owed to it.
+    if (const int kind = CLineProof::KindOf(m_line.m_lastRequest); kind >= 0)
+        m_line.m_anOwedKinds[kind] = std::max(0, m_line.m_anOwedKinds[kind] - 1);
     return 0;
 }
 

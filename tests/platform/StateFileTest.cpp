@@ -229,6 +229,36 @@ TEST(StateFile, AWriteThatFailsLeavesNoHalfWrittenState)
     fs::remove(path);
 }
 
+// Fault mended: a state that could not be written was forgotten at once, so that the process read the file that
+// was left (or none: "in step") at its next operation. The process keeps what it could not write, and reads it back
+// until a write succeeds; the file then holds it.
+TEST(StateFile, WhatCannotBeWrittenIsKeptByTheProcess)
+{
+    UsePrivateLockFolder();
+    const std::string path = CStateFile::PathOf("state-kept");
+    fs::remove(path);
+    const COutcome outcome = RunBounded(
+        [&](std::string& text)
+        {
+            const rlimit none{0, RLIM_INFINITY};
+            ::setrlimit(RLIMIT_FSIZE, &none);
+            ::signal(SIGXFSZ, SIG_IGN);
+            const int written = int(CStateFile::Write(path, "kept\n"));
+            std::string kept;
+            const bool readBack = CStateFile::Read(path, kept) == CStateFile::kOk && kept == "kept\n";
+            const rlimit any{RLIM_INFINITY, RLIM_INFINITY};
+            ::setrlimit(RLIMIT_FSIZE, &any);
+            const bool writtenLater = CStateFile::Write(path, "later\n") == CStateFile::kOk;
+            CStateFile::Read(path, text);
+            return written * 100 + (readBack ? 10 : 0) + (writtenLater ? 1 : 0);
+        });
+    ASSERT_TRUE(outcome.m_bReturned);
+    EXPECT_EQ(outcome.m_nResult, CStateFile::kFailed * 100 + 11) << "failed, read back, then written";
+    EXPECT_EQ(outcome.m_strText, "later\n");
+    EXPECT_EQ(FileText(path), "later\n");
+    fs::remove(path);
+}
+
 // Fault mended: a runtime folder that cannot hold the files made every relay operation fail without a word.
 TEST(StateFile, AFolderThatCannotHoldTheFilesIsNamedByTheStateFilesAndTheLock)
 {

@@ -269,7 +269,7 @@ TEST_F(ForcingTransferTest, AFailedStatusReadKeepsWhatTheFirstStored)
     // wrong block sum too: this read starts on a relay's line in step.
     ForgetLine();
     m_sim->ClearLog();
-    m_sim->AddFault({CRelaySim::EFault::WrongBlockSum, 0, 4});
+    m_sim->AddFault({CRelaySim::EFault::WrongBlockSum, 0, 1000});
     CLogIoStatusValues untouched;
     EXPECT_EQ(ReadLogIoStatus(m_link, 5.0f, untouched).m_nCode, CMessObj::kReadBadBlockSum);
     EXPECT_EQ(CommandFramesSent(*m_sim, kCmdLogIoStatus), 1u) << "the proof read's answer fails its block sum too";

@@ -116,12 +116,13 @@ TEST_F(UnitTransferTest, ReadsTheClock)
 
 TEST_F(UnitTransferTest, ClockReadWithABadBlockSumChangesNothing)
 {
-    m_sim->AddFault({CRelaySim::EFault::WrongBlockSum, 0, 4});
+    // Every answer spoiled, the proofs' too: the read goes once, and the line is never proved for it again.
+    m_sim->AddFault({CRelaySim::EFault::WrongBlockSum, 0, 1000});
     ClockValues clock = {1, 2, 3, 4, 5, 6, 7};
     const CTransferResult result = ReadRelayClock(m_link, clock);
     EXPECT_EQ(result.m_nCode, CMessObj::kReadBadBlockSum);
     EXPECT_THAT(clock, ElementsAre(1, 2, 3, 4, 5, 6, 7));
-    EXPECT_EQ(CommandFramesSent(*m_sim), 4u);
+    EXPECT_EQ(CommandFramesSent(*m_sim, CRelayCommand(4, 14)), 1u);
 }
 
 TEST_F(UnitTransferTest, SetsTheClockWithTheTwoDigitYearAndBlockSum)

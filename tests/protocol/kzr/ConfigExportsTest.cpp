@@ -13,6 +13,7 @@
 #include <string>
 
 using ::testing::ElementsAre;
+using ::testing::Each;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 using Bytes = CRelaySim::Bytes;
@@ -274,14 +275,17 @@ TEST_F(ConfigExportTest, FailedWordReadKeepsTheBlocksValues)
     ASSERT_EQ(m_pSendConfig(&sent), 1);
     m_sim->ClearLog();
     // The shifter words and every answer after them: those of the proof reads that would prove the line again too,
-    // so the words are read once and each retry ends at a failed proof.
-    m_sim->AddFault({CRelaySim::EFault::WrongBlockSum, 2, 4});
+    // so the words are read once and each retry ends at failed proofs (a spoiled answer in a proof's place is the
+    // relay's whole answer to it, and a proof of another kind goes at once).
+    m_sim->AddFault({CRelaySim::EFault::WrongBlockSum, 2, 1000});
     CConfig back;
     back.m_fFirmware = 5.4f;
     back.m_alExtended[CConfig::kBarrelShifterA] = -1;
     EXPECT_EQ(m_pGetConfig(&back), 0);
-    EXPECT_THAT(Steps(*m_sim),
-                ElementsAreArray(StepMatchers{"4-11", "R05A4", "R05B0", AProofRead(), AProofRead(), AProofRead()}));
+    const std::vector<std::string> steps = Steps(*m_sim);
+    ASSERT_GE(steps.size(), 6u);
+    EXPECT_THAT(std::vector<std::string>(steps.begin(), steps.begin() + 3), ElementsAre("4-11", "R05A4", "R05B0"));
+    EXPECT_THAT(std::vector<std::string>(steps.begin() + 3, steps.end()), Each(AProofRead()));
     EXPECT_STREQ(back.m_szUnitName, "FEEDER 7");
     EXPECT_EQ(back.m_alExtended[CConfig::kFrontPanelSelect], 1) << "from the select word";
     EXPECT_EQ(back.m_alExtended[CConfig::kBarrelShifterA], -1) << "not read";

@@ -9,6 +9,7 @@
 
 #include <string>
 
+using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
@@ -178,13 +179,16 @@ TEST_P(CurveExportTest, WrongBlockSumFailsTheRead)
 {
     SetReadTimeout(20);
     // Every answer carries a wrong block sum, those of the proof reads that would prove the line again too: the
-    // curve is asked for once and each retry ends at a failed proof.
-    m_sim->AddFault({CRelaySim::EFault::WrongBlockSum, 0, 4});
+    // curve is asked for once and each retry ends at failed proofs.
+    m_sim->AddFault({CRelaySim::EFault::WrongBlockSum, 0, 1000});
     CCurveData back;
     back.m_CurveNumber = 1;
     back.m_CurveHeader[0] = 42;
     EXPECT_EQ(m_pGetProgCurveData(&back), 0);
-    EXPECT_THAT(Steps(*m_sim), ElementsAre("13-5", AProofRead(), AProofRead(), AProofRead()));
+    const std::vector<std::string> steps = Steps(*m_sim);
+    ASSERT_GE(steps.size(), 4u);
+    EXPECT_EQ(steps[0], "13-5");
+    EXPECT_THAT(std::vector<std::string>(steps.begin() + 1, steps.end()), Each(AProofRead()));
     EXPECT_EQ(back.m_CurveHeader[0], 42);
 }
 

@@ -170,7 +170,8 @@ TEST_F(ForcingExportTest, AFailedSecondStatusReadKeepsTheFirst)
     EXPECT_EQ(Slots(record, 17, 1)[0], -1);
 
     m_sim->ClearFaults();
-    m_sim->AddFault({CRelaySim::EFault::WrongBlockSum, 0, 4});
+    // Every answer spoiled, the proofs' too.
+    m_sim->AddFault({CRelaySim::EFault::WrongBlockSum, 0, 1000});
     CPgmLogIO untouched;
     untouched.m_fFirmware = 5.2f;
     EXPECT_EQ(m_pGetLogIoStatus(&untouched), 0);

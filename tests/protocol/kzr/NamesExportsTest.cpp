@@ -96,7 +96,7 @@ TEST_P(NamesExportTest, ReadsContactNamesEightCharactersEach)
 TEST_P(NamesExportTest, FailedNameReadChangesNothing)
 {
     SetReadTimeout(20); // each bad block sum drains the line
-    m_sim->AddFault({CRelaySim::EFault::WrongBlockSum, 0, 4});
+    m_sim->AddFault({CRelaySim::EFault::WrongBlockSum, 0, 1000});
     COutNames out;
     std::strcpy(out.m_aszName[0], "KEEP");
     EXPECT_EQ(m_pGetUserNames(&out), 0);

@@ -157,7 +157,7 @@ TEST_F(LineInStepTest, ARelayThatRefusesOnlyTheClockReadIsProvedByAnotherRead)
 // Fault mended: a relay that refused two of the four proof reads was shut out after one garbled answer: a refusal in
 // place of a proof's answer was counted as the start of an answer whose rest was still owed, so every later proof's
 // place was wrong, and the refused kinds were sent again and again. Any two or three kinds refused, by a refusal
-// frame, after a garbled answer or a stall: the read gives its own answer by the second call at the
+// frame or by silence, after a garbled answer or a stall: the read gives its own answer by the second call at the
 // latest, the call after it too, and the refused kinds are set aside in the line's state. (The plain read has the
 // clock read's length, which rules the clock out as its proof: a relay that answers the clock read alone is left out.)
 TEST_F(LineInStepTest, ARelayThatRefusesTwoOrThreeProofKindsIsProvedByTheSecondCallAtTheLatest)
@@ -167,48 +167,55 @@ TEST_F(LineInStepTest, ARelayThatRefusesTwoOrThreeProofKindsIsProvedByTheSecondC
     for (const CProofKind& kind : kinds)
         defaults.push_back(m_sim->DataSet(kind.m_command));
     const auto refusal = [](CRelaySim&, const CRelaySim::CExchange&) { return Bytes{0x15, 0x00, 0x00}; };
+    const auto silence = [](CRelaySim&, const CRelaySim::CExchange&) { return Bytes{}; };
     SetReadTimeout(300);
     for (unsigned refused = 0; refused < 16; ++refused)
     {
         const int count = std::popcount(refused);
         if (count < 2 || count > 3 || (refused | (1u << CLineProof::KindOf(kClock))) == 15u)
             continue;
-        for (const bool stall : {false, true})
-        {
-            SCOPED_TRACE("refused kinds " + std::to_string(refused) +
-                         (stall ? ", after a stall" : ", after a garbled answer"));
-            ForgetLine();
-            m_sim->ClearFaults();
-            for (size_t k = 0; k < kinds.size(); ++k)
+        for (const bool nak : {true, false})
+            for (const bool stall : {false, true})
             {
-                CRelaySim::CDataSet set = defaults[k];
-                if (refused & (1u << k))
-                    set.m_reply = refusal;
-                m_sim->SetDataSet(kinds[k].m_command, set);
+                SCOPED_TRACE("refused kinds " + std::to_string(refused) + (nak ? " by a refusal" : " by silence") +
+                             (stall ? ", after a stall" : ", after a garbled answer"));
+                ForgetLine();
+                m_sim->ClearFaults();
+                for (size_t k = 0; k < kinds.size(); ++k)
+                {
+                    CRelaySim::CDataSet set = defaults[k];
+                    if (refused & (1u << k))
+                    {
+                        if (nak)
+                            set.m_reply = refusal;
+                        else
+                            set.m_reply = silence;
+                    }
+                    m_sim->SetDataSet(kinds[k].m_command, set);
+                }
+                // The line is in step; then one answer comes garbled, or the relay stops for longer than the read
+                // waits and answers everything afterwards.
+                EXPECT_EQ(ReadPlain(), 0) << m_sim->LogText();
+                m_sim->ClearLog();
+                if (stall)
+                    m_sim->AddFault({Fault::Stall, 0, 1, 1500});
+                else
+                    m_sim->AddFault({Fault::Garbage, 0, 1});
+                int code = ReadPlain();
+                if (stall)
+                {
+                    for (int waited = 0; m_sim->Stalling() && waited < 3000; waited += 20)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                    code = ReadPlain();
+                }
+                if (code != 0)
+                    code = ReadPlain();
+                EXPECT_EQ(code, 0) << m_sim->LogText();
+                EXPECT_EQ(ReadPlain(), 0) << "the call after it\n" << m_sim->LogText();
+                const CLineState state = LoadLineState(m_hPort);
+                EXPECT_EQ(state.m_nSetAside & ~refused, 0u) << "only refused kinds are set aside";
             }
-            // The line is in step; then one answer comes garbled, or the relay stops for longer than the read
-            // waits and answers everything afterwards.
-            EXPECT_EQ(ReadPlain(), 0) << m_sim->LogText();
-            m_sim->ClearLog();
-            if (stall)
-                m_sim->AddFault({Fault::Stall, 0, 1, 1500});
-            else
-                m_sim->AddFault({Fault::Garbage, 0, 1});
-            int code = ReadPlain();
-            if (stall)
-            {
-                for (int waited = 0; m_sim->Stalling() && waited < 3000; waited += 20)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                std::this_thread::sleep_for(std::chrono::milliseconds(300));
-                code = ReadPlain();
-            }
-            if (code != 0)
-                code = ReadPlain();
-            EXPECT_EQ(code, 0) << m_sim->LogText();
-            EXPECT_EQ(ReadPlain(), 0) << "the call after it\n" << m_sim->LogText();
-            const CLineState state = LoadLineState(m_hPort);
-            EXPECT_EQ(state.m_nSetAside & ~refused, 0u) << "only refused kinds are set aside";
-        }
     }
     for (size_t k = 0; k < kinds.size(); ++k)
         m_sim->SetDataSet(kinds[k].m_command, defaults[k]);

@@ -142,21 +142,31 @@ TEST(LineProofTest, TheKindDiffersFromTheLastProofTheRequestAndTheLastRequest)
                     EXPECT_NE(kinds[size_t(kind)].m_nUnits, units);
                     EXPECT_FALSE(kinds[size_t(kind)].m_command == lastRequest);
                 }
-    // Fault mended: a kind whose read may still be answered was sent as a proof, so that an older answer of it
-    // passed for the proof's. No kind still owed goes; a kind the relay refused goes only when no other is left;
-    // when every kind left is owed, none goes.
+    // Fault mended: a kind whose read may still be answered was sent as a proof, and an older answer of it found
+    // anywhere passed for the proof's. A kind still owed goes only when no other is left, and then proves the line only
+    // in its place; a kind the relay refused goes only when no other that is not owed is left.
     const int owedClock[4] = {1, 0, 0, 0};
     const int owedAllButPort[4] = {2, 1, 1, 0};
     const int owedAll[4] = {1, 1, 1, 1};
-    EXPECT_EQ(CLineProof::ChooseKind(-1, none, 0, none, owedClock), 1);
-    EXPECT_EQ(CLineProof::ChooseKind(-1, none, 0, none, owedAllButPort), 3);
-    EXPECT_EQ(CLineProof::ChooseKind(3, none, 0, none, owedAllButPort), -1);
-    EXPECT_EQ(CLineProof::ChooseKind(-1, none, 0, none, owedAll), -1);
+    bool owed = true;
+    EXPECT_EQ(CLineProof::ChooseKind(-1, none, 0, none, owedClock, 0, &owed), 1);
+    EXPECT_FALSE(owed);
+    EXPECT_EQ(CLineProof::ChooseKind(-1, none, 0, none, owedAllButPort, 0, &owed), 3);
+    EXPECT_FALSE(owed);
+    EXPECT_EQ(CLineProof::ChooseKind(3, none, 0, none, owedAllButPort, 0, &owed), 0);
+    EXPECT_TRUE(owed);
+    EXPECT_EQ(CLineProof::ChooseKind(-1, none, 0, none, owedAll, 0, &owed), 0);
+    EXPECT_TRUE(owed);
     EXPECT_EQ(CLineProof::ChooseKind(-1, none, 0, none, {}, 0b0011u), 2) << "two kinds set aside";
     EXPECT_EQ(CLineProof::ChooseKind(-1, none, 0, none, {}, 0b0111u), 3) << "three kinds set aside";
     EXPECT_EQ(CLineProof::ChooseKind(-1, none, 0, none, {}, 0b1111u), 0) << "all set aside: the relay is asked again";
     EXPECT_EQ(CLineProof::ChooseKind(2, none, 0, none, owedClock, 0b1010u), 3)
-        << "a kind set aside goes when the others are ruled out";
+        << "a kind set aside goes before one still owed";
+    // An answer of a kind still owed found out of its place tells nothing; in its place it proves the line.
+    CLineProof placeOnly(KindOf(kMasterTrip), 4, true);
+    EXPECT_EQ(Feed(placeOnly, Answer(kMasterTrip, 5)), CLineProof::kBroken);
+    CLineProof inPlace(KindOf(kMasterTrip), 0, true);
+    EXPECT_EQ(Feed(inPlace, Answer(kMasterTrip, 5)), CLineProof::kProved);
     // With nothing to avoid, the proofs go round every kind.
     EXPECT_EQ(CLineProof::ChooseKind(-1, none, 0, none), 0);
     EXPECT_EQ(CLineProof::ChooseKind(0, none, 0, none), 1);
