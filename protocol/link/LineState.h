@@ -35,6 +35,9 @@ struct CLineState
     int m_anOwedKinds[kProofKinds] = {};
     // Proof kinds the relay refused on this line (one bit each): the others are used first.
     unsigned m_nSetAside = 0;
+    // When bytes last came from the line: a relay that answered shortly before and is then silent where a proof's
+    // answer belongs does not serve that read.
+    long long m_nHeardAtMs = -(1LL << 40);
 
     bool operator==(const CLineState&) const = default;
     bool AnyKindOwed() const;
