@@ -463,9 +463,6 @@ bool CMessObj::Prove(const CRelayCommand& request, int requestUnits, bool recoun
         const int kind = CLineProof::ChooseKind(m_line.m_nLastProofKind, request, requestUnits, m_line.m_lastRequest,
                                                 m_line.m_anOwedKinds, m_line.m_nSetAside, &owed);
         m_line.m_nLastProofKind = kind;
-        fprintf(stderr, "choose last=%d owed=%d,%d,%d,%d aside=%u -> %d owedframes=%lld heard=%d\n",
-                m_line.m_nLastProofKind, m_line.m_anOwedKinds[0], m_line.m_anOwedKinds[1], m_line.m_anOwedKinds[2],
-                m_line.m_anOwedKinds[3], m_line.m_nSetAside, kind, m_line.m_nOwedFrames, m_bHeard);
         CLineProof proof(kind, m_line.m_nOwedFrames, owed);
         // What the relay still sends of earlier answers is not waited for: the proof discounts it on its way.
         m_bSendingProof = true;
@@ -487,11 +484,10 @@ bool CMessObj::Prove(const CRelayCommand& request, int requestUnits, bool recoun
         m_bHeard || NowMs() - m_line.m_nHeardAtMs < 2 * ProofScanLimit(PortGetTimeouts(m_hPort)).count();
     m_bHeard = false;
     const CLineProof::EStep step = ReadProofAnswer(*m_pendingProof, until);
-    // A relay that answered in this exchange, then sent not a byte for a frame's read time-out where the proof's
-    // answer belongs: it does not serve this read, and has nothing more to send. Its silence is its whole answer.
+    // A relay that answered in this exchange or shortly before, then sent not a byte for a frame's read time-out where
+    // the proof's answer belongs: it does not serve this read, and has nothing more to send. Its silence is its whole
+    // answer.
     const bool refusedBySilence = step == CLineProof::kGoOn && heardBefore && !m_bHeard;
-    fprintf(stderr, "step=%d heardBefore=%d heard=%d looks=%d owed=%lld\n", int(step), heardBefore, m_bHeard,
-            m_nPendingLooks, m_line.m_nOwedFrames);
     m_bHeard = m_bHeard || heardBefore;
     const CLineProof proof = *m_pendingProof;
     const unsigned kindBit = 1u << proof.KindIndex();
@@ -580,7 +576,6 @@ bool CMessObj::ReadyForAttempt(int attempt, bool& silentSoFar, const CRelayComma
 template <typename TAttempt>
 int CMessObj::RunAttempts(const CRelayCommand& command, int requests, int tries, int replyUnits, TAttempt&& attempt)
 {
-    fprintf(stderr, "transaction %d-%d\n", int(command.m_nFunction), int(command.m_nSubfunction));
     BeginExchange();
     m_bProvedOutOfStep = false;
     // A line that could not be proved by the transaction just before, on this opening of the port, is given one

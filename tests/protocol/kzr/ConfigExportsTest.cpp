@@ -12,8 +12,8 @@
 #include <cstring>
 #include <string>
 
-using ::testing::ElementsAre;
 using ::testing::Each;
+using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 using Bytes = CRelaySim::Bytes;
