@@ -7,8 +7,6 @@
 #include "platform/TimeService.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 CMessObj::CMessObj(ELinkFamily family)
