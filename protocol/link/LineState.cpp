@@ -60,10 +60,10 @@ CLineState LoadLineState(int handle, ELineStateRead* found)
         int* kinds = state.m_anOwedKinds;
         const bool understood =
             read == CStateFile::kOk &&
-            std::sscanf(text.c_str(), "%31[^\n]\n%d %lld %lld %d %d %d %lld %d %d %d %d %u %lld", magic, &inStep,
+            std::sscanf(text.c_str(), "%31[^\n]\n%d %lld %lld %d %d %d %lld %d %d %d %d %u %lld %lld", magic, &inStep,
                         &state.m_nOwedFrames, &state.m_nOwedAskedMs, &state.m_nLastProofKind, &lastFunction,
                         &lastSubfunction, &state.m_nDoubtUntilMs, &kinds[0], &kinds[1], &kinds[2], &kinds[3],
-                        &state.m_nSetAside, &state.m_nHeardAtMs) == 14 &&
+                        &state.m_nSetAside, &state.m_nHeardAtMs, &state.m_nNoiseAtMs) == 15 &&
             std::strcmp(magic, kLineStateMagic) == 0;
         if (understood)
         {
@@ -96,11 +96,11 @@ bool StoreLineState(int handle, const CLineState& state)
         return true;
     char text[256];
     const int* kinds = state.m_anOwedKinds;
-    const int length = std::snprintf(text, sizeof text, "%s\n%d %lld %lld %d %d %d %lld %d %d %d %d %u %lld\n",
+    const int length = std::snprintf(text, sizeof text, "%s\n%d %lld %lld %d %d %d %lld %d %d %d %d %u %lld %lld\n",
                                      kLineStateMagic, state.m_bInStep ? 1 : 0, state.m_nOwedFrames,
                                      state.m_nOwedAskedMs, state.m_nLastProofKind, int(state.m_lastRequest.m_nFunction),
                                      int(state.m_lastRequest.m_nSubfunction), state.m_nDoubtUntilMs, kinds[0], kinds[1],
-                                     kinds[2], kinds[3], state.m_nSetAside, state.m_nHeardAtMs);
+                                     kinds[2], kinds[3], state.m_nSetAside, state.m_nHeardAtMs, state.m_nNoiseAtMs);
     if (length <= 0 || size_t(length) >= sizeof text)
         return false;
     return CStateFile::Write(path, std::string(text, size_t(length))) == CStateFile::kOk;

@@ -38,6 +38,8 @@ struct CLineState
     // When bytes last came from the line: a relay that answered shortly before and is then silent where a proof's
     // answer belongs does not serve that read.
     long long m_nHeardAtMs = -(1LL << 40);
+    // When noise (bytes outside frames) last came from the line: frames counted as owed may have come as noise.
+    long long m_nNoiseAtMs = -(1LL << 40);
 
     bool operator==(const CLineState&) const = default;
     bool AnyKindOwed() const;

@@ -334,7 +334,10 @@ void CMessObj::Received(const uint8_t* bytes, size_t count)
         else if (m_nFrameBytesLeft > 0)
             --m_nFrameBytesLeft;
         else if (bytes[i] != kAsciiAck)
+        {
             m_line.m_bInStep = false; // noise between frames
+            m_line.m_nNoiseAtMs = NowMs();
+        }
     }
 }
 
@@ -477,15 +480,19 @@ bool CMessObj::Prove(const CRelayCommand& request, int requestUnits, bool recoun
     }
     m_bQuietRead = false;
     const auto until = CTimeService::Instance().Monotonic() + ProofScanLimit(PortGetTimeouts(m_hPort));
-    // The relay answered in this exchange, or shortly before on this line.
-    const bool heardBefore =
-        m_bHeard || NowMs() - m_line.m_nHeardAtMs < 2 * ProofScanLimit(PortGetTimeouts(m_hPort)).count();
+    // The relay answered in this exchange, or shortly before on this line; and noise came in place of frames (what is
+    // still counted ahead of the proof may never come as frames).
+    const long long recentMs = 2 * ProofScanLimit(PortGetTimeouts(m_hPort)).count();
+    const bool heardBefore = m_bHeard || NowMs() - m_line.m_nHeardAtMs < recentMs;
+    const bool noiseBefore = NowMs() - m_line.m_nNoiseAtMs < recentMs;
     m_bHeard = false;
     const CLineProof::EStep step = ReadProofAnswer(*m_pendingProof, until);
     // A relay that answered in this exchange or shortly before, then sent not a byte for a frame's read time-out where
     // the proof's answer belongs: it does not serve this read, and has nothing more to send. Its silence is its whole
     // answer.
-    const bool refusedBySilence = step == CLineProof::kGoOn && heardBefore && !m_bHeard;
+    const bool refusedBySilence =
+        step == CLineProof::kGoOn && heardBefore && !m_bHeard &&
+        (m_pendingProof->OwedAhead() == 0 || noiseBefore || m_line.m_nNoiseAtMs >= m_nPendingSentMs);
     m_bHeard = m_bHeard || heardBefore;
     const CLineProof proof = *m_pendingProof;
     const unsigned kindBit = 1u << proof.KindIndex();

@@ -262,6 +262,28 @@ TEST_F(LineInStepTest, WhatAFrameLeavesOwedIsOnFileBeforeItGoes)
     }
 }
 
+// Every member of the line's state comes back as it was kept: a member left out of the file would make every state
+// read as damaged, and every exchange prove the line.
+TEST_F(LineInStepTest, TheLinesStateComesBackAsItWasKept)
+{
+    CLineState kept;
+    kept.m_bInStep = false;
+    kept.m_nOwedFrames = 17;
+    kept.m_nOwedAskedMs = 123456;
+    kept.m_nLastProofKind = 2;
+    kept.m_lastRequest = CRelayCommand(6, 5);
+    kept.m_nDoubtUntilMs = 234567;
+    kept.m_anOwedKinds[0] = 1;
+    kept.m_anOwedKinds[3] = 2;
+    kept.m_nSetAside = 0b1010;
+    kept.m_nHeardAtMs = 345678;
+    kept.m_nNoiseAtMs = 456789;
+    ASSERT_TRUE(StoreLineState(m_hPort, kept));
+    ELineStateRead found = ELineStateRead::kNone;
+    EXPECT_EQ(LoadLineState(m_hPort, &found), kept);
+    EXPECT_EQ(found, ELineStateRead::kRead);
+}
+
 // Something else than a file of the user's under the line state's name is never waited on: each read ends at once,
 // with its own answer after the line was proved (what the state was is unknown).
 TEST_F(LineInStepTest, SomethingElseInPlaceOfTheLineStateIsNeverWaitedOn)
