@@ -9,6 +9,7 @@
 #include "quorel/progress/ProgressWnd.h"
 #include "quorel/shell/QuorelDoc.h"
 
+#include "platform/ui/ControlText.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/UiCodes.h"
 #include "platform/ui/WaitCursor.h"
@@ -104,7 +105,9 @@ void CSheetTransferSite::Progress(ESettingsPage nPage, int nStep, int nSteps)
     }
     m_pProgress->SetProgressRange(0, nSteps, 1);
     m_pProgress->SetProgressPos(nStep);
-    m_pProgress->SetStatusText("%s", SettingsPageRow(nPage).m_szTitle);
+    // The page's title is written for its tab ("FLI Index && User Names"); the status text is drawn as it is, so
+    // it gets the title as the tab shows it.
+    m_pProgress->SetStatusText("%s", StripMnemonics(SettingsPageRow(nPage).m_szTitle).c_str());
     m_pProgress->PumpMessages(false);
 }
 

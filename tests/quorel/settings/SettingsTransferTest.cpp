@@ -29,6 +29,7 @@
 #include "tests/support/ui/ScriptedMessageBoxes.h"
 #include "tests/support/ui/ScriptedModalRunner.h"
 #include "tests/support/ui/TempProfileFolder.h"
+#include "tools/relaysim/LogicBlockDataSets.h"
 #include "tools/relaysim/SettingsDataSets.h"
 
 #include "platform/ui/MainWindow.h"
@@ -36,6 +37,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QPixmap>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -327,6 +329,50 @@ TEST_F(SettingsTransferTest, TheProgressWindowNamesEachGroupWithoutCancelAndGoes
     EXPECT_FALSE(COwnerRecordingBoxes::ProgressUp());
     EXPECT_TRUE(m_view.isEnabled());
     SetMainWindow(nullptr);
+}
+
+// The sheet's own site that also notes, as each group goes, what its progress window shows, and keeps a grab of the
+// window on the FLI group.
+class CWatchedTransferSite : public CSheetTransferSite
+{
+public:
+    using CSheetTransferSite::CSheetTransferSite;
+
+    void Progress(ESettingsPage nPage, int nStep, int nSteps) override
+    {
+        CSheetTransferSite::Progress(nPage, nStep, nSteps);
+        CProgressWnd* wnd = GetProgressWnd();
+        if (!wnd)
+            return;
+        m_shown.push_back(static_cast<QLabel*>(wnd->GetDlgItem(CProgressWnd::kIdStatusText))->text().toStdString());
+        if (nPage == kPageFliIndexNames)
+            m_fliGrab = wnd->GetWindow()->grab();
+    }
+
+    Texts m_shown;
+    QPixmap m_fliGrab;
+};
+
+// Fault mended: a Select All upload's progress window named the FLI group "FLI Index && User Names", the page's
+// title as written for its tab, where the tab and the first page's check box show "FLI Index & User Names".
+TEST_F(SettingsTransferTest, ASelectAllUploadNamesEachGroupAsItsTabShowsIt)
+{
+    CLogicBlockDataSets::Install(*m_sim); // the programmable inputs and outputs too
+    SetMainWindow(&m_view);
+    Sheet().SetActivePage(0);
+    Click(Sheet().GetInitPage(), IDC_SELECT_ALL);
+    CSheetTransferRequest request;
+    request.m_pSelection = &Sheet().GetInitPage().m_selection;
+    CWatchedTransferSite site(Sheet());
+    EXPECT_EQ(UploadFromRelay(m_doc, request, site).m_nEnd, CSheetTransferResult::kSucceeded);
+    SetMainWindow(nullptr);
+
+    EXPECT_THAT(site.m_shown, testing::Contains("FLI Index & User Names"));
+    for (const std::string& text : site.m_shown)
+        EXPECT_EQ(text.find("&&"), std::string::npos) << text;
+    ASSERT_FALSE(site.m_fliGrab.isNull());
+    ASSERT_TRUE(QDir().mkpath(QUOREL_TEST_ARTIFACTS));
+    site.m_fliGrab.save(QString(QUOREL_TEST_ARTIFACTS) + "/settings-upload-fli-progress.png");
 }
 
 TEST_F(SettingsTransferTest, AnUploadHidesTheFirstPagesFileLine)
