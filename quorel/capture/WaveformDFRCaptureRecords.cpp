@@ -145,15 +145,12 @@ void WaveformDFRCaptureRecords::ListRecords()
         progress.SetStatusText("%s", CDfrRecords::kChecking);
         progress.SetProgressRange(0, 1, 1);
         progress.ReportStep();
-        if (m_records.ReadRecordCount(messages))
+        const bool bAny = m_records.ReadRecordCount(messages);
+        SetDlgItemText(IDC_DFR_RECORDS_STORED, m_records.RecordsStoredText());
+        if (bAny)
         {
             progress.SetStatusText("%s", CDfrRecords::kUploadingHeaders);
-            SetDlgItemText(IDC_DFR_RECORDS_STORED, std::to_string(m_records.RecordsStored()));
             m_records.ReadHeaders(progress, messages);
-        }
-        else
-        {
-            SetDlgItemText(IDC_DFR_RECORDS_STORED, "0");
         }
     }
     ShowRows();

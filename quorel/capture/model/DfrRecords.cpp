@@ -83,10 +83,19 @@ void CDfrRecords::Restart(std::vector<std::string>& messages)
 bool CDfrRecords::ReadRecordCount(std::vector<std::string>& messages)
 {
     m_rows.clear();
+    m_nRecordsStored = 0;
+    m_bCountKnown = false;
     m_record.m_status.m_wRecordNumber = 1;
-    if (!m_relay.GetDfrWcapConfigHeaders(m_record) || m_record.m_status.m_wRecordsStored == 0)
+    if (!m_relay.GetDfrWcapConfigHeaders(m_record))
     {
-        m_nRecordsStored = 0;
+        // The relay did not answer: what it holds is not known, and a failed read is not a relay without records.
+        messages.push_back(LoadString(kHeadersFailed));
+        Restart(messages);
+        return false;
+    }
+    m_bCountKnown = true;
+    if (m_record.m_status.m_wRecordsStored == 0)
+    {
         messages.push_back(kNoRecords);
         Restart(messages);
         return false;
@@ -94,6 +103,15 @@ bool CDfrRecords::ReadRecordCount(std::vector<std::string>& messages)
     m_nRecordsStored = m_record.m_status.m_wRecordsStored;
     m_rows.assign(size_t(m_nRecordsStored), CDfrRecordRow{});
     return true;
+}
+
+std::string CDfrRecords::RecordsStoredText() const
+{
+    if (!m_bCountKnown)
+        return {};
+    char text[24];
+    std::snprintf(text, sizeof text, "%ld", long(m_nRecordsStored));
+    return text;
 }
 
 bool CDfrRecords::ReadHeaders(CProgressSink& progress, std::vector<std::string>& messages)
@@ -111,7 +129,7 @@ bool CDfrRecords::ReadHeaders(CProgressSink& progress, std::vector<std::string>&
         m_record.m_status.m_wRecordNumber = static_cast<uint16_t>(nNumber);
         if (!m_relay.GetDfrWcapConfigHeaders(m_record))
         {
-            messages.push_back(kNoRecords);
+            messages.push_back(LoadString(kHeadersFailed));
             Restart(messages);
             return false;
         }

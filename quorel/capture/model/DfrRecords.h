@@ -39,6 +39,8 @@ public:
     static constexpr unsigned kStatusFailed = IDS_WCAP_SETTINGS_UPLOAD_FAILED;
     static constexpr unsigned kStartFailed = IDS_WCAP_START_FAILED;
     static constexpr unsigned kRecordFailed = IDS_WCAP_RECORD_FAILED;
+    static constexpr unsigned kHeadersFailed = IDS_WCAP_HEADERS_FAILED;
+    // Said only of a relay that answered that it holds no record.
     static constexpr const char* kNoRecords = "No Records Available";
     static constexpr const char* kUploaded = "Uploaded successfully DFR Data";
     static constexpr const char* kCancelled = "Upload cancelled: no file was written.";
@@ -65,14 +67,20 @@ public:
     void SetPassword(const std::string& password) { m_record.m_strPassword = password; }
     // Whether the recorder runs now; it is started again at the end when it did.
     void CheckRunning();
-    // The count of records and the header of record 1. False (no records; told, the recorder restarted when it
-    // ran) when the read fails or the relay holds none.
+    // The count of records and the header of record 1. False when the relay holds none ("No Records Available",
+    // the count 0) and when the read fails: the headers could not be read, which is told as such, and the count
+    // stays unknown, as no relay said it. Either way the recorder is started again when it ran.
     bool ReadRecordCount(std::vector<std::string>& messages);
     // The headers of records 1 to N, one step of progress each. False when the user cancelled or a read failed
-    // (a failure told); the recorder is then started again when it ran.
+    // (the failure told; the rows read before it stay); the recorder is then started again when it ran.
     bool ReadHeaders(CProgressSink& progress, std::vector<std::string>& messages);
 
+    // The records that can be chosen: the relay's count, 0 while it is not known.
     int RecordsStored() const { return m_nRecordsStored; }
+    // Whether the relay told its count of records.
+    bool IsCountKnown() const { return m_bCountKnown; }
+    // "Number of Records Stored" as the dialog shows it: the relay's count, empty while it is not known.
+    std::string RecordsStoredText() const;
     // Row r (from 0 at the top) of the list: record N - r; empty until its header was read.
     const std::vector<CDfrRecordRow>& Rows() const { return m_rows; }
 
@@ -112,5 +120,6 @@ private:
     CDfrWaveCapture m_record;
     int m_nWasRunning = 0;
     int m_nRecordsStored = 0;
+    bool m_bCountKnown = false;
     std::vector<CDfrRecordRow> m_rows;
 };

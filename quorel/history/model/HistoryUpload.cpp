@@ -264,7 +264,6 @@ CHistoryUploadResult CHistoryUpload::UploadUnreportedFaultRecords()
 CHistoryUploadResult CHistoryUpload::UploadUnreportedOperationRecords()
 {
     CHistoryUploadResult result;
-    HistoryUnreportedState().m_bOpRecUnreported = 1;
     result.m_bLinkOpened = m_relay.Open();
     if (!result.m_bLinkOpened)
     {
@@ -276,21 +275,27 @@ CHistoryUploadResult CHistoryUpload::UploadUnreportedOperationRecords()
     if (m_relay.GetUnrepCount(counts) == 0)
     {
         eOutcome = CHistoryUploadResult::kFailed;
-        result.m_astrMessages.push_back(kNoUnreportedOperations);
+        result.m_astrMessages.push_back(kUnreportedOperationCountFailed);
         m_relay.Close();
         return result;
     }
     m_doc.m_unreportedRecords = counts;
     // The count is the relay's; the list holds 256.
     const int nCount = std::clamp<int>(counts.m_nOperationRecords, 0, CQuorelDoc::kOperationRecords);
-    HistoryUnreportedState().m_nUnreportedOperations = nCount;
+    // The list shows the document's records in the unreported order from the moment they are the unreported ones.
+    auto takeRecords = [this, nCount](const std::array<COperationRecordLong, CQuorelDoc::kOperationRecords>& records)
+    {
+        m_doc.m_aOperationRecords = records;
+        HistoryUnreportedState().m_bOpRecUnreported = 1;
+        HistoryUnreportedState().m_nUnreportedOperations = nCount;
+    };
 
     auto copy = std::make_unique<std::array<COperationRecordLong, CQuorelDoc::kOperationRecords>>();
     for (COperationRecordLong& record : *copy)
         record.Initialize();
     if (nCount == 0)
     {
-        m_doc.m_aOperationRecords = *copy;
+        takeRecords(*copy);
         eOutcome = CHistoryUploadResult::kNoRecords;
         result.m_astrMessages.push_back(kNoUnreportedOperations);
         m_relay.Close();
@@ -315,7 +320,7 @@ CHistoryUploadResult CHistoryUpload::UploadUnreportedOperationRecords()
         if (!HistoryRows::IsOperationPresent(record))
             break;
     }
-    m_doc.m_aOperationRecords = *copy;
+    takeRecords(*copy);
     eOutcome = CHistoryUploadResult::kSucceeded;
     m_relay.Close();
     return result;

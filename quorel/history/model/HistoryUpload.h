@@ -68,6 +68,8 @@ public:
         "Get Fault Unreported Record Number %d Failed !\nAborting Upload.";
     static constexpr const char* kNoUnreportedOperations =
         "There are no Unreported Operations Records available to upload.";
+    static constexpr const char* kUnreportedOperationCountFailed =
+        "Get Unreported Operation Record Count Failed !\nAborting Upload.";
     static constexpr const char* kUnreportedOperationFailed =
         "Get Unreported Operation Record Number %d Failed !\nAborting Upload.";
 
@@ -83,11 +85,13 @@ public:
     // last one the relay returned. The data state of the tab does not change.
     CHistoryUploadResult UploadUnreportedFaultRecords();
 
-    // "Upload Unreported Operations Records": the operation records are from now on the unreported ones (the
-    // program-wide flag); the relay's count of unreported operation records (at most 256) becomes the program's
-    // unreported operation count, and that many records are fetched from index 0 up, a record without a record
-    // code ending them. The document's records are replaced only when every request succeeded; a count of 0
-    // empties them. The data state of the tab does not change.
+    // "Upload Unreported Operations Records": the relay's count of unreported operation records (at most 256),
+    // then that many records from index 0 up, a record without a record code ending them. The document's records
+    // are replaced only when every request succeeded, and a count of 0 empties them; only then do they become the
+    // unreported ones (the program-wide flag) and the count the program's unreported operation count. A failed
+    // request (the count's included, which is told as a failure, not as none) leaves the records, the flag and the
+    // count as they were, so the list goes on showing what the document holds. The data state of the tab does not
+    // change.
     CHistoryUploadResult UploadUnreportedOperationRecords();
 
 private:

@@ -442,6 +442,59 @@ TEST_F(CaptureDlgTest, OffLineTheListsAreEmptyAndNothingIsAsked)
     EXPECT_TRUE(chooser.Asked().empty());
     EXPECT_TRUE(m_sim->LogText().empty()) << "no relay traffic off line";
 }
+// Fault mended: a relay that stopped answering after the password made "Digital Fault Records" say "No Records
+// Available" and show 0 records stored, though it held two. The failed read is told as such and the count is left
+// unknown (empty); only a relay that answers that it holds none is told "No Records Available" with 0.
+TEST_F(CaptureDlgTest, AListWhoseReadFailsIsToldAsAFailureNotAsNoRecords)
+{
+    const struct
+    {
+        const char* m_pszWhat;
+        bool m_bSilent; // the relay stops answering once the password and the running check are done
+        const char* m_pszMessage;
+        const char* m_pszStored;
+    } rows[] = {
+        {"the relay holds no record", false, "No Records Available", "0"},
+        {"the relay stops answering", true, "Failed to Get Waveform Capture Headers!", ""},
+    };
+    Connect(3, 5.41f);
+    ShowMainWindow();
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.m_pszWhat);
+        if (!row.m_bSilent)
+            m_recorder->SetRecords({});
+        else
+            m_recorder->FillSample();
+        const size_t nShown = boxes.Texts().size();
+        std::vector<std::string> shown; // Records Stored, then the first row's Record No
+        {
+            CBoundCaptureRelay relay(doc);
+            WaveformDFRCaptureRecords dlg(doc, relay, &m_main);
+            CCaptureProgressAct stop(
+                CDfrRecords::kListTitle,
+                [](QLabel& status, QProgressBar&) { return status.text() == CDfrRecords::kChecking; },
+                [&](QWidget&) { m_sim->SetSilent(row.m_bSilent); });
+            RunModal(runner, dlg,
+                     [&](WaveformDFRCaptureRecords& d)
+                     {
+                         ASSERT_TRUE(QTest::qWaitFor([&] { return d.HasListed(); }, 30000));
+                         shown = {d.GetDlgItemText(IDC_DFR_RECORDS_STORED),
+                                  d.GetDlgItemAs<CControlListCtrl>(IDC_DFR_LIST)->GetItemText(0, 1)};
+                         if (row.m_bSilent)
+                             SaveCaptureGrab(d, "digital-fault-records-unread.png");
+                         Click(d, IDC_DFR_SAVE);
+                         Click(d, IDCANCEL);
+                     });
+            EXPECT_TRUE(stop.Acted());
+        }
+        m_sim->SetSilent(false);
+        EXPECT_THAT(TextsSince(nShown), ElementsAre(row.m_pszMessage, "No record selected !"));
+        EXPECT_THAT(shown, ElementsAre(row.m_pszStored, ""));
+        EXPECT_FALSE(CLinkInUse::IsHeld());
+    }
+}
+
 // Fault mended: the progress window of a record's save belonged to the main window, which the modal records dialog
 // keeps from every click, so its Cancel never took one: the save ran to its end, wrote the whole pair and said
 // "Uploaded successfully DFR Data". A Cancel clicked while a block is read now ends the save after that block, the

@@ -445,6 +445,31 @@ TEST_F(HistoryWindowTest, OperationsRecordsTabListsTheRecordsAndTheUnreportedOne
     EXPECT_EQ(list->GetItemText(0, 1), "     ");
 }
 
+// Fault mended: a relay that did not answer the unreported count was told as having no unreported operation
+// records, and the tab, shown again, listed none under "Unrep Rec." though the document held the three uploaded.
+// The failure is told as one and the tab goes on listing the records it had.
+TEST_F(HistoryWindowTest, AnUnreportedCountThatCannotBeReadIsToldAsAFailureAndTheListStays)
+{
+    m_history->SetOperations(ThreeOperations());
+    Open();
+    Sheet().SetActivePage(CHistorySheet::kTabOperationRecords);
+    COpRecSheet& page = Sheet().GetOpRecPage();
+    CControlListCtrl* list = page.GetList();
+    ASSERT_NE(list, nullptr);
+    Click(Sheet(), IDC_HISTORY_UPLOAD);
+    ASSERT_EQ(list->GetItemText(0, 1), "   3");
+
+    m_sim->AddFault({CRelaySim::EFault::Silence, 0, 1000});
+    Click(page, IDC_OPERATION_UNREPORTED);
+    EXPECT_EQ(boxes.Texts().back(), "Get Unreported Operation Record Count Failed !\nAborting Upload.");
+    Sheet().SetActivePage(CHistorySheet::kTabFaultSummary);
+    Sheet().SetActivePage(CHistorySheet::kTabOperationRecords);
+    EXPECT_EQ(page.GetNumberTitle(), "Rec.");
+    EXPECT_EQ(list->GetItemText(0, 1), "   3");
+    EXPECT_EQ(list->GetItemText(2, 1), "   1");
+    EXPECT_FALSE(CLinkInUse::IsHeld());
+}
+
 // Mended: on line, where no file names the document, Save File proposed no file name.
 TEST_F(HistoryWindowTest, SaveFileProposesUntitledForADocumentNoFileNamed)
 {

@@ -12,6 +12,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <sys/stat.h>
@@ -567,23 +568,57 @@ TEST(DfrRecords, RecorderThatRanIsStartedAtTheEndAndAFailedStartIsTold)
     EXPECT_THAT(messages, ElementsAre("Waveform Capture Start Failed!"));
 }
 
-TEST(DfrRecords, NoRecordsAndACancelledListRestartTheRecorder)
+// Fault mended: a list whose read failed was told as "No Records Available" with 0 records stored, though the
+// relay held records. Only a relay that answers a count of 0 is told so; a failed read says that the headers could
+// not be read and leaves the count unknown (shown empty) or, when it was read, as the relay gave it.
+TEST(DfrRecords, AFailedReadIsToldAsAFailureAndOnlyARelayWithoutRecordsAsNone)
 {
-    CFakeCaptureRelay empty;
-    empty.m_bRunning = true;
-    CDfrRecords none(empty);
-    std::vector<std::string> messages;
-    ASSERT_TRUE(none.Begin(5.41f, messages));
-    none.SetPassword("1234");
-    none.CheckRunning();
-    EXPECT_FALSE(none.ReadRecordCount(messages));
-    EXPECT_THAT(messages, ElementsAre("No Records Available"));
-    EXPECT_THAT(empty.m_calls, ElementsAre("open", "dfr status", "running?", "header 1", "dfr start 1234"));
+    const struct
+    {
+        const char* m_pszWhat;
+        size_t m_nHeld;
+        int m_nHeaderFails;
+        const char* m_pszMessage;
+        const char* m_pszStored; // what "Number of Records Stored" shows
+        int m_nRowsRead;
+    } rows[] = {
+        {"a relay without records", 0, -1, "No Records Available", "0", 0},
+        {"the count's read fails", 3, 1, "Failed to Get Waveform Capture Headers!", "", 0},
+        {"the second header's read fails", 3, 2, "Failed to Get Waveform Capture Headers!", "3", 1},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.m_pszWhat);
+        CFakeCaptureRelay relay = ThreeRecordRelay();
+        relay.m_records.resize(row.m_nHeld);
+        relay.m_nHeaderFails = row.m_nHeaderFails;
+        relay.m_bRunning = true;
+        CDfrRecords records(relay);
+        std::vector<std::string> messages;
+        ASSERT_TRUE(records.Begin(5.41f, messages));
+        records.SetPassword("1234");
+        records.CheckRunning();
+        CCancelAtStep progress;
+        if (records.ReadRecordCount(messages))
+        {
+            EXPECT_FALSE(records.ReadHeaders(progress, messages));
+        }
+        EXPECT_THAT(messages, ElementsAre(row.m_pszMessage));
+        EXPECT_EQ(records.RecordsStoredText(), row.m_pszStored);
+        EXPECT_EQ(records.IsCountKnown(), *row.m_pszStored != '\0');
+        EXPECT_EQ(std::count_if(records.Rows().begin(), records.Rows().end(),
+                                [](const CDfrRecordRow& r) { return !r.m_strRecordNo.empty(); }),
+                  row.m_nRowsRead);
+        EXPECT_EQ(relay.m_calls.back(), "dfr start 1234") << "the recorder that ran runs again";
+    }
+}
 
+TEST(DfrRecords, ACancelledListRestartsTheRecorder)
+{
+    std::vector<std::string> messages;
     CFakeCaptureRelay relay = ThreeRecordRelay();
     relay.m_bRunning = true;
     CDfrRecords records(relay);
-    messages.clear();
     ASSERT_TRUE(records.Begin(5.41f, messages));
     records.SetPassword("1234");
     records.CheckRunning();

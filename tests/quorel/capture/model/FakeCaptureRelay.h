@@ -23,7 +23,8 @@ public:
     std::vector<CDfrRecordStatus> m_records;
     std::vector<CDfrDataBlock> m_blocks;
     bool m_bConfigFails = false;
-    int m_nBlockFails = -1; // the block (0 first) whose read fails
+    int m_nHeaderFails = -1; // the record number whose header read fails
+    int m_nBlockFails = -1;  // the block (0 first) whose read fails
     // Inconsistent answers that still succeed: the record number every block names (-1: the one asked for), and
     // the block (0 first) whose count of blocks left is one too many.
     int m_nBlockRecordNumber = -1;
@@ -89,6 +90,15 @@ public:
     {
         const int n = record.m_status.m_wRecordNumber;
         m_calls.push_back("header " + std::to_string(n));
+        if (n == m_nHeaderFails)
+            return 0;
+        if (n == 1 && m_records.empty())
+        {
+            // A relay without records answers the first header with a count of 0.
+            record.m_status = CDfrRecordStatus{};
+            record.m_status.m_wRecordNumber = 1;
+            return 1;
+        }
         if (n < 1 || n > int(m_records.size()))
             return 0;
         record.m_status = m_records[size_t(n - 1)];

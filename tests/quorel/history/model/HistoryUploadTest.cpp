@@ -345,6 +345,10 @@ TEST_F(UnreportedOperationsTest, TheRelaysCountIsFetchedFromIndexZeroAndBoundedB
     EXPECT_EQ(doc.m_anHistoryState[kHistoryOperationRecords], kDataDefault);
 }
 
+// Fault mended: a failed read of the unreported count was told as "There are no Unreported Operations Records
+// available to upload." and made the records the unreported ones, so the list, shown again, was empty under "Unrep
+// Rec." though the document held the records it had. A failure is told as one and changes nothing; only a relay
+// that counts none empties the list.
 TEST_F(UnreportedOperationsTest, FailuresSayWhatFailedAndAnEmptyAnswerEmptiesTheList)
 {
     relay.m_nOperations = 4;
@@ -357,7 +361,7 @@ TEST_F(UnreportedOperationsTest, FailuresSayWhatFailedAndAnEmptyAnswerEmptiesThe
         int m_nLeft;
     };
     const CCase cases[] = {
-        {-1, 0, "There are no Unreported Operations Records available to upload.", 4},
+        {-1, 0, "Get Unreported Operation Record Count Failed !\nAborting Upload.", 4},
         {3, 2, "Get Unreported Operation Record Number 2 Failed !\nAborting Upload.", 4},
         {0, 0, "There are no Unreported Operations Records available to upload.", 0},
     };
@@ -368,14 +372,19 @@ TEST_F(UnreportedOperationsTest, FailuresSayWhatFailedAndAnEmptyAnswerEmptiesThe
         relay.m_nUnreported = c.m_nCount < 0 ? -1 : 0;
         relay.m_nUnreportedOperations = c.m_nCount;
         relay.m_nFailUnreportedOperation = c.m_nFail;
+        HistoryUnreportedState() = {0, 7};
         EXPECT_THAT(Unreported().m_astrMessages, ElementsAre(c.m_pszMessage));
         EXPECT_EQ(PresentOperations(), c.m_nLeft) << c.m_pszMessage;
-        EXPECT_EQ(HistoryUnreportedState().m_bOpRecUnreported, 1) << "set before the link is opened";
+        const bool bTaken = c.m_nLeft == 0;
+        EXPECT_EQ(HistoryUnreportedState().m_bOpRecUnreported, bTaken ? 1 : 0) << c.m_pszMessage;
+        EXPECT_EQ(HistoryUnreportedState().m_nUnreportedOperations, bTaken ? 0 : 7) << c.m_pszMessage;
         EXPECT_EQ(relay.m_nCloses, 1);
     }
     relay = CFakeHistoryRelay();
     relay.m_bOpens = false;
+    HistoryUnreportedState() = {0, 7};
     EXPECT_THAT(Unreported().m_astrMessages, ElementsAre("Go Online Failed !"));
+    EXPECT_EQ(HistoryUnreportedState().m_bOpRecUnreported, 0) << "the records are as they were";
 }
 // Fault mended: an answer given twice (a late answer taken for the next record) put the same record twice in the
 // list, every later one a place out of step, and the upload was reported as successful. The record that repeats
