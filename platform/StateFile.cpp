@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <map>
 #include <mutex>
 #include <sys/stat.h>
 #include <system_error>
@@ -20,6 +21,14 @@ std::string& StateFileProblemText()
 {
     static std::string text;
     return text;
+}
+
+// What this process wrote but could not keep on file, by path: read back in place of the file until a write of the
+// same path succeeds, so that the process never forgets what it knew of a line.
+std::map<std::string, std::string>& UnkeptTexts()
+{
+    static std::map<std::string, std::string> texts;
+    return texts;
 }
 
 CStateFile::EResult StateFileFailed(CStateFile::EResult result, std::string problem)
@@ -147,6 +156,14 @@ int CStateFile::Open(const std::string& path, int flags, EResult& result)
 CStateFile::EResult CStateFile::Read(const std::string& path, std::string& text, size_t maxBytes)
 {
     text.clear();
+    {
+        std::lock_guard lock(g_stateFileProblemMutex);
+        if (const auto it = UnkeptTexts().find(path); it != UnkeptTexts().end())
+        {
+            text = it->second.substr(0, maxBytes);
+            return kOk;
+        }
+    }
     EResult result = kOk;
     const int fd = Open(path, O_RDONLY, result);
     if (fd < 0)
@@ -172,6 +189,17 @@ CStateFile::EResult CStateFile::Read(const std::string& path, std::string& text,
 }
 
 CStateFile::EResult CStateFile::Write(const std::string& path, const std::string& text)
+{
+    const EResult result = WriteFile(path, text);
+    std::lock_guard lock(g_stateFileProblemMutex);
+    if (result == kOk)
+        UnkeptTexts().erase(path);
+    else if (!path.empty())
+        UnkeptTexts()[path] = text;
+    return result;
+}
+
+CStateFile::EResult CStateFile::WriteFile(const std::string& path, const std::string& text)
 {
     EResult result = kOk;
     const int fd = Open(path, O_WRONLY | O_CREAT, result);
@@ -207,6 +235,10 @@ CStateFile::EResult CStateFile::Write(const std::string& path, const std::string
 
 CStateFile::EResult CStateFile::Remove(const std::string& path)
 {
+    {
+        std::lock_guard lock(g_stateFileProblemMutex);
+        UnkeptTexts().erase(path);
+    }
     if (path.empty())
         return StateFileFailed(kFailed, NoStateFolderText());
     struct stat st

@@ -28,10 +28,12 @@ public:
     // when there is no usable runtime folder. The same folder and names as CNamedLock::LockFilePath.
     static std::string PathOf(const std::string& name);
 
-    // Reads at most maxBytes of the file at path into text.
+    // Reads at most maxBytes of the file at path into text; what this process could not keep there is read back
+    // instead (see Write).
     static EResult Read(const std::string& path, std::string& text, size_t maxBytes = 4096);
     // Replaces the file's content with text (creating it with mode 0600 when missing): written from its start,
-    // then cut to the new length. A write that fails leaves the file empty, never some old and some new text.
+    // then cut to the new length. A write that fails leaves the file empty, never some old and some new text, and
+    // the process keeps the text instead: its own Reads of the path return it until a Write of it succeeds.
     static EResult Write(const std::string& path, const std::string& text);
     // Removes the file when it is a regular file or missing; anything else stays as it is.
     static EResult Remove(const std::string& path);
@@ -50,4 +52,7 @@ public:
     // since the last ClearProblem. Lower case and without a full stop, to follow a program's name or a colon.
     static std::string Problem();
     static void ClearProblem();
+
+private:
+    static EResult WriteFile(const std::string& path, const std::string& text);
 };

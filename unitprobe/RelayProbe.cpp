@@ -56,8 +56,10 @@ int CRelayProbe::WhoAreYou(CUnitInfo& unit)
     CUnitIdentity identity;
     const CTransferResult result = ReadUnitIdentity(*m_pMessObj, identity);
     if (result.m_eStep == ETransferStep::Transaction && result.m_nTransaction == 1)
-        // The identity read went unanswered: no relay, unless another program held the link.
-        return result.m_nCode == CMessObj::kLockTimeout ? kIdentifyFailed : kNoRelayAnswered;
+        // The identity read failed: no relay when nothing came from the line; a relay that answered, though not as
+        // asked (its answers could not be brought in step), or another program that held the link, is a failure.
+        return result.m_nCode == CMessObj::kLockTimeout || m_pMessObj->LastExchangeHeard() ? kIdentifyFailed
+                                                                                           : kNoRelayAnswered;
     if (!result.Succeeded() || !identity.m_family)
         return kIdentifyFailed;
 

@@ -232,10 +232,9 @@ CTransferResult TestRelayLink(CMessObj& link)
         link.EndFailedExchange();
         return CTransferResult::Failed(1, CMessObj::kFrameShort);
     }
-    int code = link.SendCommandFrame(kCmdUnitIdentity);
+    int code = link.SendCommandFrame(kCmdUnitIdentity, kIdentityReplyBytes / kUnitSize);
     if (code == CMessObj::kFrameOk)
     {
-        link.ExpectAnswers(kIdentityReplyBytes / kUnitSize);
         uint8_t unit[kUnitSize];
         code = link.ReceiveFrame(unit);
     }

@@ -22,6 +22,9 @@ bool AnswerChecks(const CProofKind& kind, const uint8_t* units)
     return units[1] == kind.m_command.CodeByte() &&
            CheckBlockSum(std::span<const uint8_t>(units, size_t(kind.m_nUnits * kUnitSize)));
 }
+
+// A relay refuses a read it does not serve with one frame, led by the NAK character.
+constexpr uint8_t kRefusalLead = 0x15;
 } // namespace
 
 std::span<const CProofKind> CLineProof::Kinds()
@@ -30,19 +33,44 @@ std::span<const CProofKind> CLineProof::Kinds()
 }
 
 int CLineProof::ChooseKind(int lastKind, const CRelayCommand& request, int requestUnits,
-                           const CRelayCommand& lastRequest)
+                           const CRelayCommand& lastRequest, const int (&owedKinds)[CLineState::kProofKinds],
+                           unsigned setAside)
 {
-    // With four kinds, one is always left once the last proof's kind, the request's command or length and the last
-    // request's command are ruled out (each rules out one kind at the most: the lengths differ).
+    static_assert(kKindCount == CLineState::kProofKinds);
+    // The last proof's kind, the request's command or length and the last request's command rule out three kinds at
+    // the most (each one: the lengths differ); kinds still owed may rule out the rest, until their answers have come
+    // or are given up.
+    int fallback = -1;
     for (int step = 1; step <= kKindCount; ++step)
     {
         const int kind = ((lastKind < 0 ? -1 : lastKind) + step + kKindCount) % kKindCount;
         const CProofKind& k = kKinds[kind];
-        if (kind == lastKind || k.m_command == request || k.m_nUnits == requestUnits || k.m_command == lastRequest)
+        if (kind == lastKind || k.m_command == request || k.m_nUnits == requestUnits || k.m_command == lastRequest ||
+            owedKinds[kind] > 0)
             continue;
-        return kind;
+        if (!(setAside & (1u << kind)))
+            return kind;
+        if (fallback < 0)
+            fallback = kind;
     }
-    return (std::max(lastKind, -1) + 1) % kKindCount; // not reached
+    return fallback;
+}
+
+int CLineProof::KindOf(const CRelayCommand& command)
+{
+    for (int kind = 0; kind < kKindCount; ++kind)
+        if (kKinds[kind].m_command == command)
+            return kind;
+    return -1;
+}
+
+int CLineProof::AnswerEndingAt(const uint8_t* units, int count)
+{
+    for (int kind = 0; kind < kKindCount; ++kind)
+        if (count >= kKinds[kind].m_nUnits &&
+            AnswerChecks(kKinds[kind], units + (count - kKinds[kind].m_nUnits) * kUnitSize))
+            return kind;
+    return -1;
 }
 
 CLineProof::CLineProof(int kind, long long owedAhead)
@@ -67,6 +95,13 @@ CLineProof::EStep CLineProof::Frame(const uint8_t frame[kFrameSize])
     else if (m_nInPlace >= 0)
     {
         // The answer's place: its frames one after the other, the first with the echo, the last with the sum.
+        if (decoded && m_nInPlace == 0 && unit[1] != kind.m_command.CodeByte() && unit[0] == kRefusalLead)
+        {
+            // The relay refused the read: that one frame is its whole answer.
+            m_nInPlace = -1;
+            m_nNotComing = kind.m_nUnits - 1;
+            return kRefused;
+        }
         if (!decoded || (m_nInPlace == 0 && unit[1] != kind.m_command.CodeByte()))
             m_nInPlace = -1;
         else
@@ -76,7 +111,10 @@ CLineProof::EStep CLineProof::Frame(const uint8_t frame[kFrameSize])
             {
                 if (AnswerChecks(kind, m_abAnswer))
                     return kProved;
+                // The whole answer came, with a sum that does not check: the relay spoils this read.
                 m_nInPlace = -1;
+                m_nNotComing = 0;
+                return kRefused;
             }
         }
     }

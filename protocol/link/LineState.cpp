@@ -3,6 +3,7 @@
 #include "platform/NamedLock.h"
 #include "platform/StateFile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
@@ -10,8 +11,24 @@
 
 namespace
 {
-constexpr const char* kLineStateMagic = "quorel-line 2";
+constexpr const char* kLineStateMagic = "quorel-line 3";
 } // namespace
+
+bool CLineState::AnyKindOwed() const
+{
+    for (int owed : m_anOwedKinds)
+        if (owed > 0)
+            return true;
+    return false;
+}
+
+void CLineState::ForgetOwed()
+{
+    m_nOwedFrames = 0;
+    m_nOwedAskedMs = 0;
+    for (int& owed : m_anOwedKinds)
+        owed = 0;
+}
 
 std::string LineStatePath(int handle)
 {
@@ -40,16 +57,22 @@ CLineState LoadLineState(int handle, ELineStateRead* found)
         int inStep = 0;
         int lastFunction = 0;
         int lastSubfunction = 0;
-        const bool understood = read == CStateFile::kOk &&
-                                std::sscanf(text.c_str(), "%31[^\n]\n%d %lld %lld %d %d %d %lld", magic, &inStep,
-                                            &state.m_nOwedFrames, &state.m_nOwedAskedMs, &state.m_nLastProofKind,
-                                            &lastFunction, &lastSubfunction, &state.m_nDoubtUntilMs) == 8 &&
-                                std::strcmp(magic, kLineStateMagic) == 0;
+        int* kinds = state.m_anOwedKinds;
+        const bool understood =
+            read == CStateFile::kOk &&
+            std::sscanf(text.c_str(), "%31[^\n]\n%d %lld %lld %d %d %d %lld %d %d %d %d %u", magic, &inStep,
+                        &state.m_nOwedFrames, &state.m_nOwedAskedMs, &state.m_nLastProofKind, &lastFunction,
+                        &lastSubfunction, &state.m_nDoubtUntilMs, &kinds[0], &kinds[1], &kinds[2], &kinds[3],
+                        &state.m_nSetAside) == 13 &&
+            std::strcmp(magic, kLineStateMagic) == 0;
         if (understood)
         {
             how = ELineStateRead::kRead;
             state.m_bInStep = inStep != 0;
             state.m_nOwedFrames = std::max(0LL, state.m_nOwedFrames);
+            for (int& owed : state.m_anOwedKinds)
+                owed = std::max(0, owed);
+            state.m_nSetAside &= (1u << CLineState::kProofKinds) - 1;
             if (lastFunction != 0 || lastSubfunction != 0)
                 state.m_lastRequest = CRelayCommand(lastFunction, lastSubfunction);
         }
@@ -66,17 +89,19 @@ CLineState LoadLineState(int handle, ELineStateRead* found)
     return state;
 }
 
-void StoreLineState(int handle, const CLineState& state)
+bool StoreLineState(int handle, const CLineState& state)
 {
     const std::string path = LineStatePath(handle);
     if (path.empty())
-        return;
+        return true;
     char text[256];
-    const int length = std::snprintf(text, sizeof text, "%s\n%d %lld %lld %d %d %d %lld\n", kLineStateMagic,
-                                     state.m_bInStep ? 1 : 0, state.m_nOwedFrames, state.m_nOwedAskedMs,
-                                     state.m_nLastProofKind, int(state.m_lastRequest.m_nFunction),
-                                     int(state.m_lastRequest.m_nSubfunction), state.m_nDoubtUntilMs);
+    const int* kinds = state.m_anOwedKinds;
+    const int length =
+        std::snprintf(text, sizeof text, "%s\n%d %lld %lld %d %d %d %lld %d %d %d %d %u\n", kLineStateMagic,
+                      state.m_bInStep ? 1 : 0, state.m_nOwedFrames, state.m_nOwedAskedMs, state.m_nLastProofKind,
+                      int(state.m_lastRequest.m_nFunction), int(state.m_lastRequest.m_nSubfunction),
+                      state.m_nDoubtUntilMs, kinds[0], kinds[1], kinds[2], kinds[3], state.m_nSetAside);
     if (length <= 0 || size_t(length) >= sizeof text)
-        return;
-    CStateFile::Write(path, std::string(text, size_t(length)));
+        return false;
+    return CStateFile::Write(path, std::string(text, size_t(length))) == CStateFile::kOk;
 }

@@ -60,7 +60,8 @@ int CMessObj::WriteFrame()
 }
 
 // The line's state is read when the outermost operation of the link object begins and kept when it ends, so that
-// both protocol libraries, the probe and other programs of the user see what an exchange left.
+// both protocol libraries, the probe and other programs of the user see what an exchange left. While it runs, the
+// file says at least what the frames sent leave owed, and that the line is not in step (WriteAhead).
 class CLineScope
 {
 public:
@@ -69,13 +70,13 @@ public:
         if (m_link.m_nLineScopes++ == 0)
         {
             m_link.m_line = m_link.m_hPort == kInvalidPortHandle ? CLineState() : LoadLineState(m_link.m_hPort);
-            m_loaded = m_link.m_line;
+            m_link.m_onFile = m_link.m_line;
             m_link.m_nFrameBytesLeft = 0;
             // What the relay owes is given up once it has been owed long enough: a relay that answers after that is
             // taken as one that sends what nobody asked for.
             if (m_link.m_line.m_nOwedFrames > 0 &&
                 m_link.NowMs() - m_link.m_line.m_nOwedAskedMs >= CMessObj::kOwedGiveUpMs)
-                m_link.m_line.m_nOwedFrames = 0;
+                m_link.m_line.ForgetOwed();
         }
     }
     ~CLineScope()
@@ -84,18 +85,46 @@ public:
         // is owed, when it was asked for means nothing, and is not kept.
         if (m_link.m_nLineScopes == 1 && m_link.m_line.m_nOwedFrames <= 0)
             m_link.m_line.m_nOwedAskedMs = 0;
-        if (--m_link.m_nLineScopes == 0 && m_link.m_hPort != kInvalidPortHandle && !(m_link.m_line == m_loaded))
+        if (--m_link.m_nLineScopes == 0 && m_link.m_hPort != kInvalidPortHandle && !(m_link.m_line == m_link.m_onFile))
+        {
+            // What could not be kept on file the process keeps (CStateFile), and the next exchange proves the line.
             StoreLineState(m_link.m_hPort, m_link.m_line);
+            m_link.m_onFile = m_link.m_line;
+        }
     }
     CLineScope(const CLineScope&) = delete;
     CLineScope& operator=(const CLineScope&) = delete;
 
 private:
     CMessObj& m_link;
-    CLineState m_loaded;
 };
 
-int CMessObj::SendCommandFrame(const CRelayCommand& command)
+bool CMessObj::WriteAhead(int answers, int kind)
+{
+    if (m_hPort == kInvalidPortHandle)
+        return true;
+    CLineState ahead = m_line;
+    ahead.m_bInStep = false;
+    ahead.m_nOwedFrames += std::max(0, answers);
+    if (kind >= 0)
+        ++ahead.m_anOwedKinds[kind];
+    const long long now = NowMs();
+    bool covered = !m_onFile.m_bInStep && m_onFile.m_nOwedFrames >= ahead.m_nOwedFrames &&
+                   m_onFile.m_nOwedAskedMs >= now && m_onFile.m_nSetAside == ahead.m_nSetAside;
+    for (int k = 0; k < CLineState::kProofKinds; ++k)
+        covered = covered && m_onFile.m_anOwedKinds[k] >= ahead.m_anOwedKinds[k];
+    if (covered)
+        return m_bStateKept;
+    // A little more than this frame leaves owed, and a little later, so that the frames of an exchange seldom need
+    // another write: a process that dies leaves the next one a count too high (one proof more), never too low.
+    ahead.m_nOwedFrames += kWriteAheadFrames;
+    ahead.m_nOwedAskedMs = now + kWriteAheadMs;
+    m_bStateKept = StoreLineState(m_hPort, ahead);
+    m_onFile = ahead;
+    return m_bStateKept;
+}
+
+int CMessObj::SendCommandFrame(const CRelayCommand& command, int answers)
 {
     CLineScope scope(*this);
     ++m_nFramesSent;
@@ -117,11 +146,20 @@ int CMessObj::SendCommandFrame(const CRelayCommand& command)
     m_nAttemptBytes = 0;
     if (!m_bSendingProof)
         m_line.m_lastRequest = command;
+    const int kind = CLineProof::KindOf(command);
+    WriteAhead(answers, kind);
     EncodeCommandFrame(command, m_nUnitAddress, m_eFamily, m_abSend);
-    return WriteFrame();
+    const int result = WriteFrame();
+    if (result == kFrameOk)
+    {
+        if (kind >= 0)
+            ++m_line.m_anOwedKinds[kind];
+        ExpectAnswers(answers);
+    }
+    return result;
 }
 
-int CMessObj::SendDataFrame(const uint8_t unit[kUnitSize])
+int CMessObj::SendDataFrame(const uint8_t unit[kUnitSize], int answers)
 {
     CLineScope scope(*this);
     ++m_nFramesSent;
@@ -131,8 +169,12 @@ int CMessObj::SendDataFrame(const uint8_t unit[kUnitSize])
         return kFrameNoHandle;
     }
     m_bQuietRead = false;
+    WriteAhead(answers, -1);
     EncodeDataFrame(unit, m_abSend);
-    return WriteFrame();
+    const int result = WriteFrame();
+    if (result == kFrameOk)
+        ExpectAnswers(answers);
+    return result;
 }
 
 int CMessObj::ReceiveFrame(uint8_t unit[kUnitSize])
@@ -269,6 +311,7 @@ long long CMessObj::NowMs() const
 void CMessObj::Received(const uint8_t* bytes, size_t count)
 {
     m_nAttemptBytes += count;
+    m_bHeard = m_bHeard || count > 0;
     for (size_t i = 0; i < count; ++i)
     {
         if (bytes[i] == kStx)
@@ -338,11 +381,30 @@ CLineProof::EStep CMessObj::ReadProofAnswer(CLineProof& proof, std::chrono::stea
     uint8_t* frame = m_abProofFrame;
     int& bytes = m_nProofFrameBytes;
     CLineProof::EStep step = CLineProof::kGoOn;
+    // The last units that decoded, one after the other: an answer of another kind whose read may still be answered
+    // is that read's, wherever it stands (no other read of its kind went since it was asked for).
+    uint8_t units[kMaxProofUnits * kUnitSize];
+    int unitCount = 0;
     const auto feed = [&]
     {
         Trace(EFrameDirection::Received, frame, size_t(bytes));
         std::memset(frame + bytes, 0, size_t(kFrameSize - bytes)); // a frame cut short never decodes
         bytes = 0;
+        uint8_t unit[kUnitSize];
+        if (DecodeDataFrame(frame, unit) != kDecodeOk)
+            unitCount = 0;
+        else
+        {
+            if (unitCount == kMaxProofUnits)
+                std::memmove(units, units + kUnitSize, size_t(--unitCount) * kUnitSize);
+            std::memcpy(units + unitCount++ * kUnitSize, unit, kUnitSize);
+            const int kind = CLineProof::AnswerEndingAt(units, unitCount);
+            if (kind >= 0 && &CLineProof::Kinds()[size_t(kind)] != &proof.Kind() && m_line.m_anOwedKinds[kind] > 0)
+            {
+                --m_line.m_anOwedKinds[kind];
+                unitCount = 0;
+            }
+        }
         return proof.Frame(frame);
     };
     for (int i = 0; i < kMaxDrainBytes; ++i)
@@ -360,14 +422,14 @@ CLineProof::EStep CMessObj::ReadProofAnswer(CLineProof& proof, std::chrono::stea
         Received(&byte, 1);
         if (byte == kStx && bytes > 0)
             step = feed();
-        if (step == CLineProof::kProved || step == CLineProof::kMislaid)
+        if (step != CLineProof::kGoOn && step != CLineProof::kBroken)
             return step;
         if (byte != kStx && bytes == 0)
             continue; // not within a frame
         frame[bytes++] = byte;
         if (bytes == kFrameSize)
             step = feed();
-        if (step == CLineProof::kProved || step == CLineProof::kMislaid)
+        if (step != CLineProof::kGoOn && step != CLineProof::kBroken)
             return step;
     }
     return step;
@@ -387,16 +449,22 @@ bool CMessObj::Prove(const CRelayCommand& request, int requestUnits, bool recoun
         m_pendingProof.reset();
     if (!m_pendingProof)
     {
-        const int kind = CLineProof::ChooseKind(m_line.m_nLastProofKind, request, requestUnits, m_line.m_lastRequest);
+        const int kind = CLineProof::ChooseKind(m_line.m_nLastProofKind, request, requestUnits, m_line.m_lastRequest,
+                                                m_line.m_anOwedKinds, m_line.m_nSetAside);
+        if (kind < 0)
+        {
+            // Every kind that could go may still be answered to an earlier read: its answer would not tell.
+            m_bLastProofFailed = true;
+            return false;
+        }
         m_line.m_nLastProofKind = kind;
         CLineProof proof(kind, m_line.m_nOwedFrames);
         // What the relay still sends of earlier answers is not waited for: the proof discounts it on its way.
         m_bSendingProof = true;
-        const int sent = SendCommandFrame(proof.Kind().m_command);
+        const int sent = SendCommandFrame(proof.Kind().m_command, proof.Kind().m_nUnits);
         m_bSendingProof = false;
         if (sent != kFrameOk)
             return false;
-        ExpectAnswers(proof.Kind().m_nUnits);
         m_pendingProof = proof;
         m_nPendingLooks = 0;
         m_nProofFrameBytes = 0;
@@ -407,11 +475,37 @@ bool CMessObj::Prove(const CRelayCommand& request, int requestUnits, bool recoun
     m_bQuietRead = false;
     const auto until = CTimeService::Instance().Monotonic() + ProofScanLimit(PortGetTimeouts(m_hPort));
     const CLineProof::EStep step = ReadProofAnswer(*m_pendingProof, until);
+    const CLineProof proof = *m_pendingProof;
+    const unsigned kindBit = 1u << proof.KindIndex();
     m_bLastProofFailed = step != CLineProof::kProved;
-    // Looked on for by two attempts more, not for ever: a relay that refused or dropped it (with a count of what it
-    // owed too high to tell) is sent a proof of another kind.
-    if (step != CLineProof::kGoOn || ++m_nPendingLooks > kProofLooks)
+    // Looked on for by two attempts more, not for ever: a relay that dropped it is sent a proof of another kind.
+    if ((step == CLineProof::kGoOn || step == CLineProof::kBroken) && ++m_nPendingLooks > kProofLooks)
+    {
+        // Given up: its answer is no longer looked for as a read of its kind still owed. Silence in its place, after
+        // everything owed before it came, is the relay's whole answer: nothing more is counted for it, and its kind
+        // is set aside.
+        int& owed = m_line.m_anOwedKinds[proof.KindIndex()];
+        owed = std::max(0, owed - 1);
+        if (proof.OwedAhead() == 0 && proof.NothingInPlace())
+        {
+            m_line.m_nOwedFrames = std::max(0LL, m_line.m_nOwedFrames - proof.Kind().m_nUnits);
+            m_line.m_nSetAside |= kindBit;
+        }
         m_pendingProof.reset();
+    }
+    else if (step != CLineProof::kGoOn)
+        m_pendingProof.reset();
+    if (step == CLineProof::kRefused)
+    {
+        // The relay refused the read in the answer's place: that is its whole answer. The kind is set aside, and a
+        // proof of another kind goes at once.
+        m_line.m_nOwedFrames = std::max(0LL, m_line.m_nOwedFrames - proof.FramesNotComing());
+        int& owed = m_line.m_anOwedKinds[proof.KindIndex()];
+        owed = std::max(0, owed - 1);
+        m_line.m_nSetAside |= kindBit;
+        if (!recounted)
+            return Prove(request, requestUnits, true);
+    }
     if (step != CLineProof::kProved)
     {
         // An answer of the proof's kind out of its place: whatever was owed before it has come, or never will (a
@@ -420,7 +514,7 @@ bool CMessObj::Prove(const CRelayCommand& request, int requestUnits, bool recoun
         // costs a proof more, not an attempt.
         if (step == CLineProof::kMislaid)
         {
-            m_line.m_nOwedFrames = 0;
+            m_line.ForgetOwed();
             if (!recounted)
                 return Prove(request, requestUnits, true);
         }
@@ -428,7 +522,8 @@ bool CMessObj::Prove(const CRelayCommand& request, int requestUnits, bool recoun
         return false;
     }
     // Everything sent before the proof has been answered: the relay answers in order.
-    m_line.m_nOwedFrames = 0;
+    m_line.ForgetOwed();
+    m_line.m_nSetAside &= ~kindBit;
     m_line.m_bInStep = true;
     if (!PauseOnQuietLine())
         return false;
@@ -461,6 +556,7 @@ bool CMessObj::ReadyForAttempt(int attempt, bool& silentSoFar, const CRelayComma
 template <typename TAttempt>
 int CMessObj::RunAttempts(const CRelayCommand& command, int requests, int tries, int replyUnits, TAttempt&& attempt)
 {
+    BeginExchange();
     m_bProvedOutOfStep = false;
     // A line that could not be proved by the transaction just before, on this opening of the port, is given one
     // proof more, not a whole round of them: a data set read in several transactions on a line that answers nothing
@@ -507,9 +603,19 @@ int CMessObj::RunAttempts(const CRelayCommand& command, int requests, int tries,
     return code;
 }
 
+void CMessObj::BeginExchange()
+{
+    m_bHeard = false;
+    // Before the first frame goes, the file says that the line is not in step; a line whose state cannot be kept
+    // there is proved before every request.
+    if (!WriteAhead(0, -1))
+        m_line.m_bInStep = false;
+}
+
 bool CMessObj::SettleLine()
 {
     CLineScope scope(*this);
+    BeginExchange();
     bool silentSoFar = true;
     return ReadyForAttempt(0, silentSoFar, CRelayCommand(0, 0), 0);
 }
@@ -529,9 +635,11 @@ void CMessObj::EndFailedExchange()
 
 void CMessObj::EndExchange()
 {
-    // An exchange ends in step only when nothing is owed.
+    // An exchange ends in step only when nothing is owed; then no read of any kind is still to be answered.
     if (m_line.m_nOwedFrames > 0)
         m_line.m_bInStep = false;
+    else if (m_line.m_bInStep)
+        m_line.ForgetOwed();
 }
 
 bool CMessObj::PauseOnQuietLine()
@@ -572,9 +680,8 @@ int CMessObj::WriteTransaction(const CRelayCommand& command, std::span<uint8_t> 
     return RunAttempts(command, requests, kRetryAttempts, 0,
                        [&]() -> int
                        {
-                           if (SendCommandFrame(command) != kFrameOk)
+                           if (SendCommandFrame(command, 1) != kFrameOk)
                                return kWriteCommandFailed;
-                           ExpectAnswers(1);
                            uint8_t reply[kUnitSize];
                            if (ReceiveFrame(reply) != kFrameOk)
                                return kWriteNoCommandReply;
@@ -604,12 +711,11 @@ int CMessObj::WriteUnits(const CRelayCommand& command, std::span<uint8_t> units)
     uint8_t reply[kUnitSize];
     for (size_t i = 0; i < count; ++i)
     {
-        if (SendDataFrame(&units[i * kUnitSize]) != kFrameOk)
+        if (SendDataFrame(&units[i * kUnitSize], 1) != kFrameOk)
         {
             Pause(kPauseAfterFailureMs);
             return kWriteUnitFailed;
         }
-        ExpectAnswers(1);
         if (i + 1 == count && command.Is(10, 1))
         {
             // Port settings: the relay may already be listening at its new address and speed when the last
@@ -692,9 +798,8 @@ int CMessObj::ReadTransaction(const CRelayCommand& command, std::span<uint8_t> r
     return RunAttempts(command, requests, kRetryAttempts, replyUnits,
                        [&]() -> int
                        {
-                           if (SendCommandFrame(command) != kFrameOk)
+                           if (SendCommandFrame(command, replyUnits) != kFrameOk)
                                return kReadCommandFailed;
-                           ExpectAnswers(replyUnits);
                            if (ReadUnits(reply) != 0)
                            {
                                Pause(kPauseAfterFailureMs);
@@ -714,14 +819,12 @@ int CMessObj::ReadTransaction(const CRelayCommand& command, std::span<uint8_t> r
 
 int CMessObj::SendCommandAndFirstUnit(const CRelayCommand& command, const uint8_t unit[kUnitSize], int answers)
 {
-    if (SendCommandFrame(command) != kFrameOk)
+    if (SendCommandFrame(command, 1) != kFrameOk)
         return kAddressCommandFailed;
-    ExpectAnswers(1);
     if (int ack = ReceiveAck(); ack != 0)
         return ack;
-    if (SendDataFrame(unit) != kFrameOk)
+    if (SendDataFrame(unit, answers) != kFrameOk)
         return kAddressUnitFailed;
-    ExpectAnswers(answers);
     return 0;
 }
 
@@ -743,10 +846,8 @@ int CMessObj::SendUnitsAfterAcks(std::span<const uint8_t> units, int lastAnswers
                 waitUntil = CTimeService::Instance().Monotonic() +
                             DrainLimit(PortGetTimeouts(m_hPort)).value_or(std::chrono::milliseconds(5000));
         }
-        if (SendDataFrame(&units[at]) != kFrameOk)
+        if (SendDataFrame(&units[at], at + 2 * kUnitSize > units.size() ? lastAnswers : 1) != kFrameOk)
             recorded = kAddressUnitFailed;
-        else
-            ExpectAnswers(at + 2 * kUnitSize > units.size() ? lastAnswers : 1);
     }
     return recorded;
 }
@@ -779,9 +880,8 @@ int CMessObj::ReadAtAddress(const CRelayCommand& command, std::span<const uint8_
             {
                 if (int ack = ReceiveAck(); ack != 0)
                     return ack;
-                if (SendDataFrame(addressUnits.data() + kUnitSize) != kFrameOk)
+                if (SendDataFrame(addressUnits.data() + kUnitSize, replyUnits) != kFrameOk)
                     return kAddressUnitFailed;
-                ExpectAnswers(replyUnits);
             }
             const int recorded =
                 sixUnits ? SendUnitsAfterAcks(addressUnits.subspan(kUnitSize, needed - kUnitSize), replyUnits) : 0;

@@ -86,8 +86,10 @@ public:
     void SetFrameTrace(IFrameTrace* trace) { m_pTrace = trace; }
 
     // Frame operations (EFrameResult).
-    int SendCommandFrame(const CRelayCommand& command);
-    int SendDataFrame(const uint8_t unit[kUnitSize]);
+    // answers: the frames the relay answers this frame with, counted as owed once it went (ExpectAnswers) and on
+    // file before it goes.
+    int SendCommandFrame(const CRelayCommand& command, int answers = 0);
+    int SendDataFrame(const uint8_t unit[kUnitSize], int answers = 0);
     int ReceiveFrame(uint8_t unit[kUnitSize]);
     // Reads away what the line still sends, then purges it: until the line has been quiet for a frame's time at
     // its speed (QuietTime), kMaxDrainBytes were read, or DrainLimit of the port's time-outs has passed (the
@@ -139,6 +141,12 @@ public:
     // Returns 1 when written and acknowledged, 0 otherwise (also when the password is not 4 characters).
     int WritePassword(uint16_t commitAddress, std::string_view password, bool retry);
 
+    // Bytes came from the line during the last transaction (or the link test): a relay answered, in step or not.
+    bool LastExchangeHeard() const { return m_bHeard; }
+    // The last transaction failed because the line could not be proved in step: its proofs were not answered as
+    // asked (a relay that answered, when LastExchangeHeard; a silent line otherwise).
+    bool LastExchangeUnproved() const { return m_bLastProofFailed; }
+
     // Diagnostics nothing in the system relies on.
     int LastResult() const { return m_nLastResult; }
     int FramesSent() const { return m_nFramesSent; }
@@ -156,6 +164,9 @@ public:
     static constexpr long long kOwedGiveUpMs = 60000;
     // How many attempts after the one that sent it look on for a proof's answer that has not come.
     static constexpr int kProofLooks = 2;
+    // What the file says ahead of the frames sent beyond what they leave owed (see WriteAhead).
+    static constexpr int kWriteAheadFrames = 16;
+    static constexpr long long kWriteAheadMs = 5000;
 
 private:
     // Readies the line for an attempt of a request (its command and reply units); false when the line had to be
@@ -190,6 +201,13 @@ private:
     bool PauseOnQuietLine();
     // The end of every exchange: answers still owed are given up and leave the line out of step.
     void EndExchange();
+    // The start of every exchange: the file says that the line is not in step before anything goes.
+    void BeginExchange();
+    // Before a frame goes that the relay answers with `answers` frames (a read of proof kind `kind`, or -1): the
+    // line's file says at least that much owed and that the line is not in step, so that a process that dies at
+    // any point leaves the next one a line it distrusts. False when the state could not be kept on file (the
+    // process keeps it, and CStateFile::Problem says why).
+    bool WriteAhead(int answers, int kind);
     long long NowMs() const;
     friend class CLineScope;
     int WriteFrame();
@@ -223,6 +241,10 @@ private:
     // The line's state while an operation runs (read from the line's file when the outermost one begins, kept
     // there when it ends).
     CLineState m_line;
+    // What the line's file says, as far as this process knows, and whether the last write of it was kept.
+    CLineState m_onFile;
+    bool m_bStateKept = true;
+    bool m_bHeard = false;
     int m_nLineScopes = 0;
     // Bytes of the frame under way still to come after its start byte.
     int m_nFrameBytesLeft = 0;
@@ -243,6 +265,8 @@ private:
     long long m_nPendingSentMs = 0;
     int m_nPendingLooks = 0;
     uint8_t m_abProofFrame[kFrameSize] = {};
+    // The longest proof answer, in units.
+    static constexpr int kMaxProofUnits = 9;
     // The last proof of the transaction under way failed.
     bool m_bLastProofFailed = false;
     // The last transaction ended on a line its proofs could not prove: on which port and opening, and when.

@@ -88,6 +88,7 @@ int main(int argc, char** argv)
         return Fail("cannot load " + options.m_strLibrary + ": " + library.ErrorText());
     auto* setCommPortHandle = library.Function<int(int)>("SetCommPortHandle");
     auto* setUnitAddress = library.Function<int(int)>("SetUnitAddress");
+    auto* getMessObj = library.Function<CMessObj*()>("GetMessObj");
     void* address = library.Symbol(command.m_pszExport);
     if (!setCommPortHandle || !setUnitAddress || !address)
         return Fail(options.m_strLibrary + " lacks SetCommPortHandle, SetUnitAddress or " + command.m_pszExport);
@@ -111,6 +112,9 @@ int main(int argc, char** argv)
     const bool bLinkBusy = CNamedLock::TimedOutWaits(CMessObj::kLockName) != nBusyBefore;
     const bool bLockUnopened = CNamedLock::FailedOpens(CMessObj::kLockName) != nUnopenedBefore;
     const std::string problem = CStateFile::Problem();
+    // The library's own link: a relay that answered but whose line could not be proved is not a silent line.
+    const CMessObj* link = getMessObj ? getMessObj() : nullptr;
+    const bool bUnproved = link && link->LastExchangeHeard() && link->LastExchangeUnproved();
 
     // The port goes back as the program's link close leaves it: the library holds no handle.
     setCommPortHandle(kInvalidPortHandle);
@@ -121,8 +125,13 @@ int main(int argc, char** argv)
         return Fail(problem.empty() ? "the link's lock file cannot be opened" : problem);
     if (result != 1 && bLinkBusy)
         return Fail("another relay exchange on this computer is using the link; try again when it has ended");
-    if (result != 1 && !problem.empty())
+    // A runtime folder that cannot keep the line's state is told whatever the result: the line was proved before
+    // every exchange, and a call after this one in another process may have to prove it again.
+    if (!problem.empty())
         std::fprintf(stderr, "relaycall: %s\n", problem.c_str());
+    if (result != 1 && bUnproved)
+        std::fprintf(stderr, "relaycall: the relay answered, but its answers could not be proved to be in step with "
+                             "the requests; nothing it sent was taken\n");
     printer.Print("result", int64_t(result));
     std::cout << read.str();
     std::cout.flush();

@@ -160,7 +160,7 @@ CConnectSequence::CResult CConnectSequence::Identify(bool bCatalogRule)
             result.m_strMessage = LoadString(IDS_UNIT_NOT_CONNECTED) + RuntimeFolderParagraph(CStateFile::Problem());
         }
         else if (!bShortCatalog && catalog.empty())
-            result.m_strMessage = kNotIdentifiedText;
+            result.m_strMessage = kNotIdentifiedText + RuntimeFolderParagraph(CStateFile::Problem());
         else if (catalog.find("727") == std::string::npos)
             result.m_strMessage = kCatalogTextStart + catalog;
         CloseRelayLink(bRemote);
@@ -191,6 +191,9 @@ CConnectSequence::CResult CConnectSequence::Identify(bool bCatalogRule)
     m_doc.ParseCatalogNumber();
 
     result.m_eEnd = kCloseOk;
+    // On line, but what the link knows of the line cannot be kept in the runtime folder: it is told once here.
+    if (const std::string problem = CStateFile::Problem(); !problem.empty())
+        result.m_strMessage = kStateNotKeptText + RuntimeFolderParagraph(problem);
     if (nCode == kVyrRelay)
     {
         CloseRelayLink(bRemote);

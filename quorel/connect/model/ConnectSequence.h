@@ -26,6 +26,10 @@ public:
     // The relay answered, but not with an identity that could be read.
     static constexpr const char* kNotIdentifiedText =
         "The relay's identification could not be read.\nPlease check the connection and try again.";
+    // On line, but the runtime folder cannot keep the state of the serial line (followed by what failed and why).
+    static constexpr const char* kStateNotKeptText =
+        "The relay is on line, but the state of the serial line cannot be kept: the line is proved before every "
+        "exchange.";
     // A catalog text of this many characters or fewer is no usable catalog number.
     static constexpr size_t kShortCatalog = 13;
 

@@ -4,6 +4,7 @@
 #include "tests/support/FakeTimeService.h"
 #include "tests/support/FrameText.h"
 #include "tests/support/PtyFixture.h"
+#include <bit>
 #include <cstring>
 #include <functional>
 #include <thread>
@@ -150,6 +151,107 @@ TEST_F(LineInStepTest, ARelayThatRefusesOnlyTheClockReadIsProvedByAnotherRead)
             EXPECT_EQ(code, 0) << "kind " << lastKind << "\n" << m_sim->LogText();
             EXPECT_TRUE(m_link.LineInStep());
         }
+    }
+}
+
+// Fault mended: a relay that refused two of the four proof reads was shut out after one garbled answer: a refusal in
+// place of a proof's answer was counted as the start of an answer whose rest was still owed, so every later proof's
+// place was wrong, and the refused kinds were sent again and again. Any two or three kinds refused, by a refusal
+// frame, after a garbled answer or a stall: the read gives its own answer by the second call at the
+// latest, the call after it too, and the refused kinds are set aside in the line's state. (The plain read has the
+// clock read's length, which rules the clock out as its proof: a relay that answers the clock read alone is left out.)
+TEST_F(LineInStepTest, ARelayThatRefusesTwoOrThreeProofKindsIsProvedByTheSecondCallAtTheLatest)
+{
+    const auto kinds = CLineProof::Kinds();
+    std::vector<CRelaySim::CDataSet> defaults;
+    for (const CProofKind& kind : kinds)
+        defaults.push_back(m_sim->DataSet(kind.m_command));
+    const auto refusal = [](CRelaySim&, const CRelaySim::CExchange&) { return Bytes{0x15, 0x00, 0x00}; };
+    SetReadTimeout(300);
+    for (unsigned refused = 0; refused < 16; ++refused)
+    {
+        const int count = std::popcount(refused);
+        if (count < 2 || count > 3 || (refused | (1u << CLineProof::KindOf(kClock))) == 15u)
+            continue;
+        for (const bool stall : {false, true})
+        {
+            SCOPED_TRACE("refused kinds " + std::to_string(refused) +
+                         (stall ? ", after a stall" : ", after a garbled answer"));
+            ForgetLine();
+            m_sim->ClearFaults();
+            for (size_t k = 0; k < kinds.size(); ++k)
+            {
+                CRelaySim::CDataSet set = defaults[k];
+                if (refused & (1u << k))
+                    set.m_reply = refusal;
+                m_sim->SetDataSet(kinds[k].m_command, set);
+            }
+            // The line is in step; then one answer comes garbled, or the relay stops for longer than the read
+            // waits and answers everything afterwards.
+            EXPECT_EQ(ReadPlain(), 0) << m_sim->LogText();
+            m_sim->ClearLog();
+            if (stall)
+                m_sim->AddFault({Fault::Stall, 0, 1, 1500});
+            else
+                m_sim->AddFault({Fault::Garbage, 0, 1});
+            int code = ReadPlain();
+            if (stall)
+            {
+                for (int waited = 0; m_sim->Stalling() && waited < 3000; waited += 20)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                code = ReadPlain();
+            }
+            if (code != 0)
+                code = ReadPlain();
+            EXPECT_EQ(code, 0) << m_sim->LogText();
+            EXPECT_EQ(ReadPlain(), 0) << "the call after it\n" << m_sim->LogText();
+            const CLineState state = LoadLineState(m_hPort);
+            EXPECT_EQ(state.m_nSetAside & ~refused, 0u) << "only refused kinds are set aside";
+        }
+    }
+    for (size_t k = 0; k < kinds.size(); ++k)
+        m_sim->SetDataSet(kinds[k].m_command, defaults[k]);
+}
+
+// Fault mended: a process that died in the middle of an exchange left the line's state as the last operation had
+// left it, "in step, nothing owed", so the next process took the relay's late answer for its own. Before a frame
+// goes, the file already says that the line is not in step and what the frame leaves owed: at any point the
+// exchange may stop, another link (another process) reading the file proves the line first and reads its own answer.
+TEST_F(LineInStepTest, WhatAFrameLeavesOwedIsOnFileBeforeItGoes)
+{
+    struct Row
+    {
+        const char* m_pszWhat;
+        int m_nFrame; // the frame of the exchange after which it stops: frames counted both ways, 0 the command
+    } rows[] = {{"after the command frame", 0}};
+    SetReadTimeout(300);
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.m_pszWhat);
+        ForgetLine();
+        m_sim->ClearFaults();
+        // What the file says while the relay is stalled at that frame, as another process would read it.
+        CRelaySim::CFault stall{Fault::Stall, row.m_nFrame, 1, 2500};
+        stall.m_bEachExchange = true;
+        m_sim->AddFault(stall);
+        std::thread reader(
+            [&]
+            {
+                Bytes clock(12);
+                m_link.ReadTransaction(kClock, clock, true, true);
+            });
+        for (int waited = 0; !m_sim->Stalling() && waited < 2000; waited += 5)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        const CLineState seen = LoadLineState(m_hPort);
+        reader.join();
+        EXPECT_FALSE(seen.m_bInStep) << "a line under way is never on file as in step";
+        EXPECT_GE(seen.m_nOwedFrames, 4) << "the clock read's answer is on file as owed before the read goes";
+        EXPECT_GE(seen.m_anOwedKinds[CLineProof::KindOf(kClock)], 1) << "and its kind";
+        for (int waited = 0; m_sim->Stalling() && waited < 4000; waited += 20)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        m_sim->ClearFaults();
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
     }
 }
 

@@ -90,9 +90,9 @@ TEST(LineProofTest, OnlyItsOwnAnswerInItsPlaceProvesTheLine)
         {"a copy of an earlier port proof before it", 0, Answer(kPort, 9) + Answer(kMasterTrip, 5),
          CLineProof::kMislaid},
         {"owed frames the relay lost", 4, Answer(kMasterTrip, 5), CLineProof::kMislaid},
-        {"a refusal in its place", 0, {Nak()}, CLineProof::kBroken},
+        {"a refusal in its place: the relay's whole answer", 0, {Nak()}, CLineProof::kRefused},
         {"an answer of another kind in its place", 0, Answer(kClock, 4), CLineProof::kBroken},
-        {"a spoiled block sum", 0, spoiled, CLineProof::kBroken},
+        {"a spoiled block sum: the relay's whole answer", 0, spoiled, CLineProof::kRefused},
         {"nothing yet", 3, Answer(kClock, 3), CLineProof::kGoOn},
     };
     for (const Row& row : rows)
@@ -100,6 +100,10 @@ TEST(LineProofTest, OnlyItsOwnAnswerInItsPlaceProvesTheLine)
         CLineProof proof(trip, row.m_nOwedAhead);
         EXPECT_EQ(Feed(proof, row.m_frames), row.m_eStep) << row.m_pszWhat;
     }
+    // A refusal is one frame for the whole answer: the rest of what was counted for it never comes.
+    CLineProof refused(trip, 0);
+    EXPECT_EQ(Feed(refused, {Nak()}), CLineProof::kRefused);
+    EXPECT_EQ(refused.FramesNotComing(), 4);
 }
 
 TEST(LineProofTest, AFrameCutShortInItsPlaceBreaksTheProof)
@@ -138,6 +142,21 @@ TEST(LineProofTest, TheKindDiffersFromTheLastProofTheRequestAndTheLastRequest)
                     EXPECT_NE(kinds[size_t(kind)].m_nUnits, units);
                     EXPECT_FALSE(kinds[size_t(kind)].m_command == lastRequest);
                 }
+    // Fault mended: a kind whose read may still be answered was sent as a proof, so that an older answer of it
+    // passed for the proof's. No kind still owed goes; a kind the relay refused goes only when no other is left;
+    // when every kind left is owed, none goes.
+    const int owedClock[4] = {1, 0, 0, 0};
+    const int owedAllButPort[4] = {2, 1, 1, 0};
+    const int owedAll[4] = {1, 1, 1, 1};
+    EXPECT_EQ(CLineProof::ChooseKind(-1, none, 0, none, owedClock), 1);
+    EXPECT_EQ(CLineProof::ChooseKind(-1, none, 0, none, owedAllButPort), 3);
+    EXPECT_EQ(CLineProof::ChooseKind(3, none, 0, none, owedAllButPort), -1);
+    EXPECT_EQ(CLineProof::ChooseKind(-1, none, 0, none, owedAll), -1);
+    EXPECT_EQ(CLineProof::ChooseKind(-1, none, 0, none, {}, 0b0011u), 2) << "two kinds set aside";
+    EXPECT_EQ(CLineProof::ChooseKind(-1, none, 0, none, {}, 0b0111u), 3) << "three kinds set aside";
+    EXPECT_EQ(CLineProof::ChooseKind(-1, none, 0, none, {}, 0b1111u), 0) << "all set aside: the relay is asked again";
+    EXPECT_EQ(CLineProof::ChooseKind(2, none, 0, none, owedClock, 0b1010u), 3)
+        << "a kind set aside goes when the others are ruled out";
     // With nothing to avoid, the proofs go round every kind.
     EXPECT_EQ(CLineProof::ChooseKind(-1, none, 0, none), 0);
     EXPECT_EQ(CLineProof::ChooseKind(0, none, 0, none), 1);
