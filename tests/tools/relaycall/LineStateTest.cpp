@@ -56,6 +56,9 @@ constexpr const char* kLateMs = "800";
 constexpr double kLongestCallSeconds = 40.0;
 // What Connect tells of a unit that never answered; a relay that answered is not told so.
 constexpr const char* kNotConnectedText = "Please make sure that the unit is connected.";
+// What relaycall says on its error output of a relay that answered but whose line could not be proved.
+constexpr const char* kUnprovedLineText =
+    "the relay answered, but its answers could not be proved to be in step with the requests";
 
 // A private folder in the temporary folder (mode 0700), removed with all it holds when the object goes.
 class CPrivateFolder
@@ -512,32 +515,30 @@ TEST_F(LineStateTest, ARelayThatRefusesTwoOrThreeProofReadsIsProved)
     RecordProperty("first-calls-failed", firstCallsFailed);
 }
 
-// A relay that refuses all four proof reads after a garbled answer cannot be proved: the call fails and says so,
-// and a relay that answered is not told to be not connected.
+// A relay that refuses all four proof reads after a garbled answer cannot be proved: the call fails and says so, the
+// next call too, and a relay that answered is not told to be not connected.
 TEST_F(LineStateTest, ARelayThatRefusesEveryProofReadIsToldSo)
 {
     std::vector<CRefusalRow> rows;
     for (const CFamily* family : {&kKzr, &kVyr})
         for (const char* how : {"nak", "drop"})
             rows.push_back({family, ProofReadsOf(0xF), how, {EUpset::Garbage, 0}});
-    std::map<const CFamily*, std::string> own;
-    for (const CFamily* family : {&kKzr, &kVyr})
-        own[family] = CleanAnswers(*family, {"unitinfo"})["unitinfo"];
     const std::vector<CRowRun> runs = RunRefusalRows(rows, 2);
     for (size_t i = 0; i < rows.size(); ++i)
     {
         SCOPED_TRACE(RefusalRowText(rows[i]));
         PrintRow(RefusalRowText(rows[i]), runs[i]);
         ASSERT_EQ(runs[i].m_strSetup, "");
-        ExpectOwnValuesOrFailure(runs[i].m_runs[0], runs[i].m_seconds[0], own[rows[i].m_pFamily]);
-        const CRelayCallRun& run = runs[i].m_runs[1];
-        EXPECT_LT(runs[i].m_seconds[1], kLongestCallSeconds);
-        EXPECT_EQ(run.m_nExit, 1) << run.m_strOut << run.m_strErr;
-        EXPECT_NE(run.m_strOut.find("result=0"), std::string::npos) << run.m_strOut;
-        EXPECT_EQ((run.m_strOut + run.m_strErr).find(kNotConnectedText), std::string::npos) << run.m_strErr;
-        // Told: what relaycall says of a relay that answered but whose line could not be proved. The exact words
-        // come with the link that tells it; until then, that something is said.
-        EXPECT_NE(run.m_strErr, "") << "an unproved line failed without a word";
+        for (size_t call = 0; call < runs[i].m_runs.size(); ++call)
+        {
+            const CRelayCallRun& run = runs[i].m_runs[call];
+            SCOPED_TRACE("unitinfo call " + std::to_string(call + 1));
+            EXPECT_LT(runs[i].m_seconds[call], kLongestCallSeconds);
+            EXPECT_EQ(run.m_nExit, 1) << run.m_strOut << run.m_strErr;
+            EXPECT_NE(run.m_strOut.find("result=0"), std::string::npos) << run.m_strOut;
+            EXPECT_EQ((run.m_strOut + run.m_strErr).find(kNotConnectedText), std::string::npos) << run.m_strErr;
+            EXPECT_NE(run.m_strErr.find(kUnprovedLineText), std::string::npos) << "told: \"" << run.m_strErr << "\"";
+        }
     }
 }
 } // namespace
