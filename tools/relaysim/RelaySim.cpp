@@ -253,11 +253,19 @@ void CRelaySim::AddFault(const CFault& fault)
     m_faults.back().m_nSkipLeft = fault.m_nSkip;
 }
 
+void CRelaySim::RefuseReads(std::vector<CRelayCommand> commands, ERefusal how)
+{
+    std::lock_guard lock(m_mutex);
+    m_refusedReads = std::move(commands);
+    m_eRefusal = how;
+}
+
 void CRelaySim::ClearFaults()
 {
     {
         std::lock_guard lock(m_mutex);
         m_faults.clear();
+        m_refusedReads.clear();
         m_nTrickleMs = 0;
         m_nTwiceMs = 0;
     }
@@ -465,6 +473,8 @@ void CRelaySim::BeginExchange(const CRelayCommand& command)
     switch (m_eKind)
     {
     case ECommandKind::Read:
+        if (RefuseRead(command))
+            return;
         if (command.Is(kSimReadClock.m_nFunction, kSimReadClock.m_nSubfunction))
         {
             // A relay that answers everything but its clock: each clock read is an event of these faults.
@@ -501,6 +511,20 @@ void CRelaySim::BeginExchange(const CRelayCommand& command)
         SendAck();
         return;
     }
+}
+
+bool CRelaySim::RefuseRead(const CRelayCommand& command)
+{
+    ERefusal how = ERefusal::Nak;
+    {
+        std::lock_guard lock(m_mutex);
+        if (std::find(m_refusedReads.begin(), m_refusedReads.end(), command) == m_refusedReads.end())
+            return false;
+        how = m_eRefusal;
+    }
+    if (how == ERefusal::Nak)
+        SendUnit(kRefusalUnit);
+    return true;
 }
 
 void CRelaySim::HandleUnit(const uint8_t unit[3])

@@ -146,8 +146,20 @@ public:
     static bool FaultByName(const std::string& name, EFault& kind);
 
     void AddFault(const CFault& fault);
-    // Ends every fault, a trickle or a line that sends twice included (the copies not yet sent are dropped).
+    // Ends every fault, a trickle, a line that sends twice (the copies not yet sent are dropped) and refused reads
+    // included.
     void ClearFaults();
+    // A relay that refuses chosen reads: every read of these commands (group, function and subfunction) is answered
+    // with one refusal frame (unit 0x15 0x00 0x00), or not at all, every time, before any fault of the table above
+    // touches it; every other request is answered as usual. It lasts until the next call or ClearFaults; an empty
+    // list refuses none.
+    enum class ERefusal
+    {
+        Nak,  // one refusal frame
+        Drop, // no answer
+    };
+    void RefuseReads(std::vector<CRelayCommand> commands, ERefusal how);
+
     // How many stalls the relay has made so far.
     int Stalls() const { return m_nStalls; }
     // Whether the relay is stopped in a stall now.
@@ -187,6 +199,8 @@ private:
     void Run();
     void HandleFrame(const Bytes& frame);
     void BeginExchange(const CRelayCommand& command);
+    // A read of RefuseReads: answered with one refusal frame or not at all. True when the read was refused.
+    bool RefuseRead(const CRelayCommand& command);
     void HandleUnit(const uint8_t unit[3]);
     void FinishWrite();
     void SendReply(Bytes reply);
@@ -245,6 +259,8 @@ private:
     std::vector<CReadWindow> m_readWindows;
     int m_nRefusedCommits = 0;
     std::deque<CFault> m_faults;
+    std::vector<CRelayCommand> m_refusedReads;
+    ERefusal m_eRefusal = ERefusal::Nak;
     std::vector<CLoggedFrame> m_log;
     Bytes m_text; // bytes between frames
     size_t m_nLogFrames = kUnlimited;

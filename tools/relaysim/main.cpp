@@ -2,6 +2,7 @@
 //   relaysim [--family kzr|vyr] [--unit ADDRESS] [--password TEXT] [--catalog TEXT] [--firmware VERSION]
 //            [--active-group primary|alternate1|alternate2]
 //            [--fault NAME [--count N] [--skip N] [--every] [--delay MS]]...
+//            [--refuse COMMAND[,COMMAND]... [--refuse-how nak|drop]]
 //            [--modem connect|busy|no-carrier|silent] [--help]
 // Prints "PORT <device>" once the line is ready and answers until it is interrupted (SIGINT, SIGTERM): memory
 // reads and writes, the password commit, unit identity, clock, breaker, energize, reset and contact data sets,
@@ -16,7 +17,8 @@
 // and 2.40 for a VYR relay unless given; 5.99 or later with a DNP catalog number opens the DNP 3.0 windows),
 // --active-group the VYR settings group it runs on.
 // Twice is a line that sends every frame twice from then on; RefuseClockNak, RefuseClockDrop and RefuseClockSpoil
-// are a relay that answers everything but its clock read.
+// are a relay that answers everything but its clock read. --refuse is a relay that refuses the reads it names (written
+// 3-3-4, separated by commas), every time, with one refusal frame or, with --refuse-how drop, no answer at all.
 // --modem puts a dial-up modem in front of the relay: the printed port is then the modem's, which takes AT
 // commands and answers a dial as asked (CONNECT 9600, BUSY, NO CARRIER or nothing) before passing frames on.
 
@@ -71,6 +73,7 @@ void PrintUsage(std::FILE* out)
                  "usage: relaysim [--family kzr|vyr] [--unit ADDRESS(hex)] [--password TEXT] [--catalog TEXT]\n"
                  "                [--firmware VERSION] [--active-group primary|alternate1|alternate2]\n"
                  "                [--fault NAME [--count N] [--skip N] [--every] [--delay MS]]...\n"
+                 "                [--refuse COMMAND[,COMMAND]... [--refuse-how nak|drop]]\n"
                  "                [--modem connect|busy|no-carrier|silent] [--help]\n"
                  "  --firmware VERSION  the software version the relay reports, 0.01 to 25.40 (default 5.40 for\n"
                  "              kzr, 2.40 for vyr); its rear communication software reports it too, to a tenth\n"
@@ -93,6 +96,11 @@ void PrintUsage(std::FILE* out)
                  "  one unless --count N is given (--skip and --every count clock reads too): the relay answers a\n"
                  "  clock read with one refusal frame (unit 15 00 00), not at all, or with a wrong block sum, and\n"
                  "  every other request as usual.\n"
+                 "  --refuse COMMAND[,COMMAND]...  refuse every read of these commands, written 3-3-4 and\n"
+                 "              separated by commas (3-4-14,3-3-3 refuses the clock and the master trip outputs),\n"
+                 "              every time; every other request is answered as usual\n"
+                 "    --refuse-how nak|drop  answer each of them with one refusal frame (unit 15 00 00; the\n"
+                 "              default) or not at all\n"
                  "  --modem ANSWER  a dial-up modem in front of the relay: the port printed is the modem's;\n"
                  "              it answers a dial with CONNECT 9600 (connect), BUSY, NO CARRIER or nothing\n"
                  "faults:\n",
@@ -129,6 +137,33 @@ bool ParseUnitAddress(const std::string& text, int& address)
     return true;
 }
 
+// Read commands written as 3-3-4 (group, function and subfunction in decimal), separated by commas; false for
+// anything else. Whether the relay's family reads them is for the caller to check.
+bool ParseCommands(const std::string& text, std::vector<CRelayCommand>& commands)
+{
+    commands.clear();
+    size_t start = 0;
+    for (;;)
+    {
+        const size_t comma = text.find(',', start);
+        const std::string item = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        unsigned long part[3] = {};
+        size_t from = 0;
+        for (int i = 0; i < 3; ++i)
+        {
+            const size_t dash = i < 2 ? item.find('-', from) : item.size();
+            // A group and a subfunction are one hexadecimal digit of a frame; a function up to 35 ('Z').
+            if (dash == std::string::npos || !ParseCount(item.substr(from, dash - from), 0, i == 1 ? 35 : 15, part[i]))
+                return false;
+            from = dash + 1;
+        }
+        commands.emplace_back(int32_t(part[0]), int32_t(part[1]), int32_t(part[2]));
+        if (comma == std::string::npos)
+            return true;
+        start = comma + 1;
+    }
+}
+
 // Says why an option's value was refused, then the usage.
 int Refuse(const std::string& why)
 {
@@ -153,6 +188,9 @@ int main(int argc, char** argv)
     int activeGroup = 8;
     std::vector<CRelaySim::CFault> faults;
     bool bModem = false;
+    std::vector<CRelayCommand> refusedReads;
+    std::string refuseText;
+    std::optional<CRelaySim::ERefusal> refusal;
     CModemFront::EAnswer modemAnswer = CModemFront::EAnswer::Connect;
     for (int i = 1; i < argc; ++i)
     {
@@ -170,9 +208,9 @@ int main(int argc, char** argv)
             faults.back().m_bEachExchange = true;
             continue;
         }
-        constexpr std::string_view kValueOptions[] = {"--family",   "--unit",         "--password", "--catalog",
-                                                      "--firmware", "--active-group", "--modem",    "--fault",
-                                                      "--count",    "--skip",         "--delay"};
+        constexpr std::string_view kValueOptions[] = {
+            "--family", "--unit",  "--password", "--catalog", "--firmware", "--active-group", "--modem",
+            "--fault",  "--count", "--skip",     "--delay",   "--refuse",   "--refuse-how"};
         if (std::find(std::begin(kValueOptions), std::end(kValueOptions), arg) == std::end(kValueOptions))
             return Refuse(arg.starts_with("-") ? "unknown option " + arg : "\"" + arg + "\" is not an option");
         if (i + 1 >= argc)
@@ -241,6 +279,18 @@ int main(int argc, char** argv)
                                                                     : kDefaultLateMs;
             faults.push_back(fault);
         }
+        else if (arg == "--refuse")
+        {
+            if (!ParseCommands(value, refusedReads))
+                return RefuseValue(arg, "read commands written 3-3-4, separated by commas", value);
+            refuseText = value;
+        }
+        else if (arg == "--refuse-how")
+        {
+            if (value != "nak" && value != "drop")
+                return RefuseValue(arg, "nak or drop", value);
+            refusal = value == "nak" ? CRelaySim::ERefusal::Nak : CRelaySim::ERefusal::Drop;
+        }
         // A fault spoils at least one event and waits at least a millisecond, or it would be no fault: --count 0
         // and --delay 0 are refused; --skip 0 lets no event pass, as without it.
         else if (arg == "--count")
@@ -263,6 +313,12 @@ int main(int argc, char** argv)
             faults.back().m_nDelayMs = unsigned(number);
         }
     }
+    if (refusal && refusedReads.empty())
+        return Refuse("--refuse-how says how the reads of --refuse are refused: give --refuse too");
+    // Only a read can be refused with its answer; the family decides what is a read.
+    for (const CRelayCommand& command : refusedReads)
+        if (const CCommandMapRow* row = FindCommand(command, family); !row || row->m_eKind != ECommandKind::Read)
+            return RefuseValue("--refuse", "read commands of the relay's family", refuseText);
     // SIGINT and SIGTERM end the relay. They are blocked before any thread starts, so every thread inherits the
     // block and the signal stays pending until the main thread takes it with sigwait: delivered to the relay's own
     // thread, it would be lost to a main thread asleep in pause().
@@ -307,6 +363,8 @@ int main(int argc, char** argv)
     }
     for (const CRelaySim::CFault& fault : faults)
         sim.AddFault(fault);
+    if (!refusedReads.empty())
+        sim.RefuseReads(refusedReads, refusal.value_or(CRelaySim::ERefusal::Nak));
     std::string error;
     if (!sim.Start(&error))
     {

@@ -14,7 +14,15 @@ struct CRelayCallRun
     std::string m_strErr;
 };
 
-CRelayCallRun RunRelayCall(const std::vector<std::string>& args);
+// runtimeFolder, when given, is the child's XDG_RUNTIME_DIR (where the link keeps its lock and what it knows of each
+// line); otherwise it has the test's own.
+CRelayCallRun RunRelayCall(const std::vector<std::string>& args, const std::string& runtimeFolder = {});
+
+// relaycall started as RunRelayCall starts it and sent signal (SIGKILL, SIGINT) killMs after it started, unless it
+// ended before: what it printed, and its exit code, 128 + the signal's number when a signal ended it (-1 when it
+// did not end within a few seconds more and had to be killed).
+CRelayCallRun RunRelayCallKilled(const std::vector<std::string>& args, int signal, int killMs,
+                                 const std::string& runtimeFolder = {});
 
 // Waits at most waitMs for a child to end; one still running then is killed (SIGKILL) and reaped. Its exit code,
 // 128 + the signal's number when a signal ended it, or -1 when it had to be killed or could not be waited for.
@@ -34,8 +42,10 @@ public:
     std::string ReadLine();
     // Its exit code once it ended by itself within waitMs; -1 otherwise (it is then killed).
     int Wait(int waitMs = kWaitMs);
-    // Sends it a signal (SIGTERM, SIGINT) and waits as Wait does.
+    // Sends it a signal (SIGTERM, SIGINT) and waits as Wait does; a relay stopped by SIGSTOP is let go on to take it.
     int Stop(int signal, int waitMs = kWaitMs);
+    // Sends it a signal without waiting: SIGSTOP stops the relay as a whole, SIGCONT lets it go on.
+    void Signal(int signal);
 
     static constexpr int kWaitMs = 30000;
     // What it wrote on its error output so far.

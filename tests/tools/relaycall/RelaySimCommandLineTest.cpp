@@ -45,6 +45,7 @@ TEST(RelaySimCommandLine, HelpListsEveryFault)
     EXPECT_NE(text.find("--count N"), std::string::npos);
     EXPECT_NE(text.find("--every"), std::string::npos);
     EXPECT_NE(text.find("--delay MS"), std::string::npos);
+    EXPECT_NE(text.find("[--refuse COMMAND[,COMMAND]... [--refuse-how nak|drop]]"), std::string::npos);
 
     const std::vector<std::string> refused[] = {
         {"--fault", "Whisper"},
@@ -53,6 +54,12 @@ TEST(RelaySimCommandLine, HelpListsEveryFault)
         {"--every"},
         {"--fault", "Silence", "--count", "0"},
         {"--fault", "LateAnswer", "--delay", "x"},
+        // Refused reads: commands written 3-3-4, reads of the family alone, answered by a refusal or nothing.
+        {"--refuse", "3-3"},
+        {"--refuse", "3-3-4,"},
+        {"--refuse", "3-1-3"},
+        {"--refuse", "3-3-4", "--refuse-how", "late"},
+        {"--refuse-how", "drop"},
     };
     for (const auto& args : refused)
     {
@@ -147,27 +154,54 @@ TEST(RelaySimCommandLine, AUnitThatStallsInEveryExchangeIsReadRightOrNotAtAll)
     }
 }
 
-// Without --count a clock refusal spoils every clock read, and the relay answers every other request.
-TEST(RelaySimCommandLine, AClockRefusalSpoilsEveryClockRead)
+// Without --count a clock refusal spoils every clock read; --refuse refuses every read of the commands it names, with
+// one refusal frame or, with --refuse-how drop, none. The relay answers every other request.
+TEST(RelaySimCommandLine, ARefusedReadIsRefusedEveryTime)
 {
     UsePrivateLockFolder();
-    CRelaySimProcess relay({"--fault", "RefuseClockDrop"});
-    const std::string ready = relay.ReadLine();
-    ASSERT_EQ(ready.rfind("PORT ", 0), 0u) << ready;
-    const int port = OpenTestPort(ready.substr(5), 150);
-    ASSERT_NE(port, kInvalidPortHandle);
-    for (int read = 0; read < 3; ++read)
+    const struct
     {
-        ASSERT_TRUE(SendCommandFrames(port, {{4, 14}}));
-        EXPECT_EQ(ReadArrivedFrames(port, 1, 300).size(), 0u) << "clock read " << read;
+        std::vector<std::string> m_args;
+        ELinkFamily m_eFamily;
+        std::vector<CRelayCommand> m_refused;
+        bool m_bNak; // one refusal frame; otherwise nothing
+        CRelayCommand m_answered;
+        size_t m_nUnits;
+    } rows[] = {
+        {{"--fault", "RefuseClockDrop"}, ELinkFamily::Kzr, {{4, 14}}, false, {3, 3}, 5},
+        {{"--family", "vyr", "--refuse", "3-3-4,3-3-1"}, ELinkFamily::Vyr, {{3, 4}, {3, 1}}, true, {4, 14}, 4},
+        {{"--refuse", "3-3-3,3-4-14", "--refuse-how", "drop"}, ELinkFamily::Kzr, {{3, 3}, {4, 14}}, false, {3, 4}, 7},
+    };
+    const uint8_t refusalUnit[kUnitSize] = {0x15, 0x00, 0x00};
+    uint8_t refusal[kFrameSize];
+    EncodeDataFrame(refusalUnit, refusal);
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.m_args[1]);
+        CRelaySimProcess relay(row.m_args);
+        const std::string ready = relay.ReadLine();
+        ASSERT_EQ(ready.rfind("PORT ", 0), 0u) << ready;
+        const int port = OpenTestPort(ready.substr(5), 150);
+        ASSERT_NE(port, kInvalidPortHandle);
+        for (int read = 0; read < 3; ++read)
+            for (const CRelayCommand& command : row.m_refused)
+            {
+                ASSERT_TRUE(SendCommandFrames(port, {command}, 1, row.m_eFamily));
+                const std::vector<CArrivedFrame> frames = ReadArrivedFrames(port, 2, 300);
+                ASSERT_EQ(frames.size(), row.m_bNak ? 1u : 0u) << "read " << read << "\n" << ArrivedText(frames);
+                if (row.m_bNak)
+                {
+                    EXPECT_EQ(frames[0].m_bytes, CRelaySim::Bytes(refusal, refusal + kFrameSize));
+                }
+            }
+        ASSERT_TRUE(SendCommandFrames(port, {row.m_answered}, 1, row.m_eFamily));
+        const std::vector<CArrivedFrame> frames = ReadArrivedFrames(port, row.m_nUnits, 1000);
+        const std::optional<CRelaySim::Bytes> reply = ArrivedUnits(frames, 0, row.m_nUnits);
+        PortClose(port);
+        ASSERT_TRUE(reply) << ArrivedText(frames);
+        EXPECT_EQ(reply->at(1), row.m_answered.CodeByte());
+        EXPECT_TRUE(CheckBlockSum(*reply));
     }
-    ASSERT_TRUE(SendCommandFrames(port, {{3, 3}}));
-    const std::vector<CArrivedFrame> frames = ReadArrivedFrames(port, 5, 1000);
-    const std::optional<CRelaySim::Bytes> masterTrip = ArrivedUnits(frames, 0, 5);
-    ASSERT_TRUE(masterTrip) << ArrivedText(frames);
-    EXPECT_EQ(masterTrip->at(1), 0x33);
-    EXPECT_TRUE(CheckBlockSum(*masterTrip));
-    PortClose(port);
 }
 
 // A line that sends twice sends each copy --delay MS after its frame.

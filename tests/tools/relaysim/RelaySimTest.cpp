@@ -1,5 +1,6 @@
 // The simulated relay's own behaviour on the line, read frame by frame at the host's end: the reads it answers of
-// its own, a line that sends every frame twice, and a relay that answers everything but its clock.
+// its own, a line that sends every frame twice, a relay that answers everything but its clock, and one that refuses
+// chosen reads.
 
 #include "protocol/link/DataUnits.h"
 #include "protocol/link/FrameCodec.h"
@@ -311,5 +312,28 @@ TEST_F(RelaySimClockRefusalTest, AClockReadIsRefusedAsAskedWhileOtherReadsAreAns
             }
         }
     }
+}
+// Chosen reads are refused every time, whatever they are, until another choice or ClearFaults; every other read is
+// answered.
+TEST_F(RelaySimClockRefusalTest, ChosenReadsAreRefusedEveryTimeUntilFaultsAreCleared)
+{
+    m_sim->RefuseReads({kSimTestMasterTrip, kSimTestPort}, CRelaySim::ERefusal::Nak);
+    for (int round = 0; round < 2; ++round)
+        for (const CRelayCommand& command : {kSimTestMasterTrip, kSimTestPort})
+        {
+            ASSERT_TRUE(SendCommandFrames(m_hPort, {command}));
+            const std::vector<CArrivedFrame> frames = ReadArrivedFrames(m_hPort, 2, 200);
+            ASSERT_EQ(frames.size(), 1u) << ArrivedText(frames);
+            EXPECT_EQ(frames[0].m_bytes, RefusalFrame());
+        }
+    ExpectReplyTo(kSimTestClock, ReadReply(kSimTestClock, kSimTestClockUnits));
+
+    m_sim->RefuseReads({kSimTestClock}, CRelaySim::ERefusal::Drop);
+    ASSERT_TRUE(SendCommandFrames(m_hPort, {kSimTestClock}));
+    EXPECT_TRUE(ReadArrivedFrames(m_hPort, 1, 300).empty());
+    ExpectReplyTo(kSimTestMasterTrip, ReadReply(kSimTestMasterTrip, kSimTestMasterTripUnits));
+
+    m_sim->ClearFaults();
+    ExpectReplyTo(kSimTestClock, ReadReply(kSimTestClock, kSimTestClockUnits));
 }
 } // namespace
