@@ -631,6 +631,7 @@ int CMessObj::RunAttempts(const CRelayCommand& command, int requests, int tries,
 void CMessObj::BeginExchange()
 {
     m_bHeard = false;
+    m_bHeardBefore = m_hPort != kInvalidPortHandle && NowMs() - m_line.m_nHeardAtMs < kOwedGiveUpMs;
     // Before the first frame goes, the file says that the line is not in step; a line whose state cannot be kept
     // there is proved before every request.
     if (!WriteAhead(0, -1))

@@ -143,6 +143,8 @@ public:
 
     // Bytes came from the line during the last transaction (or the link test): a relay answered, in step or not.
     bool LastExchangeHeard() const { return m_bHeard; }
+    // Bytes came from the line within kOwedGiveUpMs before the last transaction began.
+    bool LineHeardLately() const { return m_bHeardBefore; }
     // The last transaction failed because the line could not be proved in step: its proofs were not answered as
     // asked (a relay that answered, when LastExchangeHeard; a silent line otherwise).
     bool LastExchangeUnproved() const { return m_bLastProofFailed; }
@@ -245,6 +247,7 @@ private:
     CLineState m_onFile;
     bool m_bStateKept = true;
     bool m_bHeard = false;
+    bool m_bHeardBefore = false;
     int m_nLineScopes = 0;
     // Bytes of the frame under way still to come after its start byte.
     int m_nFrameBytesLeft = 0;

@@ -114,7 +114,8 @@ int main(int argc, char** argv)
     const std::string problem = CStateFile::Problem();
     // The library's own link: a relay that answered but whose line could not be proved is not a silent line.
     const CMessObj* link = getMessObj ? getMessObj() : nullptr;
-    const bool bUnproved = link && link->LastExchangeHeard() && link->LastExchangeUnproved();
+    const bool bUnproved = link && link->LastExchangeUnproved() && link->LastExchangeHeard();
+    const bool bUnprovedLately = link && link->LastExchangeUnproved() && !bUnproved && link->LineHeardLately();
 
     // The port goes back as the program's link close leaves it: the library holds no handle.
     setCommPortHandle(kInvalidPortHandle);
@@ -132,6 +133,9 @@ int main(int argc, char** argv)
     if (result != 1 && bUnproved)
         std::fprintf(stderr, "relaycall: the relay answered, but its answers could not be proved to be in step with "
                              "the requests; nothing it sent was taken\n");
+    else if (result != 1 && bUnprovedLately)
+        std::fprintf(stderr, "relaycall: nothing came now; the relay answered on this line within the last minute, "
+                             "but its answers could not be proved to be in step with the requests\n");
     printer.Print("result", int64_t(result));
     std::cout << read.str();
     std::cout.flush();

@@ -57,8 +57,8 @@ constexpr double kLongestCallSeconds = 40.0;
 // What Connect tells of a unit that never answered; a relay that answered is not told so.
 constexpr const char* kNotConnectedText = "Please make sure that the unit is connected.";
 // What relaycall says on its error output of a relay that answered but whose line could not be proved.
-constexpr const char* kUnprovedLineText =
-    "the relay answered, but its answers could not be proved to be in step with the requests";
+// Said of a relay that answered in the call, or on the line within the last minute.
+constexpr const char* kUnprovedLineText = "its answers could not be proved to be in step with the requests";
 
 // A private folder in the temporary folder (mode 0700), removed with all it holds when the object goes.
 class CPrivateFolder
