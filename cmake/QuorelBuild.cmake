@@ -77,7 +77,8 @@ function(quorel_test target label)
     target_link_libraries(${target} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest)
   endif()
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${target} PRIVATE QuorelPlatform)
+  # The mains make the program's own temporary folder (tests/support/OwnTempFolder.h).
+  target_link_libraries(${target} PRIVATE QuorelPlatform QuorelTestFolder)
   target_compile_definitions(${target} PRIVATE QUOREL_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
   # TABLES: the program's tests of fixture <target> that take long, each run as a test of its own (CTest runs them
   # side by side) instead of the whole program as one.

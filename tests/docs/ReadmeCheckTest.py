@@ -4,6 +4,7 @@
     ReadmeCheckTest.py RELAYSIM RELAYCALL
 """
 import os
+import shutil
 import sys
 import tempfile
 import unittest
@@ -20,6 +21,7 @@ class ReadmeCheckTest(unittest.TestCase):
         cls.helps = {"relaysim": ReadmeCheck.ToolHelp.of_program("relaysim", RELAYSIM),
                      "relaycall": ReadmeCheck.ToolHelp.of_program("relaycall", RELAYCALL)}
         cls.root = tempfile.mkdtemp()
+        cls.addClassCleanup(shutil.rmtree, cls.root)
         os.makedirs(os.path.join(cls.root, "docs", "images"))
         with open(os.path.join(cls.root, "docs", "images", "sheet.png"), "wb") as f:
             f.write(b"\x89PNG\r\n")

@@ -1,24 +1,17 @@
 #include "PtyFixture.h"
 
 #include "protocol/link/LineState.h"
+#include "tests/support/OwnTempFolder.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <filesystem>
 #include <iostream>
 #include <unistd.h>
 
 void UsePrivateLockFolder()
 {
-    static const std::string folder = []
-    {
-        auto path = std::filesystem::temp_directory_path() / ("quorel-test-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path);
-        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
-        return path.string();
-    }();
-    ::setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", OwnRuntimeFolder().c_str(), 1);
 }
 
 CPtyFixture::CPtyFixture(ELinkFamily family, int unitAddress) : m_eFamily(family), m_nUnitAddress(unitAddress) {}

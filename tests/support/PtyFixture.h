@@ -8,8 +8,9 @@
 #include <memory>
 #include <string>
 
-// Gives each test process a lock folder of its own, so that parallel test programs do not contend for the
-// protocol's machine-wide lock. Call once before any lock is taken (the fixtures below do).
+// Points the runtime folder (XDG_RUNTIME_DIR) at the test process's own (OwnTempFolder.h) again, so that parallel
+// test programs do not contend for the protocol's machine-wide lock, also after a test pointed it elsewhere. Call
+// before any lock is taken (the fixtures below do).
 void UsePrivateLockFolder();
 
 // Opens a line as the program opens a port, with short time-outs: read constantMs + 10 ms a byte, write 1 s +

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <chrono>
 #include <set>
-#include <thread>
 
 std::vector<size_t> StallPoints(const std::vector<CRelaySim::CLoggedFrame>& log, EStallPoints points)
 {
@@ -58,6 +57,17 @@ std::vector<size_t> IndexesInExchange(const std::vector<CRelaySim::CLoggedFrame>
 // same line as the clean one and its frames, which the stall points count, are the clean run's.
 constexpr std::chrono::seconds kPauseBeforeRun{10};
 
+// How long the relay may take, after its stall has ended, to serve what came meanwhile: a loaded machine's pace.
+constexpr unsigned kServeMs = 10000;
+
+// Waits until the relay has served or dropped what the host sent so far: a run's requests still in the relay (those
+// of a stall, a retry it answers after the host gave up) must not be served after the relay is reset for the next run,
+// nor change what the relay is read to hold. A relay that does not get there fails the case.
+void WaitForRelay(CRelaySim& sim, unsigned stallMs)
+{
+    EXPECT_TRUE(sim.WaitUntilServed(stallMs + kServeMs)) << "the relay still holds requests of the run before";
+}
+
 enum class EStallEvery
 {
     Once,
@@ -70,12 +80,14 @@ void Sweep(CRelaySim& sim, CFakeTimeService& time, const CStallSweepCase& c, uns
     SCOPED_TRACE(c.m_strName);
     time.SetLineWatch(60);
     sim.ClearFaults();
+    WaitForRelay(sim, stallMs);
     c.m_reset();
     const std::string before = c.m_relayHolds ? c.m_relayHolds() : std::string();
     sim.ClearLog();
     time.Skip(kPauseBeforeRun);
     const CSweepRun clean = c.m_run();
     ASSERT_TRUE(clean.m_bOk) << "the transfer fails on a quiet line";
+    WaitForRelay(sim, stallMs);
     const std::string after = c.m_relayHolds ? c.m_relayHolds() : std::string();
     std::vector<size_t> points = StallPoints(sim.Log(), which);
     ASSERT_FALSE(points.empty());
@@ -121,6 +133,11 @@ void Sweep(CRelaySim& sim, CFakeTimeService& time, const CStallSweepCase& c, uns
         {
             EXPECT_GT(sim.Stalls(), stalls) << "the relay did not stall";
         }
+        // The relay runs again, as when a stopped relay was resumed: the stall it may still be in ends, and it serves
+        // what came meanwhile (its late answers may still be on their way; the next transfer must cope with them).
+        // What it holds is read once it has.
+        sim.ClearFaults();
+        WaitForRelay(sim, stallMs);
         if (stalled.m_bOk)
         {
             EXPECT_EQ(stalled.m_strData, clean.m_strData) << "other data reported as read";
@@ -143,15 +160,11 @@ void Sweep(CRelaySim& sim, CFakeTimeService& time, const CStallSweepCase& c, uns
                 EXPECT_TRUE(holds == before || holds == after) << "a mixture of old and new data in the relay";
             }
         }
-        sim.ClearFaults();
-        // The relay runs again before the next transfer, as when a stopped relay was resumed: the stall it may still
-        // be in ends (its late answers may still be on their way; the next transfer must cope with them).
-        for (int waited = 0; sim.Stalling() && waited < int(stallMs); waited += 5)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         c.m_reset();
         const CSweepRun next = c.m_run();
         EXPECT_TRUE(next.m_bOk) << "the transfer after the stall";
         EXPECT_EQ(next.m_strData, clean.m_strData);
+        WaitForRelay(sim, stallMs);
         if (c.m_relayHolds)
         {
             EXPECT_EQ(c.m_relayHolds(), after);

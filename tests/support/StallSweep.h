@@ -54,7 +54,8 @@ std::vector<size_t> StallPoints(const std::vector<CRelaySim::CLoggedFrame>& log,
 // the clean run's data or report a failure; a download must leave the relay holding either what it held before or what
 // the clean run wrote, and the latter when it reported success; and a run right after it, with the relay running again,
 // must succeed with the clean data. The protocol's pauses are not waited for; the line is watched during them as long
-// as the simulated relay takes to answer.
+// as the simulated relay takes to answer. The relay is reset, and what it holds read, only once it has served all it
+// was sent (CRelaySim::WaitUntilServed), so that no request of a run is served after the reset for the next.
 void SweepStalls(CRelaySim& sim, CFakeTimeService& time, const CStallSweepCase& sweepCase, unsigned stallMs = 400,
                  EStallPoints points = EStallPoints::EachKindOfStep);
 

@@ -366,6 +366,14 @@ void CRelaySim::Run()
         }
         uint8_t buf[256];
         const size_t n = m_terminal.Read(buf, sizeof buf, waitMs);
+        if (n == 0)
+        {
+            {
+                std::lock_guard lock(m_mutex);
+                ++m_nQuietReads;
+            }
+            m_logChanged.notify_all();
+        }
         for (size_t i = 0; i < n; ++i)
         {
             // Frames begin with STX; anything between frames is line noise the relay ignores (kept for the
@@ -414,6 +422,28 @@ bool CRelaySim::WaitForText(size_t count, unsigned timeoutMs) const
 {
     std::unique_lock lock(m_mutex);
     return m_logChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_text.size() >= count; });
+}
+
+bool CRelaySim::WaitUntilServed(unsigned timeoutMs)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    std::unique_lock lock(m_mutex);
+    // The wait under way may have begun before the call; the one after it begins after, once all that came before
+    // is handled (a stall, a late answer and the frames queued behind them included).
+    const uint64_t quiet = m_nQuietReads + 2;
+    const auto copiesQueued = [this]
+    {
+        std::lock_guard copies(m_copyMutex);
+        return !m_copies.empty();
+    };
+    while (m_nQuietReads < quiet || m_bStalling || copiesQueued())
+    {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        // In short steps: the copies are sent without a word to this wait.
+        m_logChanged.wait_for(lock, std::chrono::milliseconds(20));
+    }
+    return true;
 }
 
 void CRelaySim::SendText(const std::string& text)

@@ -164,6 +164,11 @@ public:
     int Stalls() const { return m_nStalls; }
     // Whether the relay is stopped in a stall now.
     bool Stalling() const { return m_bStalling; }
+    // Waits until the relay has served or dropped everything the host sent before the call: it is not stalling,
+    // no copy of a Twice line is queued, and a whole wait for the host's bytes that began after the call found
+    // nothing. False after timeoutMs. A test that changes the relay after a run waits for this first, so that no
+    // request of the run still on its way (a stalled one, one sent again) is served after the change.
+    bool WaitUntilServed(unsigned timeoutMs);
 
     // Silent: every frame is logged and none is answered, as when no relay is attached.
     void SetSilent(bool bSilent) { m_bSilent = bSilent; }
@@ -262,7 +267,8 @@ private:
     std::vector<CRelayCommand> m_refusedReads;
     ERefusal m_eRefusal = ERefusal::Nak;
     std::vector<CLoggedFrame> m_log;
-    Bytes m_text; // bytes between frames
+    Bytes m_text;               // bytes between frames
+    uint64_t m_nQuietReads = 0; // the relay's waits for the host's bytes that found none
     size_t m_nLogFrames = kUnlimited;
     size_t m_nTextBytes = kUnlimited;
     void AddToLog(bool fromHost, const Bytes& frame); // with m_mutex held

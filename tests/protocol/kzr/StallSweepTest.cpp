@@ -53,6 +53,7 @@
 #include "tools/relaysim/UnitDataSets.h"
 #include "tools/relaysim/WaveCaptureDataSets.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -60,6 +61,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 
 using V = CSettings::EValue;
 
@@ -217,6 +219,8 @@ protected:
     std::shared_ptr<CDfrDataSets> m_dfr;
     std::optional<std::string> m_oldZone;
     bool m_bEveryExchange = false;
+    // The unreported-record reads of a relay on a loaded machine (ServeLateAfterStalls).
+    bool m_bLoadedMachine = false;
 };
 
 // ---- Settings sheet: one group, and each page that Select All moves --------------------------------------------
@@ -779,6 +783,27 @@ void KzrStallSweepTest::SweepHistoryUploads()
         Sweep(c);
 }
 
+// A relay on a loaded machine: the first request of command it serves after a stall is served lateMs late (its answer
+// and what the answer changes), as when the relay's thread gets the processor again only after the host has given up
+// on it; unless the relay was reset after the stall (stallsAtReset: its count of stalls then).
+void ServeLateAfterStalls(CRelaySim& sim, const CRelayCommand& command, unsigned lateMs,
+                          std::shared_ptr<const std::atomic<int>> stallsAtReset)
+{
+    CRelaySim::CDataSet dataSet = sim.DataSet(command);
+    auto served = std::make_shared<int>(sim.Stalls()); // the stall last served after; the relay's thread's own
+    dataSet.m_reply =
+        [reply = dataSet.m_reply, served, stallsAtReset, lateMs](CRelaySim& relay, const CRelaySim::CExchange& x)
+    {
+        if (const int stalls = relay.Stalls(); stalls != *served && stalls != *stallsAtReset)
+        {
+            *served = stalls;
+            std::this_thread::sleep_for(std::chrono::milliseconds(lateMs));
+        }
+        return reply(relay, x);
+    };
+    sim.SetDataSet(command, std::move(dataSet));
+}
+
 // The History window's unreported-record uploads: the counts, then the oldest record still unreported (the number
 // 0), which the relay then counts as reported, as many times as the count says. A read the relay had served was
 // read again after a failed attempt and gave the next record (or "no record") as read, the served one lost; these
@@ -789,7 +814,15 @@ void KzrStallSweepTest::SweepUnreportedRecordUploads()
     auto* getFault = BIND_EXPORT(m_library, GetFaultUnreportedRec);
     auto* getOperation = BIND_EXPORT(m_library, GetUnrepOperRec);
     ASSERT_FALSE(HasFailure());
-    auto reset = [this] { StoreHistory(*m_history, 1, 2); };
+    auto stallsAtReset = std::make_shared<std::atomic<int>>(m_sim->Stalls());
+    auto reset = [this, stallsAtReset]
+    {
+        StoreHistory(*m_history, 1, 2);
+        *stallsAtReset = m_sim->Stalls();
+    };
+    if (m_bLoadedMachine)
+        for (const CRelayCommand read : {CRelayCommand{6, 8}, CRelayCommand{6, 9}}) // a fault, an operation
+            ServeLateAfterStalls(*m_sim, read, 300, stallsAtReset);
 
     // The fault records land from the highest index down, the operation records from the first up; each series
     // stops at a record that says "no record".
@@ -836,7 +869,7 @@ void KzrStallSweepTest::SweepUnreportedRecordUploads()
     };
     for (const CStallSweepCase& c : {CStallSweepCase{"unreported fault records", reset, faults, nullptr},
                                      CStallSweepCase{"unreported operation records", reset, operations, nullptr}})
-        Sweep(c, EStallPoints::EveryFrame);
+        Sweep(c, m_bLoadedMachine ? EStallPoints::EachKindOfStep : EStallPoints::EveryFrame);
 }
 
 void KzrStallSweepTest::SweepWaveformCaptureHeadersAndRecord()
@@ -1069,6 +1102,16 @@ TEST_F(KzrStallSweepTest, UnreportedRecordUploads)
 TEST_F(KzrStallSweepTest, UnreportedRecordUploadsStalledInEveryExchange)
 {
     m_bEveryExchange = true;
+    SweepUnreportedRecordUploads();
+}
+
+// Fault mended: the sweep reset the relay as soon as its stall had ended; on a loaded machine the stalled run's last
+// read was served after that, the reset record was counted as reported, and the upload after the stall read one
+// operation less. The sweep now resets the relay only once it has served all it was sent. At the first, a middle and
+// the last frame of each kind.
+TEST_F(KzrStallSweepTest, UnreportedRecordUploadsOnALoadedMachine)
+{
+    m_bLoadedMachine = true;
     SweepUnreportedRecordUploads();
 }
 

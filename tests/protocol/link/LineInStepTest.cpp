@@ -99,10 +99,9 @@ TEST_F(LineInStepTest, AStoppedRelaysQueuedClockAnswersNeverPassForALaterRead)
         for (int call = 0; call < 6 && code != 0; ++call)
             code = ReadPlain();
         EXPECT_EQ(code, 0) << "back in step once the owed answers came\n" << m_sim->LogText();
-        // Wait out the rest of the relay's late answers before the next row.
-        while (m_sim->Stalling())
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        // Let the relay answer the rest at once, and wait until it has, before the next row.
         m_sim->ClearFaults();
+        EXPECT_TRUE(m_sim->WaitUntilServed(20000)) << "the relay still answers the stalled reads";
         std::this_thread::sleep_for(std::chrono::milliseconds(1200));
     }
 }

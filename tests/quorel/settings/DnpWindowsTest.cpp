@@ -99,8 +99,8 @@ protected:
     void SetUp() override
     {
         QuorelResources();
-        char pattern[] = "/tmp/dnp-windows-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        std::string pattern = (fs::temp_directory_path() / "dnp-windows-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         m_root = pattern;
         m_data = m_root / "Quorel" / "Data";
         fs::create_directories(m_data);

@@ -1,6 +1,8 @@
-// The main of widget tests: a QApplication on the offscreen platform (no display needed), then GoogleTest, whose
-// run CTest reports as skipped when every test skipped itself.
+// The main of widget tests: a QApplication on the offscreen platform (no display needed) in a temporary folder of
+// the program's own (Qt's runtime folder included), then GoogleTest, whose run CTest reports as skipped when every
+// test skipped itself.
 #include "platform/ui/DialogUnits.h"
+#include "tests/support/OwnTempFolder.h"
 #include "tests/support/SkippedRun.h"
 
 #include <QApplication>
@@ -22,6 +24,7 @@ void FilterMessages(QtMsgType type, const QMessageLogContext& context, const QSt
 
 int main(int argc, char** argv)
 {
+    UseOwnTempFolder();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     g_defaultHandler = qInstallMessageHandler(FilterMessages);

@@ -1,6 +1,6 @@
 // The simulated relay's own behaviour on the line, read frame by frame at the host's end: the reads it answers of
-// its own, a line that sends every frame twice, a relay that answers everything but its clock, and one that refuses
-// chosen reads.
+// its own, a line that sends every frame twice, waiting until the relay has served what it was sent, a relay that
+// answers everything but its clock, and one that refuses chosen reads.
 
 #include "protocol/link/DataUnits.h"
 #include "protocol/link/FrameCodec.h"
@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
+#include <thread>
 
 namespace
 {
@@ -249,6 +250,45 @@ TEST_F(RelaySimTwiceTest, ClearFaultsAndStopDropTheCopiesStillOwed)
     for (const CRelaySim::CLoggedFrame& frame : m_sim->Log())
         sentByRelay += !frame.m_bFromHost;
     EXPECT_EQ(sentByRelay, size_t(kSimTestClockUnits)) << m_sim->LogText();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Waiting until the relay has served what it was sent
+
+using RelaySimServedTest = RelaySimLineTest;
+
+// Fault mended: a sweep waited only until the relay's stall had ended, then reset the relay while it still served
+// what came during the stall. The relay is served once it has answered every request sent before the wait, after a
+// stall and a late answer, and once the copies of a line that sends twice have gone; a wait that runs out says so.
+TEST_F(RelaySimServedTest, ServedOnceEveryRequestSentBeforeIsAnsweredAndEveryCopyGone)
+{
+    const auto sentByRelay = [this]
+    {
+        size_t n = 0;
+        for (const CRelaySim::CLoggedFrame& frame : m_sim->Log())
+            n += !frame.m_bFromHost;
+        return n;
+    };
+    // Two clock reads at once: the relay stalls at the first for 300 ms, then sends its first answer 300 ms late.
+    m_sim->AddFault({Fault::Stall, 0, 1, 300});
+    m_sim->AddFault({Fault::LateAnswer, 0, 1, 300});
+    ASSERT_TRUE(SendCommandFrames(m_hPort, {kSimTestClock, kSimTestClock}));
+    for (int waited = 0; !m_sim->Stalling() && waited < 1000; waited += 5)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(m_sim->Stalling());
+    EXPECT_FALSE(m_sim->WaitUntilServed(100)) << "served while stalled";
+    EXPECT_TRUE(m_sim->WaitUntilServed(5000));
+    EXPECT_FALSE(m_sim->Stalling());
+    EXPECT_EQ(sentByRelay(), size_t(2 * kSimTestClockUnits)) << "served before all was answered\n" << m_sim->LogText();
+    EXPECT_EQ(ReadArrivedFrames(m_hPort, 2 * kSimTestClockUnits, 1000).size(), size_t(2 * kSimTestClockUnits));
+
+    // Each frame comes again 400 ms after it.
+    m_sim->AddFault({Fault::Twice, 0, 1, 400});
+    ASSERT_TRUE(SendCommandFrames(m_hPort, {kSimTestClock}));
+    const auto sent = Clock::now();
+    EXPECT_TRUE(m_sim->WaitUntilServed(5000));
+    EXPECT_GE(MsBetween(sent, Clock::now()), 400 - kSimTestEarlyReadMs) << "served before the copies went";
+    EXPECT_EQ(ReadArrivedFrames(m_hPort, 2 * kSimTestClockUnits, 1000).size(), size_t(2 * kSimTestClockUnits));
 }
 
 // ---------------------------------------------------------------------------------------------------------

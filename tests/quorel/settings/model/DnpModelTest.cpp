@@ -55,8 +55,8 @@ class DnpModelTest : public testing::Test
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/dnp-model-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        std::string pattern = (fs::temp_directory_path() / "dnp-model-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         m_folder = pattern;
         fs::permissions(m_folder, fs::perms(0755));
         WriteFile(m_folder / "dnpMaster.txt", kMasterFile);
