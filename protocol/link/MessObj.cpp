@@ -140,8 +140,7 @@ int CMessObj::SendCommandFrame(const CRelayCommand& command, int answers)
         if (PortWaitInput(m_hPort, 0))
         {
             m_line.m_bInStep = false;
-            m_bHeard = true; // bytes from the relay, thrown away
-            m_line.m_nHeardAtMs = NowMs();
+            m_line.m_nHeardAtMs = NowMs(); // bytes of an earlier answer, thrown away
         }
         PortPurge(m_hPort);
         m_nFrameBytesLeft = 0;
