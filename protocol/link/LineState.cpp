@@ -14,12 +14,10 @@ namespace
 constexpr const char* kLineStateMagic = "quorel-line 3";
 } // namespace
 
-bool CLineState::AnyKindOwed() const
+void CLineState::KindAnswered(int kind)
 {
-    for (int owed : m_anOwedKinds)
-        if (owed > 0)
-            return true;
-    return false;
+    if (kind >= 0 && kind < kProofKinds && m_anOwedKinds[kind] > 0)
+        --m_anOwedKinds[kind];
 }
 
 void CLineState::ForgetOwed()

@@ -42,7 +42,8 @@ struct CLineState
     long long m_nNoiseAtMs = -(1LL << 40);
 
     bool operator==(const CLineState&) const = default;
-    bool AnyKindOwed() const;
+    // A whole answer of a read of this proof kind has come (or was given up): one read of it less is owed.
+    void KindAnswered(int kind);
     // Nothing owed, of any kind: what comes after this has been asked for anew.
     void ForgetOwed();
 };

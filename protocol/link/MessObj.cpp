@@ -409,9 +409,9 @@ CLineProof::EStep CMessObj::ReadProofAnswer(CLineProof& proof, std::chrono::stea
                 std::memmove(units, units + kUnitSize, size_t(--unitCount) * kUnitSize);
             std::memcpy(units + unitCount++ * kUnitSize, unit, kUnitSize);
             const int kind = CLineProof::AnswerEndingAt(units, unitCount);
-            if (kind >= 0 && &CLineProof::Kinds()[size_t(kind)] != &proof.Kind() && m_line.m_anOwedKinds[kind] > 0)
+            if (kind >= 0 && kind != proof.KindIndex() && m_line.m_anOwedKinds[kind] > 0)
             {
-                --m_line.m_anOwedKinds[kind];
+                m_line.KindAnswered(kind);
                 unitCount = 0;
             }
         }
@@ -503,8 +503,7 @@ bool CMessObj::Prove(const CRelayCommand& request, int requestUnits, bool recoun
         // Given up: its answer is no longer looked for as a read of its kind still owed. Silence in its place, after
         // everything owed before it came, is the relay's whole answer: nothing more is counted for it, and its kind
         // is set aside.
-        int& owed = m_line.m_anOwedKinds[proof.KindIndex()];
-        owed = std::max(0, owed - 1);
+        m_line.KindAnswered(proof.KindIndex());
         if (refusedBySilence)
         {
             m_line.m_nOwedFrames = 0;
@@ -524,8 +523,7 @@ bool CMessObj::Prove(const CRelayCommand& request, int requestUnits, bool recoun
         // The relay refused the read in the answer's place: that is its whole answer. The kind is set aside, and a
         // proof of another kind goes at once.
         m_line.m_nOwedFrames = std::max(0LL, m_line.m_nOwedFrames - proof.FramesNotComing());
-        int& owed = m_line.m_anOwedKinds[proof.KindIndex()];
-        owed = std::max(0, owed - 1);
+        m_line.KindAnswered(proof.KindIndex());
         m_line.m_nSetAside |= kindBit;
         if (!recounted)
             return Prove(request, requestUnits, true);
@@ -797,7 +795,7 @@ int CMessObj::ReadUnits(std::span<uint8_t> reply)
     }
     // The whole answer of a read of a proof's kind has come, right or wrong: no more is owed to it.
     if (const int kind = CLineProof::KindOf(m_line.m_lastRequest); kind >= 0)
-        m_line.m_anOwedKinds[kind] = std::max(0, m_line.m_anOwedKinds[kind] - 1);
+        m_line.KindAnswered(kind);
     return 0;
 }
 
