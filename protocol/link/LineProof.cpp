@@ -2,8 +2,7 @@
 
 #include "DataUnits.h"
 
-#include <algorithm>
-#include <cstring>
+#include <bit>
 
 namespace
 {
@@ -16,6 +15,7 @@ constexpr CProofKind kKinds[] = {
     {{3, 1}, 9},  // the port settings
 };
 constexpr int kKindCount = int(std::size(kKinds));
+static_assert(kKindCount == CLineState::kProofKinds);
 
 bool AnswerChecks(const CProofKind& kind, const uint8_t* units)
 {
@@ -23,7 +23,6 @@ bool AnswerChecks(const CProofKind& kind, const uint8_t* units)
            CheckBlockSum(std::span<const uint8_t>(units, size_t(kind.m_nUnits * kUnitSize)));
 }
 
-// A relay refuses a read it does not serve with one frame, led by the NAK character.
 constexpr uint8_t kRefusalLead = 0x15;
 } // namespace
 
@@ -32,33 +31,35 @@ std::span<const CProofKind> CLineProof::Kinds()
     return kKinds;
 }
 
-int CLineProof::ChooseKind(int lastKind, const CRelayCommand& request, int requestUnits,
-                           const CRelayCommand& lastRequest, const int (&owedKinds)[CLineState::kProofKinds],
-                           unsigned setAside, bool* pOwed)
+int CLineProof::ChooseKind(const CLineState& line, long long nowMs, int requestUnits)
 {
-    static_assert(kKindCount == CLineState::kProofKinds);
-    // With four kinds, one is always left once the last proof's kind, the request's command or length and the last
-    // request's command are ruled out (each rules out one kind at the most: the lengths differ). Among those left, a
-    // kind not owed and not set aside first, then one not owed, then any.
+    const unsigned busy = line.BusyKinds(nowMs);
+    const unsigned setAside = line.SetAsideKinds(nowMs);
+    const bool copies = line.BringsCopies(nowMs);
     int best = -1;
     int bestRank = 3;
-    for (int step = 1; step <= kKindCount; ++step)
+    for (int kind = 0; kind < kKindCount; ++kind)
     {
-        const int kind = ((lastKind < 0 ? -1 : lastKind) + step + kKindCount) % kKindCount;
-        const CProofKind& k = kKinds[kind];
-        if (kind == lastKind || k.m_command == request || k.m_nUnits == requestUnits || k.m_command == lastRequest)
+        const unsigned bit = 1u << kind;
+        if ((busy & bit) || (copies && kKinds[kind].m_nUnits == requestUnits))
             continue;
-        const int rank = owedKinds[kind] > 0 ? 2 : (setAside & (1u << kind)) ? 1 : 0;
+        const int rank = (setAside & bit) ? 1 : 0;
         if (rank < bestRank)
         {
             best = kind;
             bestRank = rank;
         }
     }
-    if (best < 0)
-        best = (std::max(lastKind, -1) + 1) % kKindCount; // not reached
-    if (pOwed)
-        *pOwed = owedKinds[best] > 0;
+    if (best >= 0)
+        return best;
+    for (auto read = line.m_reads.rbegin(); read != line.m_reads.rend(); ++read)
+        if (read->m_nKinds != 0)
+            return std::countr_zero(read->m_nKinds);
+    // Busy only with copies that may still come: the kind whose copies are due soonest.
+    best = 0;
+    for (int kind = 1; kind < kKindCount; ++kind)
+        if (line.m_anCopyUntilMs[kind] < line.m_anCopyUntilMs[best])
+            best = kind;
     return best;
 }
 
@@ -70,6 +71,12 @@ int CLineProof::KindOf(const CRelayCommand& command)
     return -1;
 }
 
+unsigned CLineProof::KindBits(const CRelayCommand& command)
+{
+    const int kind = KindOf(command);
+    return kind < 0 ? 0u : 1u << kind;
+}
+
 int CLineProof::AnswerEndingAt(const uint8_t* units, int count)
 {
     for (int kind = 0; kind < kKindCount; ++kind)
@@ -79,66 +86,12 @@ int CLineProof::AnswerEndingAt(const uint8_t* units, int count)
     return -1;
 }
 
-CLineProof::CLineProof(int kind, long long owedAhead, bool placeOnly)
-    : m_nKind(std::clamp(kind, 0, kKindCount - 1)), m_nOwedAhead(std::max(0LL, owedAhead)), m_bPlaceOnly(placeOnly)
+bool CLineProof::IsRefusal(const uint8_t unit[kUnitSize], unsigned kinds)
 {
-}
-
-const CProofKind& CLineProof::Kind() const
-{
-    return kKinds[m_nKind];
-}
-
-CLineProof::EStep CLineProof::Frame(const uint8_t frame[kFrameSize])
-{
-    const CProofKind& kind = Kind();
-    const size_t answerBytes = size_t(kind.m_nUnits * kUnitSize);
-    uint8_t unit[kUnitSize];
-    const bool decoded = DecodeDataFrame(frame, unit) == kDecodeOk;
-
-    if (m_nOwedAhead > 0)
-        --m_nOwedAhead;
-    else if (m_nInPlace >= 0)
-    {
-        // The answer's place: its frames one after the other, the first with the echo, the last with the sum.
-        if (decoded && m_nInPlace == 0 && unit[1] != kind.m_command.CodeByte() && unit[0] == kRefusalLead)
-        {
-            // The relay refused the read: that one frame is its whole answer.
-            m_nInPlace = -1;
-            m_nNotComing = kind.m_nUnits - 1;
-            return kRefused;
-        }
-        if (!decoded || (m_nInPlace == 0 && unit[1] != kind.m_command.CodeByte()))
-            m_nInPlace = -1;
-        else
-        {
-            std::memcpy(m_abAnswer + m_nInPlace * kUnitSize, unit, kUnitSize);
-            if (++m_nInPlace == kind.m_nUnits)
-            {
-                if (AnswerChecks(kind, m_abAnswer))
-                    return kProved;
-                // The whole answer came, with a sum that does not check: the relay spoils this read.
-                m_nInPlace = -1;
-                m_nNotComing = 0;
-                return kRefused;
-            }
-        }
-    }
-
-    // Any run of frames that makes the answer, wherever it stands.
-    if (!decoded)
-    {
-        m_nUnits = 0;
-        return m_nInPlace < 0 ? kBroken : kGoOn;
-    }
-    if (m_nUnits == kind.m_nUnits)
-    {
-        std::memmove(m_abUnits, m_abUnits + kUnitSize, answerBytes - kUnitSize);
-        --m_nUnits;
-    }
-    std::memcpy(m_abUnits + m_nUnits * kUnitSize, unit, kUnitSize);
-    ++m_nUnits;
-    if (m_nUnits == kind.m_nUnits && AnswerChecks(kind, m_abUnits) && !m_bPlaceOnly)
-        return kMislaid;
-    return m_nInPlace < 0 ? kBroken : kGoOn;
+    if (unit[0] != kRefusalLead)
+        return false;
+    for (int kind = 0; kind < kKindCount; ++kind)
+        if ((kinds & (1u << kind)) && unit[1] == kKinds[kind].m_command.CodeByte())
+            return false; // the answer's own head
+    return true;
 }

@@ -1,31 +1,196 @@
 #include "LineState.h"
 
+#include "LineProof.h"
 #include "platform/NamedLock.h"
 #include "platform/StateFile.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <locale>
+#include <sstream>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
 namespace
 {
-constexpr const char* kLineStateMagic = "quorel-line 3";
+constexpr const char* kLineStateMagic = "quorel-line 4";
+constexpr size_t kMaxFileBytes = 4096;
 } // namespace
 
-void CLineState::KindAnswered(int kind)
+long long CLineState::OwedFrames() const
 {
-    if (kind >= 0 && kind < kProofKinds && m_anOwedKinds[kind] > 0)
-        --m_anOwedKinds[kind];
+    long long frames = 0;
+    for (const CLineRead& read : m_reads)
+        frames += read.m_nFrames;
+    return frames;
+}
+
+bool CLineState::Awaits() const
+{
+    return std::any_of(m_reads.begin(), m_reads.end(), [](const CLineRead& read) { return read.Open(); });
+}
+
+unsigned CLineState::BusyKinds(long long nowMs) const
+{
+    unsigned busy = 0;
+    for (const CLineRead& read : m_reads)
+        busy |= read.m_nKinds;
+    if (BringsCopies(nowMs))
+        for (int kind = 0; kind < kProofKinds; ++kind)
+            if (nowMs < m_anCopyUntilMs[kind])
+                busy |= 1u << kind;
+    return busy;
+}
+
+unsigned CLineState::SetAsideKinds(long long nowMs) const
+{
+    unsigned setAside = 0;
+    for (int kind = 0; kind < kProofKinds; ++kind)
+        if (nowMs < m_anSetAsideUntilMs[kind])
+            setAside |= 1u << kind;
+    return setAside;
+}
+
+const CLineRead* CLineState::Find(unsigned id) const
+{
+    for (const CLineRead& read : m_reads)
+        if (read.m_nId == id)
+            return &read;
+    return nullptr;
+}
+
+bool CLineState::Tidy()
+{
+    const size_t before = m_reads.size();
+    std::erase_if(m_reads, [](const CLineRead& read) { return !read.Open(); });
+    return m_reads.size() != before;
+}
+
+unsigned CLineState::Sent(unsigned kinds, int frames, bool proof, long long nowMs)
+{
+    Tidy();
+    if (frames <= 0 && kinds == 0)
+        return 0;
+    // Acknowledgements and answers of other requests count only by their frames: one read holds them together.
+    if (kinds == 0 && !proof && !m_reads.empty() && m_reads.back().m_nKinds == 0 && !m_reads.back().m_bProof)
+    {
+        CLineRead& last = m_reads.back();
+        last.m_nFrames += frames;
+        last.m_nAnswerFrames += frames;
+        last.m_nAskedMs = nowMs;
+        return last.m_nId;
+    }
+    if (m_reads.size() >= kMaxReads)
+    {
+        // The two oldest as one: an answer of either kind is awaited until both could have come.
+        CLineRead& second = m_reads[1];
+        second.m_nKinds |= m_reads[0].m_nKinds;
+        second.m_nFrames += m_reads[0].m_nFrames;
+        second.m_nAnswerFrames += m_reads[0].m_nAnswerFrames;
+        second.m_bProof = second.m_bProof || m_reads[0].m_bProof;
+        m_reads.erase(m_reads.begin());
+    }
+    CLineRead read;
+    read.m_nKinds = kinds;
+    read.m_nFrames = std::max(0, frames);
+    read.m_nAnswerFrames = read.m_nFrames;
+    read.m_nAskedMs = nowMs;
+    read.m_bProof = proof;
+    read.m_nId = m_nNextId++;
+    m_reads.push_back(read);
+    return read.m_nId;
+}
+
+unsigned CLineState::CountFrame(long long nowMs, bool* first)
+{
+    for (CLineRead& read : m_reads)
+        if (read.m_nFrames > 0)
+        {
+            if (first)
+                *first = read.m_nFrames == read.m_nAnswerFrames;
+            --read.m_nFrames;
+            return read.m_nId;
+        }
+    // A frame nobody asked for: a copy, or an answer given up on.
+    if (first)
+        *first = false;
+    m_bInStep = false;
+    m_nUnaskedAtMs = nowMs;
+    return 0;
+}
+
+CLineState::CHeard CLineState::FrameCame(const uint8_t frame[kFrameSize], unsigned placeId, bool first,
+                                         CRecentUnits& recent, long long nowMs, long long copyMs)
+{
+    CHeard heard;
+    uint8_t unit[kUnitSize];
+    if (DecodeDataFrame(frame, unit) != kDecodeOk)
+    {
+        recent.m_nUnits = 0;
+        Tidy();
+        return heard;
+    }
+    if (recent.m_nUnits == CRecentUnits::kMaxUnits)
+        std::memmove(recent.m_abUnits, recent.m_abUnits + kUnitSize, size_t(--recent.m_nUnits) * kUnitSize);
+    std::memcpy(recent.m_abUnits + recent.m_nUnits++ * kUnitSize, unit, kUnitSize);
+
+    // Which read a frame ends: a refusal in the place of a proof kind's answer, or a checked answer of a proof kind,
+    // which is the oldest awaited read's of its kind.
+    unsigned endsId = 0;
+    unsigned passedKinds = 0;
+    const int kind = CLineProof::AnswerEndingAt(recent.m_abUnits, recent.m_nUnits);
+    if (kind >= 0)
+    {
+        const auto answered = std::find_if(m_reads.begin(), m_reads.end(),
+                                           [&](const CLineRead& read) { return read.m_nKinds & (1u << kind); });
+        if (answered != m_reads.end())
+        {
+            endsId = heard.m_nAnsweredId = answered->m_nId;
+            heard.m_nKind = kind;
+            heard.m_bProof = answered->m_bProof;
+            passedKinds = answered->m_nKinds & ~(1u << kind);
+            m_anSetAsideUntilMs[kind] = 0;
+            m_anCopyUntilMs[kind] = nowMs + copyMs;
+        }
+        recent.m_nUnits = 0;
+    }
+    else if (const CLineRead* place = Find(placeId);
+             place && first && place->m_nKinds != 0 && CLineProof::IsRefusal(unit, place->m_nKinds))
+    {
+        endsId = heard.m_nRefusedId = placeId;
+        passedKinds = place->m_nKinds;
+        recent.m_nUnits = 0;
+    }
+    if (endsId != 0)
+    {
+        // The relay answers in order: what it was asked before has come, or it passed it over. A read of a proof
+        // kind passed over was not served: its kind is used after the others for a while.
+        for (CLineRead& read : m_reads)
+        {
+            const bool last = read.m_nId == endsId;
+            passedKinds |= last ? 0u : read.m_nKinds;
+            read.m_nKinds = 0;
+            read.m_nFrames = 0;
+            if (last)
+                break;
+        }
+        for (int k = 0; k < kProofKinds; ++k)
+            if (passedKinds & (1u << k))
+                m_anSetAsideUntilMs[k] = nowMs + kMinuteMs;
+    }
+    Tidy();
+    return heard;
+}
+
+void CLineState::GiveUp(long long nowMs)
+{
+    std::erase_if(m_reads, [&](const CLineRead& read) { return nowMs - read.m_nAskedMs >= kMinuteMs; });
 }
 
 void CLineState::ForgetOwed()
 {
-    m_nOwedFrames = 0;
-    m_nOwedAskedMs = 0;
-    for (int& owed : m_anOwedKinds)
-        owed = 0;
+    m_reads.clear();
 }
 
 std::string LineStatePath(int handle)
@@ -42,38 +207,55 @@ std::string LineStatePath(int handle)
     return CStateFile::PathOf("line-" + key);
 }
 
+namespace
+{
+// The file: the magic line; the line's own values; then one line for each read of the account, oldest first. The ids
+// of the reads grow: a damaged file cannot give two reads one id.
+bool ParseLineState(const std::string& text, CLineState& state)
+{
+    std::istringstream in(text);
+    in.imbue(std::locale::classic());
+    std::string magic;
+    if (!std::getline(in, magic) || magic != kLineStateMagic)
+        return false;
+    int inStep = 0;
+    size_t reads = 0;
+    in >> inStep >> state.m_nNextId >> state.m_nDoubtUntilMs >> state.m_nHeardAtMs >> state.m_nUnaskedAtMs;
+    for (long long& until : state.m_anSetAsideUntilMs)
+        in >> until;
+    for (long long& until : state.m_anCopyUntilMs)
+        in >> until;
+    in >> reads;
+    if (!in || reads > CLineState::kMaxReads)
+        return false;
+    state.m_bInStep = inStep != 0;
+    for (size_t i = 0; i < reads; ++i)
+    {
+        CLineRead read;
+        int proof = 0;
+        in >> read.m_nId >> read.m_nKinds >> read.m_nFrames >> read.m_nAnswerFrames >> read.m_nAskedMs >> proof;
+        if (!in || read.m_nId == 0 || read.m_nId >= state.m_nNextId || read.m_nFrames < 0 ||
+            read.m_nAnswerFrames < read.m_nFrames || read.m_nKinds >= (1u << CLineState::kProofKinds))
+            return false;
+        read.m_bProof = proof != 0;
+        state.m_reads.push_back(read);
+    }
+    std::string rest;
+    return !(in >> rest);
+}
+} // namespace
+
 CLineState LoadLineState(int handle, ELineStateRead* found)
 {
     CLineState state;
     ELineStateRead how = ELineStateRead::kNone;
     const std::string path = LineStatePath(handle);
     std::string text;
-    const CStateFile::EResult read = path.empty() ? CStateFile::kMissing : CStateFile::Read(path, text, 512);
+    const CStateFile::EResult read = path.empty() ? CStateFile::kMissing : CStateFile::Read(path, text, kMaxFileBytes);
     if (read != CStateFile::kMissing)
     {
-        char magic[32] = {};
-        int inStep = 0;
-        int lastFunction = 0;
-        int lastSubfunction = 0;
-        int* kinds = state.m_anOwedKinds;
-        const bool understood =
-            read == CStateFile::kOk &&
-            std::sscanf(text.c_str(), "%31[^\n]\n%d %lld %lld %d %d %d %lld %d %d %d %d %u %lld %lld", magic, &inStep,
-                        &state.m_nOwedFrames, &state.m_nOwedAskedMs, &state.m_nLastProofKind, &lastFunction,
-                        &lastSubfunction, &state.m_nDoubtUntilMs, &kinds[0], &kinds[1], &kinds[2], &kinds[3],
-                        &state.m_nSetAside, &state.m_nHeardAtMs, &state.m_nNoiseAtMs) == 15 &&
-            std::strcmp(magic, kLineStateMagic) == 0;
-        if (understood)
-        {
+        if (read == CStateFile::kOk && ParseLineState(text, state))
             how = ELineStateRead::kRead;
-            state.m_bInStep = inStep != 0;
-            state.m_nOwedFrames = std::max(0LL, state.m_nOwedFrames);
-            for (int& owed : state.m_anOwedKinds)
-                owed = std::max(0, owed);
-            state.m_nSetAside &= (1u << CLineState::kProofKinds) - 1;
-            if (lastFunction != 0 || lastSubfunction != 0)
-                state.m_lastRequest = CRelayCommand(lastFunction, lastSubfunction);
-        }
         else
         {
             // Damaged, or not a file of ours: whatever was on the line is unknown, so it is proved again.
@@ -92,14 +274,21 @@ bool StoreLineState(int handle, const CLineState& state)
     const std::string path = LineStatePath(handle);
     if (path.empty())
         return true;
-    char text[256];
-    const int* kinds = state.m_anOwedKinds;
-    const int length = std::snprintf(text, sizeof text, "%s\n%d %lld %lld %d %d %d %lld %d %d %d %d %u %lld %lld\n",
-                                     kLineStateMagic, state.m_bInStep ? 1 : 0, state.m_nOwedFrames,
-                                     state.m_nOwedAskedMs, state.m_nLastProofKind, int(state.m_lastRequest.m_nFunction),
-                                     int(state.m_lastRequest.m_nSubfunction), state.m_nDoubtUntilMs, kinds[0], kinds[1],
-                                     kinds[2], kinds[3], state.m_nSetAside, state.m_nHeardAtMs, state.m_nNoiseAtMs);
-    if (length <= 0 || size_t(length) >= sizeof text)
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << kLineStateMagic << '\n'
+        << (state.m_bInStep ? 1 : 0) << ' ' << state.m_nNextId << ' ' << state.m_nDoubtUntilMs << ' '
+        << state.m_nHeardAtMs << ' ' << state.m_nUnaskedAtMs;
+    for (long long until : state.m_anSetAsideUntilMs)
+        out << ' ' << until;
+    for (long long until : state.m_anCopyUntilMs)
+        out << ' ' << until;
+    out << ' ' << state.m_reads.size() << '\n';
+    for (const CLineRead& read : state.m_reads)
+        out << read.m_nId << ' ' << read.m_nKinds << ' ' << read.m_nFrames << ' ' << read.m_nAnswerFrames << ' '
+            << read.m_nAskedMs << ' ' << (read.m_bProof ? 1 : 0) << '\n';
+    const std::string text = out.str();
+    if (text.size() > kMaxFileBytes)
         return false;
-    return CStateFile::Write(path, std::string(text, size_t(length))) == CStateFile::kOk;
+    return CStateFile::Write(path, text) == CStateFile::kOk;
 }

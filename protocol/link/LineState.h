@@ -1,51 +1,122 @@
 #pragma once
 
-#include "RelayCommand.h"
+#include "FrameCodec.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
+
+// A read sent on the line whose answer, or part of it, may still come.
+struct CLineRead
+{
+    // The proof kinds (CLineProof::Kinds, one bit each) whose answer this is; 0 for any other request, and for the
+    // acknowledgements a write is answered with.
+    unsigned m_nKinds = 0;
+    // Frames of the answer still to come, counted by their start byte, and how many it was asked for.
+    int m_nFrames = 0;
+    int m_nAnswerFrames = 0;
+    // When it was asked for (the time service's monotonic clock, which every process shares).
+    long long m_nAskedMs = 0;
+    // Sent as a proof read.
+    bool m_bProof = false;
+    // Tells reads apart, on the line's file too.
+    unsigned m_nId = 0;
+
+    bool operator==(const CLineRead&) const = default;
+    // Still awaited: frames to come, or a read of a proof kind whose answer has not been told apart yet.
+    bool Open() const { return m_nKinds != 0 || m_nFrames > 0; }
+};
+
+// The last data units that came one after the other, for telling a proof kind's answer wherever it stands.
+struct CRecentUnits
+{
+    static constexpr int kMaxUnits = 9; // the longest proof answer
+    uint8_t m_abUnits[kMaxUnits * kUnitSize] = {};
+    int m_nUnits = 0;
+};
 
 // What the link knows of a serial line beside its port: whether the relay's answers are proved to be in step with
-// the requests, what the relay still owes in answer to frames sent, and what the next proof must differ from. Kept
-// in a small file per line (by the device) in the user's runtime folder, beside the link's machine-wide lock, so
-// that both protocol libraries, the probe and every program of the user that speaks on the line share it, across
-// openings of the port: what the relay owes is only ever discounted from what comes, never waited for, and given
-// up kOwedGiveUpMs after it was last asked for.
+// the requests, and the account of what may still come on it: every read sent whose answer may still arrive, in
+// order, with its kind, its frames and when it was asked for. Every choice of the line's proof is made from this
+// account: a proof read goes of a kind of which nothing can still come, so that an answer of its kind is its own
+// wherever it stands. Silence forgets nothing: a read leaves the account when its answer comes, when a later read's
+// answer shows that the relay passed it over, when a refusal frame answers it, or when its minute has passed.
 //
-// The file never says more than is known: before a frame goes, it already says what the frame leaves owed and that
-// the line is not in step (CMessObj writes it ahead), so that whatever ends a process, the next one can only
-// distrust the line.
+// Kept in a small file per line (by the device) in the user's runtime folder, beside the link's machine-wide lock,
+// so that both protocol libraries, the probe and every program of the user that speaks on the line share it, across
+// openings of the port. The file never says more than is known: before a frame goes, it already says what the frame
+// leaves owed and that the line is not in step (CMessObj writes it ahead), so that whatever ends a process, the next
+// one can only distrust the line.
 struct CLineState
 {
     // The proof reads (CLineProof::Kinds).
     static constexpr int kProofKinds = 4;
+    // Reads kept at the most: beyond, the two oldest are taken as one (their kinds and frames together).
+    static constexpr size_t kMaxReads = 32;
+    // What may still come is given up this long after it was asked for; a kind the relay refused or passed over is
+    // used after the others for as long; and a line that brought a frame nobody asked for may bring copies of what
+    // it answers for as long.
+    static constexpr long long kMinuteMs = 60000;
 
     bool m_bInStep = true;
-    // Frames the relay owes in answer to frames sent (counted by their start byte), and when the last of them was
-    // asked for (the time service's monotonic clock, which every process shares).
-    long long m_nOwedFrames = 0;
-    long long m_nOwedAskedMs = 0;
-    // The kind of the last proof sent (-1: none), and the command of the last request.
-    int m_nLastProofKind = -1;
-    CRelayCommand m_lastRequest{0, 0, 0};
+    // The account, oldest first.
+    std::vector<CLineRead> m_reads;
+    // Until when each proof kind is set aside (refused or passed over by the relay): used only when no other is free.
+    long long m_anSetAsideUntilMs[kProofKinds] = {};
+    // Until when a copy of an answer of each proof kind may still come, on a line that brings copies.
+    long long m_anCopyUntilMs[kProofKinds] = {};
+    // When the line last brought a frame that nobody asked for (a copy, or an answer given up on).
+    long long m_nUnaskedAtMs = -(1LL << 40);
     // A line proved after it was out of step is proved once more before the next exchange that starts before this
     // time: an answer the relay was still sending, or sent twice, comes within a frame's read time-out.
     long long m_nDoubtUntilMs = 0;
-    // Reads of each proof kind sent (as a proof or a request) whose answer may still come: no proof goes of a kind
-    // that may still be answered, so that an answer of the proof's kind is the proof's own wherever it stands.
-    int m_anOwedKinds[kProofKinds] = {};
-    // Proof kinds the relay refused on this line (one bit each): the others are used first.
-    unsigned m_nSetAside = 0;
-    // When bytes last came from the line: a relay that answered shortly before and is then silent where a proof's
-    // answer belongs does not serve that read.
+    // When bytes last came from the line.
     long long m_nHeardAtMs = -(1LL << 40);
-    // When noise (bytes outside frames) last came from the line: frames counted as owed may have come as noise.
-    long long m_nNoiseAtMs = -(1LL << 40);
+    // The next read's id.
+    unsigned m_nNextId = 1;
 
     bool operator==(const CLineState&) const = default;
-    // A whole answer of a read of this proof kind has come (or was given up): one read of it less is owed.
-    void KindAnswered(int kind);
-    // Nothing owed, of any kind: what comes after this has been asked for anew.
+
+    // Frames still to come, of every read.
+    long long OwedFrames() const;
+    // Some read still awaits its answer.
+    bool Awaits() const;
+    // The kinds (bits) of which an answer, or a copy of one, may still come.
+    unsigned BusyKinds(long long nowMs) const;
+    unsigned SetAsideKinds(long long nowMs) const;
+    // The line brought a frame nobody asked for within the last minute: it may bring copies.
+    bool BringsCopies(long long nowMs) const { return nowMs - m_nUnaskedAtMs < kMinuteMs; }
+    const CLineRead* Find(unsigned id) const;
+
+    // A frame went that is answered with `frames` frames (a read of the proof kinds `kinds`, or 0): returns its id.
+    unsigned Sent(unsigned kinds, int frames, bool proof, long long nowMs);
+    // A frame's start byte came: it is counted against the oldest read with frames to come. Returns that read's id
+    // (0: nobody asked for it, and the line is out of step) and whether it is the first frame of its answer.
+    unsigned CountFrame(long long nowMs, bool* first);
+
+    // What a whole frame (or one cut short, which never decodes) told.
+    struct CHeard
+    {
+        unsigned m_nAnsweredId = 0; // a read whose answer was told apart: it and every read before it left
+        unsigned m_nRefusedId = 0;  // a read of a proof kind refused by a frame in its answer's place
+        int m_nKind = -1;           // the proof kind of the answer told apart
+        bool m_bProof = false;      // the read answered was sent as a proof
+    };
+    // A frame came, counted against the read `placeId` (0: none), as the first of its answer or not. An answer of
+    // a proof kind, checked by echo and block sum, is the oldest awaited read's of that kind: it and every read
+    // before it leave the account (those of a proof kind not answered are set aside). copyMs: how long a copy of it
+    // may follow on a line that brings copies.
+    CHeard FrameCame(const uint8_t frame[kFrameSize], unsigned placeId, bool first, CRecentUnits& recent,
+                     long long nowMs, long long copyMs);
+
+    // Gives up every read asked for a minute or more ago.
+    void GiveUp(long long nowMs);
+    // Nothing awaited: what comes after this has been asked for anew.
     void ForgetOwed();
+
+private:
+    // Removes the reads that nothing more is awaited of; false when there were none.
+    bool Tidy();
 };
 
 // What reading the state of a line found.

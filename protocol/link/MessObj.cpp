@@ -71,20 +71,18 @@ public:
         {
             m_link.m_line = m_link.m_hPort == kInvalidPortHandle ? CLineState() : LoadLineState(m_link.m_hPort);
             m_link.m_onFile = m_link.m_line;
-            m_link.m_nFrameBytesLeft = 0;
-            // What the relay owes is given up once it has been owed long enough: a relay that answers after that is
-            // taken as one that sends what nobody asked for.
-            if (m_link.m_line.m_nOwedFrames > 0 &&
-                m_link.NowMs() - m_link.m_line.m_nOwedAskedMs >= CMessObj::kOwedGiveUpMs)
-                m_link.m_line.ForgetOwed();
+            m_link.m_nAheadFrames = 0;
+            m_link.m_nFrameBytes = 0;
+            m_link.m_nNoiseBytes = 0;
+            m_link.m_recent = {};
+            // What the relay was asked a minute ago or more is given up: a relay that answers after that is taken as
+            // one that sends what nobody asked for.
+            m_link.m_line.GiveUp(m_link.NowMs());
         }
     }
     ~CLineScope()
     {
-        // Kept only when the operation changed it: a clean exchange of the same request writes nothing. When nothing
-        // is owed, when it was asked for means nothing, and is not kept.
-        if (m_link.m_nLineScopes == 1 && m_link.m_line.m_nOwedFrames <= 0)
-            m_link.m_line.m_nOwedAskedMs = 0;
+        // Kept only when the operation changed it: a clean exchange of the same request writes nothing.
         if (--m_link.m_nLineScopes == 0 && m_link.m_hPort != kInvalidPortHandle && !(m_link.m_line == m_link.m_onFile))
         {
             // What could not be kept on file the process keeps (CStateFile), and the next exchange proves the line.
@@ -99,31 +97,29 @@ private:
     CMessObj& m_link;
 };
 
-bool CMessObj::WriteAhead(int answers, int kind)
+bool CMessObj::WriteAhead(int answers, unsigned kinds)
 {
     if (m_hPort == kInvalidPortHandle)
         return true;
+    const long long now = NowMs();
+    // A frame of no proof kind that what the file says ahead still covers needs no write.
+    if (kinds == 0 && !m_onFile.m_bInStep && answers <= m_nAheadFrames && now < m_nAheadUntilMs)
+    {
+        m_nAheadFrames -= std::max(0, answers);
+        return m_bStateKept;
+    }
+    // A little more than this frame leaves owed, and a little later, so that the frames of an exchange seldom need
+    // another write: a process that dies leaves the next one more awaited than was sent (a proof more), never less.
     CLineState ahead = m_line;
     ahead.m_bInStep = false;
-    ahead.m_nOwedFrames += std::max(0, answers);
-    if (kind >= 0)
-        ++ahead.m_anOwedKinds[kind];
-    const long long now = NowMs();
-    bool covered = !m_onFile.m_bInStep && m_onFile.m_nOwedFrames >= ahead.m_nOwedFrames &&
-                   m_onFile.m_nOwedAskedMs >= now && m_onFile.m_nSetAside == ahead.m_nSetAside;
-    for (int k = 0; k < CLineState::kProofKinds; ++k)
-        covered = covered && m_onFile.m_anOwedKinds[k] >= ahead.m_anOwedKinds[k];
-    if (covered)
-        return m_bStateKept;
-    // A little more than this frame leaves owed, and a little later, so that the frames of an exchange seldom need
-    // another write: a process that dies leaves the next one a count too high (one proof more), never too low.
-    ahead.m_nOwedFrames += kWriteAheadFrames;
-    ahead.m_nOwedAskedMs = now + kWriteAheadMs;
+    ahead.Sent(kinds, answers, m_bSendingProof, now);
+    ahead.Sent(0, kWriteAheadFrames, false, now + kWriteAheadMs);
+    m_nAheadFrames = kWriteAheadFrames;
+    m_nAheadUntilMs = now + kWriteAheadMs;
     m_bStateKept = StoreLineState(m_hPort, ahead);
     m_onFile = ahead;
     return m_bStateKept;
 }
-
 int CMessObj::SendCommandFrame(const CRelayCommand& command, int answers)
 {
     CLineScope scope(*this);
@@ -135,30 +131,23 @@ int CMessObj::SendCommandFrame(const CRelayCommand& command, int answers)
     }
     // Late bytes of an earlier exchange must not be taken for the answer to this command. What the relay still
     // owes is not thrown away, it is read and counted; bytes nobody asked for put the line out of step first.
-    if (m_line.m_nOwedFrames <= 0)
+    if (m_line.OwedFrames() <= 0)
     {
         if (PortWaitInput(m_hPort, 0))
         {
             m_line.m_bInStep = false;
             m_line.m_nHeardAtMs = NowMs(); // bytes of an earlier answer, thrown away
         }
-        PortPurge(m_hPort);
-        m_nFrameBytesLeft = 0;
+        Purge();
     }
     m_bQuietRead = false;
     m_nAttemptBytes = 0;
-    if (!m_bSendingProof)
-        m_line.m_lastRequest = command;
-    const int kind = CLineProof::KindOf(command);
-    WriteAhead(answers, kind);
+    const unsigned kinds = CLineProof::KindBits(command);
+    WriteAhead(answers, kinds);
     EncodeCommandFrame(command, m_nUnitAddress, m_eFamily, m_abSend);
     const int result = WriteFrame();
     if (result == kFrameOk)
-    {
-        if (kind >= 0)
-            ++m_line.m_anOwedKinds[kind];
-        ExpectAnswers(answers);
-    }
+        m_line.Sent(kinds, answers, m_bSendingProof, NowMs());
     return result;
 }
 
@@ -172,7 +161,7 @@ int CMessObj::SendDataFrame(const uint8_t unit[kUnitSize], int answers)
         return kFrameNoHandle;
     }
     m_bQuietRead = false;
-    WriteAhead(answers, -1);
+    WriteAhead(answers, 0);
     EncodeDataFrame(unit, m_abSend);
     const int result = WriteFrame();
     if (result == kFrameOk)
@@ -258,11 +247,9 @@ std::optional<std::chrono::milliseconds> CMessObj::DrainLimit(const CPortTimeout
                                      uint64_t(timeouts.m_nReadTotalMultiplier) * kFrameSize);
 }
 
-std::chrono::milliseconds CMessObj::ProofScanLimit(const CPortTimeouts& timeouts)
+std::chrono::milliseconds CMessObj::FrameTimeout(int handle)
 {
-    // A frame's read time-out: the answer's frames come well within it from a relay that answers, a slower answer is
-    // looked on for by the next attempt, and a line that never goes quiet holds no attempt longer.
-    return DrainLimit(timeouts).value_or(std::chrono::milliseconds(5000));
+    return DrainLimit(PortGetTimeouts(handle)).value_or(std::chrono::milliseconds(5000));
 }
 
 unsigned CMessObj::QuietTime(int handle)
@@ -284,17 +271,14 @@ void CMessObj::ExpectAnswers(int frames)
 {
     CLineScope scope(*this);
     if (m_hPort != kInvalidPortHandle && frames > 0)
-    {
-        m_line.m_nOwedFrames += frames;
-        m_line.m_nOwedAskedMs = NowMs();
-    }
+        m_line.Sent(0, frames, false, NowMs());
 }
 
 long long CMessObj::OwedFrames() const
 {
     if (m_hPort == kInvalidPortHandle)
         return 0;
-    return m_nLineScopes > 0 ? m_line.m_nOwedFrames : LoadLineState(m_hPort).m_nOwedFrames;
+    return m_nLineScopes > 0 ? m_line.OwedFrames() : LoadLineState(m_hPort).OwedFrames();
 }
 
 bool CMessObj::LineInStep() const
@@ -324,20 +308,53 @@ void CMessObj::Received(const uint8_t* bytes, size_t count)
         if (bytes[i] == kStx)
         {
             // A frame's start byte never appears inside a frame: every other byte of one is a printable character.
-            if (m_line.m_nOwedFrames > 0)
-                --m_line.m_nOwedFrames;
-            else
-                m_line.m_bInStep = false; // a frame nobody asked for
-            m_nFrameBytesLeft = kFrameSize - 1;
+            if (m_nFrameBytes > 0)
+                FrameDone(); // cut short
+            m_nNoiseBytes = 0;
+            m_nFramePlace = m_line.CountFrame(NowMs(), &m_bFrameFirst);
+            m_abFrame[m_nFrameBytes++] = bytes[i];
         }
-        else if (m_nFrameBytesLeft > 0)
-            --m_nFrameBytesLeft;
+        else if (m_nFrameBytes > 0)
+        {
+            m_abFrame[m_nFrameBytes++] = bytes[i];
+            if (m_nFrameBytes == kFrameSize)
+                FrameDone();
+        }
         else if (bytes[i] != kAsciiAck)
         {
             m_line.m_bInStep = false; // noise between frames
-            m_line.m_nNoiseAtMs = NowMs();
+            // A frame's worth of noise where frames are owed stands for one of them, garbled on the way: it is
+            // counted, so that the answers after it keep their places.
+            if (++m_nNoiseBytes == kFrameSize && m_line.OwedFrames() > 0)
+            {
+                m_nFramePlace = m_line.CountFrame(NowMs(), &m_bFrameFirst);
+                FrameDone();
+            }
+            m_nNoiseBytes %= kFrameSize;
         }
     }
+}
+
+void CMessObj::FrameDone()
+{
+    if (m_bTraceFrames)
+        Trace(EFrameDirection::Received, m_abFrame, size_t(m_nFrameBytes));
+    std::memset(m_abFrame + m_nFrameBytes, 0, size_t(kFrameSize - m_nFrameBytes)); // a frame cut short never decodes
+    m_nFrameBytes = 0;
+    const long long copyMs = std::max<long long>(2000, FrameTimeout(m_hPort).count());
+    const CLineState::CHeard heard =
+        m_line.FrameCame(m_abFrame, m_nFramePlace, m_bFrameFirst, m_recent, NowMs(), copyMs);
+    // The line is proved once the answer of a proof read is told apart with nothing awaited any more.
+    if (heard.m_bProof && !m_line.Awaits())
+        m_bProved = true;
+}
+
+void CMessObj::Purge()
+{
+    PortPurge(m_hPort);
+    m_nFrameBytes = 0;
+    m_nNoiseBytes = 0;
+    m_recent = {};
 }
 
 void CMessObj::ReadAway(unsigned gapMs, std::optional<std::chrono::steady_clock::time_point> deadline)
@@ -369,54 +386,28 @@ void CMessObj::DrainInput()
     if (const auto limit = DrainLimit(PortGetTimeouts(m_hPort)))
         deadline = CTimeService::Instance().Monotonic() + *limit;
     ReadAway(QuietTime(m_hPort), deadline);
-    if (m_line.m_nOwedFrames <= 0)
-    {
-        PortPurge(m_hPort);
-        m_nFrameBytesLeft = 0;
-    }
+    if (m_line.OwedFrames() <= 0)
+        Purge();
 }
 
 // ---------------------------------------------------------------------------------------------------------
 // The line in step
 
-CLineProof::EStep CMessObj::ReadProofAnswer(CLineProof& proof, std::chrono::steady_clock::time_point until)
+bool CMessObj::ProofOwed() const
 {
-    // What comes is read frame by frame and handed to the proof, which counts what was owed before it and tells its
-    // own answer by its place and its kind. Late answers of earlier requests are read and counted on the way; bytes
-    // between frames (noise, the rest of a frame a purge cut) belong to no frame. A frame's read time-out of silence
-    // ends the search sooner.
-    const CPortTimeouts timeouts = PortGetTimeouts(m_hPort);
-    const auto silence = DrainLimit(timeouts).value_or(std::chrono::milliseconds(5000));
-    // A frame under way when a search ends is read on by the next search of the same proof.
-    uint8_t* frame = m_abProofFrame;
-    int& bytes = m_nProofFrameBytes;
-    CLineProof::EStep step = CLineProof::kGoOn;
-    // The last units that decoded, one after the other: an answer of another kind whose read may still be answered
-    // is that read's, wherever it stands (no other read of its kind went since it was asked for).
-    uint8_t units[kMaxProofUnits * kUnitSize];
-    int unitCount = 0;
-    const auto feed = [&]
-    {
-        Trace(EFrameDirection::Received, frame, size_t(bytes));
-        std::memset(frame + bytes, 0, size_t(kFrameSize - bytes)); // a frame cut short never decodes
-        bytes = 0;
-        uint8_t unit[kUnitSize];
-        if (DecodeDataFrame(frame, unit) != kDecodeOk)
-            unitCount = 0;
-        else
-        {
-            if (unitCount == kMaxProofUnits)
-                std::memmove(units, units + kUnitSize, size_t(--unitCount) * kUnitSize);
-            std::memcpy(units + unitCount++ * kUnitSize, unit, kUnitSize);
-            const int kind = CLineProof::AnswerEndingAt(units, unitCount);
-            if (kind >= 0 && kind != proof.KindIndex() && m_line.m_anOwedKinds[kind] > 0)
-            {
-                m_line.KindAnswered(kind);
-                unitCount = 0;
-            }
-        }
-        return proof.Frame(frame);
-    };
+    return std::any_of(m_line.m_reads.begin(), m_line.m_reads.end(),
+                       [](const CLineRead& read) { return read.m_bProof && read.m_nFrames > 0; });
+}
+
+CMessObj::EProofAnswer CMessObj::ReadProofAnswer(std::chrono::steady_clock::time_point until)
+{
+    // What comes is read byte by byte and counted into the line's account, which tells a proof's answer by its kind;
+    // late answers of earlier requests are read and counted on the way. A frame's read time-out of silence ends the
+    // search sooner.
+    const auto silence = FrameTimeout(m_hPort);
+    m_bProved = false;
+    m_bTraceFrames = true;
+    EProofAnswer answer = EProofAnswer::kSilent;
     for (int i = 0; i < kMaxDrainBytes; ++i)
     {
         const auto now = CTimeService::Instance().Monotonic();
@@ -430,122 +421,62 @@ CLineProof::EStep CMessObj::ReadProofAnswer(CLineProof& proof, std::chrono::stea
         if (PortRead(m_hPort, &byte, 1, got) != 0 || got == 0)
             break;
         Received(&byte, 1);
-        if (byte == kStx && bytes > 0)
-            step = feed();
-        if (step != CLineProof::kGoOn && step != CLineProof::kBroken)
-            return step;
-        if (byte != kStx && bytes == 0)
-            continue; // not within a frame
-        frame[bytes++] = byte;
-        if (bytes == kFrameSize)
-            step = feed();
-        if (step != CLineProof::kGoOn && step != CLineProof::kBroken)
-            return step;
+        if (m_bProved)
+        {
+            answer = EProofAnswer::kProved;
+            break;
+        }
+        // No proof read has frames to come any more (refused, or its place taken by an answer that does not check):
+        // none can prove the line now, one of another kind can.
+        if (m_nFrameBytes == 0 && !ProofOwed())
+        {
+            answer = EProofAnswer::kOtherwise;
+            break;
+        }
     }
-    return step;
+    m_bTraceFrames = false;
+    return answer;
 }
 
-bool CMessObj::Prove(const CRelayCommand& request, int requestUnits, bool recounted)
+bool CMessObj::Prove(int requestUnits)
 {
     CLineScope scope(*this);
     if (m_hPort == kInvalidPortHandle)
         return false;
     const bool inDoubtOnly = m_line.m_bInStep;
     m_line.m_bInStep = false;
-    // A proof whose answer has not come yet, with nothing else in its place either, is looked on for by the next
-    // attempt rather than sent again: a relay that is slow to answer every request is proved all the same.
-    if (m_pendingProof && (m_hPendingPort != m_hPort || m_nPendingOpening != PortOpening(m_hPort) ||
-                           m_line.m_nOwedFrames <= 0 || NowMs() - m_nPendingSentMs >= kOwedGiveUpMs))
-        m_pendingProof.reset();
-    if (!m_pendingProof)
+    const auto start = CTimeService::Instance().Monotonic();
+    const auto frameTimeout = FrameTimeout(m_hPort);
+    EProofAnswer answer = EProofAnswer::kSilent;
+    // At most one proof of each kind, and one more, within two frames' read time-outs; a search ends sooner on a
+    // frame's read time-out of silence.
+    for (int proofs = 0; proofs <= CLineState::kProofKinds; ++proofs)
     {
-        bool owed = false;
-        const int kind = CLineProof::ChooseKind(m_line.m_nLastProofKind, request, requestUnits, m_line.m_lastRequest,
-                                                m_line.m_anOwedKinds, m_line.m_nSetAside, &owed);
-        m_line.m_nLastProofKind = kind;
-        CLineProof proof(kind, m_line.m_nOwedFrames, owed);
-        // What the relay still sends of earlier answers is not waited for: the proof discounts it on its way.
-        m_bSendingProof = true;
-        const int sent = SendCommandFrame(proof.Kind().m_command, proof.Kind().m_nUnits);
-        m_bSendingProof = false;
-        if (sent != kFrameOk)
-            return false;
-        m_pendingProof = proof;
-        m_nPendingLooks = 0;
-        m_nProofFrameBytes = 0;
-        m_hPendingPort = m_hPort;
-        m_nPendingOpening = PortOpening(m_hPort);
-        m_nPendingSentMs = NowMs();
-    }
-    m_bQuietRead = false;
-    const auto until = CTimeService::Instance().Monotonic() + ProofScanLimit(PortGetTimeouts(m_hPort));
-    // The relay answered in this exchange, or shortly before on this line; and noise came in place of frames (what is
-    // still counted ahead of the proof may never come as frames).
-    const long long recentMs = 2 * ProofScanLimit(PortGetTimeouts(m_hPort)).count();
-    const bool heardBefore = m_bHeard || NowMs() - m_line.m_nHeardAtMs < recentMs;
-    const bool noiseBefore = NowMs() - m_line.m_nNoiseAtMs < recentMs;
-    m_bHeard = false;
-    const CLineProof::EStep step = ReadProofAnswer(*m_pendingProof, until);
-    // A relay that answered in this exchange or shortly before, then sent not a byte for a frame's read time-out where
-    // the proof's answer belongs: it does not serve this read, and has nothing more to send. Its silence is its whole
-    // answer.
-    const bool refusedBySilence =
-        step == CLineProof::kGoOn && heardBefore && !m_bHeard &&
-        (m_pendingProof->OwedAhead() == 0 || noiseBefore || m_line.m_nNoiseAtMs >= m_nPendingSentMs);
-    m_bHeard = m_bHeard || heardBefore;
-    const CLineProof proof = *m_pendingProof;
-    const unsigned kindBit = 1u << proof.KindIndex();
-    m_bLastProofFailed = step != CLineProof::kProved;
-    // Looked on for by two attempts more, not for ever: a relay that dropped it is sent a proof of another kind.
-    if ((step == CLineProof::kGoOn || step == CLineProof::kBroken) &&
-        (refusedBySilence || ++m_nPendingLooks > kProofLooks))
-    {
-        // Given up: its answer is no longer looked for as a read of its kind still owed. Silence in its place, after
-        // everything owed before it came, is the relay's whole answer: nothing more is counted for it, and its kind
-        // is set aside.
-        m_line.KindAnswered(proof.KindIndex());
-        if (refusedBySilence)
+        // While a proof read has frames to come and the line has talked within a frame's read time-out, its answer
+        // may be on its way: it is looked on for rather than another sent (a relay slow to answer, or answering what
+        // it held while stopped). After a frame's read time-out of silence another goes: the relay may have dropped
+        // or refused it, and its answer, should it come after all, is counted as it comes.
+        const bool talking = NowMs() - m_line.m_nHeardAtMs < frameTimeout.count() || PortWaitInput(m_hPort, 0);
+        if (!ProofOwed() || !talking)
         {
-            m_line.m_nOwedFrames = 0;
-            m_line.m_nSetAside |= kindBit;
+            const CProofKind& proof = CLineProof::Kinds()[CLineProof::ChooseKind(m_line, NowMs(), requestUnits)];
+            m_bSendingProof = true;
+            const int sent = SendCommandFrame(proof.m_command, proof.m_nUnits);
+            m_bSendingProof = false;
+            if (sent != kFrameOk)
+                return false;
         }
-        else if (proof.OwedAhead() == 0 && proof.NothingInPlace())
-        {
-            m_line.m_nOwedFrames = std::max(0LL, m_line.m_nOwedFrames - proof.Kind().m_nUnits);
-            m_line.m_nSetAside |= kindBit;
-        }
-        m_pendingProof.reset();
+        answer = ReadProofAnswer(start + 2 * frameTimeout);
+        if (answer != EProofAnswer::kOtherwise)
+            break;
     }
-    else if (step != CLineProof::kGoOn)
-        m_pendingProof.reset();
-    if (step == CLineProof::kRefused)
+    m_bLastProofFailed = answer != EProofAnswer::kProved;
+    if (m_bLastProofFailed)
     {
-        // The relay refused the read in the answer's place: that is its whole answer. The kind is set aside, and a
-        // proof of another kind goes at once.
-        m_line.m_nOwedFrames = std::max(0LL, m_line.m_nOwedFrames - proof.FramesNotComing());
-        m_line.KindAnswered(proof.KindIndex());
-        m_line.m_nSetAside |= kindBit;
-        if (!recounted)
-            return Prove(request, requestUnits, true);
-    }
-    if (step != CLineProof::kProved)
-    {
-        // An answer of the proof's kind out of its place: whatever was owed before it has come, or never will (a
-        // relay that lost it, or refused the last proof with a frame of another length). The line is counted
-        // afresh, and a proof of another kind, which must come in its place, goes at once: a frame lost on the line
-        // costs a proof more, not an attempt.
-        if (step == CLineProof::kMislaid)
-        {
-            m_line.ForgetOwed();
-            if (!recounted)
-                return Prove(request, requestUnits, true);
-        }
         Pause(kPauseAfterFailureMs);
         return false;
     }
-    // Everything sent before the proof has been answered: the relay answers in order.
-    m_line.ForgetOwed();
-    m_line.m_nSetAside &= ~kindBit;
+    // Everything sent before the proof has been answered or passed over: the relay answers in order.
     m_line.m_bInStep = true;
     if (!PauseOnQuietLine())
         return false;
@@ -557,7 +488,7 @@ bool CMessObj::Prove(const CRelayCommand& request, int requestUnits, bool recoun
     return m_line.m_bInStep;
 }
 
-bool CMessObj::ReadyForAttempt(int attempt, bool& silentSoFar, const CRelayCommand& request, int requestUnits)
+bool CMessObj::ReadyForAttempt(int attempt, bool& silentSoFar, int requestUnits)
 {
     if (m_hPort == kInvalidPortHandle)
         return true;
@@ -567,23 +498,22 @@ bool CMessObj::ReadyForAttempt(int attempt, bool& silentSoFar, const CRelayComma
     m_bAttemptProved = false;
     if (attempt > 0 && silentSoFar)
         return true;
-    if (m_line.m_bInStep && PortWaitInput(m_hPort, 0))
-        m_line.m_bInStep = false; // bytes nobody asked for
+    if (m_line.m_bInStep && (m_line.Awaits() || PortWaitInput(m_hPort, 0)))
+        m_line.m_bInStep = false; // bytes nobody asked for, or answers still to come
     if (m_line.m_bInStep && NowMs() >= m_line.m_nDoubtUntilMs)
         return true;
     m_bAttemptProved = true;
-    return Prove(request, requestUnits);
+    return Prove(requestUnits);
 }
 
-template <typename TAttempt>
-int CMessObj::RunAttempts(const CRelayCommand& command, int requests, int tries, int replyUnits, TAttempt&& attempt)
+template <typename TAttempt> int CMessObj::RunAttempts(int requests, int tries, int replyUnits, TAttempt&& attempt)
 {
     BeginExchange();
     m_bProvedOutOfStep = false;
     // A line that could not be proved by the transaction just before, on this opening of the port, is given one
     // proof more, not a whole round of them: a data set read in several transactions on a line that answers nothing
     // that checks fails within the bound of one.
-    const long long frameMs = DrainLimit(PortGetTimeouts(m_hPort)).value_or(std::chrono::milliseconds(5000)).count();
+    const long long frameMs = m_hPort == kInvalidPortHandle ? 0 : FrameTimeout(m_hPort).count();
     if (m_hPort != kInvalidPortHandle && m_hUnprovedPort == m_hPort && m_nUnprovedOpening == PortOpening(m_hPort) &&
         NowMs() - m_nUnprovedAtMs < frameMs)
         tries = std::min(tries, 1);
@@ -596,7 +526,7 @@ int CMessObj::RunAttempts(const CRelayCommand& command, int requests, int tries,
     // A failed proof of the line takes a try, but never the only request of one the relay serves once.
     for (int t = 0, sent = 0; t < tries && sent < requests; ++t)
     {
-        if (!ReadyForAttempt(t, silentSoFar, command, replyUnits))
+        if (!ReadyForAttempt(t, silentSoFar, replyUnits))
         {
             code = sent ? code : int(kNotSent); // the request's own failure, when it went before
             continue;
@@ -608,8 +538,7 @@ int CMessObj::RunAttempts(const CRelayCommand& command, int requests, int tries,
             // A line proved after it was out of step is proved once more before an exchange that follows soon: an
             // answer taken here may have been a copy, or a late one, whose own follows within a frame's time-out.
             if (m_bProvedOutOfStep && m_hPort != kInvalidPortHandle)
-                m_line.m_nDoubtUntilMs =
-                    NowMs() + DrainLimit(PortGetTimeouts(m_hPort)).value_or(std::chrono::milliseconds(5000)).count();
+                m_line.m_nDoubtUntilMs = NowMs() + frameMs;
             EndExchange();
             return 0;
         }
@@ -628,10 +557,10 @@ int CMessObj::RunAttempts(const CRelayCommand& command, int requests, int tries,
 void CMessObj::BeginExchange()
 {
     m_bHeard = false;
-    m_bHeardBefore = m_hPort != kInvalidPortHandle && NowMs() - m_line.m_nHeardAtMs < kOwedGiveUpMs;
+    m_bHeardBefore = m_hPort != kInvalidPortHandle && NowMs() - m_line.m_nHeardAtMs < CLineState::kMinuteMs;
     // Before the first frame goes, the file says that the line is not in step; a line whose state cannot be kept
     // there is proved before every request.
-    if (!WriteAhead(0, -1))
+    if (!WriteAhead(0, 0))
         m_line.m_bInStep = false;
 }
 
@@ -640,7 +569,7 @@ bool CMessObj::SettleLine()
     CLineScope scope(*this);
     BeginExchange();
     bool silentSoFar = true;
-    return ReadyForAttempt(0, silentSoFar, CRelayCommand(0, 0), 0);
+    return ReadyForAttempt(0, silentSoFar, 0);
 }
 
 void CMessObj::NoteFailedAttempt()
@@ -658,11 +587,9 @@ void CMessObj::EndFailedExchange()
 
 void CMessObj::EndExchange()
 {
-    // An exchange ends in step only when nothing is owed; then no read of any kind is still to be answered.
-    if (m_line.m_nOwedFrames > 0)
+    // An exchange ends in step only when nothing is awaited.
+    if (m_line.Awaits())
         m_line.m_bInStep = false;
-    else if (m_line.m_bInStep)
-        m_line.ForgetOwed();
 }
 
 bool CMessObj::PauseOnQuietLine()
@@ -700,7 +627,7 @@ int CMessObj::WriteTransaction(const CRelayCommand& command, std::span<uint8_t> 
 
     // The ACKs carry no check of their own: a write goes only on a line in step.
     const int requests = command.Is(13, 3) ? 1 : (retry ? kRetryAttempts : 1);
-    return RunAttempts(command, requests, kRetryAttempts, 0,
+    return RunAttempts(requests, kRetryAttempts, 0,
                        [&]() -> int
                        {
                            if (SendCommandFrame(command, 1) != kFrameOk)
@@ -719,7 +646,7 @@ int CMessObj::WriteTransaction(const CRelayCommand& command, std::span<uint8_t> 
                            {
                                // Whatever the relay still sends after new port settings comes at its new speed:
                                // nothing to count.
-                               m_line.m_nOwedFrames = 0;
+                               m_line.ForgetOwed();
                                return 0;
                            }
                            if (code == 0 && AnswersStillOwed())
@@ -793,9 +720,6 @@ int CMessObj::ReadUnits(std::span<uint8_t> reply)
         if (ReceiveFrame(&reply[i * kUnitSize]) != kFrameOk)
             return kReadUnitFailed;
     }
-    // The whole answer of a read of a proof's kind has come, right or wrong: no more is owed to it.
-    if (const int kind = CLineProof::KindOf(m_line.m_lastRequest); kind >= 0)
-        m_line.KindAnswered(kind);
     return 0;
 }
 
@@ -821,7 +745,7 @@ int CMessObj::ReadTransaction(const CRelayCommand& command, std::span<uint8_t> r
 
     const int requests = IsNeverRetried(command) ? 1 : kRetryAttempts;
     const int replyUnits = int(reply.size() / kUnitSize);
-    return RunAttempts(command, requests, kRetryAttempts, replyUnits,
+    return RunAttempts(requests, kRetryAttempts, replyUnits,
                        [&]() -> int
                        {
                            if (SendCommandFrame(command, replyUnits) != kFrameOk)
@@ -869,8 +793,7 @@ int CMessObj::SendUnitsAfterAcks(std::span<const uint8_t> units, int lastAnswers
         {
             recorded = ack;
             if (ack == kAddressNoReply && !waitUntil)
-                waitUntil = CTimeService::Instance().Monotonic() +
-                            DrainLimit(PortGetTimeouts(m_hPort)).value_or(std::chrono::milliseconds(5000));
+                waitUntil = CTimeService::Instance().Monotonic() + FrameTimeout(m_hPort);
         }
         if (SendDataFrame(&units[at], at + 2 * kUnitSize > units.size() ? lastAnswers : 1) != kFrameOk)
             recorded = kAddressUnitFailed;
@@ -896,7 +819,7 @@ int CMessObj::ReadAtAddress(const CRelayCommand& command, std::span<const uint8_
     const int requests = IsNeverRetried(command, addressUnits, m_eFamily) ? 1 : kRetryAttempts;
     const int replyUnits = int(reply.size() / kUnitSize);
     return RunAttempts(
-        command, requests, kRetryAttempts, replyUnits,
+        requests, kRetryAttempts, replyUnits,
         [&]() -> int
         {
             if (int code =
@@ -952,7 +875,7 @@ int CMessObj::WriteUnitsAndRead(const CRelayCommand& command, std::span<const ui
     // One try, the line's proof included: a caller that asks again (the fault recorder asks three times) is told
     // whether the request went (kNotSent when it did not), so that its next request asks for the same block.
     const int replyUnits = int(reply.size() / kUnitSize);
-    return RunAttempts(command, 1, 1, replyUnits,
+    return RunAttempts(1, 1, replyUnits,
                        [&]() -> int
                        {
                            if (int code = SendCommandAndFirstUnit(

@@ -103,9 +103,9 @@ public:
     // The longest a drain goes on reading under these time-outs: as long as one frame may take to arrive.
     // None when the time-outs set no total read limit (a read there may wait for ever anyway).
     static std::optional<std::chrono::milliseconds> DrainLimit(const CPortTimeouts& timeouts);
-    // The longest the search for a proof read's answer goes on in one attempt: a frame's read time-out of silence
-    // ends it sooner.
-    static std::chrono::milliseconds ProofScanLimit(const CPortTimeouts& timeouts);
+    // A frame's read time-out on this handle: the longest one frame may take to arrive (5 s when the time-outs set
+    // no total read limit). Every wait of the line's proof, and the doubt after it, is measured in it.
+    static std::chrono::milliseconds FrameTimeout(int handle);
 
     // The line in step. The relay answers every frame it was sent, in order, also after it stopped for a while: a
     // late answer, or a second copy of one, must never be taken for the answer to a later request. A line is proved
@@ -143,7 +143,7 @@ public:
 
     // Bytes came from the line during the last transaction (or the link test): a relay answered, in step or not.
     bool LastExchangeHeard() const { return m_bHeard; }
-    // Bytes came from the line within kOwedGiveUpMs before the last transaction began.
+    // Bytes came from the line within a minute before the last transaction began.
     bool LineHeardLately() const { return m_bHeardBefore; }
     // The last transaction failed because the line could not be proved in step: its proofs were not answered as
     // asked (a relay that answered, when LastExchangeHeard; a silent line otherwise).
@@ -161,11 +161,6 @@ public:
     // A USB serial adapter hands what it received over in bursts up to 16 ms apart (its latency timer): a line
     // quiet for less than that may be in the middle of a frame.
     static constexpr unsigned kQuietFloorMs = 20;
-    // What the relay owes is given up this long after it was last asked for: an answer that comes after that is
-    // taken as one nobody asked for.
-    static constexpr long long kOwedGiveUpMs = 60000;
-    // How many attempts after the one that sent it look on for a proof's answer that has not come.
-    static constexpr int kProofLooks = 2;
     // What the file says ahead of the frames sent beyond what they leave owed (see WriteAhead).
     static constexpr int kWriteAheadFrames = 16;
     static constexpr long long kWriteAheadMs = 5000;
@@ -176,25 +171,37 @@ private:
     // at all goes at once: what the relay may owe then are whole answers to this same request, which a read takes
     // as its answer (the same request is answered the same), and nothing that came is thrown away. silentSoFar is
     // kept by the caller across its attempts, true at first.
-    bool ReadyForAttempt(int attempt, bool& silentSoFar, const CRelayCommand& request, int requestUnits);
-    // Sends a proof read (or looks on once more for the last one's answer, which has not come yet) and reads the line
-    // until its answer has come in its place and checks; then the line must
-    // stay quiet through the pause. True when the line is in step. recounted: this proof follows one whose answer
-    // came out of its place (it is the last of the kind).
-    bool Prove(const CRelayCommand& request, int requestUnits, bool recounted = false);
-    CLineProof::EStep ReadProofAnswer(CLineProof& proof, std::chrono::steady_clock::time_point until);
+    bool ReadyForAttempt(int attempt, bool& silentSoFar, int requestUnits);
+    // Proves the line: sends proof reads (CLineProof::ChooseKind) and reads the line until a proof's answer has come,
+    // told apart by its kind, with nothing awaited any more; then the line must stay quiet through the pause. A
+    // proof answered otherwise (a refusal, an answer that does not check) is followed at once by one of another
+    // kind; silence for a frame's read time-out ends the attempt, and what was sent stays awaited. True when the
+    // line is in step.
+    bool Prove(int requestUnits);
+    // A proof read still has frames to come.
+    bool ProofOwed() const;
+    enum class EProofAnswer
+    {
+        kProved,
+        kOtherwise, // answered, but not so that it proves the line
+        kSilent,    // nothing that ends it came within a frame's read time-out of silence, or its limit
+    };
+    EProofAnswer ReadProofAnswer(std::chrono::steady_clock::time_point until);
     // The one attempt loop of every transaction: up to `tries` attempts, each readied by ReadyForAttempt, of which
     // at most `requests` send the request; attempt() returns 0 or the code of the step that failed.
-    template <typename TAttempt>
-    int RunAttempts(const CRelayCommand& command, int requests, int tries, int replyUnits, TAttempt&& attempt);
+    template <typename TAttempt> int RunAttempts(int requests, int tries, int replyUnits, TAttempt&& attempt);
     // An attempt failed: the line is out of step once bytes came in it.
     void NoteFailedAttempt();
     // The relay still owes answers after an exchange that otherwise succeeded (an ACK for an ACK, a unit for a
     // unit): what was read may have been late answers to an earlier attempt, so the exchange is not taken as done.
-    bool AnswersStillOwed() const { return m_line.m_nOwedFrames > 0; }
+    bool AnswersStillOwed() const { return m_line.OwedFrames() > 0; }
     // Counts what came: a start byte is a frame the relay owed, or one nobody asked for; any other byte outside a
-    // frame is noise (an ASCII ACK character before a frame excepted, which relays send).
+    // frame is noise (an ASCII ACK character before a frame excepted, which relays send). Each frame, once whole or
+    // cut short by the next, goes to the line's account (CLineState::FrameCame).
     void Received(const uint8_t* bytes, size_t count);
+    void FrameDone();
+    // Bytes waiting are thrown away: a frame under way is no more.
+    void Purge();
     // Reads what comes, counting it, byte by byte while each comes within gapMs: at most kMaxDrainBytes, until the
     // deadline passes.
     void ReadAway(unsigned gapMs, std::optional<std::chrono::steady_clock::time_point> deadline);
@@ -205,11 +212,11 @@ private:
     void EndExchange();
     // The start of every exchange: the file says that the line is not in step before anything goes.
     void BeginExchange();
-    // Before a frame goes that the relay answers with `answers` frames (a read of proof kind `kind`, or -1): the
+    // Before a frame goes that the relay answers with `answers` frames (a read of the proof kinds `kinds`): the
     // line's file says at least that much owed and that the line is not in step, so that a process that dies at
     // any point leaves the next one a line it distrusts. False when the state could not be kept on file (the
     // process keeps it, and CStateFile::Problem says why).
-    bool WriteAhead(int answers, int kind);
+    bool WriteAhead(int answers, unsigned kinds);
     long long NowMs() const;
     friend class CLineScope;
     int WriteFrame();
@@ -249,32 +256,35 @@ private:
     bool m_bHeard = false;
     bool m_bHeardBefore = false;
     int m_nLineScopes = 0;
-    // Bytes of the frame under way still to come after its start byte.
-    int m_nFrameBytesLeft = 0;
+    // The frame under way: its bytes so far, the read it was counted against and whether it is that answer's first.
+    uint8_t m_abFrame[kFrameSize] = {};
+    int m_nFrameBytes = 0;
+    unsigned m_nFramePlace = 0;
+    bool m_bFrameFirst = false;
+    // Bytes of noise since the last frame.
+    int m_nNoiseBytes = 0;
+    CRecentUnits m_recent;
+    // Frames are traced as the line's proof reads them (a transaction's own reads trace theirs).
+    bool m_bTraceFrames = false;
+    // What the file says ahead of the account, of which WriteAhead has not used up these frames, until this time.
+    int m_nAheadFrames = 0;
+    long long m_nAheadUntilMs = 0;
     // The last frame read got no byte in its whole time-out, and nothing was sent since.
     bool m_bQuietRead = false;
     // Bytes read since the last command frame went out.
     size_t m_nAttemptBytes = 0;
     // The last attempt began with a proof (it did not send the request alone).
     bool m_bAttemptProved = false;
-    // A proof read is being sent (it is not the request the next proof must differ from).
+    // A proof read is being sent.
     bool m_bSendingProof = false;
     // The transaction under way proved a line that was out of step.
     bool m_bProvedOutOfStep = false;
-    // The proof sent last whose answer has not come yet, on which port and opening, and when it was sent.
-    std::optional<CLineProof> m_pendingProof;
-    int m_hPendingPort = kInvalidPortHandle;
-    unsigned long long m_nPendingOpening = 0;
-    long long m_nPendingSentMs = 0;
-    int m_nPendingLooks = 0;
-    uint8_t m_abProofFrame[kFrameSize] = {};
-    // The longest proof answer, in units.
-    static constexpr int kMaxProofUnits = 9;
+    // The answer of a proof read was told apart with nothing awaited any more.
+    bool m_bProved = false;
     // The last proof of the transaction under way failed.
     bool m_bLastProofFailed = false;
     // The last transaction ended on a line its proofs could not prove: on which port and opening, and when.
     int m_hUnprovedPort = kInvalidPortHandle;
     unsigned long long m_nUnprovedOpening = 0;
     long long m_nUnprovedAtMs = 0;
-    int m_nProofFrameBytes = 0;
 };

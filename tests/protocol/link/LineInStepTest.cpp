@@ -96,7 +96,7 @@ TEST_F(LineInStepTest, AStoppedRelaysQueuedClockAnswersNeverPassForALaterRead)
             EXPECT_EQ(m_link.OwedFrames(), 16) << "what the relay owes is kept with the line";
         }
         int code = -1;
-        for (int call = 0; call < 6 && code != 0; ++call)
+        for (int call = 0; call < 10 && code != 0; ++call)
             code = ReadPlain();
         EXPECT_EQ(code, 0) << "back in step once the owed answers came\n" << m_sim->LogText();
         // Let the relay answer the rest at once, and wait until it has, before the next row.
@@ -138,10 +138,14 @@ TEST_F(LineInStepTest, ARelayThatRefusesOnlyTheClockReadIsProvedByAnotherRead)
         m_sim->SetDataSet(kClock, {0, row.m_clock, {}});
         for (int lastKind = 0; lastKind < int(CLineProof::Kinds().size()); ++lastKind)
         {
-            // Whichever kind went last, a garbled answer puts the line out of step.
+            // Whichever kind was answered last on a line that brings copies, a garbled answer puts the line out of
+            // step.
             CLineState state;
             state.m_bInStep = false;
-            state.m_nLastProofKind = lastKind;
+            state.m_nUnaskedAtMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                       CTimeService::Instance().Monotonic().time_since_epoch())
+                                       .count();
+            state.m_anCopyUntilMs[lastKind] = state.m_nUnaskedAtMs + 1000;
             StoreLineState(m_hPort, state);
             m_sim->AddFault({Fault::Garbage, 0, 1});
             int code = ReadPlain();
@@ -213,7 +217,10 @@ TEST_F(LineInStepTest, ARelayThatRefusesTwoOrThreeProofKindsIsProvedByTheSecondC
                 EXPECT_EQ(code, 0) << m_sim->LogText();
                 EXPECT_EQ(ReadPlain(), 0) << "the call after it\n" << m_sim->LogText();
                 const CLineState state = LoadLineState(m_hPort);
-                EXPECT_EQ(state.m_nSetAside & ~refused, 0u) << "only refused kinds are set aside";
+                const long long now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                          CTimeService::Instance().Monotonic().time_since_epoch())
+                                          .count();
+                EXPECT_EQ(state.SetAsideKinds(now) & ~refused, 0u) << "only refused kinds are set aside";
             }
     }
     for (size_t k = 0; k < kinds.size(); ++k)
@@ -252,8 +259,8 @@ TEST_F(LineInStepTest, WhatAFrameLeavesOwedIsOnFileBeforeItGoes)
         const CLineState seen = LoadLineState(m_hPort);
         reader.join();
         EXPECT_FALSE(seen.m_bInStep) << "a line under way is never on file as in step";
-        EXPECT_GE(seen.m_nOwedFrames, 4) << "the clock read's answer is on file as owed before the read goes";
-        EXPECT_GE(seen.m_anOwedKinds[CLineProof::KindOf(kClock)], 1) << "and its kind";
+        EXPECT_GE(seen.OwedFrames(), 4) << "the clock read's answer is on file as owed before the read goes";
+        EXPECT_NE(seen.BusyKinds(0) & CLineProof::KindBits(kClock), 0u) << "and its kind";
         for (int waited = 0; m_sim->Stalling() && waited < 4000; waited += 20)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         m_sim->ClearFaults();
@@ -267,16 +274,17 @@ TEST_F(LineInStepTest, TheLinesStateComesBackAsItWasKept)
 {
     CLineState kept;
     kept.m_bInStep = false;
-    kept.m_nOwedFrames = 17;
-    kept.m_nOwedAskedMs = 123456;
-    kept.m_nLastProofKind = 2;
-    kept.m_lastRequest = CRelayCommand(6, 5);
+    kept.Sent(0, 17, false, 123456);
+    kept.Sent(0b0001, 4, true, 123457);
+    kept.Sent(0b1001, 13, true, 123458);
+    kept.m_reads.back().m_nFrames = 5;
     kept.m_nDoubtUntilMs = 234567;
-    kept.m_anOwedKinds[0] = 1;
-    kept.m_anOwedKinds[3] = 2;
-    kept.m_nSetAside = 0b1010;
+    kept.m_anSetAsideUntilMs[1] = 11;
+    kept.m_anSetAsideUntilMs[3] = 33;
+    kept.m_anCopyUntilMs[0] = 44;
+    kept.m_anCopyUntilMs[2] = 55;
+    kept.m_nUnaskedAtMs = 66;
     kept.m_nHeardAtMs = 345678;
-    kept.m_nNoiseAtMs = 456789;
     ASSERT_TRUE(StoreLineState(m_hPort, kept));
     ELineStateRead found = ELineStateRead::kNone;
     EXPECT_EQ(LoadLineState(m_hPort, &found), kept);

@@ -9,16 +9,20 @@
 namespace
 {
 using Frame = std::vector<uint8_t>;
+constexpr long long kNow = 1000000;
+constexpr long long kCopyMs = 2000;
 
-// The frames of a read's answer: the echo in the head, the block sum in the last two bytes.
-std::vector<Frame> Answer(const CRelayCommand& command, int units)
+// The frames of a read's answer: the echo in the head, the block sum in the last two bytes; `fill` tells answers of
+// one kind apart.
+std::vector<Frame> Answer(int kind, uint8_t fill = 0x11)
 {
-    std::vector<uint8_t> bytes(size_t(units * kUnitSize), 0x11);
+    const CProofKind& k = CLineProof::Kinds()[size_t(kind)];
+    std::vector<uint8_t> bytes(size_t(k.m_nUnits * kUnitSize), fill);
     bytes[0] = 0;
-    bytes[1] = command.CodeByte();
+    bytes[1] = k.m_command.CodeByte();
     StoreBlockSum(bytes);
     std::vector<Frame> frames;
-    for (int u = 0; u < units; ++u)
+    for (int u = 0; u < k.m_nUnits; ++u)
     {
         Frame f(kFrameSize);
         EncodeDataFrame(&bytes[size_t(u * kUnitSize)], f.data());
@@ -27,22 +31,12 @@ std::vector<Frame> Answer(const CRelayCommand& command, int units)
     return frames;
 }
 
-Frame Nak()
+Frame Unit(uint8_t a, uint8_t b, uint8_t c)
 {
-    const uint8_t unit[kUnitSize] = {0x15, 0, 0};
+    const uint8_t unit[kUnitSize] = {a, b, c};
     Frame f(kFrameSize);
     EncodeDataFrame(unit, f.data());
     return f;
-}
-
-// Feeds frames to a proof and returns the last step.
-CLineProof::EStep Feed(CLineProof& proof, const std::vector<Frame>& frames)
-{
-    CLineProof::EStep step = CLineProof::kGoOn;
-    for (const Frame& f : frames)
-        if ((step = proof.Frame(f.data())) == CLineProof::kProved || step == CLineProof::kMislaid)
-            break;
-    return step;
 }
 
 std::vector<Frame> operator+(std::vector<Frame> a, const std::vector<Frame>& b)
@@ -51,124 +45,191 @@ std::vector<Frame> operator+(std::vector<Frame> a, const std::vector<Frame>& b)
     return a;
 }
 
-int KindOf(const CRelayCommand& command)
+int Units(int kind)
 {
-    for (size_t k = 0; k < CLineProof::Kinds().size(); ++k)
-        if (CLineProof::Kinds()[k].m_command == command)
-            return int(k);
-    return -1;
+    return CLineProof::Kinds()[size_t(kind)].m_nUnits;
 }
 
-const CRelayCommand kClock{4, 14};
-const CRelayCommand kMasterTrip{3, 3};
-const CRelayCommand kPort{3, 1};
+// A line and what comes on it, frame by frame, as the link counts and hands them over.
+struct CLine
+{
+    CLineState m_state;
+    CRecentUnits m_recent;
+    std::vector<CLineState::CHeard> m_heard;
+
+    unsigned Send(int kind, bool proof = false) { return m_state.Sent(1u << kind, Units(kind), proof, kNow); }
+    unsigned SendOther(int frames) { return m_state.Sent(0, frames, false, kNow); }
+    void Come(const std::vector<Frame>& frames)
+    {
+        for (const Frame& f : frames)
+        {
+            bool first = false;
+            const unsigned place = m_state.CountFrame(kNow, &first);
+            m_heard.push_back(m_state.FrameCame(f.data(), place, first, m_recent, kNow, kCopyMs));
+        }
+    }
+    bool Answered(unsigned id) const
+    {
+        for (const CLineState::CHeard& h : m_heard)
+            if (h.m_nAnsweredId == id)
+                return true;
+        return false;
+    }
+};
 } // namespace
 
-// The proof's answer is told by its place (right after what was owed) and its kind: a late answer or a copy of
-// another read, an earlier proof of another kind, a refusal in its place never prove the line; an answer of its kind
-// out of its place only tells that what was owed before it is no more.
-TEST(LineProofTest, OnlyItsOwnAnswerInItsPlaceProvesTheLine)
+// The kind a proof goes of comes from what may still come on the line: a kind of which nothing can come, one the
+// relay has not refused lately first; the request's own command or length when nothing can fill its place.
+TEST(LineProofTest, TheKindComesFromWhatMayStillCome)
 {
-    const int trip = KindOf(kMasterTrip);
-    // The answer with a byte changed after its sum was made.
-    std::vector<Frame> spoiled = Answer(kMasterTrip, 5);
-    const uint8_t changed[kUnitSize] = {0x00, 0x99, 0x11};
-    EncodeDataFrame(changed, spoiled[2].data());
     struct Row
     {
         const char* m_pszWhat;
-        long long m_nOwedAhead;
-        std::vector<Frame> m_frames;
-        CLineProof::EStep m_eStep;
+        unsigned m_nAwaited;  // kinds of reads still awaited, oldest first by bit order
+        unsigned m_nSetAside; // kinds refused lately
+        unsigned m_nCopies;   // kinds answered within the copy time
+        bool m_bBringsCopies; // the line brought a frame nobody asked for lately
+        int m_nRequestUnits;
+        int m_nKind;
     } rows[] = {
-        {"its answer at once", 0, Answer(kMasterTrip, 5), CLineProof::kProved},
-        {"after the owed clock answer", 4, Answer(kClock, 4) + Answer(kMasterTrip, 5), CLineProof::kProved},
-        {"after two owed clock answers", 8, Answer(kClock, 4) + Answer(kClock, 4) + Answer(kMasterTrip, 5),
-         CLineProof::kProved},
-        {"a copy of a clock answer nobody owed before it", 0, Answer(kClock, 4) + Answer(kMasterTrip, 5),
-         CLineProof::kMislaid},
-        {"a copy of an earlier port proof before it", 0, Answer(kPort, 9) + Answer(kMasterTrip, 5),
-         CLineProof::kMislaid},
-        {"owed frames the relay lost", 4, Answer(kMasterTrip, 5), CLineProof::kMislaid},
-        {"a refusal in its place: the relay's whole answer", 0, {Nak()}, CLineProof::kRefused},
-        {"an answer of another kind in its place", 0, Answer(kClock, 4), CLineProof::kBroken},
-        {"a spoiled block sum: the relay's whole answer", 0, spoiled, CLineProof::kRefused},
-        {"nothing yet", 3, Answer(kClock, 3), CLineProof::kGoOn},
+        {"a clean line", 0, 0, 0, false, 0, 0},
+        {"the request's own length, on a line without copies", 0, 0, 0, false, 4, 0},
+        {"the request's length on a line that brings copies", 0, 0, 0, true, 4, 1},
+        {"the clock still awaited", 0b0001, 0, 0, false, 0, 1},
+        {"three refused lately: the one left", 0, 0b1101, 0, false, 0, 1},
+        {"every kind refused lately: still one goes", 0, 0b1111, 0, false, 0, 0},
+        {"refused and free before not refused and awaited", 0b0110, 0b1000, 0, false, 0, 0},
+        {"every kind awaited: the latest one's", 0b1111, 0, 0, false, 0, 3},
+        {"a copy of the clock may come", 0, 0, 0b0001, true, 0, 1},
+        {"no copies on this line", 0, 0, 0b0001, false, 0, 0},
     };
     for (const Row& row : rows)
     {
-        CLineProof proof(trip, row.m_nOwedAhead);
-        EXPECT_EQ(Feed(proof, row.m_frames), row.m_eStep) << row.m_pszWhat;
+        SCOPED_TRACE(row.m_pszWhat);
+        CLineState line;
+        for (int k = 0; k < CLineState::kProofKinds; ++k)
+        {
+            if (row.m_nAwaited & (1u << k))
+                line.Sent(1u << k, Units(k), true, kNow);
+            if (row.m_nSetAside & (1u << k))
+                line.m_anSetAsideUntilMs[k] = kNow + 1;
+            if (row.m_nCopies & (1u << k))
+                line.m_anCopyUntilMs[k] = kNow + 1;
+        }
+        if (row.m_bBringsCopies)
+            line.m_nUnaskedAtMs = kNow - 1;
+        EXPECT_EQ(CLineProof::ChooseKind(line, kNow, row.m_nRequestUnits), row.m_nKind);
     }
-    // A refusal is one frame for the whole answer: the rest of what was counted for it never comes.
-    CLineProof refused(trip, 0);
-    EXPECT_EQ(Feed(refused, {Nak()}), CLineProof::kRefused);
-    EXPECT_EQ(refused.FramesNotComing(), 4);
+    // Set aside and copies last their time only.
+    CLineState line;
+    line.m_anSetAsideUntilMs[0] = kNow;
+    line.m_anCopyUntilMs[0] = kNow;
+    line.m_nUnaskedAtMs = kNow - 1;
+    EXPECT_EQ(CLineProof::ChooseKind(line, kNow, 0), 0);
 }
 
-TEST(LineProofTest, AFrameCutShortInItsPlaceBreaksTheProof)
+// An answer of a proof kind is the oldest awaited read's of that kind wherever it stands: the frames counted ahead of
+// it may have been lost, cut or garbled. It and everything asked before it leave the account; a read of a proof kind
+// passed over is set aside. Nothing else ends a read: not a frame of another read, not silence.
+TEST(LineProofTest, AnAnswerOfItsKindEndsTheReadWhereverItStands)
 {
-    CLineProof proof(KindOf(kClock), 0);
-    std::vector<Frame> answer = Answer(kClock, 4);
-    answer[1].assign(kFrameSize, 0);
-    answer[1][0] = kStx;
-    EXPECT_EQ(Feed(proof, answer), CLineProof::kBroken);
+    CLine line;
+    const unsigned other = line.SendOther(3);
+    const unsigned dropped = line.Send(2, true);
+    const unsigned proof = line.Send(1, true);
+    // One frame of the other read was lost on the way: the proof's answer comes a frame earlier than counted.
+    line.Come({Unit(1, 2, 3), Unit(4, 5, 6)});
+    EXPECT_TRUE(line.m_state.Find(other) && line.m_state.Find(dropped) && line.m_state.Find(proof));
+    line.Come(Answer(1));
+    EXPECT_TRUE(line.Answered(proof));
+    EXPECT_FALSE(line.m_state.Awaits()) << "everything before the proof was answered or passed over";
+    EXPECT_EQ(line.m_state.SetAsideKinds(kNow), 0b0100u) << "breaker failure was passed over";
+    EXPECT_EQ(line.m_state.OwedFrames(), 0);
+
+    // A garbled frame in the middle of an answer: no answer of its kind is told, the read stays awaited.
+    CLine garbled;
+    const unsigned clock = garbled.Send(0, true);
+    std::vector<Frame> answer = Answer(0);
+    answer[2][4] ^= 0x01;
+    garbled.Come(answer);
+    EXPECT_FALSE(garbled.Answered(clock));
+    ASSERT_NE(garbled.m_state.Find(clock), nullptr) << "its frames came, but not its answer";
+    EXPECT_EQ(garbled.m_state.Find(clock)->m_nFrames, 0);
+    garbled.m_state.GiveUp(kNow + CLineState::kMinuteMs - 1);
+    EXPECT_TRUE(garbled.m_state.Awaits());
+    garbled.m_state.GiveUp(kNow + CLineState::kMinuteMs);
+    EXPECT_FALSE(garbled.m_state.Awaits()) << "given up a minute after it was asked for";
 }
 
-// The kind sent is never the last proof's, nor the request's command or length, nor the last request's command.
-TEST(LineProofTest, TheKindDiffersFromTheLastProofTheRequestAndTheLastRequest)
+// A stopped relay holds every read it was sent, and answers its queue frame by frame once it goes on: no answer is
+// taken for a later read's, and the last proof is answered only by its own answer.
+TEST(LineProofTest, AStoppedRelaysQueueAnswersEachReadInTurn)
 {
-    const auto kinds = CLineProof::Kinds();
-    ASSERT_EQ(kinds.size(), 4u);
-    for (size_t i = 0; i < kinds.size(); ++i)
-        for (size_t j = i + 1; j < kinds.size(); ++j)
-            EXPECT_NE(kinds[i].m_nUnits, kinds[j].m_nUnits);
-    const CRelayCommand none(0, 0, 0);
-    const CRelayCommand requests[] = {kClock, kMasterTrip, kPort, {0, 0}, {6, 5}};
-    // A request of a proof's command has that proof's length; any other request may have any length.
-    for (int last = -1; last < int(kinds.size()); ++last)
-        for (const CRelayCommand& request : requests)
-            for (int units : {0, 4, 5, 7, 9, 25})
-                for (const CRelayCommand& lastRequest : {none, kClock, kPort, CRelayCommand{3, 4}})
-                {
-                    const int own = KindOf(request);
-                    if (own >= 0 && units != kinds[size_t(own)].m_nUnits)
-                        continue;
-                    const int kind = CLineProof::ChooseKind(last, request, units, lastRequest);
-                    ASSERT_GE(kind, 0);
-                    ASSERT_LT(kind, int(kinds.size()));
-                    EXPECT_NE(kind, last);
-                    EXPECT_FALSE(kinds[size_t(kind)].m_command == request);
-                    EXPECT_NE(kinds[size_t(kind)].m_nUnits, units);
-                    EXPECT_FALSE(kinds[size_t(kind)].m_command == lastRequest);
-                }
-    // Fault mended: a kind whose read may still be answered was sent as a proof, and an older answer of it found
-    // anywhere passed for the proof's. A kind still owed goes only when no other is left, and then proves the line only
-    // in its place; a kind the relay refused goes only when no other that is not owed is left.
-    const int owedClock[4] = {1, 0, 0, 0};
-    const int owedAllButPort[4] = {2, 1, 1, 0};
-    const int owedAll[4] = {1, 1, 1, 1};
-    bool owed = true;
-    EXPECT_EQ(CLineProof::ChooseKind(-1, none, 0, none, owedClock, 0, &owed), 1);
-    EXPECT_FALSE(owed);
-    EXPECT_EQ(CLineProof::ChooseKind(-1, none, 0, none, owedAllButPort, 0, &owed), 3);
-    EXPECT_FALSE(owed);
-    EXPECT_EQ(CLineProof::ChooseKind(3, none, 0, none, owedAllButPort, 0, &owed), 0);
-    EXPECT_TRUE(owed);
-    EXPECT_EQ(CLineProof::ChooseKind(-1, none, 0, none, owedAll, 0, &owed), 0);
-    EXPECT_TRUE(owed);
-    EXPECT_EQ(CLineProof::ChooseKind(-1, none, 0, none, {}, 0b0011u), 2) << "two kinds set aside";
-    EXPECT_EQ(CLineProof::ChooseKind(-1, none, 0, none, {}, 0b0111u), 3) << "three kinds set aside";
-    EXPECT_EQ(CLineProof::ChooseKind(-1, none, 0, none, {}, 0b1111u), 0) << "all set aside: the relay is asked again";
-    EXPECT_EQ(CLineProof::ChooseKind(2, none, 0, none, owedClock, 0b1010u), 3)
-        << "a kind set aside goes before one still owed";
-    // An answer of a kind still owed found out of its place tells nothing; in its place it proves the line.
-    CLineProof placeOnly(KindOf(kMasterTrip), 4, true);
-    EXPECT_EQ(Feed(placeOnly, Answer(kMasterTrip, 5)), CLineProof::kBroken);
-    CLineProof inPlace(KindOf(kMasterTrip), 0, true);
-    EXPECT_EQ(Feed(inPlace, Answer(kMasterTrip, 5)), CLineProof::kProved);
-    // With nothing to avoid, the proofs go round every kind.
-    EXPECT_EQ(CLineProof::ChooseKind(-1, none, 0, none), 0);
-    EXPECT_EQ(CLineProof::ChooseKind(0, none, 0, none), 1);
-    EXPECT_EQ(CLineProof::ChooseKind(3, none, 0, none), 0);
+    CLine line;
+    const unsigned request = line.SendOther(12);
+    std::vector<unsigned> proofs;
+    for (int kind : {0, 1, 2, 3})
+        proofs.push_back(line.Send(kind, true));
+    // Nothing of the last proof's kind may be free now: all four are awaited.
+    EXPECT_EQ(line.m_state.BusyKinds(kNow), 0b1111u);
+    const unsigned again = line.Send(CLineProof::ChooseKind(line.m_state, kNow, 0), true);
+    EXPECT_EQ(line.m_state.Find(again)->m_nKinds, 0b1000u) << "the latest awaited read's kind";
+
+    std::vector<Frame> queue(12, Unit(9, 9, 9));
+    for (int kind : {0, 1, 2, 3})
+        queue = queue + Answer(kind, uint8_t(0x20 + kind));
+    for (size_t i = 0; i < queue.size(); ++i)
+    {
+        line.Come({queue[i]});
+        ASSERT_NE(line.m_state.Find(again), nullptr) << "the last proof taken as answered at frame " << i;
+    }
+    // The first port-settings answer went to the first read of the kind; the proof sent again is answered by the
+    // second only.
+    line.Come(Answer(3, 0x30));
+    EXPECT_TRUE(line.Answered(again));
+    EXPECT_FALSE(line.m_state.Awaits());
+    for (unsigned id : proofs)
+        EXPECT_TRUE(line.Answered(id));
+    EXPECT_EQ(line.m_state.Find(request), nullptr);
+    EXPECT_EQ(line.m_state.SetAsideKinds(kNow), 0u) << "nothing was passed over";
+}
+
+// A refusal frame in the place of a proof kind's answer is that read's whole answer, and sets its kind aside; the
+// same frame anywhere else ends nothing.
+TEST(LineProofTest, ARefusalInItsPlaceIsTheReadsWholeAnswer)
+{
+    CLine line;
+    const unsigned other = line.SendOther(2);
+    const unsigned proof = line.Send(2, true);
+    line.Come({Unit(0x15, 0, 0)});
+    EXPECT_NE(line.m_state.Find(proof), nullptr) << "in the other read's place";
+    line.Come({Unit(1, 1, 1), Unit(0x15, 0, 0)});
+    EXPECT_EQ(line.m_heard.back().m_nRefusedId, proof);
+    EXPECT_EQ(line.m_state.Find(other), nullptr);
+    EXPECT_FALSE(line.m_state.Awaits());
+    EXPECT_EQ(line.m_state.OwedFrames(), 0) << "nothing more comes for it";
+    EXPECT_EQ(line.m_state.SetAsideKinds(kNow), 0b0100u);
+    // The answer's own head never reads as a refusal, though its first byte is the NAK character.
+    CLine own;
+    const unsigned clock = own.Send(0, true);
+    std::vector<uint8_t> bytes(12, 0x15);
+    bytes[1] = CLineProof::Kinds()[0].m_command.CodeByte();
+    StoreBlockSum(bytes);
+    std::vector<Frame> frames;
+    for (int u = 0; u < 4; ++u)
+        frames.push_back(Unit(bytes[size_t(u * 3)], bytes[size_t(u * 3 + 1)], bytes[size_t(u * 3 + 2)]));
+    own.Come(frames);
+    EXPECT_TRUE(own.Answered(clock));
+}
+
+// The account is bounded: the oldest reads are taken together, their kinds and frames kept.
+TEST(LineProofTest, TheAccountKeepsEveryKindWhenItIsFull)
+{
+    CLineState line;
+    line.Sent(0b0001, 4, true, kNow);
+    for (size_t i = 0; i < 2 * CLineState::kMaxReads; ++i)
+        line.Sent(0b0010, 5, true, kNow);
+    EXPECT_EQ(line.m_reads.size(), CLineState::kMaxReads);
+    EXPECT_EQ(line.BusyKinds(kNow) & 0b0001u, 0b0001u) << "the clock read is still awaited";
+    EXPECT_EQ(line.OwedFrames(), 4 + 2 * long(CLineState::kMaxReads) * 5);
 }

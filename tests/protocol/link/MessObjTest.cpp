@@ -110,7 +110,7 @@ TEST_F(LinkTest, WriteAttemptsAndCodes)
         {"no valid reply to a unit",
          {9, 1},
          true,
-         {EachExchange(Fault::BadChecksum, 1, 4)},
+         {EachExchange(Fault::BadChecksum, 1, 99)},
          CMessObj::kWriteNoUnitReply,
          1},
         // The command's ACK lost: it may as well come late, so the second attempt's first ACK may be the first
