@@ -105,6 +105,8 @@ bool CRelaySim::Start(std::string* error)
         return false;
     m_bStop = false;
     m_thread = std::thread([this] { Run(); });
+    if (m_bReceiveAhead)
+        m_receiveThread = std::thread([this] { ReceiveAhead(); });
     m_copyThread = std::thread([this] { SendCopies(); });
     return true;
 }
@@ -117,8 +119,11 @@ void CRelaySim::Stop()
         m_copies.clear();
     }
     m_copiesChanged.notify_all();
+    m_receivedChanged.notify_all();
     if (m_thread.joinable())
         m_thread.join();
+    if (m_receiveThread.joinable())
+        m_receiveThread.join();
     if (m_copyThread.joinable())
         m_copyThread.join();
     m_terminal.Close();
@@ -365,7 +370,7 @@ void CRelaySim::Run()
             waitMs = unsigned(std::clamp<long long>(left, 1, 20));
         }
         uint8_t buf[256];
-        const size_t n = m_terminal.Read(buf, sizeof buf, waitMs);
+        const size_t n = ReadHost(buf, sizeof buf, waitMs);
         if (n == 0)
         {
             {
@@ -410,6 +415,42 @@ void CRelaySim::Run()
             }
         }
     }
+}
+
+size_t CRelaySim::ReadHost(uint8_t* buffer, size_t size, unsigned waitMs)
+{
+    if (!m_bReceiveAhead)
+        return m_terminal.Read(buffer, size, int(waitMs));
+    std::unique_lock lock(m_receivedMutex);
+    m_receivedChanged.wait_for(lock, std::chrono::milliseconds(waitMs),
+                               [this] { return !m_received.empty() || m_bStop; });
+    const size_t n = std::min(size, m_received.size());
+    std::copy_n(m_received.begin(), n, buffer);
+    m_received.erase(m_received.begin(), m_received.begin() + std::ptrdiff_t(n));
+    return n;
+}
+
+void CRelaySim::ReceiveAhead()
+{
+    while (!m_bStop)
+    {
+        uint8_t buf[256];
+        const size_t n = m_terminal.Read(buf, sizeof buf, 20);
+        if (n == 0)
+            continue;
+        {
+            std::lock_guard lock(m_receivedMutex);
+            m_received.insert(m_received.end(), buf, buf + n);
+        }
+        m_receivedChanged.notify_all();
+    }
+}
+
+long long CRelaySim::CommandsTaken(const CRelayCommand& command) const
+{
+    std::lock_guard lock(m_mutex);
+    auto it = m_commandsTaken.find(Key(command));
+    return it == m_commandsTaken.end() ? 0 : it->second;
 }
 
 CRelaySim::Bytes CRelaySim::TextReceived() const
@@ -471,6 +512,10 @@ void CRelaySim::HandleFrame(const Bytes& frame)
         m_bInExchange = false;
         if (address != (m_nUnitAddress & 0xFFF))
             return; // meant for another relay on the line
+        {
+            std::lock_guard lock(m_mutex);
+            ++m_commandsTaken[Key(command)];
+        }
         BeginExchange(command);
         return;
     }

@@ -170,6 +170,15 @@ public:
     // request of the run still on its way (a stalled one, one sent again) is served after the change.
     bool WaitUntilServed(unsigned timeoutMs);
 
+    // A relay's own serial port keeps receiving while the relay is stopped: with this on, the host's bytes are taken
+    // off the pseudo-terminal as they come, into a queue the relay reads from, so that what the host sent is never
+    // taken back by a purge on its side (a pseudo-terminal drops what its far end has not read yet), however long the
+    // relay stalls. Set before Start; off by default.
+    void SetReceiveWhileStopped(bool bOn) { m_bReceiveAhead = bOn; }
+    // How many command frames of a command, addressed to this relay, it has taken so far, counted in the order they
+    // came, before any refusal or fault touches them: the nth read of a command is answered by the nth's handling.
+    long long CommandsTaken(const CRelayCommand& command) const;
+
     // Silent: every frame is logged and none is answered, as when no relay is attached.
     void SetSilent(bool bSilent) { m_bSilent = bSilent; }
 
@@ -202,6 +211,10 @@ public:
 
 private:
     void Run();
+    // What the host sent within waitMs, up to size bytes: from the line, or from the queue of SetReceiveWhileStopped.
+    size_t ReadHost(uint8_t* buffer, size_t size, unsigned waitMs);
+    // SetReceiveWhileStopped's thread: takes the host's bytes off the line as they come.
+    void ReceiveAhead();
     void HandleFrame(const Bytes& frame);
     void BeginExchange(const CRelayCommand& command);
     // A read of RefuseReads: answered with one refusal frame or not at all. True when the read was refused.
@@ -237,6 +250,11 @@ private:
     std::atomic<int> m_nStalls{0};
     std::atomic<bool> m_bStalling{false};
     std::atomic<unsigned> m_nTwiceMs{0}; // a line that sends twice: the time from a frame to its copy
+    bool m_bReceiveAhead = false;
+    std::thread m_receiveThread;
+    std::mutex m_receivedMutex;
+    std::condition_variable m_receivedChanged;
+    std::deque<uint8_t> m_received; // taken off the line, not yet read by the relay
 
     // Every write to the line, so that a frame (the relay's own or a copy) goes out whole.
     std::mutex m_writeMutex;
@@ -251,6 +269,7 @@ private:
     std::string m_strPassword = "    ";
     std::map<std::pair<int, int>, CDataSet> m_dataSets;
     std::map<std::pair<int, int>, Bytes> m_lastWrites;
+    std::map<std::pair<int, int>, long long> m_commandsTaken;
     std::map<uint16_t, uint16_t> m_words;
     std::map<uint16_t, uint8_t> m_bytes;
     std::vector<std::pair<uint16_t, std::vector<uint16_t>>> m_pending; // uncommitted memory writes
