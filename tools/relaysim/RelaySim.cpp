@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <tuple>
 
 namespace
 {
@@ -370,7 +371,8 @@ void CRelaySim::Run()
             waitMs = unsigned(std::clamp<long long>(left, 1, 20));
         }
         uint8_t buf[256];
-        const size_t n = ReadHost(buf, sizeof buf, waitMs);
+        std::chrono::steady_clock::time_point arrived[sizeof buf];
+        const size_t n = ReadHost(buf, arrived, sizeof buf, waitMs);
         if (n == 0)
         {
             {
@@ -409,6 +411,7 @@ void CRelaySim::Run()
                         if (f.m_bEachExchange && f.m_eKind == EFault::Stall)
                             f.m_nSkipLeft = f.m_nSkip;
                 }
+                m_frameArrived = arrived[i];
                 StallIfDue();
                 HandleFrame(frame);
                 frame.clear();
@@ -417,15 +420,21 @@ void CRelaySim::Run()
     }
 }
 
-size_t CRelaySim::ReadHost(uint8_t* buffer, size_t size, unsigned waitMs)
+size_t CRelaySim::ReadHost(uint8_t* buffer, std::chrono::steady_clock::time_point* arrived, size_t size,
+                           unsigned waitMs)
 {
     if (!m_bReceiveAhead)
-        return m_terminal.Read(buffer, size, int(waitMs));
+    {
+        const size_t n = m_terminal.Read(buffer, size, int(waitMs));
+        std::fill_n(arrived, n, std::chrono::steady_clock::now());
+        return n;
+    }
     std::unique_lock lock(m_receivedMutex);
     m_receivedChanged.wait_for(lock, std::chrono::milliseconds(waitMs),
                                [this] { return !m_received.empty() || m_bStop; });
     const size_t n = std::min(size, m_received.size());
-    std::copy_n(m_received.begin(), n, buffer);
+    for (size_t i = 0; i < n; ++i)
+        std::tie(buffer[i], arrived[i]) = m_received[i];
     m_received.erase(m_received.begin(), m_received.begin() + std::ptrdiff_t(n));
     return n;
 }
@@ -438,9 +447,11 @@ void CRelaySim::ReceiveAhead()
         const size_t n = m_terminal.Read(buf, sizeof buf, 20);
         if (n == 0)
             continue;
+        const auto now = std::chrono::steady_clock::now();
         {
             std::lock_guard lock(m_receivedMutex);
-            m_received.insert(m_received.end(), buf, buf + n);
+            for (size_t i = 0; i < n; ++i)
+                m_received.emplace_back(buf[i], now);
         }
         m_receivedChanged.notify_all();
     }
@@ -450,7 +461,16 @@ long long CRelaySim::CommandsTaken(const CRelayCommand& command) const
 {
     std::lock_guard lock(m_mutex);
     auto it = m_commandsTaken.find(Key(command));
-    return it == m_commandsTaken.end() ? 0 : it->second;
+    return it == m_commandsTaken.end() ? 0 : (long long)it->second.size();
+}
+
+std::chrono::steady_clock::time_point CRelaySim::CommandArrived(const CRelayCommand& command, long long n) const
+{
+    std::lock_guard lock(m_mutex);
+    auto it = m_commandsTaken.find(Key(command));
+    if (it == m_commandsTaken.end() || n < 1 || n > (long long)it->second.size())
+        return {};
+    return it->second[size_t(n - 1)];
 }
 
 CRelaySim::Bytes CRelaySim::TextReceived() const
@@ -514,7 +534,7 @@ void CRelaySim::HandleFrame(const Bytes& frame)
             return; // meant for another relay on the line
         {
             std::lock_guard lock(m_mutex);
-            ++m_commandsTaken[Key(command)];
+            m_commandsTaken[Key(command)].push_back(m_frameArrived);
         }
         BeginExchange(command);
         return;

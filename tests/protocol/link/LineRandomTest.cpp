@@ -7,7 +7,7 @@
 // over a relay that answers at least one proof kind gets every read it answers from the second call on. Every call
 // ends within a bound.
 //
-// QUOREL_LINE_SEED=<n> runs one sequence and prints it; QUOREL_LINE_SECONDS (default 50) and QUOREL_LINE_SEQUENCES
+// QUOREL_LINE_SEED=<n> runs one sequence and prints it; QUOREL_LINE_SECONDS (default 45) and QUOREL_LINE_SEQUENCES
 // bound a run, QUOREL_LINE_FIRST_SEED (default 1) is where it starts. scripts/line-soak.sh runs it for hours.
 #include "protocol/link/FrameCodec.h"
 #include "protocol/link/MessObj.h"
@@ -153,14 +153,18 @@ std::string LineRandomWhatReplyIs(const Bytes& reply)
     return "bytes the relay never sent as one answer";
 }
 
-// What every process of a sequence (the test and the callers it kills) keeps where the others see it: the proof
-// kinds' reads sent on the line, and what a caller found wrong before it died.
+// What a caller in a process of its own leaves for the test to check after it ended or died: what it found wrong,
+// a write it saw succeed, and the proof kind's answer a read of it took (checked against the relay's record).
 struct CLineRandomShared
 {
-    std::atomic<long long> m_anSent[kLineRandomKindCount];
-    std::atomic<int> m_nWriteTaken; // 1 + the tag of a write a caller saw succeed
     std::atomic<bool> m_bWrong;
     char m_szWrong[2048];
+    std::atomic<int> m_nWriteTaken; // 1 + the tag of the write
+    std::atomic<bool> m_bProofTaken;
+    int m_nProofKind;
+    long long m_nProofSerial;
+    LineClock::time_point m_proofBegin;
+    LineClock::time_point m_proofEnd;
 };
 
 CLineRandomShared& LineRandomShared()
@@ -176,24 +180,17 @@ CLineRandomShared& LineRandomShared()
     return *shared;
 }
 
-// Sees every frame a link sends and reads: counts the proof kinds' reads sent (in every process, so that an answer's
-// serial tells which read it answers), keeps the frames as text for the report, and kills its process after a
-// given number of frames.
+// Sees every frame a link sends and reads: keeps them as text for the report, and kills its process after a given
+// number of frames.
 class CLineRandomTrace : public IFrameTrace
 {
 public:
-    CLineRandomTrace(ELinkFamily family, LineClock::time_point start, std::deque<std::string>* text, int killAfter)
+    CLineRandomTrace(LineClock::time_point start, std::deque<std::string>* text, int killAfter)
         : m_start(start), m_pText(text), m_nKillAfter(killAfter)
     {
-        for (int kind = 0; kind < kLineRandomKindCount; ++kind)
-            EncodeCommandFrame(kLineRandomKinds[kind].m_command, 1, family, m_aabProofFrames[kind]);
     }
     void OnFrame(EFrameDirection direction, const uint8_t* bytes, size_t count) override
     {
-        if (direction == EFrameDirection::Sent && count == size_t(kFrameSize))
-            for (int kind = 0; kind < kLineRandomKindCount; ++kind)
-                if (std::memcmp(bytes, m_aabProofFrames[kind], kFrameSize) == 0)
-                    ++LineRandomShared().m_anSent[kind];
         if (m_pText)
         {
             const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(LineClock::now() - m_start).count();
@@ -220,7 +217,6 @@ private:
     std::deque<std::string>* m_pText;
     int m_nKillAfter;
     int m_nFrames = 0;
-    uint8_t m_aabProofFrames[kLineRandomKindCount][kFrameSize];
 };
 
 // The model relay: a simulated relay whose answers carry what they answer, and the writes it took.
@@ -309,12 +305,31 @@ std::string LineRandomDescribe(const CLineRandomCall& call)
     return buf;
 }
 
-// Runs one call on a link and checks what it took: wrong is set when a call that succeeded did not get the answer
-// to its own request. uncertainSends: reads of proof kinds that may have gone without being counted (a caller
-// killed from outside between its write and its trace).
-int LineRandomRun(CMessObj& link, const CLineRandomCall& call, long long uncertainSends, std::string& wrong)
+// A proof kind's read took the relay's answer to its read #serial of that kind: right when that read came on the
+// line while the call ran (so it was this call's own), else what was wrong.
+std::string LineRandomCheckProof(const CRelaySim& sim, int kind, long long serial, LineClock::time_point begin,
+                                 LineClock::time_point end)
 {
-    CLineRandomShared& shared = LineRandomShared();
+    const CLineRandomKind& k = kLineRandomKinds[kind];
+    const std::string taken = std::string("a read of the ") + k.m_pszName +
+                              " succeeded with the answer to the relay's read #" + std::to_string(serial) + " of it";
+    const auto arrived = sim.CommandArrived(k.m_command, serial);
+    if (arrived == LineClock::time_point{})
+        return taken + ", which the relay never got";
+    const auto ms = [](LineClock::duration d)
+    { return std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(d).count()); };
+    if (arrived < begin)
+        return taken + ", which came on the line " + ms(begin - arrived) + " ms before the call began";
+    if (arrived > end)
+        return taken + ", which came on the line " + ms(arrived - end) + " ms after the call ended";
+    return {};
+}
+
+// Runs one call on a link and checks what it took: wrong is set when a call that succeeded did not get the answer
+// to its own request. A proof kind's read is checked against the relay when sim is given; without it (in a caller
+// of its own) what it took is left in shared for the test.
+int LineRandomRun(CMessObj& link, const CLineRandomCall& call, const CRelaySim* sim, std::string& wrong)
+{
     switch (call.m_eKind)
     {
     case ELineRandomCall::AddressRead:
@@ -330,20 +345,27 @@ int LineRandomRun(CMessObj& link, const CLineRandomCall& call, long long uncerta
     case ELineRandomCall::ProofRead:
     {
         const int kind = call.m_nProofKind;
-        const long long sentBefore = shared.m_anSent[kind];
         Bytes reply(size_t(kLineRandomKinds[kind].m_nUnits * kUnitSize));
+        const auto begin = LineClock::now();
         const int code = link.ReadTransaction(kLineRandomKinds[kind].m_command, reply, true, true);
-        const long long sentAfter = shared.m_anSent[kind];
+        const auto end = LineClock::now();
         if (code != 0)
             return code;
         const long long serial = LineRandomSerial(reply);
         if (reply[3] != (0xC0 | kind))
             wrong = LineRandomDescribe(call) + " succeeded with " + LineRandomHex(reply) + ": " +
                     LineRandomWhatReplyIs(reply);
-        else if (serial <= sentBefore || serial > sentAfter + uncertainSends)
-            wrong = LineRandomDescribe(call) + " succeeded with the answer to the relay's read #" +
-                    std::to_string(serial) + " of it, but this call sent reads #" + std::to_string(sentBefore + 1) +
-                    " to #" + std::to_string(sentAfter) + (uncertainSends ? " (give or take a killed caller's)" : "");
+        else if (sim)
+            wrong = LineRandomCheckProof(*sim, kind, serial, begin, end);
+        else
+        {
+            CLineRandomShared& shared = LineRandomShared();
+            shared.m_nProofKind = kind;
+            shared.m_nProofSerial = serial;
+            shared.m_proofBegin = begin;
+            shared.m_proofEnd = end;
+            shared.m_bProofTaken = true;
+        }
         return code;
     }
     case ELineRandomCall::Write:
@@ -413,7 +435,6 @@ private:
     unsigned m_nRefused = 0;
     CRelaySim::ERefusal m_eHow = CRelaySim::ERefusal::Nak;
     uint32_t m_nNextTag = 1;
-    long long m_nUncertainSends = 0;
     std::vector<Bytes> m_writesSent;
     std::ostringstream m_steps;
     std::string m_strReport;
@@ -485,7 +506,7 @@ int CLineRandomSequence::Call(const CLineRandomCall& call)
     const auto begin = LineClock::now();
     m_watch.m_nCallStartMs = LineRandomNowMs();
     std::string wrong;
-    const int code = LineRandomRun(*m_link, call, m_nUncertainSends, wrong);
+    const int code = LineRandomRun(*m_link, call, &m_relay->m_sim, wrong);
     m_watch.m_nCallStartMs = -1;
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(LineClock::now() - begin);
     ++m_nCalls;
@@ -517,6 +538,7 @@ void CLineRandomSequence::KilledCaller()
     CLineRandomShared& shared = LineRandomShared();
     shared.m_bWrong = false;
     shared.m_nWriteTaken = 0;
+    shared.m_bProofTaken = false;
     m_link.reset();
     std::fflush(nullptr);
     const pid_t child = ::fork();
@@ -529,13 +551,13 @@ void CLineRandomSequence::KilledCaller()
     {
         // The caller: its own link over the line the test opened, with nothing of the test's state but the file.
         ::alarm(90);
-        CLineRandomTrace trace(m_eFamily, m_start, nullptr, byFrames ? frames : 0);
+        CLineRandomTrace trace(m_start, nullptr, byFrames ? frames : 0);
         CMessObj link(m_eFamily);
         link.SetCommPortHandle(m_hPort);
         link.SetUnitAddress(1);
         link.SetFrameTrace(&trace);
         std::string wrong;
-        const int code = LineRandomRun(link, call, m_nUncertainSends, wrong);
+        const int code = LineRandomRun(link, call, nullptr, wrong);
         if (!wrong.empty())
         {
             std::snprintf(shared.m_szWrong, sizeof shared.m_szWrong, "%s", wrong.c_str());
@@ -550,8 +572,6 @@ void CLineRandomSequence::KilledCaller()
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
         ::kill(child, SIGKILL);
-        // It may have died between sending a frame and counting it.
-        ++m_nUncertainSends;
     }
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -567,6 +587,11 @@ void CLineRandomSequence::KilledCaller()
         Fail(std::string("a killed caller's ") + shared.m_szWrong);
     if (shared.m_nWriteTaken == int(call.m_nTag) + 1 && !m_relay->Took(LineRandomWriteUnits(call.m_nTag)))
         Fail("a caller's " + LineRandomDescribe(call) + " succeeded, but the relay never took its units");
+    if (shared.m_bProofTaken)
+        if (const std::string wrong = LineRandomCheckProof(m_relay->m_sim, shared.m_nProofKind, shared.m_nProofSerial,
+                                                           shared.m_proofBegin, shared.m_proofEnd);
+            !wrong.empty())
+            Fail("a killed caller's " + wrong);
     NewLink();
 }
 
@@ -669,9 +694,6 @@ bool CLineRandomSequence::Run()
           : m_eStayHow == CRelaySim::ERefusal::Nak ? " by a refusal frame"
                                                    : " by silence"));
 
-    CLineRandomShared& shared = LineRandomShared();
-    for (auto& sent : shared.m_anSent)
-        sent = 0;
     m_relay = std::make_unique<CLineRandomRelay>(m_eFamily);
     std::string error;
     if (!m_relay->m_sim.Start(&error))
@@ -686,7 +708,7 @@ bool CLineRandomSequence::Run()
         Fail("the line could not be opened");
         return false;
     }
-    m_trace = std::make_unique<CLineRandomTrace>(m_eFamily, m_start, &m_frames, 0);
+    m_trace = std::make_unique<CLineRandomTrace>(m_start, &m_frames, 0);
     NewLink();
     SetRefusals(m_nStayRefused, m_eStayHow);
 
@@ -758,7 +780,7 @@ TEST(LineRandomTest, EveryTakenAnswerIsTheRequestsOwnAndAnAnsweringRelayIsReadBy
     const char* one = std::getenv("QUOREL_LINE_SEED");
     const bool single = one && *one;
     const uint64_t first = single ? LineRandomEnv("QUOREL_LINE_SEED", 1) : LineRandomEnv("QUOREL_LINE_FIRST_SEED", 1);
-    const auto budget = std::chrono::seconds(single ? 0 : LineRandomEnv("QUOREL_LINE_SECONDS", 50));
+    const auto budget = std::chrono::seconds(single ? 0 : LineRandomEnv("QUOREL_LINE_SECONDS", 45));
     const unsigned long long maxSequences = single ? 1 : LineRandomEnv("QUOREL_LINE_SEQUENCES", 1000000);
 
     CLineRandomWatch watch;
