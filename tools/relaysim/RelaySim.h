@@ -171,9 +171,9 @@ public:
     bool WaitUntilServed(unsigned timeoutMs);
 
     // A relay's own serial port keeps receiving while the relay is stopped: with this on, the host's bytes are taken
-    // off the pseudo-terminal as they come, into a queue the relay reads from, so that what the host sent is never
-    // taken back by a purge on its side (a pseudo-terminal drops what its far end has not read yet), however long the
-    // relay stalls. Set before Start; off by default.
+    // off the pseudo-terminal as they come, into a queue the relay reads from, so that a purge on the host's side
+    // (a pseudo-terminal drops what its far end has not read yet) cannot take back what the host sent while the relay
+    // stalls; only a purge within moments of the write still can. Set before Start; off by default.
     void SetReceiveWhileStopped(bool bOn) { m_bReceiveAhead = bOn; }
     // How many command frames of a command, addressed to this relay, it has taken so far, counted in the order they
     // came, before any refusal or fault touches them: the nth read of a command is answered by the nth's handling.

@@ -606,6 +606,7 @@ void CLineRandomSequence::Upset()
         Note("faults cleared");
     }
     bool toggling = false;
+    int calls = Pick(1, 2);
     switch (Pick(0, 7))
     {
     case 0:
@@ -620,13 +621,20 @@ void CLineRandomSequence::Upset()
     case 1:
     case 2:
     {
-        const CRelaySim::CFault stall{Fault::Stall, Pick(0, 8), 1, unsigned(Pick(300, 4000))};
+        // A stop long enough for calls to queue behind it, often right after a garbled answer has made the link
+        // prove the line; then everything at once, or frame by frame 250 ms apart while calls go on.
+        const bool garbled = Chance(0.5);
+        if (garbled)
+            sim.AddFault({Fault::Garbage, 0, 1});
+        const CRelaySim::CFault stall{Fault::Stall, Pick(0, 8), 1, unsigned(Pick(300, 8000))};
         sim.AddFault(stall);
         const bool paced = Chance(0.5);
         if (paced)
-            sim.AddFault({Fault::LateAnswer, 0, 40, 250});
-        Note("a stop at frame " + std::to_string(stall.m_nSkip) + " for " + std::to_string(stall.m_nDelayMs) + " ms" +
+            sim.AddFault({Fault::LateAnswer, 0, 80, 250});
+        Note(std::string(garbled ? "a garbled answer, then " : "") + "a stop at frame " +
+             std::to_string(stall.m_nSkip) + " for " + std::to_string(stall.m_nDelayMs) + " ms" +
              (paced ? ", every frame then 250 ms late" : ""));
+        calls = Pick(2, 4);
         break;
     }
     case 3:
@@ -664,7 +672,6 @@ void CLineRandomSequence::Upset()
             return;
         break;
     }
-    const int calls = Pick(1, 2);
     for (int i = 0; i < calls; ++i)
     {
         if (toggling || Chance(0.1))
