@@ -37,7 +37,7 @@ pids=()
 for ((i = 0; i < processes; i++)); do
   # Each process has its own runtime folder (the test programs make one of their own), so they do not share the
   # machine-wide lock; the relay of each sequence is its own.
-  QUOREL_LINE_SECONDS=$seconds QUOREL_LINE_FIRST_SEED=$(( first + i * 10000000 )) \
+  QUOREL_LINE_PROCESSES=1 QUOREL_LINE_SECONDS=$seconds QUOREL_LINE_FIRST_SEED=$(( first + i * 10000000 )) \
     "$program" --gtest_color=no >"$logs/process-$i.log" 2>&1 &
   pids+=($!)
 done

@@ -8,9 +8,11 @@
 // ends within a bound.
 //
 // QUOREL_LINE_SEED=<n> runs one sequence and prints it; QUOREL_LINE_SECONDS (default 45) and QUOREL_LINE_SEQUENCES
-// bound a run, QUOREL_LINE_FIRST_SEED (default 1) is where it starts. scripts/line-soak.sh runs it for hours.
+// bound a run, QUOREL_LINE_FIRST_SEED (default 1) is where it starts, QUOREL_LINE_PROCESSES (default 4) how many
+// processes run sequences side by side. scripts/line-soak.sh runs it for hours.
 #include "protocol/link/FrameCodec.h"
 #include "protocol/link/MessObj.h"
+#include "tests/support/OwnTempFolder.h"
 #include "tests/support/PtyFixture.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +36,7 @@
 #include <vector>
 
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -779,17 +782,21 @@ unsigned long long LineRandomEnv(const char* name, unsigned long long fallback)
     return text && *text ? std::strtoull(text, nullptr, 10) : fallback;
 }
 
-// Every answer a transaction takes is the answer to that very request, whatever the relay and the line do; once
-// they stop doing it, a relay that answers at least one proof kind gets every read it answers by the second call.
-TEST(LineRandomTest, EveryTakenAnswerIsTheRequestsOwnAndAnAnsweringRelayIsReadByTheSecondCall)
+// What a run of sequences found.
+struct CLineRandomTally
 {
-    UsePrivateLockFolder();
-    const char* one = std::getenv("QUOREL_LINE_SEED");
-    const bool single = one && *one;
-    const uint64_t first = single ? LineRandomEnv("QUOREL_LINE_SEED", 1) : LineRandomEnv("QUOREL_LINE_FIRST_SEED", 1);
-    const auto budget = std::chrono::seconds(single ? 0 : LineRandomEnv("QUOREL_LINE_SECONDS", 45));
-    const unsigned long long maxSequences = single ? 1 : LineRandomEnv("QUOREL_LINE_SEQUENCES", 1000000);
+    unsigned long long m_nSequences = 0;
+    long long m_nCalls = 0;
+    long long m_nFailedCalls = 0;
+    std::vector<std::string> m_failing; // "FAILING SEED <n>: <the first fault>"
+    std::string m_strReports;
+};
 
+// Runs the sequences of seeds first, first + stride, ... until the budget is spent (one at least) or count ran, under
+// a watch that stops the process when a call never ends.
+CLineRandomTally LineRandomRunSeeds(uint64_t first, uint64_t stride, std::chrono::seconds budget,
+                                    unsigned long long count, bool printSteps)
+{
     CLineRandomWatch watch;
     std::thread watchdog(
         [&watch]
@@ -808,32 +815,122 @@ TEST(LineRandomTest, EveryTakenAnswerIsTheRequestsOwnAndAnAnsweringRelayIsReadBy
                 }
             }
         });
-
+    CLineRandomTally tally;
     const auto start = LineClock::now();
-    unsigned long long sequences = 0;
-    long long calls = 0, failedCalls = 0;
-    std::vector<uint64_t> failing;
-    for (uint64_t seed = first; sequences < maxSequences && (sequences == 0 || LineClock::now() - start < budget);
-         ++seed)
+    for (uint64_t seed = first;
+         tally.m_nSequences < count && (tally.m_nSequences == 0 || LineClock::now() - start < budget); seed += stride)
     {
         CLineRandomSequence sequence(seed, watch);
         const bool ok = sequence.Run();
-        ++sequences;
-        calls += sequence.Calls();
-        failedCalls += sequence.FailedCalls();
-        if (single && ok)
+        ++tally.m_nSequences;
+        tally.m_nCalls += sequence.Calls();
+        tally.m_nFailedCalls += sequence.FailedCalls();
+        if (printSteps && ok)
             std::cout << sequence.Steps();
         if (!ok)
         {
-            failing.push_back(seed);
-            std::cout << "FAILING SEED " << seed << ": " << sequence.FirstFault() << std::endl;
-            ADD_FAILURE() << sequence.Report();
+            tally.m_failing.push_back("FAILING SEED " + std::to_string(seed) + ": " + sequence.FirstFault());
+            tally.m_strReports += sequence.Report() + "\n";
         }
     }
     watch.m_bDone = true;
     watchdog.join();
-    std::cout << "LineRandomTest: " << sequences << " sequences (seeds " << first << "-" << first + sequences - 1
-              << "), " << calls << " transactions (" << failedCalls << " failed), " << failing.size()
-              << " sequences found faults" << std::endl;
+    return tally;
+}
+
+// A run in processes of their own, side by side, each with its own runtime folder (so that their links do not wait
+// for one another's lock) and every processes-th seed: each leaves its tally in a file for the test.
+CLineRandomTally LineRandomRunInProcesses(int processes, uint64_t first, std::chrono::seconds budget,
+                                          unsigned long long count)
+{
+    CLineRandomTally total;
+    std::vector<std::pair<pid_t, std::string>> workers;
+    std::fflush(nullptr);
+    for (int i = 0; i < processes; ++i)
+    {
+        const std::string folder = OwnRuntimeFolder() + "/sequences-" + std::to_string(i);
+        const std::string tallyFile = folder + ".tally";
+        ::mkdir(folder.c_str(), 0700);
+        const pid_t worker = ::fork();
+        if (worker < 0)
+        {
+            ADD_FAILURE() << "fork failed";
+            break;
+        }
+        if (worker == 0)
+        {
+            ::setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+            const CLineRandomTally tally = LineRandomRunSeeds(first + uint64_t(i), uint64_t(processes), budget,
+                                                              (count + processes - 1 - i) / processes, false);
+            std::FILE* out = std::fopen(tallyFile.c_str(), "w");
+            if (!out)
+                ::_exit(2);
+            std::fprintf(out, "%llu %lld %lld\n", tally.m_nSequences, tally.m_nCalls, tally.m_nFailedCalls);
+            for (const std::string& line : tally.m_failing)
+                std::fprintf(out, "%s\n", line.c_str());
+            std::fprintf(out, "REPORTS\n%s", tally.m_strReports.c_str());
+            std::fclose(out);
+            std::fflush(nullptr);
+            ::_exit(0);
+        }
+        workers.emplace_back(worker, tallyFile);
+    }
+    for (const auto& [worker, tallyFile] : workers)
+    {
+        int status = 0;
+        ::waitpid(worker, &status, 0);
+        std::FILE* in = std::fopen(tallyFile.c_str(), "r");
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !in)
+        {
+            ADD_FAILURE() << "a process of sequences ended without its tally (status " << status << ")";
+            total.m_failing.push_back("FAILING SEED ?: a process of sequences ended without its tally");
+            if (in)
+                std::fclose(in);
+            continue;
+        }
+        std::string text;
+        char buf[4096];
+        for (size_t n; (n = std::fread(buf, 1, sizeof buf, in)) > 0;)
+            text.append(buf, n);
+        std::fclose(in);
+        std::istringstream lines(text);
+        CLineRandomTally tally;
+        lines >> tally.m_nSequences >> tally.m_nCalls >> tally.m_nFailedCalls;
+        std::string line;
+        std::getline(lines, line);
+        while (std::getline(lines, line) && line != "REPORTS")
+            total.m_failing.push_back(line);
+        if (const size_t reports = text.find("\nREPORTS\n"); reports != std::string::npos)
+            total.m_strReports += text.substr(reports + 9);
+        total.m_nSequences += tally.m_nSequences;
+        total.m_nCalls += tally.m_nCalls;
+        total.m_nFailedCalls += tally.m_nFailedCalls;
+    }
+    return total;
+}
+
+// Every answer a transaction takes is the answer to that very request, whatever the relay and the line do; once
+// they stop doing it, a relay that answers at least one proof kind gets every read it answers by the second call.
+TEST(LineRandomTest, EveryTakenAnswerIsTheRequestsOwnAndAnAnsweringRelayIsReadByTheSecondCall)
+{
+    UsePrivateLockFolder();
+    const char* one = std::getenv("QUOREL_LINE_SEED");
+    const bool single = one && *one;
+    const uint64_t first = single ? LineRandomEnv("QUOREL_LINE_SEED", 1) : LineRandomEnv("QUOREL_LINE_FIRST_SEED", 1);
+    const auto budget = std::chrono::seconds(single ? 0 : LineRandomEnv("QUOREL_LINE_SECONDS", 45));
+    const unsigned long long count = single ? 1 : LineRandomEnv("QUOREL_LINE_SEQUENCES", 1000000);
+    const int processes =
+        single ? 1 : int(std::clamp<unsigned long long>(LineRandomEnv("QUOREL_LINE_PROCESSES", 4), 1, 64));
+
+    const CLineRandomTally tally = processes == 1 ? LineRandomRunSeeds(first, 1, budget, count, single)
+                                                  : LineRandomRunInProcesses(processes, first, budget, count);
+    for (const std::string& line : tally.m_failing)
+        std::cout << line << std::endl;
+    if (!tally.m_failing.empty())
+        ADD_FAILURE() << tally.m_strReports;
+    std::cout << "LineRandomTest: " << tally.m_nSequences << " sequences (seeds from " << first << ", in " << processes
+              << (processes == 1 ? " process" : " processes") << "), " << tally.m_nCalls << " transactions ("
+              << tally.m_nFailedCalls << " failed), " << tally.m_failing.size() << " sequences found faults"
+              << std::endl;
 }
 } // namespace
