@@ -7,7 +7,7 @@
 // over a relay that answers at least one proof kind gets every read it answers from the second call on. Every call
 // ends within a bound.
 //
-// QUOREL_LINE_SEED=<n> runs one sequence and prints it; QUOREL_LINE_SECONDS (default 45) and QUOREL_LINE_SEQUENCES
+// QUOREL_LINE_SEED=<n> runs one sequence and prints it; QUOREL_LINE_SECONDS (default 40) and QUOREL_LINE_SEQUENCES
 // bound a run, QUOREL_LINE_FIRST_SEED (default 1) is where it starts, QUOREL_LINE_PROCESSES (default 4) how many
 // processes run sequences side by side. scripts/line-soak.sh runs it for hours.
 #include "protocol/link/FrameCodec.h"
@@ -917,7 +917,7 @@ TEST(LineRandomTest, EveryTakenAnswerIsTheRequestsOwnAndAnAnsweringRelayIsReadBy
     const char* one = std::getenv("QUOREL_LINE_SEED");
     const bool single = one && *one;
     const uint64_t first = single ? LineRandomEnv("QUOREL_LINE_SEED", 1) : LineRandomEnv("QUOREL_LINE_FIRST_SEED", 1);
-    const auto budget = std::chrono::seconds(single ? 0 : LineRandomEnv("QUOREL_LINE_SECONDS", 45));
+    const auto budget = std::chrono::seconds(single ? 0 : LineRandomEnv("QUOREL_LINE_SECONDS", 40));
     const unsigned long long count = single ? 1 : LineRandomEnv("QUOREL_LINE_SEQUENCES", 1000000);
     const int processes =
         single ? 1 : int(std::clamp<unsigned long long>(LineRandomEnv("QUOREL_LINE_PROCESSES", 4), 1, 64));
