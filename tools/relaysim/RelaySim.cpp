@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <tuple>
 
 namespace
 {
@@ -105,6 +106,8 @@ bool CRelaySim::Start(std::string* error)
         return false;
     m_bStop = false;
     m_thread = std::thread([this] { Run(); });
+    if (m_bReceiveAhead)
+        m_receiveThread = std::thread([this] { ReceiveAhead(); });
     m_copyThread = std::thread([this] { SendCopies(); });
     return true;
 }
@@ -117,8 +120,11 @@ void CRelaySim::Stop()
         m_copies.clear();
     }
     m_copiesChanged.notify_all();
+    m_receivedChanged.notify_all();
     if (m_thread.joinable())
         m_thread.join();
+    if (m_receiveThread.joinable())
+        m_receiveThread.join();
     if (m_copyThread.joinable())
         m_copyThread.join();
     m_terminal.Close();
@@ -365,7 +371,8 @@ void CRelaySim::Run()
             waitMs = unsigned(std::clamp<long long>(left, 1, 20));
         }
         uint8_t buf[256];
-        const size_t n = m_terminal.Read(buf, sizeof buf, waitMs);
+        std::chrono::steady_clock::time_point arrived[sizeof buf];
+        const size_t n = ReadHost(buf, arrived, sizeof buf, waitMs);
         if (n == 0)
         {
             {
@@ -404,12 +411,66 @@ void CRelaySim::Run()
                         if (f.m_bEachExchange && f.m_eKind == EFault::Stall)
                             f.m_nSkipLeft = f.m_nSkip;
                 }
+                m_frameArrived = arrived[i];
                 StallIfDue();
                 HandleFrame(frame);
                 frame.clear();
             }
         }
     }
+}
+
+size_t CRelaySim::ReadHost(uint8_t* buffer, std::chrono::steady_clock::time_point* arrived, size_t size,
+                           unsigned waitMs)
+{
+    if (!m_bReceiveAhead)
+    {
+        const size_t n = m_terminal.Read(buffer, size, int(waitMs));
+        std::fill_n(arrived, n, std::chrono::steady_clock::now());
+        return n;
+    }
+    std::unique_lock lock(m_receivedMutex);
+    m_receivedChanged.wait_for(lock, std::chrono::milliseconds(waitMs),
+                               [this] { return !m_received.empty() || m_bStop; });
+    const size_t n = std::min(size, m_received.size());
+    for (size_t i = 0; i < n; ++i)
+        std::tie(buffer[i], arrived[i]) = m_received[i];
+    m_received.erase(m_received.begin(), m_received.begin() + std::ptrdiff_t(n));
+    return n;
+}
+
+void CRelaySim::ReceiveAhead()
+{
+    while (!m_bStop)
+    {
+        uint8_t buf[256];
+        const size_t n = m_terminal.Read(buf, sizeof buf, 20);
+        if (n == 0)
+            continue;
+        const auto now = std::chrono::steady_clock::now();
+        {
+            std::lock_guard lock(m_receivedMutex);
+            for (size_t i = 0; i < n; ++i)
+                m_received.emplace_back(buf[i], now);
+        }
+        m_receivedChanged.notify_all();
+    }
+}
+
+long long CRelaySim::CommandsTaken(const CRelayCommand& command) const
+{
+    std::lock_guard lock(m_mutex);
+    auto it = m_commandsTaken.find(Key(command));
+    return it == m_commandsTaken.end() ? 0 : (long long)it->second.size();
+}
+
+std::chrono::steady_clock::time_point CRelaySim::CommandArrived(const CRelayCommand& command, long long n) const
+{
+    std::lock_guard lock(m_mutex);
+    auto it = m_commandsTaken.find(Key(command));
+    if (it == m_commandsTaken.end() || n < 1 || n > (long long)it->second.size())
+        return {};
+    return it->second[size_t(n - 1)];
 }
 
 CRelaySim::Bytes CRelaySim::TextReceived() const
@@ -471,6 +532,10 @@ void CRelaySim::HandleFrame(const Bytes& frame)
         m_bInExchange = false;
         if (address != (m_nUnitAddress & 0xFFF))
             return; // meant for another relay on the line
+        {
+            std::lock_guard lock(m_mutex);
+            m_commandsTaken[Key(command)].push_back(m_frameArrived);
+        }
         BeginExchange(command);
         return;
     }

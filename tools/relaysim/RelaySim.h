@@ -170,6 +170,18 @@ public:
     // request of the run still on its way (a stalled one, one sent again) is served after the change.
     bool WaitUntilServed(unsigned timeoutMs);
 
+    // A relay's own serial port keeps receiving while the relay is stopped: with this on, the host's bytes are taken
+    // off the pseudo-terminal as they come, into a queue the relay reads from, so that a purge on the host's side
+    // (a pseudo-terminal drops what its far end has not read yet) cannot take back what the host sent while the relay
+    // stalls; only a purge within moments of the write still can. Set before Start; off by default.
+    void SetReceiveWhileStopped(bool bOn) { m_bReceiveAhead = bOn; }
+    // How many command frames of a command, addressed to this relay, it has taken so far, counted in the order they
+    // came, before any refusal or fault touches them: the nth read of a command is answered by the nth's handling.
+    long long CommandsTaken(const CRelayCommand& command) const;
+    // When the nth (from 1) of those frames came: taken off the line (SetReceiveWhileStopped), or read by the relay.
+    // The clock's epoch when there is no such frame.
+    std::chrono::steady_clock::time_point CommandArrived(const CRelayCommand& command, long long n) const;
+
     // Silent: every frame is logged and none is answered, as when no relay is attached.
     void SetSilent(bool bSilent) { m_bSilent = bSilent; }
 
@@ -202,6 +214,11 @@ public:
 
 private:
     void Run();
+    // What the host sent within waitMs, up to size bytes, with when each byte came: from the line, or from the queue
+    // of SetReceiveWhileStopped.
+    size_t ReadHost(uint8_t* buffer, std::chrono::steady_clock::time_point* arrived, size_t size, unsigned waitMs);
+    // SetReceiveWhileStopped's thread: takes the host's bytes off the line as they come.
+    void ReceiveAhead();
     void HandleFrame(const Bytes& frame);
     void BeginExchange(const CRelayCommand& command);
     // A read of RefuseReads: answered with one refusal frame or not at all. True when the read was refused.
@@ -237,6 +254,13 @@ private:
     std::atomic<int> m_nStalls{0};
     std::atomic<bool> m_bStalling{false};
     std::atomic<unsigned> m_nTwiceMs{0}; // a line that sends twice: the time from a frame to its copy
+    bool m_bReceiveAhead = false;
+    std::thread m_receiveThread;
+    std::mutex m_receivedMutex;
+    std::condition_variable m_receivedChanged;
+    std::deque<std::pair<uint8_t, std::chrono::steady_clock::time_point>> m_received; // taken off the line, not yet
+                                                                                      // read by the relay
+    std::chrono::steady_clock::time_point m_frameArrived; // the frame being handled: when its last byte came
 
     // Every write to the line, so that a frame (the relay's own or a copy) goes out whole.
     std::mutex m_writeMutex;
@@ -251,6 +275,7 @@ private:
     std::string m_strPassword = "    ";
     std::map<std::pair<int, int>, CDataSet> m_dataSets;
     std::map<std::pair<int, int>, Bytes> m_lastWrites;
+    std::map<std::pair<int, int>, std::vector<std::chrono::steady_clock::time_point>> m_commandsTaken;
     std::map<uint16_t, uint16_t> m_words;
     std::map<uint16_t, uint8_t> m_bytes;
     std::vector<std::pair<uint16_t, std::vector<uint16_t>>> m_pending; // uncommitted memory writes
