@@ -19,6 +19,9 @@
 // Twice is a line that sends every frame twice from then on; RefuseClockNak, RefuseClockDrop and RefuseClockSpoil
 // are a relay that answers everything but its clock read. --refuse is a relay that refuses the reads it names (written
 // 3-3-4, separated by commas), every time, with one refusal frame or, with --refuse-how drop, no answer at all.
+// --refuse given again is what the relay refuses next: each SIGUSR1 moves it on to the next list (after the last, it
+// refuses nothing) and it prints "REFUSING <list>" (or "REFUSING nothing") once the change holds, so that a test can
+// have a relay that answers again, or refuses other reads, while the calls go on.
 // --modem puts a dial-up modem in front of the relay: the printed port is then the modem's, which takes AT
 // commands and answers a dial as asked (CONNECT 9600, BUSY, NO CARRIER or nothing) before passing frames on.
 
@@ -98,7 +101,10 @@ void PrintUsage(std::FILE* out)
                  "  every other request as usual.\n"
                  "  --refuse COMMAND[,COMMAND]...  refuse every read of these commands, written 3-3-4 and\n"
                  "              separated by commas (3-4-14,3-3-3 refuses the clock and the master trip outputs),\n"
-                 "              every time; every other request is answered as usual\n"
+                 "              every time; every other request is answered as usual. Given again, it is\n"
+                 "              what the relay refuses next: each SIGUSR1 moves the relay on to the next\n"
+                 "              list (after the last, it refuses nothing) and it prints REFUSING and the list\n"
+                 "              (or REFUSING nothing) once the change holds\n"
                  "    --refuse-how nak|drop  answer each of them with one refusal frame (unit 15 00 00; the\n"
                  "              default) or not at all\n"
                  "  --modem ANSWER  a dial-up modem in front of the relay: the port printed is the modem's;\n"
@@ -188,8 +194,8 @@ int main(int argc, char** argv)
     int activeGroup = 8;
     std::vector<CRelaySim::CFault> faults;
     bool bModem = false;
-    std::vector<CRelayCommand> refusedReads;
-    std::string refuseText;
+    // The lists of --refuse in order, the first refused from the start, each as written and as commands.
+    std::vector<std::pair<std::string, std::vector<CRelayCommand>>> refusedReads;
     std::optional<CRelaySim::ERefusal> refusal;
     CModemFront::EAnswer modemAnswer = CModemFront::EAnswer::Connect;
     for (int i = 1; i < argc; ++i)
@@ -281,9 +287,10 @@ int main(int argc, char** argv)
         }
         else if (arg == "--refuse")
         {
-            if (!ParseCommands(value, refusedReads))
+            std::vector<CRelayCommand> commands;
+            if (!ParseCommands(value, commands))
                 return RefuseValue(arg, "read commands written 3-3-4, separated by commas", value);
-            refuseText = value;
+            refusedReads.emplace_back(value, std::move(commands));
         }
         else if (arg == "--refuse-how")
         {
@@ -316,17 +323,19 @@ int main(int argc, char** argv)
     if (refusal && refusedReads.empty())
         return Refuse("--refuse-how says how the reads of --refuse are refused: give --refuse too");
     // Only a read can be refused with its answer; the family decides what is a read.
-    for (const CRelayCommand& command : refusedReads)
-        if (const CCommandMapRow* row = FindCommand(command, family); !row || row->m_eKind != ECommandKind::Read)
-            return RefuseValue("--refuse", "read commands of the relay's family", refuseText);
-    // SIGINT and SIGTERM end the relay. They are blocked before any thread starts, so every thread inherits the
-    // block and the signal stays pending until the main thread takes it with sigwait: delivered to the relay's own
-    // thread, it would be lost to a main thread asleep in pause().
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    for (const auto& [text, commands] : refusedReads)
+        for (const CRelayCommand& command : commands)
+            if (const CCommandMapRow* row = FindCommand(command, family); !row || row->m_eKind != ECommandKind::Read)
+                return RefuseValue("--refuse", "read commands of the relay's family", text);
+    // SIGINT and SIGTERM end the relay, SIGUSR1 moves it on to the next list of --refuse. They are blocked before any
+    // thread starts, so every thread inherits the block and the signal stays pending until the main thread takes it
+    // with sigwait: delivered to the relay's own thread, it would be lost to a main thread asleep in pause().
+    sigset_t relaySignals;
+    sigemptyset(&relaySignals);
+    sigaddset(&relaySignals, SIGINT);
+    sigaddset(&relaySignals, SIGTERM);
+    sigaddset(&relaySignals, SIGUSR1);
+    pthread_sigmask(SIG_BLOCK, &relaySignals, nullptr);
     CRelaySim sim(family, unit);
     // Left running beside the program for days, the relay keeps only its latest frames: it prints none of them.
     sim.SetLogLimits(CRelaySim::kStandAloneLogFrames, CRelaySim::kStandAloneTextBytes);
@@ -363,8 +372,9 @@ int main(int argc, char** argv)
     }
     for (const CRelaySim::CFault& fault : faults)
         sim.AddFault(fault);
+    const CRelaySim::ERefusal refusalHow = refusal.value_or(CRelaySim::ERefusal::Nak);
     if (!refusedReads.empty())
-        sim.RefuseReads(refusedReads, refusal.value_or(CRelaySim::ERefusal::Nak));
+        sim.RefuseReads(refusedReads.front().second, refusalHow);
     std::string error;
     if (!sim.Start(&error))
     {
@@ -385,7 +395,14 @@ int main(int argc, char** argv)
     std::printf("PORT %s\n", modem ? modem->SlavePath().c_str() : sim.SlavePath().c_str());
     std::fflush(stdout);
     int signal = 0;
-    sigwait(&stopSignals, &signal);
+    for (size_t refusing = 0; sigwait(&relaySignals, &signal) == 0 && signal == SIGUSR1;)
+    {
+        refusing = std::min(refusing + 1, refusedReads.size());
+        const bool bNone = refusing == refusedReads.size();
+        sim.RefuseReads(bNone ? std::vector<CRelayCommand>() : refusedReads[refusing].second, refusalHow);
+        std::printf("REFUSING %s\n", bNone ? "nothing" : refusedReads[refusing].first.c_str());
+        std::fflush(stdout);
+    }
     if (modem)
         modem->Stop();
     sim.Stop();

@@ -52,7 +52,9 @@ namespace
 using namespace DialogDriver;
 using testing::AnyOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class ConnectDlgTest : public testing::Test
 {
@@ -448,6 +450,31 @@ TEST_F(ConnectLineTest, ARelayThatStallsInEveryExchangeIsConnectedWithItsOwnIden
             m_sim.reset();
             doc.ReleaseModeObject();
         }
+    }
+}
+
+// Fault mended: the probe behind Connect counted only the bytes of its own read, so a relay heard on the line a
+// moment before (a garbled answer) that then refused every proof read by silence was told not connected on every
+// Connect after the first. Connects one after the other: each fails, changes no unit record and tells one text, never
+// that the unit is not connected.
+TEST_F(ConnectLineTest, ARelayThatRefusesEveryProofReadBySilenceIsNeverToldNotConnected)
+{
+    StartRelay(ELinkFamily::Kzr);
+    m_sim->AddFault({CRelaySim::EFault::Garbage});
+    // The clock, the master trip outputs, breaker failure and the port settings: the four reads that prove a line.
+    m_sim->RefuseReads({{3, 4, 14}, {3, 3, 3}, {3, 3, 4}, {3, 3, 1}}, CRelaySim::ERefusal::Drop);
+    for (int attempt = 1; attempt <= 3; ++attempt)
+    {
+        SCOPED_TRACE("Connect " + std::to_string(attempt));
+        doc.m_commPort.Initialize();
+        std::strcpy(doc.m_unitInfo.m_szCatalog, "830R0412-99999");
+        const size_t shownBefore = boxes.Texts().size();
+        EXPECT_EQ(Connect(), IDCANCEL);
+        const std::vector<std::string> texts = boxes.Texts();
+        EXPECT_THAT(std::vector<std::string>(texts.begin() + long(shownBefore), texts.end()),
+                    ElementsAre(Not(HasSubstr("Please make sure that the unit is connected."))));
+        EXPECT_STREQ(doc.m_unitInfo.m_szCatalog, "830R0412-99999") << "a failed attempt changes no unit record";
+        EXPECT_EQ(doc.m_strConnection, "Offline");
     }
 }
 

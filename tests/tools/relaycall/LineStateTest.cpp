@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <cerrno>
@@ -59,6 +60,10 @@ constexpr const char* kNotConnectedText = "Please make sure that the unit is con
 // What relaycall says on its error output of a relay that answered but whose line could not be proved.
 // Said of a relay that answered in the call, or on the line within the last minute.
 constexpr const char* kUnprovedLineText = "its answers could not be proved to be in step with the requests";
+// How it begins when bytes came in the call, and when nothing came in the call but the relay was heard lately.
+constexpr const char* kHeardNowText = "relaycall: the relay answered, but its answers could not be proved";
+constexpr const char* kHeardLatelyText = "relaycall: nothing came now; the relay answered on this line within the last "
+                                         "minute, but its answers could not be proved";
 
 // A private folder in the temporary folder (mode 0700), removed with all it holds when the object goes.
 class CPrivateFolder
@@ -183,71 +188,120 @@ std::vector<std::string> CallArgs(const CFamily& family, const std::string& port
     return args;
 }
 
-// What one row's calls gave, in order, each with the time it took; or why the row could not run.
+// What one row's calls gave, in order, each with its command and the time it took; or why the row could not run.
 struct CRowRun
 {
     std::string m_strSetup;
+    std::vector<std::string> m_commands;
     std::vector<CRelayCallRun> m_runs;
     std::vector<double> m_seconds;
 };
+
+// A row's relay, started with the family's identity and relayMore, and the calls a row makes to it, each a new
+// process with the row's runtime folder; what they gave goes to the row.
+class CRowLine
+{
+public:
+    CRowLine(const CFamily& family, const std::vector<std::string>& relayMore, const std::string& runtimeFolder,
+             CRowRun& row)
+        : m_family(family), m_strRuntime(runtimeFolder), m_row(row), m_relay(RelayArgs(family, relayMore))
+    {
+        const std::string ready = m_relay.ReadLine();
+        if (ready.rfind("PORT ", 0) == 0)
+            m_strPort = ready.substr(5);
+        else
+            m_row.m_strSetup = "relaysim did not start: " + ready + m_relay.ErrorText();
+    }
+
+    bool Started() const { return !m_strPort.empty(); }
+    CRelaySimProcess& Relay() { return m_relay; }
+
+    // Makes the call; with stopMs, the relay is stopped (SIGSTOP) as the call starts and goes on stopMs later.
+    const CRelayCallRun& Call(const std::string& command, int stopMs = 0)
+    {
+        std::thread resume;
+        if (stopMs > 0)
+        {
+            m_relay.Signal(SIGSTOP);
+            resume = std::thread(
+                [this, stopMs]
+                {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(stopMs));
+                    m_relay.Signal(SIGCONT);
+                });
+        }
+        const auto start = Clock::now();
+        m_row.m_runs.push_back(RunRelayCall(CallArgs(m_family, m_strPort, command), m_strRuntime));
+        m_row.m_seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        m_row.m_commands.push_back(command);
+        if (resume.joinable())
+            resume.join();
+        return m_row.m_runs.back();
+    }
+
+    // A call of command killed by signal killMs after it started; not one of the row's calls.
+    void Kill(const std::string& command, int signal, int killMs)
+    {
+        RunRelayCallKilled(CallArgs(m_family, m_strPort, command), signal, killMs, m_strRuntime);
+    }
+
+private:
+    static std::vector<std::string> RelayArgs(const CFamily& family, const std::vector<std::string>& more)
+    {
+        std::vector<std::string> args = {"--family",  family.m_pszName,    "--unit",     "1",
+                                         "--catalog", family.m_pszCatalog, "--firmware", "5.40"};
+        args.insert(args.end(), more.begin(), more.end());
+        return args;
+    }
+
+    const CFamily& m_family;
+    std::string m_strRuntime;
+    CRowRun& m_row;
+    CRelaySimProcess m_relay;
+    std::string m_strPort;
+};
+
+// The relay's options for an upset that a fault of its own makes.
+std::vector<std::string> UpsetFault(const CUpset& upset)
+{
+    switch (upset.m_eKind)
+    {
+    case EUpset::KilledCall:
+        return {"--fault", "LateAnswer", "--every", "--delay", kLateMs};
+    case EUpset::Garbage:
+        return {"--fault", "Garbage", "--count", "1"};
+    case EUpset::Stall:
+        return {"--fault", "Stall", "--every", "--skip", "2", "--count", "1", "--delay", std::to_string(upset.m_nMs)};
+    case EUpset::Stop:
+        return {};
+    }
+    return {};
+}
 
 // Starts the relay of a row (its family, the upset's fault, relayMore), upsets the line and makes the calls, each a
 // new process with runtimeFolder as its runtime folder.
 CRowRun RunRow(const CFamily& family, const CUpset& upset, const std::vector<std::string>& relayMore,
                const std::vector<std::string>& calls, const std::string& runtimeFolder)
 {
-    std::vector<std::string> relayArgs = {"--family",  family.m_pszName,    "--unit",     "1",
-                                          "--catalog", family.m_pszCatalog, "--firmware", "5.40"};
-    const std::string ms = std::to_string(upset.m_nMs);
-    if (upset.m_eKind == EUpset::KilledCall)
-        relayArgs.insert(relayArgs.end(), {"--fault", "LateAnswer", "--every", "--delay", kLateMs});
-    if (upset.m_eKind == EUpset::Garbage)
-        relayArgs.insert(relayArgs.end(), {"--fault", "Garbage", "--count", "1"});
-    if (upset.m_eKind == EUpset::Stall)
-        relayArgs.insert(relayArgs.end(),
-                         {"--fault", "Stall", "--every", "--skip", "2", "--count", "1", "--delay", ms});
+    std::vector<std::string> relayArgs = UpsetFault(upset);
     relayArgs.insert(relayArgs.end(), relayMore.begin(), relayMore.end());
-
     CRowRun row;
-    CRelaySimProcess relay(relayArgs);
-    const std::string ready = relay.ReadLine();
-    if (ready.rfind("PORT ", 0) != 0)
-    {
-        row.m_strSetup = "relaysim did not start: " + ready + relay.ErrorText();
+    CRowLine line(family, relayArgs, runtimeFolder, row);
+    if (!line.Started())
         return row;
-    }
-    const std::string port = ready.substr(5);
     if (upset.m_eKind == EUpset::KilledCall)
-        RunRelayCallKilled(CallArgs(family, port, upset.m_pszKilled), upset.m_nSignal, upset.m_nMs, runtimeFolder);
+        line.Kill(upset.m_pszKilled, upset.m_nSignal, upset.m_nMs);
     for (size_t i = 0; i < calls.size(); ++i)
-    {
-        std::thread resume;
-        if (i == 0 && upset.m_eKind == EUpset::Stop)
-        {
-            relay.Signal(SIGSTOP);
-            resume = std::thread(
-                [&relay, &upset]
-                {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(upset.m_nMs));
-                    relay.Signal(SIGCONT);
-                });
-        }
-        const auto start = Clock::now();
-        row.m_runs.push_back(RunRelayCall(CallArgs(family, port, calls[i]), runtimeFolder));
-        row.m_seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-        if (resume.joinable())
-            resume.join();
-    }
+        line.Call(calls[i], i == 0 && upset.m_eKind == EUpset::Stop ? upset.m_nMs : 0);
     return row;
 }
 
 // Runs work(i) for every row i, a few rows at a time: the rows' relays and calls spend their time waiting.
-template <class Work> void RunSideBySide(size_t rows, Work work)
+template <class Work> void RunSideBySide(size_t rows, Work work, size_t atOnce = 8)
 {
-    constexpr size_t kAtOnce = 8;
     std::atomic<size_t> next{0};
     std::vector<std::thread> threads;
-    for (size_t t = 0; t < std::min(rows, kAtOnce); ++t)
+    for (size_t t = 0; t < std::min(rows, atOnce); ++t)
         threads.emplace_back(
             [&]
             {
@@ -515,15 +569,18 @@ TEST_F(LineStateTest, ARelayThatRefusesTwoOrThreeProofReadsIsProved)
     RecordProperty("first-calls-failed", firstCallsFailed);
 }
 
-// A relay that refuses all four proof reads after a garbled answer cannot be proved: the call fails and says so, the
-// next call too, and a relay that answered is not told to be not connected.
+// A relay that refuses all four proof reads after a garbled answer cannot be proved: the call fails and says so, every
+// later call too, and a relay that answered is not told to be not connected. Fault mended: a call in which not a byte
+// came (every proof refused by silence, after the garbled answer's call) was told "the relay answered"; each call now
+// says what is true of it: the relay answered in this call (the garbled answer, the refusal frames), or nothing came
+// now and it answered on this line within the last minute.
 TEST_F(LineStateTest, ARelayThatRefusesEveryProofReadIsToldSo)
 {
     std::vector<CRefusalRow> rows;
     for (const CFamily* family : {&kKzr, &kVyr})
         for (const char* how : {"nak", "drop"})
             rows.push_back({family, ProofReadsOf(0xF), how, {EUpset::Garbage, 0}});
-    const std::vector<CRowRun> runs = RunRefusalRows(rows, 2);
+    const std::vector<CRowRun> runs = RunRefusalRows(rows, 3);
     for (size_t i = 0; i < rows.size(); ++i)
     {
         SCOPED_TRACE(RefusalRowText(rows[i]));
@@ -538,7 +595,196 @@ TEST_F(LineStateTest, ARelayThatRefusesEveryProofReadIsToldSo)
             EXPECT_NE(run.m_strOut.find("result=0"), std::string::npos) << run.m_strOut;
             EXPECT_EQ((run.m_strOut + run.m_strErr).find(kNotConnectedText), std::string::npos) << run.m_strErr;
             EXPECT_NE(run.m_strErr.find(kUnprovedLineText), std::string::npos) << "told: \"" << run.m_strErr << "\"";
+            // Bytes come in the call of the garbled answer, and in every call to a relay that refuses with a frame.
+            const bool bBytesCame = call == 0 || std::string(rows[i].m_pszHow) == "nak";
+            EXPECT_NE(run.m_strErr.find(bBytesCame ? kHeardNowText : kHeardLatelyText), std::string::npos)
+                << "told: \"" << run.m_strErr << "\"";
         }
+    }
+}
+
+// The read that each proof kind's command serves, as relaycall names it (the same export in both families).
+constexpr const char* kProofKindReads[] = {"getclock", "getmtripoutputs", "getbrkrfail", "getcomm"};
+
+// Fault mended: on a relay that refused three of the four proof reads, the read of the one kind it answers failed on
+// every call after a garbled answer, a stall or a stop (its own command was ruled out as its proof, and every other
+// kind was refused), while unitinfo and the alarm read passed. Any three refused, by a refusal frame or by silence,
+// both families: the read of the kind left gives the relay's own values by its second call, and unitinfo and the
+// alarm read after it.
+TEST_F(LineStateTest, ARelayThatRefusesThreeProofReadsGivesTheReadOfTheKindLeft)
+{
+    const CUpset upsets[] = {{EUpset::Garbage, 0}, {EUpset::Stall, 3000}, {EUpset::Stop, 3000}};
+    struct Row
+    {
+        CRefusalRow m_refusal;
+        const char* m_pszLeftRead;
+    };
+    // The families and the upsets take turns, so that each family meets each upset.
+    std::vector<Row> rows;
+    for (const char* how : {"nak", "drop"})
+        for (unsigned left = 0; left < std::size(kProofReads); ++left)
+            for (const CFamily* family : {&kKzr, &kVyr})
+                rows.push_back({{family, ProofReadsOf(0xFu & ~(1u << left)), how, upsets[rows.size() % 3]},
+                                kProofKindReads[left]});
+    std::map<const CFamily*, std::map<std::string, std::string>> clean;
+    for (const CFamily* family : {&kKzr, &kVyr})
+    {
+        std::vector<std::string> reads(std::begin(kProofKindReads), std::end(kProofKindReads));
+        reads.insert(reads.end(), {"unitinfo", family->m_pszAlarmRead});
+        clean[family] = CleanAnswers(*family, reads);
+    }
+    std::vector<CRowRun> runs(rows.size());
+    RunSideBySide(rows.size(),
+                  [&](size_t i)
+                  {
+                      CPrivateFolder runtime;
+                      const CRefusalRow& row = rows[i].m_refusal;
+                      runs[i] = RunRow(
+                          *row.m_pFamily, row.m_upset, {"--refuse", row.m_strRefused, "--refuse-how", row.m_pszHow},
+                          {rows[i].m_pszLeftRead, rows[i].m_pszLeftRead, "unitinfo", row.m_pFamily->m_pszAlarmRead},
+                          runtime.Path());
+                  });
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        const std::string name = RefusalRowText(rows[i].m_refusal);
+        SCOPED_TRACE(name);
+        PrintRow(name, runs[i]);
+        ASSERT_EQ(runs[i].m_strSetup, "");
+        for (size_t call = 0; call < runs[i].m_runs.size(); ++call)
+        {
+            const CRelayCallRun& run = runs[i].m_runs[call];
+            const std::string& command = runs[i].m_commands[call];
+            SCOPED_TRACE("call " + std::to_string(call + 1) + ": " + command);
+            ExpectOwnValuesOrFailure(run, runs[i].m_seconds[call], clean[rows[i].m_refusal.m_pFamily][command]);
+            if (call >= 1)
+            {
+                EXPECT_EQ(run.m_nExit, 0) << run.m_strErr;
+            }
+        }
+    }
+}
+
+// Fault mended: on a relay that refused three proof reads by silence, every call after a garbled answer proved the
+// line anew and waited out the silence of refused kinds first: unitinfo took some seven times a clean call's time for
+// as long as calls followed within a minute. Six unitinfo calls one after the other, each triple refused, both
+// families: from the third call on, each gives the relay's own identity within twice the time of a call to a relay
+// that refuses nothing, made beside them.
+TEST_F(LineStateTest, ARelayThatRefusesThreeProofReadsBySilenceIsSoonAsQuickAsACleanOne)
+{
+    constexpr size_t kCalls = 6;
+    struct Row
+    {
+        const CFamily* m_pFamily;
+        std::string m_strRefused; // empty: the clean relay the others are measured against
+    };
+    std::vector<Row> rows;
+    for (const CFamily* family : {&kKzr, &kVyr})
+    {
+        rows.push_back({family, ""});
+        for (unsigned left = 0; left < std::size(kProofReads); ++left)
+            rows.push_back({family, ProofReadsOf(0xFu & ~(1u << left))});
+    }
+    std::vector<CRowRun> runs(rows.size());
+    RunSideBySide(
+        rows.size(),
+        [&](size_t i)
+        {
+            CPrivateFolder runtime;
+            std::vector<std::string> relayMore;
+            if (!rows[i].m_strRefused.empty())
+                relayMore = {"--fault",      "Garbage", "--count", "1", "--refuse", rows[i].m_strRefused,
+                             "--refuse-how", "drop"};
+            CRowLine line(*rows[i].m_pFamily, relayMore, runtime.Path(), runs[i]);
+            for (size_t call = 0; line.Started() && call < kCalls; ++call)
+                line.Call("unitinfo");
+        },
+        rows.size());
+    // A clean call's time: the middle one of the clean relay's calls after its first.
+    std::map<const CFamily*, double> cleanSeconds;
+    std::map<const CFamily*, std::string> own;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].m_strRefused.empty())
+        {
+            SCOPED_TRACE(std::string(rows[i].m_pFamily->m_pszName) + ", clean");
+            PrintRow(std::string(rows[i].m_pFamily->m_pszName) + ", clean", runs[i]);
+            ASSERT_EQ(runs[i].m_strSetup, "");
+            for (const CRelayCallRun& run : runs[i].m_runs)
+                ASSERT_EQ(run.m_nExit, 0) << run.m_strErr;
+            std::vector<double> seconds(runs[i].m_seconds.begin() + 1, runs[i].m_seconds.end());
+            std::sort(seconds.begin(), seconds.end());
+            cleanSeconds[rows[i].m_pFamily] = seconds[seconds.size() / 2];
+            own[rows[i].m_pFamily] = runs[i].m_runs[0].m_strOut;
+        }
+    for (size_t i = 0; i < rows.size(); ++i)
+    {
+        if (rows[i].m_strRefused.empty())
+            continue;
+        const std::string name = std::string(rows[i].m_pFamily->m_pszName) + ", " + rows[i].m_strRefused +
+                                 " refused (drop), a garbled answer";
+        SCOPED_TRACE(name);
+        PrintRow(name, runs[i]);
+        ASSERT_EQ(runs[i].m_strSetup, "");
+        const double bound = 2 * cleanSeconds[rows[i].m_pFamily];
+        for (size_t call = 0; call < runs[i].m_runs.size(); ++call)
+        {
+            const CRelayCallRun& run = runs[i].m_runs[call];
+            SCOPED_TRACE("unitinfo call " + std::to_string(call + 1));
+            ExpectOwnValuesOrFailure(run, runs[i].m_seconds[call], own[rows[i].m_pFamily]);
+            if (call >= 2)
+            {
+                EXPECT_EQ(run.m_nExit, 0) << run.m_strErr;
+                EXPECT_LE(runs[i].m_seconds[call], bound) << "twice a clean call's " << bound / 2 << " s";
+            }
+        }
+    }
+}
+
+// A relay that loses every read for a while (silent for forty frames after its first four) is back on the first call
+// after it answers again, as it always was: each call gives the relay's own values or fails, and from the first call
+// after the first one that heard the relay again (it succeeds, or says that the relay answered in it), every call
+// succeeds.
+TEST_F(LineStateTest, ARelayThatLosesReadsForAWhileIsBackOnTheFirstCallAfterItAnswers)
+{
+    constexpr size_t kCalls = 7;
+    const CFamily* const families[] = {&kKzr, &kVyr};
+    std::map<const CFamily*, std::map<std::string, std::string>> clean;
+    for (const CFamily* family : families)
+        clean[family] = CleanAnswers(*family, {"unitinfo", family->m_pszAlarmRead});
+    std::vector<CRowRun> runs(std::size(families));
+    RunSideBySide(std::size(families),
+                  [&](size_t i)
+                  {
+                      CPrivateFolder runtime;
+                      CRowLine line(*families[i], {"--fault", "Silence", "--skip", "4", "--count", "40"},
+                                    runtime.Path(), runs[i]);
+                      for (size_t call = 0; line.Started() && call < kCalls; ++call)
+                          line.Call(call % 2 ? families[i]->m_pszAlarmRead : "unitinfo");
+                  });
+    for (size_t i = 0; i < std::size(families); ++i)
+    {
+        const CFamily& family = *families[i];
+        const std::string name = std::string(family.m_pszName) + ", silent for forty frames after four";
+        SCOPED_TRACE(name);
+        PrintRow(name, runs[i]);
+        ASSERT_EQ(runs[i].m_strSetup, "");
+        size_t heardAgain = 0;
+        for (size_t call = 0; call < runs[i].m_runs.size(); ++call)
+        {
+            const CRelayCallRun& run = runs[i].m_runs[call];
+            const std::string& command = runs[i].m_commands[call];
+            SCOPED_TRACE("call " + std::to_string(call + 1) + ": " + command);
+            ExpectOwnValuesOrFailure(run, runs[i].m_seconds[call], clean[&family][command]);
+            if (heardAgain > 0 && call > heardAgain)
+            {
+                EXPECT_EQ(run.m_nExit, 0)
+                    << "the relay answers again since call " << heardAgain + 1 << ": " << run.m_strErr;
+            }
+            if (heardAgain == 0 && call > 0 &&
+                (run.m_nExit == 0 || run.m_strErr.find(kHeardNowText) != std::string::npos))
+                heardAgain = call;
+        }
+        EXPECT_GT(heardAgain, 0u) << "the relay was never heard again";
+        EXPECT_LT(heardAgain + 1, runs[i].m_runs.size()) << "no call after the relay was heard again";
     }
 }
 } // namespace
