@@ -80,7 +80,8 @@ const CSettingsPageRow& SettingsPageRow(ESettingsPage nPage)
 
 bool HasDfrCapture(const CSettingsSheetRelay& relay)
 {
-    return ReachesFirmware52(relay.m_fFirmware) && relay.m_nRelayType > 1 && !relay.m_bSpecialFirmware;
+    // One rule with the settings report's, so that the report writes the section of the page the sheet holds.
+    return UsesDigitalFaultRecorder(relay.m_nRelayType, relay.m_fFirmware, relay.m_bSpecialFirmware);
 }
 
 std::vector<ESettingsPage> SettingsTabList(const CSettingsSheetRelay& relay)

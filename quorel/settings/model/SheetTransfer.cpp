@@ -116,6 +116,14 @@ struct CRun
         if (!m_bFirstPage)
             m_site.RefreshPage(nPage);
     }
+    // The capture page whose group the capture box moves: the page the transfer runs on when it is one of the two,
+    // else the one this relay's sheet holds (the recorder's from firmware 5.2 on the later models).
+    ESettingsPage CapturePage() const
+    {
+        if (m_nPage == kPageDfrCapture || m_nPage == kPageWaveformCapture)
+            return m_nPage;
+        return HasDfrCapture(RelayOf(m_doc)) ? kPageDfrCapture : kPageWaveformCapture;
+    }
     // An upload call's end: its message when it failed.
     bool Took(int nOk, unsigned nFailure)
     {
@@ -317,8 +325,7 @@ void UploadUserRegisters(CRun& run)
 void UploadCapture(CRun& run)
 {
     constexpr unsigned kFailure = IDS_WCAP_SETTINGS_UPLOAD_FAILED;
-    const bool bRecorder = run.m_bFirstPage ? HasDfrCapture(RelayOf(run.m_doc)) : run.m_nPage == kPageDfrCapture;
-    if (bRecorder)
+    if (run.CapturePage() == kPageDfrCapture)
         UploadSimple<kPageDfrCapture, &CQuorelDoc::m_dfrWaveCapture, ProtoGetDfrWcapStat>(run, kFailure);
     else
         UploadSimple<kPageWaveformCapture, &CQuorelDoc::m_waveCapture, ProtoGetWcapSet>(run, kFailure);
@@ -508,8 +515,7 @@ void DownloadCapture(CRun& run)
 {
     constexpr unsigned kFailure = IDS_DOWNLOAD_CAPTURE_FAILED;
     CQuorelDoc& doc = run.m_doc;
-    const bool bRecorder = run.m_bFirstPage ? HasDfrCapture(RelayOf(doc)) : run.m_nPage == kPageDfrCapture;
-    if (!bRecorder)
+    if (run.CapturePage() != kPageDfrCapture)
     {
         DownloadSimple<kPageWaveformCapture, &CQuorelDoc::m_waveCapture, ProtoSendWcapSet>(run, kFailure);
         return;
@@ -654,8 +660,8 @@ void RunSteps(CRun& run, std::span<const CGroupStep> steps, const CSheetTransfer
     {
         if (!Moves(run, step, request))
             continue;
-        const bool bRecorderPage = step.m_nPage == kPageWaveformCapture && run.m_nPage == kPageDfrCapture;
-        run.m_site.Progress(bRecorderPage ? kPageDfrCapture : step.m_nPage, nStep++, nSteps);
+        // The capture box's group is named as this relay's tab names it, from the first page as from its own.
+        run.m_site.Progress(step.m_nPage == kPageWaveformCapture ? run.CapturePage() : step.m_nPage, nStep++, nSteps);
         step.m_fnMove(run);
         if (run.m_bStopped)
             return;

@@ -29,8 +29,10 @@
 #include "tests/support/ui/ScriptedMessageBoxes.h"
 #include "tests/support/ui/ScriptedModalRunner.h"
 #include "tests/support/ui/TempProfileFolder.h"
+#include "tools/relaysim/DfrDataSets.h"
 #include "tools/relaysim/LogicBlockDataSets.h"
 #include "tools/relaysim/SettingsDataSets.h"
+#include "tools/relaysim/WaveCaptureDataSets.h"
 
 #include "platform/ui/MainWindow.h"
 
@@ -42,6 +44,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <iomanip>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -332,7 +335,7 @@ TEST_F(SettingsTransferTest, TheProgressWindowNamesEachGroupWithoutCancelAndGoes
 }
 
 // The sheet's own site that also notes, as each group goes, what its progress window shows, and keeps a grab of the
-// window on the FLI group.
+// window on one group (the FLI group unless told).
 class CWatchedTransferSite : public CSheetTransferSite
 {
 public:
@@ -345,12 +348,13 @@ public:
         if (!wnd)
             return;
         m_shown.push_back(static_cast<QLabel*>(wnd->GetDlgItem(CProgressWnd::kIdStatusText))->text().toStdString());
-        if (nPage == kPageFliIndexNames)
-            m_fliGrab = wnd->GetWindow()->grab();
+        if (nPage == m_nGrabbed)
+            m_grab = wnd->GetWindow()->grab();
     }
 
     Texts m_shown;
-    QPixmap m_fliGrab;
+    ESettingsPage m_nGrabbed = kPageFliIndexNames;
+    QPixmap m_grab;
 };
 
 // Fault mended: a Select All upload's progress window named the FLI group "FLI Index && User Names", the page's
@@ -370,9 +374,66 @@ TEST_F(SettingsTransferTest, ASelectAllUploadNamesEachGroupAsItsTabShowsIt)
     EXPECT_THAT(site.m_shown, testing::Contains("FLI Index & User Names"));
     for (const std::string& text : site.m_shown)
         EXPECT_EQ(text.find("&&"), std::string::npos) << text;
-    ASSERT_FALSE(site.m_fliGrab.isNull());
+    ASSERT_FALSE(site.m_grab.isNull());
     ASSERT_TRUE(QDir().mkpath(QUOREL_TEST_ARTIFACTS));
-    site.m_fliGrab.save(QString(QUOREL_TEST_ARTIFACTS) + "/settings-upload-fli-progress.png");
+    site.m_grab.save(QString(QUOREL_TEST_ARTIFACTS) + "/settings-upload-fli-progress.png");
+}
+
+// Fault mended: a transfer from the first page named the recorder's group "Waveform Capture" in its progress
+// window on a relay whose tab is "Digital Fault Recorder"; only a transfer from the recorder's own page named it so.
+TEST_F(SettingsTransferTest, TheProgressWindowNamesTheCaptureGroupAsThisRelaysTabDoes)
+{
+    CWaveCaptureDataSets::Install(*m_sim);
+    CDfrDataSets::Install(*m_sim);
+    m_doc.m_strPassword = "1234";
+    m_doc.m_bRememberPassword = 1;
+    struct Row
+    {
+        float m_fFirmware;
+        bool m_bUpload;
+        ESettingsPage m_nTab; // the capture page the relay's sheet holds
+        const char* m_szShown;
+    } rows[] = {
+        {5.40f, true, kPageDfrCapture, "Digital Fault Recorder"},
+        {5.40f, false, kPageDfrCapture, "Digital Fault Recorder"},
+        {5.10f, true, kPageWaveformCapture, "Waveform Capture"},
+        {5.10f, false, kPageWaveformCapture, "Waveform Capture"},
+    };
+    SetMainWindow(&m_view);
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(testing::Message() << "firmware " << std::fixed << std::setprecision(2) << row.m_fFirmware
+                                        << (row.m_bUpload ? " upload" : " download"));
+        m_view.CloseSettingsSheet();
+        m_doc.SetFirmware(row.m_fFirmware);
+        m_view.OpenSettingsSheet();
+        CDfrControl control = m_doc.m_dfrWaveCapture.m_control;
+        control.m_dwMiscTriggers = 1; // a recorder with a trigger and channels may be written
+        control.m_wAnalogChannels = 0x7F;
+        m_doc.m_dfrWaveCapture.m_control = control;
+        Sheet().SetActivePage(0);
+        if (!row.m_bUpload)
+            m_boxes.Answer(IDOK); // the recorder's warning before its settings are written
+        Click(Sheet().GetInitPage(), IDC_SELECT_CAPTURE);
+        CSheetTransferRequest request;
+        request.m_pSelection = &Sheet().GetInitPage().m_selection;
+        CWatchedTransferSite site(Sheet());
+        site.m_nGrabbed = kPageDfrCapture;
+        const CSheetTransferResult result =
+            row.m_bUpload ? UploadFromRelay(m_doc, request, site) : DownloadToRelay(m_doc, request, site);
+        EXPECT_EQ(result.m_nEnd, CSheetTransferResult::kSucceeded);
+        EXPECT_THAT(site.m_shown, ElementsAre(row.m_szShown));
+        const int nTab = Sheet().TabOf(row.m_nTab);
+        ASSERT_GE(nTab, 0);
+        EXPECT_EQ(Sheet().GetTabControl()->GetItemText(nTab), row.m_szShown) << "the relay's tab says the same";
+        if (!site.m_grab.isNull())
+        {
+            ASSERT_TRUE(QDir().mkpath(QUOREL_TEST_ARTIFACTS));
+            site.m_grab.save(QString(QUOREL_TEST_ARTIFACTS) + "/settings-" + (row.m_bUpload ? "upload" : "download") +
+                             "-recorder-progress.png");
+        }
+    }
+    SetMainWindow(nullptr);
 }
 
 TEST_F(SettingsTransferTest, AnUploadHidesTheFirstPagesFileLine)
