@@ -31,19 +31,20 @@ std::span<const CProofKind> CLineProof::Kinds()
     return kKinds;
 }
 
-int CLineProof::ChooseKind(const CLineState& line, long long nowMs, int requestUnits)
+int CLineProof::ChooseKind(const CLineState& line, long long nowMs, int requestUnits, unsigned tried)
 {
     const unsigned busy = line.BusyKinds(nowMs);
+    const unsigned spent = line.SpentKinds(nowMs);
     const unsigned setAside = line.SetAsideKinds(nowMs);
     const bool copies = line.BringsCopies(nowMs);
     int best = -1;
-    int bestRank = 3;
+    int bestRank = 8;
     for (int kind = 0; kind < kKindCount; ++kind)
     {
         const unsigned bit = 1u << kind;
         if ((busy & bit) || (copies && kKinds[kind].m_nUnits == requestUnits))
             continue;
-        const int rank = (setAside & bit) ? 1 : 0;
+        const int rank = ((tried & bit) ? 4 : 0) + ((spent & bit) ? 2 : 0) + ((setAside & bit) ? 1 : 0);
         if (rank < bestRank)
         {
             best = kind;

@@ -35,12 +35,22 @@ unsigned CLineState::BusyKinds(long long nowMs) const
 {
     unsigned busy = 0;
     for (const CLineRead& read : m_reads)
-        busy |= read.m_nKinds;
+        if (read.m_nFrames > 0 || BringsCopies(nowMs))
+            busy |= read.m_nKinds;
     if (BringsCopies(nowMs))
         for (int kind = 0; kind < kProofKinds; ++kind)
             if (nowMs < m_anCopyUntilMs[kind])
                 busy |= 1u << kind;
     return busy;
+}
+
+unsigned CLineState::SpentKinds(long long nowMs) const
+{
+    unsigned spent = 0;
+    for (const CLineRead& read : m_reads)
+        if (read.m_nFrames == 0)
+            spent |= read.m_nKinds;
+    return spent & ~BusyKinds(nowMs);
 }
 
 unsigned CLineState::SetAsideKinds(long long nowMs) const
@@ -125,38 +135,51 @@ CLineState::CHeard CLineState::FrameCame(const uint8_t frame[kFrameSize], unsign
 {
     CHeard heard;
     uint8_t unit[kUnitSize];
-    if (DecodeDataFrame(frame, unit) != kDecodeOk)
-    {
+    const bool decoded = DecodeDataFrame(frame, unit) == kDecodeOk;
+    if (!decoded)
         recent.m_nUnits = 0;
-        Tidy();
-        return heard;
+    else
+    {
+        if (recent.m_nUnits == CRecentUnits::kMaxUnits)
+            std::memmove(recent.m_abUnits, recent.m_abUnits + kUnitSize, size_t(--recent.m_nUnits) * kUnitSize);
+        std::memcpy(recent.m_abUnits + recent.m_nUnits++ * kUnitSize, unit, kUnitSize);
     }
-    if (recent.m_nUnits == CRecentUnits::kMaxUnits)
-        std::memmove(recent.m_abUnits, recent.m_abUnits + kUnitSize, size_t(--recent.m_nUnits) * kUnitSize);
-    std::memcpy(recent.m_abUnits + recent.m_nUnits++ * kUnitSize, unit, kUnitSize);
 
     // Which read a frame ends: a refusal in the place of a proof kind's answer, or a checked answer of a proof kind,
     // which is the oldest awaited read's of its kind.
     unsigned endsId = 0;
     unsigned passedKinds = 0;
-    const int kind = CLineProof::AnswerEndingAt(recent.m_abUnits, recent.m_nUnits);
+    const int kind = decoded ? CLineProof::AnswerEndingAt(recent.m_abUnits, recent.m_nUnits) : -1;
+    const CLineRead* place = Find(placeId);
     if (kind >= 0)
     {
-        const auto answered = std::find_if(m_reads.begin(), m_reads.end(),
-                                           [&](const CLineRead& read) { return read.m_nKinds & (1u << kind); });
+        // The read in whose place it ends; else a read of the kind whose frames have all come already (spoiled or
+        // garbled on the way) is passed for one that still has frames to come, but not on a line that brings copies,
+        // where the frames counted may have been others'.
+        const auto ofKind = [&](bool stillComing)
+        {
+            return std::find_if(m_reads.begin(), m_reads.end(),
+                                [&](const CLineRead& read)
+                                { return (read.m_nKinds & (1u << kind)) && (!stillComing || read.m_nFrames > 0); });
+        };
+        auto answered = std::find_if(m_reads.begin(), m_reads.end(),
+                                     [&](const CLineRead& read)
+                                     { return read.m_nId == placeId && (read.m_nKinds & (1u << kind)); });
+        if (answered == m_reads.end() && !BringsCopies(nowMs))
+            answered = ofKind(true);
+        if (answered == m_reads.end())
+            answered = ofKind(false);
         if (answered != m_reads.end())
         {
             endsId = heard.m_nAnsweredId = answered->m_nId;
             heard.m_nKind = kind;
             heard.m_bProof = answered->m_bProof;
-            passedKinds = answered->m_nKinds & ~(1u << kind);
             m_anSetAsideUntilMs[kind] = 0;
             m_anCopyUntilMs[kind] = nowMs + copyMs;
         }
         recent.m_nUnits = 0;
     }
-    else if (const CLineRead* place = Find(placeId);
-             place && first && place->m_nKinds != 0 && CLineProof::IsRefusal(unit, place->m_nKinds))
+    else if (decoded && place && first && place->m_nKinds != 0 && CLineProof::IsRefusal(unit, place->m_nKinds))
     {
         endsId = heard.m_nRefusedId = placeId;
         passedKinds = place->m_nKinds;
@@ -164,12 +187,14 @@ CLineState::CHeard CLineState::FrameCame(const uint8_t frame[kFrameSize], unsign
     }
     if (endsId != 0)
     {
-        // The relay answers in order: what it was asked before has come, or it passed it over. A read of a proof
-        // kind passed over was not served: its kind is used after the others for a while.
+        // The relay answers in order: what it was asked before has come, or it passed it over. A proof read passed
+        // over was not served: its kind is used after the others for a while. (A request passed over was answered,
+        // garbled on the way, or the line could not be proved after it.)
         for (CLineRead& read : m_reads)
         {
             const bool last = read.m_nId == endsId;
-            passedKinds |= last ? 0u : read.m_nKinds;
+            if (!last && read.m_bProof)
+                passedKinds |= read.m_nKinds;
             read.m_nKinds = 0;
             read.m_nFrames = 0;
             if (last)

@@ -81,8 +81,12 @@ struct CLineState
     long long OwedFrames() const;
     // Some read still awaits its answer.
     bool Awaits() const;
-    // The kinds (bits) of which an answer, or a copy of one, may still come.
+    // The kinds (bits) of which an answer, or a copy of one, may still come: a read of the kind with frames to come,
+    // or on a line that brings copies any awaited read of the kind, or one answered within the copy time.
     unsigned BusyKinds(long long nowMs) const;
+    // The kinds of awaited reads whose frames have all come without their answer told apart (spoiled or garbled on
+    // the way), of which nothing else is busy: the answer of a read of the kind sent now is told apart from theirs.
+    unsigned SpentKinds(long long nowMs) const;
     unsigned SetAsideKinds(long long nowMs) const;
     // The line brought a frame nobody asked for within the last minute: it may bring copies.
     bool BringsCopies(long long nowMs) const { return nowMs - m_nUnaskedAtMs < kMinuteMs; }
@@ -103,8 +107,9 @@ struct CLineState
         bool m_bProof = false;      // the read answered was sent as a proof
     };
     // A frame came, counted against the read `placeId` (0: none), as the first of its answer or not. An answer of
-    // a proof kind, checked by echo and block sum, is the oldest awaited read's of that kind: it and every read
-    // before it leave the account (those of a proof kind not answered are set aside). copyMs: how long a copy of it
+    // a proof kind, checked by echo and block sum, is the oldest awaited read's of that kind (of those with frames
+    // still to come first): it and every read before it leave the account (those of a proof kind not answered are
+    // set aside). copyMs: how long a copy of it
     // may follow on a line that brings copies.
     CHeard FrameCame(const uint8_t frame[kFrameSize], unsigned placeId, bool first, CRecentUnits& recent,
                      long long nowMs, long long copyMs);

@@ -448,6 +448,7 @@ bool CMessObj::Prove(int requestUnits)
     const auto start = CTimeService::Instance().Monotonic();
     const auto frameTimeout = FrameTimeout(m_hPort);
     EProofAnswer answer = EProofAnswer::kSilent;
+    unsigned tried = 0;
     // At most one proof of each kind, and one more, within two frames' read time-outs; a search ends sooner on a
     // frame's read time-out of silence.
     for (int proofs = 0; proofs <= CLineState::kProofKinds; ++proofs)
@@ -459,7 +460,9 @@ bool CMessObj::Prove(int requestUnits)
         const bool talking = NowMs() - m_line.m_nHeardAtMs < frameTimeout.count() || PortWaitInput(m_hPort, 0);
         if (!ProofOwed() || !talking)
         {
-            const CProofKind& proof = CLineProof::Kinds()[CLineProof::ChooseKind(m_line, NowMs(), requestUnits)];
+            const int kind = CLineProof::ChooseKind(m_line, NowMs(), requestUnits, tried);
+            tried |= 1u << kind;
+            const CProofKind& proof = CLineProof::Kinds()[size_t(kind)];
             m_bSendingProof = true;
             const int sent = SendCommandFrame(proof.m_command, proof.m_nUnits);
             m_bSendingProof = false;

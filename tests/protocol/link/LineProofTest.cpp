@@ -146,19 +146,35 @@ TEST(LineProofTest, AnAnswerOfItsKindEndsTheReadWhereverItStands)
     EXPECT_EQ(line.m_state.SetAsideKinds(kNow), 0b0100u) << "breaker failure was passed over";
     EXPECT_EQ(line.m_state.OwedFrames(), 0);
 
-    // A garbled frame in the middle of an answer: no answer of its kind is told, the read stays awaited.
-    CLine garbled;
-    const unsigned clock = garbled.Send(0, true);
-    std::vector<Frame> answer = Answer(0);
-    answer[2][4] ^= 0x01;
-    garbled.Come(answer);
-    EXPECT_FALSE(garbled.Answered(clock));
-    ASSERT_NE(garbled.m_state.Find(clock), nullptr) << "its frames came, but not its answer";
-    EXPECT_EQ(garbled.m_state.Find(clock)->m_nFrames, 0);
-    garbled.m_state.GiveUp(kNow + CLineState::kMinuteMs - 1);
-    EXPECT_TRUE(garbled.m_state.Awaits());
-    garbled.m_state.GiveUp(kNow + CLineState::kMinuteMs);
-    EXPECT_FALSE(garbled.m_state.Awaits()) << "given up a minute after it was asked for";
+    // A garbled frame in the middle of an answer: no answer of its kind is told, and the read stays awaited (its kind
+    // spent, on a line that brings no copies); a read of its kind sent after it is answered by its own answer in its
+    // place.
+    for (const bool copies : {false, true})
+    {
+        CLine garbled;
+        if (copies)
+            garbled.m_state.m_nUnaskedAtMs = kNow - 1;
+        const unsigned clock = garbled.Send(0, true);
+        std::vector<Frame> answer = Answer(0);
+        answer[2][4] ^= 0x01;
+        garbled.Come(answer);
+        EXPECT_FALSE(garbled.Answered(clock));
+        ASSERT_NE(garbled.m_state.Find(clock), nullptr);
+        EXPECT_EQ(garbled.m_state.SpentKinds(kNow), copies ? 0u : 0b0001u);
+        EXPECT_EQ(CLineProof::ChooseKind(garbled.m_state, kNow, 0), 1) << "a free kind first";
+        const unsigned again = garbled.Send(0, true);
+        garbled.Come(Answer(0, 0x22));
+        EXPECT_TRUE(garbled.Answered(again)) << "its answer in its place";
+        EXPECT_EQ(garbled.m_state.Find(clock), nullptr);
+    }
+
+    // Silence forgets nothing: a read of which nothing came stays awaited until its minute has passed.
+    CLine silent;
+    silent.Send(2, true);
+    silent.m_state.GiveUp(kNow + CLineState::kMinuteMs - 1);
+    EXPECT_TRUE(silent.m_state.Awaits());
+    silent.m_state.GiveUp(kNow + CLineState::kMinuteMs);
+    EXPECT_FALSE(silent.m_state.Awaits()) << "given up a minute after it was asked for";
 }
 
 // A stopped relay holds every read it was sent, and answers its queue frame by frame once it goes on: no answer is
