@@ -312,6 +312,7 @@ void CMessObj::Received(const uint8_t* bytes, size_t count)
                 FrameDone(); // cut short
             m_nNoiseBytes = 0;
             m_nFramePlace = m_line.CountFrame(NowMs(), &m_bFrameFirst);
+            m_nFramesCounted += m_nFramePlace != 0;
             m_abFrame[m_nFrameBytes++] = bytes[i];
         }
         else if (m_nFrameBytes > 0)
@@ -399,7 +400,8 @@ bool CMessObj::ProofOwed() const
                        [](const CLineRead& read) { return read.m_bProof && read.m_nFrames > 0; });
 }
 
-CMessObj::EProofAnswer CMessObj::ReadProofAnswer(std::chrono::steady_clock::time_point until)
+CMessObj::EProofAnswer CMessObj::ReadProofAnswer(std::chrono::steady_clock::time_point until,
+                                                 std::chrono::steady_clock::time_point untilOnProgress)
 {
     // What comes is read byte by byte and counted into the line's account, which tells a proof's answer by its kind;
     // late answers of earlier requests are read and counted on the way. A frame's read time-out of silence ends the
@@ -408,10 +410,11 @@ CMessObj::EProofAnswer CMessObj::ReadProofAnswer(std::chrono::steady_clock::time
     m_bProved = false;
     m_bTraceFrames = true;
     EProofAnswer answer = EProofAnswer::kSilent;
+    const unsigned long long counted = m_nFramesCounted;
     for (int i = 0; i < kMaxDrainBytes; ++i)
     {
         const auto now = CTimeService::Instance().Monotonic();
-        if (now >= until)
+        if (now >= (m_nFramesCounted != counted ? untilOnProgress : until))
             break;
         const auto wait = std::min(std::chrono::duration_cast<std::chrono::milliseconds>(until - now), silence);
         if (!PortWaitInput(m_hPort, unsigned(std::max<long long>(1, wait.count()))))
@@ -449,9 +452,9 @@ bool CMessObj::Prove(int requestUnits)
     const auto frameTimeout = FrameTimeout(m_hPort);
     EProofAnswer answer = EProofAnswer::kSilent;
     unsigned tried = 0;
-    // At most one proof of each kind, and one more, within two frames' read time-outs; a search ends sooner on a
-    // frame's read time-out of silence.
-    for (int proofs = 0; proofs <= CLineState::kProofKinds; ++proofs)
+    // A proof answered otherwise is followed by one more at once, within a frame's read time-out, or two while answers
+    // come or after a proof answered otherwise; a search ends sooner on a frame's read time-out of silence.
+    for (int proofs = 0; proofs < kProofsAtOnce; ++proofs)
     {
         // While a proof read has frames to come and the line has talked within a frame's read time-out, its answer
         // may be on its way: it is looked on for rather than another sent (a relay slow to answer, or answering what
@@ -469,7 +472,8 @@ bool CMessObj::Prove(int requestUnits)
             if (sent != kFrameOk)
                 return false;
         }
-        answer = ReadProofAnswer(start + 2 * frameTimeout);
+        answer =
+            ReadProofAnswer(proofs == 0 ? start + frameTimeout : start + 2 * frameTimeout, start + 2 * frameTimeout);
         if (answer != EProofAnswer::kOtherwise)
             break;
     }

@@ -161,6 +161,8 @@ public:
     // A USB serial adapter hands what it received over in bursts up to 16 ms apart (its latency timer): a line
     // quiet for less than that may be in the middle of a frame.
     static constexpr unsigned kQuietFloorMs = 20;
+    // Proofs one attempt sends at the most: one answered otherwise (refused, spoiled) is followed by one more at once.
+    static constexpr int kProofsAtOnce = 2;
     // What the file says ahead of the frames sent beyond what they leave owed (see WriteAhead).
     static constexpr int kWriteAheadFrames = 16;
     static constexpr long long kWriteAheadMs = 5000;
@@ -186,7 +188,9 @@ private:
         kOtherwise, // answered, but not so that it proves the line
         kSilent,    // nothing that ends it came within a frame's read time-out of silence, or its limit
     };
-    EProofAnswer ReadProofAnswer(std::chrono::steady_clock::time_point until);
+    // Reads until `until`, or untilOnProgress once a frame came that an awaited read was owed.
+    EProofAnswer ReadProofAnswer(std::chrono::steady_clock::time_point until,
+                                 std::chrono::steady_clock::time_point untilOnProgress);
     // The one attempt loop of every transaction: up to `tries` attempts, each readied by ReadyForAttempt, of which
     // at most `requests` send the request; attempt() returns 0 or the code of the step that failed.
     template <typename TAttempt> int RunAttempts(int requests, int tries, int replyUnits, TAttempt&& attempt);
@@ -263,6 +267,8 @@ private:
     bool m_bFrameFirst = false;
     // Bytes of noise since the last frame.
     int m_nNoiseBytes = 0;
+    // Frames that came owed to an awaited read.
+    unsigned long long m_nFramesCounted = 0;
     CRecentUnits m_recent;
     // Frames are traced as the line's proof reads them (a transaction's own reads trace theirs).
     bool m_bTraceFrames = false;

@@ -48,6 +48,8 @@ protected:
             ADD_FAILURE() << error;
             return -1;
         }
+        // Each relay on a line of its own, nobody heard on it lately (a new terminal may have an earlier one's number).
+        ForgetLineOf(sim.SlavePath());
         const int handle = OpenTestPort(sim.SlavePath(), 30);
         PortSetTimeouts(handle, kQuickTimeouts);
         EXPECT_EQ(SetTypeCommPortHandle(handle), handle);

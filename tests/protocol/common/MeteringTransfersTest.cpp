@@ -198,7 +198,7 @@ TEST_F(MeteringTransferTest, AFailedStepKeepsWhatEarlierStepsStored)
     m_sim->ClearLog();
     CLoadMeterValues untouched;
     untouched.m_IA = 77;
-    m_sim->AddFault({CRelaySim::EFault::WrongEcho, 0, 4});
+    m_sim->AddFault({CRelaySim::EFault::WrongEcho, 0, 1000});
     EXPECT_EQ(ReadLoadMetering(m_link, untouched).m_nCode, CMessObj::kReadBadEcho);
     EXPECT_EQ(CommandFramesSent(*m_sim, kCmdLoadMetering), 1u) << "the proof read's answer carries the wrong echo too";
     EXPECT_EQ(untouched.m_IA, 77);

@@ -280,7 +280,7 @@ TEST_F(PortTransferTest, DnpFailuresAreReportedAndABadBlockSendsNoCommit)
 
 TEST_F(PortTransferTest, AGarbledDnpReplyChangesNothing)
 {
-    m_sim->AddFault({CRelaySim::EFault::Garbage, 1, 4, 0, true}); // the first reply unit of every attempt
+    m_sim->AddFault({CRelaySim::EFault::Garbage, 1, 1000, 0, true}); // the first reply unit of every attempt
     int32_t values[kDnpValues];
     for (int i = 0; i < kDnpValues; ++i)
         values[i] = -i;

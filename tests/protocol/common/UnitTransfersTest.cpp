@@ -122,7 +122,7 @@ TEST_F(UnitTransferTest, ClockReadWithABadBlockSumChangesNothing)
     const CTransferResult result = ReadRelayClock(m_link, clock);
     EXPECT_EQ(result.m_nCode, CMessObj::kReadBadBlockSum);
     EXPECT_THAT(clock, ElementsAre(1, 2, 3, 4, 5, 6, 7));
-    EXPECT_EQ(CommandFramesSent(*m_sim, CRelayCommand(4, 14)), 1u);
+    EXPECT_FALSE(m_link.LineInStep()) << "no spoiled answer proves the line";
 }
 
 TEST_F(UnitTransferTest, SetsTheClockWithTheTwoDigitYearAndBlockSum)
@@ -233,7 +233,7 @@ TEST_F(UnitTransferTest, ReadsContactInputsAndFeedbacks)
 
 TEST_F(UnitTransferTest, ContactInputsWithAWrongEchoChangeNothing)
 {
-    m_sim->AddFault({CRelaySim::EFault::WrongEcho, 0, 4});
+    m_sim->AddFault({CRelaySim::EFault::WrongEcho, 0, 1000});
     int32_t words[3] = {7, 8, 9};
     EXPECT_EQ(ReadContactInputWords(m_link, words).m_nCode, CMessObj::kReadBadEcho);
     EXPECT_THAT(words, ElementsAre(7, 8, 9));

@@ -102,7 +102,7 @@ TEST_F(ConfigExportTest, FailedAlarmOrCounterReadChangesNothing)
     SetReadTimeout(20);
     // The relay's answers all carry a wrong echo, those of the proof reads that would prove the line again too: each
     // read goes once, and each retry ends at a failed proof.
-    m_sim->AddFault({CRelaySim::EFault::WrongEcho, 0, 8});
+    m_sim->AddFault({CRelaySim::EFault::WrongEcho, 0, 1000});
     CAlarm alarm;
     alarm.m_alAlarm[0] = 5;
     CCounter counter;
@@ -114,7 +114,9 @@ TEST_F(ConfigExportTest, FailedAlarmOrCounterReadChangesNothing)
     EXPECT_EQ(counter.m_alCounter[0], 6);
     // The counter read follows a transaction whose proofs could not prove the line on this opening of the port: it
     // gets its own attempt and no round of proofs after it.
-    EXPECT_THAT(Steps(*m_sim), ElementsAreArray(StepMatchers{"4-13", AProofRead(), AProofRead(), AProofRead(), "3-2"}));
+    // Each retry of the alarm read sends a proof and, its answer spoiled, one more at once.
+    EXPECT_THAT(Steps(*m_sim), ElementsAreArray(StepMatchers{"4-13", AProofRead(), AProofRead(), AProofRead(),
+                                                             AProofRead(), AProofRead(), AProofRead(), "3-2"}));
 }
 
 TEST_F(ConfigExportTest, ConfigurationRoundTripsByFirmware)

@@ -124,7 +124,7 @@ TEST_F(FliUlioExportTest, FliNameFailuresStopAtTheFailedBlock)
     ForgetLine();
     m_sim->SetWord(0x0895, 0x4142);
     m_sim->SetWord(0x08D5, 0x4344);
-    m_sim->AddFault({CRelaySim::EFault::WrongEcho, 1, 4});
+    m_sim->AddFault({CRelaySim::EFault::WrongEcho, 1, 1000});
     CFli back;
     std::strcpy(back.m_aszName[16], "KEEP");
     EXPECT_EQ(m_pGetFliUsrNames(&back), 0);

@@ -192,23 +192,23 @@ TEST_F(HistoryExportTest, FailedBlockReadAsksForTheSameBlockAgainWithoutSkipping
 
     ASSERT_EQ(m_pGetNextLoadProfile(&profile), 1);
     // The cut answer left the line out of step: a proof read proves it before the block is asked for again. The
-    // lost unit stays counted as owed, so the first proof's answer comes out of its place and a second proves.
-    EXPECT_THAT(Steps(*m_sim), ElementsAre("6-4", AProofRead(), AProofRead(), "6-5"));
+    // lost unit stays counted as owed, but the proof's answer is told by its kind wherever it stands: one proves.
+    EXPECT_THAT(Steps(*m_sim), ElementsAre("6-4", AProofRead(), "6-5"));
     EXPECT_THAT(profile.m_aalValue[0], ElementsAre(0, 1, 2, -80, 4, 5, 6, 7, 8));
     ASSERT_EQ(m_pGetNextLoadProfile(&profile), 1);
     EXPECT_EQ(profile.m_aalValue[0][0], 63);
     EXPECT_EQ(m_history->Commands().m_nBlockReads, 2);
 
     // A relay that stops answering: one 3-6-4, whose answers it still owes, so the line is out of step; the proof
-    // read that would prove it goes unanswered too and is looked on for by the two attempts after it, and the
-    // proof of another kind that the "same block again" sends then goes unanswered as well, so no 3-6-5 follows;
+    // read that would prove it goes unanswered too, and after a frame's read time-out of silence each attempt sends
+    // one of another kind, so no 3-6-5 follows;
     // then 0 with the record as it was. It starts past the doubt that follows the line proved above, so
     // the 3-6-4 goes first.
     m_sim->AddFault({CRelaySim::EFault::Silence, 0, 100000});
     m_sim->ClearLog();
     m_time.Skip(std::chrono::seconds(1));
     EXPECT_EQ(m_pGetNextLoadProfile(&profile), 0);
-    EXPECT_THAT(Steps(*m_sim), ElementsAre("6-4", AProofRead(), AProofRead()));
+    EXPECT_THAT(Steps(*m_sim), ElementsAre("6-4", AProofRead(), AProofRead(), AProofRead(), AProofRead()));
     EXPECT_EQ(profile.m_nLastByteCount, 14);
     EXPECT_EQ(profile.m_aalValue[0][0], 63);
 }

@@ -298,7 +298,7 @@ TEST_P(NamesExportTest, FailedSecondReadKeepsTheFirstBlocksValues)
     m_sim->SetWord(0x0B85, 3);
     m_sim->SetWord(0x0BAE, 99);
     // The reply of the second block carries a wrong echo in all four attempts.
-    m_sim->AddFault({CRelaySim::EFault::WrongEcho, 1, 4});
+    m_sim->AddFault({CRelaySim::EFault::WrongEcho, 1, 1000});
     CUserDisplayMsgs msgs;
     msgs.m_alMessageValue[0] = -1;
     EXPECT_EQ(m_pGetUsrMsg(&msgs), 0);
@@ -308,9 +308,10 @@ TEST_P(NamesExportTest, FailedSecondReadKeepsTheFirstBlocksValues)
     // The read starts on a relay's line in step, so that the first block's answer is the first the fault lets
     // pass.
     ForgetLine();
+    m_sim->ClearFaults();
     m_sim->SetWord(0x0A85, 7);
     m_sim->SetWord(0x0AC5, 8);
-    m_sim->AddFault({CRelaySim::EFault::WrongEcho, 1, 4});
+    m_sim->AddFault({CRelaySim::EFault::WrongEcho, 1, 1000});
     CUserReg reg;
     reg.Initialize();
     EXPECT_EQ(m_pGetConfigReg(&reg), 0);

@@ -237,11 +237,10 @@ TEST_F(PgmLogicExportTest, RefusedBlockEndsTheWriteWithoutCommit)
     CPgmOutputs sent = SamplePgmOutputs(5.2f, 3);
     EXPECT_EQ(m_pSendPgmOutputs(&sent), 0);
     // Block 6's command and first units are acknowledged before the relay falls silent, so each attempt leaves
-    // the line out of step with an ACK counted as owed that never comes: the first proof's answer then comes out
-    // of its place, and a second proof of another kind goes at once and proves the line. The block goes four times.
-    EXPECT_THAT(Steps(*m_sim),
-                ElementsAreArray(StepMatchers{"11-5", "11-6", AProofRead(), AProofRead(), "11-6", AProofRead(),
-                                              AProofRead(), "11-6", AProofRead(), AProofRead(), "11-6"}));
+    // the line out of step with an ACK counted as owed that never comes: the proof's answer is told by its kind all
+    // the same, and proves the line. The block goes four times.
+    EXPECT_THAT(Steps(*m_sim), ElementsAreArray(StepMatchers{"11-5", "11-6", AProofRead(), "11-6", AProofRead(), "11-6",
+                                                             AProofRead(), "11-6"}));
     EXPECT_THAT(m_sim->Commits(), IsEmpty());
 
     m_sim->ClearLog();

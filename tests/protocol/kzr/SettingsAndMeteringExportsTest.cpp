@@ -99,7 +99,7 @@ TEST_P(CommExportTest, FailuresKeepTheAddressAndTheRecord)
         ForgetLine();
     }
     m_sim->ClearLog();
-    m_sim->AddFault({CRelaySim::EFault::Garbage, 0, 4, 0, true}); // every attempt's first reply unit
+    m_sim->AddFault({CRelaySim::EFault::Garbage, 0, 1000, 0, true}); // every attempt's first reply unit
     CCommunication kept;
     kept.m_nUnitAddress = 5;
     EXPECT_EQ(m_pGetComm(&kept), 0);

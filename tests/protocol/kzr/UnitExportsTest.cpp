@@ -284,7 +284,7 @@ TEST_P(UnitExportTest, ContactInputsAndFeedbacksFillTheRecord)
     EXPECT_EQ(contacts.m_InputWord, 0x8001);
 
     // A reply that fails its echo check changes nothing.
-    m_sim->AddFault({CRelaySim::EFault::WrongEcho, 0, 4});
+    m_sim->AddFault({CRelaySim::EFault::WrongEcho, 0, 1000});
     m_unit->SetContactInputs({1, 2, 3});
     EXPECT_EQ(m_exports->m_pGetVyrContactInputs(&contacts), 0);
     EXPECT_EQ(contacts.m_InputWord, 0x8001);

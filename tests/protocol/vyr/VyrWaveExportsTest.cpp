@@ -163,12 +163,11 @@ TEST_F(VyrWaveExportTest, AFailedBlockIsAskedAgain)
     ASSERT_GE(commands.size(), 7u);
     EXPECT_EQ(commands[2], Command({14, 6}));
     // The cut answer left the line out of step: a proof read proves it before the block is asked for again. The
-    // lost frame stays counted as owed, so the first proof's answer comes out of its place and a second proves.
+    // lost frame stays counted as owed, but the proof's answer is told by its kind wherever it stands: one proves.
     EXPECT_TRUE(IsProofRead(commands[3], 1, ELinkFamily::Vyr)) << commands[3];
-    EXPECT_TRUE(IsProofRead(commands[4], 1, ELinkFamily::Vyr)) << commands[4];
-    EXPECT_EQ(commands[5], Command({14, 7}));
+    EXPECT_EQ(commands[4], Command({14, 7}));
     // The next block follows, after a proof read once more when it starts within a frame's read time-out.
-    const auto next = std::find_if(commands.begin() + 6, commands.end(),
+    const auto next = std::find_if(commands.begin() + 5, commands.end(),
                                    [](const std::string& c) { return !IsProofRead(c, 1, ELinkFamily::Vyr); });
     ASSERT_NE(next, commands.end());
     EXPECT_EQ(*next, Command({14, 9}));

@@ -296,7 +296,7 @@ TEST_F(MeteringMonitorTest, DemandPeaksAndPowerQualityShowTheRelaysValues)
 
 TEST_F(MeteringMonitorTest, APowerQualityReadFailureHasItsOwnText)
 {
-    m_sim->AddFault({CRelaySim::EFault::WrongEcho, 0, CMessObj::kRetryAttempts});
+    m_sim->AddFault({CRelaySim::EFault::WrongEcho, 0, 7}); // the read and two proofs in each retry
     auto* pqm = Open<CMonitorPQMDlg>(ID_MONITORING_PQM, IDD_MONITOR_PQM);
     ASSERT_NE(pqm, nullptr);
     EXPECT_THAT(boxes.Texts(), ElementsAre("Failed to Get Power Quality Monitoring Data!"));
@@ -307,7 +307,7 @@ TEST_F(MeteringMonitorTest, AMinimumReadFailureStillRefreshesTheMaximum)
     CMeteringDataSets::CPeaks peaks;
     peaks.m_aPeak[0] = {77, 3, 3, 5, 13, 45};
     m_metering->SetPeaks(true, peaks);
-    m_sim->AddFault({CRelaySim::EFault::WrongEcho, 0, CMessObj::kRetryAttempts}); // the minimum is read first
+    m_sim->AddFault({CRelaySim::EFault::WrongEcho, 0, 7}); // the minimum is read first, and two proofs in each retry
     auto* dlg = Open<CMaxMinDemandDlg>(ID_MONITORING_MAXMIN_DEMAND, IDD_MAXMIN_DEMAND);
     ASSERT_NE(dlg, nullptr);
     EXPECT_THAT(boxes.Texts(), ElementsAre("GetPeakVals() MIN Failed !"));
