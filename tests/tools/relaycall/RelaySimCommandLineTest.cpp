@@ -104,8 +104,9 @@ TEST(RelaySimCommandLine, AUnitThatStallsInEveryExchangeIsReadRightOrNotAtAll)
         int m_nExit;
     } rows[] = {
         {"vyr", "VyrProtocol", "Stall", "2", "1600", 1},
-        // Still stopped when the request goes again: its late answer is that request's answer.
-        {"kzr", "KzrProtocol", "Stall", "1", "2500", 0},
+        // Still stopped when the request goes again: its late answer is that request's answer, or, when the proof
+        // reads before it are each answered after their search ended, the call fails.
+        {"kzr", "KzrProtocol", "Stall", "1", "2500", kEither},
         {"kzr", "KzrProtocol", "Stall", "2", "7500", kEither},
         {"vyr", "VyrProtocol", "Stall", "4", "9000", kEither},
         {"kzr", "KzrProtocol", "Stall", "6", "15000", kEither},
