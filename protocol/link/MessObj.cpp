@@ -411,14 +411,19 @@ CMessObj::EProofAnswer CMessObj::ReadProofAnswer(std::chrono::steady_clock::time
     m_bTraceFrames = true;
     EProofAnswer answer = EProofAnswer::kSilent;
     const unsigned long long counted = m_nFramesCounted;
+    m_bScanCut = true;
     for (int i = 0; i < kMaxDrainBytes; ++i)
     {
         const auto now = CTimeService::Instance().Monotonic();
-        if (now >= (m_nFramesCounted != counted ? untilOnProgress : until))
+        const auto limit = m_nFramesCounted != counted ? untilOnProgress : until;
+        if (now >= limit)
             break;
-        const auto wait = std::min(std::chrono::duration_cast<std::chrono::milliseconds>(until - now), silence);
+        const auto wait = std::min(std::chrono::duration_cast<std::chrono::milliseconds>(limit - now), silence);
         if (!PortWaitInput(m_hPort, unsigned(std::max<long long>(1, wait.count()))))
+        {
+            m_bScanCut = wait < silence; // ended on a frame's read time-out of silence, or at its limit
             break;
+        }
         uint8_t byte = 0;
         size_t got = 0;
         if (PortRead(m_hPort, &byte, 1, got) != 0 || got == 0)
@@ -456,11 +461,12 @@ bool CMessObj::Prove(int requestUnits)
     // come or after a proof answered otherwise; a search ends sooner on a frame's read time-out of silence.
     for (int proofs = 0; proofs < kProofsAtOnce; ++proofs)
     {
-        // While a proof read has frames to come and the line has talked within a frame's read time-out, its answer
-        // may be on its way: it is looked on for rather than another sent (a relay slow to answer, or answering what
-        // it held while stopped). After a frame's read time-out of silence another goes: the relay may have dropped
-        // or refused it, and its answer, should it come after all, is counted as it comes.
-        const bool talking = NowMs() - m_line.m_nHeardAtMs < frameTimeout.count() || PortWaitInput(m_hPort, 0);
+        // While a proof read has frames to come and the line still talked when the last search was cut off, its
+        // answer may be on its way: it is looked on for rather than another sent (a relay slow to answer, or answering
+        // what it held while stopped). After a frame's read time-out of silence another goes: the relay may have
+        // dropped or refused it, and its answer, should it come after all, is counted as it comes.
+        const bool talking =
+            (m_bScanCut && NowMs() - m_line.m_nHeardAtMs < frameTimeout.count()) || PortWaitInput(m_hPort, 0);
         if (!ProofOwed() || !talking)
         {
             const int kind = CLineProof::ChooseKind(m_line, NowMs(), requestUnits, tried);

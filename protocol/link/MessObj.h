@@ -269,6 +269,8 @@ private:
     int m_nNoiseBytes = 0;
     // Frames that came owed to an awaited read.
     unsigned long long m_nFramesCounted = 0;
+    // The last search for a proof's answer was cut off at its limit while the line talked, not ended by silence.
+    bool m_bScanCut = false;
     CRecentUnits m_recent;
     // Frames are traced as the line's proof reads them (a transaction's own reads trace theirs).
     bool m_bTraceFrames = false;
