@@ -44,7 +44,7 @@ int CLineProof::ChooseKind(const CLineState& line, long long nowMs, int requestU
         const unsigned bit = 1u << kind;
         if ((busy & bit) || (copies && kKinds[kind].m_nUnits == requestUnits))
             continue;
-        const int rank = ((tried & bit) ? 4 : 0) + ((spent & bit) ? 2 : 0) + ((setAside & bit) ? 1 : 0);
+        const int rank = ((tried & bit) ? 4 : 0) + ((setAside & bit) ? 2 : 0) + ((spent & bit) ? 1 : 0);
         if (rank < bestRank)
         {
             best = kind;

@@ -24,12 +24,12 @@ public:
     // Clock, master trip outputs, breaker failure and port settings: four commands of four lengths.
     static std::span<const CProofKind> Kinds();
     // The kind to send before a request answered with requestUnits units (0: none):
-    // - a kind of which nothing can still come, one the relay has not refused lately first, then one whose awaited
-    //   reads' frames have all come (CLineState::SpentKinds); on a line that brings copies, not one as long as the
-    //   request's answer, which a copy of the proof's could fill;
+    // - a kind of which nothing can still come, one the relay has not refused lately first (of those, one whose
+    //   awaited reads' frames have all come, CLineState::SpentKinds, after the others); on a line that brings
+    //   copies, not one as long as the request's answer, which a copy of the proof's could fill;
     // - when every kind may still be answered, the kind of the latest read still awaited: its answer, whichever read
     //   of that kind it answers, passes over the most, and a proof of another kind follows.
-    // Kinds already tried in this proof (tried) go after every other free one.
+    // Kinds already tried in this exchange (tried) go after every other free one.
     static int ChooseKind(const CLineState& line, long long nowMs, int requestUnits, unsigned tried = 0);
     // The kind whose read has this command, or -1.
     static int KindOf(const CRelayCommand& command);

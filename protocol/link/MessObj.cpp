@@ -456,7 +456,6 @@ bool CMessObj::Prove(int requestUnits)
     const auto start = CTimeService::Instance().Monotonic();
     const auto frameTimeout = FrameTimeout(m_hPort);
     EProofAnswer answer = EProofAnswer::kSilent;
-    unsigned tried = 0;
     // A proof answered otherwise is followed by one more at once, within a frame's read time-out, or two while answers
     // come or after a proof answered otherwise; a search ends sooner on a frame's read time-out of silence.
     for (int proofs = 0; proofs < kProofsAtOnce; ++proofs)
@@ -469,8 +468,11 @@ bool CMessObj::Prove(int requestUnits)
             (m_bScanCut && NowMs() - m_line.m_nHeardAtMs < frameTimeout.count()) || PortWaitInput(m_hPort, 0);
         if (!ProofOwed() || !talking)
         {
-            const int kind = CLineProof::ChooseKind(m_line, NowMs(), requestUnits, tried);
-            tried |= 1u << kind;
+            const int kind = CLineProof::ChooseKind(m_line, NowMs(), requestUnits, m_nTriedKinds);
+            // Every kind is tried once before any again in an exchange.
+            m_nTriedKinds = (m_nTriedKinds | (1u << kind)) == (1u << CLineState::kProofKinds) - 1
+                                ? 0u
+                                : m_nTriedKinds | (1u << kind);
             const CProofKind& proof = CLineProof::Kinds()[size_t(kind)];
             m_bSendingProof = true;
             const int sent = SendCommandFrame(proof.m_command, proof.m_nUnits);
@@ -570,6 +572,7 @@ template <typename TAttempt> int CMessObj::RunAttempts(int requests, int tries, 
 void CMessObj::BeginExchange()
 {
     m_bHeard = false;
+    m_nTriedKinds = 0;
     m_bHeardBefore = m_hPort != kInvalidPortHandle && NowMs() - m_line.m_nHeardAtMs < CLineState::kMinuteMs;
     // Before the first frame goes, the file says that the line is not in step; a line whose state cannot be kept
     // there is proved before every request.

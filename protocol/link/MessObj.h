@@ -271,6 +271,8 @@ private:
     unsigned long long m_nFramesCounted = 0;
     // The last search for a proof's answer was cut off at its limit while the line talked, not ended by silence.
     bool m_bScanCut = false;
+    // Proof kinds sent in this exchange since every kind was last tried.
+    unsigned m_nTriedKinds = 0;
     CRecentUnits m_recent;
     // Frames are traced as the line's proof reads them (a transaction's own reads trace theirs).
     bool m_bTraceFrames = false;
