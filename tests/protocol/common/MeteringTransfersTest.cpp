@@ -264,7 +264,7 @@ TEST_F(MeteringTransferTest, PeakDemandDatesAndTheSetTheCallerChose)
     EXPECT_EQ(Frames(*m_sim)[0], ">" + CommandFrame({5, 3}));
     EXPECT_EQ(peaks.m_Peak[0].m_Value, 999);
 
-    m_sim->AddFault({CRelaySim::EFault::Garbage, 5, 4, 0, true});
+    m_sim->AddFault({CRelaySim::EFault::Garbage, 5, 1000, 0, true}); // every reply of every attempt
     const CPeakValues before = peaks;
     EXPECT_FALSE(ReadPeakDemand(m_link, peaks).Succeeded());
     EXPECT_EQ(0, std::memcmp(&before, &peaks, sizeof peaks)) << "a garbled reply changes nothing";
