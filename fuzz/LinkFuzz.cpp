@@ -50,7 +50,7 @@ std::chrono::milliseconds TransactionBound(const CStep& step, int handle)
                                milliseconds(CMessObj::kPauseSettleMs + CMessObj::QuietTime(handle));
     const auto frames = long(2 * (step.m_nUnitsIn + step.m_nUnitsOut) + 4);
     const milliseconds attempt =
-        frames * frame + CMessObj::ProofScanLimit(timeouts) + milliseconds(CMessObj::kPauseAfterFailureMs);
+        frames * frame + 2 * CMessObj::FrameTimeout(handle) + milliseconds(CMessObj::kPauseAfterFailureMs);
     return 2 * CMessObj::kRetryAttempts * attempt + milliseconds(1000);
 }
 

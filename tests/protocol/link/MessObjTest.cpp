@@ -399,9 +399,9 @@ TEST_F(LinkTest, ALineThatKeepsSendingEndsTheReadWithinTheTimeOutsAndRetries)
     ASSERT_EQ(frameMs, std::chrono::milliseconds(160));
     // Fault mended: each wait grew with the frames the relay owed and every noise byte paid one byte of them, so a
     // settings group read on a trickling line failed after 200 s at 9600 baud. Now the first attempt's frame times
-    // out or fails to decode, and each retry, on a line out of step, searches for the proof read's answer for at
-    // most ProofScanLimit: the whole read ends within twice its four attempts' frame read time-outs (the pauses
-    // are not waited for here), short or long, whatever the line sends.
+    // out or fails to decode, and each retry, on a line out of step, searches for the proof reads' answers for at
+    // most a frame's read time-out on a line that brings no answers: the whole read ends within twice its four
+    // attempts' frame read time-outs (the pauses are not waited for here), short or long, whatever the line sends.
     const auto bound = 2 * CMessObj::kRetryAttempts * *frameMs + std::chrono::milliseconds(500);
 
     struct Row
