@@ -473,6 +473,20 @@ std::chrono::steady_clock::time_point CRelaySim::CommandArrived(const CRelayComm
     return it->second[size_t(n - 1)];
 }
 
+std::chrono::steady_clock::time_point CRelaySim::LastLoss(const CRelayCommand& command) const
+{
+    std::lock_guard lock(m_mutex);
+    auto it = m_lostAt.find(Key(command));
+    return it == m_lostAt.end() ? std::chrono::steady_clock::time_point{} : it->second;
+}
+
+std::chrono::steady_clock::time_point CRelaySim::LastAnswered(const CRelayCommand& command) const
+{
+    std::lock_guard lock(m_mutex);
+    auto it = m_answeredAt.find(Key(command));
+    return it == m_answeredAt.end() ? std::chrono::steady_clock::time_point{} : it->second;
+}
+
 CRelaySim::Bytes CRelaySim::TextReceived() const
 {
     std::lock_guard lock(m_mutex);
@@ -619,6 +633,11 @@ bool CRelaySim::RefuseRead(const CRelayCommand& command)
     }
     if (how == ERefusal::Nak)
         SendUnit(kRefusalUnit);
+    else
+    {
+        std::lock_guard lock(m_mutex);
+        m_lostAt[Key(command)] = std::chrono::steady_clock::now();
+    }
     return true;
 }
 
@@ -856,16 +875,35 @@ void CRelaySim::SendFrame(Bytes frame, bool isAck)
         return;
     }
     if (TakeFault(EFault::Silence))
+    {
+        std::lock_guard lock(m_mutex);
+        m_lostAt[Key(m_exchange.m_command)] = std::chrono::steady_clock::now();
         return;
+    }
+    bool spoiled = false;
     if (TakeFault(EFault::BadChecksum))
+    {
         frame[8] = frame[8] == '0' ? '1' : '0';
+        spoiled = true;
+    }
     if (TakeFault(EFault::LowerCaseHex))
         for (size_t i = 2; i < frame.size(); ++i)
             frame[i] = uint8_t(std::tolower(frame[i]));
     if (TakeFault(EFault::Garbage))
+    {
         frame.assign({'x', 'y', 'z', 0x7F, 0x00, 'q', 0x01, 'Z', '?', '!'});
+        spoiled = true;
+    }
     if (TakeFault(EFault::ShortFrame))
+    {
         frame.resize(7);
+        spoiled = true;
+    }
+    if (spoiled)
+    {
+        std::lock_guard lock(m_mutex);
+        m_lostAt[Key(m_exchange.m_command)] = std::chrono::steady_clock::now();
+    }
     if (TakeFault(EFault::StrayAck))
         frame.insert(frame.begin(), kAsciiAck);
 
@@ -886,6 +924,10 @@ void CRelaySim::SendFrame(Bytes frame, bool isAck)
     if (TakeFault(EFault::LateAnswer))
         std::this_thread::sleep_for(std::chrono::milliseconds(lateMs));
     WriteFrame(frame, TakeFault(EFault::SlowBytes) ? slowMs : 0);
+    {
+        std::lock_guard lock(m_mutex);
+        m_answeredAt[Key(m_exchange.m_command)] = std::chrono::steady_clock::now();
+    }
     if (const unsigned copyMs = m_nTwiceMs; copyMs != 0)
         ScheduleCopy(frame, copyMs);
 }

@@ -181,6 +181,11 @@ public:
     // When the nth (from 1) of those frames came: taken off the line (SetReceiveWhileStopped), or read by the relay.
     // The clock's epoch when there is no such frame.
     std::chrono::steady_clock::time_point CommandArrived(const CRelayCommand& command, long long n) const;
+    // When a request of a command last went without its whole answer: refused by silence, or a frame of its answer
+    // left unsent (Silence) or spoiled (BadChecksum, Garbage, ShortFrame). The clock's epoch when none did.
+    std::chrono::steady_clock::time_point LastLoss(const CRelayCommand& command) const;
+    // When a frame of an answer to a request of a command was last sent; the clock's epoch when none was.
+    std::chrono::steady_clock::time_point LastAnswered(const CRelayCommand& command) const;
 
     // Silent: every frame is logged and none is answered, as when no relay is attached.
     void SetSilent(bool bSilent) { m_bSilent = bSilent; }
@@ -276,6 +281,8 @@ private:
     std::map<std::pair<int, int>, CDataSet> m_dataSets;
     std::map<std::pair<int, int>, Bytes> m_lastWrites;
     std::map<std::pair<int, int>, std::vector<std::chrono::steady_clock::time_point>> m_commandsTaken;
+    std::map<std::pair<int, int>, std::chrono::steady_clock::time_point> m_lostAt;
+    std::map<std::pair<int, int>, std::chrono::steady_clock::time_point> m_answeredAt;
     std::map<uint16_t, uint16_t> m_words;
     std::map<uint16_t, uint8_t> m_bytes;
     std::vector<std::pair<uint16_t, std::vector<uint16_t>>> m_pending; // uncommitted memory writes
