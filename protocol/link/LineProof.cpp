@@ -2,6 +2,7 @@
 
 #include "DataUnits.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace
@@ -31,36 +32,46 @@ std::span<const CProofKind> CLineProof::Kinds()
     return kKinds;
 }
 
-int CLineProof::ChooseKind(const CLineState& line, long long nowMs, int requestUnits, unsigned tried)
+int CLineProof::ChooseKind(const CLineState& line, long long nowMs, int requestUnits)
 {
-    const unsigned busy = line.BusyKinds(nowMs);
+    const unsigned awaited = line.AwaitedKinds(nowMs);
+    const unsigned copying = line.BusyKinds(nowMs) & ~awaited;
     const unsigned spent = line.SpentKinds(nowMs);
-    const unsigned setAside = line.SetAsideKinds(nowMs);
-    const bool copies = line.BringsCopies(nowMs);
-    int best = -1;
-    int bestRank = 8;
+    unsigned setAside = line.SetAsideKinds(nowMs);
+    // On a line that brings copies, a kind as long as the request's answer holds the request until a copy of the
+    // proof's answer can no longer come.
+    if (line.BringsCopies(nowMs))
+        for (int kind = 0; kind < kKindCount; ++kind)
+            if (kKinds[kind].m_nUnits == requestUnits)
+                setAside |= 1u << kind;
+    // Each kind's latest awaited read (its place in the account).
+    int latest[kKindCount] = {-1, -1, -1, -1};
+    for (size_t i = 0; i < line.m_reads.size(); ++i)
+        for (int kind = 0; kind < kKindCount; ++kind)
+            if (line.m_reads[i].m_nKinds & (1u << kind))
+                latest[kind] = int(i);
+    int best = 0;
+    long long bestKey[3] = {};
     for (int kind = 0; kind < kKindCount; ++kind)
     {
         const unsigned bit = 1u << kind;
-        if ((busy & bit) || (copies && kKinds[kind].m_nUnits == requestUnits))
-            continue;
-        const int rank = ((tried & bit) ? 4 : 0) + ((setAside & bit) ? 2 : 0) + ((spent & bit) ? 1 : 0);
-        if (rank < bestRank)
+        // A kind with an awaited read only when every kind has one: then the one whose latest read is latest, whose
+        // answer passes over the most. Of the others, the one tried longest ago. Last, a kind of which only a copy may
+        // still come, as the proof waits for its time to end.
+        const long long key[3] = {
+            (copying & bit) ? 32
+            : (awaited & bit)
+                ? 16
+                : ((line.m_nTriedKinds & bit) ? 4 : 0) + ((setAside & bit) ? 2 : 0) + ((spent & bit) ? 1 : 0),
+            (awaited & bit) ? -latest[kind] : 0,
+            line.m_anTriedAtMs[kind],
+        };
+        if (kind == 0 || std::lexicographical_compare(key, key + 3, bestKey, bestKey + 3))
         {
             best = kind;
-            bestRank = rank;
+            std::copy(key, key + 3, bestKey);
         }
     }
-    if (best >= 0)
-        return best;
-    for (auto read = line.m_reads.rbegin(); read != line.m_reads.rend(); ++read)
-        if (read->m_nKinds != 0)
-            return std::countr_zero(read->m_nKinds);
-    // Busy only with copies that may still come: the kind whose copies are due soonest.
-    best = 0;
-    for (int kind = 1; kind < kKindCount; ++kind)
-        if (line.m_anCopyUntilMs[kind] < line.m_anCopyUntilMs[best])
-            best = kind;
     return best;
 }
 

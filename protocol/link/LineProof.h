@@ -23,14 +23,18 @@ class CLineProof
 public:
     // Clock, master trip outputs, breaker failure and port settings: four commands of four lengths.
     static std::span<const CProofKind> Kinds();
-    // The kind to send before a request answered with requestUnits units (0: none):
-    // - a kind of which nothing can still come, one the relay has not refused lately first (of those, one whose
-    //   awaited reads' frames have all come, CLineState::SpentKinds, after the others); on a line that brings
-    //   copies, not one as long as the request's answer, which a copy of the proof's could fill;
-    // - when every kind may still be answered, the kind of the latest read still awaited: its answer, whichever read
-    //   of that kind it answers, passes over the most, and a proof of another kind follows.
-    // Kinds already tried in this exchange (tried) go after every other free one.
-    static int ChooseKind(const CLineState& line, long long nowMs, int requestUnits, unsigned tried = 0);
+    // The kind to send before a request answered with requestUnits units (0: none). A kind of which no awaited read
+    // may still be answered, in this order:
+    // - one not yet tried in this round of proofs (CLineState::m_nTriedKinds) before one tried;
+    // - one the relay has not refused or passed over lately before one it has; on a line that brings copies, one as
+    //   long as the request's answer counts as such, as the request waits until a copy of the proof's answer can no
+    //   longer come;
+    // - one whose awaited reads' frames have all come (CLineState::SpentKinds) after the others;
+    // - of equals, the one tried longest ago.
+    // When every kind has a read that may still be answered, in the same order, and of equals the kind of the latest
+    // such read: its answer, whichever read of that kind it answers, passes over the most. Last, on a line that brings
+    // copies, a kind answered within the copy time: the proof waits until that time ends.
+    static int ChooseKind(const CLineState& line, long long nowMs, int requestUnits);
     // The kind whose read has this command, or -1.
     static int KindOf(const CRelayCommand& command);
     // The kinds of a command's read as bits (0 for a command of no proof kind).

@@ -14,7 +14,7 @@
 
 namespace
 {
-constexpr const char* kLineStateMagic = "quorel-line 4";
+constexpr const char* kLineStateMagic = "quorel-line 5";
 constexpr size_t kMaxFileBytes = 4096;
 } // namespace
 
@@ -31,12 +31,18 @@ bool CLineState::Awaits() const
     return std::any_of(m_reads.begin(), m_reads.end(), [](const CLineRead& read) { return read.Open(); });
 }
 
-unsigned CLineState::BusyKinds(long long nowMs) const
+unsigned CLineState::AwaitedKinds(long long nowMs) const
 {
     unsigned busy = 0;
     for (const CLineRead& read : m_reads)
         if (read.m_nFrames > 0 || BringsCopies(nowMs))
             busy |= read.m_nKinds;
+    return busy;
+}
+
+unsigned CLineState::BusyKinds(long long nowMs) const
+{
+    unsigned busy = AwaitedKinds(nowMs);
     if (BringsCopies(nowMs))
         for (int kind = 0; kind < kProofKinds; ++kind)
             if (nowMs < m_anCopyUntilMs[kind])
@@ -75,6 +81,15 @@ bool CLineState::Tidy()
     const size_t before = m_reads.size();
     std::erase_if(m_reads, [](const CLineRead& read) { return !read.Open(); });
     return m_reads.size() != before;
+}
+
+void CLineState::TriedProof(int kind, long long nowMs)
+{
+    const unsigned all = (1u << kProofKinds) - 1;
+    m_anTriedAtMs[kind] = nowMs;
+    m_nTriedKinds |= 1u << kind;
+    if ((m_nTriedKinds & all) == all)
+        m_nTriedKinds = 1u << kind;
 }
 
 unsigned CLineState::Sent(unsigned kinds, int frames, bool proof, long long nowMs)
@@ -175,6 +190,7 @@ CLineState::CHeard CLineState::FrameCame(const uint8_t frame[kFrameSize], unsign
             heard.m_nKind = kind;
             heard.m_bProof = answered->m_bProof;
             m_anSetAsideUntilMs[kind] = 0;
+            m_nTriedKinds &= ~(1u << kind);
             m_anCopyUntilMs[kind] = nowMs + copyMs;
         }
         recent.m_nUnits = 0;
@@ -188,12 +204,13 @@ CLineState::CHeard CLineState::FrameCame(const uint8_t frame[kFrameSize], unsign
     if (endsId != 0)
     {
         // The relay answers in order: what it was asked before has come, or it passed it over. A proof read passed
-        // over was not served: its kind is used after the others for a while. (A request passed over was answered,
-        // garbled on the way, or the line could not be proved after it.)
+        // over with frames still to come was not served: its kind is used after the others for a while. (One whose
+        // frames have all come was answered, garbled on the way; a request passed over was answered, garbled on the
+        // way, or the line could not be proved after it.)
         for (CLineRead& read : m_reads)
         {
             const bool last = read.m_nId == endsId;
-            if (!last && read.m_bProof)
+            if (!last && read.m_bProof && read.m_nFrames > 0)
                 passedKinds |= read.m_nKinds;
             read.m_nKinds = 0;
             read.m_nFrames = 0;
@@ -245,13 +262,27 @@ bool ParseLineState(const std::string& text, CLineState& state)
         return false;
     int inStep = 0;
     size_t reads = 0;
-    in >> inStep >> state.m_nNextId >> state.m_nDoubtUntilMs >> state.m_nHeardAtMs >> state.m_nUnaskedAtMs;
+    in >> inStep >> state.m_nNextId >> state.m_nDoubtUntilMs >> state.m_nHeardAtMs >> state.m_nUnaskedAtMs >>
+        state.m_nTriedKinds;
     for (long long& until : state.m_anSetAsideUntilMs)
         in >> until;
     for (long long& until : state.m_anCopyUntilMs)
         in >> until;
+    for (long long& at : state.m_anTriedAtMs)
+        in >> at;
+    in >> state.m_recent.m_nUnits;
+    if (!in || state.m_recent.m_nUnits < 0 || state.m_recent.m_nUnits > CRecentUnits::kMaxUnits)
+        return false;
+    for (int i = 0; i < state.m_recent.m_nUnits * kUnitSize; ++i)
+    {
+        unsigned byte = 0;
+        in >> byte;
+        if (byte > 0xFF)
+            return false;
+        state.m_recent.m_abUnits[i] = uint8_t(byte);
+    }
     in >> reads;
-    if (!in || reads > CLineState::kMaxReads)
+    if (!in || reads > CLineState::kMaxReads || state.m_nTriedKinds >= (1u << CLineState::kProofKinds))
         return false;
     state.m_bInStep = inStep != 0;
     for (size_t i = 0; i < reads; ++i)
@@ -303,11 +334,16 @@ bool StoreLineState(int handle, const CLineState& state)
     out.imbue(std::locale::classic());
     out << kLineStateMagic << '\n'
         << (state.m_bInStep ? 1 : 0) << ' ' << state.m_nNextId << ' ' << state.m_nDoubtUntilMs << ' '
-        << state.m_nHeardAtMs << ' ' << state.m_nUnaskedAtMs;
+        << state.m_nHeardAtMs << ' ' << state.m_nUnaskedAtMs << ' ' << state.m_nTriedKinds;
     for (long long until : state.m_anSetAsideUntilMs)
         out << ' ' << until;
     for (long long until : state.m_anCopyUntilMs)
         out << ' ' << until;
+    for (long long at : state.m_anTriedAtMs)
+        out << ' ' << at;
+    out << ' ' << state.m_recent.m_nUnits;
+    for (int i = 0; i < state.m_recent.m_nUnits * kUnitSize; ++i)
+        out << ' ' << unsigned(state.m_recent.m_abUnits[i]);
     out << ' ' << state.m_reads.size() << '\n';
     for (const CLineRead& read : state.m_reads)
         out << read.m_nId << ' ' << read.m_nKinds << ' ' << read.m_nFrames << ' ' << read.m_nAnswerFrames << ' '

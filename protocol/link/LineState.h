@@ -33,6 +33,8 @@ struct CRecentUnits
     static constexpr int kMaxUnits = 9; // the longest proof answer
     uint8_t m_abUnits[kMaxUnits * kUnitSize] = {};
     int m_nUnits = 0;
+
+    bool operator==(const CRecentUnits&) const = default;
 };
 
 // What the link knows of a serial line beside its port: whether the relay's answers are proved to be in step with
@@ -72,8 +74,15 @@ struct CLineState
     long long m_nDoubtUntilMs = 0;
     // When bytes last came from the line.
     long long m_nHeardAtMs = -(1LL << 40);
+    // The proof kinds sent since their answer was last told apart, in this round of them: every kind is tried once
+    // before any again, across exchanges and processes; and when each was last sent as a proof.
+    unsigned m_nTriedKinds = 0;
+    long long m_anTriedAtMs[kProofKinds] = {};
     // The next read's id.
     unsigned m_nNextId = 1;
+    // The data units that came last, one after the other: an answer that goes on in the next exchange, or process, is
+    // told apart all the same.
+    CRecentUnits m_recent;
 
     bool operator==(const CLineState&) const = default;
 
@@ -84,6 +93,8 @@ struct CLineState
     // The kinds (bits) of which an answer, or a copy of one, may still come: a read of the kind with frames to come,
     // or on a line that brings copies any awaited read of the kind, or one answered within the copy time.
     unsigned BusyKinds(long long nowMs) const;
+    // Of those, the kinds busy with awaited reads (not only with copies, whose time ends of itself).
+    unsigned AwaitedKinds(long long nowMs) const;
     // The kinds of awaited reads whose frames have all come without their answer told apart (spoiled or garbled on
     // the way), of which nothing else is busy: the answer of a read of the kind sent now is told apart from theirs.
     unsigned SpentKinds(long long nowMs) const;
@@ -92,6 +103,8 @@ struct CLineState
     bool BringsCopies(long long nowMs) const { return nowMs - m_nUnaskedAtMs < kMinuteMs; }
     const CLineRead* Find(unsigned id) const;
 
+    // A proof of this kind went: it is tried, and once every kind has been, a new round of them begins.
+    void TriedProof(int kind, long long nowMs);
     // A frame went that is answered with `frames` frames (a read of the proof kinds `kinds`, or 0): returns its id.
     unsigned Sent(unsigned kinds, int frames, bool proof, long long nowMs);
     // A frame's start byte came: it is counted against the oldest read with frames to come. Returns that read's id
@@ -108,8 +121,8 @@ struct CLineState
     };
     // A frame came, counted against the read `placeId` (0: none), as the first of its answer or not. An answer of
     // a proof kind, checked by echo and block sum, is the oldest awaited read's of that kind (of those with frames
-    // still to come first): it and every read before it leave the account (those of a proof kind not answered are
-    // set aside). copyMs: how long a copy of it
+    // still to come first): it and every read before it leave the account (a proof read passed over with frames
+    // still to come was not served: its kind is set aside). copyMs: how long a copy of it
     // may follow on a line that brings copies.
     CHeard FrameCame(const uint8_t frame[kFrameSize], unsigned placeId, bool first, CRecentUnits& recent,
                      long long nowMs, long long copyMs);

@@ -74,7 +74,6 @@ public:
             m_link.m_nAheadFrames = 0;
             m_link.m_nFrameBytes = 0;
             m_link.m_nNoiseBytes = 0;
-            m_link.m_recent = {};
             // What the relay was asked a minute ago or more is given up: a relay that answers after that is taken as
             // one that sends what nobody asked for.
             m_link.m_line.GiveUp(m_link.NowMs());
@@ -82,6 +81,9 @@ public:
     }
     ~CLineScope()
     {
+        // The units that came last matter only to an answer still to come.
+        if (m_link.m_nLineScopes == 1 && !m_link.m_line.Awaits())
+            m_link.m_line.m_recent = {};
         // Kept only when the operation changed it: a clean exchange of the same request writes nothing.
         if (--m_link.m_nLineScopes == 0 && m_link.m_hPort != kInvalidPortHandle && !(m_link.m_line == m_link.m_onFile))
         {
@@ -344,10 +346,13 @@ void CMessObj::FrameDone()
     m_nFrameBytes = 0;
     const long long copyMs = std::max<long long>(2000, FrameTimeout(m_hPort).count());
     const CLineState::CHeard heard =
-        m_line.FrameCame(m_abFrame, m_nFramePlace, m_bFrameFirst, m_recent, NowMs(), copyMs);
+        m_line.FrameCame(m_abFrame, m_nFramePlace, m_bFrameFirst, m_line.m_recent, NowMs(), copyMs);
     // The line is proved once the answer of a proof read is told apart with nothing awaited any more.
     if (heard.m_bProof && !m_line.Awaits())
+    {
         m_bProved = true;
+        m_nProvedKind = heard.m_nKind;
+    }
 }
 
 void CMessObj::Purge()
@@ -355,7 +360,7 @@ void CMessObj::Purge()
     PortPurge(m_hPort);
     m_nFrameBytes = 0;
     m_nNoiseBytes = 0;
-    m_recent = {};
+    m_line.m_recent = {};
 }
 
 void CMessObj::ReadAway(unsigned gapMs, std::optional<std::chrono::steady_clock::time_point> deadline)
@@ -371,6 +376,26 @@ void CMessObj::ReadAway(unsigned gapMs, std::optional<std::chrono::steady_clock:
         if (PortRead(m_hPort, &byte, 1, got) != 0 || got == 0)
             break;
         Received(&byte, got);
+    }
+}
+
+bool CMessObj::CopyMayCome(int kind) const
+{
+    return m_line.BringsCopies(NowMs()) && NowMs() < m_line.m_anCopyUntilMs[kind];
+}
+
+void CMessObj::Watch(long long untilMs)
+{
+    for (int i = 0; i < kMaxDrainBytes; ++i)
+    {
+        const long long left = untilMs - NowMs();
+        if (left <= 0 || !PortWaitInput(m_hPort, unsigned(left)))
+            break;
+        uint8_t byte = 0;
+        size_t got = 0;
+        if (PortRead(m_hPort, &byte, 1, got) != 0 || got == 0)
+            break;
+        Received(&byte, 1);
     }
 }
 
@@ -468,17 +493,25 @@ bool CMessObj::Prove(int requestUnits)
             (m_bScanCut && NowMs() - m_line.m_nHeardAtMs < frameTimeout.count()) || PortWaitInput(m_hPort, 0);
         if (!ProofOwed() || !talking)
         {
-            const int kind = CLineProof::ChooseKind(m_line, NowMs(), requestUnits, m_nTriedKinds);
-            // Every kind is tried once before any again in an exchange.
-            m_nTriedKinds = (m_nTriedKinds | (1u << kind)) == (1u << CLineState::kProofKinds) - 1
-                                ? 0u
-                                : m_nTriedKinds | (1u << kind);
-            const CProofKind& proof = CLineProof::Kinds()[size_t(kind)];
-            m_bSendingProof = true;
-            const int sent = SendCommandFrame(proof.m_command, proof.m_nUnits);
-            m_bSendingProof = false;
-            if (sent != kFrameOk)
-                return false;
+            // A copy of an earlier answer of the kind chosen may still come, which would fill the proof's place: the
+            // proof waits until its time has passed, reading what comes meanwhile.
+            int kind = CLineProof::ChooseKind(m_line, NowMs(), requestUnits);
+            for (int waits = 0; kind >= 0 && CopyMayCome(kind); ++waits)
+            {
+                Watch(m_line.m_anCopyUntilMs[kind]);
+                kind = waits < 1 ? CLineProof::ChooseKind(m_line, NowMs(), requestUnits) : -1;
+            }
+            // No kind may go: what comes is read, which may prove the line by itself.
+            if (kind >= 0)
+            {
+                m_line.TriedProof(kind, NowMs());
+                const CProofKind& proof = CLineProof::Kinds()[size_t(kind)];
+                m_bSendingProof = true;
+                const int sent = SendCommandFrame(proof.m_command, proof.m_nUnits);
+                m_bSendingProof = false;
+                if (sent != kFrameOk)
+                    return false;
+            }
         }
         answer =
             ReadProofAnswer(proofs == 0 ? start + frameTimeout : start + 2 * frameTimeout, start + 2 * frameTimeout);
@@ -491,9 +524,15 @@ bool CMessObj::Prove(int requestUnits)
         Pause(kPauseAfterFailureMs);
         return false;
     }
-    // Everything sent before the proof has been answered or passed over: the relay answers in order.
+    // Everything sent before the proof has been answered or passed over: the relay answers in order. On a line that
+    // brings copies, a request answered as long as the proof waits until a copy of the proof's answer can no longer
+    // come, which would fill its place.
     m_line.m_bInStep = true;
-    if (!PauseOnQuietLine())
+    const long long copyMs =
+        CLineProof::Kinds()[size_t(m_nProvedKind)].m_nUnits == requestUnits && m_line.BringsCopies(NowMs())
+            ? m_line.m_anCopyUntilMs[m_nProvedKind] - NowMs()
+            : 0;
+    if (!PauseOnQuietLine(unsigned(std::max<long long>(kPauseSettleMs, copyMs))))
         return false;
     // The proof once more after a line out of step is the last: the exchanges after it go as on any line in step.
     if (inDoubtOnly)
@@ -572,7 +611,6 @@ template <typename TAttempt> int CMessObj::RunAttempts(int requests, int tries, 
 void CMessObj::BeginExchange()
 {
     m_bHeard = false;
-    m_nTriedKinds = 0;
     m_bHeardBefore = m_hPort != kInvalidPortHandle && NowMs() - m_line.m_nHeardAtMs < CLineState::kMinuteMs;
     // Before the first frame goes, the file says that the line is not in step; a line whose state cannot be kept
     // there is proved before every request.
@@ -608,14 +646,14 @@ void CMessObj::EndExchange()
         m_line.m_bInStep = false;
 }
 
-bool CMessObj::PauseOnQuietLine()
+bool CMessObj::PauseOnQuietLine(unsigned ms)
 {
     if (m_hPort == kInvalidPortHandle)
     {
-        Pause(kPauseSettleMs);
+        Pause(ms);
         return true;
     }
-    if (!CTimeService::Instance().PauseWatching(kPauseSettleMs, m_hPort))
+    if (!CTimeService::Instance().PauseWatching(ms, m_hPort))
         return m_line.m_bInStep;
     // Bytes during the pause: answers to frames of an earlier attempt or exchange (a relay that stalled and
     // resumed answers them all), or nobody's. What was read may have been their answer.

@@ -182,6 +182,10 @@ private:
     bool Prove(int requestUnits);
     // A proof read still has frames to come.
     bool ProofOwed() const;
+    // A copy of an earlier answer of this proof kind may still come on the line.
+    bool CopyMayCome(int kind) const;
+    // Reads and counts whatever comes until this time (the time service's clock, in ms).
+    void Watch(long long untilMs);
     enum class EProofAnswer
     {
         kProved,
@@ -211,7 +215,7 @@ private:
     void ReadAway(unsigned gapMs, std::optional<std::chrono::steady_clock::time_point> deadline);
     // The pause after a successful exchange, which is also its last check: a relay that answered each frame once
     // leaves the line quiet. Bytes that arrive during it are read away and counted, and the exchange fails.
-    bool PauseOnQuietLine();
+    bool PauseOnQuietLine(unsigned ms = kPauseSettleMs);
     // The end of every exchange: answers still owed are given up and leave the line out of step.
     void EndExchange();
     // The start of every exchange: the file says that the line is not in step before anything goes.
@@ -271,9 +275,6 @@ private:
     unsigned long long m_nFramesCounted = 0;
     // The last search for a proof's answer was cut off at its limit while the line talked, not ended by silence.
     bool m_bScanCut = false;
-    // Proof kinds sent in this exchange since every kind was last tried.
-    unsigned m_nTriedKinds = 0;
-    CRecentUnits m_recent;
     // Frames are traced as the line's proof reads them (a transaction's own reads trace theirs).
     bool m_bTraceFrames = false;
     // What the file says ahead of the account, of which WriteAhead has not used up these frames, until this time.
@@ -289,8 +290,9 @@ private:
     bool m_bSendingProof = false;
     // The transaction under way proved a line that was out of step.
     bool m_bProvedOutOfStep = false;
-    // The answer of a proof read was told apart with nothing awaited any more.
+    // The answer of a proof read was told apart with nothing awaited any more, and of which kind.
     bool m_bProved = false;
+    int m_nProvedKind = 0;
     // The last proof of the transaction under way failed.
     bool m_bLastProofFailed = false;
     // The last transaction ended on a line its proofs could not prove: on which port and opening, and when.

@@ -115,8 +115,11 @@ TEST_F(PortTransferTest, AFailedPortWriteKeepsTheOldAddress)
     CPortSettings back;
     ASSERT_TRUE(ReadPortSettings(m_link, back).Succeeded());
     // The refused write left the line out of step: a proof read proves it first, at the old address too.
-    EXPECT_TRUE(IsProofRead(Frames(*m_sim).at(0).substr(1))) << Frames(*m_sim).at(0);
-    EXPECT_EQ(CommandFramesSent(*m_sim, {3, 1}), 1u) << "the read at the old address";
+    const std::string proof = Frames(*m_sim).at(0);
+    EXPECT_TRUE(IsProofRead(proof.substr(1))) << proof;
+    // The proof may be a read of the port settings too, the same frame as the read at the old address.
+    EXPECT_EQ(CommandFramesSent(*m_sim, {3, 1}), proof == ">" + CommandFrame({3, 1}, 1) ? 2u : 1u)
+        << "the read at the old address";
 }
 
 TEST_F(PortTransferTest, WritesWithoutAFourCharacterPasswordSendNothing)

@@ -95,6 +95,7 @@ TEST(LineProofTest, TheKindComesFromWhatMayStillCome)
         {"a clean line", 0, 0, 0, false, 0, 0},
         {"the request's own length, on a line without copies", 0, 0, 0, false, 4, 0},
         {"the request's length on a line that brings copies", 0, 0, 0, true, 4, 1},
+        {"the request's length on such a line when the others were refused", 0, 0b1110, 0, true, 4, 0},
         {"the clock still awaited", 0b0001, 0, 0, false, 0, 1},
         {"three refused lately: the one left", 0, 0b1101, 0, false, 0, 1},
         {"every kind refused lately: still one goes", 0, 0b1111, 0, false, 0, 0},
@@ -102,6 +103,8 @@ TEST(LineProofTest, TheKindComesFromWhatMayStillCome)
         {"every kind awaited: the latest one's", 0b1111, 0, 0, false, 0, 3},
         {"a copy of the clock may come", 0, 0, 0b0001, true, 0, 1},
         {"no copies on this line", 0, 0, 0b0001, false, 0, 0},
+        {"a copy of the clock may come, every other kind awaited: the latest awaited one's", 0b1110, 0, 0b0001, true, 0,
+         3},
     };
     for (const Row& row : rows)
     {
@@ -120,6 +123,20 @@ TEST(LineProofTest, TheKindComesFromWhatMayStillCome)
             line.m_nUnaskedAtMs = kNow - 1;
         EXPECT_EQ(CLineProof::ChooseKind(line, kNow, row.m_nRequestUnits), row.m_nKind);
     }
+    // Every kind is tried once before any again, in the line's state across exchanges; an answer told apart takes
+    // its kind out of the round.
+    CLine tried;
+    for (const int expected : {0, 1, 2, 3, 0, 1})
+    {
+        const int kind = CLineProof::ChooseKind(tried.m_state, kNow, 0);
+        EXPECT_EQ(kind, expected);
+        tried.m_state.TriedProof(kind, kNow);
+    }
+    const unsigned clock = tried.Send(0, true);
+    tried.Come(Answer(0));
+    EXPECT_TRUE(tried.Answered(clock));
+    EXPECT_EQ(CLineProof::ChooseKind(tried.m_state, kNow, 0), 0) << "answered: first again";
+
     // Set aside and copies last their time only.
     CLineState line;
     line.m_anSetAsideUntilMs[0] = kNow;
@@ -166,6 +183,7 @@ TEST(LineProofTest, AnAnswerOfItsKindEndsTheReadWhereverItStands)
         garbled.Come(Answer(0, 0x22));
         EXPECT_TRUE(garbled.Answered(again)) << "its answer in its place";
         EXPECT_EQ(garbled.m_state.Find(clock), nullptr);
+        EXPECT_EQ(garbled.m_state.SetAsideKinds(kNow), 0u) << "its garbled answer came: it was not refused";
     }
 
     // Silence forgets nothing: a read of which nothing came stays awaited until its minute has passed.

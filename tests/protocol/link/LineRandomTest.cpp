@@ -11,6 +11,7 @@
 // bound a run, QUOREL_LINE_FIRST_SEED (default 1) is where it starts, QUOREL_LINE_PROCESSES (default 4) how many
 // processes run sequences side by side. scripts/line-soak.sh runs it for hours.
 #include "protocol/link/FrameCodec.h"
+#include "protocol/link/LineState.h"
 #include "protocol/link/MessObj.h"
 #include "tests/support/OwnTempFolder.h"
 #include "tests/support/PtyFixture.h"
@@ -399,7 +400,11 @@ long long LineRandomNowMs()
 class CLineRandomSequence
 {
 public:
-    CLineRandomSequence(uint64_t seed, CLineRandomWatch& watch) : m_nSeed(seed), m_rng(seed), m_watch(watch) {}
+    // deadline: until when the sequence may wait for the link to give up reads it lost (see Run).
+    CLineRandomSequence(uint64_t seed, CLineRandomWatch& watch, LineClock::time_point deadline)
+        : m_nSeed(seed), m_rng(seed), m_watch(watch), m_deadline(deadline)
+    {
+    }
 
     // Runs the sequence; false with the report when the oracle found a fault.
     bool Run();
@@ -425,7 +430,10 @@ private:
     uint64_t m_nSeed;
     std::mt19937_64 m_rng;
     CLineRandomWatch& m_watch;
+    LineClock::time_point m_deadline;
     LineClock::time_point m_start = LineClock::now();
+    // When an answer of each proof kind may have been lost with a killed caller, which read it and died.
+    LineClock::time_point m_akilledLoss[kLineRandomKindCount] = {};
     std::unique_ptr<CLineRandomRelay> m_relay;
     int m_hPort = kInvalidPortHandle;
     ELinkFamily m_eFamily = ELinkFamily::Kzr;
@@ -571,6 +579,7 @@ void CLineRandomSequence::KilledCaller()
         ::_exit(code == 0 ? 0 : 1);
     }
     m_watch.m_nCallStartMs = LineRandomNowMs();
+    const LineClock::time_point began = LineClock::now();
     if (!byFrames)
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
@@ -581,7 +590,12 @@ void CLineRandomSequence::KilledCaller()
     m_watch.m_nCallStartMs = -1;
     ++m_nCalls;
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+    {
         Note("  the caller was killed");
+        for (int kind = 0; kind < kLineRandomKindCount; ++kind)
+            if (m_relay->m_sim.LastAnswered(kLineRandomKinds[kind].m_command) >= began)
+                m_akilledLoss[kind] = LineClock::now();
+    }
     else if (WIFSIGNALED(status))
         Fail("the caller never ended (signal " + std::to_string(WTERMSIG(status)) + ")");
     else
@@ -736,7 +750,32 @@ bool CLineRandomSequence::Run()
     Note("the upsets are over");
     if (Chance(0.5))
         NewLink();
-    const bool liveness = m_nStayRefused != kAllLineRandomKinds;
+    bool liveness = m_nStayRefused != kAllLineRandomKinds;
+    // A read whose answer was lost (dropped or spoiled by the relay, or read by a caller that was killed) cannot be
+    // told from one a stopped relay still holds: the link awaits it for a minute after it was asked for, and sends at
+    // most one more read of its kind behind it. When an answer of every kind the relay answers was lost within the
+    // last minute, the calls are owed after a quiet minute, when the link has given up everything sent before: the
+    // sequence waits for it when its run has the time, else it does not ask them.
+    LineClock::time_point lostAt = LineClock::time_point::max();
+    for (int kind = 0; kind < kLineRandomKindCount; ++kind)
+        if (!(m_nStayRefused & (1u << kind)))
+            lostAt = std::min(lostAt,
+                              std::max(m_relay->m_sim.LastLoss(kLineRandomKinds[kind].m_command), m_akilledLoss[kind]));
+    const auto minute = std::chrono::milliseconds(CLineState::kMinuteMs + 500);
+    if (liveness && LineClock::now() - lostAt < minute)
+    {
+        if (LineClock::now() + minute <= m_deadline)
+        {
+            Note("an answer of every kind the relay answers was lost lately: a quiet minute");
+            std::this_thread::sleep_for(minute);
+        }
+        else
+        {
+            Note("an answer of every kind the relay answers was lost lately: no time for a quiet minute, so no call "
+                 "is owed");
+            liveness = false;
+        }
+    }
     for (int i = 0; i < 4; ++i)
     {
         const CLineRandomCall call = DrawCall(true);
@@ -820,7 +859,8 @@ CLineRandomTally LineRandomRunSeeds(uint64_t first, uint64_t stride, std::chrono
     for (uint64_t seed = first;
          tally.m_nSequences < count && (tally.m_nSequences == 0 || LineClock::now() - start < budget); seed += stride)
     {
-        CLineRandomSequence sequence(seed, watch);
+        // A single sequence replayed waits as long as it needs; a run of them only within its budget.
+        CLineRandomSequence sequence(seed, watch, count == 1 ? LineClock::time_point::max() : start + budget);
         const bool ok = sequence.Run();
         ++tally.m_nSequences;
         tally.m_nCalls += sequence.Calls();
