@@ -368,9 +368,16 @@ void CMessObj::ReadAway(unsigned gapMs, std::optional<std::chrono::steady_clock:
     uint8_t byte = 0;
     for (int i = 0; i < kMaxDrainBytes; ++i)
     {
-        if (deadline && CTimeService::Instance().Monotonic() >= *deadline)
-            break;
-        if (!PortWaitInput(m_hPort, gapMs))
+        unsigned waitMs = gapMs;
+        if (deadline)
+        {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(*deadline - CTimeService::Instance().Monotonic());
+            if (left.count() <= 0)
+                break;
+            waitMs = unsigned(std::min<long long>(gapMs, left.count()));
+        }
+        if (!PortWaitInput(m_hPort, waitMs))
             break;
         size_t got = 0;
         if (PortRead(m_hPort, &byte, 1, got) != 0 || got == 0)
@@ -382,21 +389,6 @@ void CMessObj::ReadAway(unsigned gapMs, std::optional<std::chrono::steady_clock:
 bool CMessObj::CopyMayCome(int kind) const
 {
     return m_line.BringsCopies(NowMs()) && NowMs() < m_line.m_anCopyUntilMs[kind];
-}
-
-void CMessObj::Watch(long long untilMs)
-{
-    for (int i = 0; i < kMaxDrainBytes; ++i)
-    {
-        const long long left = untilMs - NowMs();
-        if (left <= 0 || !PortWaitInput(m_hPort, unsigned(left)))
-            break;
-        uint8_t byte = 0;
-        size_t got = 0;
-        if (PortRead(m_hPort, &byte, 1, got) != 0 || got == 0)
-            break;
-        Received(&byte, 1);
-    }
 }
 
 void CMessObj::DrainInput()
@@ -498,7 +490,8 @@ bool CMessObj::Prove(int requestUnits)
             int kind = CLineProof::ChooseKind(m_line, NowMs(), requestUnits);
             for (int waits = 0; kind >= 0 && CopyMayCome(kind); ++waits)
             {
-                Watch(m_line.m_anCopyUntilMs[kind]);
+                const auto left = std::chrono::milliseconds(m_line.m_anCopyUntilMs[kind] - NowMs());
+                ReadAway(unsigned(left.count()), CTimeService::Instance().Monotonic() + left);
                 kind = waits < 1 ? CLineProof::ChooseKind(m_line, NowMs(), requestUnits) : -1;
             }
             // No kind may go: what comes is read, which may prove the line by itself.

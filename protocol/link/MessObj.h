@@ -184,8 +184,6 @@ private:
     bool ProofOwed() const;
     // A copy of an earlier answer of this proof kind may still come on the line.
     bool CopyMayCome(int kind) const;
-    // Reads and counts whatever comes until this time (the time service's clock, in ms).
-    void Watch(long long untilMs);
     enum class EProofAnswer
     {
         kProved,
@@ -211,7 +209,7 @@ private:
     // Bytes waiting are thrown away: a frame under way is no more.
     void Purge();
     // Reads what comes, counting it, byte by byte while each comes within gapMs: at most kMaxDrainBytes, until the
-    // deadline passes.
+    // deadline passes (with a gap as long as the time to the deadline: whatever comes until then).
     void ReadAway(unsigned gapMs, std::optional<std::chrono::steady_clock::time_point> deadline);
     // The pause after a successful exchange, which is also its last check: a relay that answered each frame once
     // leaves the line quiet. Bytes that arrive during it are read away and counted, and the exchange fails.
