@@ -285,6 +285,11 @@ TEST_F(LineInStepTest, TheLinesStateComesBackAsItWasKept)
     kept.m_anCopyUntilMs[2] = 55;
     kept.m_nUnaskedAtMs = 66;
     kept.m_nHeardAtMs = 345678;
+    kept.TriedProof(2, 77);
+    kept.m_anTriedAtMs[0] = 88;
+    kept.m_recent.m_nUnits = 2;
+    for (int i = 0; i < 2 * kUnitSize; ++i)
+        kept.m_recent.m_abUnits[i] = uint8_t(0xF0 + i);
     ASSERT_TRUE(StoreLineState(m_hPort, kept));
     ELineStateRead found = ELineStateRead::kNone;
     EXPECT_EQ(LoadLineState(m_hPort, &found), kept);
