@@ -35,7 +35,7 @@ std::span<const CProofKind> CLineProof::Kinds()
 int CLineProof::ChooseKind(const CLineState& line, long long nowMs, int requestUnits)
 {
     const unsigned awaited = line.AwaitedKinds(nowMs);
-    const unsigned copying = line.BusyKinds(nowMs) & ~awaited;
+    const unsigned copying = line.CopyingKinds(nowMs) & ~awaited;
     const unsigned spent = line.SpentKinds(nowMs);
     unsigned setAside = line.SetAsideKinds(nowMs);
     // On a line that brings copies, a kind as long as the request's answer holds the request until a copy of the

@@ -40,14 +40,19 @@ unsigned CLineState::AwaitedKinds(long long nowMs) const
     return busy;
 }
 
-unsigned CLineState::BusyKinds(long long nowMs) const
+unsigned CLineState::CopyingKinds(long long nowMs) const
 {
-    unsigned busy = AwaitedKinds(nowMs);
+    unsigned copying = 0;
     if (BringsCopies(nowMs))
         for (int kind = 0; kind < kProofKinds; ++kind)
             if (nowMs < m_anCopyUntilMs[kind])
-                busy |= 1u << kind;
-    return busy;
+                copying |= 1u << kind;
+    return copying;
+}
+
+unsigned CLineState::BusyKinds(long long nowMs) const
+{
+    return AwaitedKinds(nowMs) | CopyingKinds(nowMs);
 }
 
 unsigned CLineState::SpentKinds(long long nowMs) const

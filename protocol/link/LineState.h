@@ -93,8 +93,10 @@ struct CLineState
     // The kinds (bits) of which an answer, or a copy of one, may still come: a read of the kind with frames to come,
     // or on a line that brings copies any awaited read of the kind, or one answered within the copy time.
     unsigned BusyKinds(long long nowMs) const;
-    // Of those, the kinds busy with awaited reads (not only with copies, whose time ends of itself).
+    // Of those, the kinds busy with awaited reads, and the kinds answered within the copy time on a line that brings
+    // copies (whose time ends of itself).
     unsigned AwaitedKinds(long long nowMs) const;
+    unsigned CopyingKinds(long long nowMs) const;
     // The kinds of awaited reads whose frames have all come without their answer told apart (spoiled or garbled on
     // the way), of which nothing else is busy: the answer of a read of the kind sent now is told apart from theirs.
     unsigned SpentKinds(long long nowMs) const;

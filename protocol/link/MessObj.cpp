@@ -386,11 +386,6 @@ void CMessObj::ReadAway(unsigned gapMs, std::optional<std::chrono::steady_clock:
     }
 }
 
-bool CMessObj::CopyMayCome(int kind) const
-{
-    return m_line.BringsCopies(NowMs()) && NowMs() < m_line.m_anCopyUntilMs[kind];
-}
-
 void CMessObj::DrainInput()
 {
     CLineScope scope(*this);
@@ -488,7 +483,7 @@ bool CMessObj::Prove(int requestUnits)
             // A copy of an earlier answer of the kind chosen may still come, which would fill the proof's place: the
             // proof waits until its time has passed, reading what comes meanwhile.
             int kind = CLineProof::ChooseKind(m_line, NowMs(), requestUnits);
-            for (int waits = 0; kind >= 0 && CopyMayCome(kind); ++waits)
+            for (int waits = 0; kind >= 0 && (m_line.CopyingKinds(NowMs()) & (1u << kind)); ++waits)
             {
                 const auto left = std::chrono::milliseconds(m_line.m_anCopyUntilMs[kind] - NowMs());
                 ReadAway(unsigned(left.count()), CTimeService::Instance().Monotonic() + left);

@@ -182,8 +182,6 @@ private:
     bool Prove(int requestUnits);
     // A proof read still has frames to come.
     bool ProofOwed() const;
-    // A copy of an earlier answer of this proof kind may still come on the line.
-    bool CopyMayCome(int kind) const;
     enum class EProofAnswer
     {
         kProved,
