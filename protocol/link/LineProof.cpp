@@ -37,6 +37,7 @@ int CLineProof::ChooseKind(const CLineState& line, long long nowMs, int requestU
     const unsigned awaited = line.AwaitedKinds(nowMs);
     const unsigned copying = line.CopyingKinds(nowMs) & ~awaited;
     const unsigned spent = line.SpentKinds(nowMs);
+    const unsigned answered = line.AnsweredKinds(nowMs);
     unsigned setAside = line.SetAsideKinds(nowMs);
     // On a line that brings copies, a kind as long as the request's answer holds the request until a copy of the
     // proof's answer can no longer come.
@@ -51,25 +52,26 @@ int CLineProof::ChooseKind(const CLineState& line, long long nowMs, int requestU
             if (line.m_reads[i].m_nKinds & (1u << kind))
                 latest[kind] = int(i);
     int best = 0;
-    long long bestKey[3] = {};
+    long long bestKey[4] = {};
     for (int kind = 0; kind < kKindCount; ++kind)
     {
         const unsigned bit = 1u << kind;
         // A kind with an awaited read only when every kind has one: then the one whose latest read is latest, whose
-        // answer passes over the most. Of the others, the one tried longest ago. Last, a kind of which only a copy may
-        // still come, as the proof waits for its time to end.
-        const long long key[3] = {
+        // answer passes over the most. Of the others, one the relay answered lately, else the one tried longest ago.
+        // Last, a kind of which only a copy may still come, as the proof waits for its time to end.
+        const long long key[4] = {
             (copying & bit) ? 32
             : (awaited & bit)
                 ? 16
                 : ((line.m_nTriedKinds & bit) ? 4 : 0) + ((setAside & bit) ? 2 : 0) + ((spent & bit) ? 1 : 0),
             (awaited & bit) ? -latest[kind] : 0,
+            (answered & bit) ? 0 : 1,
             line.m_anTriedAtMs[kind],
         };
-        if (kind == 0 || std::lexicographical_compare(key, key + 3, bestKey, bestKey + 3))
+        if (kind == 0 || std::lexicographical_compare(key, key + 4, bestKey, bestKey + 4))
         {
             best = kind;
-            std::copy(key, key + 3, bestKey);
+            std::copy(key, key + 4, bestKey);
         }
     }
     return best;

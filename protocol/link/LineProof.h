@@ -30,7 +30,7 @@ public:
     //   long as the request's answer counts as such, as the request waits until a copy of the proof's answer can no
     //   longer come;
     // - one whose awaited reads' frames have all come (CLineState::SpentKinds) after the others;
-    // - of equals, the one tried longest ago.
+    // - of equals, one the relay answered lately (CLineState::AnsweredKinds), else the one tried longest ago.
     // When every kind has a read that may still be answered, in the same order, and of equals the kind of the latest
     // such read: its answer, whichever read of that kind it answers, passes over the most. Last, on a line that brings
     // copies, a kind answered within the copy time: the proof waits until that time ends.

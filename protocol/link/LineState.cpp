@@ -14,7 +14,7 @@
 
 namespace
 {
-constexpr const char* kLineStateMagic = "quorel-line 5";
+constexpr const char* kLineStateMagic = "quorel-line 6";
 constexpr size_t kMaxFileBytes = 4096;
 } // namespace
 
@@ -73,6 +73,15 @@ unsigned CLineState::SetAsideKinds(long long nowMs) const
     return setAside;
 }
 
+unsigned CLineState::AnsweredKinds(long long nowMs) const
+{
+    unsigned answered = 0;
+    for (int kind = 0; kind < kProofKinds; ++kind)
+        if (nowMs - m_anAnsweredAtMs[kind] < kMinuteMs)
+            answered |= 1u << kind;
+    return answered;
+}
+
 const CLineRead* CLineState::Find(unsigned id) const
 {
     for (const CLineRead& read : m_reads)
@@ -103,7 +112,8 @@ unsigned CLineState::Sent(unsigned kinds, int frames, bool proof, long long nowM
     if (frames <= 0 && kinds == 0)
         return 0;
     // Acknowledgements and answers of other requests count only by their frames: one read holds them together.
-    if (kinds == 0 && !proof && !m_reads.empty() && m_reads.back().m_nKinds == 0 && !m_reads.back().m_bProof)
+    if (kinds == 0 && !proof && !m_reads.empty() && m_reads.back().m_nKinds == 0 && !m_reads.back().m_bProof &&
+        !m_reads.back().m_bAhead)
     {
         CLineRead& last = m_reads.back();
         last.m_nFrames += frames;
@@ -119,6 +129,7 @@ unsigned CLineState::Sent(unsigned kinds, int frames, bool proof, long long nowM
         second.m_nFrames += m_reads[0].m_nFrames;
         second.m_nAnswerFrames += m_reads[0].m_nAnswerFrames;
         second.m_bProof = second.m_bProof || m_reads[0].m_bProof;
+        second.m_bAhead = second.m_bAhead && m_reads[0].m_bAhead;
         m_reads.erase(m_reads.begin());
     }
     CLineRead read;
@@ -130,6 +141,12 @@ unsigned CLineState::Sent(unsigned kinds, int frames, bool proof, long long nowM
     read.m_nId = m_nNextId++;
     m_reads.push_back(read);
     return read.m_nId;
+}
+
+void CLineState::SentAhead(int frames, long long nowMs)
+{
+    if (Sent(0, frames, false, nowMs) != 0)
+        m_reads.back().m_bAhead = true;
 }
 
 unsigned CLineState::CountFrame(long long nowMs, bool* first)
@@ -196,14 +213,16 @@ CLineState::CHeard CLineState::FrameCame(const uint8_t frame[kFrameSize], unsign
             heard.m_bProof = answered->m_bProof;
             m_anSetAsideUntilMs[kind] = 0;
             m_nTriedKinds &= ~(1u << kind);
+            m_anAnsweredAtMs[kind] = nowMs;
             m_anCopyUntilMs[kind] = nowMs + copyMs;
         }
         recent.m_nUnits = 0;
     }
-    else if (decoded && place && first && place->m_nKinds != 0 && CLineProof::IsRefusal(unit, place->m_nKinds))
+    else if (const CLineRead* refused = decoded && place ? RefusedBy(*place, first) : nullptr;
+             refused && CLineProof::IsRefusal(unit, refused->m_nKinds))
     {
-        endsId = heard.m_nRefusedId = placeId;
-        passedKinds = place->m_nKinds;
+        endsId = heard.m_nRefusedId = refused->m_nId;
+        passedKinds = refused->m_nKinds;
         recent.m_nUnits = 0;
     }
     if (endsId != 0)
@@ -228,6 +247,17 @@ CLineState::CHeard CLineState::FrameCame(const uint8_t frame[kFrameSize], unsign
     }
     Tidy();
     return heard;
+}
+
+const CLineRead* CLineState::RefusedBy(const CLineRead& place, bool first) const
+{
+    if (!place.m_bAhead)
+        return first && place.m_nKinds != 0 ? &place : nullptr;
+    // Frames written ahead may never come: the frame may be the refusal of the read after them, when that is the next
+    // proof kind's read awaited and none of its answer has come yet.
+    const auto next = std::find_if(m_reads.begin() + (&place - m_reads.data()), m_reads.end(),
+                                   [](const CLineRead& read) { return !read.m_bAhead && read.m_nFrames > 0; });
+    return next != m_reads.end() && next->m_nKinds != 0 && next->m_nFrames == next->m_nAnswerFrames ? &*next : nullptr;
 }
 
 void CLineState::GiveUp(long long nowMs)
@@ -275,6 +305,8 @@ bool ParseLineState(const std::string& text, CLineState& state)
         in >> until;
     for (long long& at : state.m_anTriedAtMs)
         in >> at;
+    for (long long& at : state.m_anAnsweredAtMs)
+        in >> at;
     in >> state.m_recent.m_nUnits;
     if (!in || state.m_recent.m_nUnits < 0 || state.m_recent.m_nUnits > CRecentUnits::kMaxUnits)
         return false;
@@ -294,11 +326,14 @@ bool ParseLineState(const std::string& text, CLineState& state)
     {
         CLineRead read;
         int proof = 0;
-        in >> read.m_nId >> read.m_nKinds >> read.m_nFrames >> read.m_nAnswerFrames >> read.m_nAskedMs >> proof;
+        int ahead = 0;
+        in >> read.m_nId >> read.m_nKinds >> read.m_nFrames >> read.m_nAnswerFrames >> read.m_nAskedMs >> proof >>
+            ahead;
         if (!in || read.m_nId == 0 || read.m_nId >= state.m_nNextId || read.m_nFrames < 0 ||
             read.m_nAnswerFrames < read.m_nFrames || read.m_nKinds >= (1u << CLineState::kProofKinds))
             return false;
         read.m_bProof = proof != 0;
+        read.m_bAhead = ahead != 0;
         state.m_reads.push_back(read);
     }
     std::string rest;
@@ -346,13 +381,15 @@ bool StoreLineState(int handle, const CLineState& state)
         out << ' ' << until;
     for (long long at : state.m_anTriedAtMs)
         out << ' ' << at;
+    for (long long at : state.m_anAnsweredAtMs)
+        out << ' ' << at;
     out << ' ' << state.m_recent.m_nUnits;
     for (int i = 0; i < state.m_recent.m_nUnits * kUnitSize; ++i)
         out << ' ' << unsigned(state.m_recent.m_abUnits[i]);
     out << ' ' << state.m_reads.size() << '\n';
     for (const CLineRead& read : state.m_reads)
         out << read.m_nId << ' ' << read.m_nKinds << ' ' << read.m_nFrames << ' ' << read.m_nAnswerFrames << ' '
-            << read.m_nAskedMs << ' ' << (read.m_bProof ? 1 : 0) << '\n';
+            << read.m_nAskedMs << ' ' << (read.m_bProof ? 1 : 0) << ' ' << (read.m_bAhead ? 1 : 0) << '\n';
     const std::string text = out.str();
     if (text.size() > kMaxFileBytes)
         return false;

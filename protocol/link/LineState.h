@@ -19,6 +19,8 @@ struct CLineRead
     long long m_nAskedMs = 0;
     // Sent as a proof read.
     bool m_bProof = false;
+    // Written ahead of frames a process was about to send (CMessObj::WriteAhead): they may come, or not at all.
+    bool m_bAhead = false;
     // Tells reads apart, on the line's file too.
     unsigned m_nId = 0;
 
@@ -78,6 +80,8 @@ struct CLineState
     // before any again, across exchanges and processes; and when each was last sent as a proof.
     unsigned m_nTriedKinds = 0;
     long long m_anTriedAtMs[kProofKinds] = {};
+    // When an answer of each proof kind was last told apart.
+    long long m_anAnsweredAtMs[kProofKinds] = {-(1LL << 40), -(1LL << 40), -(1LL << 40), -(1LL << 40)};
     // The next read's id.
     unsigned m_nNextId = 1;
     // The data units that came last, one after the other: an answer that goes on in the next exchange, or process, is
@@ -101,6 +105,8 @@ struct CLineState
     // the way), of which nothing else is busy: the answer of a read of the kind sent now is told apart from theirs.
     unsigned SpentKinds(long long nowMs) const;
     unsigned SetAsideKinds(long long nowMs) const;
+    // The kinds whose answer was told apart within the last minute: the relay answers them.
+    unsigned AnsweredKinds(long long nowMs) const;
     // The line brought a frame nobody asked for within the last minute: it may bring copies.
     bool BringsCopies(long long nowMs) const { return nowMs - m_nUnaskedAtMs < kMinuteMs; }
     const CLineRead* Find(unsigned id) const;
@@ -109,6 +115,8 @@ struct CLineState
     void TriedProof(int kind, long long nowMs);
     // A frame went that is answered with `frames` frames (a read of the proof kinds `kinds`, or 0): returns its id.
     unsigned Sent(unsigned kinds, int frames, bool proof, long long nowMs);
+    // Frames of other requests that may come, written ahead of the frames a process is about to send.
+    void SentAhead(int frames, long long nowMs);
     // A frame's start byte came: it is counted against the oldest read with frames to come. Returns that read's id
     // (0: nobody asked for it, and the line is out of step) and whether it is the first frame of its answer.
     unsigned CountFrame(long long nowMs, bool* first);
@@ -124,7 +132,8 @@ struct CLineState
     // A frame came, counted against the read `placeId` (0: none), as the first of its answer or not. An answer of
     // a proof kind, checked by echo and block sum, is the oldest awaited read's of that kind (of those with frames
     // still to come first): it and every read before it leave the account (a proof read passed over with frames
-    // still to come was not served: its kind is set aside). copyMs: how long a copy of it
+    // still to come was not served: its kind is set aside). A refusal answers the proof read in whose place it
+    // stands, or the first one after frames written ahead that may never come. copyMs: how long a copy of it
     // may follow on a line that brings copies.
     CHeard FrameCame(const uint8_t frame[kFrameSize], unsigned placeId, bool first, CRecentUnits& recent,
                      long long nowMs, long long copyMs);
@@ -137,6 +146,8 @@ struct CLineState
 private:
     // Removes the reads that nothing more is awaited of; false when there were none.
     bool Tidy();
+    // The proof read a refusal counted against `place` answers, or none.
+    const CLineRead* RefusedBy(const CLineRead& place, bool first) const;
 };
 
 // What reading the state of a line found.

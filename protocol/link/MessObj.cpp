@@ -115,7 +115,7 @@ bool CMessObj::WriteAhead(int answers, unsigned kinds)
     CLineState ahead = m_line;
     ahead.m_bInStep = false;
     ahead.Sent(kinds, answers, m_bSendingProof, now);
-    ahead.Sent(0, kWriteAheadFrames, false, now + kWriteAheadMs);
+    ahead.SentAhead(kWriteAheadFrames, now + kWriteAheadMs);
     m_nAheadFrames = kWriteAheadFrames;
     m_nAheadUntilMs = now + kWriteAheadMs;
     m_bStateKept = StoreLineState(m_hPort, ahead);

@@ -278,6 +278,7 @@ TEST_F(LineInStepTest, TheLinesStateComesBackAsItWasKept)
     kept.Sent(0b0001, 4, true, 123457);
     kept.Sent(0b1001, 13, true, 123458);
     kept.m_reads.back().m_nFrames = 5;
+    kept.SentAhead(16, 123459);
     kept.m_nDoubtUntilMs = 234567;
     kept.m_anSetAsideUntilMs[1] = 11;
     kept.m_anSetAsideUntilMs[3] = 33;
@@ -287,6 +288,7 @@ TEST_F(LineInStepTest, TheLinesStateComesBackAsItWasKept)
     kept.m_nHeardAtMs = 345678;
     kept.TriedProof(2, 77);
     kept.m_anTriedAtMs[0] = 88;
+    kept.m_anAnsweredAtMs[3] = 99;
     kept.m_recent.m_nUnits = 2;
     for (int i = 0; i < 2 * kUnitSize; ++i)
         kept.m_recent.m_abUnits[i] = uint8_t(0xF0 + i);

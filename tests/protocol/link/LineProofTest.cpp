@@ -136,6 +136,15 @@ TEST(LineProofTest, TheKindComesFromWhatMayStillCome)
     tried.Come(Answer(0));
     EXPECT_TRUE(tried.Answered(clock));
     EXPECT_EQ(CLineProof::ChooseKind(tried.m_state, kNow, 0), 0) << "answered: first again";
+    // Of the kinds not tried in this round, one the relay answered lately goes before one never tried.
+    CLine answered;
+    for (const int kind : {0, 1, 2})
+        answered.m_state.TriedProof(kind, kNow);
+    const unsigned breaker = answered.Send(2, true);
+    answered.Come(Answer(2));
+    EXPECT_TRUE(answered.Answered(breaker));
+    EXPECT_EQ(CLineProof::ChooseKind(answered.m_state, kNow, 0), 2);
+    EXPECT_EQ(CLineProof::ChooseKind(answered.m_state, kNow + CLineState::kMinuteMs, 0), 3) << "a minute later";
 
     // Set aside and copies last their time only.
     CLineState line;
@@ -254,6 +263,39 @@ TEST(LineProofTest, ARefusalInItsPlaceIsTheReadsWholeAnswer)
         frames.push_back(Unit(bytes[size_t(u * 3)], bytes[size_t(u * 3 + 1)], bytes[size_t(u * 3 + 2)]));
     own.Come(frames);
     EXPECT_TRUE(own.Answered(clock));
+}
+
+// A process that died leaves frames written ahead that may never come: a refusal counted against them answers the
+// proof read right after them, so a relay that refuses the other kinds is not taken as owing every frame written
+// ahead first. A read of another request between them keeps its place.
+TEST(LineProofTest, ARefusalAfterFramesWrittenAheadAnswersTheProofReadAfterThem)
+{
+    CLine line;
+    const unsigned request = line.Send(0);
+    line.m_state.SentAhead(16, kNow);
+    const unsigned proof = line.Send(2, true);
+    line.Come({Unit(0x15, 0, 0), Unit(0x15, 0, 0)});
+    EXPECT_EQ(line.m_heard[0].m_nRefusedId, request);
+    EXPECT_EQ(line.m_heard[1].m_nRefusedId, proof);
+    EXPECT_FALSE(line.m_state.Awaits()) << "nothing ahead is awaited any more";
+    EXPECT_EQ(line.m_state.SetAsideKinds(kNow), 0b0101u);
+
+    CLine other;
+    other.m_state.SentAhead(16, kNow);
+    const unsigned data = other.SendOther(2);
+    const unsigned behind = other.Send(2, true);
+    other.Come({Unit(0x15, 0, 0)});
+    EXPECT_EQ(other.m_heard.back().m_nRefusedId, 0u) << "it may be the other request's first frame";
+    EXPECT_NE(other.m_state.Find(data), nullptr);
+    EXPECT_NE(other.m_state.Find(behind), nullptr);
+
+    // Once a frame of the proof's answer has come, a refusal is no longer its answer.
+    CLine begun;
+    begun.m_state.SentAhead(1, kNow);
+    const unsigned started = begun.Send(2, true);
+    begun.Come({Unit(7, 7, 7), Unit(1, 2, 3), Unit(0x15, 0, 0)});
+    EXPECT_EQ(begun.m_heard.back().m_nRefusedId, 0u);
+    EXPECT_NE(begun.m_state.Find(started), nullptr);
 }
 
 // The account is bounded: the oldest reads are taken together, their kinds and frames kept.
