@@ -48,6 +48,7 @@ done
 
 sequences=0
 transactions=0
+copies=0
 for ((i = 0; i < processes; i++)); do
   summary=$(grep -h '^LineRandomTest: ' "$logs/process-$i.log" || true)
   if [ -z "$summary" ]; then
@@ -59,9 +60,10 @@ for ((i = 0; i < processes; i++)); do
   echo "process $i: ${summary#LineRandomTest: }"
   sequences=$(( sequences + $(echo "$summary" | sed -E 's/^LineRandomTest: ([0-9]+) sequences.*/\1/') ))
   transactions=$(( transactions + $(echo "$summary" | sed -E 's/.*\), ([0-9]+) transactions.*/\1/') ))
+  copies=$(( copies + $(echo "$summary" | sed -E 's/.* ([0-9]+) took a late copy.*/\1/') ))
 done
 failing=$(grep -h '^FAILING SEED' "$logs"/process-*.log || true)
-echo "line-soak: $sequences sequences, $transactions transactions in all"
+echo "line-soak: $sequences sequences, $transactions transactions in all ($copies took a late copy of an earlier answer)"
 if [ -n "$failing" ]; then
   echo "Seeds whose sequences found faults:"
   echo "$failing"

@@ -480,11 +480,28 @@ std::chrono::steady_clock::time_point CRelaySim::LastLoss(const CRelayCommand& c
     return it == m_lostAt.end() ? std::chrono::steady_clock::time_point{} : it->second;
 }
 
+std::chrono::steady_clock::time_point CRelaySim::LastRefusal(const CRelayCommand& command) const
+{
+    std::lock_guard lock(m_mutex);
+    auto it = m_refusedAt.find(Key(command));
+    return it == m_refusedAt.end() ? std::chrono::steady_clock::time_point{} : it->second;
+}
+
 std::chrono::steady_clock::time_point CRelaySim::LastAnswered(const CRelayCommand& command) const
 {
     std::lock_guard lock(m_mutex);
     auto it = m_answeredAt.find(Key(command));
     return it == m_answeredAt.end() ? std::chrono::steady_clock::time_point{} : it->second;
+}
+
+std::vector<CRelaySim::Bytes> CRelaySim::FramesSentSince(std::chrono::steady_clock::time_point since, bool copies) const
+{
+    std::lock_guard lock(m_mutex);
+    std::vector<Bytes> frames;
+    for (const CSentFrame& sent : m_sentFrames)
+        if (sent.m_at >= since && sent.m_bCopy == copies)
+            frames.push_back(sent.m_frame);
+    return frames;
 }
 
 CRelaySim::Bytes CRelaySim::TextReceived() const
@@ -631,12 +648,26 @@ bool CRelaySim::RefuseRead(const CRelayCommand& command)
             return false;
         how = m_eRefusal;
     }
+    const auto now = std::chrono::steady_clock::now();
+    {
+        std::lock_guard lock(m_mutex);
+        m_refusedAt[Key(command)] = now;
+    }
     if (how == ERefusal::Nak)
+    {
         SendUnit(kRefusalUnit);
+        // A refusal frame names no read: within a minute of a read refused by silence, the host takes it for that
+        // read's, and this one's goes as lost.
+        std::lock_guard lock(m_mutex);
+        if (m_silentRefusalAt != std::chrono::steady_clock::time_point{} &&
+            now - m_silentRefusalAt < std::chrono::minutes(1))
+            m_lostAt[Key(command)] = now;
+    }
     else
     {
         std::lock_guard lock(m_mutex);
-        m_lostAt[Key(command)] = std::chrono::steady_clock::now();
+        m_lostAt[Key(command)] = now;
+        m_silentRefusalAt = now;
     }
     return true;
 }
@@ -932,12 +963,15 @@ void CRelaySim::SendFrame(Bytes frame, bool isAck)
         ScheduleCopy(frame, copyMs);
 }
 
-void CRelaySim::WriteFrame(const Bytes& frame, unsigned slowMs)
+void CRelaySim::WriteFrame(const Bytes& frame, unsigned slowMs, bool copy)
 {
     std::lock_guard write(m_writeMutex);
     {
         std::lock_guard lock(m_mutex);
         AddToLog(false, frame);
+        m_sentFrames.push_back({std::chrono::steady_clock::now(), frame, copy});
+        if (m_sentFrames.size() > 512)
+            m_sentFrames.pop_front();
     }
     m_logChanged.notify_all();
     if (slowMs == 0)
@@ -990,7 +1024,7 @@ void CRelaySim::SendCopies()
         const Bytes copy = std::move(m_copies.front().second);
         m_copies.pop_front();
         lock.unlock();
-        WriteFrame(copy);
+        WriteFrame(copy, 0, true);
         lock.lock();
     }
 }

@@ -182,10 +182,16 @@ public:
     // The clock's epoch when there is no such frame.
     std::chrono::steady_clock::time_point CommandArrived(const CRelayCommand& command, long long n) const;
     // When a request of a command last went without its whole answer: refused by silence, or a frame of its answer
-    // left unsent (Silence) or spoiled (BadChecksum, Garbage, ShortFrame). The clock's epoch when none did.
+    // left unsent (Silence) or spoiled (BadChecksum, Garbage, ShortFrame); or refused by a frame within a minute of
+    // a read refused by silence, whose answer the frame may be taken for. The clock's epoch when none did.
     std::chrono::steady_clock::time_point LastLoss(const CRelayCommand& command) const;
+    // When a read of a command was last refused (RefuseReads); the clock's epoch when none was.
+    std::chrono::steady_clock::time_point LastRefusal(const CRelayCommand& command) const;
     // When a frame of an answer to a request of a command was last sent; the clock's epoch when none was.
     std::chrono::steady_clock::time_point LastAnswered(const CRelayCommand& command) const;
+    // The frames the relay sent since a time, oldest first (of the latest 512): its own, or the copies a line that
+    // sends twice brought.
+    std::vector<Bytes> FramesSentSince(std::chrono::steady_clock::time_point since, bool copies) const;
 
     // Silent: every frame is logged and none is answered, as when no relay is attached.
     void SetSilent(bool bSilent) { m_bSilent = bSilent; }
@@ -235,8 +241,8 @@ private:
     void SendAck();
     void SendFrame(Bytes frame, bool isAck);
     // Logs a frame the relay sends and writes it in one piece (with slowMs, one byte every slowMs), under
-    // m_writeMutex, so that no other frame's bytes come in between.
-    void WriteFrame(const Bytes& frame, unsigned slowMs = 0);
+    // m_writeMutex, so that no other frame's bytes come in between. copy: a Twice line's copy.
+    void WriteFrame(const Bytes& frame, unsigned slowMs = 0, bool copy = false);
     // A Twice line: the copy of a frame sent now, due delayMs later, and the thread that sends the copies.
     void ScheduleCopy(const Bytes& frame, unsigned delayMs);
     void SendCopies();
@@ -282,7 +288,16 @@ private:
     std::map<std::pair<int, int>, Bytes> m_lastWrites;
     std::map<std::pair<int, int>, std::vector<std::chrono::steady_clock::time_point>> m_commandsTaken;
     std::map<std::pair<int, int>, std::chrono::steady_clock::time_point> m_lostAt;
+    std::chrono::steady_clock::time_point m_silentRefusalAt;
+    std::map<std::pair<int, int>, std::chrono::steady_clock::time_point> m_refusedAt;
     std::map<std::pair<int, int>, std::chrono::steady_clock::time_point> m_answeredAt;
+    struct CSentFrame
+    {
+        std::chrono::steady_clock::time_point m_at;
+        Bytes m_frame;
+        bool m_bCopy;
+    };
+    std::deque<CSentFrame> m_sentFrames;
     std::map<uint16_t, uint16_t> m_words;
     std::map<uint16_t, uint8_t> m_bytes;
     std::vector<std::pair<uint16_t, std::vector<uint16_t>>> m_pending; // uncommitted memory writes

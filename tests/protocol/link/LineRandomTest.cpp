@@ -5,7 +5,10 @@
 // twice, dropped and garbled frames, proof kinds refused now and then, and callers killed between any two frames.
 // The oracle: a transaction that succeeds got the answer to that very request (always), and once the upsets are
 // over a relay that answers at least one proof kind gets every read it answers from the second call on. Every call
-// ends within a bound.
+// ends within a bound. The one answer taken that is not the request's own and is not counted as a fault is what the
+// protocol cannot tell apart (see README): a copy of an earlier answer, brought by a line that answers twice later
+// than a frame's read time-out, taken by a request that waited for an answer coming later still. Those are counted
+// apart.
 //
 // QUOREL_LINE_SEED=<n> runs one sequence and prints it; QUOREL_LINE_SECONDS (default 40) and QUOREL_LINE_SEQUENCES
 // bound a run, QUOREL_LINE_FIRST_SEED (default 1) is where it starts, QUOREL_LINE_PROCESSES (default 4) how many
@@ -163,6 +166,9 @@ struct CLineRandomShared
 {
     std::atomic<bool> m_bWrong;
     char m_szWrong[2048];
+    uint8_t m_abTaken[64]; // what the call took, and when it began
+    size_t m_nTakenBytes;
+    LineClock::time_point m_callBegin;
     std::atomic<int> m_nWriteTaken; // 1 + the tag of the write
     std::atomic<bool> m_bProofTaken;
     int m_nProofKind;
@@ -329,10 +335,33 @@ std::string LineRandomCheckProof(const CRelaySim& sim, int kind, long long seria
     return {};
 }
 
+// A reply taken is, unit by unit, a run of the frames the relay sent since the call began: its own, or copies.
+bool LineRandomRunOfFrames(const CRelaySim& sim, const Bytes& reply, LineClock::time_point begin, bool copies)
+{
+    Bytes units;
+    for (const Bytes& frame : sim.FramesSentSince(begin, copies))
+    {
+        uint8_t unit[kUnitSize];
+        const auto start = std::find(frame.begin(), frame.end(), kStx);
+        if (frame.end() - start >= kFrameSize && DecodeDataFrame(&*start, unit) == kDecodeOk)
+            units.insert(units.end(), unit, unit + kUnitSize);
+    }
+    for (size_t at = 0; !reply.empty() && at + reply.size() <= units.size(); at += kUnitSize)
+        if (std::equal(reply.begin(), reply.end(), units.begin() + std::ptrdiff_t(at)))
+            return true;
+    return false;
+}
+
+// A reply taken came only as copies while the call ran: the relay sent it before.
+bool LineRandomTookCopies(const CRelaySim& sim, const Bytes& reply, LineClock::time_point begin)
+{
+    return LineRandomRunOfFrames(sim, reply, begin, true) && !LineRandomRunOfFrames(sim, reply, begin, false);
+}
+
 // Runs one call on a link and checks what it took: wrong is set when a call that succeeded did not get the answer
 // to its own request. A proof kind's read is checked against the relay when sim is given; without it (in a caller
 // of its own) what it took is left in shared for the test.
-int LineRandomRun(CMessObj& link, const CLineRandomCall& call, const CRelaySim* sim, std::string& wrong)
+int LineRandomRun(CMessObj& link, const CLineRandomCall& call, const CRelaySim* sim, std::string& wrong, Bytes& taken)
 {
     switch (call.m_eKind)
     {
@@ -341,6 +370,7 @@ int LineRandomRun(CMessObj& link, const CLineRandomCall& call, const CRelaySim* 
         const Bytes unit = LineRandomAddressUnit(call.m_nTag);
         Bytes reply(kLineRandomAddressReplyBytes);
         const int code = link.ReadAtAddress(kLineRandomAddressRead, unit, reply, false, false);
+        taken = reply;
         if (code == 0 && reply != LineRandomAddressReply(unit))
             wrong = LineRandomDescribe(call) + " succeeded with " + LineRandomHex(reply) + ": " +
                     LineRandomWhatReplyIs(reply);
@@ -353,6 +383,7 @@ int LineRandomRun(CMessObj& link, const CLineRandomCall& call, const CRelaySim* 
         const auto begin = LineClock::now();
         const int code = link.ReadTransaction(kLineRandomKinds[kind].m_command, reply, true, true);
         const auto end = LineClock::now();
+        taken = reply;
         if (code != 0)
             return code;
         const long long serial = LineRandomSerial(reply);
@@ -411,6 +442,7 @@ public:
     const std::string& Report() const { return m_strReport; }
     const std::string& FirstFault() const { return m_strFirstFault; }
     int Calls() const { return m_nCalls; }
+    int CopiesTaken() const { return m_nCopiesTaken; }
     int FailedCalls() const { return m_nFailedCalls; }
     std::string Steps() const { return m_steps.str(); }
 
@@ -426,6 +458,8 @@ private:
     void Upset();
     void SetRefusals(unsigned kinds, CRelaySim::ERefusal how);
     void NewLink();
+    // A wrong answer taken: a fault, unless it is what the protocol cannot tell apart (counted apart then).
+    void Wrong(const std::string& text, const Bytes& taken, LineClock::time_point begin);
 
     uint64_t m_nSeed;
     std::mt19937_64 m_rng;
@@ -452,6 +486,9 @@ private:
     std::string m_strFirstFault;
     int m_nCalls = 0;
     int m_nFailedCalls = 0;
+    int m_nCopiesTaken = 0;
+    // The line answers twice, this long after each frame (0: it does not).
+    unsigned m_nTwiceMs = 0;
     bool m_bFaulty = false;
 };
 
@@ -471,6 +508,17 @@ void CLineRandomSequence::Fail(const std::string& text)
     if (!m_bFaulty)
         m_strFirstFault = text;
     m_bFaulty = true;
+}
+
+void CLineRandomSequence::Wrong(const std::string& text, const Bytes& taken, LineClock::time_point begin)
+{
+    if (m_nTwiceMs > CMessObj::FrameTimeout(m_hPort).count() && LineRandomTookCopies(m_relay->m_sim, taken, begin))
+    {
+        Note("  " + text + ", a copy brought later than a frame's read time-out (beyond what the link can tell)");
+        ++m_nCopiesTaken;
+    }
+    else
+        Fail(text);
 }
 
 void CLineRandomSequence::SetRefusals(unsigned kinds, CRelaySim::ERefusal how)
@@ -517,7 +565,8 @@ int CLineRandomSequence::Call(const CLineRandomCall& call)
     const auto begin = LineClock::now();
     m_watch.m_nCallStartMs = LineRandomNowMs();
     std::string wrong;
-    const int code = LineRandomRun(*m_link, call, &m_relay->m_sim, wrong);
+    Bytes taken;
+    const int code = LineRandomRun(*m_link, call, &m_relay->m_sim, wrong, taken);
     m_watch.m_nCallStartMs = -1;
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(LineClock::now() - begin);
     ++m_nCalls;
@@ -526,7 +575,7 @@ int CLineRandomSequence::Call(const CLineRandomCall& call)
     Note(LineRandomDescribe(call) + ": " + (code == 0 ? "ok" : "failed " + std::to_string(code)) + " in " +
          std::to_string(took.count()) + " ms");
     if (!wrong.empty())
-        Fail(wrong);
+        Wrong(wrong, taken, begin);
     if (code == 0 && call.m_eKind == ELineRandomCall::Write && !m_relay->Took(LineRandomWriteUnits(call.m_nTag)))
         Fail(LineRandomDescribe(call) + " succeeded, but the relay never took its units");
     if (took > kLineRandomCallBound)
@@ -548,6 +597,7 @@ void CLineRandomSequence::KilledCaller()
         m_writesSent.push_back(LineRandomWriteUnits(call.m_nTag));
     CLineRandomShared& shared = LineRandomShared();
     shared.m_bWrong = false;
+    shared.m_nTakenBytes = 0;
     shared.m_nWriteTaken = 0;
     shared.m_bProofTaken = false;
     m_link.reset();
@@ -568,7 +618,11 @@ void CLineRandomSequence::KilledCaller()
         link.SetUnitAddress(1);
         link.SetFrameTrace(&trace);
         std::string wrong;
-        const int code = LineRandomRun(link, call, nullptr, wrong);
+        Bytes taken;
+        shared.m_callBegin = LineClock::now();
+        const int code = LineRandomRun(link, call, nullptr, wrong, taken);
+        shared.m_nTakenBytes = std::min(taken.size(), sizeof shared.m_abTaken);
+        std::copy_n(taken.begin(), shared.m_nTakenBytes, shared.m_abTaken);
         if (!wrong.empty())
         {
             std::snprintf(shared.m_szWrong, sizeof shared.m_szWrong, "%s", wrong.c_str());
@@ -600,15 +654,16 @@ void CLineRandomSequence::KilledCaller()
         Fail("the caller never ended (signal " + std::to_string(WTERMSIG(status)) + ")");
     else
         Note(std::string("  the caller ended first: ") + (WEXITSTATUS(status) == 0 ? "ok" : "failed"));
+    const Bytes taken(shared.m_abTaken, shared.m_abTaken + shared.m_nTakenBytes);
     if (shared.m_bWrong)
-        Fail(std::string("a killed caller's ") + shared.m_szWrong);
+        Wrong(std::string("a killed caller's ") + shared.m_szWrong, taken, shared.m_callBegin);
     if (shared.m_nWriteTaken == int(call.m_nTag) + 1 && !m_relay->Took(LineRandomWriteUnits(call.m_nTag)))
         Fail("a caller's " + LineRandomDescribe(call) + " succeeded, but the relay never took its units");
     if (shared.m_bProofTaken)
         if (const std::string wrong = LineRandomCheckProof(m_relay->m_sim, shared.m_nProofKind, shared.m_nProofSerial,
                                                            shared.m_proofBegin, shared.m_proofEnd);
             !wrong.empty())
-            Fail("a killed caller's " + wrong);
+            Wrong("a killed caller's " + wrong, taken, shared.m_callBegin);
     NewLink();
 }
 
@@ -619,6 +674,7 @@ void CLineRandomSequence::Upset()
     if (Chance(0.5))
     {
         sim.ClearFaults();
+        m_nTwiceMs = 0;
         m_relay->Refuse(m_nRefused, m_eHow);
         Note("faults cleared");
     }
@@ -658,6 +714,7 @@ void CLineRandomSequence::Upset()
     {
         const unsigned ms = unsigned(Pick(300, 1500));
         sim.AddFault({Fault::Twice, Pick(0, 4), 1, ms});
+        m_nTwiceMs = ms;
         Note("the line answers twice, " + std::to_string(ms) + " ms apart");
         break;
     }
@@ -744,6 +801,7 @@ bool CLineRandomSequence::Run()
     // The upsets are over: the relay answers what it still owes at once, keeps refusing what it refuses for good,
     // and is given the time to send all it still sends.
     m_relay->m_sim.ClearFaults();
+    m_nTwiceMs = 0;
     SetRefusals(m_nStayRefused, m_eStayHow);
     if (!m_relay->m_sim.WaitUntilServed(60000))
         Note("the relay did not finish within 60 s");
@@ -753,26 +811,30 @@ bool CLineRandomSequence::Run()
     bool liveness = m_nStayRefused != kAllLineRandomKinds;
     // A read whose answer was lost (dropped or spoiled by the relay, or read by a caller that was killed) cannot be
     // told from one a stopped relay still holds: the link awaits it for a minute after it was asked for, and sends at
-    // most one more read of its kind behind it. When an answer of every kind the relay answers was lost within the
-    // last minute, the calls are owed after a quiet minute, when the link has given up everything sent before: the
-    // sequence waits for it when its run has the time, else it does not ask them.
+    // most one more read of its kind behind it. A kind the relay refused is used after the others for a minute. When
+    // an answer of every kind the relay answers was lost or refused within the last minute, the calls are owed after
+    // a quiet minute, when the link has given up everything sent before: the sequence waits for it when its run has
+    // the time, else it does not ask them.
     LineClock::time_point lostAt = LineClock::time_point::max();
     for (int kind = 0; kind < kLineRandomKindCount; ++kind)
         if (!(m_nStayRefused & (1u << kind)))
-            lostAt = std::min(lostAt,
-                              std::max(m_relay->m_sim.LastLoss(kLineRandomKinds[kind].m_command), m_akilledLoss[kind]));
+        {
+            const CRelayCommand& command = kLineRandomKinds[kind].m_command;
+            lostAt = std::min(lostAt, std::max({m_relay->m_sim.LastLoss(command), m_relay->m_sim.LastRefusal(command),
+                                                m_akilledLoss[kind]}));
+        }
     const auto minute = std::chrono::milliseconds(CLineState::kMinuteMs + 500);
     if (liveness && LineClock::now() - lostAt < minute)
     {
         if (LineClock::now() + minute <= m_deadline)
         {
-            Note("an answer of every kind the relay answers was lost lately: a quiet minute");
+            Note("an answer of every kind the relay answers was lost or refused lately: a quiet minute");
             std::this_thread::sleep_for(minute);
         }
         else
         {
-            Note("an answer of every kind the relay answers was lost lately: no time for a quiet minute, so no call "
-                 "is owed");
+            Note("an answer of every kind the relay answers was lost or refused lately: no time for a quiet minute, so "
+                 "no call is owed");
             liveness = false;
         }
     }
@@ -827,6 +889,7 @@ struct CLineRandomTally
     unsigned long long m_nSequences = 0;
     long long m_nCalls = 0;
     long long m_nFailedCalls = 0;
+    long long m_nCopiesTaken = 0;
     std::vector<std::string> m_failing; // "FAILING SEED <n>: <the first fault>"
     std::string m_strReports;
 };
@@ -865,6 +928,7 @@ CLineRandomTally LineRandomRunSeeds(uint64_t first, uint64_t stride, std::chrono
         ++tally.m_nSequences;
         tally.m_nCalls += sequence.Calls();
         tally.m_nFailedCalls += sequence.FailedCalls();
+        tally.m_nCopiesTaken += sequence.CopiesTaken();
         if (printSteps && ok)
             std::cout << sequence.Steps();
         if (!ok)
@@ -905,7 +969,8 @@ CLineRandomTally LineRandomRunInProcesses(int processes, uint64_t first, std::ch
             std::FILE* out = std::fopen(tallyFile.c_str(), "w");
             if (!out)
                 ::_exit(2);
-            std::fprintf(out, "%llu %lld %lld\n", tally.m_nSequences, tally.m_nCalls, tally.m_nFailedCalls);
+            std::fprintf(out, "%llu %lld %lld %lld\n", tally.m_nSequences, tally.m_nCalls, tally.m_nFailedCalls,
+                         tally.m_nCopiesTaken);
             for (const std::string& line : tally.m_failing)
                 std::fprintf(out, "%s\n", line.c_str());
             std::fprintf(out, "REPORTS\n%s", tally.m_strReports.c_str());
@@ -935,7 +1000,7 @@ CLineRandomTally LineRandomRunInProcesses(int processes, uint64_t first, std::ch
         std::fclose(in);
         std::istringstream lines(text);
         CLineRandomTally tally;
-        lines >> tally.m_nSequences >> tally.m_nCalls >> tally.m_nFailedCalls;
+        lines >> tally.m_nSequences >> tally.m_nCalls >> tally.m_nFailedCalls >> tally.m_nCopiesTaken;
         std::string line;
         std::getline(lines, line);
         while (std::getline(lines, line) && line != "REPORTS")
@@ -945,6 +1010,7 @@ CLineRandomTally LineRandomRunInProcesses(int processes, uint64_t first, std::ch
         total.m_nSequences += tally.m_nSequences;
         total.m_nCalls += tally.m_nCalls;
         total.m_nFailedCalls += tally.m_nFailedCalls;
+        total.m_nCopiesTaken += tally.m_nCopiesTaken;
     }
     return total;
 }
@@ -970,7 +1036,8 @@ TEST(LineRandomTest, EveryTakenAnswerIsTheRequestsOwnAndAnAnsweringRelayIsReadBy
         ADD_FAILURE() << tally.m_strReports;
     std::cout << "LineRandomTest: " << tally.m_nSequences << " sequences (seeds from " << first << ", in " << processes
               << (processes == 1 ? " process" : " processes") << "), " << tally.m_nCalls << " transactions ("
-              << tally.m_nFailedCalls << " failed), " << tally.m_failing.size() << " sequences found faults"
+              << tally.m_nFailedCalls << " failed, " << tally.m_nCopiesTaken
+              << " took a late copy of an earlier answer), " << tally.m_failing.size() << " sequences found faults"
               << std::endl;
 }
 } // namespace
