@@ -473,25 +473,27 @@ std::chrono::steady_clock::time_point CRelaySim::CommandArrived(const CRelayComm
     return it->second[size_t(n - 1)];
 }
 
-std::chrono::steady_clock::time_point CRelaySim::LastLoss(const CRelayCommand& command) const
+std::chrono::steady_clock::time_point CRelaySim::LastTime(const TimeByCommand& times,
+                                                          const CRelayCommand& command) const
 {
     std::lock_guard lock(m_mutex);
-    auto it = m_lostAt.find(Key(command));
-    return it == m_lostAt.end() ? std::chrono::steady_clock::time_point{} : it->second;
+    auto it = times.find(Key(command));
+    return it == times.end() ? std::chrono::steady_clock::time_point{} : it->second;
+}
+
+std::chrono::steady_clock::time_point CRelaySim::LastLoss(const CRelayCommand& command) const
+{
+    return LastTime(m_lostAt, command);
 }
 
 std::chrono::steady_clock::time_point CRelaySim::LastRefusal(const CRelayCommand& command) const
 {
-    std::lock_guard lock(m_mutex);
-    auto it = m_refusedAt.find(Key(command));
-    return it == m_refusedAt.end() ? std::chrono::steady_clock::time_point{} : it->second;
+    return LastTime(m_refusedAt, command);
 }
 
 std::chrono::steady_clock::time_point CRelaySim::LastAnswered(const CRelayCommand& command) const
 {
-    std::lock_guard lock(m_mutex);
-    auto it = m_answeredAt.find(Key(command));
-    return it == m_answeredAt.end() ? std::chrono::steady_clock::time_point{} : it->second;
+    return LastTime(m_answeredAt, command);
 }
 
 std::vector<CRelaySim::Bytes> CRelaySim::FramesSentSince(std::chrono::steady_clock::time_point since, bool copies) const
@@ -647,28 +649,19 @@ bool CRelaySim::RefuseRead(const CRelayCommand& command)
         if (std::find(m_refusedReads.begin(), m_refusedReads.end(), command) == m_refusedReads.end())
             return false;
         how = m_eRefusal;
-    }
-    const auto now = std::chrono::steady_clock::now();
-    {
-        std::lock_guard lock(m_mutex);
+        const auto now = std::chrono::steady_clock::now();
         m_refusedAt[Key(command)] = now;
-    }
-    if (how == ERefusal::Nak)
-    {
-        SendUnit(kRefusalUnit);
         // A refusal frame names no read: within a minute of a read refused by silence, the host takes it for that
         // read's, and this one's goes as lost.
-        std::lock_guard lock(m_mutex);
-        if (m_silentRefusalAt != std::chrono::steady_clock::time_point{} &&
-            now - m_silentRefusalAt < std::chrono::minutes(1))
+        const bool afterSilence = m_silentRefusalAt != std::chrono::steady_clock::time_point{} &&
+                                  now - m_silentRefusalAt < std::chrono::minutes(1);
+        if (how == ERefusal::Drop || afterSilence)
             m_lostAt[Key(command)] = now;
+        if (how == ERefusal::Drop)
+            m_silentRefusalAt = now;
     }
-    else
-    {
-        std::lock_guard lock(m_mutex);
-        m_lostAt[Key(command)] = now;
-        m_silentRefusalAt = now;
-    }
+    if (how == ERefusal::Nak)
+        SendUnit(kRefusalUnit);
     return true;
 }
 

@@ -281,16 +281,20 @@ private:
     std::condition_variable m_copiesChanged;
     std::deque<std::pair<std::chrono::steady_clock::time_point, Bytes>> m_copies;
 
+    // When something last befell the requests of each command; LastTime reads one under m_mutex.
+    using TimeByCommand = std::map<std::pair<int, int>, std::chrono::steady_clock::time_point>;
+    std::chrono::steady_clock::time_point LastTime(const TimeByCommand& times, const CRelayCommand& command) const;
+
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_logChanged;
     std::string m_strPassword = "    ";
     std::map<std::pair<int, int>, CDataSet> m_dataSets;
     std::map<std::pair<int, int>, Bytes> m_lastWrites;
     std::map<std::pair<int, int>, std::vector<std::chrono::steady_clock::time_point>> m_commandsTaken;
-    std::map<std::pair<int, int>, std::chrono::steady_clock::time_point> m_lostAt;
+    TimeByCommand m_lostAt;
     std::chrono::steady_clock::time_point m_silentRefusalAt;
-    std::map<std::pair<int, int>, std::chrono::steady_clock::time_point> m_refusedAt;
-    std::map<std::pair<int, int>, std::chrono::steady_clock::time_point> m_answeredAt;
+    TimeByCommand m_refusedAt;
+    TimeByCommand m_answeredAt;
     struct CSentFrame
     {
         std::chrono::steady_clock::time_point m_at;
