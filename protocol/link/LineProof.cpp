@@ -57,13 +57,13 @@ int CLineProof::ChooseKind(const CLineState& line, long long nowMs, int requestU
     {
         const unsigned bit = 1u << kind;
         // A kind with an awaited read only when every kind has one: then the one whose latest read is latest, whose
-        // answer passes over the most. Of the others, one the relay answered lately, else the one tried longest ago.
-        // Last, a kind of which only a copy may still come, as the proof waits for its time to end.
+        // answer passes over the most. Of the others, one not tried in this round; then one free before one of which
+        // a copy may still come (the proof waits for its time to end), and that before one refused lately, which
+        // costs a whole proof; then one the relay answered lately, else the one tried longest ago.
         const long long key[4] = {
-            (copying & bit) ? 32
-            : (awaited & bit)
-                ? 16
-                : ((line.m_nTriedKinds & bit) ? 4 : 0) + ((setAside & bit) ? 2 : 0) + ((spent & bit) ? 1 : 0),
+            (awaited & bit) ? 32
+                            : ((line.m_nTriedKinds & bit) ? 8 : 0) + ((setAside & bit) ? 4 : 0) +
+                                  ((copying & bit) ? 2 : 0) + ((spent & bit) ? 1 : 0),
             (awaited & bit) ? -latest[kind] : 0,
             (answered & bit) ? 0 : 1,
             line.m_anTriedAtMs[kind],

@@ -465,9 +465,10 @@ bool CMessObj::Prove(int requestUnits)
         return false;
     const bool inDoubtOnly = m_line.m_bInStep;
     m_line.m_bInStep = false;
-    const auto start = CTimeService::Instance().Monotonic();
+    auto start = CTimeService::Instance().Monotonic();
     const auto frameTimeout = FrameTimeout(m_hPort);
     EProofAnswer answer = EProofAnswer::kSilent;
+    bool waitedForCopy = false;
     // A proof answered otherwise is followed by one more at once, within a frame's read time-out, or two while answers
     // come or after a proof answered otherwise; a search ends sooner on a frame's read time-out of silence.
     for (int proofs = 0; proofs < kProofsAtOnce; ++proofs)
@@ -481,13 +482,20 @@ bool CMessObj::Prove(int requestUnits)
         if (!ProofOwed() || !talking)
         {
             // A copy of an earlier answer of the kind chosen may still come, which would fill the proof's place: the
-            // proof waits until its time has passed, reading what comes meanwhile.
+            // proof waits until its time has passed, reading what comes meanwhile, once in a proof; its own time
+            // starts after the wait.
             int kind = CLineProof::ChooseKind(m_line, NowMs(), requestUnits);
-            for (int waits = 0; kind >= 0 && (m_line.CopyingKinds(NowMs()) & (1u << kind)); ++waits)
+            if (kind >= 0 && (m_line.CopyingKinds(NowMs()) & (1u << kind)))
             {
+                const auto waitFrom = CTimeService::Instance().Monotonic();
                 const auto left = std::chrono::milliseconds(m_line.m_anCopyUntilMs[kind] - NowMs());
-                ReadAway(unsigned(left.count()), CTimeService::Instance().Monotonic() + left);
-                kind = waits < 1 ? CLineProof::ChooseKind(m_line, NowMs(), requestUnits) : -1;
+                if (!waitedForCopy)
+                    ReadAway(unsigned(left.count()), waitFrom + left);
+                waitedForCopy = true;
+                start += CTimeService::Instance().Monotonic() - waitFrom;
+                kind = CLineProof::ChooseKind(m_line, NowMs(), requestUnits);
+                if (m_line.CopyingKinds(NowMs()) & (1u << kind))
+                    kind = -1;
             }
             // No kind may go: what comes is read, which may prove the line by itself.
             if (kind >= 0)

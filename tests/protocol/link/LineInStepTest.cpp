@@ -227,6 +227,44 @@ TEST_F(LineInStepTest, ARelayThatRefusesTwoOrThreeProofKindsIsProvedByTheSecondC
         m_sim->SetDataSet(kinds[k].m_command, defaults[k]);
 }
 
+// Fault mended: on a line that brings copies, the one kind a relay answers was tried last, after every kind it had
+// refused lately, as long as a copy of its last answer could still come; a call whose two proofs both went to
+// refused kinds failed, and so did the calls after it within the copy time. The kind answered goes first now, once
+// its copy time is over, and the proof's own time starts after that wait.
+TEST_F(LineInStepTest, OnALineThatBringsCopiesTheOneKindAnsweredGoesBeforeKindsRefusedLately)
+{
+    const auto kinds = CLineProof::Kinds();
+    const int breaker = CLineProof::KindOf({3, 4});
+    std::vector<CRelaySim::CDataSet> defaults;
+    for (const CProofKind& kind : kinds)
+        defaults.push_back(m_sim->DataSet(kind.m_command));
+    SetReadTimeout(300);
+    for (size_t k = 0; k < kinds.size(); ++k)
+        if (int(k) != breaker)
+            m_sim->SetDataSet(kinds[k].m_command, {0,
+                                                   [](CRelaySim&, const CRelaySim::CExchange&) {
+                                                       return Bytes{0x15, 0x00, 0x00};
+                                                   },
+                                                   {}});
+    // Out of step; breaker failure answered just now on a line that brought a copy, every other kind refused lately.
+    CLineState state;
+    state.m_bInStep = false;
+    const long long now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(CTimeService::Instance().Monotonic().time_since_epoch())
+            .count();
+    state.m_nUnaskedAtMs = now;
+    state.m_anCopyUntilMs[breaker] = now + 1500;
+    state.m_anAnsweredAtMs[breaker] = now;
+    for (int k = 0; k < CLineState::kProofKinds; ++k)
+        if (k != breaker)
+            state.m_anSetAsideUntilMs[k] = now + CLineState::kMinuteMs;
+    StoreLineState(m_hPort, state);
+    EXPECT_EQ(ReadPlain(), 0) << m_sim->LogText();
+    EXPECT_TRUE(m_link.LineInStep());
+    for (size_t k = 0; k < kinds.size(); ++k)
+        m_sim->SetDataSet(kinds[k].m_command, defaults[k]);
+}
+
 // Fault mended: a process that died in the middle of an exchange left the line's state as the last operation had
 // left it, "in step, nothing owed", so the next process took the relay's late answer for its own. Before a frame
 // goes, the file already says that the line is not in step and what the frame leaves owed: at any point the

@@ -103,8 +103,10 @@ TEST(LineProofTest, TheKindComesFromWhatMayStillCome)
         {"every kind awaited: the latest one's", 0b1111, 0, 0, false, 0, 3},
         {"a copy of the clock may come", 0, 0, 0b0001, true, 0, 1},
         {"no copies on this line", 0, 0, 0b0001, false, 0, 0},
-        {"a copy of the clock may come, every other kind awaited: the latest awaited one's", 0b1110, 0, 0b0001, true, 0,
-         3},
+        {"a copy of the clock may come, every other kind awaited: the clock, after its copy time", 0b1110, 0, 0b0001,
+         true, 0, 0},
+        {"a copy of the clock may come, every other kind refused lately: the clock, after its copy time", 0, 0b1110,
+         0b0001, true, 0, 0},
     };
     for (const Row& row : rows)
     {
