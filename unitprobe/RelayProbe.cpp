@@ -57,10 +57,11 @@ int CRelayProbe::WhoAreYou(CUnitInfo& unit)
     const CTransferResult result = ReadUnitIdentity(*m_pMessObj, identity);
     if (result.m_eStep == ETransferStep::Transaction && result.m_nTransaction == 1)
         // The identity read failed: no relay when nothing came from the line, now or lately; a relay that answered,
-        // though not as asked (its answers could not be brought in step, now or on this line within the last minute),
-        // or another program that held the link, is a failure.
+        // though not as asked (its answers could not be brought in step, now, on this line within the last minute, or
+        // ever since it was heard), or another program that held the link, is a failure.
         return result.m_nCode == CMessObj::kLockTimeout || m_pMessObj->LastExchangeHeard() ||
-                       (m_pMessObj->LastExchangeUnproved() && m_pMessObj->LineHeardLately())
+                       (m_pMessObj->LastExchangeUnproved() &&
+                        (m_pMessObj->LineHeardLately() || m_pMessObj->LineHeardUnproved()))
                    ? kIdentifyFailed
                    : kNoRelayAnswered;
     if (!result.Succeeded() || !identity.m_family)

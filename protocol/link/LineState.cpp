@@ -14,7 +14,7 @@
 
 namespace
 {
-constexpr const char* kLineStateMagic = "quorel-line 6";
+constexpr const char* kLineStateMagic = "quorel-line 7";
 constexpr size_t kMaxFileBytes = 4096;
 } // namespace
 
@@ -296,9 +296,10 @@ bool ParseLineState(const std::string& text, CLineState& state)
     if (!std::getline(in, magic) || magic != kLineStateMagic)
         return false;
     int inStep = 0;
+    int heardUnproved = 0;
     size_t reads = 0;
-    in >> inStep >> state.m_nNextId >> state.m_nDoubtUntilMs >> state.m_nHeardAtMs >> state.m_nUnaskedAtMs >>
-        state.m_nTriedKinds;
+    in >> inStep >> heardUnproved >> state.m_nNextId >> state.m_nDoubtUntilMs >> state.m_nHeardAtMs >>
+        state.m_nUnaskedAtMs >> state.m_nTriedKinds;
     for (long long& until : state.m_anSetAsideUntilMs)
         in >> until;
     for (long long& until : state.m_anCopyUntilMs)
@@ -322,6 +323,7 @@ bool ParseLineState(const std::string& text, CLineState& state)
     if (!in || reads > CLineState::kMaxReads || state.m_nTriedKinds >= (1u << CLineState::kProofKinds))
         return false;
     state.m_bInStep = inStep != 0;
+    state.m_bHeardUnproved = heardUnproved != 0;
     for (size_t i = 0; i < reads; ++i)
     {
         CLineRead read;
@@ -373,8 +375,9 @@ bool StoreLineState(int handle, const CLineState& state)
     std::ostringstream out;
     out.imbue(std::locale::classic());
     out << kLineStateMagic << '\n'
-        << (state.m_bInStep ? 1 : 0) << ' ' << state.m_nNextId << ' ' << state.m_nDoubtUntilMs << ' '
-        << state.m_nHeardAtMs << ' ' << state.m_nUnaskedAtMs << ' ' << state.m_nTriedKinds;
+        << (state.m_bInStep ? 1 : 0) << ' ' << (state.m_bHeardUnproved ? 1 : 0) << ' ' << state.m_nNextId << ' '
+        << state.m_nDoubtUntilMs << ' ' << state.m_nHeardAtMs << ' ' << state.m_nUnaskedAtMs << ' '
+        << state.m_nTriedKinds;
     for (long long until : state.m_anSetAsideUntilMs)
         out << ' ' << until;
     for (long long until : state.m_anCopyUntilMs)

@@ -76,6 +76,9 @@ struct CLineState
     long long m_nDoubtUntilMs = 0;
     // When bytes last came from the line.
     long long m_nHeardAtMs = -(1LL << 40);
+    // An exchange in which the relay was heard left the line out of step, and the line has not been proved since: a
+    // relay is on the line, however long it has kept silent since.
+    bool m_bHeardUnproved = false;
     // The proof kinds sent since their answer was last told apart, in this round of them: every kind is tried once
     // before any again, across exchanges and processes; and when each was last sent as a proof.
     unsigned m_nTriedKinds = 0;

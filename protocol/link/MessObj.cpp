@@ -524,6 +524,7 @@ bool CMessObj::Prove(int requestUnits)
     // brings copies, a request answered as long as the proof waits until a copy of the proof's answer can no longer
     // come, which would fill its place.
     m_line.m_bInStep = true;
+    m_line.m_bHeardUnproved = false;
     const long long copyMs =
         CLineProof::Kinds()[size_t(m_nProvedKind)].m_nUnits == requestUnits && m_line.BringsCopies(NowMs())
             ? m_line.m_anCopyUntilMs[m_nProvedKind] - NowMs()
@@ -608,6 +609,7 @@ void CMessObj::BeginExchange()
 {
     m_bHeard = false;
     m_bHeardBefore = m_hPort != kInvalidPortHandle && NowMs() - m_line.m_nHeardAtMs < CLineState::kMinuteMs;
+    m_bHeardUnproved = m_hPort != kInvalidPortHandle && m_line.m_bHeardUnproved && !m_line.m_bInStep;
     // Before the first frame goes, the file says that the line is not in step; a line whose state cannot be kept
     // there is proved before every request.
     if (!WriteAhead(0, 0))
@@ -640,6 +642,8 @@ void CMessObj::EndExchange()
     // An exchange ends in step only when nothing is awaited.
     if (m_line.Awaits())
         m_line.m_bInStep = false;
+    if (m_bHeard && !m_line.m_bInStep)
+        m_line.m_bHeardUnproved = true;
 }
 
 bool CMessObj::PauseOnQuietLine(unsigned ms)

@@ -145,6 +145,9 @@ public:
     bool LastExchangeHeard() const { return m_bHeard; }
     // Bytes came from the line within a minute before the last transaction began.
     bool LineHeardLately() const { return m_bHeardBefore; }
+    // Before the last transaction began, the line was out of step since an exchange in which the relay was heard, and
+    // it has not been proved since: a relay is on the line, however long it has kept silent.
+    bool LineHeardUnproved() const { return m_bHeardUnproved; }
     // The last transaction failed because the line could not be proved in step: its proofs were not answered as
     // asked (a relay that answered, when LastExchangeHeard; a silent line otherwise).
     bool LastExchangeUnproved() const { return m_bLastProofFailed; }
@@ -259,6 +262,7 @@ private:
     bool m_bStateKept = true;
     bool m_bHeard = false;
     bool m_bHeardBefore = false;
+    bool m_bHeardUnproved = false;
     int m_nLineScopes = 0;
     // The frame under way: its bytes so far, the read it was counted against and whether it is that answer's first.
     uint8_t m_abFrame[kFrameSize] = {};

@@ -324,6 +324,7 @@ TEST_F(LineInStepTest, TheLinesStateComesBackAsItWasKept)
     kept.m_anCopyUntilMs[2] = 55;
     kept.m_nUnaskedAtMs = 66;
     kept.m_nHeardAtMs = 345678;
+    kept.m_bHeardUnproved = true;
     kept.TriedProof(2, 77);
     kept.m_anTriedAtMs[0] = 88;
     kept.m_anAnsweredAtMs[3] = 99;

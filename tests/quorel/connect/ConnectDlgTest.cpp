@@ -455,17 +455,20 @@ TEST_F(ConnectLineTest, ARelayThatStallsInEveryExchangeIsConnectedWithItsOwnIden
 
 // Fault mended: the probe behind Connect counted only the bytes of its own read, so a relay heard on the line a
 // moment before (a garbled answer) that then refused every proof read by silence was told not connected on every
-// Connect after the first. Connects one after the other: each fails, changes no unit record and tells one text, never
-// that the unit is not connected.
+// Connect after the first, and later on one a minute after the garbled answer. Connects one after the other, and a
+// minute and two minutes later: each fails, changes no unit record and tells one text, never that the unit is not
+// connected.
 TEST_F(ConnectLineTest, ARelayThatRefusesEveryProofReadBySilenceIsNeverToldNotConnected)
 {
     StartRelay(ELinkFamily::Kzr);
     m_sim->AddFault({CRelaySim::EFault::Garbage});
     // The clock, the master trip outputs, breaker failure and the port settings: the four reads that prove a line.
     m_sim->RefuseReads({{3, 4, 14}, {3, 3, 3}, {3, 3, 4}, {3, 3, 1}}, CRelaySim::ERefusal::Drop);
-    for (int attempt = 1; attempt <= 3; ++attempt)
+    for (int attempt = 1; attempt <= 5; ++attempt)
     {
         SCOPED_TRACE("Connect " + std::to_string(attempt));
+        if (attempt > 3)
+            m_time.Skip(std::chrono::seconds(61));
         doc.m_commPort.Initialize();
         std::strcpy(doc.m_unitInfo.m_szCatalog, "830R0412-99999");
         const size_t shownBefore = boxes.Texts().size();
