@@ -38,13 +38,14 @@ int CLineProof::ChooseKind(const CLineState& line, long long nowMs, int requestU
     const unsigned copying = line.CopyingKinds(nowMs) & ~awaited;
     const unsigned spent = line.SpentKinds(nowMs);
     const unsigned answered = line.AnsweredKinds(nowMs);
-    unsigned setAside = line.SetAsideKinds(nowMs);
+    const unsigned setAside = line.SetAsideKinds(nowMs);
     // On a line that brings copies, a kind as long as the request's answer holds the request until a copy of the
-    // proof's answer can no longer come.
+    // proof's answer can no longer come: a wait, as for a kind of which a copy may still come.
+    unsigned waits = copying;
     if (line.BringsCopies(nowMs))
         for (int kind = 0; kind < kKindCount; ++kind)
             if (kKinds[kind].m_nUnits == requestUnits)
-                setAside |= 1u << kind;
+                waits |= 1u << kind;
     // Each kind's latest awaited read (its place in the account).
     int latest[kKindCount] = {-1, -1, -1, -1};
     for (size_t i = 0; i < line.m_reads.size(); ++i)
@@ -57,13 +58,14 @@ int CLineProof::ChooseKind(const CLineState& line, long long nowMs, int requestU
     {
         const unsigned bit = 1u << kind;
         // A kind with an awaited read only when every kind has one: then the one whose latest read is latest, whose
-        // answer passes over the most. Of the others, one not tried in this round; then one free before one of which
-        // a copy may still come (the proof waits for its time to end), and that before one refused lately, which
-        // costs a whole proof; then one the relay answered lately, else the one tried longest ago.
+        // answer passes over the most. Of the others, one not tried in this round; then one free before one that
+        // costs a wait (a copy of it may still come, or it is as long as the request's answer on a line that brings
+        // copies), and that before one refused lately, which costs a whole proof; then one the relay answered
+        // lately, else the one tried longest ago.
         const long long key[4] = {
             (awaited & bit) ? 32
                             : ((line.m_nTriedKinds & bit) ? 8 : 0) + ((setAside & bit) ? 4 : 0) +
-                                  ((copying & bit) ? 2 : 0) + ((spent & bit) ? 1 : 0),
+                                  ((waits & bit) ? 2 : 0) + ((spent & bit) ? 1 : 0),
             (awaited & bit) ? -latest[kind] : 0,
             (answered & bit) ? 0 : 1,
             line.m_anTriedAtMs[kind],

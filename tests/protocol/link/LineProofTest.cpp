@@ -107,6 +107,8 @@ TEST(LineProofTest, TheKindComesFromWhatMayStillCome)
          true, 0, 0},
         {"a copy of the clock may come, every other kind refused lately: the clock, after its copy time", 0, 0b1110,
          0b0001, true, 0, 0},
+        {"the same for a request as long as the clock's answer: the clock, as the request waits too", 0, 0b1110, 0b0001,
+         true, 4, 0},
     };
     for (const Row& row : rows)
     {
