@@ -175,6 +175,7 @@ struct CLineRandomShared
     long long m_nProofSerial;
     LineClock::time_point m_proofBegin;
     LineClock::time_point m_proofEnd;
+    std::atomic<int> m_nFramesTaken; // frames, or parts of one, the caller took off the line
 };
 
 CLineRandomShared& LineRandomShared()
@@ -195,12 +196,15 @@ CLineRandomShared& LineRandomShared()
 class CLineRandomTrace : public IFrameTrace
 {
 public:
-    CLineRandomTrace(LineClock::time_point start, std::deque<std::string>* text, int killAfter)
-        : m_start(start), m_pText(text), m_nKillAfter(killAfter)
+    CLineRandomTrace(LineClock::time_point start, std::deque<std::string>* text, int killAfter,
+                     std::atomic<int>* taken = nullptr)
+        : m_start(start), m_pText(text), m_nKillAfter(killAfter), m_pTaken(taken)
     {
     }
     void OnFrame(EFrameDirection direction, const uint8_t* bytes, size_t count) override
     {
+        if (m_pTaken && direction == EFrameDirection::Received && count > 0)
+            ++*m_pTaken;
         if (m_pText)
         {
             const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(LineClock::now() - m_start).count();
@@ -226,6 +230,7 @@ private:
     LineClock::time_point m_start;
     std::deque<std::string>* m_pText;
     int m_nKillAfter;
+    std::atomic<int>* m_pTaken;
     int m_nFrames = 0;
 };
 
@@ -600,6 +605,7 @@ void CLineRandomSequence::KilledCaller()
     shared.m_nTakenBytes = 0;
     shared.m_nWriteTaken = 0;
     shared.m_bProofTaken = false;
+    shared.m_nFramesTaken = 0;
     m_link.reset();
     std::fflush(nullptr);
     const pid_t child = ::fork();
@@ -612,7 +618,7 @@ void CLineRandomSequence::KilledCaller()
     {
         // The caller: its own link over the line the test opened, with nothing of the test's state but the file.
         ::alarm(90);
-        CLineRandomTrace trace(m_start, nullptr, byFrames ? frames : 0);
+        CLineRandomTrace trace(m_start, nullptr, byFrames ? frames : 0, &shared.m_nFramesTaken);
         CMessObj link(m_eFamily);
         link.SetCommPortHandle(m_hPort);
         link.SetUnitAddress(1);
@@ -645,9 +651,14 @@ void CLineRandomSequence::KilledCaller()
     ++m_nCalls;
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
     {
-        Note("  the caller was killed");
+        // What it took off the line and had not kept on file yet is lost to the next caller: its own answers, and
+        // any answer the relay had sent before it began that it read, of a kind answered within the minute.
+        const LineClock::time_point since =
+            shared.m_nFramesTaken > 0 ? LineClock::now() - std::chrono::milliseconds(CLineState::kMinuteMs) : began;
+        Note("  the caller was killed, after it took " + std::to_string(shared.m_nFramesTaken) +
+             " frames off the line");
         for (int kind = 0; kind < kLineRandomKindCount; ++kind)
-            if (m_relay->m_sim.LastAnswered(kLineRandomKinds[kind].m_command) >= began)
+            if (m_relay->m_sim.LastAnswered(kLineRandomKinds[kind].m_command) >= since)
                 m_akilledLoss[kind] = LineClock::now();
     }
     else if (WIFSIGNALED(status))
@@ -809,12 +820,12 @@ bool CLineRandomSequence::Run()
     if (Chance(0.5))
         NewLink();
     bool liveness = m_nStayRefused != kAllLineRandomKinds;
-    // A read whose answer was lost (dropped or spoiled by the relay, or read by a caller that was killed) cannot be
-    // told from one a stopped relay still holds: the link awaits it for a minute after it was asked for, and sends at
-    // most one more read of its kind behind it. A kind the relay refused is used after the others for a minute. When
-    // an answer of every kind the relay answers was lost or refused within the last minute, the calls are owed after
-    // a quiet minute, when the link has given up everything sent before: the sequence waits for it when its run has
-    // the time, else it does not ask them.
+    // A read whose answer was lost (dropped or spoiled by the relay, or taken off the line by a caller that was
+    // killed) cannot be told from one a stopped relay still holds: the link awaits it for a minute after it was asked
+    // for, and an answer of its kind is taken for that read's, not a later one's. A kind the relay refused is used
+    // after the others for a minute. When an answer of every kind the relay answers was lost or refused within the last
+    // minute, the calls are owed after a quiet minute, when the link has given up everything sent before: the sequence
+    // waits for it when its run has the time, else it does not ask them.
     LineClock::time_point lostAt = LineClock::time_point::max();
     for (int kind = 0; kind < kLineRandomKindCount; ++kind)
         if (!(m_nStayRefused & (1u << kind)))
