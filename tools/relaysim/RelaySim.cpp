@@ -839,7 +839,16 @@ void CRelaySim::SendReply(Bytes reply)
     if (reply.size() >= 2 && TakeFault(EFault::WrongBlockSum))
         reply.back() ^= 0x01;
     for (size_t i = 0; i + 3 <= reply.size(); i += 3)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_nReplyFramesLeft = int((reply.size() - i) / 3);
+        }
         SendUnit(&reply[i]);
+    }
+    std::lock_guard lock(m_mutex);
+    m_nReplyFramesLeft = 0;
+    m_midReply.reset();
 }
 
 void CRelaySim::SendAck()
@@ -961,6 +970,18 @@ void CRelaySim::WriteFrame(const Bytes& frame, unsigned slowMs, bool copy)
     std::lock_guard write(m_writeMutex);
     {
         std::lock_guard lock(m_mutex);
+        // A copy between two frames of an answer breaks it up: the answer does not reach the host whole. (Frames are
+        // written one at a time, so what is between two of them is told here exactly.)
+        if (copy && m_midReply)
+            m_lostAt[Key(*m_midReply)] = std::chrono::steady_clock::now();
+        else if (!copy && m_nReplyFramesLeft > 0)
+        {
+            if (m_nReplyFramesLeft > 1)
+                m_midReply = m_exchange.m_command;
+            else
+                m_midReply.reset();
+            m_nReplyFramesLeft = 0;
+        }
         AddToLog(false, frame);
         m_sentFrames.push_back({std::chrono::steady_clock::now(), frame, copy});
         if (m_sentFrames.size() > 512)

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -182,8 +183,9 @@ public:
     // The clock's epoch when there is no such frame.
     std::chrono::steady_clock::time_point CommandArrived(const CRelayCommand& command, long long n) const;
     // When a request of a command last went without its whole answer: refused by silence, or a frame of its answer
-    // left unsent (Silence) or spoiled (BadChecksum, Garbage, ShortFrame); or refused by a frame within a minute of
-    // a read refused by silence, whose answer the frame may be taken for. The clock's epoch when none did.
+    // left unsent (Silence) or spoiled (BadChecksum, Garbage, ShortFrame), or a copy of a line that sends twice
+    // came between two of its frames; or refused by a frame within a minute of a read refused by silence, whose
+    // answer the frame may be taken for. The clock's epoch when none did.
     std::chrono::steady_clock::time_point LastLoss(const CRelayCommand& command) const;
     // When a read of a command was last refused (RefuseReads); the clock's epoch when none was.
     std::chrono::steady_clock::time_point LastRefusal(const CRelayCommand& command) const;
@@ -329,4 +331,8 @@ private:
     ECommandKind m_eKind = ECommandKind::Read;
     CExchange m_exchange;
     int m_nUnitsExpected = 0;
+    // The command whose answer has begun and not ended on the line, and the frames of the answer being sent still to
+    // go with the one being sent (m_mutex): a copy sent between two of its frames spoils it.
+    std::optional<CRelayCommand> m_midReply;
+    int m_nReplyFramesLeft = 0;
 };
