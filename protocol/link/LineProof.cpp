@@ -46,27 +46,29 @@ int CLineProof::ChooseKind(const CLineState& line, long long nowMs, int requestU
         for (int kind = 0; kind < kKindCount; ++kind)
             if (kKinds[kind].m_nUnits == requestUnits)
                 waits |= 1u << kind;
-    // Each kind's latest awaited read (its place in the account).
-    int latest[kKindCount] = {-1, -1, -1, -1};
-    for (size_t i = 0; i < line.m_reads.size(); ++i)
+    // The place in the account of the read an answer of each kind would be taken for (CLineState::FrameCame): the
+    // oldest of the kind with frames still to come, or on a line that brings copies the oldest of the kind.
+    int takenFor[kKindCount] = {-1, -1, -1, -1};
+    for (size_t i = line.m_reads.size(); i-- > 0;)
         for (int kind = 0; kind < kKindCount; ++kind)
-            if (line.m_reads[i].m_nKinds & (1u << kind))
-                latest[kind] = int(i);
+            if ((line.m_reads[i].m_nKinds & (1u << kind)) &&
+                (line.m_reads[i].m_nFrames > 0 || line.BringsCopies(nowMs)))
+                takenFor[kind] = int(i);
     int best = 0;
     long long bestKey[4] = {};
     for (int kind = 0; kind < kKindCount; ++kind)
     {
         const unsigned bit = 1u << kind;
-        // A kind with an awaited read only when every kind has one: then the one whose latest read is latest, whose
-        // answer passes over the most. Of the others, one not tried in this round; then one free before one that
-        // costs a wait (a copy of it may still come, or it is as long as the request's answer on a line that brings
-        // copies), and that before one refused lately, which costs a whole proof; then one the relay answered
-        // lately, else the one tried longest ago.
+        // A kind with an awaited read only when every kind has one: then one not refused lately, and of those the one
+        // whose answer would be taken for the latest read, as it passes over the most. Of the others, one not tried in
+        // this round; then one free before one that costs a wait (a copy of it may still come, or it is as long as the
+        // request's answer on a line that brings copies), and that before one refused lately, which costs a whole
+        // proof; then one the relay answered lately, else the one tried longest ago.
         const long long key[4] = {
-            (awaited & bit) ? 32
+            (awaited & bit) ? 32 + ((setAside & bit) ? 4 : 0)
                             : ((line.m_nTriedKinds & bit) ? 8 : 0) + ((setAside & bit) ? 4 : 0) +
                                   ((waits & bit) ? 2 : 0) + ((spent & bit) ? 1 : 0),
-            (awaited & bit) ? -latest[kind] : 0,
+            (awaited & bit) ? -takenFor[kind] : 0,
             (answered & bit) ? 0 : 1,
             line.m_anTriedAtMs[kind],
         };

@@ -31,9 +31,9 @@ public:
     //   longer come;
     // - one whose awaited reads' frames have all come (CLineState::SpentKinds) after the others;
     // - of equals, one the relay answered lately (CLineState::AnsweredKinds), else the one tried longest ago.
-    // When every kind has a read that may still be answered, in the same order, and of equals the kind of the latest
-    // such read: its answer, whichever read of that kind it answers, passes over the most. Last, on a line that brings
-    // copies, a kind answered within the copy time: the proof waits until that time ends.
+    // When every kind has a read that may still be answered: one not refused or passed over lately first, and of
+    // those the kind whose answer would be taken for the latest read, as it passes over the most. Last, on a line that
+    // brings copies, a kind answered within the copy time: the proof waits until that time ends.
     static int ChooseKind(const CLineState& line, long long nowMs, int requestUnits);
     // The kind whose read has this command, or -1.
     static int KindOf(const CRelayCommand& command);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -101,6 +102,7 @@ TEST(LineProofTest, TheKindComesFromWhatMayStillCome)
         {"every kind refused lately: still one goes", 0, 0b1111, 0, false, 0, 0},
         {"refused and free before not refused and awaited", 0b0110, 0b1000, 0, false, 0, 0},
         {"every kind awaited: the latest one's", 0b1111, 0, 0, false, 0, 3},
+        {"every kind awaited, the latest refused lately: the latest of the others", 0b1111, 0b1000, 0, false, 0, 2},
         {"a copy of the clock may come", 0, 0, 0b0001, true, 0, 1},
         {"no copies on this line", 0, 0, 0b0001, false, 0, 0},
         {"a copy of the clock may come, every other kind awaited: the clock, after its copy time", 0b1110, 0, 0b0001,
@@ -127,6 +129,20 @@ TEST(LineProofTest, TheKindComesFromWhatMayStillCome)
             line.m_nUnaskedAtMs = kNow - 1;
         EXPECT_EQ(CLineProof::ChooseKind(line, kNow, row.m_nRequestUnits), row.m_nKind);
     }
+    // Every kind awaited: the kind whose answer would be taken for the latest read, which is the oldest read of its
+    // kind with frames still to come, or on a line that brings copies the oldest of its kind.
+    {
+        CLine twice;
+        twice.Send(3, true);
+        for (int kind : {0, 1, 2, 3})
+            twice.Send(kind, true);
+        EXPECT_EQ(CLineProof::ChooseKind(twice.m_state, kNow, 0), 2) << "the port settings' answer goes to the oldest";
+        twice.m_state.m_reads.front().m_nFrames = 0; // its frames came, garbled
+        EXPECT_EQ(CLineProof::ChooseKind(twice.m_state, kNow, 0), 3) << "now to the latest read";
+        twice.m_state.m_nUnaskedAtMs = kNow - 1;
+        EXPECT_EQ(CLineProof::ChooseKind(twice.m_state, kNow, 0), 2) << "on a line that brings copies, to the oldest";
+    }
+
     // Every kind is tried once before any again, in the line's state across exchanges; an answer told apart takes
     // its kind out of the round.
     CLine tried;
@@ -243,6 +259,33 @@ TEST(LineProofTest, AStoppedRelaysQueueAnswersEachReadInTurn)
 
 // A refusal frame in the place of a proof kind's answer is that read's whole answer, and sets its kind aside; the
 // same frame anywhere else ends nothing.
+// After upsets on a line that brought copies, the proof reads of three kinds left awaited (their frames came
+// garbled, or some of them) and a relay that refuses the fourth kind for good: once that kind has gone, its refusals
+// are counted in the places of the frames still awaited, so the next proofs go of kinds the relay answers, and the
+// line is proved by the third.
+TEST(LineProofTest, AKindRefusedForGoodIsNotSentAgainWhileTheKindsAnsweredAreAwaited)
+{
+    CLine line;
+    line.m_state.m_nUnaskedAtMs = kNow - 1;
+    line.Send(0, true);
+    line.Send(3, true);
+    line.Send(1, true);
+    line.Come(std::vector<Frame>(4 + 9 + 2, Unit(9, 9, 9)));
+    line.m_state.m_anSetAsideUntilMs[2] = line.m_state.m_anSetAsideUntilMs[3] = kNow + CLineState::kMinuteMs;
+    bool proved = false;
+    std::vector<int> kinds;
+    for (int proof = 0; proof < 3 && !proved; ++proof)
+    {
+        const int kind = CLineProof::ChooseKind(line.m_state, kNow, 0);
+        kinds.push_back(kind);
+        const unsigned id = line.Send(kind, true);
+        line.Come(kind == 2 ? std::vector<Frame>{Unit(0x15, 0, 0)} : Answer(kind, uint8_t(0x30 + proof)));
+        proved = line.Answered(id) && !line.m_state.Awaits();
+    }
+    EXPECT_TRUE(proved);
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), 2), 1) << "breaker failure went once";
+}
+
 TEST(LineProofTest, ARefusalInItsPlaceIsTheReadsWholeAnswer)
 {
     CLine line;
