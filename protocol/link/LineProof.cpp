@@ -41,8 +41,9 @@ int CLineProof::ChooseKind(const CLineState& line, long long nowMs, int requestU
     const unsigned setAside = line.SetAsideKinds(nowMs);
     // On a line that brings copies, a kind as long as the request's answer holds the request until a copy of the
     // proof's answer can no longer come: a wait, as for a kind of which a copy may still come.
+    const bool bringsCopies = line.BringsCopies(nowMs);
     unsigned waits = copying;
-    if (line.BringsCopies(nowMs))
+    if (bringsCopies)
         for (int kind = 0; kind < kKindCount; ++kind)
             if (kKinds[kind].m_nUnits == requestUnits)
                 waits |= 1u << kind;
@@ -51,8 +52,7 @@ int CLineProof::ChooseKind(const CLineState& line, long long nowMs, int requestU
     int takenFor[kKindCount] = {-1, -1, -1, -1};
     for (size_t i = line.m_reads.size(); i-- > 0;)
         for (int kind = 0; kind < kKindCount; ++kind)
-            if ((line.m_reads[i].m_nKinds & (1u << kind)) &&
-                (line.m_reads[i].m_nFrames > 0 || line.BringsCopies(nowMs)))
+            if ((line.m_reads[i].m_nKinds & (1u << kind)) && (line.m_reads[i].m_nFrames > 0 || bringsCopies))
                 takenFor[kind] = int(i);
     int best = 0;
     long long bestKey[4] = {};

@@ -257,8 +257,6 @@ TEST(LineProofTest, AStoppedRelaysQueueAnswersEachReadInTurn)
     EXPECT_EQ(line.m_state.SetAsideKinds(kNow), 0u) << "nothing was passed over";
 }
 
-// A refusal frame in the place of a proof kind's answer is that read's whole answer, and sets its kind aside; the
-// same frame anywhere else ends nothing.
 // After upsets on a line that brought copies, the proof reads of three kinds left awaited (their frames came
 // garbled, or some of them) and a relay that refuses the fourth kind for good: once that kind has gone, its refusals
 // are counted in the places of the frames still awaited, so the next proofs go of kinds the relay answers, and the
@@ -286,6 +284,8 @@ TEST(LineProofTest, AKindRefusedForGoodIsNotSentAgainWhileTheKindsAnsweredAreAwa
     EXPECT_EQ(std::count(kinds.begin(), kinds.end(), 2), 1) << "breaker failure went once";
 }
 
+// A refusal frame in the place of a proof kind's answer is that read's whole answer, and sets its kind aside; the
+// same frame anywhere else ends nothing.
 TEST(LineProofTest, ARefusalInItsPlaceIsTheReadsWholeAnswer)
 {
     CLine line;
