@@ -379,9 +379,20 @@ int PortWrite(int handle, const void* data, size_t count, size_t& written)
     return 0;
 }
 
-int PortRead(int handle, void* data, size_t count, size_t& got)
+int PortRead(int handle, void* data, size_t count, size_t& got, unsigned* longestWaitMs)
 {
     got = 0;
+    unsigned longest = 0;
+    if (longestWaitMs)
+        *longestWaitMs = 0;
+    // A wait that ended with bytes to read.
+    const auto waited = [&](Clock::time_point from)
+    {
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Now() - from).count();
+        longest = std::max(longest, unsigned(std::max<long long>(0, ms)));
+        if (longestWaitMs)
+            *longestWaitMs = longest;
+    };
     if (handle < 0)
         return EBADF;
     if (count == 0)
@@ -407,11 +418,13 @@ int PortRead(int handle, void* data, size_t count, size_t& got)
     {
         if (BytesWaiting(handle) == 0)
         {
+            const Clock::time_point from = Now();
             int r = WaitFor(handle, POLLIN, int(t.m_nReadTotalConstant));
             if (r < 0)
                 return errno;
             if (r == 0)
                 return 0;
+            waited(from);
         }
         return readAvailable();
     }
@@ -425,6 +438,7 @@ int PortRead(int handle, void* data, size_t count, size_t& got)
         int waitMs = PollWait(deadline);
         if (got > 0 && t.m_nReadInterval != 0 && t.m_nReadInterval != kMax)
             waitMs = waitMs < 0 ? int(t.m_nReadInterval) : std::min(waitMs, int(t.m_nReadInterval));
+        const Clock::time_point from = Now();
         int r = WaitFor(handle, POLLIN, waitMs);
         if (r < 0)
             return errno;
@@ -433,6 +447,8 @@ int PortRead(int handle, void* data, size_t count, size_t& got)
         size_t before = got;
         if (int e = readAvailable(); e != 0)
             return e;
+        if (got > before)
+            waited(from);
         if (got == before)
         {
             // Ready but nothing to read: the other end has hung up. Say so instead of spinning.

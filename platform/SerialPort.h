@@ -80,8 +80,9 @@ QUOREL_EXPORT CPortTimeouts PortGetTimeouts(int handle);
 QUOREL_EXPORT int PortWrite(int handle, const void* data, size_t count, size_t& written);
 
 // Reads up to count bytes within the read time-outs; got receives the bytes read. Returns 0 (a short count
-// means the limit passed) or the system error.
-QUOREL_EXPORT int PortRead(int handle, void* data, size_t count, size_t& got);
+// means the limit passed) or the system error. longestWaitMs, when given, receives the longest the read waited for
+// a byte that came (before the first byte, or between two).
+QUOREL_EXPORT int PortRead(int handle, void* data, size_t count, size_t& got, unsigned* longestWaitMs = nullptr);
 
 // Waits at most ms for input: true as soon as a byte waits to be read (or the other end hung up, which a read then
 // tells), false when nothing came meanwhile or the handle cannot be waited on. The time-outs are not used.

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <fstream>
 #include <poll.h>
+#include <sstream>
 #include <thread>
 
 namespace
@@ -62,6 +64,26 @@ int CTimeService::Poll(pollfd& descriptor, int ms)
 std::chrono::steady_clock::time_point CTimeService::Monotonic()
 {
     return std::chrono::steady_clock::now();
+}
+
+std::string CTimeService::MonotonicOrigin()
+{
+    // The boot's id changes with every boot; a time namespace (containers, unshare --time) moves the monotonic clock
+    // of its processes by its offset, which the kernel shows each process as a line "monotonic <s> <ns>".
+    std::string origin;
+    if (std::ifstream boot("/proc/sys/kernel/random/boot_id"); boot)
+        std::getline(boot, origin);
+    if (std::ifstream offsets("/proc/self/timens_offsets"); offsets)
+        for (std::string line; std::getline(offsets, line);)
+            if (line.rfind("monotonic", 0) == 0)
+            {
+                std::istringstream fields(line.substr(9));
+                long long seconds = 0;
+                long long nanoseconds = 0;
+                fields >> seconds >> nanoseconds;
+                origin += " " + std::to_string(seconds) + "." + std::to_string(nanoseconds);
+            }
+    return origin;
 }
 
 std::chrono::system_clock::time_point CTimeService::WallClock()

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <string>
 
 struct pollfd;
 
@@ -25,6 +26,9 @@ public:
     virtual int Poll(pollfd& descriptor, int ms);
     // The monotonic clock that deadlines are taken from.
     virtual std::chrono::steady_clock::time_point Monotonic();
+    // Names the origin of that clock: its times compare only with times taken under the same name. The real service
+    // names the machine's boot and the offset of the process's time namespace; empty when neither can be had.
+    virtual std::string MonotonicOrigin();
     // Wall-clock time (relay clock, report headers, file stamps).
     virtual std::chrono::system_clock::time_point WallClock();
 

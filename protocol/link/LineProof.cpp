@@ -47,13 +47,11 @@ int CLineProof::ChooseKind(const CLineState& line, long long nowMs, int requestU
         for (int kind = 0; kind < kKindCount; ++kind)
             if (kKinds[kind].m_nUnits == requestUnits)
                 waits |= 1u << kind;
-    // The place in the account of the read an answer of each kind would be taken for (CLineState::FrameCame): the
-    // oldest of the kind with frames still to come, or on a line that brings copies the oldest of the kind.
-    int takenFor[kKindCount] = {-1, -1, -1, -1};
-    for (size_t i = line.m_reads.size(); i-- > 0;)
-        for (int kind = 0; kind < kKindCount; ++kind)
-            if ((line.m_reads[i].m_nKinds & (1u << kind)) && (line.m_reads[i].m_nFrames > 0 || bringsCopies))
-                takenFor[kind] = int(i);
+    // The place in the account of the read an answer of each kind would be taken for.
+    long long takenFor[kKindCount] = {-1, -1, -1, -1};
+    for (int kind = 0; kind < kKindCount; ++kind)
+        if (const CLineRead* read = line.TakenFor(kind, 0, nowMs))
+            takenFor[kind] = read - line.Reads().data();
     int best = 0;
     long long bestKey[4] = {};
     for (int kind = 0; kind < kKindCount; ++kind)

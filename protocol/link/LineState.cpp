@@ -3,8 +3,11 @@
 #include "LineProof.h"
 #include "platform/NamedLock.h"
 #include "platform/StateFile.h"
+#include "platform/TimeService.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <locale>
@@ -14,9 +17,28 @@
 
 namespace
 {
-constexpr const char* kLineStateMagic = "quorel-line 7";
-constexpr size_t kMaxFileBytes = 4096;
+constexpr const char* kLineStateMagic = "quorel-line 8";
+// A full account, with room to spare.
+constexpr size_t kMaxFileBytes = 16384;
+std::atomic<long long> g_nMinuteMs{CLineState::kMinuteMs};
+
+long long LineStateNowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               CTimeService::Instance().Monotonic().time_since_epoch())
+        .count();
+}
 } // namespace
+
+long long CLineState::MinuteMs()
+{
+    return g_nMinuteMs;
+}
+
+void CLineState::SetMinuteMs(long long ms)
+{
+    g_nMinuteMs = ms > 0 ? ms : kMinuteMs;
+}
 
 long long CLineState::OwedFrames() const
 {
@@ -24,6 +46,27 @@ long long CLineState::OwedFrames() const
     for (const CLineRead& read : m_reads)
         frames += read.m_nFrames;
     return frames;
+}
+
+bool CLineState::ProofOwed() const
+{
+    return std::any_of(m_reads.begin(), m_reads.end(),
+                       [](const CLineRead& read) { return read.m_bProof && read.m_nFrames > 0; });
+}
+
+const CLineRead* CLineState::TakenFor(int kind, unsigned placeId, long long nowMs) const
+{
+    const unsigned bit = 1u << kind;
+    const auto ofKind = [&](bool stillComing)
+    {
+        const auto it = std::find_if(m_reads.begin(), m_reads.end(), [&](const CLineRead& read)
+                                     { return (read.m_nKinds & bit) && (!stillComing || read.m_nFrames > 0); });
+        return it == m_reads.end() ? nullptr : &*it;
+    };
+    if (const CLineRead* place = Find(placeId); place && (place->m_nKinds & bit))
+        return place;
+    const CLineRead* still = BringsCopies(nowMs) ? nullptr : ofKind(true);
+    return still ? still : ofKind(false);
 }
 
 bool CLineState::Awaits() const
@@ -77,7 +120,7 @@ unsigned CLineState::AnsweredKinds(long long nowMs) const
 {
     unsigned answered = 0;
     for (int kind = 0; kind < kProofKinds; ++kind)
-        if (nowMs - m_anAnsweredAtMs[kind] < kMinuteMs)
+        if (nowMs - m_anAnsweredAtMs[kind] < MinuteMs())
             answered |= 1u << kind;
     return answered;
 }
@@ -122,16 +165,7 @@ unsigned CLineState::Sent(unsigned kinds, int frames, bool proof, long long nowM
         return last.m_nId;
     }
     if (m_reads.size() >= kMaxReads)
-    {
-        // The two oldest as one: an answer of either kind is awaited until both could have come.
-        CLineRead& second = m_reads[1];
-        second.m_nKinds |= m_reads[0].m_nKinds;
-        second.m_nFrames += m_reads[0].m_nFrames;
-        second.m_nAnswerFrames += m_reads[0].m_nAnswerFrames;
-        second.m_bProof = second.m_bProof || m_reads[0].m_bProof;
-        second.m_bAhead = second.m_bAhead && m_reads[0].m_bAhead;
-        m_reads.erase(m_reads.begin());
-    }
+        return 0;
     CLineRead read;
     read.m_nKinds = kinds;
     read.m_nFrames = std::max(0, frames);
@@ -190,23 +224,7 @@ CLineState::CHeard CLineState::FrameCame(const uint8_t frame[kFrameSize], unsign
     const CLineRead* place = Find(placeId);
     if (kind >= 0)
     {
-        // The read in whose place it ends; else a read of the kind whose frames have all come already (spoiled or
-        // garbled on the way) is passed for one that still has frames to come, but not on a line that brings copies,
-        // where the frames counted may have been others'.
-        const auto ofKind = [&](bool stillComing)
-        {
-            return std::find_if(m_reads.begin(), m_reads.end(),
-                                [&](const CLineRead& read)
-                                { return (read.m_nKinds & (1u << kind)) && (!stillComing || read.m_nFrames > 0); });
-        };
-        auto answered = std::find_if(m_reads.begin(), m_reads.end(),
-                                     [&](const CLineRead& read)
-                                     { return read.m_nId == placeId && (read.m_nKinds & (1u << kind)); });
-        if (answered == m_reads.end() && !BringsCopies(nowMs))
-            answered = ofKind(true);
-        if (answered == m_reads.end())
-            answered = ofKind(false);
-        if (answered != m_reads.end())
+        if (const CLineRead* answered = TakenFor(kind, placeId, nowMs))
         {
             endsId = heard.m_nAnsweredId = answered->m_nId;
             heard.m_nKind = kind;
@@ -243,7 +261,7 @@ CLineState::CHeard CLineState::FrameCame(const uint8_t frame[kFrameSize], unsign
         }
         for (int k = 0; k < kProofKinds; ++k)
             if (passedKinds & (1u << k))
-                m_anSetAsideUntilMs[k] = nowMs + kMinuteMs;
+                m_anSetAsideUntilMs[k] = nowMs + MinuteMs();
     }
     Tidy();
     return heard;
@@ -262,12 +280,28 @@ const CLineRead* CLineState::RefusedBy(const CLineRead& place, bool first) const
 
 void CLineState::GiveUp(long long nowMs)
 {
-    std::erase_if(m_reads, [&](const CLineRead& read) { return nowMs - read.m_nAskedMs >= kMinuteMs; });
+    std::erase_if(m_reads, [&](const CLineRead& read) { return nowMs - read.m_nAskedMs >= MinuteMs(); });
 }
 
 void CLineState::ForgetOwed()
 {
     m_reads.clear();
+}
+
+void CLineState::ShiftTimes(long long shiftMs)
+{
+    for (CLineRead& read : m_reads)
+        read.m_nAskedMs += shiftMs;
+    for (int kind = 0; kind < kProofKinds; ++kind)
+    {
+        m_anSetAsideUntilMs[kind] += shiftMs;
+        m_anCopyUntilMs[kind] += shiftMs;
+        m_anTriedAtMs[kind] += shiftMs;
+        m_anAnsweredAtMs[kind] += shiftMs;
+    }
+    m_nUnaskedAtMs += shiftMs;
+    m_nDoubtUntilMs += shiftMs;
+    m_nHeardAtMs += shiftMs;
 }
 
 std::string LineStatePath(int handle)
@@ -284,21 +318,49 @@ std::string LineStatePath(int handle)
     return CStateFile::PathOf("line-" + key);
 }
 
-namespace
+// The file: the magic line; the name of the clock its times are of; when it was written and the line's own values;
+// then one line for each read of the account, oldest first. The ids of the reads grow: a damaged file cannot give two
+// reads one id.
+std::string CLineState::ToText(long long nowMs, const std::string& origin) const
 {
-// The file: the magic line; the line's own values; then one line for each read of the account, oldest first. The ids
-// of the reads grow: a damaged file cannot give two reads one id.
-bool ParseLineState(const std::string& text, CLineState& state)
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << kLineStateMagic << '\n'
+        << origin << '\n'
+        << nowMs << ' ' << (m_bInStep ? 1 : 0) << ' ' << (m_bHeardUnproved ? 1 : 0) << ' ' << m_nNextId << ' '
+        << m_nDoubtUntilMs << ' ' << m_nHeardAtMs << ' ' << m_nUnaskedAtMs << ' ' << m_nTriedKinds;
+    for (long long until : m_anSetAsideUntilMs)
+        out << ' ' << until;
+    for (long long until : m_anCopyUntilMs)
+        out << ' ' << until;
+    for (long long at : m_anTriedAtMs)
+        out << ' ' << at;
+    for (long long at : m_anAnsweredAtMs)
+        out << ' ' << at;
+    out << ' ' << m_recent.m_nUnits;
+    for (int i = 0; i < m_recent.m_nUnits * kUnitSize; ++i)
+        out << ' ' << unsigned(m_recent.m_abUnits[i]);
+    out << ' ' << m_reads.size() << '\n';
+    for (const CLineRead& read : m_reads)
+        out << read.m_nId << ' ' << read.m_nKinds << ' ' << read.m_nFrames << ' ' << read.m_nAnswerFrames << ' '
+            << read.m_nAskedMs << ' ' << (read.m_bProof ? 1 : 0) << ' ' << (read.m_bAhead ? 1 : 0) << '\n';
+    return out.str();
+}
+
+bool CLineState::FromText(const std::string& text, long long nowMs, const std::string& origin)
 {
+    CLineState state;
     std::istringstream in(text);
     in.imbue(std::locale::classic());
     std::string magic;
-    if (!std::getline(in, magic) || magic != kLineStateMagic)
+    std::string writtenOrigin;
+    if (!std::getline(in, magic) || magic != kLineStateMagic || !std::getline(in, writtenOrigin))
         return false;
+    long long writtenAtMs = 0;
     int inStep = 0;
     int heardUnproved = 0;
     size_t reads = 0;
-    in >> inStep >> heardUnproved >> state.m_nNextId >> state.m_nDoubtUntilMs >> state.m_nHeardAtMs >>
+    in >> writtenAtMs >> inStep >> heardUnproved >> state.m_nNextId >> state.m_nDoubtUntilMs >> state.m_nHeardAtMs >>
         state.m_nUnaskedAtMs >> state.m_nTriedKinds;
     for (long long& until : state.m_anSetAsideUntilMs)
         in >> until;
@@ -320,7 +382,7 @@ bool ParseLineState(const std::string& text, CLineState& state)
         state.m_recent.m_abUnits[i] = uint8_t(byte);
     }
     in >> reads;
-    if (!in || reads > CLineState::kMaxReads || state.m_nTriedKinds >= (1u << CLineState::kProofKinds))
+    if (!in || reads > kMaxReads || state.m_nTriedKinds >= (1u << kProofKinds))
         return false;
     state.m_bInStep = inStep != 0;
     state.m_bHeardUnproved = heardUnproved != 0;
@@ -332,16 +394,38 @@ bool ParseLineState(const std::string& text, CLineState& state)
         in >> read.m_nId >> read.m_nKinds >> read.m_nFrames >> read.m_nAnswerFrames >> read.m_nAskedMs >> proof >>
             ahead;
         if (!in || read.m_nId == 0 || read.m_nId >= state.m_nNextId || read.m_nFrames < 0 ||
-            read.m_nAnswerFrames < read.m_nFrames || read.m_nKinds >= (1u << CLineState::kProofKinds))
+            read.m_nAnswerFrames < read.m_nFrames || read.m_nKinds >= (1u << kProofKinds) ||
+            (!state.m_reads.empty() && read.m_nId <= state.m_reads.back().m_nId))
             return false;
         read.m_bProof = proof != 0;
         read.m_bAhead = ahead != 0;
         state.m_reads.push_back(read);
     }
     std::string rest;
-    return !(in >> rest);
+    if (in >> rest)
+        return false;
+
+    // No time lies further ahead of the writing than the longest wait of the line: reads written ahead are dated a
+    // little later, and what is set aside, copied or in doubt ends within the minute. Times long past are only past.
+    const long long latest = writtenAtMs + MinuteMs();
+    const auto ahead = [&](long long at) { return at > latest; };
+    if (ahead(state.m_nDoubtUntilMs) || state.m_nHeardAtMs > writtenAtMs || state.m_nUnaskedAtMs > writtenAtMs ||
+        std::any_of(std::begin(state.m_anSetAsideUntilMs), std::end(state.m_anSetAsideUntilMs), ahead) ||
+        std::any_of(std::begin(state.m_anCopyUntilMs), std::end(state.m_anCopyUntilMs), ahead) ||
+        std::any_of(std::begin(state.m_anTriedAtMs), std::end(state.m_anTriedAtMs),
+                    [&](long long at) { return at > writtenAtMs; }) ||
+        std::any_of(std::begin(state.m_anAnsweredAtMs), std::end(state.m_anAnsweredAtMs),
+                    [&](long long at) { return at > writtenAtMs; }) ||
+        std::any_of(state.m_reads.begin(), state.m_reads.end(),
+                    [&](const CLineRead& read) { return ahead(read.m_nAskedMs); }))
+        return false;
+    // Another clock's times, or a clock that went back: taken as written now, so that nothing awaited is given up
+    // sooner than it would have been, and no wait lasts longer.
+    if (writtenOrigin != origin || writtenAtMs > nowMs)
+        state.ShiftTimes(nowMs - writtenAtMs);
+    *this = state;
+    return true;
 }
-} // namespace
 
 CLineState LoadLineState(int handle, ELineStateRead* found)
 {
@@ -352,7 +436,8 @@ CLineState LoadLineState(int handle, ELineStateRead* found)
     const CStateFile::EResult read = path.empty() ? CStateFile::kMissing : CStateFile::Read(path, text, kMaxFileBytes);
     if (read != CStateFile::kMissing)
     {
-        if (read == CStateFile::kOk && ParseLineState(text, state))
+        if (read == CStateFile::kOk &&
+            state.FromText(text, LineStateNowMs(), CTimeService::Instance().MonotonicOrigin()))
             how = ELineStateRead::kRead;
         else
         {
@@ -372,28 +457,7 @@ bool StoreLineState(int handle, const CLineState& state)
     const std::string path = LineStatePath(handle);
     if (path.empty())
         return true;
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    out << kLineStateMagic << '\n'
-        << (state.m_bInStep ? 1 : 0) << ' ' << (state.m_bHeardUnproved ? 1 : 0) << ' ' << state.m_nNextId << ' '
-        << state.m_nDoubtUntilMs << ' ' << state.m_nHeardAtMs << ' ' << state.m_nUnaskedAtMs << ' '
-        << state.m_nTriedKinds;
-    for (long long until : state.m_anSetAsideUntilMs)
-        out << ' ' << until;
-    for (long long until : state.m_anCopyUntilMs)
-        out << ' ' << until;
-    for (long long at : state.m_anTriedAtMs)
-        out << ' ' << at;
-    for (long long at : state.m_anAnsweredAtMs)
-        out << ' ' << at;
-    out << ' ' << state.m_recent.m_nUnits;
-    for (int i = 0; i < state.m_recent.m_nUnits * kUnitSize; ++i)
-        out << ' ' << unsigned(state.m_recent.m_abUnits[i]);
-    out << ' ' << state.m_reads.size() << '\n';
-    for (const CLineRead& read : state.m_reads)
-        out << read.m_nId << ' ' << read.m_nKinds << ' ' << read.m_nFrames << ' ' << read.m_nAnswerFrames << ' '
-            << read.m_nAskedMs << ' ' << (read.m_bProof ? 1 : 0) << ' ' << (read.m_bAhead ? 1 : 0) << '\n';
-    const std::string text = out.str();
+    const std::string text = state.ToText(LineStateNowMs(), CTimeService::Instance().MonotonicOrigin());
     if (text.size() > kMaxFileBytes)
         return false;
     return CStateFile::Write(path, text) == CStateFile::kOk;

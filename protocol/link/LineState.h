@@ -55,16 +55,20 @@ struct CLineState
 {
     // The proof reads (CLineProof::Kinds).
     static constexpr int kProofKinds = 4;
-    // Reads kept at the most: beyond, the two oldest are taken as one (their kinds and frames together).
-    static constexpr size_t kMaxReads = 32;
+    // Reads kept at the most. The account never forgets nor merges what it knows: once full, no frame goes that adds
+    // to it (HasRoom), until its oldest reads are given up.
+    static constexpr size_t kMaxReads = 128;
+    // Reads a frame and what the line's file says ahead of it add at the most.
+    static constexpr size_t kReadsPerFrame = 2;
     // What may still come is given up this long after it was asked for; a kind the relay refused or passed over is
     // used after the others for as long; and a line that brought a frame nobody asked for may bring copies of what
     // it answers for as long.
     static constexpr long long kMinuteMs = 60000;
+    // That time as in force: the minute, unless a test gave every line of its process a shorter one.
+    static long long MinuteMs();
+    static void SetMinuteMs(long long ms);
 
     bool m_bInStep = true;
-    // The account, oldest first.
-    std::vector<CLineRead> m_reads;
     // Until when each proof kind is set aside (refused or passed over by the relay): used only when no other is free.
     long long m_anSetAsideUntilMs[kProofKinds] = {};
     // Until when a copy of an answer of each proof kind may still come, on a line that brings copies.
@@ -93,8 +97,19 @@ struct CLineState
 
     bool operator==(const CLineState&) const = default;
 
+    // The account, oldest first.
+    const std::vector<CLineRead>& Reads() const { return m_reads; }
     // Frames still to come, of every read.
     long long OwedFrames() const;
+    // A proof read still has frames to come.
+    bool ProofOwed() const;
+    // A frame may go: the account has room for its read and for what the file says ahead of it.
+    bool HasRoom() const { return m_reads.size() + kReadsPerFrame <= kMaxReads; }
+    // The read an answer of this proof kind is taken for, ending in the place of the read `placeId` (0: wherever it
+    // ends): that read when it is of the kind; else the oldest read of the kind with frames still to come (but not on
+    // a line that brings copies, where the frames counted may have been others'); else the oldest read of the kind.
+    // None when no read of the kind is awaited.
+    const CLineRead* TakenFor(int kind, unsigned placeId, long long nowMs) const;
     // Some read still awaits its answer.
     bool Awaits() const;
     // The kinds (bits) of which an answer, or a copy of one, may still come: a read of the kind with frames to come,
@@ -111,12 +126,13 @@ struct CLineState
     // The kinds whose answer was told apart within the last minute: the relay answers them.
     unsigned AnsweredKinds(long long nowMs) const;
     // The line brought a frame nobody asked for within the last minute: it may bring copies.
-    bool BringsCopies(long long nowMs) const { return nowMs - m_nUnaskedAtMs < kMinuteMs; }
+    bool BringsCopies(long long nowMs) const { return nowMs - m_nUnaskedAtMs < MinuteMs(); }
     const CLineRead* Find(unsigned id) const;
 
     // A proof of this kind went: it is tried, and once every kind has been, a new round of them begins.
     void TriedProof(int kind, long long nowMs);
-    // A frame went that is answered with `frames` frames (a read of the proof kinds `kinds`, or 0): returns its id.
+    // A frame went that is answered with `frames` frames (a read of the proof kinds `kinds`, or 0): returns its id,
+    // 0 when there was nothing to count or the account had no room (see HasRoom).
     unsigned Sent(unsigned kinds, int frames, bool proof, long long nowMs);
     // Frames of other requests that may come, written ahead of the frames a process is about to send.
     void SentAhead(int frames, long long nowMs);
@@ -146,9 +162,24 @@ struct CLineState
     // Nothing awaited: what comes after this has been asked for anew.
     void ForgetOwed();
 
+    // The state as the line's file keeps it, written at nowMs of the monotonic clock named `origin`
+    // (CTimeService::MonotonicOrigin).
+    std::string ToText(long long nowMs, const std::string& origin) const;
+    // The state from the line's file, read at nowMs of the clock named `origin`; false when the text is damaged or
+    // says what cannot be (a time further ahead of when it was written than any wait of the line lasts). Kept under
+    // another clock (another boot, another time namespace), or by a clock that has since gone back, its times are
+    // taken as written just now: every wait it holds lasts as long as it had left, none longer.
+    bool FromText(const std::string& text, long long nowMs, const std::string& origin);
+
 private:
     // Removes the reads that nothing more is awaited of; false when there were none.
     bool Tidy();
+    // Moves every time by shiftMs (the state as another clock kept it).
+    void ShiftTimes(long long shiftMs);
+
+    // The account, oldest first.
+    std::vector<CLineRead> m_reads;
+
     // The proof read a refusal counted against `place` answers, or none.
     const CLineRead* RefusedBy(const CLineRead& place, bool first) const;
 };

@@ -131,6 +131,12 @@ int CMessObj::SendCommandFrame(const CRelayCommand& command, int answers)
         ++m_nSendErrors;
         return kFrameNoHandle;
     }
+    // The account is full: nothing goes that it could not count.
+    if (!m_line.HasRoom())
+    {
+        ++m_nSendErrors;
+        return kFrameAccountFull;
+    }
     // Late bytes of an earlier exchange must not be taken for the answer to this command. What the relay still
     // owes is not thrown away, it is read and counted; bytes nobody asked for put the line out of step first.
     if (m_line.OwedFrames() <= 0)
@@ -144,6 +150,7 @@ int CMessObj::SendCommandFrame(const CRelayCommand& command, int answers)
     }
     m_bQuietRead = false;
     m_nAttemptBytes = 0;
+    m_nLongestWaitMs = 0;
     const unsigned kinds = CLineProof::KindBits(command);
     WriteAhead(answers, kinds);
     EncodeCommandFrame(command, m_nUnitAddress, m_eFamily, m_abSend);
@@ -161,6 +168,11 @@ int CMessObj::SendDataFrame(const uint8_t unit[kUnitSize], int answers)
     {
         ++m_nSendErrors;
         return kFrameNoHandle;
+    }
+    if (!m_line.HasRoom())
+    {
+        ++m_nSendErrors;
+        return kFrameAccountFull;
     }
     m_bQuietRead = false;
     WriteAhead(answers, 0);
@@ -182,7 +194,9 @@ int CMessObj::ReceiveFrame(uint8_t unit[kUnitSize])
     }
     m_bQuietRead = false;
     size_t got = 0;
-    int error = PortRead(m_hPort, m_abReceive, kFrameSize, got);
+    unsigned waitedMs = 0;
+    int error = PortRead(m_hPort, m_abReceive, kFrameSize, got, &waitedMs);
+    m_nLongestWaitMs = std::max(m_nLongestWaitMs, waitedMs);
     Received(m_abReceive, got);
     if (error != 0)
     {
@@ -202,7 +216,8 @@ int CMessObj::ReceiveFrame(uint8_t unit[kUnitSize])
             const size_t dropped = size_t(i) + 1;
             std::memmove(m_abReceive, m_abReceive + dropped, kFrameSize - dropped);
             size_t more = 0;
-            error = PortRead(m_hPort, m_abReceive + (kFrameSize - dropped), dropped, more);
+            error = PortRead(m_hPort, m_abReceive + (kFrameSize - dropped), dropped, more, &waitedMs);
+            m_nLongestWaitMs = std::max(m_nLongestWaitMs, waitedMs);
             Received(m_abReceive + (kFrameSize - dropped), more);
             if (error != 0)
             {
@@ -290,6 +305,11 @@ bool CMessObj::LineInStep() const
     return m_nLineScopes > 0 ? m_line.m_bInStep : LoadLineState(m_hPort).m_bInStep;
 }
 
+long long CMessObj::CopyTimeMs() const
+{
+    return std::max<long long>(kCopyFloorMs, FrameTimeout(m_hPort).count());
+}
+
 long long CMessObj::NowMs() const
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -344,9 +364,8 @@ void CMessObj::FrameDone()
         Trace(EFrameDirection::Received, m_abFrame, size_t(m_nFrameBytes));
     std::memset(m_abFrame + m_nFrameBytes, 0, size_t(kFrameSize - m_nFrameBytes)); // a frame cut short never decodes
     m_nFrameBytes = 0;
-    const long long copyMs = std::max<long long>(2000, FrameTimeout(m_hPort).count());
     const CLineState::CHeard heard =
-        m_line.FrameCame(m_abFrame, m_nFramePlace, m_bFrameFirst, m_line.m_recent, NowMs(), copyMs);
+        m_line.FrameCame(m_abFrame, m_nFramePlace, m_bFrameFirst, m_line.m_recent, NowMs(), CopyTimeMs());
     // The line is proved once the answer of a proof read is told apart with nothing awaited any more.
     if (heard.m_bProof && !m_line.Awaits())
     {
@@ -406,12 +425,6 @@ void CMessObj::DrainInput()
 // ---------------------------------------------------------------------------------------------------------
 // The line in step
 
-bool CMessObj::ProofOwed() const
-{
-    return std::any_of(m_line.m_reads.begin(), m_line.m_reads.end(),
-                       [](const CLineRead& read) { return read.m_bProof && read.m_nFrames > 0; });
-}
-
 CMessObj::EProofAnswer CMessObj::ReadProofAnswer(std::chrono::steady_clock::time_point until,
                                                  std::chrono::steady_clock::time_point untilOnProgress)
 {
@@ -448,7 +461,7 @@ CMessObj::EProofAnswer CMessObj::ReadProofAnswer(std::chrono::steady_clock::time
         }
         // No proof read has frames to come any more (refused, or its place taken by an answer that does not check):
         // none can prove the line now, one of another kind can.
-        if (m_nFrameBytes == 0 && !ProofOwed())
+        if (m_nFrameBytes == 0 && !m_line.ProofOwed())
         {
             answer = EProofAnswer::kOtherwise;
             break;
@@ -479,7 +492,7 @@ bool CMessObj::Prove(int requestUnits)
         // dropped or refused it, and its answer, should it come after all, is counted as it comes.
         const bool talking =
             (m_bScanCut && NowMs() - m_line.m_nHeardAtMs < frameTimeout.count()) || PortWaitInput(m_hPort, 0);
-        if (!ProofOwed() || !talking)
+        if (!m_line.ProofOwed() || !talking)
         {
             // A copy of an earlier answer of the kind chosen may still come, which would fill the proof's place: the
             // proof waits until its time has passed, reading what comes meanwhile, once in a proof; its own time
@@ -488,7 +501,8 @@ bool CMessObj::Prove(int requestUnits)
             if (kind >= 0 && (m_line.CopyingKinds(NowMs()) & (1u << kind)))
             {
                 const auto waitFrom = CTimeService::Instance().Monotonic();
-                const auto left = std::chrono::milliseconds(m_line.m_anCopyUntilMs[kind] - NowMs());
+                const auto left = std::chrono::milliseconds(
+                    std::clamp<long long>(m_line.m_anCopyUntilMs[kind] - NowMs(), 0, CopyTimeMs()));
                 if (!waitedForCopy)
                     ReadAway(unsigned(left.count()), waitFrom + left);
                 waitedForCopy = true;
@@ -608,7 +622,7 @@ template <typename TAttempt> int CMessObj::RunAttempts(int requests, int tries, 
 void CMessObj::BeginExchange()
 {
     m_bHeard = false;
-    m_bHeardBefore = m_hPort != kInvalidPortHandle && NowMs() - m_line.m_nHeardAtMs < CLineState::kMinuteMs;
+    m_bHeardBefore = m_hPort != kInvalidPortHandle && NowMs() - m_line.m_nHeardAtMs < CLineState::MinuteMs();
     m_bHeardUnproved = m_hPort != kInvalidPortHandle && m_line.m_bHeardUnproved && !m_line.m_bInStep;
     // Before the first frame goes, the file says that the line is not in step; a line whose state cannot be kept
     // there is proved before every request.
@@ -653,6 +667,9 @@ bool CMessObj::PauseOnQuietLine(unsigned ms)
         Pause(ms);
         return true;
     }
+    // Quiet for longer than the relay kept silent before any frame of this exchange: a frame that would still come
+    // of the answer (one taken in its place was a copy, or another's) comes within the pause.
+    ms = std::max<unsigned>(ms, m_nLongestWaitMs + QuietTime(m_hPort));
     if (!CTimeService::Instance().PauseWatching(ms, m_hPort))
         return m_line.m_bInStep;
     // Bytes during the pause: answers to frames of an earlier attempt or exchange (a relay that stalled and

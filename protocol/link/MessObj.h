@@ -32,6 +32,8 @@ public:
         kFrameNoHandle = 3,
         kFrameFlushFailed = 4, // SendCommandFrame/SendDataFrame: the flush failed
         kFrameUndecodable = 4, // ReceiveFrame: not a data frame or a bad checksum
+        kFrameAccountFull = 5, // SendCommandFrame/SendDataFrame: the line's account of what may still come is
+                               // full (CLineState::HasRoom): the frame did not go
     };
 
     // WriteTransaction results.
@@ -169,6 +171,7 @@ public:
     // What the file says ahead of the frames sent beyond what they leave owed (see WriteAhead).
     static constexpr int kWriteAheadFrames = 16;
     static constexpr long long kWriteAheadMs = 5000;
+    static constexpr long long kCopyFloorMs = 2000;
 
 private:
     // Readies the line for an attempt of a request (its command and reply units); false when the line had to be
@@ -183,8 +186,6 @@ private:
     // kind; silence for a frame's read time-out ends the attempt, and what was sent stays awaited. True when the
     // line is in step.
     bool Prove(int requestUnits);
-    // A proof read still has frames to come.
-    bool ProofOwed() const;
     enum class EProofAnswer
     {
         kProved,
@@ -213,7 +214,8 @@ private:
     // deadline passes (with a gap as long as the time to the deadline: whatever comes until then).
     void ReadAway(unsigned gapMs, std::optional<std::chrono::steady_clock::time_point> deadline);
     // The pause after a successful exchange, which is also its last check: a relay that answered each frame once
-    // leaves the line quiet. Bytes that arrive during it are read away and counted, and the exchange fails.
+    // leaves the line quiet, for longer than it kept silent before any frame of the exchange. Bytes that arrive
+    // during it are read away and counted, and the exchange fails.
     bool PauseOnQuietLine(unsigned ms = kPauseSettleMs);
     // The end of every exchange: answers still owed are given up and leave the line out of step.
     void EndExchange();
@@ -225,6 +227,9 @@ private:
     // process keeps it, and CStateFile::Problem says why).
     bool WriteAhead(int answers, unsigned kinds);
     long long NowMs() const;
+    // How long a copy of an answer may follow it on a line that brings copies: a frame's read time-out, and never
+    // less than kCopyFloorMs.
+    long long CopyTimeMs() const;
     friend class CLineScope;
     int WriteFrame();
     int WriteUnits(const CRelayCommand& command, std::span<uint8_t> units);
@@ -282,8 +287,9 @@ private:
     long long m_nAheadUntilMs = 0;
     // The last frame read got no byte in its whole time-out, and nothing was sent since.
     bool m_bQuietRead = false;
-    // Bytes read since the last command frame went out.
+    // Bytes read since the last command frame went out, and the longest a read waited for one of them.
     size_t m_nAttemptBytes = 0;
+    unsigned m_nLongestWaitMs = 0;
     // The last attempt began with a proof (it did not send the request alone).
     bool m_bAttemptProved = false;
     // A proof read is being sent.

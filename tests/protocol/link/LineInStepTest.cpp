@@ -312,10 +312,11 @@ TEST_F(LineInStepTest, TheLinesStateComesBackAsItWasKept)
 {
     CLineState kept;
     kept.m_bInStep = false;
-    kept.Sent(0, 17, false, 123456);
-    kept.Sent(0b0001, 4, true, 123457);
-    kept.Sent(0b1001, 13, true, 123458);
-    kept.m_reads.back().m_nFrames = 5;
+    kept.Sent(0b1001, 13, true, 123456);
+    for (int frame = 0; frame < 8; ++frame)
+        kept.CountFrame(123457, nullptr);
+    kept.Sent(0, 17, false, 123457);
+    kept.Sent(0b0001, 4, true, 123458);
     kept.SentAhead(16, 123459);
     kept.m_nDoubtUntilMs = 234567;
     kept.m_anSetAsideUntilMs[1] = 11;

@@ -137,7 +137,8 @@ TEST(LineProofTest, TheKindComesFromWhatMayStillCome)
         for (int kind : {0, 1, 2, 3})
             twice.Send(kind, true);
         EXPECT_EQ(CLineProof::ChooseKind(twice.m_state, kNow, 0), 2) << "the port settings' answer goes to the oldest";
-        twice.m_state.m_reads.front().m_nFrames = 0; // its frames came, garbled
+        for (int frame = 0; frame < Units(3); ++frame) // its frames came, garbled
+            twice.m_state.CountFrame(kNow, nullptr);
         EXPECT_EQ(CLineProof::ChooseKind(twice.m_state, kNow, 0), 3) << "now to the latest read";
         twice.m_state.m_nUnaskedAtMs = kNow - 1;
         EXPECT_EQ(CLineProof::ChooseKind(twice.m_state, kNow, 0), 2) << "on a line that brings copies, to the oldest";
@@ -345,14 +346,90 @@ TEST(LineProofTest, ARefusalAfterFramesWrittenAheadAnswersTheProofReadAfterThem)
     EXPECT_NE(begun.m_state.Find(started), nullptr);
 }
 
-// The account is bounded: the oldest reads are taken together, their kinds and frames kept.
-TEST(LineProofTest, TheAccountKeepsEveryKindWhenItIsFull)
+// The account is bounded, and never forgets nor merges what it knows: once full, it takes no more reads (no frame
+// goes, see HasRoom) until its oldest are given up; an answer after that is taken for its own read only.
+TEST(LineProofTest, AFullAccountTakesNoMoreReadsAndForgetsNone)
 {
-    CLineState line;
-    line.Sent(0b0001, 4, true, kNow);
-    for (size_t i = 0; i < 2 * CLineState::kMaxReads; ++i)
-        line.Sent(0b0010, 5, true, kNow);
-    EXPECT_EQ(line.m_reads.size(), CLineState::kMaxReads);
-    EXPECT_EQ(line.BusyKinds(kNow) & 0b0001u, 0b0001u) << "the clock read is still awaited";
-    EXPECT_EQ(line.OwedFrames(), 4 + 2 * long(CLineState::kMaxReads) * 5);
+    CLine line;
+    line.m_state.Sent(0b0001, 4, true, kNow);
+    line.m_state.Sent(0b0010, 5, true, kNow);
+    while (line.m_state.HasRoom())
+        ASSERT_NE(line.m_state.Sent(0b0100, Units(2), true, kNow + 1000), 0u);
+    EXPECT_EQ(line.m_state.Reads().size() + CLineState::kReadsPerFrame, CLineState::kMaxReads + 1)
+        << "a frame goes only with room for its read and what is written ahead of it";
+    while (line.m_state.Sent(0b1000, Units(3), true, kNow + 2000) != 0)
+    {
+    }
+    EXPECT_EQ(line.m_state.Reads().size(), CLineState::kMaxReads) << "full, and nothing taken together";
+    EXPECT_EQ(line.m_state.Reads().front().m_nKinds, 0b0001u);
+    EXPECT_EQ(line.m_state.Reads()[1].m_nKinds, 0b0010u);
+    EXPECT_EQ(line.m_state.OwedFrames(), 4 + 5 + (long long)(CLineState::kMaxReads - 3) * Units(2) + Units(3))
+        << "every read's frames, the one that filled the account's last place included";
+
+    // The answer of the oldest read ends it alone: the read after it keeps its own kind and frames.
+    line.Come(Answer(0));
+    ASSERT_EQ(line.m_heard.back().m_nKind, 0);
+    EXPECT_EQ(line.m_state.Reads().front().m_nKinds, 0b0010u);
+    EXPECT_EQ(line.m_state.Reads().front().m_nFrames, Units(1));
+
+    // Given up after their minute, the reads make room again.
+    line.m_state.GiveUp(kNow + CLineState::kMinuteMs);
+    EXPECT_TRUE(line.m_state.HasRoom());
+    EXPECT_EQ(line.m_state.Reads().front().m_nKinds, 0b0100u);
+}
+
+// The line's file says which clock its times are of. Read under another (another boot, another time namespace) or a
+// clock that went back, every time is taken as of the writing just now: what was awaited stays awaited as long as it
+// had left, and no wait grows. A time further ahead of the writing than any wait of the line makes the file damaged.
+TEST(LineProofTest, TheLinesFileKeepsItsTimesForTheClockThatWroteThem)
+{
+    CLineState kept;
+    kept.Sent(0b0001, 4, true, kNow - 500);
+    kept.SentAhead(16, kNow + 5000);
+    kept.m_anCopyUntilMs[0] = kNow + 1500;
+    kept.m_anSetAsideUntilMs[2] = kNow + 30000;
+    kept.m_nHeardAtMs = kNow - 10;
+    const std::string text = kept.ToText(kNow, "boot-a 0.0");
+
+    const long long later = kNow + 86400000;
+    CLineState sameClock;
+    ASSERT_TRUE(sameClock.FromText(text, later, "boot-a 0.0"));
+    EXPECT_EQ(sameClock, kept) << "the same clock: the times as they were";
+
+    struct Row
+    {
+        const char* m_pszWhat;
+        long long m_nNowMs;
+        const char* m_pszOrigin;
+    } rows[] = {
+        {"another boot", kNow + 3000, "boot-b 0.0"},
+        {"another time namespace, its clock a day ahead", later, "boot-a 86400.0"},
+        {"another time namespace, its clock behind", 5000, "boot-a -900.0"},
+        {"the same clock gone back", kNow - 60000, "boot-a 0.0"},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.m_pszWhat);
+        CLineState read;
+        ASSERT_TRUE(read.FromText(text, row.m_nNowMs, row.m_pszOrigin));
+        const long long shift = row.m_nNowMs - kNow;
+        ASSERT_EQ(read.Reads().size(), 2u);
+        EXPECT_EQ(read.Reads()[0].m_nAskedMs, kNow - 500 + shift);
+        EXPECT_EQ(read.Reads()[1].m_nAskedMs, kNow + 5000 + shift);
+        EXPECT_EQ(read.BusyKinds(row.m_nNowMs), 0b0001u) << "the clock read is still awaited";
+        EXPECT_EQ(read.m_anCopyUntilMs[0] - row.m_nNowMs, 1500) << "a copy wait as long as it had left";
+        EXPECT_EQ(read.SetAsideKinds(row.m_nNowMs + 29999), 0b0100u);
+        EXPECT_EQ(read.SetAsideKinds(row.m_nNowMs + 30000), 0u);
+        read.GiveUp(row.m_nNowMs + CLineState::kMinuteMs - 501);
+        EXPECT_EQ(read.Reads().size(), 2u) << "given up a minute after it was asked, not sooner";
+    }
+
+    // Times that no wait of the line reaches: a file that says them is damaged, whatever clock reads it.
+    CLineState ahead = kept;
+    ahead.m_anCopyUntilMs[1] = kNow + 86400000;
+    CLineState read;
+    EXPECT_FALSE(read.FromText(ahead.ToText(kNow, "boot-a 0.0"), kNow, "boot-a 0.0"));
+    ahead = kept;
+    ahead.Sent(0b0010, 5, true, kNow + 86400000);
+    EXPECT_FALSE(read.FromText(ahead.ToText(kNow, "boot-a 0.0"), later, "boot-b 0.0"));
 }
