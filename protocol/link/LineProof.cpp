@@ -1,36 +1,9 @@
 #include "LineProof.h"
 
-#include "DataUnits.h"
+#include "LineState.h"
+#include "ProofKinds.h"
 
 #include <algorithm>
-#include <bit>
-
-namespace
-{
-// Reads every relay of both families answers with the echo and the block sum, and that change nothing. Their
-// lengths differ, so that an answer of one never fills the place of another's.
-constexpr CProofKind kKinds[] = {
-    {{4, 14}, 4}, // the clock
-    {{3, 3}, 5},  // the master trip outputs
-    {{3, 4}, 7},  // breaker failure
-    {{3, 1}, 9},  // the port settings
-};
-constexpr int kKindCount = int(std::size(kKinds));
-static_assert(kKindCount == CLineState::kProofKinds);
-
-bool AnswerChecks(const CProofKind& kind, const uint8_t* units)
-{
-    return units[1] == kind.m_command.CodeByte() &&
-           CheckBlockSum(std::span<const uint8_t>(units, size_t(kind.m_nUnits * kUnitSize)));
-}
-
-constexpr uint8_t kRefusalLead = 0x15;
-} // namespace
-
-std::span<const CProofKind> CLineProof::Kinds()
-{
-    return kKinds;
-}
 
 int CLineProof::ChooseKind(const CLineState& line, long long nowMs, int requestUnits)
 {
@@ -44,17 +17,17 @@ int CLineProof::ChooseKind(const CLineState& line, long long nowMs, int requestU
     const bool bringsCopies = line.BringsCopies(nowMs);
     unsigned waits = copying;
     if (bringsCopies)
-        for (int kind = 0; kind < kKindCount; ++kind)
-            if (kKinds[kind].m_nUnits == requestUnits)
+        for (int kind = 0; kind < CProofKinds::kCount; ++kind)
+            if (CProofKinds::Kinds()[size_t(kind)].m_nUnits == requestUnits)
                 waits |= 1u << kind;
     // The place in the account of the read an answer of each kind would be taken for.
-    long long takenFor[kKindCount] = {-1, -1, -1, -1};
-    for (int kind = 0; kind < kKindCount; ++kind)
+    long long takenFor[CProofKinds::kCount] = {-1, -1, -1, -1};
+    for (int kind = 0; kind < CProofKinds::kCount; ++kind)
         if (const CLineRead* read = line.TakenFor(kind, 0, nowMs))
             takenFor[kind] = read - line.Reads().data();
     int best = 0;
     long long bestKey[4] = {};
-    for (int kind = 0; kind < kKindCount; ++kind)
+    for (int kind = 0; kind < CProofKinds::kCount; ++kind)
     {
         const unsigned bit = 1u << kind;
         // A kind with an awaited read only when every kind has one: then one not refused lately, and of those the one
@@ -77,37 +50,4 @@ int CLineProof::ChooseKind(const CLineState& line, long long nowMs, int requestU
         }
     }
     return best;
-}
-
-int CLineProof::KindOf(const CRelayCommand& command)
-{
-    for (int kind = 0; kind < kKindCount; ++kind)
-        if (kKinds[kind].m_command == command)
-            return kind;
-    return -1;
-}
-
-unsigned CLineProof::KindBits(const CRelayCommand& command)
-{
-    const int kind = KindOf(command);
-    return kind < 0 ? 0u : 1u << kind;
-}
-
-int CLineProof::AnswerEndingAt(const uint8_t* units, int count)
-{
-    for (int kind = 0; kind < kKindCount; ++kind)
-        if (count >= kKinds[kind].m_nUnits &&
-            AnswerChecks(kKinds[kind], units + (count - kKinds[kind].m_nUnits) * kUnitSize))
-            return kind;
-    return -1;
-}
-
-bool CLineProof::IsRefusal(const uint8_t unit[kUnitSize], unsigned kinds)
-{
-    if (unit[0] != kRefusalLead)
-        return false;
-    for (int kind = 0; kind < kKindCount; ++kind)
-        if ((kinds & (1u << kind)) && unit[1] == kKinds[kind].m_command.CodeByte())
-            return false; // the answer's own head
-    return true;
 }

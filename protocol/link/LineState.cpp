@@ -1,6 +1,6 @@
 #include "LineState.h"
 
-#include "LineProof.h"
+#include "ProofKinds.h"
 #include "platform/NamedLock.h"
 #include "platform/StateFile.h"
 #include "platform/TimeService.h"
@@ -20,6 +20,7 @@ namespace
 constexpr const char* kLineStateMagic = "quorel-line 8";
 // A full account, with room to spare.
 constexpr size_t kMaxFileBytes = 16384;
+static_assert(CLineState::kProofKinds == CProofKinds::kCount);
 std::atomic<long long> g_nMinuteMs{CLineState::kMinuteMs};
 
 long long LineStateNowMs()
@@ -59,7 +60,8 @@ const CLineRead* CLineState::TakenFor(int kind, unsigned placeId, long long nowM
     const unsigned bit = 1u << kind;
     const auto ofKind = [&](bool stillComing)
     {
-        const auto it = std::find_if(m_reads.begin(), m_reads.end(), [&](const CLineRead& read)
+        const auto it = std::find_if(m_reads.begin(), m_reads.end(),
+                                     [&](const CLineRead& read)
                                      { return (read.m_nKinds & bit) && (!stillComing || read.m_nFrames > 0); });
         return it == m_reads.end() ? nullptr : &*it;
     };
@@ -220,7 +222,7 @@ CLineState::CHeard CLineState::FrameCame(const uint8_t frame[kFrameSize], unsign
     // which is the oldest awaited read's of its kind.
     unsigned endsId = 0;
     unsigned passedKinds = 0;
-    const int kind = decoded ? CLineProof::AnswerEndingAt(recent.m_abUnits, recent.m_nUnits) : -1;
+    const int kind = decoded ? CProofKinds::AnswerEndingAt(recent.m_abUnits, recent.m_nUnits) : -1;
     const CLineRead* place = Find(placeId);
     if (kind >= 0)
     {
@@ -237,7 +239,7 @@ CLineState::CHeard CLineState::FrameCame(const uint8_t frame[kFrameSize], unsign
         recent.m_nUnits = 0;
     }
     else if (const CLineRead* refused = decoded && place ? RefusedBy(*place, first) : nullptr;
-             refused && CLineProof::IsRefusal(unit, refused->m_nKinds))
+             refused && CProofKinds::IsRefusal(unit, refused->m_nKinds))
     {
         endsId = heard.m_nRefusedId = refused->m_nId;
         passedKinds = refused->m_nKinds;

@@ -9,7 +9,7 @@
 // A read sent on the line whose answer, or part of it, may still come.
 struct CLineRead
 {
-    // The proof kinds (CLineProof::Kinds, one bit each) whose answer this is; 0 for any other request, and for the
+    // The proof kinds (CProofKinds::Kinds, one bit each) whose answer this is; 0 for any other request, and for the
     // acknowledgements a write is answered with.
     unsigned m_nKinds = 0;
     // Frames of the answer still to come, counted by their start byte, and how many it was asked for.
@@ -53,7 +53,7 @@ struct CRecentUnits
 // one can only distrust the line.
 struct CLineState
 {
-    // The proof reads (CLineProof::Kinds).
+    // The proof reads (CProofKinds::Kinds).
     static constexpr int kProofKinds = 4;
     // Reads kept at the most. The account never forgets nor merges what it knows: once full, no frame goes that adds
     // to it (HasRoom), until its oldest reads are given up.

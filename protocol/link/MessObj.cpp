@@ -151,7 +151,7 @@ int CMessObj::SendCommandFrame(const CRelayCommand& command, int answers)
     m_bQuietRead = false;
     m_nAttemptBytes = 0;
     m_nLongestWaitMs = 0;
-    const unsigned kinds = CLineProof::KindBits(command);
+    const unsigned kinds = CProofKinds::KindBits(command);
     WriteAhead(answers, kinds);
     EncodeCommandFrame(command, m_nUnitAddress, m_eFamily, m_abSend);
     const int result = WriteFrame();
@@ -515,7 +515,7 @@ bool CMessObj::Prove(int requestUnits)
             if (kind >= 0)
             {
                 m_line.TriedProof(kind, NowMs());
-                const CProofKind& proof = CLineProof::Kinds()[size_t(kind)];
+                const CProofKind& proof = CProofKinds::Kinds()[size_t(kind)];
                 m_bSendingProof = true;
                 const int sent = SendCommandFrame(proof.m_command, proof.m_nUnits);
                 m_bSendingProof = false;
@@ -540,7 +540,7 @@ bool CMessObj::Prove(int requestUnits)
     m_line.m_bInStep = true;
     m_line.m_bHeardUnproved = false;
     const long long copyMs =
-        CLineProof::Kinds()[size_t(m_nProvedKind)].m_nUnits == requestUnits && m_line.BringsCopies(NowMs())
+        CProofKinds::Kinds()[size_t(m_nProvedKind)].m_nUnits == requestUnits && m_line.BringsCopies(NowMs())
             ? m_line.m_anCopyUntilMs[m_nProvedKind] - NowMs()
             : 0;
     if (!PauseOnQuietLine(unsigned(std::max<long long>(kPauseSettleMs, copyMs))))

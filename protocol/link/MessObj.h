@@ -4,6 +4,7 @@
 #include "FrameTrace.h"
 #include "LineProof.h"
 #include "LineState.h"
+#include "ProofKinds.h"
 #include "RelayCommand.h"
 
 #include "platform/SerialPort.h"

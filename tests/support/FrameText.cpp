@@ -1,6 +1,6 @@
 #include "FrameText.h"
 
-#include "protocol/link/LineProof.h"
+#include "protocol/link/ProofKinds.h"
 
 #include "protocol/link/FrameCodec.h"
 
@@ -53,7 +53,7 @@ size_t CommandFramesSent(const CRelaySim& sim, CRelayCommand command)
 size_t ProofReadsSent(const CRelaySim& sim, CRelayCommand besides)
 {
     size_t n = 0;
-    for (const CProofKind& kind : CLineProof::Kinds())
+    for (const CProofKind& kind : CProofKinds::Kinds())
         if (!(kind.m_command == besides))
             n += CommandFramesSent(sim, kind.m_command);
     return n;
@@ -61,7 +61,7 @@ size_t ProofReadsSent(const CRelaySim& sim, CRelayCommand besides)
 
 bool IsProofRead(const std::string& commandFrame, int address, ELinkFamily family)
 {
-    for (const CProofKind& kind : CLineProof::Kinds())
+    for (const CProofKind& kind : CProofKinds::Kinds())
         if (commandFrame == CommandFrame(kind.m_command, address, family))
             return true;
     return false;

@@ -3,7 +3,7 @@
 #include "platform/SharedLibrary.h"
 #include "protocol/link/DataUnits.h"
 #include "protocol/link/FrameCodec.h"
-#include "protocol/link/LineProof.h"
+#include "protocol/link/ProofKinds.h"
 #include "tests/support/BindExport.h"
 #include "tests/support/FakeTimeService.h"
 #include "tests/support/FrameText.h"
@@ -107,7 +107,7 @@ inline std::vector<std::string> Steps(const CRelaySim& sim)
 // goes rotates, so step lists name it by this matcher unless the rotation itself is what they show.
 MATCHER(AProofRead, "is a proof read")
 {
-    for (const CProofKind& kind : CLineProof::Kinds())
+    for (const CProofKind& kind : CProofKinds::Kinds())
         if (arg == std::to_string(kind.m_command.m_nFunction) + "-" + std::to_string(kind.m_command.m_nSubfunction))
             return true;
     return false;

@@ -1,6 +1,6 @@
-#include "protocol/link/LineProof.h"
 #include "protocol/link/LineState.h"
 #include "protocol/link/MessObj.h"
+#include "protocol/link/ProofKinds.h"
 #include "tests/support/FakeTimeService.h"
 #include "tests/support/FrameText.h"
 #include "tests/support/PtyFixture.h"
@@ -136,7 +136,7 @@ TEST_F(LineInStepTest, ARelayThatRefusesOnlyTheClockReadIsProvedByAnotherRead)
         ForgetLine();
         m_sim->ClearFaults();
         m_sim->SetDataSet(kClock, {0, row.m_clock, {}});
-        for (int lastKind = 0; lastKind < int(CLineProof::Kinds().size()); ++lastKind)
+        for (int lastKind = 0; lastKind < int(CProofKinds::Kinds().size()); ++lastKind)
         {
             // Whichever kind was answered last on a line that brings copies, a garbled answer puts the line out of
             // step.
@@ -165,7 +165,7 @@ TEST_F(LineInStepTest, ARelayThatRefusesOnlyTheClockReadIsProvedByAnotherRead)
 // clock read's length, which rules the clock out as its proof: a relay that answers the clock read alone is left out.)
 TEST_F(LineInStepTest, ARelayThatRefusesTwoOrThreeProofKindsIsProvedByTheSecondCallAtTheLatest)
 {
-    const auto kinds = CLineProof::Kinds();
+    const auto kinds = CProofKinds::Kinds();
     std::vector<CRelaySim::CDataSet> defaults;
     for (const CProofKind& kind : kinds)
         defaults.push_back(m_sim->DataSet(kind.m_command));
@@ -175,7 +175,7 @@ TEST_F(LineInStepTest, ARelayThatRefusesTwoOrThreeProofKindsIsProvedByTheSecondC
     for (unsigned refused = 0; refused < 16; ++refused)
     {
         const int count = std::popcount(refused);
-        if (count < 2 || count > 3 || (refused | (1u << CLineProof::KindOf(kClock))) == 15u)
+        if (count < 2 || count > 3 || (refused | (1u << CProofKinds::KindOf(kClock))) == 15u)
             continue;
         for (const bool nak : {true, false})
             for (const bool stall : {false, true})
@@ -233,8 +233,8 @@ TEST_F(LineInStepTest, ARelayThatRefusesTwoOrThreeProofKindsIsProvedByTheSecondC
 // its copy time is over, and the proof's own time starts after that wait.
 TEST_F(LineInStepTest, OnALineThatBringsCopiesTheOneKindAnsweredGoesBeforeKindsRefusedLately)
 {
-    const auto kinds = CLineProof::Kinds();
-    const int breaker = CLineProof::KindOf({3, 4});
+    const auto kinds = CProofKinds::Kinds();
+    const int breaker = CProofKinds::KindOf({3, 4});
     std::vector<CRelaySim::CDataSet> defaults;
     for (const CProofKind& kind : kinds)
         defaults.push_back(m_sim->DataSet(kind.m_command));
@@ -298,7 +298,7 @@ TEST_F(LineInStepTest, WhatAFrameLeavesOwedIsOnFileBeforeItGoes)
         reader.join();
         EXPECT_FALSE(seen.m_bInStep) << "a line under way is never on file as in step";
         EXPECT_GE(seen.OwedFrames(), 4) << "the clock read's answer is on file as owed before the read goes";
-        EXPECT_NE(seen.BusyKinds(0) & CLineProof::KindBits(kClock), 0u) << "and its kind";
+        EXPECT_NE(seen.BusyKinds(0) & CProofKinds::KindBits(kClock), 0u) << "and its kind";
         for (int waited = 0; m_sim->Stalling() && waited < 4000; waited += 20)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         m_sim->ClearFaults();

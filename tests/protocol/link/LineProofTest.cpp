@@ -1,4 +1,6 @@
 #include "protocol/link/LineProof.h"
+#include "protocol/link/LineState.h"
+#include "protocol/link/ProofKinds.h"
 
 #include "protocol/link/DataUnits.h"
 
@@ -17,7 +19,7 @@ constexpr long long kCopyMs = 2000;
 // one kind apart.
 std::vector<Frame> Answer(int kind, uint8_t fill = 0x11)
 {
-    const CProofKind& k = CLineProof::Kinds()[size_t(kind)];
+    const CProofKind& k = CProofKinds::Kinds()[size_t(kind)];
     std::vector<uint8_t> bytes(size_t(k.m_nUnits * kUnitSize), fill);
     bytes[0] = 0;
     bytes[1] = k.m_command.CodeByte();
@@ -48,7 +50,7 @@ std::vector<Frame> operator+(std::vector<Frame> a, const std::vector<Frame>& b)
 
 int Units(int kind)
 {
-    return CLineProof::Kinds()[size_t(kind)].m_nUnits;
+    return CProofKinds::Kinds()[size_t(kind)].m_nUnits;
 }
 
 // A line and what comes on it, frame by frame, as the link counts and hands them over.
@@ -304,7 +306,7 @@ TEST(LineProofTest, ARefusalInItsPlaceIsTheReadsWholeAnswer)
     CLine own;
     const unsigned clock = own.Send(0, true);
     std::vector<uint8_t> bytes(12, 0x15);
-    bytes[1] = CLineProof::Kinds()[0].m_command.CodeByte();
+    bytes[1] = CProofKinds::Kinds()[0].m_command.CodeByte();
     StoreBlockSum(bytes);
     std::vector<Frame> frames;
     for (int u = 0; u < 4; ++u)
