@@ -1,4 +1,5 @@
 #include "protocol/link/LineState.h"
+#include "protocol/link/LinkSettings.h"
 #include "protocol/link/MessObj.h"
 #include "protocol/link/ProofKinds.h"
 #include "tests/support/FakeTimeService.h"
@@ -389,3 +390,44 @@ TEST_F(LineInStepTest, SomethingElseInPlaceOfTheLineStateIsNeverWaitedOn)
     }
 }
 } // namespace
+
+// A line that brings every frame again a while later, behind a relay whose every frame comes 250 ms late: copies of
+// an answer's frames land among the frames of the next read's answer, as when the identity and then the versions are
+// read. A read whose answer carries no check of its own never takes such a mixture: the frame of its answer still to
+// come arrives within the pause after it, and the read fails.
+TEST_F(LineInStepTest, AnAnswerMixedWithCopiesIsNeverTaken)
+{
+    // The identity (one unit) and the versions (eight), whose answers carry no check of their own.
+    const std::pair<CRelayCommand, size_t> reads[] = {{{0, 0}, 3}, {{0, 2}, 24}};
+    std::vector<Bytes> answers;
+    for (const auto& [command, bytes] : reads)
+    {
+        Bytes answer(bytes);
+        for (size_t i = 0; i < bytes; ++i)
+            answer[i] = uint8_t('A' + i + bytes);
+        m_sim->SetReply(command, answer);
+        answers.push_back(answer);
+    }
+    // A serial line at 9600 baud, with its time-outs, and the pauses as it takes them, in real time.
+    ASSERT_EQ(PortSetLine(m_hPort, CLineSettings{}), 0);
+    ASSERT_EQ(PortSetTimeouts(m_hPort, LinkTimeouts(LinkTimeoutConstantMs(9600))), 0);
+    CTimeService::Install(nullptr);
+    for (const unsigned copyMs : {705u, 1300u})
+    {
+        SCOPED_TRACE("copies " + std::to_string(copyMs) + " ms later");
+        ForgetLine();
+        m_sim->ClearLog();
+        m_sim->AddFault({Fault::LateAnswer, 0, 100000, 250});
+        m_sim->AddFault({Fault::Twice, 0, 1, copyMs});
+        for (size_t i = 0; i < std::size(reads); ++i)
+        {
+            Bytes reply(reads[i].second);
+            if (m_link.ReadTransaction(reads[i].first, reply, false, false) == 0)
+                EXPECT_EQ(reply, answers[i]) << "a mixture of answers and copies was taken\n" << m_sim->LogText();
+        }
+        m_sim->ClearFaults();
+        EXPECT_TRUE(m_sim->WaitUntilServed(20000));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1600));
+    }
+    CTimeService::Install(&m_time);
+}
