@@ -1,5 +1,6 @@
 #include "FileChooser.h"
 
+#include "DataFolder.h"
 #include "MainWindow.h"
 #include "WaitCursor.h"
 
@@ -9,12 +10,21 @@
 #include <QShowEvent>
 
 #include <atomic>
+#include <filesystem>
 #include <sstream>
 
 namespace
 {
 CFileChooser g_qtChooser;
 std::atomic<CFileChooser*> g_chooser{&g_qtChooser};
+// The folder of the file the user chose last, where a chooser without a folder of its own opens.
+std::string g_strLastFolder;
+
+bool IsFolder(const std::filesystem::path& path)
+{
+    std::error_code error;
+    return path.is_absolute() && std::filesystem::is_directory(path, error);
+}
 
 std::string TrimChooserText(const std::string& text)
 {
@@ -55,8 +65,11 @@ std::optional<std::string> CFileChooser::ChooseFile(const CFileChoice& choice, Q
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return std::nullopt;
+    // Qt's dialog opens a folder that is not there (or none) at the current directory, where the file offered
+    // often cannot be written.
+    const CChooserStart start = ChooserStart(choice, g_strLastFolder);
     CCentredFileDialog dialog(GetOwnerWindow(parent), QString::fromStdString(choice.m_strTitle),
-                              QString::fromStdString(choice.m_strFolder));
+                              QString::fromStdString(start.m_strFolder));
     dialog.setAcceptMode(choice.m_bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(choice.m_bOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     QStringList filters;
@@ -68,12 +81,36 @@ std::optional<std::string> CFileChooser::ChooseFile(const CFileChoice& choice, Q
     if (!defExt.empty() && defExt[0] == '.')
         defExt.erase(0, 1);
     dialog.setDefaultSuffix(QString::fromStdString(defExt));
-    if (!choice.m_strFileName.empty())
-        dialog.selectFile(QString::fromStdString(choice.m_strFileName));
+    if (!start.m_strFileName.empty())
+        dialog.selectFile(QString::fromStdString(start.m_strFileName));
 
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().first().toStdString();
+    const std::string chosen = dialog.selectedFiles().first().toStdString();
+    g_strLastFolder = std::filesystem::path(chosen).parent_path().string();
+    return chosen;
+}
+
+CChooserStart ChooserStart(const CFileChoice& choice, const std::string& strLastFolder)
+{
+    CChooserStart start;
+    const std::filesystem::path offered(choice.m_strFileName);
+    if (offered.has_parent_path())
+    {
+        if (IsFolder(offered.parent_path()))
+            return {offered.parent_path().string(), offered.filename().string()};
+        start.m_strFileName = offered.filename().string();
+    }
+    else
+        start.m_strFileName = choice.m_strFileName;
+
+    if (IsFolder(choice.m_strFolder))
+        start.m_strFolder = choice.m_strFolder;
+    else if (IsFolder(strLastFolder))
+        start.m_strFolder = strLastFolder;
+    else
+        start.m_strFolder = DocumentsFolder();
+    return start;
 }
 
 CFileChooser& CFileChooser::Instance()

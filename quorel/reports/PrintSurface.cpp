@@ -2,24 +2,30 @@
 
 #include "QtPrintSurface.h"
 
+#include "platform/ui/DataFolder.h"
+
 #include <QDir>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinterInfo>
-#include <QStandardPaths>
 
 namespace
 {
 CPrintService* g_pInstalled = nullptr;
 
-// Where a report printed into a PDF file goes unless the user names another file: the user's documents folder.
+// Where a report printed into a PDF file goes unless the user names another file: in the user's documents folder,
+// or the home folder where there is none. The print dialog refuses a file in a folder that is not there.
 QString DefaultPdfPath()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
-        folder = QDir::homePath();
-    return QDir(folder).filePath(QStringLiteral("Quorel Report.pdf"));
+    return QDir(QString::fromStdString(DocumentsFolder())).filePath(QStringLiteral("Quorel Report.pdf"));
+}
+
+// Without a printer of the system's the PDF file is chosen at first, so that Print still gives a report.
+void OfferPdfWithoutPrinter(QPrinter& printer)
+{
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        printer.setOutputFileName(DefaultPdfPath());
 }
 } // namespace
 
@@ -29,9 +35,7 @@ CPrintService::~CPrintService() = default;
 std::unique_ptr<IPrintSurface> CPrintService::ChoosePrinter(QWidget* parent)
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    // Without a printer of the system's the PDF file is chosen at first, so that Print still gives a report.
-    if (QPrinterInfo::availablePrinterNames().isEmpty())
-        printer->setOutputFileName(DefaultPdfPath());
+    OfferPdfWithoutPrinter(*printer);
     QPrintDialog dialog(printer.get(), parent);
     dialog.setPrintRange(QAbstractPrintDialog::AllPages);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
@@ -47,6 +51,8 @@ std::unique_ptr<IPrintSurface> CPrintService::ChoosePrinter(QWidget* parent)
 void CPrintService::PreviewEmptySheet(QWidget* parent)
 {
     QPrinter printer(QPrinter::HighResolution);
+    // The preview's Print opens the print dialog on this printer: it offers the same file as Print does.
+    OfferPdfWithoutPrinter(printer);
     QPrintPreviewDialog dialog(&printer, parent);
     // A painter begun and ended on the printer makes the document's one sheet, left empty.
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [](QPrinter* sheet) { QPainter(sheet).end(); });

@@ -39,11 +39,12 @@ class CPrintService
 public:
     virtual ~CPrintService();
     // The standard print dialog (all pages; no selection, no page range); its list of printers offers printing
-    // into a PDF file too, chosen at first when the system has no printer. The chosen printer's surface, or
-    // nullptr when the user closed the dialog other than with OK.
+    // into a PDF file too, chosen at first when the system has no printer, as "Quorel Report.pdf" in
+    // DocumentsFolder(). The chosen printer's surface, or nullptr when the user closed the dialog other than
+    // with OK.
     virtual std::unique_ptr<IPrintSurface> ChoosePrinter(QWidget* parent);
     // The standard print preview of a document of one empty sheet (a window that draws nothing), with its own
-    // Print button; modal.
+    // Print button, whose print dialog offers the PDF file as ChoosePrinter does; modal.
     virtual void PreviewEmptySheet(QWidget* parent);
     // The service in force: the Qt one unless a test installed another.
     static CPrintService& Instance();

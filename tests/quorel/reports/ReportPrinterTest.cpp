@@ -1,17 +1,24 @@
+#include "PrintDialogAnswer.h"
 #include "RecordingPrintSurface.h"
 
 #include "quorel/reports/PrintSurface.h"
 #include "quorel/reports/QtPrintSurface.h"
 #include "quorel/reports/ReportPrinter.h"
+#include "quorel/reports/SettingsReportOutput.h"
 #include "quorel/reports/model/ReportPageList.h"
+#include "quorel/shell/QuorelDoc.h"
+#include "tests/support/FreshHome.h"
 #include "tests/support/ui/ScriptedMessageBoxes.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -208,5 +215,67 @@ TEST_F(PrinterFixture, ThePrintDialogOffersAPdfFileAndTheReportPrintedThereIsAPd
     EXPECT_GT(pdf.size(), 2000u) << "a sheet with its rows and font";
     EXPECT_NE(pdf.find("%%EOF"), std::string::npos) << "the file is complete";
     EXPECT_EQ(PdfPageCount(path.toStdString()), 1);
+}
+
+// Mended: without a printer, in a home without a documents folder (a new account, a server), Print offered a PDF
+// file in that missing folder and the dialog refused it at the first click.
+TEST(QtPrintService, SettingsPrintWithoutAPrinterPrintsIntoTheOfferedFileAtTheFirstClick)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has a printer: its print dialog offers that printer, not a file";
+    for (const bool bDocuments : {false, true})
+    {
+        SCOPED_TRACE(bDocuments ? "with a documents folder" : "without a documents folder");
+        const CFreshHome home;
+        const std::string folder = bDocuments ? home.MakeDocuments() : home.Path();
+        const std::string offered = folder + "/Quorel Report.pdf";
+        CScriptedMessageBoxes boxes;
+        CQuorelDoc doc;
+        doc.ResetToDefaults();
+        CPrintAtFirstClick user;
+        EXPECT_EQ(PrintSettingsReport(doc, CReportSelection{}.Tick(kTickCounters).Tick(kTickAlarm)), 1);
+
+        EXPECT_TRUE(user.m_bAnswered);
+        EXPECT_TRUE(user.m_strPrinter.contains("PDF")) << user.m_strPrinter.toStdString();
+        EXPECT_EQ(user.m_strOfferedFile.toStdString(), offered);
+        EXPECT_TRUE(user.m_boxes.isEmpty()) << user.m_boxes.join("\n").toStdString();
+        EXPECT_TRUE(boxes.Shown().empty());
+        EXPECT_EQ(PdfPageCount(offered), 2) << "one sheet a section";
+    }
+}
+
+// The print preview's own Print offers the same file.
+TEST(QtPrintService, PreviewPrintWithoutAPrinterPrintsIntoTheOfferedFileAtTheFirstClick)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has a printer: its print dialog offers that printer, not a file";
+    const CFreshHome home;
+    CPrintAtFirstClick user;
+    bool bPrintClicked = false;
+    QTimer preview;
+    QObject::connect(&preview, &QTimer::timeout,
+                     [&]
+                     {
+                         auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+                         if (!dialog || bPrintClicked)
+                             return;
+                         for (QAction* action : dialog->findChildren<QAction*>())
+                             if (action->text() == "Print")
+                             {
+                                 bPrintClicked = true;
+                                 action->trigger();
+                                 break;
+                             }
+                         if (dialog->isVisible())
+                             dialog->reject();
+                     });
+    preview.start(5);
+    CPrintService().PreviewEmptySheet(nullptr);
+
+    EXPECT_TRUE(bPrintClicked);
+    EXPECT_TRUE(user.m_bAnswered);
+    EXPECT_EQ(user.m_strOfferedFile.toStdString(), home.Path() + "/Quorel Report.pdf");
+    EXPECT_TRUE(user.m_boxes.isEmpty()) << user.m_boxes.join("\n").toStdString();
+    EXPECT_EQ(PdfPageCount(home.Path() + "/Quorel Report.pdf"), 1);
 }
 } // namespace

@@ -15,7 +15,9 @@
 #include "platform/ui/IncompatibleFileDlg.h"
 #include "platform/ui/TabRows.h"
 #include "platform/ui/UiCodes.h"
+#include "tests/quorel/reports/PrintDialogAnswer.h"
 #include "tests/quorel/reports/RecordingPrintSurface.h"
+#include "tests/support/FreshHome.h"
 #include "tests/support/ui/DialogDriver.h"
 #include "tests/support/ui/ScriptedFileChooser.h"
 #include "tests/support/ui/ScriptedMessageBoxes.h"
@@ -25,6 +27,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QPrinterInfo>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -438,6 +441,27 @@ TEST_F(SettingsFileTest, PrintPrintsTheSettingsReportOfTheActivePageOrOfTheTicke
     EXPECT_EQ(printers.m_log.m_sheets[1][2].m_strText, "# FLI Index User Names    ");
     EXPECT_EQ(printers.m_log.m_sheets[2][2].m_strText, "# Counters    ");
     EXPECT_TRUE(m_chooser.Asked().empty()) << "printing asks for no file";
+}
+
+// Mended: without a printer, in a home without a documents folder, Print offered a PDF file in that missing
+// folder and the print dialog refused it at the first click.
+TEST_F(SettingsFileTest, PrintWithoutAPrinterPrintsIntoTheOfferedFileAtTheFirstClick)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has a printer: its print dialog offers that printer, not a file";
+    const CFreshHome home;
+    const std::string offered = home.Path() + "/Quorel Report.pdf";
+    Window().SetActivePage(kTabCounters);
+    CPrintAtFirstClick user;
+    Click(Window(), IDC_VYR_SHEET_PRINT);
+
+    EXPECT_TRUE(user.m_bAnswered);
+    EXPECT_EQ(user.m_strOfferedFile.toStdString(), offered);
+    EXPECT_TRUE(user.m_boxes.isEmpty()) << user.m_boxes.join("\n").toStdString();
+    EXPECT_TRUE(m_boxes.Shown().empty());
+    const std::string pdf = Bytes(offered);
+    EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+    EXPECT_NE(pdf.find("%%EOF"), std::string::npos) << "the file is complete";
 }
 
 TEST_F(SettingsFileTest, AfterSaveFileOkWritesTheSettingsReportAsTextAndCancelForgetsTheFile)
