@@ -435,12 +435,18 @@ CMessObj::EProofAnswer CMessObj::ReadProofAnswer(std::chrono::steady_clock::time
     m_bProved = false;
     m_bTraceFrames = true;
     EProofAnswer answer = EProofAnswer::kSilent;
-    const unsigned long long counted = m_nFramesCounted;
+    // Answers come when a frame owed to an awaited read came whole, its bytes within their share of a frame's read
+    // time-out (a byte's time-out each): a relay that sends slower than that brings no proof's answer in the time the
+    // search is lengthened by, and a frame of it costs a frame's read time-out.
+    const auto pace = std::chrono::milliseconds(uint64_t(PortGetTimeouts(m_hPort).m_nReadTotalMultiplier) * kFrameSize);
+    auto frameFrom = CTimeService::Instance().Monotonic();
+    bool owedFrame = false;
+    bool progress = false;
     m_bScanCut = true;
     for (int i = 0; i < kMaxDrainBytes; ++i)
     {
         const auto now = CTimeService::Instance().Monotonic();
-        const auto limit = m_nFramesCounted != counted ? untilOnProgress : until;
+        const auto limit = progress ? untilOnProgress : until;
         if (now >= limit)
             break;
         const auto wait = std::min(std::chrono::duration_cast<std::chrono::milliseconds>(limit - now), silence);
@@ -453,7 +459,18 @@ CMessObj::EProofAnswer CMessObj::ReadProofAnswer(std::chrono::steady_clock::time
         size_t got = 0;
         if (PortRead(m_hPort, &byte, 1, got) != 0 || got == 0)
             break;
+        const unsigned long long counted = m_nFramesCounted;
         Received(&byte, 1);
+        if (byte == kStx)
+        {
+            owedFrame = m_nFramesCounted != counted;
+            frameFrom = CTimeService::Instance().Monotonic();
+        }
+        else if (owedFrame && m_nFrameBytes == 0)
+        {
+            progress = progress || CTimeService::Instance().Monotonic() - frameFrom <= pace;
+            owedFrame = false;
+        }
         if (m_bProved)
         {
             answer = EProofAnswer::kProved;
@@ -483,7 +500,8 @@ bool CMessObj::Prove(int requestUnits)
     EProofAnswer answer = EProofAnswer::kSilent;
     bool waitedForCopy = false;
     // A proof answered otherwise is followed by one more at once, within a frame's read time-out, or two while answers
-    // come or after a proof answered otherwise; a search ends sooner on a frame's read time-out of silence.
+    // come at a byte's read time-out a byte or faster (ReadProofAnswer) or after a proof answered otherwise; a search
+    // ends sooner on a frame's read time-out of silence.
     for (int proofs = 0; proofs < kProofsAtOnce; ++proofs)
     {
         // While a proof read has frames to come and the line still talked when the last search was cut off, its

@@ -193,7 +193,8 @@ private:
         kOtherwise, // answered, but not so that it proves the line
         kSilent,    // nothing that ends it came within a frame's read time-out of silence, or its limit
     };
-    // Reads until `until`, or untilOnProgress once a frame came that an awaited read was owed.
+    // Reads until `until`, or untilOnProgress once a frame owed to an awaited read came whole with its bytes within a
+    // byte's read time-out each (the multiplier of the port's total read time-out).
     EProofAnswer ReadProofAnswer(std::chrono::steady_clock::time_point until,
                                  std::chrono::steady_clock::time_point untilOnProgress);
     // The one attempt loop of every transaction: up to `tries` attempts, each readied by ReadyForAttempt, of which

@@ -389,7 +389,6 @@ TEST_F(LineInStepTest, SomethingElseInPlaceOfTheLineStateIsNeverWaitedOn)
         std::filesystem::remove_all(path);
     }
 }
-} // namespace
 
 // A line that brings every frame again a while later, behind a relay whose every frame comes 250 ms late: copies of
 // an answer's frames land among the frames of the next read's answer, as when the identity and then the versions are
@@ -423,7 +422,9 @@ TEST_F(LineInStepTest, AnAnswerMixedWithCopiesIsNeverTaken)
         {
             Bytes reply(reads[i].second);
             if (m_link.ReadTransaction(reads[i].first, reply, false, false) == 0)
+            {
                 EXPECT_EQ(reply, answers[i]) << "a mixture of answers and copies was taken\n" << m_sim->LogText();
+            }
         }
         m_sim->ClearFaults();
         EXPECT_TRUE(m_sim->WaitUntilServed(20000));
@@ -431,3 +432,33 @@ TEST_F(LineInStepTest, AnAnswerMixedWithCopiesIsNeverTaken)
     }
     CTimeService::Install(&m_time);
 }
+
+// A relay that sends each byte just slower than the line's time-outs allow (a frame a whole frame's read time-out
+// long): its reads fail, within the bound a failing read has, the proofs' searches not lengthened by frames that
+// trickle in at that pace. At 1200 baud that is 600 ms a byte against 6 s a frame, and at most 48 s a read; here the
+// same proportions at a quarter of the time.
+TEST_F(LineInStepTest, ARelayThatSendsEachByteSlowerThanItsTimeOutFailsWithinItsBound)
+{
+    ASSERT_EQ(PortSetTimeouts(m_hPort, LinkTimeouts(500)), 0);
+    ASSERT_EQ(CMessObj::FrameTimeout(m_hPort).count(), 1500);
+    CTimeService::Install(nullptr);
+    m_sim->AddFault({Fault::SlowBytes, 0, 100000, 150});
+    // Eight frames' read time-outs, as 48 s are at 1200 baud, and the pauses after the failed attempts.
+    const auto bound = 8 * CMessObj::FrameTimeout(m_hPort) +
+                       std::chrono::milliseconds(CMessObj::kRetryAttempts * CMessObj::kPauseAfterFailureMs);
+    for (int call = 0; call < 2; ++call)
+    {
+        Bytes reply(kPlainReply.size());
+        const auto begin = std::chrono::steady_clock::now();
+        const int code = m_link.ReadTransaction(kPlainRead, reply, false, false);
+        const auto took = std::chrono::steady_clock::now() - begin;
+        if (code == 0)
+        {
+            EXPECT_EQ(reply, kPlainReply);
+        }
+        EXPECT_LE(took, bound) << "call " << call + 1;
+    }
+    m_sim->ClearFaults();
+    CTimeService::Install(&m_time);
+}
+} // namespace
