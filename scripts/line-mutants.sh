@@ -5,7 +5,7 @@
 #
 #   scripts/line-mutants.sh [OPTIONS] [MUTANT...]
 #
-#   MUTANT            a patch, by its path or its name (with or without .patch); default: every one in the folder
+#   MUTANT            a patch: its path, its name (.patch or not) or its number; default: every one in the folder
 #   -p, --parallel N  mutants run side by side, each in a scratch copy and build of its own (default 1)
 #   -R, --tests RE    the tests to run, a CTest regular expression (default: the line's tests, below)
 #   -t, --timeout S   the time bound of a test that sets none of its own (default 300; the line's tests set 300 s);
@@ -13,20 +13,23 @@
 #   -w, --work DIR    where the scratch copies and builds are kept and reused (default ${TMPDIR:-/tmp}/quorel-line-mutants)
 #   -h, --help
 #
-# The line's tests: LinkCodecTest, LinkTransactionTest, LineRandomTest, LineStateTest.*, AnswersTwiceTest,
-# RelayCallTest, RelaySimTest, QuorelLinkLineTest, QuorelShellLineTest, ConnectDlgTest, UnitprobeTest.
+# The line's tests: LinkCodecTest, LinkTransactionTest, LineRandomTest, LineStateTest.*, AnswersTwiceTest and
+# RelayCallTest (relaycall and relaysim on the command line), QuorelLinkLineTest, QuorelShellLineTest, ConnectDlgTest
+# (ConnectLineTest), UnitprobeTest. (RelaySimTest tests the model relay itself, and its timing checks are for a
+# machine not loaded by mutants side by side.)
 # The unmutated tree is built and its tests run first, the same way; when that fails, no mutant runs. A build folder
 # is configured once and reused, so that a mutant rebuilds only the link and what links it. The mutant's changes are
 # undone in the scratch copy after its run; the real tree is only read.
 # Exit status: 0 when every mutant was caught; 1 when one was not caught, did not apply or did not build; 2 on wrong
-# use, or when the unmutated tree fails. Logs stay in the work folder, named at the end.
+# use, or when the unmutated tree fails. After the table come the GoogleTest cases that failed for each mutant; the
+# logs stay in the work folder, named at the end.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 mutants_dir=$root/tests/protocol/link/mutants
-line_tests='^(LinkCodecTest|LinkTransactionTest|LineRandomTest|LineStateTest\..*|AnswersTwiceTest|RelayCallTest|RelaySimTest|QuorelLinkLineTest|QuorelShellLineTest|ConnectDlgTest|UnitprobeTest)$'
+line_tests='^(LinkCodecTest|LinkTransactionTest|LineRandomTest|LineStateTest\..*|AnswersTwiceTest|RelayCallTest|QuorelLinkLineTest|QuorelShellLineTest|ConnectDlgTest|UnitprobeTest)$'
 
-usage() { sed -n '2,22p' "$0" | sed 's/^# \{0,1\}//'; }
+usage() { sed -n '2,25p' "$0" | sed 's/^# \{0,1\}//'; }
 
 parallel=1
 tests=$line_tests
@@ -55,7 +58,9 @@ else
     if [ -f "$n" ]; then patches+=("$(cd "$(dirname "$n")" && pwd)/$(basename "$n")")
     elif [ -f "$mutants_dir/$n" ]; then patches+=("$mutants_dir/$n")
     elif [ -f "$mutants_dir/$n.patch" ]; then patches+=("$mutants_dir/$n.patch")
-    else echo "line-mutants.sh: no mutant $n in $mutants_dir" >&2; exit 2
+    elif matches=("$mutants_dir/$n"-*.patch) && [ ${#matches[@]} -eq 1 ] && [ -f "${matches[0]}" ]; then
+      patches+=("${matches[0]}")
+    else echo "line-mutants.sh: no mutant $n in $mutants_dir (or more than one)" >&2; exit 2
     fi
   done
 fi
@@ -72,7 +77,7 @@ mkdir -p "$work/logs" "$work/results"
 work=$(cd "$work" && pwd)
 # The scratch copies are no repositories: git apply must not take one above them for theirs.
 export GIT_CEILING_DIRECTORIES=$work
-rm -f "$work"/results/*
+rm -rf "$work/results" && mkdir -p "$work/results"
 echo "line-mutants: ${#patches[@]} mutants, $parallel side by side, in $work"
 
 # Brings the scratch copy of slot $1 to the tree as it is (committed files and work tree changes, untracked files not
@@ -146,7 +151,9 @@ run_tests() {
     return 0
   fi
   local failed
-  failed=$(sed -n '/The following tests FAILED:/,$p' "$2" | sed -n 's/^[[:space:]]*[0-9]* - \([^ ]*\) (\(.*\))$/\1 (\2)/p')
+  # "LinkCodecTest", or with how it ended when that was no plain failure: "LinkCodecTest (SEGFAULT)".
+  failed=$(sed -n '/The following tests FAILED:/,$p' "$2" |
+    sed -n 's/^[[:space:]]*[0-9]* - \([^ ]*\) (\(.*\))$/\1 (\2)/p' | sed 's/ (Failed)$//')
   [ -n "$failed" ] || failed="the run itself (did not finish within ${bound} s, or no summary: see the log)"
   echo "$failed"
 }
@@ -181,8 +188,11 @@ run_slot() {
       if [ -z "$failed" ]; then
         failed="NOT CAUGHT"
       else
-        failed=$(echo "$failed" | paste -sd ' ')
+        failed=$(echo "$failed" | paste -sd ',' | sed 's/,/, /g')
       fi
+      # The GoogleTest cases that failed (their summary lines carry their time).
+      sed -n 's/^\[  FAILED  \] \([^ ]*\) ([0-9]* ms)$/\1/p' "$work/logs/$name.test.log" | sort -u \
+        >"$work/results/$name.cases"
       printf '%s\t%s\t%s\n' "$name" "$failed" "$((SECONDS - started))" >"$work/results/$name"
     fi
     restore_files "$n" "$p"
@@ -230,6 +240,13 @@ for p in "${patches[@]}"; do
   IFS=$'\t' read -r _ caught seconds <"$work/results/$name"
   printf '%-45s %-8s %s\n' "$name" "$seconds" "$caught"
   case "$caught" in "NOT CAUGHT" | "DOES NOT APPLY" | "DOES NOT BUILD") status=1 ;; esac
+done
+echo
+for p in "${patches[@]}"; do
+  name=$(basename "$p" .patch)
+  if [ -s "$work/results/$name.cases" ]; then
+    echo "$name: $(paste -sd ',' "$work/results/$name.cases" | sed 's/,/, /g')"
+  fi
 done
 echo "Logs: $work/logs"
 exit $status
