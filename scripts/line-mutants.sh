@@ -179,6 +179,7 @@ run_slot() {
     started=$SECONDS
     if ! (cd "$tree" && git apply --check "$p" 2>"$work/logs/$name.apply.log" && git apply "$p" 2>>"$work/logs/$name.apply.log"); then
       printf '%s\t%s\t%s\n' "$name" "DOES NOT APPLY" "$((SECONDS - started))" >"$work/results/$name"
+      echo "  $name: DOES NOT APPLY"
       continue
     fi
     if ! build_slot "$n" "$work/logs/$name.build.log"; then
