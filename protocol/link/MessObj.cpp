@@ -141,11 +141,9 @@ int CMessObj::SendCommandFrame(const CRelayCommand& command, int answers)
     // owes is not thrown away, it is read and counted; bytes nobody asked for put the line out of step first.
     if (m_line.OwedFrames() <= 0)
     {
+        // (Every attempt and the link test look for waiting bytes, which put the line out of step, before they send.)
         if (PortWaitInput(m_hPort, 0))
-        {
-            m_line.m_bInStep = false;
             m_line.m_nHeardAtMs = NowMs(); // bytes of an earlier answer, thrown away
-        }
         Purge();
     }
     m_bQuietRead = false;

@@ -435,3 +435,21 @@ TEST(LineProofTest, TheLinesFileKeepsItsTimesForTheClockThatWroteThem)
     ahead.Sent(0b0010, 5, true, kNow + 86400000);
     EXPECT_FALSE(read.FromText(ahead.ToText(kNow, "boot-a 0.0"), later, "boot-b 0.0"));
 }
+
+// A frame counted when no read awaits one was asked by nobody: a copy, or an answer given up on. The line is out of
+// step, and one that may bring copies, in every process that reads its state.
+TEST(LineProofTest, AFrameNobodyAskedForPutsTheLineOutOfStep)
+{
+    CLineState line;
+    const unsigned id = line.Sent(0, 1, false, kNow);
+    bool first = false;
+    EXPECT_EQ(line.CountFrame(kNow, &first), id);
+    EXPECT_TRUE(first);
+    EXPECT_TRUE(line.m_bInStep) << "an owed frame";
+    EXPECT_FALSE(line.BringsCopies(kNow));
+    EXPECT_EQ(line.CountFrame(kNow + 10, &first), 0u);
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(line.m_bInStep);
+    EXPECT_TRUE(line.BringsCopies(kNow + 10 + CLineState::kMinuteMs - 1));
+    EXPECT_FALSE(line.BringsCopies(kNow + 10 + CLineState::kMinuteMs));
+}
