@@ -307,6 +307,41 @@ TEST_F(LineInStepTest, WhatAFrameLeavesOwedIsOnFileBeforeItGoes)
     }
 }
 
+// Units that go on after an ACK went missing (an address of six units, a header) are each on file as owed before
+// they go, however many: a process that dies while the relay is stopped leaves the next one every answer still to
+// come, not only what the first frame's write said ahead.
+TEST_F(LineInStepTest, UnitsSentAfterAMissingAckAreOnFileBeforeTheyGo)
+{
+    constexpr int kUnits = 12;
+    constexpr int kReplyUnits = 4;
+    SetReadTimeout(1000);
+    const CRelayCommand header{9, 7};
+    m_sim->SetDataSet(
+        header, {kUnits, [](CRelaySim&, const CRelaySim::CExchange&) { return Bytes(kReplyUnits * 3, 'r'); }, {}});
+    CRelaySim::CFault stall{Fault::Stall, 2, 1, 4000};
+    stall.m_bEachExchange = true;
+    m_sim->AddFault(stall);
+    std::thread writer(
+        [&]
+        {
+            Bytes units(kUnits * kUnitSize, 0x41);
+            Bytes reply(kReplyUnits * kUnitSize);
+            m_link.WriteUnitsAndRead(header, units, reply);
+        });
+    for (int waited = 0; !m_sim->Stalling() && waited < 2000; waited += 5)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // Every unit has gone by now (a frame's read time-out, 1.1 s, for the first ACK, then the rest at once), and the
+    // answer is still awaited.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1600));
+    const CLineState seen = LoadLineState(m_hPort);
+    writer.join();
+    EXPECT_FALSE(seen.m_bInStep);
+    EXPECT_GE(seen.OwedFrames(), (kUnits - 1) + kReplyUnits) << "an ACK for each unit but the last, then the answer";
+    m_sim->ClearFaults();
+    EXPECT_TRUE(m_sim->WaitUntilServed(20000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+}
+
 // Every member of the line's state comes back as it was kept: a member left out of the file would make every state
 // read as damaged, and every exchange prove the line.
 TEST_F(LineInStepTest, TheLinesStateComesBackAsItWasKept)
