@@ -355,6 +355,7 @@ void CRelaySim::Run()
     auto nextTrickle = std::chrono::steady_clock::now();
     while (!m_bStop)
     {
+        WaitWhileHeld();
         unsigned waitMs = 20;
         if (const unsigned trickleMs = m_nTrickleMs; trickleMs != 0)
         {
@@ -413,6 +414,7 @@ void CRelaySim::Run()
                 }
                 m_frameArrived = arrived[i];
                 StallIfDue();
+                WaitWhileHeld();
                 HandleFrame(frame);
                 frame.clear();
             }
@@ -496,6 +498,69 @@ std::chrono::steady_clock::time_point CRelaySim::LastAnswered(const CRelayComman
     return LastTime(m_answeredAt, command);
 }
 
+size_t CRelaySim::FramesSentBetween(std::chrono::steady_clock::time_point from,
+                                    std::chrono::steady_clock::time_point to) const
+{
+    std::lock_guard lock(m_mutex);
+    return size_t(std::count_if(m_sentFrames.begin(), m_sentFrames.end(),
+                                [&](const CSentFrame& sent) { return sent.m_at >= from && sent.m_at < to; }));
+}
+
+void CRelaySim::SetGiveUpTime(std::chrono::milliseconds time)
+{
+    std::lock_guard lock(m_mutex);
+    m_giveUpTime = time;
+}
+
+void CRelaySim::Hold(unsigned ms)
+{
+    m_heldUntil = ms == 0 ? std::chrono::steady_clock::time_point::max()
+                          : std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    m_bHeld = true;
+}
+
+void CRelaySim::Resume()
+{
+    if (m_bHeld.exchange(false))
+        NoteFault();
+}
+
+void CRelaySim::WaitWhileHeld()
+{
+    while (m_bHeld && !m_bStop)
+    {
+        if (std::chrono::steady_clock::now() >= m_heldUntil.load())
+        {
+            Resume();
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+bool CRelaySim::FaultsInForce() const
+{
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_faults.empty() || m_nTwiceMs != 0 || m_nTrickleMs != 0 || m_bStalling || m_bHeld)
+            return true;
+    }
+    std::lock_guard copies(m_copyMutex);
+    return !m_copies.empty();
+}
+
+std::chrono::steady_clock::time_point CRelaySim::LastFault() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_lastFaultAt;
+}
+
+void CRelaySim::NoteFault()
+{
+    std::lock_guard lock(m_mutex);
+    m_lastFaultAt = std::chrono::steady_clock::now();
+}
+
 std::vector<CRelaySim::Bytes> CRelaySim::FramesSentSince(std::chrono::steady_clock::time_point since, bool copies) const
 {
     std::lock_guard lock(m_mutex);
@@ -530,7 +595,7 @@ bool CRelaySim::WaitUntilServed(unsigned timeoutMs)
         std::lock_guard copies(m_copyMutex);
         return !m_copies.empty();
     };
-    while (m_nQuietReads < quiet || m_bStalling || copiesQueued())
+    while (m_nQuietReads < quiet || m_bStalling || m_bHeld || copiesQueued())
     {
         if (std::chrono::steady_clock::now() >= deadline)
             return false;
@@ -653,8 +718,8 @@ bool CRelaySim::RefuseRead(const CRelayCommand& command)
         m_refusedAt[Key(command)] = now;
         // A refusal frame names no read: within a minute of a read refused by silence, the host takes it for that
         // read's, and this one's goes as lost.
-        const bool afterSilence = m_silentRefusalAt != std::chrono::steady_clock::time_point{} &&
-                                  now - m_silentRefusalAt < std::chrono::minutes(1);
+        const bool afterSilence =
+            m_silentRefusalAt != std::chrono::steady_clock::time_point{} && now - m_silentRefusalAt < m_giveUpTime;
         if (how == ERefusal::Drop || afterSilence)
             m_lostAt[Key(command)] = now;
         if (how == ERefusal::Drop)
@@ -825,6 +890,7 @@ bool CRelaySim::TakeFaultLocked(EFault kind)
             it->m_nSkipLeft = -1; // one event per exchange
         if (--it->m_nCount <= 0)
             m_faults.erase(it);
+        m_lastFaultAt = std::chrono::steady_clock::now();
         return true;
     }
     return false;
@@ -883,6 +949,7 @@ void CRelaySim::StallIfDue()
     while (!m_bStop && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     m_bStalling = false;
+    NoteFault();
 }
 
 void CRelaySim::SendFrame(Bytes frame, bool isAck)
@@ -955,8 +1022,14 @@ void CRelaySim::SendFrame(Bytes frame, bool isAck)
         m_nTwiceMs = std::max(1u, twiceMs);
     // Real time here: the relay's own pace is not one of the host's injectable pauses.
     if (TakeFault(EFault::LateAnswer))
+    {
         std::this_thread::sleep_for(std::chrono::milliseconds(lateMs));
-    WriteFrame(frame, TakeFault(EFault::SlowBytes) ? slowMs : 0);
+        NoteFault();
+    }
+    const bool slow = TakeFault(EFault::SlowBytes);
+    WriteFrame(frame, slow ? slowMs : 0);
+    if (slow)
+        NoteFault();
     {
         std::lock_guard lock(m_mutex);
         m_answeredAt[Key(m_exchange.m_command)] = std::chrono::steady_clock::now();
@@ -972,6 +1045,8 @@ void CRelaySim::WriteFrame(const Bytes& frame, unsigned slowMs, bool copy)
         std::lock_guard lock(m_mutex);
         // A copy between two frames of an answer breaks it up: the answer does not reach the host whole. (Frames are
         // written one at a time, so what is between two of them is told here exactly.)
+        if (copy)
+            m_lastFaultAt = std::chrono::steady_clock::now();
         if (copy && m_midReply)
             m_lostAt[Key(*m_midReply)] = std::chrono::steady_clock::now();
         else if (!copy && m_nReplyFramesLeft > 0)

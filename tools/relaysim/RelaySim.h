@@ -165,6 +165,18 @@ public:
     int Stalls() const { return m_nStalls; }
     // Whether the relay is stopped in a stall now.
     bool Stalling() const { return m_bStalling; }
+    // A stop from now on: for ms (0: until Resume) the relay reads and answers nothing, as in a stall (a frame it is
+    // handling is handled first), and then handles everything that came meanwhile in order. ClearFaults does not end
+    // it; Resume ends it at once.
+    void Hold(unsigned ms = 0);
+    void Resume();
+    // A fault of the table is still to come or under way: one not spent yet, a stall or a hold, a line that sends
+    // twice, a trickle.
+    bool FaultsInForce() const;
+    // When a fault of the table last did something on the line: a frame dropped, spoiled, sent late or slowly, or
+    // sent again by a line that sends twice, a refusal of the clock faults; or when a stall or a hold ended. The
+    // clock's epoch when none did.
+    std::chrono::steady_clock::time_point LastFault() const;
     // Waits until the relay has served or dropped everything the host sent before the call: it is not stalling,
     // no copy of a Twice line is queued, and a whole wait for the host's bytes that began after the call found
     // nothing. False after timeoutMs. A test that changes the relay after a run waits for this first, so that no
@@ -191,6 +203,11 @@ public:
     std::chrono::steady_clock::time_point LastRefusal(const CRelayCommand& command) const;
     // When a frame of an answer to a request of a command was last sent; the clock's epoch when none was.
     std::chrono::steady_clock::time_point LastAnswered(const CRelayCommand& command) const;
+    // How many frames the relay sent from one time to another (from included, to not): its own and copies.
+    size_t FramesSentBetween(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to) const;
+    // How long after a read refused by silence a refusal frame may be taken for that read's (LastLoss): the time after
+    // which the host gives up what it asked, a minute unless set.
+    void SetGiveUpTime(std::chrono::milliseconds time);
     // The frames the relay sent since a time, oldest first (of the latest 512): its own, or the copies a line that
     // sends twice brought.
     std::vector<Bytes> FramesSentSince(std::chrono::steady_clock::time_point since, bool copies) const;
@@ -251,6 +268,10 @@ private:
     bool TakeFault(EFault kind);
     // A stall at this frame, if one is due: the relay's thread sleeps, reading and answering nothing.
     void StallIfDue();
+    // While held (Hold), the relay's thread sleeps, reading and answering nothing.
+    void WaitWhileHeld();
+    // A fault did something on the line just now (LastFault).
+    void NoteFault();
     const CFault* PeekFault(EFault kind);
     // TakeFault with m_mutex held.
     bool TakeFaultLocked(EFault kind);
@@ -266,6 +287,8 @@ private:
     std::atomic<unsigned> m_nTrickleMs{0}; // a trickle under way: the pause between its bytes
     std::atomic<int> m_nStalls{0};
     std::atomic<bool> m_bStalling{false};
+    std::atomic<bool> m_bHeld{false};
+    std::atomic<std::chrono::steady_clock::time_point> m_heldUntil{};
     std::atomic<unsigned> m_nTwiceMs{0}; // a line that sends twice: the time from a frame to its copy
     bool m_bReceiveAhead = false;
     std::thread m_receiveThread;
@@ -279,7 +302,7 @@ private:
     std::mutex m_writeMutex;
     // The copies of a Twice line, earliest first, sent by m_copyThread when they come due.
     std::thread m_copyThread;
-    std::mutex m_copyMutex;
+    mutable std::mutex m_copyMutex;
     std::condition_variable m_copiesChanged;
     std::deque<std::pair<std::chrono::steady_clock::time_point, Bytes>> m_copies;
 
@@ -297,6 +320,8 @@ private:
     std::chrono::steady_clock::time_point m_silentRefusalAt;
     TimeByCommand m_refusedAt;
     TimeByCommand m_answeredAt;
+    std::chrono::steady_clock::time_point m_lastFaultAt;
+    std::chrono::milliseconds m_giveUpTime{std::chrono::minutes(1)};
     struct CSentFrame
     {
         std::chrono::steady_clock::time_point m_at;

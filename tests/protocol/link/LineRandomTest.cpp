@@ -1,20 +1,34 @@
 // Randomized, seeded runs of the link against a model relay whose every answer names the request it answers.
 //
-// Each sequence draws, from its seed, a relay (either family, a read time-out of 100-300 ms, proof kinds it refuses
-// for good) and a run of upsets: late answers, stops that resume at once or frame by frame, a line that answers
-// twice, dropped and garbled frames, proof kinds refused now and then, and callers killed between any two frames.
-// The oracle: a transaction that succeeds got the answer to that very request (always), and once the upsets are
-// over a relay that answers at least one proof kind gets every read it answers from the second call on. Every call
-// ends within a bound. The one answer taken that is not the request's own and is not counted as a fault is what the
-// protocol cannot tell apart (see README): a copy of an earlier answer, brought by a line that answers twice later
-// than a frame's read time-out, taken by a request that waited for an answer coming later still. Those are counted
-// apart.
+// Each sequence draws, from its seed, a relay (either family; the test's short read time-outs, or the real ones of a
+// slow line, up to 1.6 s a frame; proof kinds it refuses for good, never all four) and a run of upsets: late answers;
+// stops that resume at once or frame by frame; a stop through a whole round of retries, every exchange after it late;
+// a line that answers twice, also while every frame comes slowly; dropped and garbled frames; proof kinds refused now
+// and then; callers killed between any two frames, many of them while the relay is stopped (the line's account at and
+// past its size), and one whose clock is another's (another boot or time namespace), whose file the next caller reads.
+// The line's give-up time (CLineState::MinuteMs) is set for the sequence, for the link and the oracle alike: as short
+// as the upsets drawn allow, so that a relay never holds a request longer, and every wait for it fits.
+//
+// The oracle:
+// - a transaction that succeeds got the answer to that very request: a read at an address that address's, a proof
+//   kind's read the answer to the last read of its kind the relay took during the call (an earlier one's only when the
+//   relay sent nothing between the two: the request sent again after attempts that got nothing), a write went whole;
+// - every call ends within a bound made of the line's own time-outs (CLineRandomTiming), failed or not;
+// - a call that fails while no upset is in force, and nothing was lost, refused, stopped or killed within the give-up
+//   time, is a fault: by then the link has given up all that it awaited;
+// - once the upsets are over (and, where an answer of every kind the relay answers was lost lately or many callers
+//   were killed, the give-up time has passed), every call from the second on succeeds.
+// The one answer taken that is not the request's own and is not counted as a fault is what the protocol cannot tell
+// apart (see README): a copy of an earlier answer, brought by a line that answers twice later than a frame's read
+// time-out, taken by a request that waited for an answer coming later still. Those are counted apart.
 //
 // QUOREL_LINE_SEED=<n> runs one sequence and prints it; QUOREL_LINE_SECONDS (default 40) and QUOREL_LINE_SEQUENCES
 // bound a run, QUOREL_LINE_FIRST_SEED (default 1) is where it starts, QUOREL_LINE_PROCESSES (default 4) how many
 // processes run sequences side by side. scripts/line-soak.sh runs it for hours.
+#include "platform/TimeService.h"
 #include "protocol/link/FrameCodec.h"
 #include "protocol/link/LineState.h"
+#include "protocol/link/LinkSettings.h"
 #include "protocol/link/MessObj.h"
 #include "tests/support/OwnTempFolder.h"
 #include "tests/support/PtyFixture.h"
@@ -39,16 +53,23 @@
 #include <thread>
 #include <vector>
 
+#include <sched.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#ifndef CLONE_NEWTIME
+#define CLONE_NEWTIME 0x00000080
+#endif
 
 namespace
 {
 using Bytes = CRelaySim::Bytes;
 using Fault = CRelaySim::EFault;
 using LineClock = std::chrono::steady_clock;
+using Ms = std::chrono::milliseconds;
 
 // The reads the link may prove the line with, each answered with its echo and a block sum; their lengths differ.
 struct CLineRandomKind
@@ -74,10 +95,40 @@ constexpr size_t kLineRandomAddressReplyBytes = 12;
 constexpr CRelayCommand kLineRandomWrite{9, 7};
 constexpr int kLineRandomWriteUnits = 3;
 
-// Every call ends within this at the sequence's time-outs.
-constexpr auto kLineRandomCallBound = std::chrono::seconds(60);
-// A call that runs this long is taken as hung: the run is stopped with what it knows.
-constexpr auto kLineRandomHangLimit = std::chrono::seconds(180);
+// How long a copy of an answer may follow it on a line that answers twice, as the link reckons it: a frame's read
+// time-out, never less than this.
+constexpr long long kLineRandomCopyFloorMs = 2000;
+// A call this much beyond its bound is taken as hung: the run is stopped with what it knows.
+constexpr long long kLineRandomHangExtraMs = 60000;
+// A sequence's upsets, and the calls under them, begin within this of its start; the later ones are left out (a
+// sequence on a slow line takes its time).
+constexpr auto kLineRandomUpsetsWithin = std::chrono::seconds(20);
+// Many callers killed while the relay stops are started within this.
+constexpr auto kLineRandomCallersWithin = std::chrono::seconds(2);
+// The relay takes a frame off the line a moment after the link wrote it (longer on a busy machine): what the relay
+// sent within this before it took a frame may have gone after the link wrote it. Shorter than the pause after a
+// proof, so that a proof's answer is never within it.
+constexpr auto kLineRandomArrivalSlack = Ms(150);
+
+// The line's give-up time for every line of the process, where the link lets a test set it (else its minute stays).
+template <typename TState> auto LineRandomSetGiveUp(long long ms, int) -> decltype(TState::SetMinuteMs(ms), void())
+{
+    TState::SetMinuteMs(ms);
+}
+template <typename TState> void LineRandomSetGiveUp(long long, long) {}
+template <typename TState> auto LineRandomGiveUp(int) -> decltype(TState::MinuteMs())
+{
+    return TState::MinuteMs();
+}
+template <typename TState> long long LineRandomGiveUp(long)
+{
+    return TState::kMinuteMs;
+}
+
+long long LineRandomMs(LineClock::duration d)
+{
+    return std::chrono::duration_cast<Ms>(d).count();
+}
 
 Bytes LineRandomAddressUnit(uint32_t address)
 {
@@ -160,21 +211,104 @@ std::string LineRandomWhatReplyIs(const Bytes& reply)
     return "bytes the relay never sent as one answer";
 }
 
-// What a caller in a process of its own leaves for the test to check after it ended or died: what it found wrong,
-// a write it saw succeed, and the proof kind's answer a read of it took (checked against the relay's record).
+enum class ELineRandomCall
+{
+    AddressRead,
+    ProofRead,
+    Write,
+};
+
+struct CLineRandomCall
+{
+    ELineRandomCall m_eKind = ELineRandomCall::AddressRead;
+    int m_nProofKind = -1;
+    uint32_t m_nTag = 0; // the address read or the write's units
+};
+
+std::string LineRandomDescribe(const CLineRandomCall& call)
+{
+    char buf[96];
+    switch (call.m_eKind)
+    {
+    case ELineRandomCall::AddressRead:
+        std::snprintf(buf, sizeof buf, "read at address %06X", call.m_nTag);
+        break;
+    case ELineRandomCall::ProofRead:
+        std::snprintf(buf, sizeof buf, "read of the %s", kLineRandomKinds[call.m_nProofKind].m_pszName);
+        break;
+    case ELineRandomCall::Write:
+        std::snprintf(buf, sizeof buf, "write %06X", call.m_nTag);
+        break;
+    }
+    return buf;
+}
+
+// What the link's waits are made of on a line, and so how long a call may take. Every wait of a transaction is one of
+// these: a frame's read time-out F for each frame awaited, the pause after a failure, the pause after an answer (as
+// long as the longest silence waited for in the exchange and a frame's time) with a drain of F when bytes come in it,
+// and the line's proof: a wait until a copy can no longer come (a copy's time), the search for its answer (2 F), then
+// the pause after a failure, or the pause after the proof (up to a copy's time) and a drain of F.
+struct CLineRandomTiming
+{
+    long long m_nFrameMs = 0; // CMessObj::FrameTimeout
+    long long m_nQuietMs = 0; // CMessObj::QuietTime
+
+    long long CopyMs() const { return std::max(kLineRandomCopyFloorMs, m_nFrameMs); }
+    long long EndMs() const
+    {
+        return std::max<long long>(CMessObj::kPauseAfterFailureMs,
+                                   std::max<long long>(CMessObj::kPauseSettleMs, m_nFrameMs + m_nQuietMs) + m_nFrameMs);
+    }
+    long long ProveMs() const
+    {
+        const long long pause = std::max({(long long)CMessObj::kPauseSettleMs, CopyMs(), m_nFrameMs + m_nQuietMs});
+        return CopyMs() + 2 * m_nFrameMs + std::max<long long>(CMessObj::kPauseAfterFailureMs, pause + m_nFrameMs);
+    }
+    // Every attempt proved first and went through the whole exchange: the frames it awaits (an ACK and the units of
+    // a read at an address, a proof kind's units, the ACKs of a write's command and units) and its end. Besides, each
+    // attempt may take a little time of its own (the line's file, the lock, a busy machine).
+    long long CallMs(const CLineRandomCall& call) const
+    {
+        long long exchange = EndMs();
+        switch (call.m_eKind)
+        {
+        case ELineRandomCall::AddressRead:
+            exchange += (1 + (long long)(kLineRandomAddressReplyBytes / kUnitSize)) * m_nFrameMs;
+            break;
+        case ELineRandomCall::ProofRead:
+            exchange += kLineRandomKinds[call.m_nProofKind].m_nUnits * m_nFrameMs;
+            break;
+        case ELineRandomCall::Write:
+            exchange += (1 + kLineRandomWriteUnits) * m_nFrameMs + CMessObj::kPauseSettleMs;
+            break;
+        }
+        return CMessObj::kRetryAttempts * (ProveMs() + exchange + 250) + 500;
+    }
+    // A whole round of retries on a relay that answers nothing: each attempt ends after a frame's read time-out and
+    // the pause after a failure, at the most.
+    long long SilentRoundMs() const { return CMessObj::kRetryAttempts * (m_nFrameMs + CMessObj::kPauseAfterFailureMs); }
+    // How much longer than a relay holds a request the give-up time is, and how long after the last upset a call is
+    // owed beyond the give-up time: the link gives up at the start of an operation, a frame or two later.
+    long long MarginMs() const { return 2 * m_nFrameMs + 1500; }
+};
+
+// What a caller in a process of its own leaves for the test to check after it ended or died. Its times are the
+// test's clock, whatever its own.
 struct CLineRandomShared
 {
-    std::atomic<bool> m_bWrong;
-    char m_szWrong[2048];
-    uint8_t m_abTaken[64]; // what the call took, and when it began
+    std::atomic<int> m_nCallerPid; // the process that runs the call (in a time namespace: the child's child)
+    std::atomic<int> m_nClockHow;  // 0: its own clock, 1: a time namespace of its own, 2: another time service
+    std::atomic<bool> m_bEnded;    // the call returned (whatever became of the process after)
+    int m_nCode;
+    uint8_t m_abTaken[64];
     size_t m_nTakenBytes;
-    LineClock::time_point m_callBegin;
-    std::atomic<int> m_nWriteTaken; // 1 + the tag of the write
-    std::atomic<bool> m_bProofTaken;
+    char m_szWrong[2048];
+    std::atomic<bool> m_bWrong;
+    std::atomic<bool> m_bProofTaken; // a proof kind's read succeeded with the answer #m_nProofSerial
     int m_nProofKind;
     long long m_nProofSerial;
-    LineClock::time_point m_proofBegin;
-    LineClock::time_point m_proofEnd;
+    LineClock::time_point m_callBegin;
+    LineClock::time_point m_callEnd;
     std::atomic<int> m_nFramesTaken; // frames, or parts of one, the caller took off the line
 };
 
@@ -207,9 +341,8 @@ public:
             ++*m_pTaken;
         if (m_pText)
         {
-            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(LineClock::now() - m_start).count();
             char head[32];
-            std::snprintf(head, sizeof head, "%7.3f %s ", double(ms) / 1000,
+            std::snprintf(head, sizeof head, "%7.3f %s ", double(LineRandomMs(LineClock::now() - m_start)) / 1000,
                           direction == EFrameDirection::Sent ? ">" : "<");
             std::string line = head;
             for (size_t i = 0; i < count; ++i)
@@ -288,63 +421,110 @@ private:
     std::vector<Bytes> m_writesTaken;
 };
 
-enum class ELineRandomCall
+// What a call did: its result and what it took; a proof kind's read that succeeded is checked against the relay
+// (LineRandomCheckProof) by the test.
+struct CLineRandomOutcome
 {
-    AddressRead,
-    ProofRead,
-    Write,
+    int m_nCode = -1;
+    Bytes m_taken;
+    std::string m_strWrong; // what it took was not its request's answer
+    bool m_bProofTaken = false;
+    long long m_nProofSerial = 0;
+    LineClock::time_point m_begin;
+    LineClock::time_point m_end;
 };
 
-struct CLineRandomCall
+CLineRandomOutcome LineRandomRun(CMessObj& link, const CLineRandomCall& call)
 {
-    ELineRandomCall m_eKind = ELineRandomCall::AddressRead;
-    int m_nProofKind = -1;
-    uint32_t m_nTag = 0; // the address read or the write's units
-};
-
-std::string LineRandomDescribe(const CLineRandomCall& call)
-{
-    char buf[96];
+    CLineRandomOutcome outcome;
+    outcome.m_begin = LineClock::now();
     switch (call.m_eKind)
     {
     case ELineRandomCall::AddressRead:
-        std::snprintf(buf, sizeof buf, "read at address %06X", call.m_nTag);
-        break;
-    case ELineRandomCall::ProofRead:
-        std::snprintf(buf, sizeof buf, "read of the %s", kLineRandomKinds[call.m_nProofKind].m_pszName);
-        break;
-    case ELineRandomCall::Write:
-        std::snprintf(buf, sizeof buf, "write %06X", call.m_nTag);
+    {
+        const Bytes unit = LineRandomAddressUnit(call.m_nTag);
+        Bytes reply(kLineRandomAddressReplyBytes);
+        outcome.m_nCode = link.ReadAtAddress(kLineRandomAddressRead, unit, reply, false, false);
+        outcome.m_taken = reply;
+        if (outcome.m_nCode == 0 && reply != LineRandomAddressReply(unit))
+            outcome.m_strWrong = LineRandomDescribe(call) + " succeeded with " + LineRandomHex(reply) + ": " +
+                                 LineRandomWhatReplyIs(reply);
         break;
     }
-    return buf;
+    case ELineRandomCall::ProofRead:
+    {
+        const int kind = call.m_nProofKind;
+        Bytes reply(size_t(kLineRandomKinds[kind].m_nUnits * kUnitSize));
+        outcome.m_nCode = link.ReadTransaction(kLineRandomKinds[kind].m_command, reply, true, true);
+        outcome.m_taken = reply;
+        if (outcome.m_nCode != 0)
+            break;
+        if (reply[3] != (0xC0 | kind))
+            outcome.m_strWrong = LineRandomDescribe(call) + " succeeded with " + LineRandomHex(reply) + ": " +
+                                 LineRandomWhatReplyIs(reply);
+        else
+        {
+            outcome.m_bProofTaken = true;
+            outcome.m_nProofSerial = LineRandomSerial(reply);
+        }
+        break;
+    }
+    case ELineRandomCall::Write:
+    {
+        Bytes units = LineRandomWriteUnits(call.m_nTag);
+        outcome.m_nCode = link.WriteTransaction(kLineRandomWrite, units, false, true);
+        break;
+    }
+    }
+    outcome.m_end = LineClock::now();
+    return outcome;
 }
 
-// A proof kind's read took the relay's answer to its read #serial of that kind: right when that read came on the
-// line while the call ran (so it was this call's own), else what was wrong.
+// A proof kind's read took the relay's answer to its read #serial of that kind, in a call from begin to end: right
+// when that read came on the line during the call and is the call's own request: the last read of the kind the relay
+// took by the end of the call, or an earlier one after which the relay sent nothing until the last came (a request
+// sent again after attempts that got nothing, which one answer answers; a proof's read was answered before the
+// request went); else what was wrong. since: from when copies of an earlier answer may have been taken in its place
+// (the last read's coming).
 std::string LineRandomCheckProof(const CRelaySim& sim, int kind, long long serial, LineClock::time_point begin,
-                                 LineClock::time_point end)
+                                 LineClock::time_point end, LineClock::time_point& since)
 {
-    const CLineRandomKind& k = kLineRandomKinds[kind];
-    const std::string taken = std::string("a read of the ") + k.m_pszName +
+    since = begin;
+    const CRelayCommand& command = kLineRandomKinds[kind].m_command;
+    const std::string taken = std::string("a read of the ") + kLineRandomKinds[kind].m_pszName +
                               " succeeded with the answer to the relay's read #" + std::to_string(serial) + " of it";
-    const auto arrived = sim.CommandArrived(k.m_command, serial);
+    const auto arrived = sim.CommandArrived(command, serial);
     if (arrived == LineClock::time_point{})
         return taken + ", which the relay never got";
-    const auto ms = [](LineClock::duration d)
-    { return std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(d).count()); };
     if (arrived < begin)
-        return taken + ", which came on the line " + ms(begin - arrived) + " ms before the call began";
+        return taken + ", which came on the line " + std::to_string(LineRandomMs(begin - arrived)) +
+               " ms before the call began";
     if (arrived > end)
-        return taken + ", which came on the line " + ms(arrived - end) + " ms after the call ended";
+        return taken + ", which came on the line " + std::to_string(LineRandomMs(arrived - end)) +
+               " ms after the call ended";
+    long long last = serial;
+    for (long long n = serial + 1;; ++n)
+    {
+        const auto at = sim.CommandArrived(command, n);
+        if (at == LineClock::time_point{} || at > end)
+            break;
+        last = n;
+    }
+    if (last == serial)
+        return {};
+    since = sim.CommandArrived(command, last);
+    if (const size_t frames = sim.FramesSentBetween(arrived, since - kLineRandomArrivalSlack); frames > 0)
+        return taken + ", though the relay sent " + std::to_string(frames) +
+               " frames after that read came and before the call's last read of it (#" + std::to_string(last) +
+               ") came: it was not a request sent again after attempts that got nothing";
     return {};
 }
 
-// A reply taken is, unit by unit, a run of the frames the relay sent since the call began: its own, or copies.
-bool LineRandomRunOfFrames(const CRelaySim& sim, const Bytes& reply, LineClock::time_point begin, bool copies)
+// A reply taken is, unit by unit, a run of the frames the relay sent since a time: its own, or copies.
+bool LineRandomRunOfFrames(const CRelaySim& sim, const Bytes& reply, LineClock::time_point since, bool copies)
 {
     Bytes units;
-    for (const Bytes& frame : sim.FramesSentSince(begin, copies))
+    for (const Bytes& frame : sim.FramesSentSince(since, copies))
     {
         uint8_t unit[kUnitSize];
         const auto start = std::find(frame.begin(), frame.end(), kStx);
@@ -357,70 +537,89 @@ bool LineRandomRunOfFrames(const CRelaySim& sim, const Bytes& reply, LineClock::
     return false;
 }
 
-// A reply taken came only as copies while the call ran: the relay sent it before.
-bool LineRandomTookCopies(const CRelaySim& sim, const Bytes& reply, LineClock::time_point begin)
+// A reply taken came only as copies since a time: the relay sent it before.
+bool LineRandomTookCopies(const CRelaySim& sim, const Bytes& reply, LineClock::time_point since)
 {
-    return LineRandomRunOfFrames(sim, reply, begin, true) && !LineRandomRunOfFrames(sim, reply, begin, false);
+    return LineRandomRunOfFrames(sim, reply, since, true) && !LineRandomRunOfFrames(sim, reply, since, false);
 }
 
-// Runs one call on a link and checks what it took: wrong is set when a call that succeeded did not get the answer
-// to its own request. A proof kind's read is checked against the relay when sim is given; without it (in a caller
-// of its own) what it took is left in shared for the test.
-int LineRandomRun(CMessObj& link, const CLineRandomCall& call, const CRelaySim* sim, std::string& wrong, Bytes& taken)
+// A caller's clock: another boot's, or another time namespace's (its origin named otherwise), offset from the test's;
+// or the test's own clock ahead of itself, under its own origin (a file written "in the future").
+class CLineRandomOtherClock : public CTimeService
 {
-    switch (call.m_eKind)
-    {
-    case ELineRandomCall::AddressRead:
-    {
-        const Bytes unit = LineRandomAddressUnit(call.m_nTag);
-        Bytes reply(kLineRandomAddressReplyBytes);
-        const int code = link.ReadAtAddress(kLineRandomAddressRead, unit, reply, false, false);
-        taken = reply;
-        if (code == 0 && reply != LineRandomAddressReply(unit))
-            wrong = LineRandomDescribe(call) + " succeeded with " + LineRandomHex(reply) + ": " +
-                    LineRandomWhatReplyIs(reply);
-        return code;
-    }
-    case ELineRandomCall::ProofRead:
-    {
-        const int kind = call.m_nProofKind;
-        Bytes reply(size_t(kLineRandomKinds[kind].m_nUnits * kUnitSize));
-        const auto begin = LineClock::now();
-        const int code = link.ReadTransaction(kLineRandomKinds[kind].m_command, reply, true, true);
-        const auto end = LineClock::now();
-        taken = reply;
-        if (code != 0)
-            return code;
-        const long long serial = LineRandomSerial(reply);
-        if (reply[3] != (0xC0 | kind))
-            wrong = LineRandomDescribe(call) + " succeeded with " + LineRandomHex(reply) + ": " +
-                    LineRandomWhatReplyIs(reply);
-        else if (sim)
-            wrong = LineRandomCheckProof(*sim, kind, serial, begin, end);
-        else
-        {
-            CLineRandomShared& shared = LineRandomShared();
-            shared.m_nProofKind = kind;
-            shared.m_nProofSerial = serial;
-            shared.m_proofBegin = begin;
-            shared.m_proofEnd = end;
-            shared.m_bProofTaken = true;
-        }
-        return code;
-    }
-    case ELineRandomCall::Write:
-    {
-        Bytes units = LineRandomWriteUnits(call.m_nTag);
-        return link.WriteTransaction(kLineRandomWrite, units, false, true);
-    }
-    }
-    return -1;
+public:
+    explicit CLineRandomOtherClock(long long offsetMs) : m_offset(offsetMs) {}
+    // Without override, so that it stands for another boot also where the time service names no origin.
+    std::chrono::steady_clock::time_point Monotonic() { return CTimeService::Monotonic() + m_offset; }
+    std::string MonotonicOrigin() { return "another boot"; }
+
+private:
+    Ms m_offset;
+};
+
+class CLineRandomAheadClock : public CTimeService
+{
+public:
+    explicit CLineRandomAheadClock(long long offsetMs) : m_offset(offsetMs) {}
+    std::chrono::steady_clock::time_point Monotonic() { return CTimeService::Monotonic() + m_offset; }
+
+private:
+    Ms m_offset;
+};
+
+// Gives the children this process starts from now on a time namespace whose monotonic clock is offset: false when the
+// system does not let it (not privileged, no time namespaces, or the clock would go below its start).
+bool LineRandomTimeNamespaceForChildren(long long offsetMs)
+{
+    if (::unshare(CLONE_NEWTIME) != 0)
+        return false;
+    std::FILE* offsets = std::fopen("/proc/self/timens_offsets", "w");
+    if (!offsets)
+        return false;
+    std::fprintf(offsets, "monotonic %lld %lld\n", offsetMs / 1000, (offsetMs % 1000) * 1000000);
+    return std::fclose(offsets) == 0;
 }
 
-// The watch over every call: a call that never ends stops the run with the sequence it belongs to.
+enum class ELineRandomClock
+{
+    Own,
+    Namespace,   // a time namespace of its own, offset (another time service where the system does not let it)
+    OtherOrigin, // a time service of another origin, offset
+    Ahead,       // the test's clock under its own origin, ahead
+};
+
+// A caller in a process of its own on the same line, killed after a number of frames or a while.
+struct CLineRandomCaller
+{
+    CLineRandomCall m_call;
+    int m_nKillAfterFrames = 0; // 0: not by frames
+    int m_nKillAfterMs = -1;    // -1: not by time
+    ELineRandomClock m_eClock = ELineRandomClock::Own;
+    long long m_nOffsetMs = 0;
+};
+
+std::string LineRandomDescribe(const CLineRandomCaller& caller)
+{
+    std::string text = "a caller's " + LineRandomDescribe(caller.m_call);
+    if (caller.m_eClock != ELineRandomClock::Own)
+    {
+        const long long s = caller.m_nOffsetMs / 1000;
+        text += std::string(caller.m_eClock == ELineRandomClock::Namespace     ? " in a time namespace"
+                            : caller.m_eClock == ELineRandomClock::OtherOrigin ? " under another boot's clock"
+                                                                               : " under its clock run ahead") +
+                " " + (s < 0 ? "-" : "+") + std::to_string(std::abs(s) / 3600) + " h " +
+                std::to_string(std::abs(s) % 3600 / 60) + " min";
+    }
+    return text + " killed " +
+           (caller.m_nKillAfterFrames > 0 ? "after " + std::to_string(caller.m_nKillAfterFrames) + " frames"
+                                          : "after " + std::to_string(caller.m_nKillAfterMs) + " ms");
+}
+
+// The watch over every call: a call that runs far beyond its bound stops the run with the sequence it belongs to.
 struct CLineRandomWatch
 {
     std::atomic<long long> m_nCallStartMs{-1};
+    std::atomic<long long> m_nCallLimitMs{0};
     std::atomic<uint64_t> m_nSeed{0};
     std::atomic<bool> m_bDone{false};
     std::mutex m_mutex;
@@ -429,18 +628,44 @@ struct CLineRandomWatch
 
 long long LineRandomNowMs()
 {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(LineClock::now().time_since_epoch()).count();
+    return LineRandomMs(LineClock::now().time_since_epoch());
 }
+
+enum class ELineRandomUpset
+{
+    LateAnswers,
+    Stop,
+    StopThroughRound,
+    Twice,
+    TwiceSlow,
+    Dropped,
+    Garbled,
+    Refusals,
+    KilledCaller,
+    KilledInStop,
+    OtherClock,
+};
+
+// One upset of the relay or its line as drawn, before it is made: its faults, and the calls made under it.
+struct CLineRandomUpset
+{
+    ELineRandomUpset m_eKind = ELineRandomUpset::Dropped;
+    bool m_bClearFirst = false;
+    int m_nCalls = 0;
+    std::vector<CRelaySim::CFault> m_faults;
+    std::string m_strText;
+    CLineRandomCaller m_caller; // KilledCaller, OtherClock (the call itself is drawn when it is made)
+    int m_nCallers = 0;         // KilledInStop
+    unsigned m_nHoldMs = 0;     // KilledInStop: how long the relay stops
+    // The longest the relay may hold a request under it before its answer comes: the give-up time is longer.
+    long long m_nHoldsMs = 0;
+};
 
 // One sequence of relay behaviour, drawn from its seed.
 class CLineRandomSequence
 {
 public:
-    // deadline: until when the sequence may wait for the link to give up reads it lost (see Run).
-    CLineRandomSequence(uint64_t seed, CLineRandomWatch& watch, LineClock::time_point deadline)
-        : m_nSeed(seed), m_rng(seed), m_watch(watch), m_deadline(deadline)
-    {
-    }
+    CLineRandomSequence(uint64_t seed, CLineRandomWatch& watch) : m_nSeed(seed), m_rng(seed), m_watch(watch) {}
 
     // Runs the sequence; false with the report when the oracle found a fault.
     bool Run();
@@ -449,34 +674,68 @@ public:
     int Calls() const { return m_nCalls; }
     int CopiesTaken() const { return m_nCopiesTaken; }
     int FailedCalls() const { return m_nFailedCalls; }
+    int OwedCalls() const { return m_nOwedCalls; }
+    long long GiveUpMs() const { return m_nGiveUpMs; }
     std::string Steps() const { return m_steps.str(); }
 
 private:
     int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_rng); }
+    long long PickMs(long long low, long long high)
+    {
+        return std::uniform_int_distribution<long long>(low, std::max(low, high))(m_rng);
+    }
     bool Chance(double p) { return std::bernoulli_distribution(p)(m_rng); }
     void Note(const std::string& text);
     void Fail(const std::string& text);
     CLineRandomCall DrawCall(bool answeredOnly);
-    // Runs a call on the test's link; returns its result.
+    CLineRandomUpset DrawUpset();
+    // Runs a call on the test's link and judges it; returns its result.
     int Call(const CLineRandomCall& call);
-    void KilledCaller();
-    void Upset();
+    // Runs a caller in a process of its own and judges what it did; true when it was killed.
+    bool RunCaller(const CLineRandomCaller& caller, bool noteSteps);
+    void KilledInStop(const CLineRandomUpset& upset);
+    void Upset(const CLineRandomUpset& upset);
     void SetRefusals(unsigned kinds, CRelaySim::ERefusal how);
     void NewLink();
     // A wrong answer taken: a fault, unless it is what the protocol cannot tell apart (counted apart then).
-    void Wrong(const std::string& text, const Bytes& taken, LineClock::time_point begin);
+    void Wrong(const std::string& text, const Bytes& taken, LineClock::time_point since);
+    // Judges a call's end: its time against its bound, and a failure against what the relay did (Owed).
+    void Judge(const std::string& what, int code, long long tookMs, long long boundMs, const std::string& owed);
+    // Empty when a call that begins now may fail: a read the relay refuses, an upset in force, or something within
+    // the give-up time that may leave the link awaiting an answer, avoiding a kind or with its account full; else why
+    // it must succeed.
+    std::string Owed(const CLineRandomCall& call);
+    // The link reads the line's file now: a file a caller under another clock left is taken as written now, and
+    // what it awaits is given up from now on.
+    void ReadingTheFile();
+    // A read whose answer was lost (dropped or spoiled by the relay, or taken off the line by a caller that was
+    // killed) cannot be told from one a stopped relay still holds: the link awaits it for the give-up time after it
+    // was asked for, and an answer of its kind is taken for that read's, not a later one's. A kind the relay refused
+    // is used after the others for as long. And after many callers killed at once the line's account may be full
+    // until the oldest of what they asked is given up. When an answer of every kind the relay answers was lost or
+    // refused within the give-up time, or many callers were killed, the calls are owed once it has passed: this waits
+    // until then.
+    void WaitForTheGiveUp();
 
     uint64_t m_nSeed;
     std::mt19937_64 m_rng;
     CLineRandomWatch& m_watch;
-    LineClock::time_point m_deadline;
     LineClock::time_point m_start = LineClock::now();
+    CLineRandomTiming m_timing;
+    long long m_nGiveUpMs = CLineState::kMinuteMs;
     // When an answer of each proof kind may have been lost with a killed caller, which read it and died.
     LineClock::time_point m_akilledLoss[kLineRandomKindCount] = {};
+    // When the last killed caller died, or a file kept under another clock was read (what the file said ahead of the
+    // frames is awaited for a while after), and when many were killed at once (the line's account may be full until
+    // the give-up time after).
+    LineClock::time_point m_lastKilled;
+    LineClock::time_point m_manyKilled;
+    // A caller under another clock was killed: its file is taken as written when the link next reads it.
+    bool m_bOtherClockFile = false;
+    unsigned m_nOtherClockKinds = 0;
     std::unique_ptr<CLineRandomRelay> m_relay;
     int m_hPort = kInvalidPortHandle;
     ELinkFamily m_eFamily = ELinkFamily::Kzr;
-    unsigned m_nReadMs = 200;
     std::deque<std::string> m_frames;
     std::unique_ptr<CLineRandomTrace> m_trace;
     std::unique_ptr<CMessObj> m_link;
@@ -491,6 +750,7 @@ private:
     std::string m_strFirstFault;
     int m_nCalls = 0;
     int m_nFailedCalls = 0;
+    int m_nOwedCalls = 0;
     int m_nCopiesTaken = 0;
     // The line answers twice, this long after each frame (0: it does not).
     unsigned m_nTwiceMs = 0;
@@ -499,9 +759,8 @@ private:
 
 void CLineRandomSequence::Note(const std::string& text)
 {
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(LineClock::now() - m_start).count();
     char head[24];
-    std::snprintf(head, sizeof head, "%7.3f ", double(ms) / 1000);
+    std::snprintf(head, sizeof head, "%7.3f ", double(LineRandomMs(LineClock::now() - m_start)) / 1000);
     m_steps << head << text << '\n';
     std::lock_guard lock(m_watch.m_mutex);
     m_watch.m_strSoFar = m_steps.str();
@@ -515,9 +774,9 @@ void CLineRandomSequence::Fail(const std::string& text)
     m_bFaulty = true;
 }
 
-void CLineRandomSequence::Wrong(const std::string& text, const Bytes& taken, LineClock::time_point begin)
+void CLineRandomSequence::Wrong(const std::string& text, const Bytes& taken, LineClock::time_point since)
 {
-    if (m_nTwiceMs > CMessObj::FrameTimeout(m_hPort).count() && LineRandomTookCopies(m_relay->m_sim, taken, begin))
+    if (m_nTwiceMs > m_timing.m_nFrameMs && LineRandomTookCopies(m_relay->m_sim, taken, since))
     {
         Note("  " + text + ", a copy brought later than a frame's read time-out (beyond what the link can tell)");
         ++m_nCopiesTaken;
@@ -554,8 +813,6 @@ CLineRandomCall CLineRandomSequence::DrawCall(bool answeredOnly)
         return call;
     }
     unsigned candidates = kAllLineRandomKinds & ~(answeredOnly ? m_nStayRefused : 0u);
-    if (candidates == 0)
-        return call;
     call.m_eKind = ELineRandomCall::ProofRead;
     do
         call.m_nProofKind = Pick(0, kLineRandomKindCount - 1);
@@ -563,202 +820,554 @@ CLineRandomCall CLineRandomSequence::DrawCall(bool answeredOnly)
     return call;
 }
 
-int CLineRandomSequence::Call(const CLineRandomCall& call)
+void CLineRandomSequence::ReadingTheFile()
 {
-    if (call.m_eKind == ELineRandomCall::Write)
-        m_writesSent.push_back(LineRandomWriteUnits(call.m_nTag));
-    const auto begin = LineClock::now();
-    m_watch.m_nCallStartMs = LineRandomNowMs();
-    std::string wrong;
-    Bytes taken;
-    const int code = LineRandomRun(*m_link, call, &m_relay->m_sim, wrong, taken);
-    m_watch.m_nCallStartMs = -1;
-    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(LineClock::now() - begin);
-    ++m_nCalls;
-    if (code != 0)
-        ++m_nFailedCalls;
-    Note(LineRandomDescribe(call) + ": " + (code == 0 ? "ok" : "failed " + std::to_string(code)) + " in " +
-         std::to_string(took.count()) + " ms");
-    if (!wrong.empty())
-        Wrong(wrong, taken, begin);
-    if (code == 0 && call.m_eKind == ELineRandomCall::Write && !m_relay->Took(LineRandomWriteUnits(call.m_nTag)))
-        Fail(LineRandomDescribe(call) + " succeeded, but the relay never took its units");
-    if (took > kLineRandomCallBound)
-        Fail(LineRandomDescribe(call) + " took " + std::to_string(took.count()) + " ms");
-    return code;
+    if (!m_bOtherClockFile)
+        return;
+    m_bOtherClockFile = false;
+    m_lastKilled = LineClock::now();
+    for (int kind = 0; kind < kLineRandomKindCount; ++kind)
+        if (m_nOtherClockKinds & (1u << kind))
+            m_akilledLoss[kind] = LineClock::now();
 }
 
-// A caller in a process of its own on the same line, killed after a number of frames or a while: the next call
-// starts from the line's state on file.
-void CLineRandomSequence::KilledCaller()
+std::string CLineRandomSequence::Owed(const CLineRandomCall& call)
 {
-    const CLineRandomCall call = DrawCall(false);
-    const bool byFrames = Chance(0.6);
-    const int frames = Pick(1, 14);
-    const int delayMs = Pick(0, 2500);
-    Note("a caller's " + LineRandomDescribe(call) + " killed " +
-         (byFrames ? "after " + std::to_string(frames) + " frames" : "after " + std::to_string(delayMs) + " ms"));
+    CRelaySim& sim = m_relay->m_sim;
+    if ((call.m_eKind == ELineRandomCall::ProofRead && (m_nRefused & (1u << call.m_nProofKind))) ||
+        sim.FaultsInForce() || m_nRefused != m_nStayRefused || (m_nRefused != 0 && m_eHow != m_eStayHow))
+        return {};
+    LineClock::time_point last = sim.LastFault();
+    std::string what = "a fault of the relay";
+    const auto later = [&](LineClock::time_point at, const std::string& name)
+    {
+        if (at > last)
+        {
+            last = at;
+            what = name;
+        }
+    };
+    for (int kind = 0; kind < kLineRandomKindCount; ++kind)
+        if (!(m_nStayRefused & (1u << kind)))
+        {
+            const CRelayCommand& command = kLineRandomKinds[kind].m_command;
+            later(sim.LastLoss(command), std::string("a loss of the ") + kLineRandomKinds[kind].m_pszName);
+            later(sim.LastRefusal(command), std::string("a refusal of the ") + kLineRandomKinds[kind].m_pszName);
+        }
+    if (m_lastKilled != LineClock::time_point{})
+        later(m_lastKilled + Ms(CMessObj::kWriteAheadMs), "a killed caller (with what its file said ahead)");
+    const long long agoMs = LineRandomMs(LineClock::now() - last);
+    if (last != LineClock::time_point{} && agoMs <= m_nGiveUpMs + m_timing.MarginMs())
+        return {};
+    return last == LineClock::time_point{} ? "nothing upset the relay or its line so far"
+                                           : "no upset in force, the last (" + what + ") " + std::to_string(agoMs) +
+                                                 " ms before, beyond the give-up time";
+}
+
+void CLineRandomSequence::Judge(const std::string& what, int code, long long tookMs, long long boundMs,
+                                const std::string& owed)
+{
+    if (tookMs > boundMs)
+        Fail(what + " took " + std::to_string(tookMs) + " ms, beyond its bound of " + std::to_string(boundMs) +
+             " ms at a frame's read time-out of " + std::to_string(m_timing.m_nFrameMs) + " ms");
+    if (code != 0 && !owed.empty())
+        Fail(what + " failed (" + std::to_string(code) + ") with " + owed);
+}
+
+void CLineRandomSequence::WaitForTheGiveUp()
+{
+    CRelaySim& sim = m_relay->m_sim;
+    LineClock::time_point lostAt = LineClock::time_point::max();
+    for (int kind = 0; kind < kLineRandomKindCount; ++kind)
+        if (!(m_nStayRefused & (1u << kind)))
+        {
+            const CRelayCommand& command = kLineRandomKinds[kind].m_command;
+            lostAt = std::min(lostAt, std::max({sim.LastLoss(command), sim.LastRefusal(command), m_akilledLoss[kind]}));
+        }
+    if (m_manyKilled != LineClock::time_point{})
+        lostAt = std::max(lostAt, m_manyKilled + Ms(CMessObj::kWriteAheadMs));
+    const LineClock::time_point quiet = lostAt + Ms(m_nGiveUpMs + m_timing.MarginMs());
+    if (LineClock::now() < quiet)
+    {
+        Note("an answer of every kind the relay answers was lost or refused lately, or many callers were killed: "
+             "the give-up time passes");
+        std::this_thread::sleep_until(quiet);
+    }
+}
+
+int CLineRandomSequence::Call(const CLineRandomCall& call)
+{
+    ReadingTheFile();
     if (call.m_eKind == ELineRandomCall::Write)
         m_writesSent.push_back(LineRandomWriteUnits(call.m_nTag));
+    const std::string owed = Owed(call);
+    const long long boundMs = m_timing.CallMs(call);
+    m_watch.m_nCallLimitMs = boundMs + kLineRandomHangExtraMs;
+    m_watch.m_nCallStartMs = LineRandomNowMs();
+    const CLineRandomOutcome outcome = LineRandomRun(*m_link, call);
+    m_watch.m_nCallStartMs = -1;
+    const long long tookMs = LineRandomMs(outcome.m_end - outcome.m_begin);
+    ++m_nCalls;
+    m_nFailedCalls += outcome.m_nCode != 0;
+    m_nOwedCalls += !owed.empty();
+    Note(LineRandomDescribe(call) + ": " + (outcome.m_nCode == 0 ? "ok" : "failed " + std::to_string(outcome.m_nCode)) +
+         " in " + std::to_string(tookMs) + " ms" + (owed.empty() ? "" : " (owed)"));
+    if (!outcome.m_strWrong.empty())
+        Wrong(outcome.m_strWrong, outcome.m_taken, outcome.m_begin);
+    if (outcome.m_bProofTaken)
+    {
+        LineClock::time_point since;
+        if (const std::string wrong = LineRandomCheckProof(m_relay->m_sim, call.m_nProofKind, outcome.m_nProofSerial,
+                                                           outcome.m_begin, outcome.m_end, since);
+            !wrong.empty())
+            Wrong(wrong, outcome.m_taken, since);
+    }
+    if (outcome.m_nCode == 0 && call.m_eKind == ELineRandomCall::Write &&
+        !m_relay->Took(LineRandomWriteUnits(call.m_nTag)))
+        Fail(LineRandomDescribe(call) + " succeeded, but the relay never took its units");
+    Judge(LineRandomDescribe(call), outcome.m_nCode, tookMs, boundMs, owed);
+    return outcome.m_nCode;
+}
+
+// The caller's own link over the line the test opened, with nothing of the test's state but the line's file; under
+// another clock when drawn. The next call of the test starts from the line's file.
+bool CLineRandomSequence::RunCaller(const CLineRandomCaller& caller, bool noteSteps)
+{
+    ReadingTheFile();
+    if (noteSteps)
+        Note(LineRandomDescribe(caller));
+    if (caller.m_call.m_eKind == ELineRandomCall::Write)
+        m_writesSent.push_back(LineRandomWriteUnits(caller.m_call.m_nTag));
+    const std::string owed = Owed(caller.m_call);
+    const long long boundMs = m_timing.CallMs(caller.m_call);
     CLineRandomShared& shared = LineRandomShared();
+    shared.m_nCallerPid = 0;
+    shared.m_nClockHow = 0;
+    shared.m_bEnded = false;
+    shared.m_nCode = -1;
     shared.m_bWrong = false;
     shared.m_nTakenBytes = 0;
-    shared.m_nWriteTaken = 0;
     shared.m_bProofTaken = false;
     shared.m_nFramesTaken = 0;
     m_link.reset();
     std::fflush(nullptr);
+    const LineClock::time_point began = LineClock::now();
     const pid_t child = ::fork();
     if (child < 0)
     {
         Fail("fork failed");
-        return;
+        NewLink();
+        return false;
     }
     if (child == 0)
     {
-        // The caller: its own link over the line the test opened, with nothing of the test's state but the file.
-        ::alarm(90);
-        CLineRandomTrace trace(m_start, nullptr, byFrames ? frames : 0, &shared.m_nFramesTaken);
+        // In a time namespace of its own the caller is this process's child (this one ends at once, and the test,
+        // which takes in the orphans of its callers, waits for it); its clock runs the offset ahead of the test's.
+        long long shiftMs = 0;
+        std::unique_ptr<CTimeService> clock;
+        if (caller.m_eClock == ELineRandomClock::Namespace && LineRandomTimeNamespaceForChildren(caller.m_nOffsetMs))
+        {
+            const pid_t inner = ::fork();
+            if (inner < 0)
+                ::_exit(4);
+            if (inner > 0)
+            {
+                shared.m_nCallerPid = inner;
+                ::_exit(0);
+            }
+            shiftMs = caller.m_nOffsetMs;
+            shared.m_nClockHow = 1;
+        }
+        else if (caller.m_eClock == ELineRandomClock::Ahead)
+            clock = std::make_unique<CLineRandomAheadClock>(caller.m_nOffsetMs);
+        else if (caller.m_eClock != ELineRandomClock::Own)
+            clock = std::make_unique<CLineRandomOtherClock>(caller.m_nOffsetMs);
+        if (clock)
+        {
+            CTimeService::Install(clock.get());
+            shared.m_nClockHow = 2;
+        }
+        ::alarm(unsigned(boundMs / 1000 + 30));
+        shared.m_nCallerPid = ::getpid();
+        CLineRandomTrace trace(m_start, nullptr, caller.m_nKillAfterFrames, &shared.m_nFramesTaken);
         CMessObj link(m_eFamily);
         link.SetCommPortHandle(m_hPort);
         link.SetUnitAddress(1);
         link.SetFrameTrace(&trace);
-        std::string wrong;
-        Bytes taken;
-        shared.m_callBegin = LineClock::now();
-        const int code = LineRandomRun(link, call, nullptr, wrong, taken);
-        shared.m_nTakenBytes = std::min(taken.size(), sizeof shared.m_abTaken);
-        std::copy_n(taken.begin(), shared.m_nTakenBytes, shared.m_abTaken);
-        if (!wrong.empty())
+        CLineRandomOutcome outcome = LineRandomRun(link, caller.m_call);
+        outcome.m_begin -= Ms(shiftMs);
+        outcome.m_end -= Ms(shiftMs);
+        shared.m_nCode = outcome.m_nCode;
+        shared.m_nTakenBytes = std::min(outcome.m_taken.size(), sizeof shared.m_abTaken);
+        std::copy_n(outcome.m_taken.begin(), shared.m_nTakenBytes, shared.m_abTaken);
+        if (!outcome.m_strWrong.empty())
         {
-            std::snprintf(shared.m_szWrong, sizeof shared.m_szWrong, "%s", wrong.c_str());
+            std::snprintf(shared.m_szWrong, sizeof shared.m_szWrong, "%s", outcome.m_strWrong.c_str());
             shared.m_bWrong = true;
         }
-        if (code == 0 && call.m_eKind == ELineRandomCall::Write)
-            shared.m_nWriteTaken = int(call.m_nTag) + 1;
-        ::_exit(code == 0 ? 0 : 1);
+        shared.m_nProofKind = caller.m_call.m_nProofKind;
+        shared.m_nProofSerial = outcome.m_nProofSerial;
+        shared.m_callBegin = outcome.m_begin;
+        shared.m_callEnd = outcome.m_end;
+        shared.m_bProofTaken = outcome.m_bProofTaken;
+        shared.m_bEnded = true;
+        ::_exit(outcome.m_nCode == 0 ? 0 : 1);
     }
+    m_watch.m_nCallLimitMs = boundMs + kLineRandomHangExtraMs;
     m_watch.m_nCallStartMs = LineRandomNowMs();
-    const LineClock::time_point began = LineClock::now();
-    if (!byFrames)
-    {
-        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
-        ::kill(child, SIGKILL);
-    }
+    // The process that runs the call: the child, or the child's child in a time namespace of its own.
+    pid_t callerPid = child;
     int status = 0;
-    ::waitpid(child, &status, 0);
-    m_watch.m_nCallStartMs = -1;
-    ++m_nCalls;
-    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+    for (int waited = 0; shared.m_nCallerPid == 0 && waited < 5000; ++waited)
+        std::this_thread::sleep_for(Ms(1));
+    if (shared.m_nCallerPid != 0 && shared.m_nCallerPid != child)
     {
+        ::waitpid(child, &status, 0);
+        callerPid = shared.m_nCallerPid;
+    }
+    if (caller.m_nKillAfterMs >= 0)
+    {
+        std::this_thread::sleep_for(Ms(caller.m_nKillAfterMs));
+        ::kill(callerPid, SIGKILL);
+    }
+    if (::waitpid(callerPid, &status, 0) != callerPid)
+        Fail("the caller's process could not be waited for");
+    m_watch.m_nCallStartMs = -1;
+    long long tookMs = LineRandomMs(LineClock::now() - began);
+    ++m_nCalls;
+    const char* clockHow[] = {"", " (in a time namespace)", " (under another time service)"};
+    bool killed = false;
+    if (!shared.m_bEnded && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+    {
+        killed = true;
+        if (noteSteps)
+            Note(std::string("  the caller was killed") + clockHow[shared.m_nClockHow] + ", after it took " +
+                 std::to_string(shared.m_nFramesTaken) + " frames off the line");
         // What it took off the line and had not kept on file yet is lost to the next caller: its own answers, and
-        // any answer the relay had sent before it began that it read, of a kind answered within the minute.
-        const LineClock::time_point since =
-            shared.m_nFramesTaken > 0 ? LineClock::now() - std::chrono::milliseconds(CLineState::kMinuteMs) : began;
-        Note("  the caller was killed, after it took " + std::to_string(shared.m_nFramesTaken) +
-             " frames off the line");
+        // any answer the relay had sent before it began that it read, of a kind answered within the give-up time.
+        const LineClock::time_point since = shared.m_nFramesTaken > 0 ? LineClock::now() - Ms(m_nGiveUpMs) : began;
+        unsigned kinds = 0;
         for (int kind = 0; kind < kLineRandomKindCount; ++kind)
             if (m_relay->m_sim.LastAnswered(kLineRandomKinds[kind].m_command) >= since)
-                m_akilledLoss[kind] = LineClock::now();
+                kinds |= 1u << kind;
+        if (caller.m_eClock == ELineRandomClock::Own)
+        {
+            m_lastKilled = LineClock::now();
+            for (int kind = 0; kind < kLineRandomKindCount; ++kind)
+                if (kinds & (1u << kind))
+                    m_akilledLoss[kind] = LineClock::now();
+        }
+        else
+            m_nOtherClockKinds = kinds;
     }
-    else if (WIFSIGNALED(status))
-        Fail("the caller never ended (signal " + std::to_string(WTERMSIG(status)) + ")");
+    else if (!shared.m_bEnded)
+        Fail("the caller never ended (status " + std::to_string(status) + ")");
     else
-        Note(std::string("  the caller ended first: ") + (WEXITSTATUS(status) == 0 ? "ok" : "failed"));
+    {
+        // Its call returned (it may have been killed on its way out).
+        m_nOwedCalls += !owed.empty();
+        m_nFailedCalls += shared.m_nCode != 0;
+        tookMs = LineRandomMs(shared.m_callEnd - shared.m_callBegin);
+        if (noteSteps)
+            Note(std::string("  the caller ended first") + clockHow[shared.m_nClockHow] + ": " +
+                 (shared.m_nCode == 0 ? "ok" : "failed " + std::to_string(shared.m_nCode)) + " in " +
+                 std::to_string(tookMs) + " ms");
+        Judge("a caller's " + LineRandomDescribe(caller.m_call), shared.m_nCode, tookMs, boundMs + 500, owed);
+    }
+    // Its file, kept under another clock, is taken as written when the next caller reads it: all it awaits is awaited
+    // from then on.
+    if (caller.m_eClock != ELineRandomClock::Own)
+    {
+        m_bOtherClockFile = true;
+        if (!killed)
+            m_nOtherClockKinds = 0;
+    }
     const Bytes taken(shared.m_abTaken, shared.m_abTaken + shared.m_nTakenBytes);
     if (shared.m_bWrong)
-        Wrong(std::string("a killed caller's ") + shared.m_szWrong, taken, shared.m_callBegin);
-    if (shared.m_nWriteTaken == int(call.m_nTag) + 1 && !m_relay->Took(LineRandomWriteUnits(call.m_nTag)))
-        Fail("a caller's " + LineRandomDescribe(call) + " succeeded, but the relay never took its units");
+        Wrong(std::string("a caller's ") + shared.m_szWrong, taken, shared.m_callBegin);
+    if (shared.m_bEnded && shared.m_nCode == 0 && caller.m_call.m_eKind == ELineRandomCall::Write &&
+        !m_relay->Took(LineRandomWriteUnits(caller.m_call.m_nTag)))
+        Fail("a caller's " + LineRandomDescribe(caller.m_call) + " succeeded, but the relay never took its units");
     if (shared.m_bProofTaken)
+    {
+        LineClock::time_point since;
         if (const std::string wrong = LineRandomCheckProof(m_relay->m_sim, shared.m_nProofKind, shared.m_nProofSerial,
-                                                           shared.m_proofBegin, shared.m_proofEnd);
+                                                           shared.m_callBegin, shared.m_callEnd, since);
             !wrong.empty())
-            Wrong("a killed caller's " + wrong, taken, shared.m_callBegin);
+            Wrong("a caller's " + wrong, taken, since);
+    }
     NewLink();
+    return killed;
 }
 
-// One upset of the relay or its line, and the calls made under it.
-void CLineRandomSequence::Upset()
+// Many callers killed while the relay is stopped: each sends a frame (or nothing, once the line's account is full)
+// and dies, leaving on file what may still come. The relay answers them all once its stop is over, which may be while
+// the calls after go on.
+void CLineRandomSequence::KilledInStop(const CLineRandomUpset& upset)
 {
-    CRelaySim& sim = m_relay->m_sim;
-    if (Chance(0.5))
+    m_relay->m_sim.Hold(upset.m_nHoldMs);
+    const LineClock::time_point held = LineClock::now();
+    int killed = 0;
+    int ended = 0;
+    int callers = 0;
+    for (; callers < upset.m_nCallers && LineClock::now() - held < kLineRandomCallersWithin; ++callers)
     {
-        sim.ClearFaults();
-        m_nTwiceMs = 0;
-        m_relay->Refuse(m_nRefused, m_eHow);
-        Note("faults cleared");
+        CLineRandomCaller caller;
+        caller.m_call = DrawCall(false);
+        if (Chance(0.9))
+            caller.m_nKillAfterFrames = 1;
+        else
+            caller.m_nKillAfterMs = Pick(0, 30);
+        if (RunCaller(caller, false))
+            ++killed;
+        else
+            ++ended;
     }
-    bool toggling = false;
-    int calls = Pick(1, 2);
-    switch (Pick(0, 7))
+    m_manyKilled = LineClock::now();
+    Note("  " + std::to_string(callers) + " callers in " + std::to_string(LineRandomMs(LineClock::now() - held)) +
+         " ms: " + std::to_string(killed) + " killed, " + std::to_string(ended) + " ended first");
+}
+
+CLineRandomUpset CLineRandomSequence::DrawUpset()
+{
+    const long long frameMs = m_timing.m_nFrameMs;
+    CLineRandomUpset u;
+    u.m_bClearFirst = Chance(0.5);
+    u.m_nCalls = Pick(1, 2);
+    const auto faultText = [](const CRelaySim::CFault& f)
+    { return "skip " + std::to_string(f.m_nSkip) + ", " + std::to_string(f.m_nCount) + " frames"; };
+    const int what = Pick(0, 13);
+    switch (what)
     {
     case 0:
     {
-        const CRelaySim::CFault f{Fault::LateAnswer, Pick(0, 6), Pick(1, 3),
-                                  unsigned(Pick(0, int(2 * m_nReadMs) + 300))};
-        sim.AddFault(f);
-        Note("late answers: skip " + std::to_string(f.m_nSkip) + ", " + std::to_string(f.m_nCount) + " frames " +
-             std::to_string(f.m_nDelayMs) + " ms late");
+        u.m_eKind = ELineRandomUpset::LateAnswers;
+        const CRelaySim::CFault f{Fault::LateAnswer, Pick(0, 6), Pick(1, 3), unsigned(PickMs(0, 2 * frameMs + 300))};
+        u.m_faults.push_back(f);
+        u.m_nHoldsMs = f.m_nCount * (long long)f.m_nDelayMs;
+        u.m_strText = "late answers: " + faultText(f) + " " + std::to_string(f.m_nDelayMs) + " ms late";
         break;
     }
     case 1:
     case 2:
     {
         // A stop long enough for calls to queue behind it, often right after a garbled answer has made the link
-        // prove the line; then everything at once, or frame by frame 250 ms apart while calls go on.
+        // prove the line; then everything at once, or frame by frame while calls go on.
+        u.m_eKind = ELineRandomUpset::Stop;
         const bool garbled = Chance(0.5);
         if (garbled)
-            sim.AddFault({Fault::Garbage, 0, 1});
-        const CRelaySim::CFault stall{Fault::Stall, Pick(0, 8), 1, unsigned(Pick(300, 8000))};
-        sim.AddFault(stall);
-        const bool paced = Chance(0.5);
-        if (paced)
-            sim.AddFault({Fault::LateAnswer, 0, 80, 250});
-        Note(std::string(garbled ? "a garbled answer, then " : "") + "a stop at frame " +
-             std::to_string(stall.m_nSkip) + " for " + std::to_string(stall.m_nDelayMs) + " ms" +
-             (paced ? ", every frame then 250 ms late" : ""));
-        calls = Pick(2, 4);
+            u.m_faults.push_back({Fault::Garbage, 0, 1});
+        const CRelaySim::CFault stall{Fault::Stall, Pick(0, 8), 1, unsigned(Pick(300, 5000))};
+        u.m_faults.push_back(stall);
+        u.m_nHoldsMs = stall.m_nDelayMs;
+        std::string paced;
+        if (Chance(0.5))
+        {
+            const int lateMs = Pick(100, 300);
+            const CRelaySim::CFault late{Fault::LateAnswer, 0, std::min(Pick(10, 80), 3000 / lateMs), unsigned(lateMs)};
+            u.m_faults.push_back(late);
+            u.m_nHoldsMs += late.m_nCount * lateMs;
+            paced = ", then " + std::to_string(late.m_nCount) + " frames " + std::to_string(lateMs) + " ms late";
+        }
+        u.m_strText = std::string(garbled ? "a garbled answer, then " : "") + "a stop at frame " +
+                      std::to_string(stall.m_nSkip) + " for " + std::to_string(stall.m_nDelayMs) + " ms" + paced;
+        u.m_nCalls = Pick(2, 4);
         break;
     }
     case 3:
     {
-        const unsigned ms = unsigned(Pick(300, 1500));
-        sim.AddFault({Fault::Twice, Pick(0, 4), 1, ms});
-        m_nTwiceMs = ms;
-        Note("the line answers twice, " + std::to_string(ms) + " ms apart");
+        // The relay stops at the next call's first frame for longer than all its attempts take, and answers them all
+        // after; often every exchange after is late too (a stop at a frame of each).
+        u.m_eKind = ELineRandomUpset::StopThroughRound;
+        const CRelaySim::CFault stall{Fault::Stall, 0, 1,
+                                      unsigned(m_timing.SilentRoundMs() + PickMs(200, frameMs + 200))};
+        u.m_faults.push_back(stall);
+        u.m_nHoldsMs = stall.m_nDelayMs;
+        u.m_strText = "a stop at the next call's first frame for " + std::to_string(stall.m_nDelayMs) +
+                      " ms, through its round of retries";
+        if (Chance(0.6))
+        {
+            CRelaySim::CFault each{Fault::Stall, Pick(0, 3), 1, unsigned(PickMs(frameMs / 2, frameMs + 600))};
+            each.m_nCount = int(std::clamp<long long>(4000 / each.m_nDelayMs, 2, 12));
+            each.m_bEachExchange = true;
+            u.m_faults.push_back(each);
+            u.m_nHoldsMs += each.m_nCount * (long long)each.m_nDelayMs;
+            u.m_strText += ", then a stop of " + std::to_string(each.m_nDelayMs) + " ms at frame " +
+                           std::to_string(each.m_nSkip) + " of each of " + std::to_string(each.m_nCount) + " exchanges";
+        }
+        u.m_nCalls = Pick(2, 3);
         break;
     }
     case 4:
     {
-        const CRelaySim::CFault f{Fault::Silence, Pick(0, 6), Pick(1, 4)};
-        sim.AddFault(f);
-        Note("dropped frames: skip " + std::to_string(f.m_nSkip) + ", " + std::to_string(f.m_nCount) + " frames");
+        u.m_eKind = ELineRandomUpset::Twice;
+        const CRelaySim::CFault f{Fault::Twice, Pick(0, 4), 1, unsigned(Pick(300, 1500))};
+        u.m_faults.push_back(f);
+        u.m_nHoldsMs = f.m_nDelayMs;
+        u.m_strText = "the line answers twice, " + std::to_string(f.m_nDelayMs) + " ms apart";
         break;
     }
     case 5:
+    case 6:
     {
+        // Copies among frames that each come late, but within a frame's read time-out: an answer under way may have
+        // a copy of an earlier one in its place, and the rest of it comes after.
+        u.m_eKind = ELineRandomUpset::TwiceSlow;
+        const CRelaySim::CFault late{
+            Fault::LateAnswer, 0, Pick(10, 60),
+            unsigned(PickMs(std::clamp<long long>(frameMs / 2, 100, 400), std::min<long long>(frameMs - 50, 700)))};
+        // A copy comes while the answer it follows is still coming (of five frames at the least).
+        const CRelaySim::CFault twice{Fault::Twice, 0, 1,
+                                      unsigned(PickMs(300, std::clamp<long long>(4 * late.m_nDelayMs, 300, 1500)))};
+        u.m_faults = {twice, late};
+        // A proof may go while the rest of an answer is still coming: its answer follows that rest.
+        u.m_nHoldsMs = twice.m_nDelayMs + 2 * 9 * (long long)late.m_nDelayMs;
+        u.m_strText = "the line answers twice, " + std::to_string(twice.m_nDelayMs) + " ms apart, while frames come " +
+                      std::to_string(late.m_nDelayMs) + " ms late: " + faultText(late);
+        u.m_nCalls = Pick(2, 3);
+        break;
+    }
+    case 7:
+    {
+        u.m_eKind = ELineRandomUpset::Dropped;
+        const CRelaySim::CFault f{Fault::Silence, Pick(0, 6), Pick(1, 4)};
+        u.m_faults.push_back(f);
+        u.m_strText = "dropped frames: " + faultText(f);
+        break;
+    }
+    case 8:
+    {
+        u.m_eKind = ELineRandomUpset::Garbled;
         static const std::pair<Fault, const char*> garbled[] = {
             {Fault::Garbage, "Garbage"}, {Fault::BadChecksum, "BadChecksum"}, {Fault::ShortFrame, "ShortFrame"}};
         const auto& [kind, name] = garbled[Pick(0, 2)];
         const CRelaySim::CFault f{kind, Pick(0, 6), Pick(1, 2)};
-        sim.AddFault(f);
-        Note(std::string("garbled frames: ") + name + ", skip " + std::to_string(f.m_nSkip) + ", " +
-             std::to_string(f.m_nCount) + " frames");
+        u.m_faults.push_back(f);
+        u.m_strText = std::string("garbled frames: ") + name + ", " + faultText(f);
         break;
     }
-    case 6:
-        toggling = true;
-        Note("proof kinds refused now and then");
+    case 9:
+        u.m_eKind = ELineRandomUpset::Refusals;
+        u.m_strText = "proof kinds refused now and then";
         break;
-    case 7:
-        KilledCaller();
-        if (Chance(0.5))
-            return;
+    case 10:
+        u.m_eKind = ELineRandomUpset::KilledCaller;
+        if (Chance(0.6))
+            u.m_caller.m_nKillAfterFrames = Pick(1, 14);
+        else
+            u.m_caller.m_nKillAfterMs = Pick(0, 2500);
+        u.m_nCalls = Chance(0.5) ? 0 : Pick(1, 2);
         break;
-    }
-    for (int i = 0; i < calls; ++i)
+    case 11:
+        u.m_eKind = ELineRandomUpset::KilledInStop;
+        u.m_nCallers = Pick(30, 70);
+        u.m_nHoldMs = unsigned(Pick(300, 3000));
+        u.m_nHoldsMs = std::max<long long>(u.m_nHoldMs, LineRandomMs(kLineRandomCallersWithin));
+        u.m_strText = "the relay stops for " + std::to_string(u.m_nHoldMs) + " ms, and " +
+                      std::to_string(u.m_nCallers) + " callers are killed meanwhile";
+        if (Chance(0.4))
+        {
+            // Some of its answers then come slowly (of some 6 frames each): the calls after go while the rest are
+            // still on their way.
+            const int lateMs = Pick(220, 400);
+            const CRelaySim::CFault late{Fault::LateAnswer, Pick(0, 5 * u.m_nCallers),
+                                         std::min(Pick(5, 20), 4000 / lateMs), unsigned(lateMs)};
+            u.m_faults.push_back(late);
+            u.m_nHoldsMs += late.m_nCount * lateMs;
+            u.m_strText += "; then " + faultText(late) + " " + std::to_string(lateMs) + " ms late";
+        }
+        u.m_nCalls = Pick(2, 4);
+        break;
+    case 12:
+    case 13:
     {
+        // A caller under another clock, killed: on a line that answers twice (its file then says for how long copies
+        // may come), or while the relay stops (its file then awaits what the relay holds).
+        u.m_eKind = ELineRandomUpset::OtherClock;
+        CLineRandomCaller& c = u.m_caller;
+        c.m_eClock = ELineRandomClock(Pick(int(ELineRandomClock::Namespace), int(ELineRandomClock::Ahead)));
+        static const long long offsets[] = {24 * 3600 * 1000LL, 3 * 3600 * 1000LL + 17 * 60 * 1000, -3600 * 1000LL};
+        c.m_nOffsetMs = offsets[Pick(0, c.m_eClock == ELineRandomClock::Ahead ? 1 : 2)];
+        if (Chance(0.5))
+            c.m_nKillAfterFrames = Pick(1, 12);
+        else
+            c.m_nKillAfterMs = Pick(200, 3000);
+        if (Chance(0.7))
+        {
+            const CRelaySim::CFault f{Fault::Twice, Pick(0, 2), 1, unsigned(Pick(300, 1500))};
+            u.m_faults.push_back(f);
+            u.m_nHoldsMs += f.m_nDelayMs;
+            u.m_strText = "the line answers twice, " + std::to_string(f.m_nDelayMs) + " ms apart";
+        }
+        if (Chance(0.4))
+        {
+            const CRelaySim::CFault f{Fault::Stall, Pick(0, 4), 1, unsigned(Pick(300, 3000))};
+            u.m_faults.push_back(f);
+            u.m_nHoldsMs += f.m_nDelayMs;
+            u.m_strText += std::string(u.m_strText.empty() ? "" : "; ") + "a stop at frame " +
+                           std::to_string(f.m_nSkip) + " for " + std::to_string(f.m_nDelayMs) + " ms";
+        }
+        u.m_nCalls = Pick(1, 3);
+        break;
+    }
+    }
+    return u;
+}
+
+// One upset of the relay or its line, and the calls made under it.
+void CLineRandomSequence::Upset(const CLineRandomUpset& upset)
+{
+    CRelaySim& sim = m_relay->m_sim;
+    const auto clear = [&]
+    {
+        sim.ClearFaults();
+        m_nTwiceMs = 0;
+        m_relay->Refuse(m_nRefused, m_eHow);
+    };
+    const auto begin = [&]
+    {
+        for (const CRelaySim::CFault& f : upset.m_faults)
+        {
+            sim.AddFault(f);
+            if (f.m_eKind == Fault::Twice)
+                m_nTwiceMs = f.m_nDelayMs;
+        }
+    };
+    if (upset.m_bClearFirst)
+    {
+        clear();
+        Note("faults cleared");
+    }
+    if (!upset.m_strText.empty())
+        Note(upset.m_strText);
+    begin();
+    const bool toggling = upset.m_eKind == ELineRandomUpset::Refusals;
+    if (upset.m_eKind == ELineRandomUpset::KilledCaller || upset.m_eKind == ELineRandomUpset::OtherClock)
+    {
+        CLineRandomCaller caller = upset.m_caller;
+        caller.m_call = DrawCall(false);
+        RunCaller(caller, true);
+    }
+    else if (upset.m_eKind == ELineRandomUpset::KilledInStop)
+        KilledInStop(upset);
+    for (int i = 0; i < upset.m_nCalls; ++i)
+    {
+        if (LineClock::now() - m_start >= kLineRandomUpsetsWithin)
+        {
+            Note("no time for more calls under it");
+            break;
+        }
+        if (upset.m_eKind == ELineRandomUpset::TwiceSlow && i > 0)
+        {
+            // Now and then: a call on a quiet line, which proves it, and once the doubt after a proof is over the
+            // next call goes in step into the copies and late frames.
+            clear();
+            Note("the line is quiet for a call");
+            Call(DrawCall(false));
+            std::this_thread::sleep_for(Ms(m_timing.m_nFrameMs));
+            begin();
+            Note("the line answers twice again, frames late again");
+        }
         if (toggling || Chance(0.1))
         {
             const unsigned kinds = m_nStayRefused | unsigned(Pick(0, int(kAllLineRandomKinds)));
@@ -777,14 +1386,12 @@ bool CLineRandomSequence::Run()
 {
     m_watch.m_nSeed = m_nSeed;
     m_eFamily = Chance(0.5) ? ELinkFamily::Kzr : ELinkFamily::Vyr;
-    m_nReadMs = unsigned(Pick(100, 300));
-    m_nStayRefused = Chance(0.5) ? 0u : unsigned(Pick(1, int(kAllLineRandomKinds)));
+    // The test's short time-outs (a read's constant and 10 ms a byte), or the real ones of a line at 9600 or 19200
+    // baud (LinkTimeouts: 100 ms a byte).
+    const bool realTimeouts = Chance(0.25);
+    const unsigned readMs = realTimeouts ? LinkTimeoutConstantMs(Chance(0.5) ? 9600 : 19200) : unsigned(Pick(100, 300));
+    m_nStayRefused = Chance(0.5) ? 0u : unsigned(Pick(1, int(kAllLineRandomKinds) - 1));
     m_eStayHow = Chance(0.5) ? CRelaySim::ERefusal::Nak : CRelaySim::ERefusal::Drop;
-    Note(std::string(m_eFamily == ELinkFamily::Kzr ? "KZR" : "VYR") + " relay, read time-out " +
-         std::to_string(m_nReadMs) + " ms, refused for good: " + LineRandomKindNames(m_nStayRefused) +
-         (m_nStayRefused == 0                      ? ""
-          : m_eStayHow == CRelaySim::ERefusal::Nak ? " by a refusal frame"
-                                                   : " by silence"));
 
     m_relay = std::make_unique<CLineRandomRelay>(m_eFamily);
     std::string error;
@@ -794,66 +1401,68 @@ bool CLineRandomSequence::Run()
         return false;
     }
     ForgetLineOf(m_relay->m_sim.SlavePath());
-    m_hPort = OpenTestPort(m_relay->m_sim.SlavePath(), m_nReadMs);
+    m_hPort = OpenTestPort(m_relay->m_sim.SlavePath(), readMs);
     if (m_hPort == kInvalidPortHandle)
     {
         Fail("the line could not be opened");
         return false;
     }
+    if (realTimeouts)
+        PortSetTimeouts(m_hPort, LinkTimeouts(readMs));
+    m_timing.m_nFrameMs = CMessObj::FrameTimeout(m_hPort).count();
+    m_timing.m_nQuietMs = CMessObj::QuietTime(m_hPort);
+
+    // The upsets, drawn first: the give-up time is longer than the relay holds a request under any of them, and
+    // than a copy's time may make the link wait, by a margin.
+    std::vector<CLineRandomUpset> upsets(size_t(Pick(1, 3)));
+    for (CLineRandomUpset& upset : upsets)
+        upset = DrawUpset();
+    long long holdsMs = 0;
+    for (const CLineRandomUpset& upset : upsets)
+        holdsMs = std::max(holdsMs, upset.m_nHoldsMs);
+    LineRandomSetGiveUp<CLineState>(std::max({4000LL, m_timing.CopyMs() + 2000, holdsMs + m_timing.MarginMs()}), 0);
+    m_nGiveUpMs = LineRandomGiveUp<CLineState>(0);
+    m_relay->m_sim.SetGiveUpTime(Ms(m_nGiveUpMs));
+    Note(std::string(m_eFamily == ELinkFamily::Kzr ? "KZR" : "VYR") + " relay, read time-out " +
+         std::to_string(m_timing.m_nFrameMs) + " ms a frame" + (realTimeouts ? " (a real line's)" : "") +
+         ", give-up time " + std::to_string(m_nGiveUpMs) +
+         " ms, refused for good: " + LineRandomKindNames(m_nStayRefused) +
+         (m_nStayRefused == 0                      ? ""
+          : m_eStayHow == CRelaySim::ERefusal::Nak ? " by a refusal frame"
+                                                   : " by silence"));
+
     m_trace = std::make_unique<CLineRandomTrace>(m_start, &m_frames, 0);
     NewLink();
     SetRefusals(m_nStayRefused, m_eStayHow);
 
     Call(DrawCall(false));
-    const int upsets = Pick(1, 3);
-    for (int i = 0; i < upsets; ++i)
-        Upset();
+    for (const CLineRandomUpset& upset : upsets)
+        if (LineClock::now() - m_start < kLineRandomUpsetsWithin)
+            Upset(upset);
+        else
+            Note("no time for: " + (upset.m_strText.empty() ? std::string("a killed caller") : upset.m_strText));
 
     // The upsets are over: the relay answers what it still owes at once, keeps refusing what it refuses for good,
     // and is given the time to send all it still sends.
-    m_relay->m_sim.ClearFaults();
+    CRelaySim& sim = m_relay->m_sim;
+    sim.ClearFaults();
+    sim.Resume();
     m_nTwiceMs = 0;
     SetRefusals(m_nStayRefused, m_eStayHow);
-    if (!m_relay->m_sim.WaitUntilServed(60000))
-        Note("the relay did not finish within 60 s");
+    if (!sim.WaitUntilServed(unsigned(m_nGiveUpMs)))
+        Note("the relay did not finish within the give-up time");
     Note("the upsets are over");
     if (Chance(0.5))
         NewLink();
-    bool liveness = m_nStayRefused != kAllLineRandomKinds;
-    // A read whose answer was lost (dropped or spoiled by the relay, or taken off the line by a caller that was
-    // killed) cannot be told from one a stopped relay still holds: the link awaits it for a minute after it was asked
-    // for, and an answer of its kind is taken for that read's, not a later one's. A kind the relay refused is used
-    // after the others for a minute. When an answer of every kind the relay answers was lost or refused within the last
-    // minute, the calls are owed after a quiet minute, when the link has given up everything sent before: the sequence
-    // waits for it when its run has the time, else it does not ask them.
-    LineClock::time_point lostAt = LineClock::time_point::max();
-    for (int kind = 0; kind < kLineRandomKindCount; ++kind)
-        if (!(m_nStayRefused & (1u << kind)))
-        {
-            const CRelayCommand& command = kLineRandomKinds[kind].m_command;
-            lostAt = std::min(lostAt, std::max({m_relay->m_sim.LastLoss(command), m_relay->m_sim.LastRefusal(command),
-                                                m_akilledLoss[kind]}));
-        }
-    const auto minute = std::chrono::milliseconds(CLineState::kMinuteMs + 500);
-    if (liveness && LineClock::now() - lostAt < minute)
-    {
-        if (LineClock::now() + minute <= m_deadline)
-        {
-            Note("an answer of every kind the relay answers was lost or refused lately: a quiet minute");
-            std::this_thread::sleep_for(minute);
-        }
-        else
-        {
-            Note("an answer of every kind the relay answers was lost or refused lately: no time for a quiet minute, so "
-                 "no call is owed");
-            liveness = false;
-        }
-    }
     for (int i = 0; i < 4; ++i)
     {
+        // Before the first call, and before the second (a file a caller under another clock left is read by the first
+        // as written then).
+        if (i < 2)
+            WaitForTheGiveUp();
         const CLineRandomCall call = DrawCall(true);
         const int code = Call(call);
-        if (code != 0 && i > 0 && liveness)
+        if (code != 0 && i > 0)
             Fail(LineRandomDescribe(call) + " failed (" + std::to_string(code) + ") on call " + std::to_string(i + 1) +
                  " after the last upset, on a relay that answers it");
     }
@@ -900,9 +1509,28 @@ struct CLineRandomTally
     unsigned long long m_nSequences = 0;
     long long m_nCalls = 0;
     long long m_nFailedCalls = 0;
+    long long m_nOwedCalls = 0;
     long long m_nCopiesTaken = 0;
+    long long m_nLongestMs = 0;
+    long long m_nGiveUpMinMs = 0;
+    long long m_nGiveUpMaxMs = 0;
     std::vector<std::string> m_failing; // "FAILING SEED <n>: <the first fault>"
     std::string m_strReports;
+
+    void Add(const CLineRandomTally& other)
+    {
+        m_nSequences += other.m_nSequences;
+        m_nCalls += other.m_nCalls;
+        m_nFailedCalls += other.m_nFailedCalls;
+        m_nOwedCalls += other.m_nOwedCalls;
+        m_nCopiesTaken += other.m_nCopiesTaken;
+        m_nLongestMs = std::max(m_nLongestMs, other.m_nLongestMs);
+        if (other.m_nGiveUpMinMs > 0)
+            m_nGiveUpMinMs = m_nGiveUpMinMs > 0 ? std::min(m_nGiveUpMinMs, other.m_nGiveUpMinMs) : other.m_nGiveUpMinMs;
+        m_nGiveUpMaxMs = std::max(m_nGiveUpMaxMs, other.m_nGiveUpMaxMs);
+        m_failing.insert(m_failing.end(), other.m_failing.begin(), other.m_failing.end());
+        m_strReports += other.m_strReports;
+    }
 };
 
 // Runs the sequences of seeds first, first + stride, ... until the budget is spent (one at least) or count ran, under
@@ -910,19 +1538,22 @@ struct CLineRandomTally
 CLineRandomTally LineRandomRunSeeds(uint64_t first, uint64_t stride, std::chrono::seconds budget,
                                     unsigned long long count, bool printSteps)
 {
+    // The callers in time namespaces of their own are the orphans of a child that ended: this process takes them in,
+    // to kill them and wait for them.
+    ::prctl(PR_SET_CHILD_SUBREAPER, 1);
     CLineRandomWatch watch;
     std::thread watchdog(
         [&watch]
         {
             while (!watch.m_bDone)
             {
-                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                std::this_thread::sleep_for(Ms(200));
                 const long long began = watch.m_nCallStartMs;
-                if (began >= 0 && LineRandomNowMs() - began > kLineRandomHangLimit.count() * 1000)
+                if (began >= 0 && LineRandomNowMs() - began > watch.m_nCallLimitMs)
                 {
                     std::lock_guard lock(watch.m_mutex);
-                    std::cerr << "A call of seed " << watch.m_nSeed << " has run for " << kLineRandomHangLimit.count()
-                              << " s; the sequence so far:\n"
+                    std::cerr << "A call of seed " << watch.m_nSeed << " has run for " << watch.m_nCallLimitMs
+                              << " ms; the sequence so far:\n"
                               << watch.m_strSoFar << "FAILING SEED " << watch.m_nSeed << ": a call never ended\n";
                     std::abort();
                 }
@@ -933,20 +1564,25 @@ CLineRandomTally LineRandomRunSeeds(uint64_t first, uint64_t stride, std::chrono
     for (uint64_t seed = first;
          tally.m_nSequences < count && (tally.m_nSequences == 0 || LineClock::now() - start < budget); seed += stride)
     {
-        // A single sequence replayed waits as long as it needs; a run of them only within its budget.
-        CLineRandomSequence sequence(seed, watch, count == 1 ? LineClock::time_point::max() : start + budget);
+        const auto began = LineClock::now();
+        CLineRandomSequence sequence(seed, watch);
         const bool ok = sequence.Run();
-        ++tally.m_nSequences;
-        tally.m_nCalls += sequence.Calls();
-        tally.m_nFailedCalls += sequence.FailedCalls();
-        tally.m_nCopiesTaken += sequence.CopiesTaken();
+        CLineRandomTally one;
+        one.m_nSequences = 1;
+        one.m_nCalls = sequence.Calls();
+        one.m_nFailedCalls = sequence.FailedCalls();
+        one.m_nOwedCalls = sequence.OwedCalls();
+        one.m_nCopiesTaken = sequence.CopiesTaken();
+        one.m_nLongestMs = LineRandomMs(LineClock::now() - began);
+        one.m_nGiveUpMinMs = one.m_nGiveUpMaxMs = sequence.GiveUpMs();
         if (printSteps && ok)
             std::cout << sequence.Steps();
         if (!ok)
         {
-            tally.m_failing.push_back("FAILING SEED " + std::to_string(seed) + ": " + sequence.FirstFault());
-            tally.m_strReports += sequence.Report() + "\n";
+            one.m_failing.push_back("FAILING SEED " + std::to_string(seed) + ": " + sequence.FirstFault());
+            one.m_strReports = sequence.Report() + "\n";
         }
+        tally.Add(one);
     }
     watch.m_bDone = true;
     watchdog.join();
@@ -980,8 +1616,9 @@ CLineRandomTally LineRandomRunInProcesses(int processes, uint64_t first, std::ch
             std::FILE* out = std::fopen(tallyFile.c_str(), "w");
             if (!out)
                 ::_exit(2);
-            std::fprintf(out, "%llu %lld %lld %lld\n", tally.m_nSequences, tally.m_nCalls, tally.m_nFailedCalls,
-                         tally.m_nCopiesTaken);
+            std::fprintf(out, "%llu %lld %lld %lld %lld %lld %lld %lld\n", tally.m_nSequences, tally.m_nCalls,
+                         tally.m_nFailedCalls, tally.m_nOwedCalls, tally.m_nCopiesTaken, tally.m_nLongestMs,
+                         tally.m_nGiveUpMinMs, tally.m_nGiveUpMaxMs);
             for (const std::string& line : tally.m_failing)
                 std::fprintf(out, "%s\n", line.c_str());
             std::fprintf(out, "REPORTS\n%s", tally.m_strReports.c_str());
@@ -1011,23 +1648,23 @@ CLineRandomTally LineRandomRunInProcesses(int processes, uint64_t first, std::ch
         std::fclose(in);
         std::istringstream lines(text);
         CLineRandomTally tally;
-        lines >> tally.m_nSequences >> tally.m_nCalls >> tally.m_nFailedCalls >> tally.m_nCopiesTaken;
+        lines >> tally.m_nSequences >> tally.m_nCalls >> tally.m_nFailedCalls >> tally.m_nOwedCalls >>
+            tally.m_nCopiesTaken >> tally.m_nLongestMs >> tally.m_nGiveUpMinMs >> tally.m_nGiveUpMaxMs;
         std::string line;
         std::getline(lines, line);
         while (std::getline(lines, line) && line != "REPORTS")
-            total.m_failing.push_back(line);
+            tally.m_failing.push_back(line);
         if (const size_t reports = text.find("\nREPORTS\n"); reports != std::string::npos)
-            total.m_strReports += text.substr(reports + 9);
-        total.m_nSequences += tally.m_nSequences;
-        total.m_nCalls += tally.m_nCalls;
-        total.m_nFailedCalls += tally.m_nFailedCalls;
-        total.m_nCopiesTaken += tally.m_nCopiesTaken;
+            tally.m_strReports = text.substr(reports + 9);
+        total.Add(tally);
     }
     return total;
 }
 
-// Every answer a transaction takes is the answer to that very request, whatever the relay and the line do; once
-// they stop doing it, a relay that answers at least one proof kind gets every read it answers by the second call.
+// Every answer a transaction takes is the answer to that very request, whatever the relay and the line do; every call
+// ends within the bound of the line's time-outs; a call fails only when something the relay or the line did within
+// the give-up time allows it; and once they stop, a relay that answers at least one proof kind gets every read it
+// answers by the second call.
 TEST(LineRandomTest, EveryTakenAnswerIsTheRequestsOwnAndAnAnsweringRelayIsReadByTheSecondCall)
 {
     UsePrivateLockFolder();
@@ -1047,8 +1684,9 @@ TEST(LineRandomTest, EveryTakenAnswerIsTheRequestsOwnAndAnAnsweringRelayIsReadBy
         ADD_FAILURE() << tally.m_strReports;
     std::cout << "LineRandomTest: " << tally.m_nSequences << " sequences (seeds from " << first << ", in " << processes
               << (processes == 1 ? " process" : " processes") << "), " << tally.m_nCalls << " transactions ("
-              << tally.m_nFailedCalls << " failed, " << tally.m_nCopiesTaken
-              << " took a late copy of an earlier answer), " << tally.m_failing.size() << " sequences found faults"
-              << std::endl;
+              << tally.m_nFailedCalls << " failed, " << tally.m_nOwedCalls << " owed success, " << tally.m_nCopiesTaken
+              << " took a late copy of an earlier answer), " << tally.m_failing.size()
+              << " sequences found faults; give-up times " << tally.m_nGiveUpMinMs << "-" << tally.m_nGiveUpMaxMs
+              << " ms, longest sequence " << tally.m_nLongestMs << " ms" << std::endl;
 }
 } // namespace
