@@ -204,7 +204,8 @@ public:
     // When a frame of an answer to a request of a command was last sent; the clock's epoch when none was.
     std::chrono::steady_clock::time_point LastAnswered(const CRelayCommand& command) const;
     // How many frames the relay sent from one time to another (from included, to not): its own and copies.
-    size_t FramesSentBetween(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to) const;
+    size_t FramesSentBetween(std::chrono::steady_clock::time_point from,
+                             std::chrono::steady_clock::time_point to) const;
     // How long after a read refused by silence a refusal frame may be taken for that read's (LastLoss): the time after
     // which the host gives up what it asked, a minute unless set.
     void SetGiveUpTime(std::chrono::milliseconds time);
