@@ -138,12 +138,11 @@ int CMessObj::SendCommandFrame(const CRelayCommand& command, int answers)
         return kFrameAccountFull;
     }
     // Late bytes of an earlier exchange must not be taken for the answer to this command. What the relay still
-    // owes is not thrown away, it is read and counted; bytes nobody asked for put the line out of step first.
+    // owes is not thrown away, it is read and counted; bytes waiting while nothing is owed were asked for by nobody:
+    // they are read as they came before they go (a frame of them tells that the line brings copies).
     if (m_line.OwedFrames() <= 0)
     {
-        // (Every attempt and the link test look for waiting bytes, which put the line out of step, before they send.)
-        if (PortWaitInput(m_hPort, 0))
-            m_line.m_nHeardAtMs = NowMs(); // bytes of an earlier answer, thrown away
+        ReadAway(0, std::nullopt);
         Purge();
     }
     m_bQuietRead = false;

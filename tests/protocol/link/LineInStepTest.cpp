@@ -5,9 +5,12 @@
 #include "tests/support/FakeTimeService.h"
 #include "tests/support/FrameText.h"
 #include "tests/support/PtyFixture.h"
+#include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -494,6 +497,125 @@ TEST_F(LineInStepTest, ARelayThatSendsEachByteSlowerThanItsTimeOutFailsWithinIts
         EXPECT_LE(took, bound) << "call " << call + 1;
     }
     m_sim->ClearFaults();
+    CTimeService::Install(&m_time);
+}
+
+// A proof of a line out of step has its place taken by frames that do not check (an answer nobody awaited any more),
+// so a second proof, of another kind, goes; the first one's own answer then comes, while the second is still
+// awaited. That does not prove the line: were it proved, the read would go, and the second proof's answer, coming
+// after the pause, and then a relay stopped for a while, would have the read take that answer (of the read's length,
+// with no check of its own) for its own.
+TEST_F(LineInStepTest, AProofAnsweredWhileAnotherIsAwaitedProvesNothing)
+{
+    const CProofKind clock = CProofKinds::Kinds()[size_t(CProofKinds::KindOf(kClock))];
+    const CProofKind trip = CProofKinds::Kinds()[size_t(CProofKinds::KindOf({3, 3}))];
+    const CRelayCommand nextRead{6, 3};
+    const Bytes nextReply = CRelaySim::BuildReply(nextRead, {9, 8, 7, 6, 5, 4, 3, 2, 1, 0}, false);
+    ASSERT_EQ(nextReply.size(), size_t(trip.m_nUnits * kUnitSize));
+    m_sim->SetReply(nextRead, nextReply);
+    ASSERT_EQ(PortSetLine(m_hPort, CLineSettings{}), 0);
+    ASSERT_EQ(PortSetTimeouts(m_hPort, LinkTimeouts(LinkTimeoutConstantMs(9600))), 0);
+    ASSERT_GT(CMessObj::FrameTimeout(m_hPort).count(), 1000);
+    CTimeService::Install(nullptr);
+    // Once each: the clock read is answered 900 ms late, behind four frames of an old answer sent at once; the
+    // master trip outputs 700 ms late; the read 2.5 s late.
+    std::string oldAnswer;
+    for (size_t at = 0; at < kPlainReply.size(); at += kUnitSize)
+    {
+        uint8_t frame[kFrameSize];
+        EncodeDataFrame(&kPlainReply[at], frame);
+        oldAnswer.append(reinterpret_cast<const char*>(frame), kFrameSize);
+    }
+    std::atomic<bool> armed{true};
+    const auto delayed = [&](const CRelayCommand& command, unsigned ms, bool before)
+    {
+        CRelaySim::CDataSet set = m_sim->DataSet(command);
+        auto reply = set.m_reply;
+        auto once = std::make_shared<std::atomic<bool>>(true);
+        set.m_reply = [=, &armed, &oldAnswer](CRelaySim& sim, const CRelaySim::CExchange& exchange)
+        {
+            if (armed && once->exchange(false))
+            {
+                if (before)
+                    sim.SendText(oldAnswer);
+                std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+            }
+            return reply(sim, exchange);
+        };
+        m_sim->SetDataSet(command, set);
+    };
+    delayed(clock.m_command, 900, true);
+    delayed(trip.m_command, 700, false);
+    delayed(nextRead, 2500, false);
+    CLineState outOfStep;
+    outOfStep.m_bInStep = false;
+    ASSERT_TRUE(StoreLineState(m_hPort, outOfStep));
+    m_sim->ClearLog();
+    int code = -1;
+    for (int call = 0; call < 3 && code != 0; ++call)
+    {
+        Bytes reply(nextReply.size());
+        code = m_link.ReadTransaction(nextRead, reply, false, false);
+        if (code == 0)
+        {
+            EXPECT_EQ(reply, nextReply) << "another answer was taken\n" << m_sim->LogText();
+        }
+    }
+    EXPECT_EQ(code, 0) << m_sim->LogText();
+    armed = false;
+    EXPECT_TRUE(m_sim->WaitUntilServed(8000));
+    CTimeService::Install(&m_time);
+}
+
+// A line proved after it was out of step starts to bring copies with the answer of the read that follows the proof,
+// later than the pause after it. The next read, asked at once, has the same length as that answer and as the proof's
+// (the clock read's) and no check: it must take no copy for its own answer. Answered late, it is proved once more
+// before it goes and gives its own; never answered (a read the relay does not know), it fails: the copies read
+// away before a proof went tell that the line brings them, and a copy of the proof's answer is waited out.
+TEST_F(LineInStepTest, CopiesOfTheAnswersJustTakenAreNeverTakenForTheNextRead)
+{
+    const unsigned copyMs = 500;
+    ASSERT_EQ(PortSetLine(m_hPort, CLineSettings{}), 0);
+    ASSERT_EQ(PortSetTimeouts(m_hPort, LinkTimeouts(LinkTimeoutConstantMs(9600))), 0);
+    ASSERT_GT(CMessObj::FrameTimeout(m_hPort).count(), copyMs + 200);
+    CTimeService::Install(nullptr);
+    std::atomic<bool> first{true};
+    // The plain read's answer is the first the line copies; the relay's next frame after it goes 900 ms late.
+    m_sim->SetDataSet(kPlainRead, {0,
+                                   [&first](CRelaySim& sim, const CRelaySim::CExchange&)
+                                   {
+                                       if (first.exchange(false))
+                                       {
+                                           sim.AddFault({Fault::Twice, 0, 1, copyMs});
+                                           sim.AddFault({Fault::LateAnswer, 4, 1, 900});
+                                       }
+                                       return kPlainReply;
+                                   },
+                                   {}});
+    for (const bool answered : {true, false})
+    {
+        SCOPED_TRACE(answered ? "the next read answered late" : "the next read never answered");
+        const CRelayCommand nextRead = answered ? CRelayCommand{6, 3} : CRelayCommand{6, 7};
+        const Bytes nextReply = CRelaySim::BuildReply(nextRead, {7, 6, 5, 4, 3, 2, 1}, false);
+        ASSERT_EQ(nextReply.size(), kPlainReply.size());
+        m_sim->SetReply(nextRead, nextReply);
+        CLineState outOfStep;
+        outOfStep.m_bInStep = false;
+        ASSERT_TRUE(StoreLineState(m_hPort, outOfStep));
+        first = true;
+        m_sim->ClearLog();
+        EXPECT_EQ(ReadPlain(), 0) << m_sim->LogText();
+        Bytes reply(nextReply.size());
+        const int code = m_link.ReadTransaction(nextRead, reply, false, false);
+        if (code == 0)
+        {
+            EXPECT_EQ(reply, nextReply) << "a copy of an answer was taken\n" << m_sim->LogText();
+        }
+        EXPECT_EQ(code == 0, answered) << m_sim->LogText();
+        m_sim->ClearFaults();
+        EXPECT_TRUE(m_sim->WaitUntilServed(5000));
+    }
+    m_sim->SetReply(kPlainRead, kPlainReply);
     CTimeService::Install(&m_time);
 }
 } // namespace
