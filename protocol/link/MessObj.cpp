@@ -74,9 +74,13 @@ public:
             m_link.m_nAheadFrames = 0;
             m_link.m_nFrameBytes = 0;
             m_link.m_nNoiseBytes = 0;
-            // What the relay was asked a minute ago or more is given up: a relay that answers after that is taken as
-            // one that sends what nobody asked for.
-            m_link.m_line.GiveUp(m_link.NowMs());
+            // What the relay was asked a minute ago or more is given up, unless it is still sending (a frame began
+            // within a frame's read time-out, or bytes wait): a relay that answers after that is taken as one that
+            // sends what nobody asked for.
+            if (m_link.m_hPort == kInvalidPortHandle)
+                m_link.m_line.GiveUp(m_link.NowMs());
+            else if (!PortWaitInput(m_link.m_hPort, 0))
+                m_link.m_line.GiveUp(m_link.NowMs(), CMessObj::FrameTimeout(m_link.m_hPort).count());
         }
     }
     ~CLineScope()
@@ -326,6 +330,7 @@ void CMessObj::Received(const uint8_t* bytes, size_t count)
     {
         if (bytes[i] == kStx)
         {
+            m_line.m_nFrameAtMs = NowMs();
             // A frame's start byte never appears inside a frame: every other byte of one is a printable character.
             if (m_nFrameBytes > 0)
                 FrameDone(); // cut short
