@@ -1612,14 +1612,16 @@ CLineRandomUpset CLineRandomSequence::DrawUpset(int what)
     }
     case 17:
     {
-        // Copies among frames that each come late, on a line taken as in step: the copies of the identity's answer land
-        // among the frames of the versions' answer.
+        // Copies among frames that each come late, on a line taken as in step: a copy comes some three frames' delays
+        // after its frame, so that the copies of the identity's answer and of the versions' first frames land among
+        // the versions' frames, and the last of those come one after the other, a delay apart.
         u.m_eKind = ELineRandomUpset::CopiesAmongLate;
         u.m_bClearFirst = true;
-        const CRelaySim::CFault late{Fault::LateAnswer, 0, Pick(40, 60), unsigned(Pick(240, 260))};
+        const int lateMs = Pick(290, 320);
+        const CRelaySim::CFault late{Fault::LateAnswer, 0, Pick(40, 60), unsigned(lateMs)};
         const CRelaySim::CFault twice{
             Fault::Twice, 0, 1,
-            unsigned(std::min<long long>(Chance(0.5) ? Pick(690, 720) : Pick(1280, 1320), frameMs - late.m_nDelayMs))};
+            unsigned(std::min<long long>(3 * lateMs + Pick(-lateMs / 10, lateMs / 12), frameMs - lateMs))};
         u.m_faults = {twice, late};
         u.m_nHoldsMs = twice.m_nDelayMs + 2 * 9 * (long long)late.m_nDelayMs;
         u.m_strText = "the line's file is lost; the line answers twice, " + std::to_string(twice.m_nDelayMs) +
