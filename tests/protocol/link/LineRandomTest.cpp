@@ -1808,10 +1808,10 @@ bool CLineRandomSequence::Run()
 
     // The upsets, drawn first: the give-up time is longer than the relay holds a request under any of them, and
     // than a copy's time may make the link wait, by a margin.
-    // A sequence whose first upset comes in turn has one more at the most, so that its process goes on to the next.
+    // A sequence whose first upset comes in turn has that one alone, so that its process soon goes on to the next.
     std::vector<CLineRandomUpset> upsets(size_t(Pick(1, 3)));
     if (turn >= 0)
-        upsets.resize(std::min<size_t>(upsets.size(), 2));
+        upsets.resize(1);
     for (CLineRandomUpset& upset : upsets)
         upset = DrawUpset(&upset == &upsets.front() ? turn : -1);
     long long holdsMs = 0;
