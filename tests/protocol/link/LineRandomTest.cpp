@@ -5,7 +5,11 @@
 // stops that resume at once or frame by frame; a stop through a whole round of retries, every exchange after it late;
 // a line that answers twice, also while every frame comes slowly; dropped and garbled frames; proof kinds refused now
 // and then; callers killed between any two frames, many of them while the relay is stopped (the line's account at and
-// past its size), and one whose clock is another's (another boot or time namespace), whose file the next caller reads.
+// past its size), and one whose clock is another's (another boot or time namespace), whose file the next caller reads;
+// and, once the relay has sent all it owed and the line's file is found damaged or lost: a line that begins to answer
+// twice with the answer of the read after a proof, the next read asked at once (answered late, or a read the relay
+// does not know); a proof whose place is taken by frames of an old answer, its answer and the next proof's late; copies
+// among frames that all come late. The first sequences (seeds up to kLineRandomTurnSeeds) begin with those in turn.
 // The line's give-up time (CLineState::MinuteMs) is set for the sequence, for the link and the oracle alike: as short
 // as the upsets drawn allow, so that a relay never holds a request longer, and every wait for it fits.
 //
