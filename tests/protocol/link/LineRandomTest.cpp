@@ -5,7 +5,11 @@
 // stops that resume at once or frame by frame; a stop through a whole round of retries, every exchange after it late;
 // a line that answers twice, also while every frame comes slowly; dropped and garbled frames; proof kinds refused now
 // and then; callers killed between any two frames, many of them while the relay is stopped (the line's account at and
-// past its size), and one whose clock is another's (another boot or time namespace), whose file the next caller reads.
+// past its size), and one whose clock is another's (another boot or time namespace), whose file the next caller reads;
+// and, once the relay has sent all it owed and the line's file is found damaged or lost: a line that begins to answer
+// twice with the answer of the read after a proof, the next read asked at once (answered late, or a read the relay
+// does not know); a proof whose place is taken by frames of an old answer, its answer and the next proof's late; copies
+// among frames that all come late. The first sequences (seeds up to kLineRandomTurnSeeds) begin with those in turn.
 // The line's give-up time (CLineState::MinuteMs) is set for the sequence, for the link and the oracle alike: as short
 // as the upsets drawn allow, so that a relay never holds a request longer, and every wait for it fits.
 //
@@ -95,6 +99,30 @@ constexpr size_t kLineRandomAddressReplyBytes = 12;
 constexpr CRelayCommand kLineRandomWrite{9, 7};
 constexpr int kLineRandomWriteUnits = 3;
 
+// Reads whose answers carry no check of their own either (no echo, no block sum): as long as the identity (one unit),
+// the versions (eight), the clock's and the master trip outputs' answers, so that an answer of a proof kind, or a
+// copy of an earlier answer, fills the place of theirs. Each unit of an answer names the read and how many reads of
+// it the relay had taken with this one (its serial).
+struct CLineRandomPlain
+{
+    CRelayCommand m_command;
+    int m_nUnits;
+    const char* m_pszName;
+};
+constexpr CLineRandomPlain kLineRandomPlainReads[] = {
+    {{0, 0}, 1, "identity 0-0"},
+    {{0, 2}, 8, "versions 0-2"},
+    {{6, 3}, 4, "load-profile header 6-3"},
+    {{6, 4}, 5, "load-profile block 6-4"},
+};
+constexpr int kLineRandomIdentity = 0;
+constexpr int kLineRandomVersions = 1;
+constexpr int kLineRandomPlainOfClock = 2; // as long as the clock's answer
+constexpr int kLineRandomPlainOfTrip = 3;  // as long as the master trip outputs' answer
+// A read the relay does not know, and never answers; as long as the clock's answer.
+constexpr CRelayCommand kLineRandomUnknownRead{6, 7};
+constexpr int kLineRandomUnknownUnits = 4;
+
 // How long a copy of an answer may follow it on a line that answers twice, as the link reckons it: a frame's read
 // time-out, never less than this.
 constexpr long long kLineRandomCopyFloorMs = 2000;
@@ -168,6 +196,24 @@ long long LineRandomSerial(const Bytes& reply)
     return (long long)reply[4] << 24 | reply[5] << 16 | reply[6] << 8 | reply[7];
 }
 
+// The model relay's answer to a plain read: every unit names the read and its serial (its low twelve bits).
+Bytes LineRandomPlainReply(int plain, long long serial)
+{
+    Bytes reply;
+    for (int unit = 0; unit < kLineRandomPlainReads[plain].m_nUnits; ++unit)
+        reply.insert(reply.end(), {uint8_t(0x70 + plain), uint8_t(unit << 4 | (serial >> 8 & 0x0F)), uint8_t(serial)});
+    return reply;
+}
+
+// The serial a plain read's answer names; -1 when it is no whole answer of the relay to that read.
+long long LineRandomPlainSerial(int plain, const Bytes& reply)
+{
+    if (reply.size() < kUnitSize)
+        return -1;
+    const long long serial = (reply[1] & 0x0F) << 8 | reply[2];
+    return reply == LineRandomPlainReply(plain, serial) ? serial : -1;
+}
+
 Bytes LineRandomWriteUnits(uint32_t tag)
 {
     return {'W', uint8_t(tag >> 16), uint8_t(tag >> 8), uint8_t(tag), 'w', uint8_t(~tag), 'x', uint8_t(tag >> 8), 'y'};
@@ -208,6 +254,10 @@ std::string LineRandomWhatReplyIs(const Bytes& reply)
         if (reply.size() >= 8 && reply[1] == kLineRandomKinds[kind].m_command.CodeByte() && reply[3] == (0xC0 | kind))
             return std::string("the ") + kLineRandomKinds[kind].m_pszName + " read's answer #" +
                    std::to_string(LineRandomSerial(reply));
+    for (int plain = 0; plain < int(std::size(kLineRandomPlainReads)); ++plain)
+        if (const long long serial = LineRandomPlainSerial(plain, reply); serial >= 0)
+            return std::string("the ") + kLineRandomPlainReads[plain].m_pszName + " read's answer #" +
+                   std::to_string(serial);
     return "bytes the relay never sent as one answer";
 }
 
@@ -216,13 +266,15 @@ enum class ELineRandomCall
     AddressRead,
     ProofRead,
     Write,
+    PlainRead,
+    UnknownRead, // a read the relay never answers
 };
 
 struct CLineRandomCall
 {
     ELineRandomCall m_eKind = ELineRandomCall::AddressRead;
-    int m_nProofKind = -1;
-    uint32_t m_nTag = 0; // the address read or the write's units
+    int m_nProofKind = -1; // ProofRead: the kind; PlainRead: which of kLineRandomPlainReads
+    uint32_t m_nTag = 0;   // the address read or the write's units
 };
 
 std::string LineRandomDescribe(const CLineRandomCall& call)
@@ -238,6 +290,12 @@ std::string LineRandomDescribe(const CLineRandomCall& call)
         break;
     case ELineRandomCall::Write:
         std::snprintf(buf, sizeof buf, "write %06X", call.m_nTag);
+        break;
+    case ELineRandomCall::PlainRead:
+        std::snprintf(buf, sizeof buf, "read of the %s", kLineRandomPlainReads[call.m_nProofKind].m_pszName);
+        break;
+    case ELineRandomCall::UnknownRead:
+        std::snprintf(buf, sizeof buf, "read the relay does not know");
         break;
     }
     return buf;
@@ -280,6 +338,12 @@ struct CLineRandomTiming
             break;
         case ELineRandomCall::Write:
             exchange += (1 + kLineRandomWriteUnits) * m_nFrameMs + CMessObj::kPauseSettleMs;
+            break;
+        case ELineRandomCall::PlainRead:
+            exchange += kLineRandomPlainReads[call.m_nProofKind].m_nUnits * m_nFrameMs;
+            break;
+        case ELineRandomCall::UnknownRead:
+            exchange += kLineRandomUnknownUnits * m_nFrameMs;
             break;
         }
         return CMessObj::kRetryAttempts * (ProveMs() + exchange + 250) + 500;
@@ -382,8 +446,22 @@ public:
         for (int kind = 0; kind < kLineRandomKindCount; ++kind)
             m_sim.SetDataSet(kLineRandomKinds[kind].m_command,
                              {0,
-                              [kind](CRelaySim& sim, const CRelaySim::CExchange& x)
-                              { return LineRandomProofReply(kind, sim.CommandsTaken(x.m_command)); },
+                              [this, kind](CRelaySim& sim, const CRelaySim::CExchange& x)
+                              {
+                                  const Bytes reply = LineRandomProofReply(kind, sim.CommandsTaken(x.m_command));
+                                  TookProofRead(kind);
+                                  return reply;
+                              },
+                              {}});
+        for (int plain = 0; plain < int(std::size(kLineRandomPlainReads)); ++plain)
+            m_sim.SetDataSet(kLineRandomPlainReads[plain].m_command,
+                             {0,
+                              [this, plain](CRelaySim& sim, const CRelaySim::CExchange& x)
+                              {
+                                  const Bytes reply = LineRandomPlainReply(plain, sim.CommandsTaken(x.m_command));
+                                  TookPlainRead(plain);
+                                  return reply;
+                              },
                               {}});
         m_sim.SetDataSet(kLineRandomWrite, {kLineRandomWriteUnits,
                                             {},
@@ -414,11 +492,122 @@ public:
         m_sim.RefuseReads(std::move(commands), how);
     }
 
+    // Upsets that begin at a request the relay takes rather than at a frame it sends (ClearFaults ends neither; Disarm
+    // does):
+    // - the line starts answering twice, copyMs after each frame, with the answer to the first plain read the relay
+    //   takes after a proof kind's read, and the relay's next frame after that answer goes lateMs late (0: on time);
+    void TwiceAfterProof(unsigned copyMs, unsigned lateMs)
+    {
+        std::lock_guard lock(m_mutex);
+        m_nTwiceCopyMs = copyMs;
+        m_nTwiceLateMs = lateMs;
+        m_bProofTaken = false;
+    }
+    // - the next proof kind's read has the place of its answer taken at once by as many frames of an old answer, which
+    //   do not check, and its answer goes firstMs late; the proof kind's read after it is answered secondMs late, and
+    //   the plain read after that readMs late.
+    void StaleAtProof(unsigned firstMs, unsigned secondMs, unsigned readMs)
+    {
+        std::lock_guard lock(m_mutex);
+        m_anStaleMs[0] = firstMs;
+        m_anStaleMs[1] = secondMs;
+        m_anStaleMs[2] = readMs;
+        m_nStaleStep = 1;
+    }
+    void Disarm()
+    {
+        std::lock_guard lock(m_mutex);
+        m_nTwiceCopyMs = 0;
+        m_nStaleStep = 0;
+    }
+    // One of them is still to come or under way (the relay may be holding an answer back).
+    bool ArmedInForce() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_nTwiceCopyMs != 0 || m_nStaleStep != 0 || m_bHolding;
+    }
+    // When one of them last did something on the line; the clock's epoch when none did.
+    LineClock::time_point LastArmed() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_lastArmedAt;
+    }
+
     CRelaySim m_sim;
 
 private:
+    void TookProofRead(int kind)
+    {
+        unsigned holdMs = 0;
+        size_t staleFrames = 0;
+        {
+            std::lock_guard lock(m_mutex);
+            m_bProofTaken = m_nTwiceCopyMs != 0;
+            if (m_nStaleStep == 1 || m_nStaleStep == 2)
+            {
+                staleFrames = m_nStaleStep == 1 ? size_t(kLineRandomKinds[kind].m_nUnits) : 0;
+                holdMs = m_anStaleMs[m_nStaleStep - 1];
+                ++m_nStaleStep;
+                m_bHolding = true;
+            }
+        }
+        if (staleFrames > 0)
+        {
+            // Units of an answer nobody awaits any more: no proof kind's head, no block sum.
+            std::string stale;
+            for (size_t unit = 0; unit < staleFrames; ++unit)
+            {
+                const uint8_t units[kUnitSize] = {0x7E, uint8_t(unit), 0x5A};
+                uint8_t frame[kFrameSize];
+                EncodeDataFrame(units, frame);
+                stale.append(reinterpret_cast<const char*>(frame), kFrameSize);
+            }
+            m_sim.SendText(stale);
+        }
+        Hold(holdMs);
+    }
+    void TookPlainRead(int plain)
+    {
+        unsigned holdMs = 0;
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_nTwiceCopyMs != 0 && m_bProofTaken)
+            {
+                m_sim.AddFault({Fault::Twice, 0, 1, m_nTwiceCopyMs});
+                if (m_nTwiceLateMs != 0)
+                    m_sim.AddFault({Fault::LateAnswer, kLineRandomPlainReads[plain].m_nUnits, 1, m_nTwiceLateMs});
+                m_nTwiceCopyMs = 0;
+                m_lastArmedAt = LineClock::now();
+            }
+            if (m_nStaleStep == 3)
+            {
+                holdMs = m_anStaleMs[2];
+                m_nStaleStep = 0;
+                m_bHolding = true;
+            }
+        }
+        Hold(holdMs);
+    }
+    // The relay's thread holds the answer being made back (a relay stopped for a while).
+    void Hold(unsigned ms)
+    {
+        if (ms > 0)
+            std::this_thread::sleep_for(Ms(ms));
+        std::lock_guard lock(m_mutex);
+        if (m_bHolding)
+            m_lastArmedAt = LineClock::now();
+        m_bHolding = false;
+    }
+
     mutable std::mutex m_mutex;
     std::vector<Bytes> m_writesTaken;
+    unsigned m_nTwiceCopyMs = 0;
+    unsigned m_nTwiceLateMs = 0;
+    bool m_bProofTaken = false;
+    int m_nStaleStep = 0; // 1: at the next proof kind's read, 2: at the one after it, 3: at the next plain read
+    unsigned m_anStaleMs[3] = {};
+    bool m_bHolding = false;
+    LineClock::time_point m_lastArmedAt;
 };
 
 // What a call did: its result and what it took; a proof kind's read that succeeded is checked against the relay
@@ -429,6 +618,7 @@ struct CLineRandomOutcome
     Bytes m_taken;
     std::string m_strWrong; // what it took was not its request's answer
     bool m_bProofTaken = false;
+    bool m_bPlainTaken = false; // a plain read took its answer #m_nProofSerial
     long long m_nProofSerial = 0;
     LineClock::time_point m_begin;
     LineClock::time_point m_end;
@@ -475,23 +665,50 @@ CLineRandomOutcome LineRandomRun(CMessObj& link, const CLineRandomCall& call)
         outcome.m_nCode = link.WriteTransaction(kLineRandomWrite, units, false, true);
         break;
     }
+    case ELineRandomCall::PlainRead:
+    {
+        const CLineRandomPlain& plain = kLineRandomPlainReads[call.m_nProofKind];
+        Bytes reply(size_t(plain.m_nUnits * kUnitSize));
+        outcome.m_nCode = link.ReadTransaction(plain.m_command, reply, false, false);
+        outcome.m_taken = reply;
+        if (outcome.m_nCode != 0)
+            break;
+        outcome.m_nProofSerial = LineRandomPlainSerial(call.m_nProofKind, reply);
+        if (outcome.m_nProofSerial < 0)
+            outcome.m_strWrong = LineRandomDescribe(call) + " succeeded with " + LineRandomHex(reply) + ": " +
+                                 LineRandomWhatReplyIs(reply);
+        else
+            outcome.m_bPlainTaken = true;
+        break;
+    }
+    case ELineRandomCall::UnknownRead:
+    {
+        Bytes reply(size_t(kLineRandomUnknownUnits * kUnitSize));
+        outcome.m_nCode = link.ReadTransaction(kLineRandomUnknownRead, reply, false, false);
+        outcome.m_taken = reply;
+        if (outcome.m_nCode == 0)
+            outcome.m_strWrong = LineRandomDescribe(call) + " succeeded with " + LineRandomHex(reply) + ": " +
+                                 LineRandomWhatReplyIs(reply) + ", though the relay never answers it";
+        break;
+    }
     }
     outcome.m_end = LineClock::now();
     return outcome;
 }
 
-// A proof kind's read took the relay's answer to its read #serial of that kind, in a call from begin to end: right
+// A proof kind's read (or a plain read) took the relay's answer to its read #serial of that command, in a call from
+// begin to end: right
 // when that read came on the line during the call and is the call's own request: the last read of the kind the relay
 // took by the end of the call, or an earlier one after which the relay sent nothing until the last came (a request
 // sent again after attempts that got nothing, which one answer answers; a proof's read was answered before the
 // request went); else what was wrong. since: from when copies of an earlier answer may have been taken in its place
 // (the last read's coming).
-std::string LineRandomCheckProof(const CRelaySim& sim, int kind, long long serial, LineClock::time_point begin,
-                                 LineClock::time_point end, LineClock::time_point& since)
+std::string LineRandomCheckSerial(const CRelaySim& sim, const CRelayCommand& command, const char* name,
+                                  long long serial, LineClock::time_point begin, LineClock::time_point end,
+                                  LineClock::time_point& since)
 {
     since = begin;
-    const CRelayCommand& command = kLineRandomKinds[kind].m_command;
-    const std::string taken = std::string("a read of the ") + kLineRandomKinds[kind].m_pszName +
+    const std::string taken = std::string("a read of the ") + name +
                               " succeeded with the answer to the relay's read #" + std::to_string(serial) + " of it";
     const auto arrived = sim.CommandArrived(command, serial);
     if (arrived == LineClock::time_point{})
@@ -518,6 +735,13 @@ std::string LineRandomCheckProof(const CRelaySim& sim, int kind, long long seria
                " frames after that read came and before the call's last read of it (#" + std::to_string(last) +
                ") came: it was not a request sent again after attempts that got nothing";
     return {};
+}
+
+std::string LineRandomCheckProof(const CRelaySim& sim, int kind, long long serial, LineClock::time_point begin,
+                                 LineClock::time_point end, LineClock::time_point& since)
+{
+    return LineRandomCheckSerial(sim, kLineRandomKinds[kind].m_command, kLineRandomKinds[kind].m_pszName, serial, begin,
+                                 end, since);
 }
 
 // A reply taken is, unit by unit, a run of the frames the relay sent since a time: its own, or copies.
@@ -644,7 +868,23 @@ enum class ELineRandomUpset
     KilledCaller,
     KilledInStop,
     OtherClock,
+    // Once the relay has sent all it owed, the line's file is found damaged (what follows begins with a proof), or lost
+    // (the line is taken as in step):
+    CopiesAfterProof,           // damaged; copies begin with the answer of the read after the proof; the next read
+                                // goes at once, its answer late
+    CopiesAfterProofUnanswered, // the same, and the next read is one the relay does not know
+    StaleAtProof,               // damaged; the proof's place is taken by frames of an old answer (see StaleAtProof)
+    CopiesAmongLate,            // lost; every frame late, copies among them; the identity read, then the versions
 };
+
+// The upsets that need a slow line (a frame's read time-out of a real line): their copies and late answers come
+// later than the pause after an exchange, and within a frame's read time-out.
+constexpr long long kLineRandomSlowLineMs = 1300;
+// The first upset of the sequences of the first seeds, in turn (DrawUpset's numbers): a short run from seed 1 in four
+// processes side by side (each every fourth seed, as CI runs it) meets each of these in the first two sequences of
+// its processes. The upsets after it, and every upset of a later seed, are drawn at random.
+constexpr int kLineRandomTurns[] = {14, 15, 16, 17};
+constexpr uint64_t kLineRandomTurnSeeds = 2 * std::size(kLineRandomTurns);
 
 // One upset of the relay or its line as drawn, before it is made: its faults, and the calls made under it.
 struct CLineRandomUpset
@@ -654,9 +894,12 @@ struct CLineRandomUpset
     int m_nCalls = 0;
     std::vector<CRelaySim::CFault> m_faults;
     std::string m_strText;
-    CLineRandomCaller m_caller; // KilledCaller, OtherClock (the call itself is drawn when it is made)
-    int m_nCallers = 0;         // KilledInStop
-    unsigned m_nHoldMs = 0;     // KilledInStop: how long the relay stops
+    CLineRandomCaller m_caller;   // KilledCaller, OtherClock (the call itself is drawn when it is made)
+    int m_nCallers = 0;           // KilledInStop
+    unsigned m_nHoldMs = 0;       // KilledInStop: how long the relay stops
+    unsigned m_nCopyMs = 0;       // CopiesAfterProof: how long after each frame its copy comes
+    unsigned m_nLateMs = 0;       // CopiesAfterProof: how late the next read's answer is
+    unsigned m_anStaleMs[3] = {}; // StaleAtProof: how late the two proofs and the read after them are answered
     // The longest the relay may hold a request under it before its answer comes: the give-up time is longer.
     long long m_nHoldsMs = 0;
 };
@@ -688,7 +931,10 @@ private:
     void Note(const std::string& text);
     void Fail(const std::string& text);
     CLineRandomCall DrawCall(bool answeredOnly);
-    CLineRandomUpset DrawUpset();
+    // An upset of DrawUpset's number `what` (-1: drawn).
+    CLineRandomUpset DrawUpset(int what);
+    // Once the relay has sent all it owed, the line's file is found damaged (distrusted) or lost.
+    void LineFileAnew(bool distrusted);
     // Runs a call on the test's link and judges it; returns its result.
     int Call(const CLineRandomCall& call);
     // Runs a caller in a process of its own and judges what it did; true when it was killed.
@@ -730,6 +976,8 @@ private:
     // the give-up time after).
     LineClock::time_point m_lastKilled;
     LineClock::time_point m_manyKilled;
+    // When a read the relay does not know last went unanswered: the link awaits its answer as any other's.
+    LineClock::time_point m_lastUnanswered;
     // A caller under another clock was killed: its file is taken as written when the link next reads it.
     bool m_bOtherClockFile = false;
     unsigned m_nOtherClockKinds = 0;
@@ -835,7 +1083,8 @@ std::string CLineRandomSequence::Owed(const CLineRandomCall& call)
 {
     CRelaySim& sim = m_relay->m_sim;
     if ((call.m_eKind == ELineRandomCall::ProofRead && (m_nRefused & (1u << call.m_nProofKind))) ||
-        sim.FaultsInForce() || m_nRefused != m_nStayRefused || (m_nRefused != 0 && m_eHow != m_eStayHow))
+        call.m_eKind == ELineRandomCall::UnknownRead || sim.FaultsInForce() || m_relay->ArmedInForce() ||
+        m_nRefused != m_nStayRefused || (m_nRefused != 0 && m_eHow != m_eStayHow))
         return {};
     LineClock::time_point last = sim.LastFault();
     std::string what = "a fault of the relay";
@@ -856,6 +1105,8 @@ std::string CLineRandomSequence::Owed(const CLineRandomCall& call)
         }
     if (m_lastKilled != LineClock::time_point{})
         later(m_lastKilled + Ms(CMessObj::kWriteAheadMs), "a killed caller (with what its file said ahead)");
+    later(m_relay->LastArmed(), "an answer the relay held back");
+    later(m_lastUnanswered, "a read the relay does not know");
     const long long agoMs = LineRandomMs(LineClock::now() - last);
     if (last != LineClock::time_point{} && agoMs <= m_nGiveUpMs + m_timing.MarginMs())
         return {};
@@ -906,6 +1157,8 @@ int CLineRandomSequence::Call(const CLineRandomCall& call)
     m_watch.m_nCallStartMs = LineRandomNowMs();
     const CLineRandomOutcome outcome = LineRandomRun(*m_link, call);
     m_watch.m_nCallStartMs = -1;
+    if (call.m_eKind == ELineRandomCall::UnknownRead)
+        m_lastUnanswered = LineClock::now();
     const long long tookMs = LineRandomMs(outcome.m_end - outcome.m_begin);
     ++m_nCalls;
     m_nFailedCalls += outcome.m_nCode != 0;
@@ -919,6 +1172,16 @@ int CLineRandomSequence::Call(const CLineRandomCall& call)
         LineClock::time_point since;
         if (const std::string wrong = LineRandomCheckProof(m_relay->m_sim, call.m_nProofKind, outcome.m_nProofSerial,
                                                            outcome.m_begin, outcome.m_end, since);
+            !wrong.empty())
+            Wrong(wrong, outcome.m_taken, since);
+    }
+    if (outcome.m_bPlainTaken)
+    {
+        const CLineRandomPlain& plain = kLineRandomPlainReads[call.m_nProofKind];
+        LineClock::time_point since;
+        if (const std::string wrong =
+                LineRandomCheckSerial(m_relay->m_sim, plain.m_command, plain.m_pszName, outcome.m_nProofSerial,
+                                      outcome.m_begin, outcome.m_end, since);
             !wrong.empty())
             Wrong(wrong, outcome.m_taken, since);
     }
@@ -1128,7 +1391,7 @@ void CLineRandomSequence::KilledInStop(const CLineRandomUpset& upset)
          " ms: " + std::to_string(killed) + " killed, " + std::to_string(ended) + " ended first");
 }
 
-CLineRandomUpset CLineRandomSequence::DrawUpset()
+CLineRandomUpset CLineRandomSequence::DrawUpset(int what)
 {
     const long long frameMs = m_timing.m_nFrameMs;
     CLineRandomUpset u;
@@ -1136,7 +1399,10 @@ CLineRandomUpset CLineRandomSequence::DrawUpset()
     u.m_nCalls = Pick(1, 2);
     const auto faultText = [](const CRelaySim::CFault& f)
     { return "skip " + std::to_string(f.m_nSkip) + ", " + std::to_string(f.m_nCount) + " frames"; };
-    const int what = Pick(0, 13);
+    if (what < 0)
+        what = Pick(0, 17);
+    if (what > 13 && frameMs < kLineRandomSlowLineMs)
+        what = Pick(0, 13);
     switch (what)
     {
     case 0:
@@ -1310,8 +1576,87 @@ CLineRandomUpset CLineRandomSequence::DrawUpset()
         u.m_nCalls = Pick(1, 3);
         break;
     }
+    case 14:
+    case 15:
+    {
+        // A line proved after it was out of step starts to answer twice with the answer of the read that follows the
+        // proof, later than the pause after it, and the relay's next frame goes late (after the copies, and after the
+        // pause that follows them); the next read, of the same length, asked at once, is the one answered late, or
+        // one never answered.
+        u.m_eKind = what == 14 ? ELineRandomUpset::CopiesAfterProof : ELineRandomUpset::CopiesAfterProofUnanswered;
+        u.m_bClearFirst = true;
+        u.m_nCopyMs = unsigned(Pick(450, 600));
+        const long long lateMs = 2LL * u.m_nCopyMs - 150;
+        u.m_nLateMs = unsigned(PickMs(std::min(lateMs, frameMs - 250), std::min(lateMs + 300, frameMs - 250)));
+        u.m_nHoldsMs = u.m_nCopyMs + u.m_nLateMs;
+        u.m_strText = "the line's file is found damaged; the line answers twice, " + std::to_string(u.m_nCopyMs) +
+                      " ms apart, from the answer of the read after the proof on, the relay's next frame " +
+                      std::to_string(u.m_nLateMs) + " ms late; the next read " +
+                      (what == 14 ? "is answered" : "is never answered");
+        u.m_nCalls = Pick(0, 1);
+        break;
+    }
+    case 16:
+    {
+        // The proof of a line out of step has its place taken at once by frames of an old answer that do not check, so
+        // a second proof goes; the first one's own answer comes while the second is awaited, the second's after the
+        // pause that follows it, and the read that goes then is answered later than a frame's read time-out.
+        u.m_eKind = ELineRandomUpset::StaleAtProof;
+        u.m_bClearFirst = true;
+        u.m_anStaleMs[0] = unsigned(Pick(800, 1000));
+        u.m_anStaleMs[1] = unsigned(Pick(600, 800));
+        u.m_anStaleMs[2] = unsigned(PickMs(frameMs + 500, frameMs + 1000));
+        u.m_nHoldsMs = (long long)u.m_anStaleMs[0] + u.m_anStaleMs[1] + u.m_anStaleMs[2];
+        u.m_strText = "the line's file is found damaged; the proof's place is taken by an old answer, its own answer " +
+                      std::to_string(u.m_anStaleMs[0]) + " ms late, the next proof's " +
+                      std::to_string(u.m_anStaleMs[1]) + " ms late, the read's " + std::to_string(u.m_anStaleMs[2]) +
+                      " ms late";
+        u.m_nCalls = Pick(0, 1);
+        break;
+    }
+    case 17:
+    {
+        // Copies among frames that each come late, on a line taken as in step: a copy comes some three frames' delays
+        // after its frame, so that the copies of the identity's answer and of the versions' first frames land among
+        // the versions' frames, and the last of those come one after the other, a delay apart.
+        u.m_eKind = ELineRandomUpset::CopiesAmongLate;
+        u.m_bClearFirst = true;
+        const int lateMs = Pick(290, 320);
+        const CRelaySim::CFault late{Fault::LateAnswer, 0, Pick(40, 60), unsigned(lateMs)};
+        const CRelaySim::CFault twice{
+            Fault::Twice, 0, 1,
+            unsigned(std::min<long long>(3 * lateMs + Pick(-lateMs / 10, lateMs / 12), frameMs - lateMs))};
+        u.m_faults = {twice, late};
+        u.m_nHoldsMs = twice.m_nDelayMs + 2 * 9 * (long long)late.m_nDelayMs;
+        u.m_strText = "the line's file is lost; the line answers twice, " + std::to_string(twice.m_nDelayMs) +
+                      " ms apart, while frames come " + std::to_string(late.m_nDelayMs) +
+                      " ms late: " + faultText(late);
+        u.m_nCalls = Pick(0, 1);
+        break;
+    }
     }
     return u;
+}
+
+void CLineRandomSequence::LineFileAnew(bool distrusted)
+{
+    if (!m_relay->m_sim.WaitUntilServed(unsigned(m_nGiveUpMs)))
+    {
+        Note("the relay did not finish within the give-up time: the line's file stays");
+        return;
+    }
+    // Nothing the relay sent is on its way any more: a line taken as in step with nothing owed is right.
+    m_link.reset();
+    if (distrusted)
+    {
+        CLineState state;
+        state.m_bInStep = false;
+        if (!StoreLineState(m_hPort, state))
+            Fail("the line's file could not be written");
+    }
+    else if (const std::string path = LineStatePath(m_hPort); !path.empty())
+        std::remove(path.c_str());
+    NewLink();
 }
 
 // One upset of the relay or its line, and the calls made under it.
@@ -1321,6 +1666,7 @@ void CLineRandomSequence::Upset(const CLineRandomUpset& upset)
     const auto clear = [&]
     {
         sim.ClearFaults();
+        m_relay->Disarm();
         m_nTwiceMs = 0;
         m_relay->Refuse(m_nRefused, m_eHow);
     };
@@ -1329,7 +1675,8 @@ void CLineRandomSequence::Upset(const CLineRandomUpset& upset)
         for (const CRelaySim::CFault& f : upset.m_faults)
         {
             sim.AddFault(f);
-            if (f.m_eKind == Fault::Twice)
+            // A line that answers twice goes on at the delay it began with.
+            if (f.m_eKind == Fault::Twice && m_nTwiceMs == 0)
                 m_nTwiceMs = f.m_nDelayMs;
         }
     };
@@ -1337,6 +1684,26 @@ void CLineRandomSequence::Upset(const CLineRandomUpset& upset)
     {
         clear();
         Note("faults cleared");
+    }
+    const auto plain = [&](int which)
+    {
+        CLineRandomCall call;
+        call.m_eKind = ELineRandomCall::PlainRead;
+        call.m_nProofKind = which;
+        return call;
+    };
+    switch (upset.m_eKind)
+    {
+    case ELineRandomUpset::CopiesAfterProof:
+    case ELineRandomUpset::CopiesAfterProofUnanswered:
+    case ELineRandomUpset::StaleAtProof:
+        LineFileAnew(true);
+        break;
+    case ELineRandomUpset::CopiesAmongLate:
+        LineFileAnew(false);
+        break;
+    default:
+        break;
     }
     if (!upset.m_strText.empty())
         Note(upset.m_strText);
@@ -1350,6 +1717,29 @@ void CLineRandomSequence::Upset(const CLineRandomUpset& upset)
     }
     else if (upset.m_eKind == ELineRandomUpset::KilledInStop)
         KilledInStop(upset);
+    else if (upset.m_eKind == ELineRandomUpset::CopiesAfterProof ||
+             upset.m_eKind == ELineRandomUpset::CopiesAfterProofUnanswered)
+    {
+        // The read after the proof, and the next one at once: as long as the proof's answer (the clock's).
+        m_relay->TwiceAfterProof(upset.m_nCopyMs, upset.m_nLateMs);
+        m_nTwiceMs = upset.m_nCopyMs;
+        Call(plain(kLineRandomPlainOfClock));
+        CLineRandomCall next = plain(kLineRandomPlainOfClock);
+        if (upset.m_eKind == ELineRandomUpset::CopiesAfterProofUnanswered)
+            next.m_eKind = ELineRandomCall::UnknownRead;
+        Call(next);
+    }
+    else if (upset.m_eKind == ELineRandomUpset::StaleAtProof)
+    {
+        // A read as long as the answer of the second proof (on a line nothing is known of: the master trip outputs').
+        m_relay->StaleAtProof(upset.m_anStaleMs[0], upset.m_anStaleMs[1], upset.m_anStaleMs[2]);
+        Call(plain(kLineRandomPlainOfTrip));
+    }
+    else if (upset.m_eKind == ELineRandomUpset::CopiesAmongLate)
+    {
+        Call(plain(kLineRandomIdentity));
+        Call(plain(kLineRandomVersions));
+    }
     for (int i = 0; i < upset.m_nCalls; ++i)
     {
         if (LineClock::now() - m_start >= kLineRandomUpsetsWithin)
@@ -1388,9 +1778,17 @@ bool CLineRandomSequence::Run()
     m_eFamily = Chance(0.5) ? ELinkFamily::Kzr : ELinkFamily::Vyr;
     // The test's short time-outs (a read's constant and 10 ms a byte), or the real ones of a line at 9600 or 19200
     // baud (LinkTimeouts: 100 ms a byte).
-    const bool realTimeouts = Chance(0.25);
-    const unsigned readMs = realTimeouts ? LinkTimeoutConstantMs(Chance(0.5) ? 9600 : 19200) : unsigned(Pick(100, 300));
+    // A sequence whose first upset comes in turn has the slow line it needs (9600 baud's), and a relay that refuses
+    // no proof kind for good, so that its proofs go as on a line nothing is known of.
+    const int turn = m_nSeed >= 1 && m_nSeed <= kLineRandomTurnSeeds
+                         ? kLineRandomTurns[(m_nSeed - 1) % std::size(kLineRandomTurns)]
+                         : -1;
+    const bool realTimeouts = Chance(0.25) || turn >= 0;
+    const unsigned readMs =
+        realTimeouts ? LinkTimeoutConstantMs(Chance(0.5) || turn >= 0 ? 9600 : 19200) : unsigned(Pick(100, 300));
     m_nStayRefused = Chance(0.5) ? 0u : unsigned(Pick(1, int(kAllLineRandomKinds) - 1));
+    if (turn >= 0)
+        m_nStayRefused = 0;
     m_eStayHow = Chance(0.5) ? CRelaySim::ERefusal::Nak : CRelaySim::ERefusal::Drop;
 
     m_relay = std::make_unique<CLineRandomRelay>(m_eFamily);
@@ -1414,9 +1812,12 @@ bool CLineRandomSequence::Run()
 
     // The upsets, drawn first: the give-up time is longer than the relay holds a request under any of them, and
     // than a copy's time may make the link wait, by a margin.
+    // A sequence whose first upset comes in turn has that one alone, so that its process soon goes on to the next.
     std::vector<CLineRandomUpset> upsets(size_t(Pick(1, 3)));
+    if (turn >= 0)
+        upsets.resize(1);
     for (CLineRandomUpset& upset : upsets)
-        upset = DrawUpset();
+        upset = DrawUpset(&upset == &upsets.front() ? turn : -1);
     long long holdsMs = 0;
     for (const CLineRandomUpset& upset : upsets)
         holdsMs = std::max(holdsMs, upset.m_nHoldsMs);
@@ -1446,6 +1847,7 @@ bool CLineRandomSequence::Run()
     // and is given the time to send all it still sends.
     CRelaySim& sim = m_relay->m_sim;
     sim.ClearFaults();
+    m_relay->Disarm();
     sim.Resume();
     m_nTwiceMs = 0;
     SetRefusals(m_nStayRefused, m_eStayHow);
