@@ -75,8 +75,8 @@ struct CLineState
     long long m_anCopyUntilMs[kProofKinds] = {};
     // When the line last brought a frame that nobody asked for (a copy, or an answer given up on).
     long long m_nUnaskedAtMs = -(1LL << 40);
-    // A line proved after it was out of step is proved once more before the next exchange that starts before this
-    // time: an answer the relay was still sending, or sent twice, comes within a frame's read time-out.
+    // A line proved after it was out of step is watched until this time, quiet, before the next exchange goes: an
+    // answer the relay was still sending, or sent twice, comes within a frame's read time-out.
     long long m_nDoubtUntilMs = 0;
     // When bytes last came from the line, and when a frame last began (its start byte came).
     long long m_nHeardAtMs = -(1LL << 40);

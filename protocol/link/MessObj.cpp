@@ -495,7 +495,6 @@ bool CMessObj::Prove(int requestUnits)
     CLineScope scope(*this);
     if (m_hPort == kInvalidPortHandle)
         return false;
-    const bool inDoubtOnly = m_line.m_bInStep;
     m_line.m_bInStep = false;
     auto start = CTimeService::Instance().Monotonic();
     const auto frameTimeout = FrameTimeout(m_hPort);
@@ -565,11 +564,7 @@ bool CMessObj::Prove(int requestUnits)
             : 0;
     if (!PauseOnQuietLine(unsigned(std::max<long long>(kPauseSettleMs, copyMs))))
         return false;
-    // The proof once more after a line out of step is the last: the exchanges after it go as on any line in step.
-    if (inDoubtOnly)
-        m_line.m_nDoubtUntilMs = 0;
-    else
-        m_bProvedOutOfStep = true;
+    m_bProvedOutOfStep = true;
     return m_line.m_bInStep;
 }
 
@@ -585,7 +580,14 @@ bool CMessObj::ReadyForAttempt(int attempt, bool& silentSoFar, int requestUnits)
         return true;
     if (m_line.m_bInStep && (m_line.Awaits() || PortWaitInput(m_hPort, 0)))
         m_line.m_bInStep = false; // bytes nobody asked for, or answers still to come
-    if (m_line.m_bInStep && NowMs() >= m_line.m_nDoubtUntilMs)
+    // A line proved after it was out of step is watched, before the next exchange, until a frame's read time-out
+    // after the exchange that followed the proof: the answer taken then may have been a copy, or a late one, whose
+    // own comes within that time (a proof answered at once would show nothing of it). Anything that comes puts the
+    // line out of step.
+    if (m_line.m_bInStep && NowMs() < m_line.m_nDoubtUntilMs &&
+        PauseOnQuietLine(unsigned(m_line.m_nDoubtUntilMs - NowMs())))
+        m_line.m_nDoubtUntilMs = 0;
+    if (m_line.m_bInStep)
         return true;
     m_bAttemptProved = true;
     return Prove(requestUnits);
@@ -620,8 +622,8 @@ template <typename TAttempt> int CMessObj::RunAttempts(int requests, int tries, 
         code = attempt();
         if (code == 0)
         {
-            // A line proved after it was out of step is proved once more before an exchange that follows soon: an
-            // answer taken here may have been a copy, or a late one, whose own follows within a frame's time-out.
+            // A line proved after it was out of step is watched before an exchange that follows soon: an answer
+            // taken here may have been a copy, or a late one, whose own follows within a frame's time-out.
             if (m_bProvedOutOfStep && m_hPort != kInvalidPortHandle)
                 m_line.m_nDoubtUntilMs = NowMs() + frameMs;
             EndExchange();

@@ -115,7 +115,7 @@ public:
     // in step or it is not. It leaves that state when an attempt fails after bytes came, when an exchange ends with
     // answers still owed, or when bytes come that nothing asked for. Out of step, nothing goes out but a proof read
     // (CLineProof) until its own answer has come in its place, right after everything owed; then the line is in step
-    // again, and proved once more before an exchange that follows within a frame's read time-out. What the relay
+    // again, and watched, quiet, before an exchange that follows within a frame's read time-out. What the relay
     // owes is kept with the line across openings of the port and processes, only ever discounted from what comes,
     // never waited for. Every wait is bounded by time.
     // The frames the relay owes on this line (counted by their start byte), and the line's state.

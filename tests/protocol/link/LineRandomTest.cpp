@@ -1580,14 +1580,17 @@ CLineRandomUpset CLineRandomSequence::DrawUpset(int what)
     case 15:
     {
         // A line proved after it was out of step starts to answer twice with the answer of the read that follows the
-        // proof, later than the pause after it, and the relay's next frame goes late (after the copies, and after the
-        // pause that follows them); the next read, of the same length, asked at once, is the one answered late, or
-        // one never answered.
+        // proof, later than the pause after it; the next read, of the same length, asked at once, is answered late
+        // (the relay's next frame goes after the copies, and after the pause that follows them), or never answered
+        // (the proof before it answered at once, the copies coming while it waits).
         u.m_eKind = what == 14 ? ELineRandomUpset::CopiesAfterProof : ELineRandomUpset::CopiesAfterProofUnanswered;
         u.m_bClearFirst = true;
         u.m_nCopyMs = unsigned(Pick(450, 600));
         const long long lateMs = 2LL * u.m_nCopyMs - 150;
         u.m_nLateMs = unsigned(PickMs(std::min(lateMs, frameMs - 250), std::min(lateMs + 300, frameMs - 250)));
+        // The read never answered follows a proof answered at once: the copies come only while it waits.
+        if (what == 15)
+            u.m_nLateMs = 0;
         u.m_nHoldsMs = u.m_nCopyMs + u.m_nLateMs;
         u.m_strText = "the line's file is found damaged; the line answers twice, " + std::to_string(u.m_nCopyMs) +
                       " ms apart, from the answer of the read after the proof on, the relay's next frame " +
