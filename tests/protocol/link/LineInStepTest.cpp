@@ -618,4 +618,24 @@ TEST_F(LineInStepTest, CopiesOfTheAnswersJustTakenAreNeverTakenForTheNextRead)
     m_sim->SetReply(kPlainRead, kPlainReply);
     CTimeService::Install(&m_time);
 }
+
+// A write goes only on a line in step. On a line that brings every frame again within the pause after a proof, no
+// proof holds: the write command never reaches the relay, and the write fails.
+TEST_F(LineInStepTest, NoWriteGoesWhileEveryProofIsFollowedByACopy)
+{
+    const CRelayCommand write{9, 0};
+    m_sim->AcceptWrite(write, 2);
+    SetReadTimeout(300);
+    CTimeService::Install(nullptr);
+    CLineState outOfStep;
+    outOfStep.m_bInStep = false;
+    ASSERT_TRUE(StoreLineState(m_hPort, outOfStep));
+    m_sim->AddFault({Fault::Twice, 0, 1, 80});
+    uint8_t units[6] = {1, 2, 3, 4, 5, 6};
+    EXPECT_NE(m_link.WriteTransaction(write, units, false, true), 0);
+    EXPECT_EQ(m_sim->CommandsTaken(write), 0) << m_sim->LogText();
+    m_sim->ClearFaults();
+    EXPECT_TRUE(m_sim->WaitUntilServed(5000));
+    CTimeService::Install(&m_time);
+}
 } // namespace
