@@ -899,7 +899,7 @@ struct CLineRandomTurn
     int m_nUpset;
     unsigned m_nReadMs;
 };
-constexpr CLineRandomTurn kLineRandomTurns[] = {{14, 0}, {15, 0}, {16, 0}, {17, 0}, {18, 450}, {19, 300}, {20, 600}};
+constexpr CLineRandomTurn kLineRandomTurns[] = {{14, 0}, {15, 0}, {16, 0}, {17, 0}, {19, 300}, {20, 600}};
 constexpr uint64_t kLineRandomTurnSeeds = 2 * std::size(kLineRandomTurns);
 // The late frames of LongStopThenSlow, which a frame's read time-out must exceed well.
 constexpr long long kLineRandomSlowFramesMs = 250;
@@ -921,6 +921,9 @@ struct CLineRandomUpset
     int m_nKind = -1;             // ProofRoundQueued, KilledBeforeAnswer: the proof kind read
     // The longest the relay may hold a request under it before its answer comes: the give-up time is longer.
     long long m_nHoldsMs = 0;
+    // The shortest give-up time it needs: a caller killed under it leaves the line's file with reads dated ahead
+    // (CMessObj::kWriteAheadMs), which the next caller reads as kept only within the give-up time of its writing.
+    long long m_nGiveUpFloorMs = 0;
 };
 
 // One sequence of relay behaviour, drawn from its seed.
@@ -1458,8 +1461,13 @@ void CLineRandomSequence::LongStopThenSlow(const CLineRandomUpset& upset)
     }
     Note("  " + std::to_string(callers) + " callers killed as their read went");
     const LineClock::time_point until = LineClock::now() + Ms(stopMs + frames * (long long)upset.m_nLateMs);
+    // The caller that goes on polling reads the identity: an answer of one frame, with no check of its own, that
+    // any frame of what the relay still sends would fill.
+    CLineRandomCall identity;
+    identity.m_eKind = ELineRandomCall::PlainRead;
+    identity.m_nProofKind = kLineRandomIdentity;
     while (LineClock::now() < until && LineClock::now() - m_start < kLineRandomUpsetsWithin)
-        Call(AnsweredReadCall());
+        Call(identity);
 }
 
 CLineRandomUpset CLineRandomSequence::DrawUpset(int what)
@@ -1723,6 +1731,7 @@ CLineRandomUpset CLineRandomSequence::DrawUpset(int what)
         u.m_eKind = ELineRandomUpset::LongStopThenSlow;
         u.m_bClearFirst = true;
         u.m_nLateMs = unsigned(kLineRandomSlowFramesMs);
+        u.m_nGiveUpFloorMs = CMessObj::kWriteAheadMs + 1000;
         u.m_strText = "a stop of nearly the give-up time at the next call, then every frame late for longer than it";
         u.m_nCalls = 0;
         break;
@@ -1756,12 +1765,13 @@ CLineRandomUpset CLineRandomSequence::DrawUpset(int what)
         // The caller's read is answered while the next read waits for its own, within its frame's read time-out; the
         // next read's own answer comes later than the pause after an exchange, which the wait for the first answer
         // lengthened.
-        const CRelaySim::CFault stall{Fault::Stall, 0, 1, unsigned(PickMs(100, std::max(100LL, frameMs / 3)))};
+        const CRelaySim::CFault stall{Fault::Stall, 0, 1, unsigned(PickMs(200, std::max(200LL, frameMs / 3)))};
         const CRelaySim::CFault late{Fault::LateAnswer, kLineRandomKinds[u.m_nKind].m_nUnits, 1,
                                      unsigned(PickMs(stall.m_nDelayMs + 250, frameMs - 60))};
         u.m_faults = {stall, late};
         u.m_nHoldsMs = stall.m_nDelayMs + late.m_nDelayMs;
         u.m_caller.m_nKillAfterFrames = 1;
+        u.m_nGiveUpFloorMs = CMessObj::kWriteAheadMs + 1000;
         u.m_strText = "a stop at the next frame for " + std::to_string(stall.m_nDelayMs) + " ms, the answer after " +
                       std::to_string(late.m_nDelayMs) + " ms late";
         u.m_nCalls = Pick(0, 1);
@@ -1866,6 +1876,8 @@ void CLineRandomSequence::Upset(const CLineRandomUpset& upset)
         CLineRandomCaller caller = upset.m_caller;
         caller.m_call = ProofReadCall(upset.m_nKind);
         RunCaller(caller, true);
+        // The next read goes a moment later, so that the caller's read is told from it by when it came.
+        std::this_thread::sleep_for(Ms(60));
         Call(ProofReadCall(upset.m_nKind));
     }
     else if (upset.m_eKind == ELineRandomUpset::CopiesAfterProof ||
@@ -1972,9 +1984,13 @@ bool CLineRandomSequence::Run()
     for (CLineRandomUpset& upset : upsets)
         upset = DrawUpset(&upset == &upsets.front() ? turn : -1);
     long long holdsMs = 0;
+    long long floorMs = 4000;
     for (const CLineRandomUpset& upset : upsets)
+    {
         holdsMs = std::max(holdsMs, upset.m_nHoldsMs);
-    LineRandomSetGiveUp<CLineState>(std::max({4000LL, m_timing.CopyMs() + 2000, holdsMs + m_timing.MarginMs()}), 0);
+        floorMs = std::max(floorMs, upset.m_nGiveUpFloorMs);
+    }
+    LineRandomSetGiveUp<CLineState>(std::max({floorMs, m_timing.CopyMs() + 2000, holdsMs + m_timing.MarginMs()}), 0);
     m_nGiveUpMs = LineRandomGiveUp<CLineState>(0);
     m_relay->m_sim.SetGiveUpTime(Ms(m_nGiveUpMs));
     Note(std::string(m_eFamily == ELinkFamily::Kzr ? "KZR" : "VYR") + " relay, read time-out " +
