@@ -9,7 +9,11 @@
 // and, once the relay has sent all it owed and the line's file is found damaged or lost: a line that begins to answer
 // twice with the answer of the read after a proof, the next read asked at once (answered late, or a read the relay
 // does not know); a proof whose place is taken by frames of an old answer, its answer and the next proof's late; copies
-// among frames that all come late. The first sequences (seeds up to kLineRandomTurnSeeds) begin with those in turn.
+// among frames that all come late. Besides: a stop through a whole round of a proof kind's read, its answers then an
+// exchange apart, and reads as long as its answer after; a caller killed as soon as its read went, the relay stopped a
+// moment at it and the next read's answer held back; a stop of nearly the give-up time while callers poll, then every
+// frame late for longer than the give-up time. The first sequences (seeds up to kLineRandomTurnSeeds) begin with the
+// upsets after a damaged or lost file, and the first two of these, in turn.
 // The line's give-up time (CLineState::MinuteMs) is set for the sequence, for the link and the oracle alike: as short
 // as the upsets drawn allow, so that a relay never holds a request longer, and every wait for it fits.
 //
@@ -891,7 +895,7 @@ enum class ELineRandomUpset
 constexpr long long kLineRandomSlowLineMs = 1300;
 // The first upset of the sequences of the first seeds, in turn (DrawUpset's numbers): a short run from seed 1 in four
 // processes side by side (each every fourth seed, as CI runs it) meets each of these in the first two sequences of
-// its processes. The upsets after it, and every upset of a later seed, are drawn at random.
+// one of its processes. The upsets after it, and every upset of a later seed, are drawn at random.
 // A turn has the line it needs: 9600 baud's (0), or the test's time-outs at a read's constant that keeps its sequence
 // short.
 struct CLineRandomTurn
