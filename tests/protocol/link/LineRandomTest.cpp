@@ -894,8 +894,8 @@ enum class ELineRandomUpset
 // later than the pause after an exchange, and within a frame's read time-out.
 constexpr long long kLineRandomSlowLineMs = 1300;
 // The first upset of the sequences of the first seeds, in turn (DrawUpset's numbers): a short run from seed 1 in four
-// processes side by side (each every fourth seed, as CI runs it) meets each of these in the first three sequences of
-// its processes. The upsets after it, and every upset of a later seed, are drawn at random.
+// processes side by side (each every fourth seed, as CI runs it) meets each of these in the first two sequences of
+// one of its processes. The upsets after it, and every upset of a later seed, are drawn at random.
 // A turn has the line it needs: 9600 baud's (0), or the test's time-outs at a read's constant that keeps its sequence
 // short.
 struct CLineRandomTurn
@@ -903,11 +903,8 @@ struct CLineRandomTurn
     int m_nUpset;
     unsigned m_nReadMs;
 };
-// Seed n begins with the nth: each process meets the upsets after a damaged or lost file twice first, then one of the
-// others.
-constexpr CLineRandomTurn kLineRandomTurns[] = {{14, 0}, {15, 0}, {16, 0},   {17, 0},   {14, 0},   {15, 0},
-                                                {16, 0}, {17, 0}, {19, 300}, {20, 600}, {20, 600}, {19, 300}};
-constexpr uint64_t kLineRandomTurnSeeds = std::size(kLineRandomTurns);
+constexpr CLineRandomTurn kLineRandomTurns[] = {{14, 0}, {15, 0}, {16, 0}, {17, 0}, {19, 300}, {20, 600}};
+constexpr uint64_t kLineRandomTurnSeeds = 2 * std::size(kLineRandomTurns);
 // The late frames of LongStopThenSlow, which a frame's read time-out must exceed well.
 constexpr long long kLineRandomSlowFramesMs = 250;
 
@@ -1950,8 +1947,9 @@ bool CLineRandomSequence::Run()
     // baud (LinkTimeouts: 100 ms a byte).
     // A sequence whose first upset comes in turn has the line it needs (9600 baud's, or the test's short time-outs),
     // and a relay that refuses no proof kind for good, so that its proofs go as on a line nothing is known of.
-    const CLineRandomTurn inTurn =
-        m_nSeed >= 1 && m_nSeed <= kLineRandomTurnSeeds ? kLineRandomTurns[m_nSeed - 1] : CLineRandomTurn{-1, 0};
+    const CLineRandomTurn inTurn = m_nSeed >= 1 && m_nSeed <= kLineRandomTurnSeeds
+                                       ? kLineRandomTurns[(m_nSeed - 1) % std::size(kLineRandomTurns)]
+                                       : CLineRandomTurn{-1, 0};
     const int turn = inTurn.m_nUpset;
     const bool realTimeouts = (Chance(0.25) && turn < 0) || (turn >= 0 && inTurn.m_nReadMs == 0);
     const unsigned readMs = realTimeouts ? LinkTimeoutConstantMs(Chance(0.5) || turn >= 0 ? 9600 : 19200)
