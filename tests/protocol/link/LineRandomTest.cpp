@@ -9,7 +9,11 @@
 // and, once the relay has sent all it owed and the line's file is found damaged or lost: a line that begins to answer
 // twice with the answer of the read after a proof, the next read asked at once (answered late, or a read the relay
 // does not know); a proof whose place is taken by frames of an old answer, its answer and the next proof's late; copies
-// among frames that all come late. The first sequences (seeds up to kLineRandomTurnSeeds) begin with those in turn.
+// among frames that all come late. Besides: a stop through a whole round of a proof kind's read, its answers then an
+// exchange apart, and reads as long as its answer after; a caller killed as soon as its read went, the relay stopped a
+// moment at it and the next read's answer held back; a stop of nearly the give-up time while callers poll, then every
+// frame late for longer than the give-up time. The first sequences (seeds up to kLineRandomTurnSeeds) begin with the
+// upsets after a damaged or lost file, and the first two of these, in turn.
 // The line's give-up time (CLineState::MinuteMs) is set for the sequence, for the link and the oracle alike: as short
 // as the upsets drawn allow, so that a relay never holds a request longer, and every wait for it fits.
 //
@@ -875,6 +879,15 @@ enum class ELineRandomUpset
     CopiesAfterProofUnanswered, // the same, and the next read is one the relay does not know
     StaleAtProof,               // damaged; the proof's place is taken by frames of an old answer (see StaleAtProof)
     CopiesAmongLate,            // lost; every frame late, copies among them; the identity read, then the versions
+    // The relay stops at the next call for nearly the give-up time while reads go on, then sends all it holds frame
+    // by frame, each late, for longer than the give-up time: reads asked before it are still being answered.
+    LongStopThenSlow,
+    // The relay stops through a whole round of a proof kind's read, then answers them one exchange after another,
+    // each late; reads as long as its answer, with no check of their own, follow.
+    ProofRoundQueued,
+    // A caller killed once its read of a proof kind went, on a line in step, the relay stopped a moment at that read;
+    // the same read follows at once.
+    KilledBeforeAnswer,
 };
 
 // The upsets that need a slow line (a frame's read time-out of a real line): their copies and late answers come
@@ -882,9 +895,18 @@ enum class ELineRandomUpset
 constexpr long long kLineRandomSlowLineMs = 1300;
 // The first upset of the sequences of the first seeds, in turn (DrawUpset's numbers): a short run from seed 1 in four
 // processes side by side (each every fourth seed, as CI runs it) meets each of these in the first two sequences of
-// its processes. The upsets after it, and every upset of a later seed, are drawn at random.
-constexpr int kLineRandomTurns[] = {14, 15, 16, 17};
+// one of its processes. The upsets after it, and every upset of a later seed, are drawn at random.
+// A turn has the line it needs: 9600 baud's (0), or the test's time-outs at a read's constant that keeps its sequence
+// short.
+struct CLineRandomTurn
+{
+    int m_nUpset;
+    unsigned m_nReadMs;
+};
+constexpr CLineRandomTurn kLineRandomTurns[] = {{14, 0}, {15, 0}, {16, 0}, {17, 0}, {19, 300}, {20, 600}};
 constexpr uint64_t kLineRandomTurnSeeds = 2 * std::size(kLineRandomTurns);
+// The late frames of LongStopThenSlow, which a frame's read time-out must exceed well.
+constexpr long long kLineRandomSlowFramesMs = 250;
 
 // One upset of the relay or its line as drawn, before it is made: its faults, and the calls made under it.
 struct CLineRandomUpset
@@ -900,8 +922,12 @@ struct CLineRandomUpset
     unsigned m_nCopyMs = 0;       // CopiesAfterProof: how long after each frame its copy comes
     unsigned m_nLateMs = 0;       // CopiesAfterProof: how late the next read's answer is
     unsigned m_anStaleMs[3] = {}; // StaleAtProof: how late the two proofs and the read after them are answered
+    int m_nKind = -1;             // ProofRoundQueued, KilledBeforeAnswer: the proof kind read
     // The longest the relay may hold a request under it before its answer comes: the give-up time is longer.
     long long m_nHoldsMs = 0;
+    // The shortest give-up time it needs: a caller killed under it leaves the line's file with reads dated ahead
+    // (CMessObj::kWriteAheadMs), which the next caller reads as kept only within the give-up time of its writing.
+    long long m_nGiveUpFloorMs = 0;
 };
 
 // One sequence of relay behaviour, drawn from its seed.
@@ -940,6 +966,10 @@ private:
     // Runs a caller in a process of its own and judges what it did; true when it was killed.
     bool RunCaller(const CLineRandomCaller& caller, bool noteSteps);
     void KilledInStop(const CLineRandomUpset& upset);
+    void LongStopThenSlow(const CLineRandomUpset& upset);
+    // A read of a proof kind; a read the relay answers with no check of its own, or of a proof kind it answers.
+    CLineRandomCall ProofReadCall(int kind);
+    CLineRandomCall AnsweredReadCall();
     void Upset(const CLineRandomUpset& upset);
     void SetRefusals(unsigned kinds, CRelaySim::ERefusal how);
     void NewLink();
@@ -1391,6 +1421,59 @@ void CLineRandomSequence::KilledInStop(const CLineRandomUpset& upset)
          " ms: " + std::to_string(killed) + " killed, " + std::to_string(ended) + " ended first");
 }
 
+CLineRandomCall CLineRandomSequence::ProofReadCall(int kind)
+{
+    CLineRandomCall call;
+    call.m_nTag = m_nNextTag++;
+    call.m_eKind = ELineRandomCall::ProofRead;
+    call.m_nProofKind = kind;
+    return call;
+}
+
+CLineRandomCall CLineRandomSequence::AnsweredReadCall()
+{
+    CLineRandomCall call = DrawCall(true);
+    if (call.m_eKind != ELineRandomCall::ProofRead)
+    {
+        call.m_eKind = ELineRandomCall::PlainRead;
+        call.m_nProofKind = Chance(0.5) ? kLineRandomIdentity : kLineRandomVersions;
+    }
+    return call;
+}
+
+// The relay stops for nearly the give-up time, so that the first frame of what it then sends comes before the first
+// read it holds is that old, and it sends frame by frame, each within a frame's read time-out of the one before, for
+// longer than the give-up time: the link gives up nothing while the relay still sends, though what it awaits was
+// asked for longer ago. Reads of every length go meanwhile, and pile up behind the stop.
+void CLineRandomSequence::LongStopThenSlow(const CLineRandomUpset& upset)
+{
+    CRelaySim& sim = m_relay->m_sim;
+    const long long stopMs = m_nGiveUpMs - PickMs(600, 900);
+    const int frames = int((m_nGiveUpMs + 3000) / upset.m_nLateMs);
+    sim.AddFault({Fault::Stall, 0, 1, unsigned(stopMs)});
+    sim.AddFault({Fault::LateAnswer, 0, frames, upset.m_nLateMs});
+    Note("a stop at the next frame for " + std::to_string(stopMs) + " ms, then " + std::to_string(frames) + " frames " +
+         std::to_string(upset.m_nLateMs) + " ms late");
+    // Callers that poll and die as soon as their read went: reads of many kinds pile up at once.
+    const int callers = Pick(3, 6);
+    for (int i = 0; i < callers; ++i)
+    {
+        CLineRandomCaller caller;
+        caller.m_call = AnsweredReadCall();
+        caller.m_nKillAfterFrames = 1;
+        RunCaller(caller, false);
+    }
+    Note("  " + std::to_string(callers) + " callers killed as their read went");
+    const LineClock::time_point until = LineClock::now() + Ms(stopMs + frames * (long long)upset.m_nLateMs);
+    // The caller that goes on polling reads the identity: an answer of one frame, with no check of its own, that
+    // any frame of what the relay still sends would fill.
+    CLineRandomCall identity;
+    identity.m_eKind = ELineRandomCall::PlainRead;
+    identity.m_nProofKind = kLineRandomIdentity;
+    while (LineClock::now() < until && LineClock::now() - m_start < kLineRandomUpsetsWithin)
+        Call(identity);
+}
+
 CLineRandomUpset CLineRandomSequence::DrawUpset(int what)
 {
     const long long frameMs = m_timing.m_nFrameMs;
@@ -1400,9 +1483,18 @@ CLineRandomUpset CLineRandomSequence::DrawUpset(int what)
     const auto faultText = [](const CRelaySim::CFault& f)
     { return "skip " + std::to_string(f.m_nSkip) + ", " + std::to_string(f.m_nCount) + " frames"; };
     if (what < 0)
-        what = Pick(0, 17);
-    if (what > 13 && frameMs < kLineRandomSlowLineMs)
+        what = Pick(0, 20);
+    if ((what > 13 && what < 18 && frameMs < kLineRandomSlowLineMs) ||
+        (what == 18 && frameMs < kLineRandomSlowFramesMs + 200))
         what = Pick(0, 13);
+    // A proof kind the relay answers, of the two as long as a plain read's answer where there is one.
+    const auto answeredKind = [&](int highest)
+    {
+        int kind = Pick(0, highest);
+        for (int tries = 0; tries < kLineRandomKindCount && (m_nStayRefused & (1u << kind)); ++tries)
+            kind = (kind + 1) % kLineRandomKindCount;
+        return kind;
+    };
     switch (what)
     {
     case 0:
@@ -1637,6 +1729,58 @@ CLineRandomUpset CLineRandomSequence::DrawUpset(int what)
         u.m_nCalls = Pick(0, 1);
         break;
     }
+    case 18:
+        // The stop and the late frames are made from the give-up time when the upset begins (LongStopThenSlow): it
+        // sets none of its own.
+        u.m_eKind = ELineRandomUpset::LongStopThenSlow;
+        u.m_bClearFirst = true;
+        u.m_nLateMs = unsigned(kLineRandomSlowFramesMs);
+        u.m_nGiveUpFloorMs = CMessObj::kWriteAheadMs + 1000;
+        u.m_strText = "a stop of nearly the give-up time at the next call, then every frame late for longer than it";
+        u.m_nCalls = 0;
+        break;
+    case 19:
+    {
+        u.m_eKind = ELineRandomUpset::ProofRoundQueued;
+        u.m_bClearFirst = true;
+        u.m_nKind = answeredKind(1);
+        // The stop outlasts the round by more than a frame's read time-out, so that the proof of the next read meets
+        // silence; the exchanges then come apart by more than the pause after a proof, each within a frame's read
+        // time-out where the line allows.
+        const CRelaySim::CFault stall{Fault::Stall, 0, 1,
+                                      unsigned(m_timing.SilentRoundMs() + PickMs(frameMs + 200, 2 * frameMs + 200))};
+        CRelaySim::CFault late{Fault::LateAnswer, 0, 40,
+                               unsigned(PickMs(std::min(std::max(frameMs / 2, 300LL), frameMs - 50), frameMs - 50))};
+        late.m_bEachExchange = true;
+        u.m_faults = {stall, late};
+        // The four reads of the round, and the proofs that go while the relay is stopped, one exchange late each.
+        u.m_nHoldsMs = stall.m_nDelayMs + 10LL * late.m_nDelayMs;
+        u.m_strText = "a stop at the next call's first frame for " + std::to_string(stall.m_nDelayMs) +
+                      " ms, through its round of retries, then every exchange's first frame " +
+                      std::to_string(late.m_nDelayMs) + " ms late";
+        u.m_nCalls = 0;
+        break;
+    }
+    case 20:
+    {
+        u.m_eKind = ELineRandomUpset::KilledBeforeAnswer;
+        u.m_bClearFirst = true;
+        u.m_nKind = answeredKind(kLineRandomKindCount - 1);
+        // The caller's read is answered while the next read waits for its own, within its frame's read time-out; the
+        // next read's own answer comes later than the pause after an exchange, which the wait for the first answer
+        // lengthened.
+        const CRelaySim::CFault stall{Fault::Stall, 0, 1, unsigned(PickMs(200, std::max(200LL, frameMs / 3)))};
+        const CRelaySim::CFault late{Fault::LateAnswer, kLineRandomKinds[u.m_nKind].m_nUnits, 1,
+                                     unsigned(PickMs(stall.m_nDelayMs + 250, frameMs - 60))};
+        u.m_faults = {stall, late};
+        u.m_nHoldsMs = stall.m_nDelayMs + late.m_nDelayMs;
+        u.m_caller.m_nKillAfterFrames = 1;
+        u.m_nGiveUpFloorMs = CMessObj::kWriteAheadMs + 1000;
+        u.m_strText = "a stop at the next frame for " + std::to_string(stall.m_nDelayMs) + " ms, the answer after " +
+                      std::to_string(late.m_nDelayMs) + " ms late";
+        u.m_nCalls = Pick(0, 1);
+        break;
+    }
     }
     return u;
 }
@@ -1720,6 +1864,26 @@ void CLineRandomSequence::Upset(const CLineRandomUpset& upset)
     }
     else if (upset.m_eKind == ELineRandomUpset::KilledInStop)
         KilledInStop(upset);
+    else if (upset.m_eKind == ELineRandomUpset::LongStopThenSlow)
+        LongStopThenSlow(upset);
+    else if (upset.m_eKind == ELineRandomUpset::ProofRoundQueued)
+    {
+        // The round of the proof kind's read, all through the stop; then reads as long as its answer until two of
+        // them have their own.
+        Call(ProofReadCall(upset.m_nKind));
+        const int plainOf = upset.m_nKind == 1 ? kLineRandomPlainOfTrip : kLineRandomPlainOfClock;
+        for (int i = 0, ok = 0; i < 10 && ok < 2 && LineClock::now() - m_start < kLineRandomUpsetsWithin; ++i)
+            ok += Call(plain(plainOf)) == 0;
+    }
+    else if (upset.m_eKind == ELineRandomUpset::KilledBeforeAnswer)
+    {
+        CLineRandomCaller caller = upset.m_caller;
+        caller.m_call = ProofReadCall(upset.m_nKind);
+        RunCaller(caller, true);
+        // The next read goes a moment later, so that the caller's read is told from it by when it came.
+        std::this_thread::sleep_for(Ms(60));
+        Call(ProofReadCall(upset.m_nKind));
+    }
     else if (upset.m_eKind == ELineRandomUpset::CopiesAfterProof ||
              upset.m_eKind == ELineRandomUpset::CopiesAfterProofUnanswered)
     {
@@ -1781,14 +1945,16 @@ bool CLineRandomSequence::Run()
     m_eFamily = Chance(0.5) ? ELinkFamily::Kzr : ELinkFamily::Vyr;
     // The test's short time-outs (a read's constant and 10 ms a byte), or the real ones of a line at 9600 or 19200
     // baud (LinkTimeouts: 100 ms a byte).
-    // A sequence whose first upset comes in turn has the slow line it needs (9600 baud's), and a relay that refuses
-    // no proof kind for good, so that its proofs go as on a line nothing is known of.
-    const int turn = m_nSeed >= 1 && m_nSeed <= kLineRandomTurnSeeds
-                         ? kLineRandomTurns[(m_nSeed - 1) % std::size(kLineRandomTurns)]
-                         : -1;
-    const bool realTimeouts = Chance(0.25) || turn >= 0;
-    const unsigned readMs =
-        realTimeouts ? LinkTimeoutConstantMs(Chance(0.5) || turn >= 0 ? 9600 : 19200) : unsigned(Pick(100, 300));
+    // A sequence whose first upset comes in turn has the line it needs (9600 baud's, or the test's short time-outs),
+    // and a relay that refuses no proof kind for good, so that its proofs go as on a line nothing is known of.
+    const CLineRandomTurn inTurn = m_nSeed >= 1 && m_nSeed <= kLineRandomTurnSeeds
+                                       ? kLineRandomTurns[(m_nSeed - 1) % std::size(kLineRandomTurns)]
+                                       : CLineRandomTurn{-1, 0};
+    const int turn = inTurn.m_nUpset;
+    const bool realTimeouts = (Chance(0.25) && turn < 0) || (turn >= 0 && inTurn.m_nReadMs == 0);
+    const unsigned readMs = realTimeouts ? LinkTimeoutConstantMs(Chance(0.5) || turn >= 0 ? 9600 : 19200)
+                            : turn >= 0  ? inTurn.m_nReadMs
+                                         : unsigned(Pick(100, 300));
     m_nStayRefused = Chance(0.5) ? 0u : unsigned(Pick(1, int(kAllLineRandomKinds) - 1));
     if (turn >= 0)
         m_nStayRefused = 0;
@@ -1822,9 +1988,13 @@ bool CLineRandomSequence::Run()
     for (CLineRandomUpset& upset : upsets)
         upset = DrawUpset(&upset == &upsets.front() ? turn : -1);
     long long holdsMs = 0;
+    long long floorMs = 4000;
     for (const CLineRandomUpset& upset : upsets)
+    {
         holdsMs = std::max(holdsMs, upset.m_nHoldsMs);
-    LineRandomSetGiveUp<CLineState>(std::max({4000LL, m_timing.CopyMs() + 2000, holdsMs + m_timing.MarginMs()}), 0);
+        floorMs = std::max(floorMs, upset.m_nGiveUpFloorMs);
+    }
+    LineRandomSetGiveUp<CLineState>(std::max({floorMs, m_timing.CopyMs() + 2000, holdsMs + m_timing.MarginMs()}), 0);
     m_nGiveUpMs = LineRandomGiveUp<CLineState>(0);
     m_relay->m_sim.SetGiveUpTime(Ms(m_nGiveUpMs));
     Note(std::string(m_eFamily == ELinkFamily::Kzr ? "KZR" : "VYR") + " relay, read time-out " +
