@@ -52,8 +52,8 @@ std::vector<size_t> IndexesInExchange(const std::vector<CRelaySim::CLoggedFrame>
     return indexes;
 }
 
-// The user's pause before a transfer that starts the sweep or is stalled: longer than the doubt that keeps a line
-// proved after it was out of step proved once more (a frame's read time-out), so that each such run starts on the
+// The user's pause before a transfer that starts the sweep or is stalled: longer than the watch that follows a line
+// proved after it was out of step (a frame's read time-out), so that each such run starts on the
 // same line as the clean one and its frames, which the stall points count, are the clean run's.
 constexpr std::chrono::seconds kPauseBeforeRun{10};
 

@@ -227,7 +227,7 @@ TEST_P(NamesExportTest, VyrRegisterReadLeavesTheTexts)
 
 TEST_P(NamesExportTest, RegisterCommitIsASingleAttemptAndMessageCommitIsRetried)
 {
-    // Nothing here waits for a read to time out; a long read time-out makes the doubt that follows a proved line (a
+    // Nothing here waits for a read to time out; a long read time-out makes the watch that follows a proved line (a
     // frame's read time-out long) span the whole send however loaded the machine.
     SetReadTimeout(1000);
     CUserReg reg;
@@ -246,9 +246,8 @@ TEST_P(NamesExportTest, RegisterCommitIsASingleAttemptAndMessageCommitIsRetried)
     EXPECT_EQ(CommandFramesSent(*m_sim, kCmdWriteWords), 4u) << "two blocks and the commit twice";
     // Each refused commit leaves the line out of step: a proof read proves it before the first block (the
     // register commit was refused) and before the commit's second attempt; the line proved before the first block
-    // is proved once more before the next exchange, which starts within a frame's read time-out of it.
-    EXPECT_THAT(Steps(*m_sim),
-                ElementsAre(AProofRead(), "W0B85", AProofRead(), "W0BAE", "C0B81", AProofRead(), "C0B81"));
+    // is watched, quiet, before the next exchange, which starts within a frame's read time-out of it.
+    EXPECT_THAT(Steps(*m_sim), ElementsAre(AProofRead(), "W0B85", "W0BAE", "C0B81", AProofRead(), "C0B81"));
     EXPECT_THAT(m_sim->Commits(), ElementsAre(0x0B81));
 }
 

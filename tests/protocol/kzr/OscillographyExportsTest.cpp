@@ -17,9 +17,12 @@
 #include <cstring>
 #include <memory>
 
+using ::testing::AllOf;
 using ::testing::Each;
 using ::testing::ElementsAre;
+using ::testing::Gt;
 using ::testing::IsEmpty;
+using ::testing::Le;
 using Bytes = CRelaySim::Bytes;
 
 namespace
@@ -487,7 +490,7 @@ TEST_F(OscillographyExportTest, DataBlocksInOrderAndAskedForAgainAfterAFailure)
 
     // The next block's first answer comes garbled: the block is asked for again (3), the answer is the old block,
     // so the next one is asked for (2) and taken on the third exchange. Nothing waits for a read to time out; a long
-    // read time-out makes the doubt after the proved line (a frame's read time-out long) reach the third exchange
+    // read time-out makes the watch after the proved line (a frame's read time-out long) reach the third exchange
     // however loaded the machine.
     SetReadTimeout(1000);
     m_sim->AddFault({CRelaySim::EFault::BadChecksum});
@@ -503,10 +506,12 @@ TEST_F(OscillographyExportTest, DataBlocksInOrderAndAskedForAgainAfterAFailure)
     EXPECT_EQ(requests[1].m_units[17], 3);
     EXPECT_EQ(requests[2].m_units[17], 2);
     // The garbled ACK leaves the line out of step: a proof read proves it before the block is asked for again, and
-    // once more before the third exchange, which follows within a frame's read time-out. Two pauses between the
-    // exchanges, the quiet pause after each proof, and the settle pause of each of the two answered ones.
-    EXPECT_EQ(ProofReadsSent(*m_sim), 2u);
-    EXPECT_THAT(m_time.Pauses(), ElementsAre(200u, 200u, 200u, 200u, 200u, 200u));
+    // the line is watched, quiet, before the third exchange, which follows within a frame's read time-out, until
+    // that time-out has passed. Two pauses between the exchanges, the quiet pause after the proof, the settle pause
+    // of each of the two answered ones, and the watch.
+    EXPECT_EQ(ProofReadsSent(*m_sim), 1u);
+    const unsigned frameMs = unsigned(CMessObj::FrameTimeout(m_hPort).count());
+    EXPECT_THAT(m_time.Pauses(), ElementsAre(200u, 200u, 200u, 200u, AllOf(Gt(200u), Le(frameMs)), 200u));
 
     ASSERT_EQ(m_pGetDfrWcapQcyDataPoints(&record), 1);
     EXPECT_EQ(+record.m_data.m_wBlocksRemaining, 0);

@@ -569,9 +569,9 @@ TEST_F(LineInStepTest, AProofAnsweredWhileAnotherIsAwaitedProvesNothing)
 
 // A line proved after it was out of step starts to bring copies with the answer of the read that follows the proof,
 // later than the pause after it. The next read, asked at once, has the same length as that answer and as the proof's
-// (the clock read's) and no check: it must take no copy for its own answer. Answered late, it is proved once more
-// before it goes and gives its own; never answered (a read the relay does not know), it fails: the copies read
-// away before a proof went tell that the line brings them, and a copy of the proof's answer is waited out.
+// (the clock read's) and no check: it must take no copy for its own answer. The line is watched before it goes, the
+// copies put it out of step, and it is proved again: answered late, the read gives its own; never answered (a read
+// the relay does not know), it fails, a copy of the proof's answer waited out.
 TEST_F(LineInStepTest, CopiesOfTheAnswersJustTakenAreNeverTakenForTheNextRead)
 {
     const unsigned copyMs = 500;
