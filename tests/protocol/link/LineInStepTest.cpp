@@ -58,6 +58,19 @@ protected:
         ASSERT_NE(m_hPort, kInvalidPortHandle);
         Attach();
     }
+    // A serial line at 9600 baud, with its time-outs.
+    void UseLineAt9600()
+    {
+        ASSERT_EQ(PortSetLine(m_hPort, CLineSettings{}), 0);
+        ASSERT_EQ(PortSetTimeouts(m_hPort, LinkTimeouts(LinkTimeoutConstantMs(9600))), 0);
+    }
+    // The line's file says that the line is out of step, with nothing owed.
+    void StoreOutOfStep()
+    {
+        CLineState outOfStep;
+        outOfStep.m_bInStep = false;
+        ASSERT_TRUE(StoreLineState(m_hPort, outOfStep));
+    }
     // Reads the plain read once: its own answer, or a failure; never anything else.
     int ReadPlain()
     {
@@ -446,8 +459,7 @@ TEST_F(LineInStepTest, AnAnswerMixedWithCopiesIsNeverTaken)
         answers.push_back(answer);
     }
     // A serial line at 9600 baud, with its time-outs, and the pauses as it takes them, in real time.
-    ASSERT_EQ(PortSetLine(m_hPort, CLineSettings{}), 0);
-    ASSERT_EQ(PortSetTimeouts(m_hPort, LinkTimeouts(LinkTimeoutConstantMs(9600))), 0);
+    ASSERT_NO_FATAL_FAILURE(UseLineAt9600());
     CTimeService::Install(nullptr);
     for (const unsigned copyMs : {705u, 1300u})
     {
@@ -513,8 +525,7 @@ TEST_F(LineInStepTest, AProofAnsweredWhileAnotherIsAwaitedProvesNothing)
     const Bytes nextReply = CRelaySim::BuildReply(nextRead, {9, 8, 7, 6, 5, 4, 3, 2, 1, 0}, false);
     ASSERT_EQ(nextReply.size(), size_t(trip.m_nUnits * kUnitSize));
     m_sim->SetReply(nextRead, nextReply);
-    ASSERT_EQ(PortSetLine(m_hPort, CLineSettings{}), 0);
-    ASSERT_EQ(PortSetTimeouts(m_hPort, LinkTimeouts(LinkTimeoutConstantMs(9600))), 0);
+    ASSERT_NO_FATAL_FAILURE(UseLineAt9600());
     ASSERT_GT(CMessObj::FrameTimeout(m_hPort).count(), 1000);
     CTimeService::Install(nullptr);
     // Once each: the clock read is answered 900 ms late, behind four frames of an old answer sent at once; the
@@ -547,9 +558,7 @@ TEST_F(LineInStepTest, AProofAnsweredWhileAnotherIsAwaitedProvesNothing)
     delayed(clock.m_command, 900, true);
     delayed(trip.m_command, 700, false);
     delayed(nextRead, 2500, false);
-    CLineState outOfStep;
-    outOfStep.m_bInStep = false;
-    ASSERT_TRUE(StoreLineState(m_hPort, outOfStep));
+    ASSERT_NO_FATAL_FAILURE(StoreOutOfStep());
     m_sim->ClearLog();
     int code = -1;
     for (int call = 0; call < 3 && code != 0; ++call)
@@ -575,8 +584,7 @@ TEST_F(LineInStepTest, AProofAnsweredWhileAnotherIsAwaitedProvesNothing)
 TEST_F(LineInStepTest, CopiesOfTheAnswersJustTakenAreNeverTakenForTheNextRead)
 {
     const unsigned copyMs = 500;
-    ASSERT_EQ(PortSetLine(m_hPort, CLineSettings{}), 0);
-    ASSERT_EQ(PortSetTimeouts(m_hPort, LinkTimeouts(LinkTimeoutConstantMs(9600))), 0);
+    ASSERT_NO_FATAL_FAILURE(UseLineAt9600());
     ASSERT_GT(CMessObj::FrameTimeout(m_hPort).count(), copyMs + 200);
     CTimeService::Install(nullptr);
     std::atomic<bool> first{true};
@@ -599,9 +607,7 @@ TEST_F(LineInStepTest, CopiesOfTheAnswersJustTakenAreNeverTakenForTheNextRead)
         const Bytes nextReply = CRelaySim::BuildReply(nextRead, {7, 6, 5, 4, 3, 2, 1}, false);
         ASSERT_EQ(nextReply.size(), kPlainReply.size());
         m_sim->SetReply(nextRead, nextReply);
-        CLineState outOfStep;
-        outOfStep.m_bInStep = false;
-        ASSERT_TRUE(StoreLineState(m_hPort, outOfStep));
+        ASSERT_NO_FATAL_FAILURE(StoreOutOfStep());
         first = true;
         m_sim->ClearLog();
         EXPECT_EQ(ReadPlain(), 0) << m_sim->LogText();
@@ -627,9 +633,7 @@ TEST_F(LineInStepTest, NoWriteGoesWhileEveryProofIsFollowedByACopy)
     m_sim->AcceptWrite(write, 2);
     SetReadTimeout(300);
     CTimeService::Install(nullptr);
-    CLineState outOfStep;
-    outOfStep.m_bInStep = false;
-    ASSERT_TRUE(StoreLineState(m_hPort, outOfStep));
+    ASSERT_NO_FATAL_FAILURE(StoreOutOfStep());
     m_sim->AddFault({Fault::Twice, 0, 1, 80});
     uint8_t units[6] = {1, 2, 3, 4, 5, 6};
     EXPECT_NE(m_link.WriteTransaction(write, units, false, true), 0);

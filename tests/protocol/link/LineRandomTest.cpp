@@ -79,14 +79,15 @@ using Fault = CRelaySim::EFault;
 using LineClock = std::chrono::steady_clock;
 using Ms = std::chrono::milliseconds;
 
-// The reads the link may prove the line with, each answered with its echo and a block sum; their lengths differ.
-struct CLineRandomKind
+// A read the test knows by name: its command and the units of its answer.
+struct CLineRandomRead
 {
     CRelayCommand m_command;
     int m_nUnits;
     const char* m_pszName;
 };
-constexpr CLineRandomKind kLineRandomKinds[] = {
+// The reads the link may prove the line with, each answered with its echo and a block sum; their lengths differ.
+constexpr CLineRandomRead kLineRandomKinds[] = {
     {{4, 14}, 4, "clock 4-14"},
     {{3, 3}, 5, "master trip outputs 3-3"},
     {{3, 4}, 7, "breaker failure 3-4"},
@@ -107,13 +108,7 @@ constexpr int kLineRandomWriteUnits = 3;
 // the versions (eight), the clock's and the master trip outputs' answers, so that an answer of a proof kind, or a
 // copy of an earlier answer, fills the place of theirs. Each unit of an answer names the read and how many reads of
 // it the relay had taken with this one (its serial).
-struct CLineRandomPlain
-{
-    CRelayCommand m_command;
-    int m_nUnits;
-    const char* m_pszName;
-};
-constexpr CLineRandomPlain kLineRandomPlainReads[] = {
+constexpr CLineRandomRead kLineRandomPlainReads[] = {
     {{0, 0}, 1, "identity 0-0"},
     {{0, 2}, 8, "versions 0-2"},
     {{6, 3}, 4, "load-profile header 6-3"},
@@ -188,7 +183,7 @@ Bytes LineRandomAddressReply(const Bytes& unit)
 // one (its serial), with the echo and the block sum.
 Bytes LineRandomProofReply(int kind, long long serial)
 {
-    const CLineRandomKind& k = kLineRandomKinds[kind];
+    const CLineRandomRead& k = kLineRandomKinds[kind];
     return CRelaySim::BuildReply(
         k.m_command,
         {uint8_t(0xC0 | kind), uint8_t(serial >> 24), uint8_t(serial >> 16), uint8_t(serial >> 8), uint8_t(serial)},
@@ -671,7 +666,7 @@ CLineRandomOutcome LineRandomRun(CMessObj& link, const CLineRandomCall& call)
     }
     case ELineRandomCall::PlainRead:
     {
-        const CLineRandomPlain& plain = kLineRandomPlainReads[call.m_nProofKind];
+        const CLineRandomRead& plain = kLineRandomPlainReads[call.m_nProofKind];
         Bytes reply(size_t(plain.m_nUnits * kUnitSize));
         outcome.m_nCode = link.ReadTransaction(plain.m_command, reply, false, false);
         outcome.m_taken = reply;
@@ -1207,7 +1202,7 @@ int CLineRandomSequence::Call(const CLineRandomCall& call)
     }
     if (outcome.m_bPlainTaken)
     {
-        const CLineRandomPlain& plain = kLineRandomPlainReads[call.m_nProofKind];
+        const CLineRandomRead& plain = kLineRandomPlainReads[call.m_nProofKind];
         LineClock::time_point since;
         if (const std::string wrong =
                 LineRandomCheckSerial(m_relay->m_sim, plain.m_command, plain.m_pszName, outcome.m_nProofSerial,
