@@ -236,6 +236,13 @@ CLineState::CHeard CLineState::FrameCame(const uint8_t frame[kFrameSize], unsign
             m_anAnsweredAtMs[kind] = nowMs;
             m_anCopyUntilMs[kind] = nowMs + copyMs;
         }
+        else
+        {
+            // An answer of a proof kind that no read awaits is nobody's: a copy, or an answer given up on. The frames
+            // it stands in were counted against whatever read was owed them, which then took nothing of its own.
+            m_bInStep = false;
+            m_nUnaskedAtMs = nowMs;
+        }
         recent.m_nUnits = 0;
     }
     else if (const CLineRead* refused = decoded && place ? RefusedBy(*place, first) : nullptr;

@@ -625,6 +625,57 @@ TEST_F(LineInStepTest, CopiesOfTheAnswersJustTakenAreNeverTakenForTheNextRead)
     CTimeService::Install(&m_time);
 }
 
+// A line found out of step that starts to bring copies with the answer of the proof itself: nothing tells the link
+// yet that it copies, so the read that follows goes after the short pause, and the copy of the clock answer comes in
+// the place of its answer. A clock answer that no read of the clock awaits is nobody's: the read fails, or gives its
+// own answer once the line is proved again; never the copy.
+TEST_F(LineInStepTest, ACopyOfTheProofsAnswerIsNeverTakenForTheNextRead)
+{
+    const unsigned copyMs = 550;
+    ASSERT_NO_FATAL_FAILURE(UseLineAt9600());
+    CTimeService::Install(nullptr);
+    const CRelaySim::CDataSet clock = m_sim->DataSet(kClock);
+    ASSERT_TRUE(clock.m_reply);
+    std::atomic<bool> first{true};
+    m_sim->SetDataSet(kClock, {clock.m_nUnitsIn,
+                               [&](CRelaySim& sim, const CRelaySim::CExchange& exchange)
+                               {
+                                   if (first.exchange(false))
+                                   {
+                                       sim.AddFault({Fault::Twice, 0, 1, copyMs});
+                                       sim.AddFault({Fault::LateAnswer, 4, 1, 900});
+                                   }
+                                   return clock.m_reply(sim, exchange);
+                               },
+                               clock.m_write});
+    for (const bool answered : {true, false})
+    {
+        SCOPED_TRACE(answered ? "the next read answered late" : "the next read never answered");
+        const CRelayCommand nextRead = answered ? CRelayCommand{6, 3} : CRelayCommand{6, 7};
+        const Bytes nextReply = CRelaySim::BuildReply(nextRead, {7, 6, 5, 4, 3, 2, 1}, false);
+        ASSERT_EQ(nextReply.size(), 12u);
+        m_sim->SetReply(nextRead, nextReply);
+        ASSERT_NO_FATAL_FAILURE(StoreOutOfStep());
+        first = true;
+        m_sim->ClearLog();
+        Bytes reply(nextReply.size());
+        const int code = m_link.ReadTransaction(nextRead, reply, false, false);
+        if (code == 0)
+        {
+            EXPECT_EQ(reply, nextReply) << "a copy of the proof's answer was taken\n" << m_sim->LogText();
+        }
+        if (!answered)
+        {
+            EXPECT_NE(code, 0) << "a read the relay never answers succeeded\n" << m_sim->LogText();
+        }
+        EXPECT_FALSE(first) << "the clock proof went";
+        m_sim->ClearFaults();
+        EXPECT_TRUE(m_sim->WaitUntilServed(5000));
+    }
+    m_sim->SetDataSet(kClock, clock);
+    CTimeService::Install(&m_time);
+}
+
 // A write goes only on a line in step. On a line that brings every frame again within the pause after a proof, no
 // proof holds: the write command never reaches the relay, and the write fails.
 TEST_F(LineInStepTest, NoWriteGoesWhileEveryProofIsFollowedByACopy)
