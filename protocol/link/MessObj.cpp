@@ -74,13 +74,7 @@ public:
             m_link.m_nAheadFrames = 0;
             m_link.m_nFrameBytes = 0;
             m_link.m_nNoiseBytes = 0;
-            // What the relay was asked a minute ago or more is given up, unless it is still sending (a frame began
-            // within a frame's read time-out, or bytes wait): a relay that answers after that is taken as one that
-            // sends what nobody asked for.
-            if (m_link.m_hPort == kInvalidPortHandle)
-                m_link.m_line.GiveUp(m_link.NowMs());
-            else if (!PortWaitInput(m_link.m_hPort, 0))
-                m_link.m_line.GiveUp(m_link.NowMs(), CMessObj::FrameTimeout(m_link.m_hPort).count());
+            m_link.GiveUpOld();
         }
     }
     ~CLineScope()
@@ -490,6 +484,14 @@ CMessObj::EProofAnswer CMessObj::ReadProofAnswer(std::chrono::steady_clock::time
     return answer;
 }
 
+void CMessObj::GiveUpOld()
+{
+    if (m_hPort == kInvalidPortHandle)
+        m_line.GiveUp(NowMs());
+    else if (!PortWaitInput(m_hPort, 0))
+        m_line.GiveUp(NowMs(), FrameTimeout(m_hPort).count());
+}
+
 bool CMessObj::Prove(int requestUnits)
 {
     CLineScope scope(*this);
@@ -515,7 +517,9 @@ bool CMessObj::Prove(int requestUnits)
         {
             // A copy of an earlier answer of the kind chosen may still come, which would fill the proof's place: the
             // proof waits until its time has passed, reading what comes meanwhile, once in a proof; its own time
-            // starts after the wait.
+            // starts after the wait. What the relay held when the operation began may have come since: reads it
+            // left a minute old are given up first, so that an answer to the proof is not taken for one of them.
+            GiveUpOld();
             int kind = CLineProof::ChooseKind(m_line, NowMs(), requestUnits);
             if (kind >= 0 && (m_line.CopyingKinds(NowMs()) & (1u << kind)))
             {

@@ -676,6 +676,39 @@ TEST_F(LineInStepTest, ACopyOfTheProofsAnswerIsNeverTakenForTheNextRead)
     CTimeService::Install(&m_time);
 }
 
+// The line's file holds a proof read of every kind that the relay never answered, asked longer ago than the give-up
+// time, and a frame of an old answer waits on the line when the next read begins: the relay may still be sending, so
+// nothing is given up yet. Once that frame is read and the line has kept quiet for a frame's read time-out, the reads
+// are given up before a proof goes: the first proof's answer is its own, and the read goes after one proof.
+TEST_F(LineInStepTest, ReadsLongGivenUpAreGivenUpBeforeTheProofOnceTheLineIsQuiet)
+{
+    SetReadTimeout(300);
+    CTimeService::Install(nullptr);
+    CLineState::SetMinuteMs(3000);
+    CLineState ghosts;
+    ghosts.m_bInStep = false;
+    const long long askedMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  CTimeService::Instance().Monotonic().time_since_epoch())
+                                  .count() -
+                              10000;
+    for (int kind = 0; kind < CProofKinds::kCount; ++kind)
+        ghosts.Sent(1u << kind, CProofKinds::Kinds()[size_t(kind)].m_nUnits, true, askedMs);
+    ASSERT_TRUE(StoreLineState(m_hPort, ghosts));
+    const uint8_t oldUnit[kUnitSize] = {0x7E, 0x00, 0x5A};
+    uint8_t oldFrame[kFrameSize];
+    EncodeDataFrame(oldUnit, oldFrame);
+    m_sim->ClearLog();
+    m_sim->SendText(std::string(reinterpret_cast<const char*>(oldFrame), kFrameSize));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(ReadPlain(), 0) << m_sim->LogText();
+    for (const CProofKind& kind : CProofKinds::Kinds())
+        EXPECT_EQ(m_sim->CommandsTaken(kind.m_command), kind.m_command == kClock ? 1 : 0)
+            << "one proof, of the first kind\n"
+            << m_sim->LogText();
+    CLineState::SetMinuteMs(CLineState::kMinuteMs);
+    CTimeService::Install(&m_time);
+}
+
 // A write goes only on a line in step. On a line that brings every frame again within the pause after a proof, no
 // proof holds: the write command never reaches the relay, and the write fails.
 TEST_F(LineInStepTest, NoWriteGoesWhileEveryProofIsFollowedByACopy)

@@ -8,7 +8,7 @@
 // past its size), and one whose clock is another's (another boot or time namespace), whose file the next caller reads;
 // and, once the relay has sent all it owed and the line's file is found damaged or lost: a line that begins to answer
 // twice with the answer of the read after a proof, the next read asked at once (answered late, or a read the relay
-// does not know); a proof whose place is taken by frames of an old answer, its answer and the next proof's late; copies
+// does not know), or with the proof's answer itself, the read after it one the relay does not know; a proof whose place is taken by frames of an old answer, its answer and the next proof's late; copies
 // among frames that all come late. Besides: a stop through a whole round of a proof kind's read, its answers then an
 // exchange apart, and reads as long as its answer after; a caller killed as soon as its read went, the relay stopped a
 // moment at it and the next read's answer held back; a stop of nearly the give-up time while callers poll, then every
@@ -501,6 +501,15 @@ public:
         m_nTwiceCopyMs = copyMs;
         m_nTwiceLateMs = lateMs;
         m_bProofTaken = false;
+        m_bTwiceFromProof = false;
+    }
+    // - the line answers twice, copyMs apart, from the answer of the next proof kind's read on.
+    void TwiceFromProof(unsigned copyMs)
+    {
+        std::lock_guard lock(m_mutex);
+        m_nTwiceCopyMs = copyMs;
+        m_nTwiceLateMs = 0;
+        m_bTwiceFromProof = true;
     }
     // - the next proof kind's read has the place of its answer taken at once by as many frames of an old answer, which
     //   do not check, and its answer goes firstMs late; the proof kind's read after it is answered secondMs late, and
@@ -517,6 +526,7 @@ public:
     {
         std::lock_guard lock(m_mutex);
         m_nTwiceCopyMs = 0;
+        m_bTwiceFromProof = false;
         m_nStaleStep = 0;
     }
     // One of them is still to come or under way (the relay may be holding an answer back).
@@ -542,6 +552,13 @@ private:
         {
             std::lock_guard lock(m_mutex);
             m_bProofTaken = m_nTwiceCopyMs != 0;
+            if (m_nTwiceCopyMs != 0 && m_bTwiceFromProof)
+            {
+                m_sim.AddFault({Fault::Twice, 0, 1, m_nTwiceCopyMs});
+                m_nTwiceCopyMs = 0;
+                m_bTwiceFromProof = false;
+                m_lastArmedAt = LineClock::now();
+            }
             if (m_nStaleStep == 1 || m_nStaleStep == 2)
             {
                 staleFrames = m_nStaleStep == 1 ? size_t(kLineRandomKinds[kind].m_nUnits) : 0;
@@ -603,6 +620,7 @@ private:
     unsigned m_nTwiceCopyMs = 0;
     unsigned m_nTwiceLateMs = 0;
     bool m_bProofTaken = false;
+    bool m_bTwiceFromProof = false;
     int m_nStaleStep = 0; // 1: at the next proof kind's read, 2: at the one after it, 3: at the next plain read
     unsigned m_anStaleMs[3] = {};
     bool m_bHolding = false;
@@ -883,6 +901,9 @@ enum class ELineRandomUpset
     // A caller killed once its read of a proof kind went, on a line in step, the relay stopped a moment at that read;
     // the same read follows at once.
     KilledBeforeAnswer,
+    // The line's file is found damaged; copies begin with the answer of the proof, which is answered at once; the read
+    // after it, one the relay does not know and as long as the proof's answer, goes after the pause that follows.
+    CopiesFromProof,
 };
 
 // The upsets that need a slow line (a frame's read time-out of a real line): their copies and late answers come
@@ -898,7 +919,7 @@ struct CLineRandomTurn
     int m_nUpset;
     unsigned m_nReadMs;
 };
-constexpr CLineRandomTurn kLineRandomTurns[] = {{14, 0}, {15, 0}, {16, 0}, {17, 0}, {19, 300}, {20, 600}};
+constexpr CLineRandomTurn kLineRandomTurns[] = {{14, 0}, {15, 0}, {16, 0}, {17, 0}, {19, 300}, {20, 600}, {21, 0}};
 constexpr uint64_t kLineRandomTurnSeeds = 2 * std::size(kLineRandomTurns);
 // The late frames of LongStopThenSlow, which a frame's read time-out must exceed well.
 constexpr long long kLineRandomSlowFramesMs = 250;
@@ -1478,8 +1499,8 @@ CLineRandomUpset CLineRandomSequence::DrawUpset(int what)
     const auto faultText = [](const CRelaySim::CFault& f)
     { return "skip " + std::to_string(f.m_nSkip) + ", " + std::to_string(f.m_nCount) + " frames"; };
     if (what < 0)
-        what = Pick(0, 20);
-    if ((what > 13 && what < 18 && frameMs < kLineRandomSlowLineMs) ||
+        what = Pick(0, 21);
+    if ((((what > 13 && what < 18) || what == 21) && frameMs < kLineRandomSlowLineMs) ||
         (what == 18 && frameMs < kLineRandomSlowFramesMs + 200))
         what = Pick(0, 13);
     // A proof kind the relay answers, of the two as long as a plain read's answer where there is one.
@@ -1776,6 +1797,17 @@ CLineRandomUpset CLineRandomSequence::DrawUpset(int what)
         u.m_nCalls = Pick(0, 1);
         break;
     }
+    case 21:
+    {
+        u.m_eKind = ELineRandomUpset::CopiesFromProof;
+        u.m_bClearFirst = true;
+        u.m_nCopyMs = unsigned(Pick(450, 600));
+        u.m_nHoldsMs = u.m_nCopyMs;
+        u.m_strText = "the line's file is found damaged; the line answers twice, " + std::to_string(u.m_nCopyMs) +
+                      " ms apart, from the proof's answer on; the next read is never answered";
+        u.m_nCalls = Pick(0, 1);
+        break;
+    }
     }
     return u;
 }
@@ -1839,6 +1871,7 @@ void CLineRandomSequence::Upset(const CLineRandomUpset& upset)
     case ELineRandomUpset::CopiesAfterProof:
     case ELineRandomUpset::CopiesAfterProofUnanswered:
     case ELineRandomUpset::StaleAtProof:
+    case ELineRandomUpset::CopiesFromProof:
         LineFileAnew(true);
         break;
     case ELineRandomUpset::CopiesAmongLate:
@@ -1889,6 +1922,14 @@ void CLineRandomSequence::Upset(const CLineRandomUpset& upset)
         CLineRandomCall next = plain(kLineRandomPlainOfClock);
         if (upset.m_eKind == ELineRandomUpset::CopiesAfterProofUnanswered)
             next.m_eKind = ELineRandomCall::UnknownRead;
+        Call(next);
+    }
+    else if (upset.m_eKind == ELineRandomUpset::CopiesFromProof)
+    {
+        m_relay->TwiceFromProof(upset.m_nCopyMs);
+        m_nTwiceMs = upset.m_nCopyMs;
+        CLineRandomCall next = plain(kLineRandomPlainOfClock);
+        next.m_eKind = ELineRandomCall::UnknownRead;
         Call(next);
     }
     else if (upset.m_eKind == ELineRandomUpset::StaleAtProof)
