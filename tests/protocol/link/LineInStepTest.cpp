@@ -709,6 +709,33 @@ TEST_F(LineInStepTest, ReadsLongGivenUpAreGivenUpBeforeTheProofOnceTheLineIsQuie
     CTimeService::Install(&m_time);
 }
 
+// A line that brings every frame again 500 ms later: the copies of a read's answer come after its call, and wait on
+// the line when the next call begins. They are read as they came before its proof goes, so the link learns that the
+// line brings copies: after the clock proof, whose answer is as long as the read's, nothing goes until a copy of that
+// answer can no longer come.
+TEST_F(LineInStepTest, CopiesWaitingWhenAProofGoesTellThatTheLineBringsCopies)
+{
+    const auto copy = std::chrono::milliseconds(500);
+    ASSERT_NO_FATAL_FAILURE(UseLineAt9600());
+    CTimeService::Install(nullptr);
+    m_sim->AddFault({Fault::Twice, 0, 1, unsigned(copy.count())});
+    EXPECT_EQ(ReadPlain(), 0) << m_sim->LogText();
+    std::this_thread::sleep_for(copy + std::chrono::milliseconds(300));
+    ReadPlain();
+    ASSERT_EQ(m_sim->CommandsTaken(kClock), 1) << m_sim->LogText();
+    const auto proof = m_sim->CommandArrived(kClock, 1);
+    auto next = std::chrono::steady_clock::time_point::max();
+    for (const CRelayCommand& command : {CRelayCommand{3, 3}, CRelayCommand{3, 4}, CRelayCommand{3, 1}, kPlainRead})
+        for (long long n = 1; n <= m_sim->CommandsTaken(command); ++n)
+            if (const auto at = m_sim->CommandArrived(command, n); at > proof)
+                next = std::min(next, at);
+    EXPECT_GE(next - proof, copy) << "a frame went while a copy of the proof's answer could still come\n"
+                                  << m_sim->LogText();
+    m_sim->ClearFaults();
+    EXPECT_TRUE(m_sim->WaitUntilServed(5000));
+    CTimeService::Install(&m_time);
+}
+
 // A write goes only on a line in step. On a line that brings every frame again within the pause after a proof, no
 // proof holds: the write command never reaches the relay, and the write fails.
 TEST_F(LineInStepTest, NoWriteGoesWhileEveryProofIsFollowedByACopy)
