@@ -687,10 +687,10 @@ TEST_F(LineInStepTest, ReadsLongGivenUpAreGivenUpBeforeTheProofOnceTheLineIsQuie
     CLineState::SetMinuteMs(3000);
     CLineState ghosts;
     ghosts.m_bInStep = false;
-    const long long askedMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                  CTimeService::Instance().Monotonic().time_since_epoch())
-                                  .count() -
-                              10000;
+    const long long askedMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(CTimeService::Instance().Monotonic().time_since_epoch())
+            .count() -
+        10000;
     for (int kind = 0; kind < CProofKinds::kCount; ++kind)
         ghosts.Sent(1u << kind, CProofKinds::Kinds()[size_t(kind)].m_nUnits, true, askedMs);
     ASSERT_TRUE(StoreLineState(m_hPort, ghosts));

@@ -8,14 +8,15 @@
 // past its size), and one whose clock is another's (another boot or time namespace), whose file the next caller reads;
 // and, once the relay has sent all it owed and the line's file is found damaged or lost: a line that begins to answer
 // twice with the answer of the read after a proof, the next read asked at once (answered late, or a read the relay
-// does not know), or with the proof's answer itself, the read after it one the relay does not know; a proof whose place is taken by frames of an old answer, its answer and the next proof's late; copies
-// among frames that all come late. Besides: a stop through a whole round of a proof kind's read, its answers then an
-// exchange apart, and reads as long as its answer after; a caller killed as soon as its read went, the relay stopped a
-// moment at it and the next read's answer held back; a stop of nearly the give-up time while callers poll, then every
-// frame late for longer than the give-up time. The first sequences (seeds up to kLineRandomTurnSeeds) begin with the
-// upsets after a damaged or lost file, and the first two of these, in turn.
-// The line's give-up time (CLineState::MinuteMs) is set for the sequence, for the link and the oracle alike: as short
-// as the upsets drawn allow, so that a relay never holds a request longer, and every wait for it fits.
+// does not know), or with the proof's answer itself, the read after it one the relay does not know; a proof whose place
+// is taken by frames of an old answer, its answer and the next proof's late; copies among frames that all come late.
+// Besides: a stop through a whole round of a proof kind's read, its answers then an exchange apart, and reads as long
+// as its answer after; a caller killed as soon as its read went, the relay stopped a moment at it and the next read's
+// answer held back; a stop of nearly the give-up time while callers poll, then every frame late for longer than the
+// give-up time. The first sequences (seeds up to kLineRandomTurnSeeds) begin with the upsets after a damaged or lost
+// file, and the first two of these, in turn. The line's give-up time (CLineState::MinuteMs) is set for the sequence,
+// for the link and the oracle alike: as short as the upsets drawn allow, so that a relay never holds a request longer,
+// and every wait for it fits.
 //
 // The oracle:
 // - a transaction that succeeds got the answer to that very request: a read at an address that address's, a proof
