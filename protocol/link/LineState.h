@@ -153,9 +153,9 @@ struct CLineState
     // a proof kind, checked by echo and block sum, is the oldest awaited read's of that kind (of those with frames
     // still to come first): it and every read before it leave the account (a proof read passed over with frames
     // still to come was not served: its kind is set aside); one that no read of its kind awaits is nobody's, and the
-    // line is out of step and may bring copies. A refusal answers the proof read in whose place it
-    // stands, or the first one after frames written ahead that may never come. copyMs: how long a copy of it
-    // may follow on a line that brings copies.
+    // line is out of step and may bring copies. A refusal answers the proof read in whose place it stands, or the
+    // first one after frames written ahead that may never come. copyMs: how long a copy of it may follow on a line
+    // that brings copies.
     CHeard FrameCame(const uint8_t frame[kFrameSize], unsigned placeId, bool first, CRecentUnits& recent,
                      long long nowMs, long long copyMs);
 

@@ -64,6 +64,13 @@ protected:
         ASSERT_EQ(PortSetLine(m_hPort, CLineSettings{}), 0);
         ASSERT_EQ(PortSetTimeouts(m_hPort, LinkTimeouts(LinkTimeoutConstantMs(9600))), 0);
     }
+    // The time service's monotonic clock, in milliseconds, as the line's account keeps its times.
+    static long long NowMs()
+    {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   CTimeService::Instance().Monotonic().time_since_epoch())
+            .count();
+    }
     // The line's file says that the line is out of step, with nothing owed.
     void StoreOutOfStep()
     {
@@ -159,9 +166,7 @@ TEST_F(LineInStepTest, ARelayThatRefusesOnlyTheClockReadIsProvedByAnotherRead)
             // step.
             CLineState state;
             state.m_bInStep = false;
-            state.m_nUnaskedAtMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                       CTimeService::Instance().Monotonic().time_since_epoch())
-                                       .count();
+            state.m_nUnaskedAtMs = NowMs();
             state.m_anCopyUntilMs[lastKind] = state.m_nUnaskedAtMs + 1000;
             StoreLineState(m_hPort, state);
             m_sim->AddFault({Fault::Garbage, 0, 1});
@@ -234,10 +239,7 @@ TEST_F(LineInStepTest, ARelayThatRefusesTwoOrThreeProofKindsIsProvedByTheSecondC
                 EXPECT_EQ(code, 0) << m_sim->LogText();
                 EXPECT_EQ(ReadPlain(), 0) << "the call after it\n" << m_sim->LogText();
                 const CLineState state = LoadLineState(m_hPort);
-                const long long now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                          CTimeService::Instance().Monotonic().time_since_epoch())
-                                          .count();
-                EXPECT_EQ(state.SetAsideKinds(now) & ~refused, 0u) << "only refused kinds are set aside";
+                EXPECT_EQ(state.SetAsideKinds(NowMs()) & ~refused, 0u) << "only refused kinds are set aside";
             }
     }
     for (size_t k = 0; k < kinds.size(); ++k)
@@ -266,9 +268,7 @@ TEST_F(LineInStepTest, OnALineThatBringsCopiesTheOneKindAnsweredGoesBeforeKindsR
     // Out of step; breaker failure answered just now on a line that brought a copy, every other kind refused lately.
     CLineState state;
     state.m_bInStep = false;
-    const long long now =
-        std::chrono::duration_cast<std::chrono::milliseconds>(CTimeService::Instance().Monotonic().time_since_epoch())
-            .count();
+    const long long now = NowMs();
     state.m_nUnaskedAtMs = now;
     state.m_anCopyUntilMs[breaker] = now + 1500;
     state.m_anAnsweredAtMs[breaker] = now;
@@ -687,10 +687,7 @@ TEST_F(LineInStepTest, ReadsLongGivenUpAreGivenUpBeforeTheProofOnceTheLineIsQuie
     CLineState::SetMinuteMs(3000);
     CLineState ghosts;
     ghosts.m_bInStep = false;
-    const long long askedMs =
-        std::chrono::duration_cast<std::chrono::milliseconds>(CTimeService::Instance().Monotonic().time_since_epoch())
-            .count() -
-        10000;
+    const long long askedMs = NowMs() - 10000;
     for (int kind = 0; kind < CProofKinds::kCount; ++kind)
         ghosts.Sent(1u << kind, CProofKinds::Kinds()[size_t(kind)].m_nUnits, true, askedMs);
     ASSERT_TRUE(StoreLineState(m_hPort, ghosts));

@@ -554,12 +554,7 @@ private:
             std::lock_guard lock(m_mutex);
             m_bProofTaken = m_nTwiceCopyMs != 0;
             if (m_nTwiceCopyMs != 0 && m_bTwiceFromProof)
-            {
-                m_sim.AddFault({Fault::Twice, 0, 1, m_nTwiceCopyMs});
-                m_nTwiceCopyMs = 0;
-                m_bTwiceFromProof = false;
-                m_lastArmedAt = LineClock::now();
-            }
+                StartTwice();
             if (m_nStaleStep == 1 || m_nStaleStep == 2)
             {
                 staleFrames = m_nStaleStep == 1 ? size_t(kLineRandomKinds[kind].m_nUnits) : 0;
@@ -590,11 +585,9 @@ private:
             std::lock_guard lock(m_mutex);
             if (m_nTwiceCopyMs != 0 && m_bProofTaken)
             {
-                m_sim.AddFault({Fault::Twice, 0, 1, m_nTwiceCopyMs});
+                StartTwice();
                 if (m_nTwiceLateMs != 0)
                     m_sim.AddFault({Fault::LateAnswer, kLineRandomPlainReads[plain].m_nUnits, 1, m_nTwiceLateMs});
-                m_nTwiceCopyMs = 0;
-                m_lastArmedAt = LineClock::now();
             }
             if (m_nStaleStep == 3)
             {
@@ -604,6 +597,14 @@ private:
             }
         }
         Hold(holdMs);
+    }
+    // The line answers twice from the answer being made on, as armed (with m_mutex held).
+    void StartTwice()
+    {
+        m_sim.AddFault({Fault::Twice, 0, 1, m_nTwiceCopyMs});
+        m_nTwiceCopyMs = 0;
+        m_bTwiceFromProof = false;
+        m_lastArmedAt = LineClock::now();
     }
     // The relay's thread holds the answer being made back (a relay stopped for a while).
     void Hold(unsigned ms)
