@@ -17,7 +17,7 @@
 
 namespace
 {
-constexpr const char* kLineStateMagic = "quorel-line 9";
+constexpr const char* kLineStateMagic = "quorel-line 10";
 // A full account, with room to spare.
 constexpr size_t kMaxFileBytes = 16384;
 static_assert(CLineState::kProofKinds == CProofKinds::kCount);
@@ -287,10 +287,14 @@ const CLineRead* CLineState::RefusedBy(const CLineRead& place, bool first) const
     return next != m_reads.end() && next->m_nKinds != 0 && next->m_nFrames == next->m_nAnswerFrames ? &*next : nullptr;
 }
 
-void CLineState::GiveUp(long long nowMs, long long quietMs)
+bool CLineState::HasReadsToGiveUp(long long nowMs) const
 {
-    if (nowMs - m_nFrameAtMs < quietMs)
-        return;
+    return std::any_of(m_reads.begin(), m_reads.end(),
+                       [&](const CLineRead& read) { return nowMs - read.m_nAskedMs >= MinuteMs(); });
+}
+
+void CLineState::GiveUp(long long nowMs)
+{
     std::erase_if(m_reads, [&](const CLineRead& read) { return nowMs - read.m_nAskedMs >= MinuteMs(); });
 }
 
@@ -313,7 +317,6 @@ void CLineState::ShiftTimes(long long shiftMs)
     m_nUnaskedAtMs += shiftMs;
     m_nDoubtUntilMs += shiftMs;
     m_nHeardAtMs += shiftMs;
-    m_nFrameAtMs += shiftMs;
 }
 
 std::string LineStatePath(int handle)
@@ -340,8 +343,7 @@ std::string CLineState::ToText(long long nowMs, const std::string& origin) const
     out << kLineStateMagic << '\n'
         << origin << '\n'
         << nowMs << ' ' << (m_bInStep ? 1 : 0) << ' ' << (m_bHeardUnproved ? 1 : 0) << ' ' << m_nNextId << ' '
-        << m_nDoubtUntilMs << ' ' << m_nHeardAtMs << ' ' << m_nFrameAtMs << ' ' << m_nUnaskedAtMs << ' '
-        << m_nTriedKinds;
+        << m_nDoubtUntilMs << ' ' << m_nHeardAtMs << ' ' << m_nUnaskedAtMs << ' ' << m_nTriedKinds;
     for (long long until : m_anSetAsideUntilMs)
         out << ' ' << until;
     for (long long until : m_anCopyUntilMs)
@@ -374,7 +376,7 @@ bool CLineState::FromText(const std::string& text, long long nowMs, const std::s
     int heardUnproved = 0;
     size_t reads = 0;
     in >> writtenAtMs >> inStep >> heardUnproved >> state.m_nNextId >> state.m_nDoubtUntilMs >> state.m_nHeardAtMs >>
-        state.m_nFrameAtMs >> state.m_nUnaskedAtMs >> state.m_nTriedKinds;
+        state.m_nUnaskedAtMs >> state.m_nTriedKinds;
     for (long long& until : state.m_anSetAsideUntilMs)
         in >> until;
     for (long long& until : state.m_anCopyUntilMs)
@@ -422,8 +424,7 @@ bool CLineState::FromText(const std::string& text, long long nowMs, const std::s
     // little later, and what is set aside, copied or in doubt ends within the minute. Times long past are only past.
     const long long latest = writtenAtMs + MinuteMs();
     const auto ahead = [&](long long at) { return at > latest; };
-    if (ahead(state.m_nDoubtUntilMs) || state.m_nHeardAtMs > writtenAtMs || state.m_nFrameAtMs > writtenAtMs ||
-        state.m_nUnaskedAtMs > writtenAtMs ||
+    if (ahead(state.m_nDoubtUntilMs) || state.m_nHeardAtMs > writtenAtMs || state.m_nUnaskedAtMs > writtenAtMs ||
         std::any_of(std::begin(state.m_anSetAsideUntilMs), std::end(state.m_anSetAsideUntilMs), ahead) ||
         std::any_of(std::begin(state.m_anCopyUntilMs), std::end(state.m_anCopyUntilMs), ahead) ||
         std::any_of(std::begin(state.m_anTriedAtMs), std::end(state.m_anTriedAtMs),

@@ -78,9 +78,8 @@ struct CLineState
     // A line proved after it was out of step is watched until this time, quiet, before the next exchange goes: an
     // answer the relay was still sending, or sent twice, comes within a frame's read time-out.
     long long m_nDoubtUntilMs = 0;
-    // When bytes last came from the line, and when a frame last began (its start byte came).
+    // When bytes last came from the line.
     long long m_nHeardAtMs = -(1LL << 40);
-    long long m_nFrameAtMs = -(1LL << 40);
     // An exchange in which the relay was heard left the line out of step, and the line has not been proved since: a
     // relay is on the line, however long it has kept silent since.
     bool m_bHeardUnproved = false;
@@ -159,10 +158,12 @@ struct CLineState
     CHeard FrameCame(const uint8_t frame[kFrameSize], unsigned placeId, bool first, CRecentUnits& recent,
                      long long nowMs, long long copyMs);
 
-    // Gives up every read asked for a minute or more ago, once no frame has begun on the line for quietMs: a relay
-    // that is still sending answers what it was asked in order, however long ago it was asked (a relay stopped for
-    // a while answers what it holds frame by frame).
-    void GiveUp(long long nowMs, long long quietMs = 0);
+    // Some read was asked for a minute or more ago.
+    bool HasReadsToGiveUp(long long nowMs) const;
+    // Gives up every read asked for a minute or more ago. Only once the line has been watched quiet (CMessObj::
+    // GiveUpOld): a relay that is still sending answers what it was asked in order, however long ago it was asked (a
+    // relay stopped for a while answers what it holds frame by frame).
+    void GiveUp(long long nowMs);
     // Nothing awaited: what comes after this has been asked for anew.
     void ForgetOwed();
 

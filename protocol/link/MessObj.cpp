@@ -324,7 +324,6 @@ void CMessObj::Received(const uint8_t* bytes, size_t count)
     {
         if (bytes[i] == kStx)
         {
-            m_line.m_nFrameAtMs = NowMs();
             // A frame's start byte never appears inside a frame: every other byte of one is a printable character.
             if (m_nFrameBytes > 0)
                 FrameDone(); // cut short
@@ -486,10 +485,13 @@ CMessObj::EProofAnswer CMessObj::ReadProofAnswer(std::chrono::steady_clock::time
 
 void CMessObj::GiveUpOld()
 {
-    if (m_hPort == kInvalidPortHandle)
+    if (!m_line.HasReadsToGiveUp(NowMs()))
+        return;
+    // The line is watched for a frame's read time-out first, whatever the file says of it: a process killed while it
+    // read the relay's answers kept no word of them, and a relay that still sends answers in order what it was asked
+    // however long ago. Whatever comes is read by the exchange.
+    if (m_hPort == kInvalidPortHandle || !PortWaitInput(m_hPort, unsigned(FrameTimeout(m_hPort).count())))
         m_line.GiveUp(NowMs());
-    else if (!PortWaitInput(m_hPort, 0))
-        m_line.GiveUp(NowMs(), FrameTimeout(m_hPort).count());
 }
 
 bool CMessObj::Prove(int requestUnits)

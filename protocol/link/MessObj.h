@@ -187,9 +187,8 @@ private:
     // kind; silence for a frame's read time-out ends the attempt, and what was sent stays awaited. True when the
     // line is in step.
     bool Prove(int requestUnits);
-    // What the relay was asked a minute ago or more is given up, unless it is still sending (a frame began within a
-    // frame's read time-out, or bytes wait): a relay that answers after that is taken as one that sends what nobody
-    // asked for.
+    // What the relay was asked a minute ago or more is given up, unless it is still sending (bytes come within a
+    // frame's read time-out): a relay that answers after that is taken as one that sends what nobody asked for.
     void GiveUpOld();
     enum class EProofAnswer
     {

@@ -11,7 +11,9 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -702,6 +704,70 @@ TEST_F(LineInStepTest, ReadsLongGivenUpAreGivenUpBeforeTheProofOnceTheLineIsQuie
         EXPECT_EQ(m_sim->CommandsTaken(kind.m_command), kind.m_command == kClock ? 1 : 0)
             << "one proof, of the first kind\n"
             << m_sim->LogText();
+    CLineState::SetMinuteMs(CLineState::kMinuteMs);
+    CTimeService::Install(&m_time);
+}
+
+// A relay stopped for longer than the give-up time answers its queue frame by frame, 250 ms apart; a caller read the
+// first frame and was killed before it kept what it read, so the line's file says nothing of it. The next call finds
+// the line quiet for a moment only: what the relay was asked long ago is not given up while it still sends, so the
+// clock answer it owes is not taken for a clock proof's, and the next frame never passes for the answer of a read of
+// one unit.
+TEST_F(LineInStepTest, ReadsTheRelayStillAnswersAreNotGivenUpThoughTheFramesReadBeforeWereNeverKept)
+{
+    const CRelayCommand shortRead{6, 6};
+    const Bytes shortReply = {0x00, 0x66, 0x01};
+    m_sim->SetReply(shortRead, shortReply);
+    ASSERT_NO_FATAL_FAILURE(UseLineAt9600());
+    CTimeService::Install(nullptr);
+    CLineState::SetMinuteMs(3000);
+    CLineState queued;
+    queued.m_bInStep = false;
+    const long long askedMs = NowMs() - 5000;
+    queued.Sent(0, 1, false, askedMs);
+    queued.Sent(1u << 0, 4, true, askedMs);
+    queued.Sent(0, 4, false, askedMs);
+    // Every other kind was tried in this round of proofs: the clock goes next once it is free.
+    queued.m_nTriedKinds = 0b1110;
+    ASSERT_TRUE(StoreLineState(m_hPort, queued));
+    std::vector<std::string> frames;
+    const auto add = [&](const Bytes& answer)
+    {
+        for (size_t at = 0; at + kUnitSize <= answer.size(); at += kUnitSize)
+        {
+            uint8_t frame[kFrameSize];
+            EncodeDataFrame(answer.data() + at, frame);
+            frames.emplace_back(reinterpret_cast<const char*>(frame), kFrameSize);
+        }
+    };
+    add({0x7E, 0x00, 0x5A});
+    add(CRelaySim::BuildReply(kClock, {12, 30, 45, 1, 6, 24, 1}, true));
+    add(CRelaySim::BuildReply(kClock, {12, 30, 45, 1, 6, 24, 2}, true));
+    m_sim->ClearLog();
+    // The relay takes the next request only after the queue has been sent.
+    m_sim->AddFault({Fault::Stall, 0, 1, 3000});
+    std::thread relay(
+        [&]
+        {
+            for (size_t i = 0; i < frames.size(); ++i)
+            {
+                if (i > 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+                m_sim->SendText(frames[i]);
+            }
+        });
+    uint8_t first[kFrameSize];
+    size_t got = 0;
+    PortRead(m_hPort, first, kFrameSize, got);
+    EXPECT_EQ(got, size_t(kFrameSize)) << "the killed caller read the first frame";
+    Bytes reply(shortReply.size());
+    if (m_link.ReadTransaction(shortRead, reply, false, false) == 0)
+    {
+        EXPECT_EQ(reply, shortReply) << "another answer was taken for the read's own\n" << m_sim->LogText();
+    }
+    relay.join();
+    m_sim->ClearFaults();
+    EXPECT_TRUE(m_sim->WaitUntilServed(5000));
     CLineState::SetMinuteMs(CLineState::kMinuteMs);
     CTimeService::Install(&m_time);
 }

@@ -221,20 +221,12 @@ TEST(LineProofTest, AnAnswerOfItsKindEndsTheReadWhereverItStands)
     // Silence forgets nothing: a read of which nothing came stays awaited until its minute has passed.
     CLine silent;
     silent.Send(2, true);
+    EXPECT_FALSE(silent.m_state.HasReadsToGiveUp(kNow + CLineState::kMinuteMs - 1));
     silent.m_state.GiveUp(kNow + CLineState::kMinuteMs - 1);
     EXPECT_TRUE(silent.m_state.Awaits());
+    EXPECT_TRUE(silent.m_state.HasReadsToGiveUp(kNow + CLineState::kMinuteMs));
     silent.m_state.GiveUp(kNow + CLineState::kMinuteMs);
     EXPECT_FALSE(silent.m_state.Awaits()) << "given up a minute after it was asked for";
-
-    // But not while the relay is still sending (a frame began within the quiet time asked for): it answers what it
-    // holds in order, however long ago it was asked.
-    CLine sending;
-    sending.Send(2, true);
-    sending.m_state.m_nFrameAtMs = kNow + CLineState::kMinuteMs - 500;
-    sending.m_state.GiveUp(kNow + CLineState::kMinuteMs, 1000);
-    EXPECT_TRUE(sending.m_state.Awaits()) << "a frame began 0.5 s ago";
-    sending.m_state.GiveUp(kNow + CLineState::kMinuteMs + 500, 1000);
-    EXPECT_FALSE(sending.m_state.Awaits()) << "given up once the line was quiet for 1 s";
 }
 
 // A stopped relay holds every read it was sent, and answers its queue frame by frame once it goes on: no answer is
@@ -401,7 +393,6 @@ TEST(LineProofTest, TheLinesFileKeepsItsTimesForTheClockThatWroteThem)
     kept.m_anCopyUntilMs[0] = kNow + 1500;
     kept.m_anSetAsideUntilMs[2] = kNow + 30000;
     kept.m_nHeardAtMs = kNow - 10;
-    kept.m_nFrameAtMs = kNow - 20;
     const std::string text = kept.ToText(kNow, "boot-a 0.0");
 
     const long long later = kNow + 86400000;
@@ -431,7 +422,7 @@ TEST(LineProofTest, TheLinesFileKeepsItsTimesForTheClockThatWroteThem)
         EXPECT_EQ(read.Reads()[1].m_nAskedMs, kNow + 5000 + shift);
         EXPECT_EQ(read.BusyKinds(row.m_nNowMs), 0b0001u) << "the clock read is still awaited";
         EXPECT_EQ(read.m_anCopyUntilMs[0] - row.m_nNowMs, 1500) << "a copy wait as long as it had left";
-        EXPECT_EQ(read.m_nFrameAtMs - row.m_nNowMs, -20) << "the relay still sends as long as it did";
+        EXPECT_EQ(read.m_nHeardAtMs - row.m_nNowMs, -10) << "the relay was heard as long ago as it was";
         EXPECT_EQ(read.SetAsideKinds(row.m_nNowMs + 29999), 0b0100u);
         EXPECT_EQ(read.SetAsideKinds(row.m_nNowMs + 30000), 0u);
         read.GiveUp(row.m_nNowMs + CLineState::kMinuteMs - 501);
