@@ -13,10 +13,12 @@
 // Besides: a stop through a whole round of a proof kind's read, its answers then an exchange apart, and reads as long
 // as its answer after; a caller killed as soon as its read went, the relay stopped a moment at it and the next read's
 // answer held back; a stop of nearly the give-up time while callers poll, then every frame late for longer than the
-// give-up time. The first sequences (seeds up to kLineRandomTurnSeeds) begin with the upsets after a damaged or lost
-// file, and the first two of these, in turn. The line's give-up time (CLineState::MinuteMs) is set for the sequence,
-// for the link and the oracle alike: as short as the upsets drawn allow, so that a relay never holds a request longer,
-// and every wait for it fits.
+// give-up time; a stop while many callers are killed one after another, then the queue frame by frame, every frame late
+// for longer than the give-up time, while callers of the identity come and are killed having read some of it. The
+// first sequences (seeds up to kLineRandomTurnSeeds) begin with the upsets after a damaged or lost file, the first two
+// of these and the last, in turn. The line's give-up time (CLineState::MinuteMs) is set for the sequence, for the link
+// and the oracle alike: as short as the upsets drawn allow, so that a relay never holds a request longer but while it
+// sends what it holds frame by frame, and every wait for it fits.
 //
 // The oracle:
 // - a transaction that succeeds got the answer to that very request: a read at an address that address's, a proof
@@ -906,6 +908,10 @@ enum class ELineRandomUpset
     // The line's file is found damaged; copies begin with the answer of the proof, which is answered at once; the read
     // after it, one the relay does not know and as long as the proof's answer, goes after the pause that follows.
     CopiesFromProof,
+    // The relay stops while many callers are killed one after another as their first frame went (the line's account
+    // at and past its size), then sends its queue frame by frame, each late, for longer than the give-up time, while
+    // callers of the identity come and are killed at any moment: none keeps on file what it read of the queue.
+    SlowQueueKilledCallers,
 };
 
 // The upsets that need a slow line (a frame's read time-out of a real line): their copies and late answers come
@@ -921,7 +927,8 @@ struct CLineRandomTurn
     int m_nUpset;
     unsigned m_nReadMs;
 };
-constexpr CLineRandomTurn kLineRandomTurns[] = {{14, 0}, {15, 0}, {16, 0}, {17, 0}, {19, 300}, {20, 600}, {21, 0}};
+constexpr CLineRandomTurn kLineRandomTurns[] = {{14, 0},   {15, 0},   {16, 0}, {17, 0},
+                                                {19, 300}, {20, 600}, {21, 0}, {22, 0}};
 constexpr uint64_t kLineRandomTurnSeeds = 2 * std::size(kLineRandomTurns);
 // The late frames of LongStopThenSlow, which a frame's read time-out must exceed well.
 constexpr long long kLineRandomSlowFramesMs = 250;
@@ -985,6 +992,7 @@ private:
     bool RunCaller(const CLineRandomCaller& caller, bool noteSteps);
     void KilledInStop(const CLineRandomUpset& upset);
     void LongStopThenSlow(const CLineRandomUpset& upset);
+    void SlowQueueKilledCallers(const CLineRandomUpset& upset);
     // A read of a proof kind; a read the relay answers with no check of its own, or of a proof kind it answers.
     CLineRandomCall ProofReadCall(int kind);
     CLineRandomCall AnsweredReadCall();
@@ -1492,6 +1500,50 @@ void CLineRandomSequence::LongStopThenSlow(const CLineRandomUpset& upset)
         Call(identity);
 }
 
+// The relay stops; callers are killed one after another as their first frame went, a proof each once the line is out
+// of step, until the account is at and past its size. The relay then sends what it holds frame by frame, each late,
+// until long after the oldest read is older than the give-up time. Meanwhile the identity is read: by the test's own
+// call as the queue begins, then by callers killed at any moment, each after reading some of the queue, none keeping
+// on file what it read.
+void CLineRandomSequence::SlowQueueKilledCallers(const CLineRandomUpset& upset)
+{
+    CRelaySim& sim = m_relay->m_sim;
+    const LineClock::time_point held = LineClock::now();
+    sim.Hold(upset.m_nHoldMs);
+    int callers = 0;
+    for (; callers < upset.m_nCallers && LineClock::now() - held < Ms(upset.m_nHoldMs); ++callers)
+    {
+        CLineRandomCaller caller;
+        caller.m_call = DrawCall(false);
+        caller.m_nKillAfterFrames = 1;
+        RunCaller(caller, false);
+        std::this_thread::sleep_for(Ms(Pick(50, 150)));
+    }
+    const long long lateMs = upset.m_nLateMs;
+    const int frames = int((3 * m_nGiveUpMs) / lateMs);
+    sim.AddFault({Fault::LateAnswer, 0, frames, unsigned(lateMs)});
+    m_manyKilled = LineClock::now();
+    Note("  " + std::to_string(callers) + " callers killed in " +
+         std::to_string(LineRandomMs(LineClock::now() - held)) + " ms; then " + std::to_string(frames) +
+         " frames late");
+    const LineClock::time_point until = held + Ms(upset.m_nHoldMs + frames * lateMs);
+    CLineRandomCall identity;
+    identity.m_eKind = ELineRandomCall::PlainRead;
+    identity.m_nProofKind = kLineRandomIdentity;
+    Call(identity);
+    int pollers = 0;
+    for (; LineClock::now() < until; ++pollers)
+    {
+        CLineRandomCaller caller;
+        caller.m_call = identity;
+        caller.m_call.m_nTag = m_nNextTag++;
+        caller.m_nKillAfterMs = Pick(1500, 6000);
+        RunCaller(caller, false);
+    }
+    m_manyKilled = LineClock::now();
+    Note("  " + std::to_string(pollers) + " callers of the identity, each killed or done within 6 s");
+}
+
 CLineRandomUpset CLineRandomSequence::DrawUpset(int what)
 {
     const long long frameMs = m_timing.m_nFrameMs;
@@ -1501,9 +1553,9 @@ CLineRandomUpset CLineRandomSequence::DrawUpset(int what)
     const auto faultText = [](const CRelaySim::CFault& f)
     { return "skip " + std::to_string(f.m_nSkip) + ", " + std::to_string(f.m_nCount) + " frames"; };
     if (what < 0)
-        what = Pick(0, 21);
+        what = Pick(0, 22);
     if ((((what > 13 && what < 18) || what == 21) && frameMs < kLineRandomSlowLineMs) ||
-        (what == 18 && frameMs < kLineRandomSlowFramesMs + 200))
+        ((what == 18 || what == 22) && frameMs < kLineRandomSlowFramesMs + 200))
         what = Pick(0, 13);
     // A proof kind the relay answers, of the two as long as a plain read's answer where there is one.
     const auto answeredKind = [&](int highest)
@@ -1810,6 +1862,23 @@ CLineRandomUpset CLineRandomSequence::DrawUpset(int what)
         u.m_nCalls = Pick(0, 1);
         break;
     }
+    case 22:
+    {
+        // The callers are started some 150 ms apart, and the stop lasts until they have all gone. Its queue, of some
+        // 6 frames an answer, then comes for longer than the give-up time: the relay holds the oldest reads longer.
+        u.m_eKind = ELineRandomUpset::SlowQueueKilledCallers;
+        u.m_bClearFirst = true;
+        u.m_nCallers = Pick(18, 24);
+        u.m_nHoldMs = unsigned(u.m_nCallers * 150 + Pick(300, 1000));
+        u.m_nHoldsMs = u.m_nHoldMs;
+        u.m_nLateMs = unsigned(kLineRandomSlowFramesMs);
+        u.m_nGiveUpFloorMs = CMessObj::kWriteAheadMs + 1000;
+        u.m_strText = "the relay stops for " + std::to_string(u.m_nHoldMs) + " ms while " +
+                      std::to_string(u.m_nCallers) + " callers are killed one after another, then sends every frame " +
+                      std::to_string(u.m_nLateMs) + " ms late while callers of the identity are killed";
+        u.m_nCalls = Pick(1, 2);
+        break;
+    }
     }
     return u;
 }
@@ -1896,6 +1965,8 @@ void CLineRandomSequence::Upset(const CLineRandomUpset& upset)
         KilledInStop(upset);
     else if (upset.m_eKind == ELineRandomUpset::LongStopThenSlow)
         LongStopThenSlow(upset);
+    else if (upset.m_eKind == ELineRandomUpset::SlowQueueKilledCallers)
+        SlowQueueKilledCallers(upset);
     else if (upset.m_eKind == ELineRandomUpset::ProofRoundQueued)
     {
         // The round of the proof kind's read, all through the stop; then reads as long as its answer until two of
