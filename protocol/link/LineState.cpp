@@ -287,15 +287,20 @@ const CLineRead* CLineState::RefusedBy(const CLineRead& place, bool first) const
     return next != m_reads.end() && next->m_nKinds != 0 && next->m_nFrames == next->m_nAnswerFrames ? &*next : nullptr;
 }
 
+bool CLineState::AskedLongAgo(const CLineRead& read, long long nowMs)
+{
+    return nowMs - read.m_nAskedMs >= MinuteMs();
+}
+
 bool CLineState::HasReadsToGiveUp(long long nowMs) const
 {
     return std::any_of(m_reads.begin(), m_reads.end(),
-                       [&](const CLineRead& read) { return nowMs - read.m_nAskedMs >= MinuteMs(); });
+                       [&](const CLineRead& read) { return AskedLongAgo(read, nowMs); });
 }
 
 void CLineState::GiveUp(long long nowMs)
 {
-    std::erase_if(m_reads, [&](const CLineRead& read) { return nowMs - read.m_nAskedMs >= MinuteMs(); });
+    std::erase_if(m_reads, [&](const CLineRead& read) { return AskedLongAgo(read, nowMs); });
 }
 
 void CLineState::ForgetOwed()

@@ -181,6 +181,8 @@ private:
     bool Tidy();
     // Moves every time by shiftMs (the state as another clock kept it).
     void ShiftTimes(long long shiftMs);
+    // The read was asked for a minute or more ago: it is given up once the line has been watched quiet.
+    static bool AskedLongAgo(const CLineRead& read, long long nowMs);
 
     // The account, oldest first.
     std::vector<CLineRead> m_reads;

@@ -279,6 +279,15 @@ struct CLineRandomCall
     uint32_t m_nTag = 0;   // the address read or the write's units
 };
 
+// A read of kLineRandomPlainReads[which].
+CLineRandomCall LineRandomPlainRead(int which)
+{
+    CLineRandomCall call;
+    call.m_eKind = ELineRandomCall::PlainRead;
+    call.m_nProofKind = which;
+    return call;
+}
+
 std::string LineRandomDescribe(const CLineRandomCall& call)
 {
     char buf[96];
@@ -1493,9 +1502,7 @@ void CLineRandomSequence::LongStopThenSlow(const CLineRandomUpset& upset)
     const LineClock::time_point until = LineClock::now() + Ms(stopMs + frames * (long long)upset.m_nLateMs);
     // The caller that goes on polling reads the identity: an answer of one frame, with no check of its own, that
     // any frame of what the relay still sends would fill.
-    CLineRandomCall identity;
-    identity.m_eKind = ELineRandomCall::PlainRead;
-    identity.m_nProofKind = kLineRandomIdentity;
+    const CLineRandomCall identity = LineRandomPlainRead(kLineRandomIdentity);
     while (LineClock::now() < until && LineClock::now() - m_start < kLineRandomUpsetsWithin)
         Call(identity);
 }
@@ -1527,9 +1534,7 @@ void CLineRandomSequence::SlowQueueKilledCallers(const CLineRandomUpset& upset)
          std::to_string(LineRandomMs(LineClock::now() - held)) + " ms; then " + std::to_string(frames) +
          " frames late");
     const LineClock::time_point until = held + Ms(upset.m_nHoldMs + frames * lateMs);
-    CLineRandomCall identity;
-    identity.m_eKind = ELineRandomCall::PlainRead;
-    identity.m_nProofKind = kLineRandomIdentity;
+    const CLineRandomCall identity = LineRandomPlainRead(kLineRandomIdentity);
     Call(identity);
     int pollers = 0;
     for (; LineClock::now() < until; ++pollers)
@@ -1930,13 +1935,6 @@ void CLineRandomSequence::Upset(const CLineRandomUpset& upset)
         clear();
         Note("faults cleared");
     }
-    const auto plain = [&](int which)
-    {
-        CLineRandomCall call;
-        call.m_eKind = ELineRandomCall::PlainRead;
-        call.m_nProofKind = which;
-        return call;
-    };
     switch (upset.m_eKind)
     {
     case ELineRandomUpset::CopiesAfterProof:
@@ -1974,7 +1972,7 @@ void CLineRandomSequence::Upset(const CLineRandomUpset& upset)
         Call(ProofReadCall(upset.m_nKind));
         const int plainOf = upset.m_nKind == 1 ? kLineRandomPlainOfTrip : kLineRandomPlainOfClock;
         for (int i = 0, ok = 0; i < 10 && ok < 2 && LineClock::now() - m_start < kLineRandomUpsetsWithin; ++i)
-            ok += Call(plain(plainOf)) == 0;
+            ok += Call(LineRandomPlainRead(plainOf)) == 0;
     }
     else if (upset.m_eKind == ELineRandomUpset::KilledBeforeAnswer)
     {
@@ -1991,8 +1989,8 @@ void CLineRandomSequence::Upset(const CLineRandomUpset& upset)
         // The read after the proof, and the next one at once: as long as the proof's answer (the clock's).
         m_relay->TwiceAfterProof(upset.m_nCopyMs, upset.m_nLateMs);
         m_nTwiceMs = upset.m_nCopyMs;
-        Call(plain(kLineRandomPlainOfClock));
-        CLineRandomCall next = plain(kLineRandomPlainOfClock);
+        Call(LineRandomPlainRead(kLineRandomPlainOfClock));
+        CLineRandomCall next = LineRandomPlainRead(kLineRandomPlainOfClock);
         if (upset.m_eKind == ELineRandomUpset::CopiesAfterProofUnanswered)
             next.m_eKind = ELineRandomCall::UnknownRead;
         Call(next);
@@ -2001,7 +1999,7 @@ void CLineRandomSequence::Upset(const CLineRandomUpset& upset)
     {
         m_relay->TwiceFromProof(upset.m_nCopyMs);
         m_nTwiceMs = upset.m_nCopyMs;
-        CLineRandomCall next = plain(kLineRandomPlainOfClock);
+        CLineRandomCall next = LineRandomPlainRead(kLineRandomPlainOfClock);
         next.m_eKind = ELineRandomCall::UnknownRead;
         Call(next);
     }
@@ -2009,12 +2007,12 @@ void CLineRandomSequence::Upset(const CLineRandomUpset& upset)
     {
         // A read as long as the answer of the second proof (on a line nothing is known of: the master trip outputs').
         m_relay->StaleAtProof(upset.m_anStaleMs[0], upset.m_anStaleMs[1], upset.m_anStaleMs[2]);
-        Call(plain(kLineRandomPlainOfTrip));
+        Call(LineRandomPlainRead(kLineRandomPlainOfTrip));
     }
     else if (upset.m_eKind == ELineRandomUpset::CopiesAmongLate)
     {
-        Call(plain(kLineRandomIdentity));
-        Call(plain(kLineRandomVersions));
+        Call(LineRandomPlainRead(kLineRandomIdentity));
+        Call(LineRandomPlainRead(kLineRandomVersions));
     }
     for (int i = 0; i < upset.m_nCalls; ++i)
     {
