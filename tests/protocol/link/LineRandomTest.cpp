@@ -1002,6 +1002,7 @@ private:
     void KilledInStop(const CLineRandomUpset& upset);
     void LongStopThenSlow(const CLineRandomUpset& upset);
     void SlowQueueKilledCallers(const CLineRandomUpset& upset);
+    int TakeFramesUntil(LineClock::time_point until);
     // A read of a proof kind; a read the relay answers with no check of its own, or of a proof kind it answers.
     CLineRandomCall ProofReadCall(int kind);
     CLineRandomCall AnsweredReadCall();
@@ -1507,11 +1508,43 @@ void CLineRandomSequence::LongStopThenSlow(const CLineRandomUpset& upset)
         Call(identity);
 }
 
+// Frames the relay sends until a time, taken off the line whole as by callers killed while they read them, before
+// they kept a word of them: the relay may have answered any read, and a caller that comes next begins right after a
+// frame. How many were taken.
+int CLineRandomSequence::TakeFramesUntil(LineClock::time_point until)
+{
+    int frames = 0;
+    size_t have = 0;
+    uint8_t frame[kFrameSize];
+    // After the time, the next frame is waited for (the relay sends one at least every frame's read time-out).
+    const LineClock::time_point bound = until + Ms(2 * m_timing.m_nFrameMs);
+    while (LineClock::now() < bound)
+    {
+        if (!PortWaitInput(m_hPort, 20))
+            continue;
+        size_t got = 0;
+        if (PortRead(m_hPort, frame + have, kFrameSize - have, got) != 0)
+            break;
+        have += got;
+        if (have < size_t(kFrameSize))
+            continue;
+        have = 0;
+        ++frames;
+        if (LineClock::now() >= until)
+            break;
+    }
+    m_lastKilled = LineClock::now();
+    for (int kind = 0; kind < kLineRandomKindCount; ++kind)
+        m_akilledLoss[kind] = m_lastKilled;
+    return frames;
+}
+
 // The relay stops; callers are killed one after another as their first frame went, a proof each once the line is out
 // of step, until the account is at and past its size. The relay then sends what it holds frame by frame, each late,
-// until long after the oldest read is older than the give-up time. Meanwhile the identity is read: by the test's own
-// call as the queue begins, then by callers killed at any moment, each after reading some of the queue, none keeping
-// on file what it read.
+// until long after the oldest read is older than the give-up time. Callers killed as they read it, before they kept
+// a word of it and before they sent anything, read its frames until every read on file is older than the give-up
+// time; the identity is then read while it lasts, by the test's own calls and between them by callers killed at any
+// moment, each after reading some more of the queue.
 void CLineRandomSequence::SlowQueueKilledCallers(const CLineRandomUpset& upset)
 {
     CRelaySim& sim = m_relay->m_sim;
@@ -1527,26 +1560,31 @@ void CLineRandomSequence::SlowQueueKilledCallers(const CLineRandomUpset& upset)
         std::this_thread::sleep_for(Ms(Pick(50, 150)));
     }
     const long long lateMs = upset.m_nLateMs;
-    const int frames = int((3 * m_nGiveUpMs) / lateMs);
+    const int frames = int((4 * m_nGiveUpMs) / lateMs);
     sim.AddFault({Fault::LateAnswer, 0, frames, unsigned(lateMs)});
     m_manyKilled = LineClock::now();
-    Note("  " + std::to_string(callers) + " callers killed in " +
-         std::to_string(LineRandomMs(LineClock::now() - held)) + " ms; then " + std::to_string(frames) +
-         " frames late");
+    // What a caller's file says ahead of its frame is asked for a little later than the frame.
+    const int taken = TakeFramesUntil(m_manyKilled + Ms(CMessObj::kWriteAheadMs + m_nGiveUpMs + Pick(100, 1500)));
+    Note("  " + std::to_string(callers) + " callers killed in " + std::to_string(LineRandomMs(m_manyKilled - held)) +
+         " ms; then " + std::to_string(frames) + " frames late, of which " + std::to_string(taken) +
+         " were taken off the line by callers killed");
     const LineClock::time_point until = held + Ms(upset.m_nHoldMs + frames * lateMs);
     const CLineRandomCall identity = LineRandomPlainRead(kLineRandomIdentity);
-    Call(identity);
     int pollers = 0;
-    for (; LineClock::now() < until; ++pollers)
+    while (LineClock::now() < until)
     {
+        Call(identity);
+        if (LineClock::now() >= until)
+            break;
         CLineRandomCaller caller;
         caller.m_call = identity;
         caller.m_call.m_nTag = m_nNextTag++;
-        caller.m_nKillAfterMs = Pick(1500, 6000);
+        caller.m_nKillAfterMs = Pick(500, 3000);
         RunCaller(caller, false);
+        ++pollers;
     }
     m_manyKilled = LineClock::now();
-    Note("  " + std::to_string(pollers) + " callers of the identity, each killed or done within 6 s");
+    Note("  and " + std::to_string(pollers) + " callers of the identity, each killed or done within 3 s");
 }
 
 CLineRandomUpset CLineRandomSequence::DrawUpset(int what)
