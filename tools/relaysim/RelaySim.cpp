@@ -912,6 +912,7 @@ void CRelaySim::SendReply(Bytes reply)
         }
         SendUnit(&reply[i]);
     }
+    ++m_nRepliesSent;
     std::lock_guard lock(m_mutex);
     m_nReplyFramesLeft = 0;
     m_midReply.reset();

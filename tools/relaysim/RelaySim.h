@@ -163,6 +163,8 @@ public:
 
     // How many stalls the relay has made so far.
     int Stalls() const { return m_nStalls; }
+    // How many replies the relay has sent whole so far: counted once the last frame of one has gone.
+    long long RepliesSent() const { return m_nRepliesSent; }
     // Whether the relay is stopped in a stall now.
     bool Stalling() const { return m_bStalling; }
     // A stop from now on: for ms (0: until Resume) the relay reads and answers nothing, as in a stall (a frame it is
@@ -287,6 +289,7 @@ private:
     std::atomic<bool> m_bSilent{false};
     std::atomic<unsigned> m_nTrickleMs{0}; // a trickle under way: the pause between its bytes
     std::atomic<int> m_nStalls{0};
+    std::atomic<long long> m_nRepliesSent{0};
     std::atomic<bool> m_bStalling{false};
     std::atomic<bool> m_bHeld{false};
     std::atomic<std::chrono::steady_clock::time_point> m_heldUntil{};

@@ -1509,15 +1509,17 @@ void CLineRandomSequence::LongStopThenSlow(const CLineRandomUpset& upset)
 }
 
 // Frames the relay sends until a time, taken off the line whole as by callers killed while they read them, before
-// they kept a word of them: the relay may have answered any read, and a caller that comes next begins right after a
-// frame. How many were taken.
+// they kept a word of them: the relay may have answered any read. Past the time, frames are taken until one that ends
+// a reply, so that a caller that comes next begins between two replies. How many were taken.
 int CLineRandomSequence::TakeFramesUntil(LineClock::time_point until)
 {
+    const CRelaySim& sim = m_relay->m_sim;
     int frames = 0;
     size_t have = 0;
     uint8_t frame[kFrameSize];
-    // After the time, the next frame is waited for (the relay sends one at least every frame's read time-out).
-    const LineClock::time_point bound = until + Ms(2 * m_timing.m_nFrameMs);
+    long long replies = sim.RepliesSent();
+    // The relay sends a frame at least every frame's read time-out, and no reply has more than nine.
+    const LineClock::time_point bound = until + Ms(10 * m_timing.m_nFrameMs);
     while (LineClock::now() < bound)
     {
         if (!PortWaitInput(m_hPort, 20))
@@ -1530,8 +1532,12 @@ int CLineRandomSequence::TakeFramesUntil(LineClock::time_point until)
             continue;
         have = 0;
         ++frames;
-        if (LineClock::now() >= until)
+        // The relay counts a reply as soon as its last frame has gone.
+        std::this_thread::sleep_for(Ms(10));
+        const long long sent = sim.RepliesSent();
+        if (LineClock::now() >= until && sent != replies)
             break;
+        replies = sent;
     }
     m_lastKilled = LineClock::now();
     for (int kind = 0; kind < kLineRandomKindCount; ++kind)
@@ -1541,9 +1547,9 @@ int CLineRandomSequence::TakeFramesUntil(LineClock::time_point until)
 
 // The relay stops; callers are killed one after another as their first frame went, a proof each once the line is out
 // of step, until the account is at and past its size. The relay then sends what it holds frame by frame, each late,
-// until long after the oldest read is older than the give-up time. Callers killed as they read it, before they kept
-// a word of it and before they sent anything, read its frames until every read on file is older than the give-up
-// time; the identity is then read while it lasts, by the test's own calls and between them by callers killed at any
+// for six give-up times. Over and over while it lasts: callers killed as they read it, before they kept a word of it
+// and before they sent anything, read its frames until every read on file is older than the give-up time and a reply
+// has just ended; then the test's own call reads the identity. At its end, callers of the identity are killed at any
 // moment, each after reading some more of the queue.
 void CLineRandomSequence::SlowQueueKilledCallers(const CLineRandomUpset& upset)
 {
@@ -1560,28 +1566,34 @@ void CLineRandomSequence::SlowQueueKilledCallers(const CLineRandomUpset& upset)
         std::this_thread::sleep_for(Ms(Pick(50, 150)));
     }
     const long long lateMs = upset.m_nLateMs;
-    const int frames = int((4 * m_nGiveUpMs) / lateMs);
+    const int frames = int((6 * m_nGiveUpMs) / lateMs);
     sim.AddFault({Fault::LateAnswer, 0, frames, unsigned(lateMs)});
     m_manyKilled = LineClock::now();
-    // What a caller's file says ahead of its frame is asked for a little later than the frame.
-    const int taken = TakeFramesUntil(m_manyKilled + Ms(CMessObj::kWriteAheadMs + m_nGiveUpMs + Pick(100, 1500)));
     Note("  " + std::to_string(callers) + " callers killed in " + std::to_string(LineRandomMs(m_manyKilled - held)) +
-         " ms; then " + std::to_string(frames) + " frames late, of which " + std::to_string(taken) +
-         " were taken off the line by callers killed");
+         " ms; then " + std::to_string(frames) + " frames late");
     const LineClock::time_point until = held + Ms(upset.m_nHoldMs + frames * lateMs);
     const CLineRandomCall identity = LineRandomPlainRead(kLineRandomIdentity);
+    // What a caller's file says ahead of its frame is asked for a little later than the frame.
+    LineClock::time_point lastAsked = m_manyKilled + Ms(CMessObj::kWriteAheadMs);
     int pollers = 0;
     while (LineClock::now() < until)
     {
-        Call(identity);
+        const int taken = TakeFramesUntil(lastAsked + Ms(m_nGiveUpMs + Pick(100, 1500)));
+        Note("  " + std::to_string(taken) + " frames taken off the line by callers killed");
         if (LineClock::now() >= until)
             break;
-        CLineRandomCaller caller;
-        caller.m_call = identity;
-        caller.m_call.m_nTag = m_nNextTag++;
-        caller.m_nKillAfterMs = Pick(500, 3000);
-        RunCaller(caller, false);
-        ++pollers;
+        Call(identity);
+        lastAsked = LineClock::now();
+        // Once the next read phase could not end before the queue does, callers of the identity are killed instead.
+        while (LineClock::now() < until && lastAsked + Ms(m_nGiveUpMs + 1500) >= until)
+        {
+            CLineRandomCaller caller;
+            caller.m_call = identity;
+            caller.m_call.m_nTag = m_nNextTag++;
+            caller.m_nKillAfterMs = Pick(500, 3000);
+            RunCaller(caller, false);
+            ++pollers;
+        }
     }
     m_manyKilled = LineClock::now();
     Note("  and " + std::to_string(pollers) + " callers of the identity, each killed or done within 3 s");

@@ -1,6 +1,6 @@
 // The simulated relay's own behaviour on the line, read frame by frame at the host's end: the reads it answers of
-// its own, a line that sends every frame twice, waiting until the relay has served what it was sent, a relay that
-// answers everything but its clock, and one that refuses chosen reads.
+// its own, the replies it counts as sent, a line that sends every frame twice, waiting until the relay has served
+// what it was sent, a relay that answers everything but its clock, and one that refuses chosen reads.
 
 #include "protocol/link/DataUnits.h"
 #include "protocol/link/FrameCodec.h"
@@ -118,6 +118,24 @@ TEST_F(RelaySimDefaultsTest, ClockMasterTripAndPortReadsAreAnsweredWithEchoAndBl
     const Bytes portAgain = ReadReply(kSimTestPort, kSimTestPortUnits);
     ExpectReplyTo(kSimTestPort, portAgain);
     EXPECT_EQ(portAgain.at(5), 0x33);
+}
+
+// A reply is counted as sent once its last frame has gone, however late its frames come.
+using RelaySimRepliesTest = RelaySimLineTest;
+
+TEST_F(RelaySimRepliesTest, AReplyIsCountedSentOnceItsLastFrameHasGone)
+{
+    m_sim->AddFault({Fault::LateAnswer, 0, kSimTestEveryEvent, 150});
+    const long long before = m_sim->RepliesSent();
+    ASSERT_TRUE(SendCommandFrames(m_hPort, {kSimTestClock}, m_sim->UnitAddress(), m_sim->Family()));
+    const std::vector<CArrivedFrame> first = ReadArrivedFrames(m_hPort, kSimTestClockUnits - 1, 2000);
+    ASSERT_EQ(first.size(), size_t(kSimTestClockUnits - 1)) << ArrivedText(first);
+    EXPECT_EQ(m_sim->RepliesSent(), before) << "counted before its last frame went";
+    const std::vector<CArrivedFrame> last = ReadArrivedFrames(m_hPort, 1, 2000);
+    ASSERT_EQ(last.size(), 1u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(m_sim->RepliesSent(), before + 1);
+    m_sim->ClearFaults();
 }
 
 // ---------------------------------------------------------------------------------------------------------
