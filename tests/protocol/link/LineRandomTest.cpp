@@ -41,6 +41,7 @@
 #include "protocol/link/LineState.h"
 #include "protocol/link/LinkSettings.h"
 #include "protocol/link/MessObj.h"
+#include "tests/support/ArrivedFrames.h"
 #include "tests/support/OwnTempFolder.h"
 #include "tests/support/PtyFixture.h"
 
@@ -1515,22 +1516,14 @@ int CLineRandomSequence::TakeFramesUntil(LineClock::time_point until)
 {
     const CRelaySim& sim = m_relay->m_sim;
     int frames = 0;
-    size_t have = 0;
-    uint8_t frame[kFrameSize];
     long long replies = sim.RepliesSent();
     // The relay sends a frame at least every frame's read time-out, and no reply has more than nine.
     const LineClock::time_point bound = until + Ms(10 * m_timing.m_nFrameMs);
-    while (LineClock::now() < bound)
+    for (long long leftMs; (leftMs = LineRandomMs(bound - LineClock::now())) > 0;)
     {
-        if (!PortWaitInput(m_hPort, 20))
-            continue;
-        size_t got = 0;
-        if (PortRead(m_hPort, frame + have, kFrameSize - have, got) != 0)
+        const std::vector<CArrivedFrame> taken = ReadArrivedFrames(m_hPort, 1, unsigned(leftMs));
+        if (taken.empty() || taken.back().m_bytes.size() != size_t(kFrameSize))
             break;
-        have += got;
-        if (have < size_t(kFrameSize))
-            continue;
-        have = 0;
         ++frames;
         // The relay counts a reply as soon as its last frame has gone.
         std::this_thread::sleep_for(Ms(10));
@@ -1575,17 +1568,19 @@ void CLineRandomSequence::SlowQueueKilledCallers(const CLineRandomUpset& upset)
     const CLineRandomCall identity = LineRandomPlainRead(kLineRandomIdentity);
     // What a caller's file says ahead of its frame is asked for a little later than the frame.
     LineClock::time_point lastAsked = m_manyKilled + Ms(CMessObj::kWriteAheadMs);
+    // How long after every read on file is older than the give-up time the frames are taken at the most.
+    constexpr long long kPastGiveUpMs = 1500;
     int pollers = 0;
     while (LineClock::now() < until)
     {
-        const int taken = TakeFramesUntil(lastAsked + Ms(m_nGiveUpMs + Pick(100, 1500)));
+        const int taken = TakeFramesUntil(lastAsked + Ms(m_nGiveUpMs + Pick(100, kPastGiveUpMs)));
         Note("  " + std::to_string(taken) + " frames taken off the line by callers killed");
         if (LineClock::now() >= until)
             break;
         Call(identity);
         lastAsked = LineClock::now();
         // Once the next read phase could not end before the queue does, callers of the identity are killed instead.
-        while (LineClock::now() < until && lastAsked + Ms(m_nGiveUpMs + 1500) >= until)
+        while (LineClock::now() < until && lastAsked + Ms(m_nGiveUpMs + kPastGiveUpMs) >= until)
         {
             CLineRandomCaller caller;
             caller.m_call = identity;
