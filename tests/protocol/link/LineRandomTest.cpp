@@ -12,9 +12,12 @@
 // is taken by frames of an old answer, its answer and the next proof's late; copies among frames that all come late.
 // Besides: a stop through a whole round of a proof kind's read, its answers then an exchange apart, and reads as long
 // as its answer after; a caller killed as soon as its read went, the relay stopped a moment at it and the next read's
-// answer held back; a stop of nearly the give-up time while callers poll, then every frame late for longer than the
-// give-up time; a stop while many callers are killed one after another, then the queue frame by frame, every frame late
-// for longer than the give-up time, while callers of the identity come and are killed having read some of it. The
+// answer held back, also with the line's file then found damaged, or the relay still stopped when the identity is
+// read nearly the give-up time after; a stop of nearly the give-up time while callers
+// poll, then every frame late for longer than the give-up time; a stop while many callers are killed one after
+// another, then the queue frame by frame, every frame late for longer than the give-up time, while callers of the
+// identity come and are killed having read some of it, and the test's own calls come once every read on file is
+// older than the give-up time, or while the relay still holds its queue and before any read on file is that old. The
 // first sequences (seeds up to kLineRandomTurnSeeds) begin with the upsets after a damaged or lost file, the first two
 // of these and the last, in turn. The line's give-up time (CLineState::MinuteMs) is set for the sequence, for the link
 // and the oracle alike: as short as the upsets drawn allow, so that a relay never holds a request longer but while it
@@ -34,8 +37,9 @@
 // time-out, taken by a request that waited for an answer coming later still. Those are counted apart.
 //
 // QUOREL_LINE_SEED=<n> runs one sequence and prints it; QUOREL_LINE_SECONDS (default 40) and QUOREL_LINE_SEQUENCES
-// bound a run, QUOREL_LINE_FIRST_SEED (default 1) is where it starts, QUOREL_LINE_PROCESSES (default 4) how many
-// processes run sequences side by side. scripts/line-soak.sh runs it for hours.
+// bound a run, QUOREL_LINE_FIRST_SEED (default 1) is where it starts, QUOREL_LINE_PROCESSES (default: one for each
+// upset in turn, below) how many processes run sequences side by side. scripts/line-soak.sh runs it for hours.
+#include "platform/StateFile.h"
 #include "platform/TimeService.h"
 #include "protocol/link/FrameCodec.h"
 #include "protocol/link/LineState.h"
@@ -913,23 +917,27 @@ enum class ELineRandomUpset
     // each late; reads as long as its answer, with no check of their own, follow.
     ProofRoundQueued,
     // A caller killed once its read of a proof kind went, on a line in step, the relay stopped a moment at that read;
-    // the same read follows at once.
+    // the same read follows at once (also once the line's file is found damaged); or the relay stays stopped until
+    // the identity is read long after.
     KilledBeforeAnswer,
     // The line's file is found damaged; copies begin with the answer of the proof, which is answered at once; the read
     // after it, one the relay does not know and as long as the proof's answer, goes after the pause that follows.
     CopiesFromProof,
     // The relay stops while many callers are killed one after another as their first frame went (the line's account
     // at and past its size), then sends its queue frame by frame, each late, for longer than the give-up time, while
-    // callers of the identity come and are killed at any moment: none keeps on file what it read of the queue.
+    // callers of the identity come and are killed at any moment: none keeps on file what it read of the queue. The
+    // test's own calls come between, once every read on file is older than the give-up time, or (a turn of its own)
+    // while the relay still holds its queue, and then each before a read on file is that old.
     SlowQueueKilledCallers,
 };
 
 // The upsets that need a slow line (a frame's read time-out of a real line): their copies and late answers come
 // later than the pause after an exchange, and within a frame's read time-out.
 constexpr long long kLineRandomSlowLineMs = 1300;
-// The first upset of the sequences of the first seeds, in turn (DrawUpset's numbers): a short run from seed 1 in four
-// processes side by side (each every fourth seed, as CI runs it) meets each of these in the first two sequences of
-// one of its processes. The upsets after it, and every upset of a later seed, are drawn at random.
+// The first upset of the sequences of the first seeds, in turn (DrawUpset's numbers): a short run from seed 1 in one
+// process for each of these side by side (each every that many seeds, as CI runs it) begins each process with its
+// own, and a process whose turn is short meets it again. The upsets after it, and every upset of a later seed, are
+// drawn at random.
 // A turn has the line it needs: 9600 baud's (0), or the test's time-outs at a read's constant that keeps its sequence
 // short.
 struct CLineRandomTurn
@@ -937,8 +945,8 @@ struct CLineRandomTurn
     int m_nUpset;
     unsigned m_nReadMs;
 };
-constexpr CLineRandomTurn kLineRandomTurns[] = {{14, 0},   {15, 0},   {16, 0}, {17, 0},
-                                                {19, 300}, {20, 600}, {21, 0}, {22, 0}};
+constexpr CLineRandomTurn kLineRandomTurns[] = {{14, 0}, {15, 0}, {16, 0}, {17, 0},   {19, 300}, {20, 600},
+                                                {21, 0}, {22, 0}, {33, 0}, {34, 600}, {35, 600}, {36, 600}};
 constexpr uint64_t kLineRandomTurnSeeds = 2 * std::size(kLineRandomTurns);
 // The late frames of LongStopThenSlow, which a frame's read time-out must exceed well.
 constexpr long long kLineRandomSlowFramesMs = 250;
@@ -958,6 +966,15 @@ struct CLineRandomUpset
     unsigned m_nLateMs = 0;       // CopiesAfterProof: how late the next read's answer is
     unsigned m_anStaleMs[3] = {}; // StaleAtProof: how late the two proofs and the read after them are answered
     int m_nKind = -1;             // ProofRoundQueued, KilledBeforeAnswer: the proof kind read
+    // SlowQueueKilledCallers: the test's own calls come while the relay still holds its queue, and then each once
+    // every read on file is nearly, not quite, as old as the give-up time.
+    bool m_bShortOfGiveUp = false;
+    // KilledBeforeAnswer: the line's file is found damaged after the caller was killed.
+    bool m_bFileDamaged = false;
+    // KilledBeforeAnswer: the next read is the identity's, on a line whose file was lost first, and how long after
+    // the caller was killed it goes (else at once).
+    bool m_bIdentityNext = false;
+    long long m_nNextAfterMs = 0;
     // The longest the relay may hold a request under it before its answer comes: the give-up time is longer.
     long long m_nHoldsMs = 0;
     // The shortest give-up time it needs: a caller killed under it leaves the line's file with reads dated ahead
@@ -996,6 +1013,7 @@ private:
     CLineRandomUpset DrawUpset(int what);
     // Once the relay has sent all it owed, the line's file is found damaged (distrusted) or lost.
     void LineFileAnew(bool distrusted);
+    void DamageLineFile();
     // Runs a call on the test's link and judges it; returns its result.
     int Call(const CLineRandomCall& call);
     // Runs a caller in a process of its own and judges what it did; true when it was killed.
@@ -1541,9 +1559,10 @@ int CLineRandomSequence::TakeFramesUntil(LineClock::time_point until)
 // The relay stops; callers are killed one after another as their first frame went, a proof each once the line is out
 // of step, until the account is at and past its size. The relay then sends what it holds frame by frame, each late,
 // for six give-up times. Over and over while it lasts: callers killed as they read it, before they kept a word of it
-// and before they sent anything, read its frames until every read on file is older than the give-up time and a reply
-// has just ended; then the test's own call reads the identity. At its end, callers of the identity are killed at any
-// moment, each after reading some more of the queue.
+// and before they sent anything, read its frames until every read on file is older than the give-up time (or, short
+// of it, nearly that old) and a reply has just ended; then the test's own call reads the identity (short of it, a
+// first one while the relay still holds the queue). At its end, callers of the identity are killed at any moment,
+// each after reading some more of the queue.
 void CLineRandomSequence::SlowQueueKilledCallers(const CLineRandomUpset& upset)
 {
     CRelaySim& sim = m_relay->m_sim;
@@ -1568,12 +1587,21 @@ void CLineRandomSequence::SlowQueueKilledCallers(const CLineRandomUpset& upset)
     const CLineRandomCall identity = LineRandomPlainRead(kLineRandomIdentity);
     // What a caller's file says ahead of its frame is asked for a little later than the frame.
     LineClock::time_point lastAsked = m_manyKilled + Ms(CMessObj::kWriteAheadMs);
+    if (upset.m_bShortOfGiveUp)
+    {
+        Call(identity);
+        lastAsked = std::max(lastAsked, LineClock::now());
+    }
     // How long after every read on file is older than the give-up time the frames are taken at the most.
     constexpr long long kPastGiveUpMs = 1500;
+    // How long before it they are taken at the least: more than the longest reply of the queue lasts.
+    constexpr long long kShortOfGiveUpMs = 2500;
     int pollers = 0;
     while (LineClock::now() < until)
     {
-        const int taken = TakeFramesUntil(lastAsked + Ms(m_nGiveUpMs + Pick(100, kPastGiveUpMs)));
+        const int taken = TakeFramesUntil(
+            lastAsked + Ms(upset.m_bShortOfGiveUp ? m_nGiveUpMs - Pick(kShortOfGiveUpMs, kShortOfGiveUpMs + 500)
+                                                  : m_nGiveUpMs + Pick(100, kPastGiveUpMs)));
         Note("  " + std::to_string(taken) + " frames taken off the line by callers killed");
         if (LineClock::now() >= until)
             break;
@@ -1605,7 +1633,9 @@ CLineRandomUpset CLineRandomSequence::DrawUpset(int what)
     if (what < 0)
         what = Pick(0, 22);
     if ((((what > 13 && what < 18) || what == 21) && frameMs < kLineRandomSlowLineMs) ||
-        ((what == 18 || what == 22) && frameMs < kLineRandomSlowFramesMs + 200))
+        ((what == 18 || what == 22 || what == 33) && frameMs < kLineRandomSlowFramesMs + 200) ||
+        ((what == 35 || what == 36) &&
+         frameMs < std::max<long long>(CMessObj::kPauseSettleMs, m_timing.m_nQuietMs) + 300))
         what = Pick(0, 13);
     // A proof kind the relay answers, of the two as long as a plain read's answer where there is one.
     const auto answeredKind = [&](int highest)
@@ -1929,8 +1959,71 @@ CLineRandomUpset CLineRandomSequence::DrawUpset(int what)
         u.m_nCalls = Pick(1, 2);
         break;
     }
+    case 35:
+    case 36:
+    {
+        // As 20, the next read the identity's, the relay stopped at the caller's read until after the next read's
+        // first proof went (36), or its read, which goes once what the caller's file says ahead of its frame is some
+        // seconds old, though not as old as the give-up time (35).
+        const bool soon = what == 36;
+        u = DrawUpset(20);
+        // The clock's read where the relay answers it, on a line whose file was lost: where nothing tells the kinds
+        // apart, a proof goes with the clock first.
+        u.m_nKind = answeredKind(0);
+        u.m_bIdentityNext = true;
+        u.m_nNextAfterMs = soon ? 0 : 2 * CMessObj::kWriteAheadMs + PickMs(300, 800);
+        const CRelaySim::CFault stall{Fault::Stall, 0, 1,
+                                      unsigned(soon
+                                                   ? frameMs + CMessObj::kPauseAfterFailureMs + PickMs(200, frameMs / 2)
+                                                   : u.m_nNextAfterMs + frameMs + PickMs(300, 600))};
+        // Every frame after the caller's answer comes later than the pause after a proof and than the line's quiet
+        // time, each within a frame's read time-out.
+        const CRelaySim::CFault late{
+            Fault::LateAnswer, kLineRandomKinds[u.m_nKind].m_nUnits, 9,
+            unsigned(PickMs(std::max<long long>(CMessObj::kPauseSettleMs, m_timing.m_nQuietMs) + 200, frameMs - 60))};
+        u.m_faults = {stall, late};
+        u.m_nHoldsMs = stall.m_nDelayMs + 9LL * late.m_nDelayMs;
+        u.m_strText = "a stop at the next frame for " + std::to_string(stall.m_nDelayMs) +
+                      " ms, the frames after its answer " + std::to_string(late.m_nDelayMs) +
+                      " ms late each, the identity read after " + std::to_string(u.m_nNextAfterMs) + " ms";
+        break;
+    }
+    case 34:
+    {
+        // As 20, the line's file found damaged once the caller was killed.
+        u = DrawUpset(20);
+        u.m_bFileDamaged = true;
+        u.m_strText += "; the killed caller's line file is then found damaged";
+        break;
+    }
+    case 33:
+    {
+        // As 22, the test's own calls coming before the reads on file are given up: the first while the relay still
+        // holds its queue for longer than a proof's search waits on silence, the others with room for a reply
+        // between the time the frames are taken until and the give-up time.
+        u = DrawUpset(22);
+        u.m_bShortOfGiveUp = true;
+        u.m_nHoldMs += unsigned(2 * frameMs);
+        u.m_nHoldsMs = u.m_nHoldMs;
+        u.m_nGiveUpFloorMs = CMessObj::kWriteAheadMs + 4000;
+        u.m_strText +=
+            "; the stop " + std::to_string(2 * frameMs) + " ms longer, each call before every read on file is given up";
+        break;
+    }
     }
     return u;
+}
+
+// The line's file, cut short while no link has it open: a damaged file, whatever it held, leaves what was on the
+// line unknown.
+void CLineRandomSequence::DamageLineFile()
+{
+    const std::string path = LineStatePath(m_hPort);
+    std::string text;
+    if (path.empty() || CStateFile::Read(path, text) != CStateFile::kOk || text.empty())
+        Fail("there is no line's file to find damaged");
+    else if (CStateFile::Write(path, text.substr(0, text.size() / 2)) != CStateFile::kOk)
+        Fail("the line's file could not be written");
 }
 
 void CLineRandomSequence::LineFileAnew(bool distrusted)
@@ -1944,10 +2037,9 @@ void CLineRandomSequence::LineFileAnew(bool distrusted)
     m_link.reset();
     if (distrusted)
     {
-        CLineState state;
-        state.m_bInStep = false;
-        if (!StoreLineState(m_hPort, state))
+        if (!StoreLineState(m_hPort, CLineState()))
             Fail("the line's file could not be written");
+        DamageLineFile();
     }
     else if (const std::string path = LineStatePath(m_hPort); !path.empty())
         std::remove(path.c_str());
@@ -1991,6 +2083,11 @@ void CLineRandomSequence::Upset(const CLineRandomUpset& upset)
     case ELineRandomUpset::CopiesAmongLate:
         LineFileAnew(false);
         break;
+    case ELineRandomUpset::KilledBeforeAnswer:
+        // The identity read long after: on a line nothing is known of, no kind answered or tried lately.
+        if (upset.m_bIdentityNext)
+            LineFileAnew(false);
+        break;
     default:
         break;
     }
@@ -2024,9 +2121,17 @@ void CLineRandomSequence::Upset(const CLineRandomUpset& upset)
         CLineRandomCaller caller = upset.m_caller;
         caller.m_call = ProofReadCall(upset.m_nKind);
         RunCaller(caller, true);
+        if (upset.m_bFileDamaged)
+        {
+            // What the caller left on file is lost to the next one, though its answer is on its way.
+            m_link.reset();
+            DamageLineFile();
+            NewLink();
+        }
         // The next read goes a moment later, so that the caller's read is told from it by when it came.
-        std::this_thread::sleep_for(Ms(60));
-        Call(ProofReadCall(upset.m_nKind));
+        std::this_thread::sleep_for(Ms(std::max(60LL, upset.m_nNextAfterMs)));
+        // Long after, the identity: the first frame of the caller's answer would fill it.
+        Call(upset.m_bIdentityNext ? LineRandomPlainRead(kLineRandomIdentity) : ProofReadCall(upset.m_nKind));
     }
     else if (upset.m_eKind == ELineRandomUpset::CopiesAfterProof ||
              upset.m_eKind == ELineRandomUpset::CopiesAfterProofUnanswered)
@@ -2400,8 +2505,9 @@ TEST(LineRandomTest, EveryTakenAnswerIsTheRequestsOwnAndAnAnsweringRelayIsReadBy
     const uint64_t first = single ? LineRandomEnv("QUOREL_LINE_SEED", 1) : LineRandomEnv("QUOREL_LINE_FIRST_SEED", 1);
     const auto budget = std::chrono::seconds(single ? 0 : LineRandomEnv("QUOREL_LINE_SECONDS", 40));
     const unsigned long long count = single ? 1 : LineRandomEnv("QUOREL_LINE_SEQUENCES", 1000000);
-    const int processes =
-        single ? 1 : int(std::clamp<unsigned long long>(LineRandomEnv("QUOREL_LINE_PROCESSES", 4), 1, 64));
+    const int processes = single ? 1
+                                 : int(std::clamp<unsigned long long>(
+                                       LineRandomEnv("QUOREL_LINE_PROCESSES", std::size(kLineRandomTurns)), 1, 64));
 
     const CLineRandomTally tally = processes == 1 ? LineRandomRunSeeds(first, 1, budget, count, single)
                                                   : LineRandomRunInProcesses(processes, first, budget, count);
