@@ -9,7 +9,9 @@
 // and, once the relay has sent all it owed and the line's file is found damaged or lost: a line that begins to answer
 // twice with the answer of the read after a proof, the next read asked at once (answered late, or a read the relay
 // does not know), or with the proof's answer itself, the read after it one the relay does not know; a proof whose place
-// is taken by frames of an old answer, its answer and the next proof's late; copies among frames that all come late.
+// is taken by frames of an old answer, its answer and the next proof's late; copies among frames that all come late;
+// a line that begins to answer twice as the relay stops at a clock read, a copy of the answer before it coming in that
+// read's place, and the answer after the clock's late.
 // Besides: a stop through a whole round of a proof kind's read, its answers then an exchange apart, and reads as long
 // as its answer after; a caller killed as soon as its read went, the relay stopped a moment at it and the next read's
 // answer held back, also with the line's file then found damaged, or the relay still stopped when the identity is
@@ -929,6 +931,11 @@ enum class ELineRandomUpset
     // test's own calls come between, once every read on file is older than the give-up time, or (a turn of its own)
     // while the relay still holds its queue, and then each before a read on file is that old.
     SlowQueueKilledCallers,
+    // The line's file is found damaged, and the line is proved with the clock; in step, the identity is read as the
+    // line starts to answer twice, and the clock read asked next has the copy of the identity's answer come in its
+    // answer's place while the relay stops at it. The proof after its failed attempt goes while its answer is still
+    // to come, and the relay sends the answer after that one late.
+    CopyBeforeHeldAnswer,
 };
 
 // The upsets that need a slow line (a frame's read time-out of a real line): their copies and late answers come
@@ -946,7 +953,7 @@ struct CLineRandomTurn
     unsigned m_nReadMs;
 };
 constexpr CLineRandomTurn kLineRandomTurns[] = {{14, 0}, {15, 0}, {16, 0}, {17, 0},   {19, 300}, {20, 600},
-                                                {21, 0}, {22, 0}, {33, 0}, {34, 600}, {35, 600}, {36, 600}};
+                                                {21, 0}, {22, 0}, {31, 0}, {33, 0}, {34, 600}, {35, 600}, {36, 600}};
 constexpr uint64_t kLineRandomTurnSeeds = 2 * std::size(kLineRandomTurns);
 // The late frames of LongStopThenSlow, which a frame's read time-out must exceed well.
 constexpr long long kLineRandomSlowFramesMs = 250;
@@ -1631,8 +1638,8 @@ CLineRandomUpset CLineRandomSequence::DrawUpset(int what)
     const auto faultText = [](const CRelaySim::CFault& f)
     { return "skip " + std::to_string(f.m_nSkip) + ", " + std::to_string(f.m_nCount) + " frames"; };
     if (what < 0)
-        what = Pick(0, 22);
-    if ((((what > 13 && what < 18) || what == 21) && frameMs < kLineRandomSlowLineMs) ||
+        what = Pick(0, 36);
+    if ((((what > 13 && what < 18) || what == 21 || what == 31) && frameMs < kLineRandomSlowLineMs) ||
         ((what == 18 || what == 22 || what == 33) && frameMs < kLineRandomSlowFramesMs + 200) ||
         ((what == 35 || what == 36) &&
          frameMs < std::max<long long>(CMessObj::kPauseSettleMs, m_timing.m_nQuietMs) + 300))
@@ -2010,6 +2017,26 @@ CLineRandomUpset CLineRandomSequence::DrawUpset(int what)
             "; the stop " + std::to_string(2 * frameMs) + " ms longer, each call before every read on file is given up";
         break;
     }
+    case 31:
+    {
+        // The copy of the identity's answer comes after the pause that ends its read, while the clock read waits for
+        // its first frame. The relay stops at the clock read until a third of a frame's read time-out into the proof
+        // that follows the failed attempt (the copy, a frame's read time-out for the next frame and the pause after a
+        // failure later); the answer after the clock's comes after the copies of that one and the pause after them.
+        u.m_eKind = ELineRandomUpset::CopyBeforeHeldAnswer;
+        u.m_bClearFirst = true;
+        u.m_nCopyMs = unsigned(Pick(450, 550));
+        u.m_nHoldMs =
+            unsigned(u.m_nCopyMs - CMessObj::kPauseSettleMs + CMessObj::kPauseAfterFailureMs + 4 * frameMs / 3);
+        u.m_nLateMs = unsigned(u.m_nCopyMs + Pick(400, 600));
+        u.m_nHoldsMs = (long long)u.m_nHoldMs + u.m_nLateMs;
+        u.m_strText = "the line's file is found damaged; the line answers twice, " + std::to_string(u.m_nCopyMs) +
+                      " ms apart, from the identity's answer on, the relay stops for " + std::to_string(u.m_nHoldMs) +
+                      " ms at the clock read after it, then sends the answer after the clock's " +
+                      std::to_string(u.m_nLateMs) + " ms late";
+        u.m_nCalls = 0;
+        break;
+    }
     }
     return u;
 }
@@ -2078,6 +2105,7 @@ void CLineRandomSequence::Upset(const CLineRandomUpset& upset)
     case ELineRandomUpset::CopiesAfterProofUnanswered:
     case ELineRandomUpset::StaleAtProof:
     case ELineRandomUpset::CopiesFromProof:
+    case ELineRandomUpset::CopyBeforeHeldAnswer:
         LineFileAnew(true);
         break;
     case ELineRandomUpset::CopiesAmongLate:
@@ -2163,6 +2191,18 @@ void CLineRandomSequence::Upset(const CLineRandomUpset& upset)
     {
         Call(LineRandomPlainRead(kLineRandomIdentity));
         Call(LineRandomPlainRead(kLineRandomVersions));
+    }
+    else if (upset.m_eKind == ELineRandomUpset::CopyBeforeHeldAnswer)
+    {
+        // On a line nothing is known of, the clock proves it: it is the kind the relay answered lately after that.
+        const CLineRandomCall identity = LineRandomPlainRead(kLineRandomIdentity);
+        Call(identity);
+        sim.AddFault({Fault::Twice, 0, 1, upset.m_nCopyMs});
+        m_nTwiceMs = upset.m_nCopyMs;
+        Call(identity);
+        sim.AddFault({Fault::Stall, 0, 1, upset.m_nHoldMs});
+        sim.AddFault({Fault::LateAnswer, kLineRandomKinds[0].m_nUnits, 1, upset.m_nLateMs});
+        Call(ProofReadCall(0));
     }
     for (int i = 0; i < upset.m_nCalls; ++i)
     {
