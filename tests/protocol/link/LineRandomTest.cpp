@@ -15,15 +15,17 @@
 // Besides: a stop through a whole round of a proof kind's read, its answers then an exchange apart, and reads as long
 // as its answer after; a caller killed as soon as its read went, the relay stopped a moment at it and the next read's
 // answer held back, also with the line's file then found damaged, or the relay still stopped when the identity is
-// read nearly the give-up time after; a stop of nearly the give-up time while callers
-// poll, then every frame late for longer than the give-up time; a stop while many callers are killed one after
-// another, then the queue frame by frame, every frame late for longer than the give-up time, while callers of the
-// identity come and are killed having read some of it, and the test's own calls come once every read on file is
-// older than the give-up time, or while the relay still holds its queue and before any read on file is that old. The
-// first sequences (seeds up to kLineRandomTurnSeeds) begin with the upsets after a damaged or lost file, the first two
-// of these and the last, in turn. The line's give-up time (CLineState::MinuteMs) is set for the sequence, for the link
-// and the oracle alike: as short as the upsets drawn allow, so that a relay never holds a request longer but while it
-// sends what it holds frame by frame, and every wait for it fits.
+// read nearly the give-up time after; a stop of nearly the give-up time while callers poll, then every frame late for
+// longer than the give-up time; a stop while many callers are killed one after another, then the queue frame by frame,
+// every frame late for longer than the give-up time, while callers of the identity come and are killed having read
+// some of it, and the test's own calls come once every read on file is older than the give-up time, or while the
+// relay still holds its queue and before any read on file is that old; on a line in step, a stop through a read's
+// round of retries that keeps the first of them and answers it only after the link gave it up, just after the next
+// read went. The first sequences (seeds up to kLineRandomTurnSeeds) begin with the upsets after a damaged or lost file
+// and the later ones above, in turn (kLineRandomTurns). The line's give-up time (CLineState::MinuteMs) is set for the
+// sequence, for the link and the oracle alike: as short as the upsets drawn allow, so that a relay never holds a
+// request longer but while it sends what it holds frame by frame, or in the stop made to outlast it, and every wait
+// for it fits.
 //
 // The oracle:
 // - a transaction that succeeds got the answer to that very request: a read at an address that address's, a proof
@@ -936,6 +938,10 @@ enum class ELineRandomUpset
     // answer's place while the relay stops at it. The proof after its failed attempt goes while its answer is still
     // to come, and the relay sends the answer after that one late.
     CopyBeforeHeldAnswer,
+    // The line's file is lost; the relay stops through a whole round of a read's retries and keeps the first of them
+    // (the others lost); the link gives that read up on a quiet line after the give-up time, and the relay answers it
+    // just after the next read went, one the relay does not know and as long.
+    StopPastGiveUp,
 };
 
 // The upsets that need a slow line (a frame's read time-out of a real line): their copies and late answers come
@@ -952,11 +958,15 @@ struct CLineRandomTurn
     int m_nUpset;
     unsigned m_nReadMs;
 };
-constexpr CLineRandomTurn kLineRandomTurns[] = {{14, 0}, {15, 0}, {16, 0}, {17, 0},   {19, 300}, {20, 600},
-                                                {21, 0}, {22, 0}, {31, 0}, {33, 0}, {34, 600}, {35, 600}, {36, 600}};
+constexpr CLineRandomTurn kLineRandomTurns[] = {
+    {14, 0},  {15, 0}, {16, 0}, {17, 0},   {19, 300}, {20, 600},  {21, 0},
+    {22, 0},  {26, 600}, {31, 0}, {33, 0}, {34, 600}, {35, 600}, {36, 600}};
 constexpr uint64_t kLineRandomTurnSeeds = 2 * std::size(kLineRandomTurns);
 // The late frames of LongStopThenSlow, which a frame's read time-out must exceed well.
 constexpr long long kLineRandomSlowFramesMs = 250;
+// StopPastGiveUp's relay resumes half a frame's read time-out after the link's watch of the line: this leaves the link
+// time to send the next read before, and the relay time to answer within its read.
+constexpr long long kLineRandomPastGiveUpFrameMs = 500;
 
 // One upset of the relay or its line as drawn, before it is made: its faults, and the calls made under it.
 struct CLineRandomUpset
@@ -1028,6 +1038,7 @@ private:
     void KilledInStop(const CLineRandomUpset& upset);
     void LongStopThenSlow(const CLineRandomUpset& upset);
     void SlowQueueKilledCallers(const CLineRandomUpset& upset);
+    void StopPastGiveUp();
     int TakeFramesUntil(LineClock::time_point until);
     // A read of a proof kind; a read the relay answers with no check of its own, or of a proof kind it answers.
     CLineRandomCall ProofReadCall(int kind);
@@ -1534,6 +1545,27 @@ void CLineRandomSequence::LongStopThenSlow(const CLineRandomUpset& upset)
         Call(identity);
 }
 
+// On a line in step, a read's round of retries all through a stop; the relay keeps the first of them only (the others
+// lost, as from a full receive buffer), and holds it until the link has given it up: once the give-up time has passed,
+// the next call watches the line quiet for a frame's read time-out and gives it up. The relay resumes half a frame's
+// read time-out after that, as the next read, one it does not know and as long, waits for its own answer: the link
+// must take the old answer for nobody's.
+void CLineRandomSequence::StopPastGiveUp()
+{
+    CRelaySim& sim = m_relay->m_sim;
+    sim.Hold();
+    const int plain = kLineRandomPlainOfClock;
+    Call(LineRandomPlainRead(plain));
+    const int units = kLineRandomPlainReads[plain].m_nUnits;
+    sim.AddFault({Fault::Silence, units, (CMessObj::kRetryAttempts - 1) * units});
+    std::this_thread::sleep_for(Ms(m_nGiveUpMs + 300));
+    Note("the give-up time has passed; the relay resumes half a frame's read time-out after the next call's watch");
+    sim.Hold(unsigned(3 * m_timing.m_nFrameMs / 2));
+    CLineRandomCall next = LineRandomPlainRead(plain);
+    next.m_eKind = ELineRandomCall::UnknownRead;
+    Call(next);
+}
+
 // Frames the relay sends until a time, taken off the line whole as by callers killed while they read them, before
 // they kept a word of them: the relay may have answered any read. Past the time, frames are taken until one that ends
 // a reply, so that a caller that comes next begins between two replies. How many were taken.
@@ -1641,6 +1673,7 @@ CLineRandomUpset CLineRandomSequence::DrawUpset(int what)
         what = Pick(0, 36);
     if ((((what > 13 && what < 18) || what == 21 || what == 31) && frameMs < kLineRandomSlowLineMs) ||
         ((what == 18 || what == 22 || what == 33) && frameMs < kLineRandomSlowFramesMs + 200) ||
+        (what == 26 && frameMs < kLineRandomPastGiveUpFrameMs) ||
         ((what == 35 || what == 36) &&
          frameMs < std::max<long long>(CMessObj::kPauseSettleMs, m_timing.m_nQuietMs) + 300))
         what = Pick(0, 13);
@@ -2037,6 +2070,15 @@ CLineRandomUpset CLineRandomSequence::DrawUpset(int what)
         u.m_nCalls = 0;
         break;
     }
+    case 26:
+        // The stop is made from the give-up time when the upset begins (StopPastGiveUp), and outlasts it on purpose: it
+        // sets no hold of its own.
+        u.m_eKind = ELineRandomUpset::StopPastGiveUp;
+        u.m_bClearFirst = true;
+        u.m_strText = "the line's file is lost; a stop through a read's round of retries, the first of them answered "
+                      "after the give-up time, just after the next read went";
+        u.m_nCalls = Pick(0, 1);
+        break;
     }
     return u;
 }
@@ -2109,6 +2151,7 @@ void CLineRandomSequence::Upset(const CLineRandomUpset& upset)
         LineFileAnew(true);
         break;
     case ELineRandomUpset::CopiesAmongLate:
+    case ELineRandomUpset::StopPastGiveUp:
         LineFileAnew(false);
         break;
     case ELineRandomUpset::KilledBeforeAnswer:
@@ -2135,6 +2178,8 @@ void CLineRandomSequence::Upset(const CLineRandomUpset& upset)
         LongStopThenSlow(upset);
     else if (upset.m_eKind == ELineRandomUpset::SlowQueueKilledCallers)
         SlowQueueKilledCallers(upset);
+    else if (upset.m_eKind == ELineRandomUpset::StopPastGiveUp)
+        StopPastGiveUp();
     else if (upset.m_eKind == ELineRandomUpset::ProofRoundQueued)
     {
         // The round of the proof kind's read, all through the stop; then reads as long as its answer until two of
