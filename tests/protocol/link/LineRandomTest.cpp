@@ -543,18 +543,27 @@ public:
         m_anStaleMs[2] = readMs;
         m_nStaleStep = 1;
     }
+    // - the relay's read of a proof kind, the nth it takes from now on, is answered ms late.
+    void HoldRead(int kind, int nth, unsigned ms)
+    {
+        std::lock_guard lock(m_mutex);
+        m_nHoldKind = kind;
+        m_nHoldReadsLeft = nth;
+        m_nHoldReadMs = ms;
+    }
     void Disarm()
     {
         std::lock_guard lock(m_mutex);
         m_nTwiceCopyMs = 0;
         m_bTwiceFromProof = false;
         m_nStaleStep = 0;
+        m_nHoldKind = -1;
     }
     // One of them is still to come or under way (the relay may be holding an answer back).
     bool ArmedInForce() const
     {
         std::lock_guard lock(m_mutex);
-        return m_nTwiceCopyMs != 0 || m_nStaleStep != 0 || m_bHolding;
+        return m_nTwiceCopyMs != 0 || m_nStaleStep != 0 || m_nHoldKind >= 0 || m_bHolding;
     }
     // When one of them last did something on the line; the clock's epoch when none did.
     LineClock::time_point LastArmed() const
@@ -580,6 +589,12 @@ private:
                 staleFrames = m_nStaleStep == 1 ? size_t(kLineRandomKinds[kind].m_nUnits) : 0;
                 holdMs = m_anStaleMs[m_nStaleStep - 1];
                 ++m_nStaleStep;
+                m_bHolding = true;
+            }
+            if (kind == m_nHoldKind && --m_nHoldReadsLeft == 0)
+            {
+                holdMs = m_nHoldReadMs;
+                m_nHoldKind = -1;
                 m_bHolding = true;
             }
         }
@@ -645,6 +660,9 @@ private:
     bool m_bTwiceFromProof = false;
     int m_nStaleStep = 0; // 1: at the next proof kind's read, 2: at the one after it, 3: at the next plain read
     unsigned m_anStaleMs[3] = {};
+    int m_nHoldKind = -1; // HoldRead: the kind, the reads of it still to take and how late the last is answered
+    int m_nHoldReadsLeft = 0;
+    unsigned m_nHoldReadMs = 0;
     bool m_bHolding = false;
     LineClock::time_point m_lastArmedAt;
 };
@@ -942,6 +960,10 @@ enum class ELineRandomUpset
     // (the others lost); the link gives that read up on a quiet line after the give-up time, and the relay answers it
     // just after the next read went, one the relay does not know and as long.
     StopPastGiveUp,
+    // The line's file is lost; the line answers twice from the answer of a read of a proof kind on, its copy coming
+    // later than the pause after it; the next read of that kind goes once the copy waits on the line, and the relay
+    // answers it late, after the copy of the answer of the proof before it and the pause that follows that copy.
+    CopiesWaitAtProof,
 };
 
 // The upsets that need a slow line (a frame's read time-out of a real line): their copies and late answers come
@@ -959,8 +981,8 @@ struct CLineRandomTurn
     unsigned m_nReadMs;
 };
 constexpr CLineRandomTurn kLineRandomTurns[] = {
-    {14, 0},  {15, 0}, {16, 0}, {17, 0},   {19, 300}, {20, 600},  {21, 0},
-    {22, 0},  {26, 600}, {31, 0}, {33, 0}, {34, 600}, {35, 600}, {36, 600}};
+    {14, 0},  {15, 0}, {16, 0}, {17, 0},   {19, 300}, {20, 600},  {21, 0}, {22, 0},
+    {26, 600}, {28, 0}, {31, 0}, {33, 0}, {34, 600}, {35, 600}, {36, 600}};
 constexpr uint64_t kLineRandomTurnSeeds = 2 * std::size(kLineRandomTurns);
 // The late frames of LongStopThenSlow, which a frame's read time-out must exceed well.
 constexpr long long kLineRandomSlowFramesMs = 250;
@@ -979,10 +1001,10 @@ struct CLineRandomUpset
     CLineRandomCaller m_caller;   // KilledCaller, OtherClock (the call itself is drawn when it is made)
     int m_nCallers = 0;           // KilledInStop
     unsigned m_nHoldMs = 0;       // KilledInStop: how long the relay stops
-    unsigned m_nCopyMs = 0;       // CopiesAfterProof: how long after each frame its copy comes
-    unsigned m_nLateMs = 0;       // CopiesAfterProof: how late the next read's answer is
+    unsigned m_nCopyMs = 0;       // CopiesAfterProof, CopiesWaitAtProof: how long after each frame its copy comes
+    unsigned m_nLateMs = 0;       // CopiesAfterProof, CopiesWaitAtProof: how late the next read's answer is
     unsigned m_anStaleMs[3] = {}; // StaleAtProof: how late the two proofs and the read after them are answered
-    int m_nKind = -1;             // ProofRoundQueued, KilledBeforeAnswer: the proof kind read
+    int m_nKind = -1;             // ProofRoundQueued, KilledBeforeAnswer, CopiesWaitAtProof: the proof kind read
     // SlowQueueKilledCallers: the test's own calls come while the relay still holds its queue, and then each once
     // every read on file is nearly, not quite, as old as the give-up time.
     bool m_bShortOfGiveUp = false;
@@ -1671,7 +1693,7 @@ CLineRandomUpset CLineRandomSequence::DrawUpset(int what)
     { return "skip " + std::to_string(f.m_nSkip) + ", " + std::to_string(f.m_nCount) + " frames"; };
     if (what < 0)
         what = Pick(0, 36);
-    if ((((what > 13 && what < 18) || what == 21 || what == 31) && frameMs < kLineRandomSlowLineMs) ||
+    if ((((what > 13 && what < 18) || what == 21 || what == 28 || what == 31) && frameMs < kLineRandomSlowLineMs) ||
         ((what == 18 || what == 22 || what == 33) && frameMs < kLineRandomSlowFramesMs + 200) ||
         (what == 26 && frameMs < kLineRandomPastGiveUpFrameMs) ||
         ((what == 35 || what == 36) &&
@@ -2079,6 +2101,26 @@ CLineRandomUpset CLineRandomSequence::DrawUpset(int what)
                       "after the give-up time, just after the next read went";
         u.m_nCalls = Pick(0, 1);
         break;
+    case 28:
+    {
+        // The line is proved with the kind the relay answered lately, whose copy then waits on the line, and the read
+        // of that kind goes after the pause that follows; its own answer (the relay's third read of the kind) comes
+        // later than the copy of the proof's answer and the pause after that copy.
+        u.m_eKind = ELineRandomUpset::CopiesWaitAtProof;
+        u.m_bClearFirst = true;
+        u.m_nKind = answeredKind(kLineRandomKindCount - 1);
+        u.m_nCopyMs = unsigned(Pick(450, 600));
+        const long long lateMs = 2LL * u.m_nCopyMs - 150;
+        u.m_nLateMs = unsigned(PickMs(std::min(lateMs, frameMs - 250), std::min(lateMs + 300, frameMs - 250)));
+        u.m_faults.push_back({Fault::Twice, 0, 1, u.m_nCopyMs});
+        u.m_nHoldsMs = u.m_nCopyMs + u.m_nLateMs;
+        u.m_strText = "the line's file is lost; the line answers twice, " + std::to_string(u.m_nCopyMs) +
+                      " ms apart, from the answer of a read of the " + kLineRandomKinds[u.m_nKind].m_pszName +
+                      " on; the next read of it goes once the copy waits, and is answered " +
+                      std::to_string(u.m_nLateMs) + " ms late";
+        u.m_nCalls = Pick(0, 1);
+        break;
+    }
     }
     return u;
 }
@@ -2152,6 +2194,7 @@ void CLineRandomSequence::Upset(const CLineRandomUpset& upset)
         break;
     case ELineRandomUpset::CopiesAmongLate:
     case ELineRandomUpset::StopPastGiveUp:
+    case ELineRandomUpset::CopiesWaitAtProof:
         LineFileAnew(false);
         break;
     case ELineRandomUpset::KilledBeforeAnswer:
@@ -2248,6 +2291,16 @@ void CLineRandomSequence::Upset(const CLineRandomUpset& upset)
         sim.AddFault({Fault::Stall, 0, 1, upset.m_nHoldMs});
         sim.AddFault({Fault::LateAnswer, kLineRandomKinds[0].m_nUnits, 1, upset.m_nLateMs});
         Call(ProofReadCall(0));
+    }
+    else if (upset.m_eKind == ELineRandomUpset::CopiesWaitAtProof)
+    {
+        // The first read goes on a line taken as in step; the next one once the first one's copy has come, so that the
+        // link finds bytes nobody asked for and proves the line (with the kind only that read's answer made known)
+        // before it goes. The relay's reads of the kind: the first read, the proof, then the next read, held back.
+        m_relay->HoldRead(upset.m_nKind, 3, upset.m_nLateMs);
+        Call(ProofReadCall(upset.m_nKind));
+        std::this_thread::sleep_for(Ms(upset.m_nCopyMs + 100));
+        Call(ProofReadCall(upset.m_nKind));
     }
     for (int i = 0; i < upset.m_nCalls; ++i)
     {
