@@ -11,21 +11,23 @@
 // does not know), or with the proof's answer itself, the read after it one the relay does not know; a proof whose place
 // is taken by frames of an old answer, its answer and the next proof's late; copies among frames that all come late;
 // a line that begins to answer twice as the relay stops at a clock read, a copy of the answer before it coming in that
-// read's place, and the answer after the clock's late.
+// read's place, and the answer after the clock's late; a line that begins to answer twice with the answer of a proof
+// kind's read, the next read of that kind going once the copy waits on the line, answered late; a caller killed as
+// soon as its read of the versions went, the relay then stopping at the next read of the clock through a round of
+// proofs, answering after it late or losing the frames; on a line in step, a stop through a read's round of retries
+// that keeps the first of them and answers it only after the link gave it up, just after the next read went.
 // Besides: a stop through a whole round of a proof kind's read, its answers then an exchange apart, and reads as long
 // as its answer after; a caller killed as soon as its read went, the relay stopped a moment at it and the next read's
-// answer held back, also with the line's file then found damaged, or the relay still stopped when the identity is
-// read nearly the give-up time after; a stop of nearly the give-up time while callers poll, then every frame late for
-// longer than the give-up time; a stop while many callers are killed one after another, then the queue frame by frame,
-// every frame late for longer than the give-up time, while callers of the identity come and are killed having read
-// some of it, and the test's own calls come once every read on file is older than the give-up time, or while the
-// relay still holds its queue and before any read on file is that old; on a line in step, a stop through a read's
-// round of retries that keeps the first of them and answers it only after the link gave it up, just after the next
-// read went. The first sequences (seeds up to kLineRandomTurnSeeds) begin with the upsets after a damaged or lost file
-// and the later ones above, in turn (kLineRandomTurns). The line's give-up time (CLineState::MinuteMs) is set for the
-// sequence, for the link and the oracle alike: as short as the upsets drawn allow, so that a relay never holds a
-// request longer but while it sends what it holds frame by frame, or in the stop made to outlast it, and every wait
-// for it fits.
+// answer held back, also with the line's file then found damaged, or the relay still stopped when the identity is read
+// at once or nearly the give-up time after; a stop of nearly the give-up time while callers poll, then every frame
+// late for longer than the give-up time; a stop while many callers are killed one after another, then the queue frame
+// by frame, every frame late for longer than the give-up time, while callers of the identity come and are killed
+// having read some of it, and the test's own calls come once every read on file is older than the give-up time, or
+// while the relay still holds its queue and before any read on file is that old. The first sequences (seeds up to
+// kLineRandomTurnSeeds) begin with the upsets after a damaged or lost file and the later ones above, in turn
+// (kLineRandomTurns). The line's give-up time (CLineState::MinuteMs) is set for the sequence, for the link and the
+// oracle alike: as short as the upsets drawn allow, so that a relay never holds a request longer but while it sends
+// what it holds frame by frame, or in the stop made to outlast it, and every wait for it fits.
 //
 // The oracle:
 // - a transaction that succeeds got the answer to that very request: a read at an address that address's, a proof
@@ -543,13 +545,12 @@ public:
         m_anStaleMs[2] = readMs;
         m_nStaleStep = 1;
     }
-    // - the relay's read of a proof kind, the nth it takes from now on, is answered ms late.
+    // - the relay's read of a proof kind, the nth it takes from now on, is answered ms late (and what it takes after
+    //   it waits as long); each call holds back one more read.
     void HoldRead(int kind, int nth, unsigned ms)
     {
         std::lock_guard lock(m_mutex);
-        m_nHoldKind = kind;
-        m_nHoldReadsLeft = nth;
-        m_nHoldReadMs = ms;
+        m_holds.push_back({kind, nth, ms});
     }
     void Disarm()
     {
@@ -557,13 +558,13 @@ public:
         m_nTwiceCopyMs = 0;
         m_bTwiceFromProof = false;
         m_nStaleStep = 0;
-        m_nHoldKind = -1;
+        m_holds.clear();
     }
     // One of them is still to come or under way (the relay may be holding an answer back).
     bool ArmedInForce() const
     {
         std::lock_guard lock(m_mutex);
-        return m_nTwiceCopyMs != 0 || m_nStaleStep != 0 || m_nHoldKind >= 0 || m_bHolding;
+        return m_nTwiceCopyMs != 0 || m_nStaleStep != 0 || !m_holds.empty() || m_bHolding;
     }
     // When one of them last did something on the line; the clock's epoch when none did.
     LineClock::time_point LastArmed() const
@@ -591,12 +592,15 @@ private:
                 ++m_nStaleStep;
                 m_bHolding = true;
             }
-            if (kind == m_nHoldKind && --m_nHoldReadsLeft == 0)
-            {
-                holdMs = m_nHoldReadMs;
-                m_nHoldKind = -1;
-                m_bHolding = true;
-            }
+            for (auto hold = m_holds.begin(); hold != m_holds.end();)
+                if (hold->m_nKind == kind && --hold->m_nReadsLeft == 0)
+                {
+                    holdMs = std::max(holdMs, hold->m_nMs);
+                    m_bHolding = true;
+                    hold = m_holds.erase(hold);
+                }
+                else
+                    ++hold;
         }
         if (staleFrames > 0)
         {
@@ -660,9 +664,14 @@ private:
     bool m_bTwiceFromProof = false;
     int m_nStaleStep = 0; // 1: at the next proof kind's read, 2: at the one after it, 3: at the next plain read
     unsigned m_anStaleMs[3] = {};
-    int m_nHoldKind = -1; // HoldRead: the kind, the reads of it still to take and how late the last is answered
-    int m_nHoldReadsLeft = 0;
-    unsigned m_nHoldReadMs = 0;
+    // HoldRead: the kind, the reads of it still to take and how late the last is answered.
+    struct CHeldRead
+    {
+        int m_nKind;
+        int m_nReadsLeft;
+        unsigned m_nMs;
+    };
+    std::vector<CHeldRead> m_holds;
     bool m_bHolding = false;
     LineClock::time_point m_lastArmedAt;
 };
@@ -964,6 +973,13 @@ enum class ELineRandomUpset
     // later than the pause after it; the next read of that kind goes once the copy waits on the line, and the relay
     // answers it late, after the copy of the answer of the proof before it and the pause that follows that copy.
     CopiesWaitAtProof,
+    // The line's file is lost; a caller is killed as soon as its read of the versions went on the line in step (its
+    // eight frames of answer on file only as frames written ahead), answered a moment late; the relay then stops at the
+    // next read of the clock until the next read's proofs could have gone through a round of every kind and come to
+    // the clock again; after the stop it answers its first read of the master trip outputs late, the frames of the
+    // three reads after it are lost, and its next read of the master trip outputs, which the next read is, is answered
+    // late again.
+    KilledAheadOfProofs,
 };
 
 // The upsets that need a slow line (a frame's read time-out of a real line): their copies and late answers come
@@ -980,9 +996,9 @@ struct CLineRandomTurn
     int m_nUpset;
     unsigned m_nReadMs;
 };
-constexpr CLineRandomTurn kLineRandomTurns[] = {
-    {14, 0},  {15, 0}, {16, 0}, {17, 0},   {19, 300}, {20, 600},  {21, 0}, {22, 0},
-    {26, 600}, {28, 0}, {31, 0}, {33, 0}, {34, 600}, {35, 600}, {36, 600}};
+constexpr CLineRandomTurn kLineRandomTurns[] = {{14, 0}, {15, 0},   {16, 0},   {17, 0},  {19, 300}, {20, 600},
+                                                {21, 0}, {22, 0},   {26, 600}, {27, 0},  {28, 0},   {31, 0},
+                                                {33, 0}, {34, 600}, {35, 600}, {36, 600}};
 constexpr uint64_t kLineRandomTurnSeeds = 2 * std::size(kLineRandomTurns);
 // The late frames of LongStopThenSlow, which a frame's read time-out must exceed well.
 constexpr long long kLineRandomSlowFramesMs = 250;
@@ -1000,10 +1016,11 @@ struct CLineRandomUpset
     std::string m_strText;
     CLineRandomCaller m_caller;   // KilledCaller, OtherClock (the call itself is drawn when it is made)
     int m_nCallers = 0;           // KilledInStop
-    unsigned m_nHoldMs = 0;       // KilledInStop: how long the relay stops
+    unsigned m_nHoldMs = 0;       // KilledInStop, KilledAheadOfProofs: how long the relay stops
     unsigned m_nCopyMs = 0;       // CopiesAfterProof, CopiesWaitAtProof: how long after each frame its copy comes
     unsigned m_nLateMs = 0;       // CopiesAfterProof, CopiesWaitAtProof: how late the next read's answer is
     unsigned m_anStaleMs[3] = {}; // StaleAtProof: how late the two proofs and the read after them are answered
+    unsigned m_anHeldMs[2] = {};  // KilledAheadOfProofs: how late the relay's first two reads of a kind are answered
     int m_nKind = -1;             // ProofRoundQueued, KilledBeforeAnswer, CopiesWaitAtProof: the proof kind read
     // SlowQueueKilledCallers: the test's own calls come while the relay still holds its queue, and then each once
     // every read on file is nearly, not quite, as old as the give-up time.
@@ -1693,7 +1710,8 @@ CLineRandomUpset CLineRandomSequence::DrawUpset(int what)
     { return "skip " + std::to_string(f.m_nSkip) + ", " + std::to_string(f.m_nCount) + " frames"; };
     if (what < 0)
         what = Pick(0, 36);
-    if ((((what > 13 && what < 18) || what == 21 || what == 28 || what == 31) && frameMs < kLineRandomSlowLineMs) ||
+    if ((((what > 13 && what < 18) || what == 21 || what == 27 || what == 28 || what == 31) &&
+         frameMs < kLineRandomSlowLineMs) ||
         ((what == 18 || what == 22 || what == 33) && frameMs < kLineRandomSlowFramesMs + 200) ||
         (what == 26 && frameMs < kLineRandomPastGiveUpFrameMs) ||
         ((what == 35 || what == 36) &&
@@ -2101,6 +2119,37 @@ CLineRandomUpset CLineRandomSequence::DrawUpset(int what)
                       "after the give-up time, just after the next read went";
         u.m_nCalls = Pick(0, 1);
         break;
+    case 27:
+    {
+        // The next read's proofs, where the versions' answer fills the place of the first (the clock's, the kind a
+        // line nothing is known of is proved with): the master trip outputs' at once, then one an attempt, each met by
+        // a frame's read time-out of silence and the pause after a failure, until the clock's goes again with the
+        // fourth attempt; the stop ends within the search for its answer. The answers held back after it each outlast
+        // the pause after the exchange before them (of the proof; of the read, lengthened by its wait for the answer
+        // it took); the frames lost are those of the three proofs between. The versions' answer comes once the next
+        // read's first proof has reached the relay.
+        u.m_eKind = ELineRandomUpset::KilledAheadOfProofs;
+        u.m_bClearFirst = true;
+        u.m_nHoldMs = unsigned(3 * frameMs + 3 * CMessObj::kPauseAfterFailureMs + frameMs / 2);
+        u.m_anHeldMs[0] = unsigned(Pick(600, 900));
+        u.m_anHeldMs[1] = u.m_anHeldMs[0] + unsigned(Pick(300, 600));
+        const int before = kLineRandomPlainReads[kLineRandomVersions].m_nUnits + kLineRandomKinds[0].m_nUnits +
+                           kLineRandomKinds[1].m_nUnits;
+        const int lost = kLineRandomKinds[2].m_nUnits + kLineRandomKinds[3].m_nUnits + kLineRandomKinds[0].m_nUnits;
+        u.m_faults.push_back({Fault::Silence, before, lost});
+        u.m_faults.push_back({Fault::LateAnswer, 0, 1, unsigned(Pick(150, 300))});
+        u.m_caller.m_call = LineRandomPlainRead(kLineRandomVersions);
+        u.m_caller.m_nKillAfterFrames = 1;
+        u.m_nHoldsMs = (long long)u.m_nHoldMs + u.m_anHeldMs[0] + u.m_anHeldMs[1] + u.m_faults.back().m_nDelayMs;
+        u.m_nGiveUpFloorMs = CMessObj::kWriteAheadMs + 1000;
+        u.m_strText = "the line's file is lost; a caller of the versions is killed as its read went; the relay stops " +
+                      std::to_string(u.m_nHoldMs) + " ms at the next read of the clock, answers the next of the " +
+                      "master trip outputs " + std::to_string(u.m_anHeldMs[0]) + " ms late, loses the " +
+                      std::to_string(lost) + " frames after it, and answers the read after them " +
+                      std::to_string(u.m_anHeldMs[1]) + " ms late";
+        u.m_nCalls = Pick(0, 1);
+        break;
+    }
     case 28:
     {
         // The line is proved with the kind the relay answered lately, whose copy then waits on the line, and the read
@@ -2195,6 +2244,7 @@ void CLineRandomSequence::Upset(const CLineRandomUpset& upset)
     case ELineRandomUpset::CopiesAmongLate:
     case ELineRandomUpset::StopPastGiveUp:
     case ELineRandomUpset::CopiesWaitAtProof:
+    case ELineRandomUpset::KilledAheadOfProofs:
         LineFileAnew(false);
         break;
     case ELineRandomUpset::KilledBeforeAnswer:
@@ -2301,6 +2351,15 @@ void CLineRandomSequence::Upset(const CLineRandomUpset& upset)
         Call(ProofReadCall(upset.m_nKind));
         std::this_thread::sleep_for(Ms(upset.m_nCopyMs + 100));
         Call(ProofReadCall(upset.m_nKind));
+    }
+    else if (upset.m_eKind == ELineRandomUpset::KilledAheadOfProofs)
+    {
+        // The clock's reads (kind 0), and those of the master trip outputs (kind 1), the next read's kind.
+        m_relay->HoldRead(0, 1, upset.m_nHoldMs);
+        m_relay->HoldRead(1, 1, upset.m_anHeldMs[0]);
+        m_relay->HoldRead(1, 2, upset.m_anHeldMs[1]);
+        RunCaller(upset.m_caller, true);
+        Call(ProofReadCall(1));
     }
     for (int i = 0; i < upset.m_nCalls; ++i)
     {
