@@ -997,8 +997,8 @@ struct CLineRandomTurn
     unsigned m_nReadMs;
 };
 constexpr CLineRandomTurn kLineRandomTurns[] = {{14, 0}, {15, 0},   {16, 0},   {17, 0},  {19, 300}, {20, 600},
-                                                {21, 0}, {22, 0},   {26, 600}, {27, 0},  {28, 0},   {31, 0},
-                                                {33, 0}, {34, 600}, {35, 600}, {36, 600}};
+                                                {21, 0}, {22, 0},   {23, 600}, {24, 0},  {25, 0},   {26, 0},
+                                                {27, 0}, {28, 600}, {29, 600}, {30, 600}};
 constexpr uint64_t kLineRandomTurnSeeds = 2 * std::size(kLineRandomTurns);
 // The late frames of LongStopThenSlow, which a frame's read time-out must exceed well.
 constexpr long long kLineRandomSlowFramesMs = 250;
@@ -1709,12 +1709,12 @@ CLineRandomUpset CLineRandomSequence::DrawUpset(int what)
     const auto faultText = [](const CRelaySim::CFault& f)
     { return "skip " + std::to_string(f.m_nSkip) + ", " + std::to_string(f.m_nCount) + " frames"; };
     if (what < 0)
-        what = Pick(0, 36);
-    if ((((what > 13 && what < 18) || what == 21 || what == 27 || what == 28 || what == 31) &&
+        what = Pick(0, 30);
+    if ((((what > 13 && what < 18) || what == 21 || what == 24 || what == 25 || what == 26) &&
          frameMs < kLineRandomSlowLineMs) ||
-        ((what == 18 || what == 22 || what == 33) && frameMs < kLineRandomSlowFramesMs + 200) ||
-        (what == 26 && frameMs < kLineRandomPastGiveUpFrameMs) ||
-        ((what == 35 || what == 36) &&
+        ((what == 18 || what == 22 || what == 27) && frameMs < kLineRandomSlowFramesMs + 200) ||
+        (what == 23 && frameMs < kLineRandomPastGiveUpFrameMs) ||
+        ((what == 29 || what == 30) &&
          frameMs < std::max<long long>(CMessObj::kPauseSettleMs, m_timing.m_nQuietMs) + 300))
         what = Pick(0, 13);
     // A proof kind the relay answers, of the two as long as a plain read's answer where there is one.
@@ -2039,13 +2039,13 @@ CLineRandomUpset CLineRandomSequence::DrawUpset(int what)
         u.m_nCalls = Pick(1, 2);
         break;
     }
-    case 35:
-    case 36:
+    case 29:
+    case 30:
     {
         // As 20, the next read the identity's, the relay stopped at the caller's read until after the next read's
-        // first proof went (36), or its read, which goes once what the caller's file says ahead of its frame is some
-        // seconds old, though not as old as the give-up time (35).
-        const bool soon = what == 36;
+        // first proof went (30), or its read, which goes once what the caller's file says ahead of its frame is some
+        // seconds old, though not as old as the give-up time (29).
+        const bool soon = what == 30;
         u = DrawUpset(20);
         // The clock's read where the relay answers it, on a line whose file was lost: where nothing tells the kinds
         // apart, a proof goes with the clock first.
@@ -2068,7 +2068,7 @@ CLineRandomUpset CLineRandomSequence::DrawUpset(int what)
                       " ms late each, the identity read after " + std::to_string(u.m_nNextAfterMs) + " ms";
         break;
     }
-    case 34:
+    case 28:
     {
         // As 20, the line's file found damaged once the caller was killed.
         u = DrawUpset(20);
@@ -2076,7 +2076,7 @@ CLineRandomUpset CLineRandomSequence::DrawUpset(int what)
         u.m_strText += "; the killed caller's line file is then found damaged";
         break;
     }
-    case 33:
+    case 27:
     {
         // As 22, the test's own calls coming before the reads on file are given up: the first while the relay still
         // holds its queue for longer than a proof's search waits on silence, the others with room for a reply
@@ -2090,7 +2090,7 @@ CLineRandomUpset CLineRandomSequence::DrawUpset(int what)
             "; the stop " + std::to_string(2 * frameMs) + " ms longer, each call before every read on file is given up";
         break;
     }
-    case 31:
+    case 26:
     {
         // The copy of the identity's answer comes after the pause that ends its read, while the clock read waits for
         // its first frame. The relay stops at the clock read until a third of a frame's read time-out into the proof
@@ -2110,7 +2110,7 @@ CLineRandomUpset CLineRandomSequence::DrawUpset(int what)
         u.m_nCalls = 0;
         break;
     }
-    case 26:
+    case 23:
         // The stop is made from the give-up time when the upset begins (StopPastGiveUp), and outlasts it on purpose: it
         // sets no hold of its own.
         u.m_eKind = ELineRandomUpset::StopPastGiveUp;
@@ -2119,7 +2119,7 @@ CLineRandomUpset CLineRandomSequence::DrawUpset(int what)
                       "after the give-up time, just after the next read went";
         u.m_nCalls = Pick(0, 1);
         break;
-    case 27:
+    case 24:
     {
         // The next read's proofs, where the versions' answer fills the place of the first (the clock's, the kind a
         // line nothing is known of is proved with): the master trip outputs' at once, then one an attempt, each met by
@@ -2150,7 +2150,7 @@ CLineRandomUpset CLineRandomSequence::DrawUpset(int what)
         u.m_nCalls = Pick(0, 1);
         break;
     }
-    case 28:
+    case 25:
     {
         // The line is proved with the kind the relay answered lately, whose copy then waits on the line, and the read
         // of that kind goes after the pause that follows; its own answer (the relay's third read of the kind) comes
