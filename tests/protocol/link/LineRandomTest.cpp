@@ -23,7 +23,12 @@
 // late for longer than the give-up time; a stop while many callers are killed one after another, then the queue frame
 // by frame, every frame late for longer than the give-up time, while callers of the identity come and are killed
 // having read some of it, and the test's own calls come once every read on file is older than the give-up time, or
-// while the relay still holds its queue and before any read on file is that old. The first sequences (seeds up to
+// while the relay still holds its queue and before any read on file is that old; the clock read once, then a stop
+// through a whole round of its read, the first of them refused by a refusal frame and the others, and the proofs
+// behind them, answered an exchange apart, each late, reads of the clock following; and the relay's status at the head
+// of its clock answer reading as the NAK character, then, once the line's file is found damaged, the clock refused by a
+// refusal frame on a line that begins to answer twice later than the pause after a proof, the read after the proof
+// answered later still. The first sequences (seeds up to
 // kLineRandomTurnSeeds) begin with the upsets after a damaged or lost file and the later ones above, in turn
 // (kLineRandomTurns). The line's give-up time (CLineState::MinuteMs) is set for the sequence, for the link and the
 // oracle alike: as short as the upsets drawn allow, so that a relay never holds a request longer but while it sends
@@ -47,6 +52,7 @@
 // upset in turn, below) how many processes run sequences side by side. scripts/line-soak.sh runs it for hours.
 #include "platform/StateFile.h"
 #include "platform/TimeService.h"
+#include "protocol/link/DataUnits.h"
 #include "protocol/link/FrameCodec.h"
 #include "protocol/link/LineState.h"
 #include "protocol/link/LinkSettings.h"
@@ -470,7 +476,13 @@ public:
                              {0,
                               [this, kind](CRelaySim& sim, const CRelaySim::CExchange& x)
                               {
-                                  const Bytes reply = LineRandomProofReply(kind, sim.CommandsTaken(x.m_command));
+                                  Bytes reply = LineRandomProofReply(kind, sim.CommandsTaken(x.m_command));
+                                  // The clock's answer begins with the relay's status.
+                                  if (kind == 0 && m_nClockStatus != 0)
+                                  {
+                                      reply[0] = m_nClockStatus;
+                                      StoreBlockSum(reply);
+                                  }
                                   TookProofRead(kind);
                                   return reply;
                               },
@@ -504,6 +516,8 @@ public:
         std::lock_guard lock(m_mutex);
         return m_writesTaken;
     }
+    // The status the relay's clock answer begins with (0 unless set): its alarm bits may make it the NAK character.
+    void SetClockStatus(uint8_t status) { m_nClockStatus = status; }
     // The refusals in force: ClearFaults ends them, so they are set again after it.
     void Refuse(unsigned kinds, CRelaySim::ERefusal how)
     {
@@ -657,6 +671,7 @@ private:
     }
 
     mutable std::mutex m_mutex;
+    std::atomic<uint8_t> m_nClockStatus{0};
     std::vector<Bytes> m_writesTaken;
     unsigned m_nTwiceCopyMs = 0;
     unsigned m_nTwiceLateMs = 0;
@@ -980,6 +995,15 @@ enum class ELineRandomUpset
     // three reads after it are lost, and its next read of the master trip outputs, which the next read is, is answered
     // late again.
     KilledAheadOfProofs,
+    // The clock is read once; then the relay stops through a whole round of its read, refuses the first of them with
+    // a refusal frame and answers the others one exchange after another, each late, as it does every proof that went
+    // meanwhile; reads of the clock follow.
+    ProofRoundFirstRefused,
+    // The relay's status, which its clock answer begins with, reads as the NAK character while the clock is read. Then,
+    // once the relay has sent all it owed, the line's file is found damaged, the relay refuses the clock with a refusal
+    // frame and the line begins to answer twice, later than the pause after a proof: a read of the master trip outputs
+    // goes, and the relay's answer to the read after the proof is late, after the copy of the proof's answer.
+    ClockStatusThenCopiedRefusal,
 };
 
 // The upsets that need a slow line (a frame's read time-out of a real line): their copies and late answers come
@@ -996,9 +1020,9 @@ struct CLineRandomTurn
     int m_nUpset;
     unsigned m_nReadMs;
 };
-constexpr CLineRandomTurn kLineRandomTurns[] = {{14, 0}, {15, 0},   {16, 0},   {17, 0},  {19, 300}, {20, 600},
-                                                {21, 0}, {22, 0},   {23, 600}, {24, 0},  {25, 0},   {26, 0},
-                                                {27, 0}, {28, 600}, {29, 600}, {30, 600}};
+constexpr CLineRandomTurn kLineRandomTurns[] = {{14, 0}, {15, 0},   {16, 0},   {17, 0},   {19, 300}, {20, 600},
+                                                {21, 0}, {22, 0},   {23, 600}, {24, 0},   {25, 0},   {26, 0},
+                                                {27, 0}, {28, 600}, {29, 600}, {30, 600}, {31, 300}, {32, 300}};
 constexpr uint64_t kLineRandomTurnSeeds = 2 * std::size(kLineRandomTurns);
 // The late frames of LongStopThenSlow, which a frame's read time-out must exceed well.
 constexpr long long kLineRandomSlowFramesMs = 250;
@@ -1709,7 +1733,7 @@ CLineRandomUpset CLineRandomSequence::DrawUpset(int what)
     const auto faultText = [](const CRelaySim::CFault& f)
     { return "skip " + std::to_string(f.m_nSkip) + ", " + std::to_string(f.m_nCount) + " frames"; };
     if (what < 0)
-        what = Pick(0, 30);
+        what = Pick(0, 32);
     if ((((what > 13 && what < 18) || what == 21 || what == 24 || what == 25 || what == 26) &&
          frameMs < kLineRandomSlowLineMs) ||
         ((what == 18 || what == 22 || what == 27) && frameMs < kLineRandomSlowFramesMs + 200) ||
@@ -2170,6 +2194,42 @@ CLineRandomUpset CLineRandomSequence::DrawUpset(int what)
         u.m_nCalls = Pick(0, 1);
         break;
     }
+    case 31:
+    {
+        // As ProofRoundQueued, of the clock, after a read of it that the relay answers: a refusal frame stands in the
+        // place of the first read of the round while the others, and the proofs behind them, are still owed, and the
+        // relay answers each of those later than the pause after a proof.
+        u.m_eKind = ELineRandomUpset::ProofRoundFirstRefused;
+        u.m_bClearFirst = true;
+        u.m_nKind = 0;
+        const CRelaySim::CFault stall{Fault::Stall, 0, 1,
+                                      unsigned(m_timing.SilentRoundMs() + PickMs(frameMs + 200, 2 * frameMs + 200))};
+        CRelaySim::CFault late{Fault::LateAnswer, 0, 40,
+                               unsigned(PickMs(std::min(std::max(frameMs / 2, 300LL), frameMs - 50), frameMs - 50))};
+        late.m_bEachExchange = true;
+        u.m_faults = {stall, late};
+        u.m_nHoldsMs = stall.m_nDelayMs + 10LL * late.m_nDelayMs;
+        u.m_strText = "the clock is read; then a stop at the next call's first frame for " +
+                      std::to_string(stall.m_nDelayMs) +
+                      " ms, through its round of retries, the first of them refused by a refusal frame, every "
+                      "exchange's first frame " +
+                      std::to_string(late.m_nDelayMs) + " ms late";
+        u.m_nCalls = 0;
+        break;
+    }
+    case 32:
+    {
+        // The copies come within a frame's read time-out, and on the line the test's turn has, later than the pause
+        // after a proof; the relay's answer after the proof's comes after the copy and the pause that follows it.
+        u.m_eKind = ELineRandomUpset::ClockStatusThenCopiedRefusal;
+        u.m_bClearFirst = true;
+        u.m_nCopyMs = unsigned(PickMs(std::min(300LL, frameMs - 60), frameMs - 20));
+        u.m_nLateMs = 2 * u.m_nCopyMs + 300;
+        u.m_nHoldsMs = (long long)u.m_nCopyMs + u.m_nLateMs;
+        u.m_strText = "the relay's status, at the head of its clock answer, reads as the NAK character";
+        u.m_nCalls = Pick(0, 1);
+        break;
+    }
     }
     return u;
 }
@@ -2257,7 +2317,9 @@ void CLineRandomSequence::Upset(const CLineRandomUpset& upset)
     }
     if (!upset.m_strText.empty())
         Note(upset.m_strText);
-    begin();
+    // The round whose first read is refused begins its faults after the clock's first read.
+    if (upset.m_eKind != ELineRandomUpset::ProofRoundFirstRefused)
+        begin();
     const bool toggling = upset.m_eKind == ELineRandomUpset::Refusals;
     if (upset.m_eKind == ELineRandomUpset::KilledCaller || upset.m_eKind == ELineRandomUpset::OtherClock)
     {
@@ -2273,14 +2335,34 @@ void CLineRandomSequence::Upset(const CLineRandomUpset& upset)
         SlowQueueKilledCallers(upset);
     else if (upset.m_eKind == ELineRandomUpset::StopPastGiveUp)
         StopPastGiveUp();
-    else if (upset.m_eKind == ELineRandomUpset::ProofRoundQueued)
+    else if (upset.m_eKind == ELineRandomUpset::ProofRoundQueued ||
+             upset.m_eKind == ELineRandomUpset::ProofRoundFirstRefused)
     {
-        // The round of the proof kind's read, all through the stop; then reads as long as its answer until two of
-        // them have their own.
+        const bool firstRefused = upset.m_eKind == ELineRandomUpset::ProofRoundFirstRefused;
+        if (firstRefused)
+        {
+            // A refusal frame names no read: it is the refused read's only where the link awaits nothing the relay
+            // will never send, no kind refused by silence and nothing lost, spoiled or taken by a killed caller within
+            // the give-up time. Else the round goes unrefused.
+            SetRefusals(m_nStayRefused, m_eStayHow);
+            const LineClock::time_point since = LineClock::now() - Ms(m_nGiveUpMs + m_timing.MarginMs());
+            bool settled = (m_nStayRefused == 0 || m_eStayHow == CRelaySim::ERefusal::Nak) && sim.LastFault() < since &&
+                           m_lastKilled < since && m_relay->LastArmed() < since && m_lastUnanswered < since;
+            for (const CLineRandomRead& kind : kLineRandomKinds)
+                settled = settled && sim.LastLoss(kind.m_command) < since;
+            Call(ProofReadCall(upset.m_nKind));
+            begin();
+            if (settled)
+                sim.AddFault({Fault::RefuseClockNak, 0, 1});
+            else
+                Note("  the line may await what the relay never sends: no refusal");
+        }
+        // The round of the proof kind's read, all through the stop; then reads as long as its answer (with the first
+        // refused, reads of the kind itself) until two of them have their own.
         Call(ProofReadCall(upset.m_nKind));
         const int plainOf = upset.m_nKind == 1 ? kLineRandomPlainOfTrip : kLineRandomPlainOfClock;
         for (int i = 0, ok = 0; i < 10 && ok < 2 && LineClock::now() - m_start < kLineRandomUpsetsWithin; ++i)
-            ok += Call(LineRandomPlainRead(plainOf)) == 0;
+            ok += Call(firstRefused ? ProofReadCall(upset.m_nKind) : LineRandomPlainRead(plainOf)) == 0;
     }
     else if (upset.m_eKind == ELineRandomUpset::KilledBeforeAnswer)
     {
@@ -2329,6 +2411,28 @@ void CLineRandomSequence::Upset(const CLineRandomUpset& upset)
     {
         Call(LineRandomPlainRead(kLineRandomIdentity));
         Call(LineRandomPlainRead(kLineRandomVersions));
+    }
+    else if (upset.m_eKind == ELineRandomUpset::ClockStatusThenCopiedRefusal)
+    {
+        // Its clock answer's head is no refusal: the relay answers the clock as ever.
+        m_relay->SetClockStatus(0x15);
+        Call(ProofReadCall(0));
+        Call(ProofReadCall(0));
+        m_relay->SetClockStatus(0);
+        // A line nothing is known of is proved with the clock first: its refusal frame, and the copy of that, are all
+        // that comes before the next proof's answer. The seventh frame the relay sends, after the refusal frame and
+        // the proof's answer, is the first of its answer to the read after the proof: it goes late.
+        LineFileAnew(true);
+        SetRefusals(m_nStayRefused | 1u, CRelaySim::ERefusal::Nak);
+        sim.AddFault({Fault::Twice, 0, 1, upset.m_nCopyMs});
+        sim.AddFault({Fault::LateAnswer, 1 + kLineRandomKinds[1].m_nUnits, 1, upset.m_nLateMs});
+        m_nTwiceMs = upset.m_nCopyMs;
+        Note("the line's file is found damaged; the clock refused by a refusal frame; the line answers twice, " +
+             std::to_string(upset.m_nCopyMs) + " ms apart; the seventh frame " + std::to_string(upset.m_nLateMs) +
+             " ms late");
+        Call(ProofReadCall(1));
+        Call(ProofReadCall(1));
+        SetRefusals(m_nStayRefused, m_eStayHow);
     }
     else if (upset.m_eKind == ELineRandomUpset::CopyBeforeHeldAnswer)
     {
