@@ -19,20 +19,19 @@
 // Besides: a stop through a whole round of a proof kind's read, its answers then an exchange apart, and reads as long
 // as its answer after; a caller killed as soon as its read went, the relay stopped a moment at it and the next read's
 // answer held back, also with the line's file then found damaged, or the relay still stopped when the identity is read
-// at once or nearly the give-up time after; a stop of nearly the give-up time while callers poll, then every frame
-// late for longer than the give-up time; a stop while many callers are killed one after another, then the queue frame
-// by frame, every frame late for longer than the give-up time, while callers of the identity come and are killed
-// having read some of it, and the test's own calls come once every read on file is older than the give-up time, or
-// while the relay still holds its queue and before any read on file is that old; the clock read once, then a stop
-// through a whole round of its read, the first of them refused by a refusal frame and the others, and the proofs
-// behind them, answered an exchange apart, each late, reads of the clock following; and the relay's status at the head
-// of its clock answer reading as the NAK character, then, once the line's file is found damaged, the clock refused by a
-// refusal frame on a line that begins to answer twice later than the pause after a proof, the read after the proof
-// answered later still. The first sequences (seeds up to
-// kLineRandomTurnSeeds) begin with the upsets after a damaged or lost file and the later ones above, in turn
-// (kLineRandomTurns). The line's give-up time (CLineState::MinuteMs) is set for the sequence, for the link and the
-// oracle alike: as short as the upsets drawn allow, so that a relay never holds a request longer but while it sends
-// what it holds frame by frame, or in the stop made to outlast it, and every wait for it fits.
+// at once or nearly the give-up time after; a stop of nearly the give-up time while callers poll, then every frame late
+// for longer than the give-up time; a stop while many callers are killed one after another, then the queue frame by
+// frame, every frame late for longer than the give-up time, while callers of the identity come and are killed having
+// read some of it, and the test's own calls come once every read on file is older than the give-up time, or while the
+// relay still holds its queue and before any read on file is that old; the clock read once, then a stop through a whole
+// round of its read, the first of them refused by a refusal frame and the others, and the proofs behind them, answered
+// an exchange apart, each late, reads of the clock following; and the relay's status at the head of its clock answer
+// reading as the NAK character, then, once the line's file is found damaged, the clock refused by a refusal frame on a
+// line that begins to answer twice later than the pause after a proof, the read after the proof answered later still.
+// The first sequences (seeds up to kLineRandomTurnSeeds) begin with the upsets after a damaged or lost file and the
+// later ones above, in turn (kLineRandomTurns). The line's give-up time (CLineState::MinuteMs) is set for the sequence,
+// for the link and the oracle alike: as short as the upsets drawn allow, so that a relay never holds a request longer
+// but while it sends what it holds frame by frame, or in the stop made to outlast it, and every wait for it fits.
 //
 // The oracle:
 // - a transaction that succeeds got the answer to that very request: a read at an address that address's, a proof
