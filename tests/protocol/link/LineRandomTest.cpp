@@ -19,19 +19,20 @@
 // Besides: a stop through a whole round of a proof kind's read, its answers then an exchange apart, and reads as long
 // as its answer after; a caller killed as soon as its read went, the relay stopped a moment at it and the next read's
 // answer held back, also with the line's file then found damaged, or the relay still stopped when the identity is read
-// at once or nearly the give-up time after; a stop of nearly the give-up time while callers poll, then every frame late
-// for longer than the give-up time; a stop while many callers are killed one after another, then the queue frame by
-// frame, every frame late for longer than the give-up time, while callers of the identity come and are killed having
-// read some of it, and the test's own calls come once every read on file is older than the give-up time, or while the
-// relay still holds its queue and before any read on file is that old; the clock read once, then a stop through a whole
-// round of its read, the first of them refused by a refusal frame and the others, and the proofs behind them, answered
-// an exchange apart, each late, reads of the clock following; and the relay's status at the head of its clock answer
-// reading as the NAK character, then, once the line's file is found damaged, the clock refused by a refusal frame on a
-// line that begins to answer twice later than the pause after a proof, the read after the proof answered later still.
-// The first sequences (seeds up to kLineRandomTurnSeeds) begin with the upsets after a damaged or lost file and the
-// later ones above, in turn (kLineRandomTurns). The line's give-up time (CLineState::MinuteMs) is set for the sequence,
-// for the link and the oracle alike: as short as the upsets drawn allow, so that a relay never holds a request longer
-// but while it sends what it holds frame by frame, or in the stop made to outlast it, and every wait for it fits.
+// at once (also after a caller whose clock is an hour behind) or nearly the give-up time after; a stop of nearly the
+// give-up time while callers poll, then every frame late for longer than the give-up time; a stop while many callers
+// are killed one after another, then the queue frame by frame, every frame late for longer than the give-up time, while
+// callers of the identity come and are killed having read some of it, and the test's own calls come once every read on
+// file is older than the give-up time, or while the relay still holds its queue and before any read on file is that
+// old; the clock read once, then a stop through a whole round of its read, the first of them refused by a refusal frame
+// and the others, and the proofs behind them, answered an exchange apart, each late, reads of the clock following; and
+// the relay's status at the head of its clock answer reading as the NAK character, then, once the line's file is found
+// damaged, the clock refused by a refusal frame on a line that begins to answer twice later than the pause after a
+// proof, the read after the proof answered later still. The first sequences (seeds up to kLineRandomTurnSeeds) begin
+// with the upsets after a damaged or lost file and the later ones above, in turn (kLineRandomTurns). The line's give-up
+// time (CLineState::MinuteMs) is set for the sequence, for the link and the oracle alike: as short as the upsets drawn
+// allow, so that a relay never holds a request longer but while it sends what it holds frame by frame, or in the stop
+// made to outlast it, and every wait for it fits.
 //
 // The oracle:
 // - a transaction that succeeds got the answer to that very request: a read at an address that address's, a proof
@@ -963,7 +964,7 @@ enum class ELineRandomUpset
     ProofRoundQueued,
     // A caller killed once its read of a proof kind went, on a line in step, the relay stopped a moment at that read;
     // the same read follows at once (also once the line's file is found damaged); or the relay stays stopped until
-    // the identity is read long after.
+    // the identity is read at once (also after a caller whose clock is an hour behind) or long after.
     KilledBeforeAnswer,
     // The line's file is found damaged; copies begin with the answer of the proof, which is answered at once; the read
     // after it, one the relay does not know and as long as the proof's answer, goes after the pause that follows.
@@ -1019,9 +1020,9 @@ struct CLineRandomTurn
     int m_nUpset;
     unsigned m_nReadMs;
 };
-constexpr CLineRandomTurn kLineRandomTurns[] = {{14, 0}, {15, 0},   {16, 0},   {17, 0},   {19, 300}, {20, 600},
-                                                {21, 0}, {22, 0},   {23, 600}, {24, 0},   {25, 0},   {26, 0},
-                                                {27, 0}, {28, 600}, {29, 600}, {30, 600}, {31, 300}, {32, 300}};
+constexpr CLineRandomTurn kLineRandomTurns[] = {
+    {14, 0}, {15, 0}, {16, 0}, {17, 0},   {19, 300}, {20, 600}, {21, 0},   {22, 0},   {23, 600}, {24, 0},
+    {25, 0}, {26, 0}, {27, 0}, {28, 600}, {29, 600}, {30, 600}, {31, 300}, {32, 300}, {33, 600}};
 constexpr uint64_t kLineRandomTurnSeeds = 2 * std::size(kLineRandomTurns);
 // The late frames of LongStopThenSlow, which a frame's read time-out must exceed well.
 constexpr long long kLineRandomSlowFramesMs = 250;
@@ -1732,12 +1733,12 @@ CLineRandomUpset CLineRandomSequence::DrawUpset(int what)
     const auto faultText = [](const CRelaySim::CFault& f)
     { return "skip " + std::to_string(f.m_nSkip) + ", " + std::to_string(f.m_nCount) + " frames"; };
     if (what < 0)
-        what = Pick(0, 32);
+        what = Pick(0, 33);
     if ((((what > 13 && what < 18) || what == 21 || what == 24 || what == 25 || what == 26) &&
          frameMs < kLineRandomSlowLineMs) ||
         ((what == 18 || what == 22 || what == 27) && frameMs < kLineRandomSlowFramesMs + 200) ||
         (what == 23 && frameMs < kLineRandomPastGiveUpFrameMs) ||
-        ((what == 29 || what == 30) &&
+        ((what == 29 || what == 30 || what == 33) &&
          frameMs < std::max<long long>(CMessObj::kPauseSettleMs, m_timing.m_nQuietMs) + 300))
         what = Pick(0, 13);
     // A proof kind the relay answers, of the two as long as a plain read's answer where there is one.
@@ -2089,6 +2090,22 @@ CLineRandomUpset CLineRandomSequence::DrawUpset(int what)
         u.m_strText = "a stop at the next frame for " + std::to_string(stall.m_nDelayMs) +
                       " ms, the frames after its answer " + std::to_string(late.m_nDelayMs) +
                       " ms late each, the identity read after " + std::to_string(u.m_nNextAfterMs) + " ms";
+        break;
+    }
+    case 33:
+    {
+        // As 30, the caller's clock an hour behind: what its file says is the time of another clock. The relay goes
+        // on within the search of the next read's first proof, which a watch of the line for a frame's read time-out
+        // may go before.
+        u = DrawUpset(30);
+        u.m_caller.m_eClock = Chance(0.5) ? ELineRandomClock::Namespace : ELineRandomClock::OtherOrigin;
+        u.m_caller.m_nOffsetMs = -3600 * 1000LL;
+        CRelaySim::CFault& stall = u.m_faults.front();
+        stall.m_nDelayMs = unsigned(frameMs + PickMs(200, frameMs / 2));
+        u.m_nHoldsMs = stall.m_nDelayMs + 9LL * u.m_faults.back().m_nDelayMs;
+        u.m_strText = "a stop at the next frame for " + std::to_string(stall.m_nDelayMs) +
+                      " ms, the frames after its answer " + std::to_string(u.m_faults.back().m_nDelayMs) +
+                      " ms late each, the identity read at once; the caller's clock an hour behind";
         break;
     }
     case 28:
