@@ -138,6 +138,8 @@ constexpr int kLineRandomIdentity = 0;
 constexpr int kLineRandomVersions = 1;
 constexpr int kLineRandomPlainOfClock = 2; // as long as the clock's answer
 constexpr int kLineRandomPlainOfTrip = 3;  // as long as the master trip outputs' answer
+// The character a refusal frame's unit is led by.
+constexpr uint8_t kLineRandomRefusalLead = 0x15;
 // A read the relay does not know, and never answers; as long as the clock's answer.
 constexpr CRelayCommand kLineRandomUnknownRead{6, 7};
 constexpr int kLineRandomUnknownUnits = 4;
@@ -2065,19 +2067,29 @@ CLineRandomUpset CLineRandomSequence::DrawUpset(int what)
     }
     case 29:
     case 30:
+    case 33:
     {
         // As 20, the next read the identity's, the relay stopped at the caller's read until after the next read's
         // first proof went (30), or its read, which goes once what the caller's file says ahead of its frame is some
-        // seconds old, though not as old as the give-up time (29).
-        const bool soon = what == 30;
+        // seconds old, though not as old as the give-up time (29). As 30, the caller's clock an hour behind, what its
+        // file says the time of another clock (33): the relay goes on within the search of the next read's first
+        // proof, which a watch of the line for a frame's read time-out may go before.
+        const bool soon = what != 29;
+        const bool behind = what == 33;
         u = DrawUpset(20);
         // The clock's read where the relay answers it, on a line whose file was lost: where nothing tells the kinds
         // apart, a proof goes with the clock first.
         u.m_nKind = answeredKind(0);
         u.m_bIdentityNext = true;
         u.m_nNextAfterMs = soon ? 0 : 2 * CMessObj::kWriteAheadMs + PickMs(300, 800);
+        if (behind)
+        {
+            u.m_caller.m_eClock = Chance(0.5) ? ELineRandomClock::Namespace : ELineRandomClock::OtherOrigin;
+            u.m_caller.m_nOffsetMs = -3600 * 1000LL;
+        }
         const CRelaySim::CFault stall{Fault::Stall, 0, 1,
-                                      unsigned(soon
+                                      unsigned(behind ? frameMs + PickMs(200, frameMs / 2)
+                                               : soon
                                                    ? frameMs + CMessObj::kPauseAfterFailureMs + PickMs(200, frameMs / 2)
                                                    : u.m_nNextAfterMs + frameMs + PickMs(300, 600))};
         // Every frame after the caller's answer comes later than the pause after a proof and than the line's quiet
@@ -2089,23 +2101,9 @@ CLineRandomUpset CLineRandomSequence::DrawUpset(int what)
         u.m_nHoldsMs = stall.m_nDelayMs + 9LL * late.m_nDelayMs;
         u.m_strText = "a stop at the next frame for " + std::to_string(stall.m_nDelayMs) +
                       " ms, the frames after its answer " + std::to_string(late.m_nDelayMs) +
-                      " ms late each, the identity read after " + std::to_string(u.m_nNextAfterMs) + " ms";
-        break;
-    }
-    case 33:
-    {
-        // As 30, the caller's clock an hour behind: what its file says is the time of another clock. The relay goes
-        // on within the search of the next read's first proof, which a watch of the line for a frame's read time-out
-        // may go before.
-        u = DrawUpset(30);
-        u.m_caller.m_eClock = Chance(0.5) ? ELineRandomClock::Namespace : ELineRandomClock::OtherOrigin;
-        u.m_caller.m_nOffsetMs = -3600 * 1000LL;
-        CRelaySim::CFault& stall = u.m_faults.front();
-        stall.m_nDelayMs = unsigned(frameMs + PickMs(200, frameMs / 2));
-        u.m_nHoldsMs = stall.m_nDelayMs + 9LL * u.m_faults.back().m_nDelayMs;
-        u.m_strText = "a stop at the next frame for " + std::to_string(stall.m_nDelayMs) +
-                      " ms, the frames after its answer " + std::to_string(u.m_faults.back().m_nDelayMs) +
-                      " ms late each, the identity read at once; the caller's clock an hour behind";
+                      " ms late each, the identity read " +
+                      (soon ? std::string("at once") : "after " + std::to_string(u.m_nNextAfterMs) + " ms") +
+                      (behind ? "; the caller's clock an hour behind" : "");
         break;
     }
     case 28:
@@ -2431,7 +2429,7 @@ void CLineRandomSequence::Upset(const CLineRandomUpset& upset)
     else if (upset.m_eKind == ELineRandomUpset::ClockStatusThenCopiedRefusal)
     {
         // Its clock answer's head is no refusal: the relay answers the clock as ever.
-        m_relay->SetClockStatus(0x15);
+        m_relay->SetClockStatus(kLineRandomRefusalLead);
         Call(ProofReadCall(0));
         Call(ProofReadCall(0));
         m_relay->SetClockStatus(0);
