@@ -844,10 +844,17 @@ bool LineRandomRunOfFrames(const CRelaySim& sim, const Bytes& reply, LineClock::
     return false;
 }
 
-// A reply taken came only as copies since a time: the relay sent it before.
+// A reply taken came only as copies since a time: the relay sent it before. Or its first unit was the relay's own
+// and the rest came only as copies, of an earlier answer that began as this one does: the whole reply is that answer.
 bool LineRandomTookCopies(const CRelaySim& sim, const Bytes& reply, LineClock::time_point since)
 {
-    return LineRandomRunOfFrames(sim, reply, since, true) && !LineRandomRunOfFrames(sim, reply, since, false);
+    if (LineRandomRunOfFrames(sim, reply, since, true) && !LineRandomRunOfFrames(sim, reply, since, false))
+        return true;
+    if (reply.size() <= size_t(kUnitSize))
+        return false;
+    const Bytes rest(reply.begin() + kUnitSize, reply.end());
+    return LineRandomRunOfFrames(sim, rest, since, true) && !LineRandomRunOfFrames(sim, rest, since, false) &&
+           LineRandomRunOfFrames(sim, reply, LineClock::time_point{}, false);
 }
 
 // A caller's clock: another boot's, or another time namespace's (its origin named otherwise), offset from the test's;
