@@ -24,15 +24,16 @@
 // are killed one after another, then the queue frame by frame, every frame late for longer than the give-up time, while
 // callers of the identity come and are killed having read some of it, and the test's own calls come once every read on
 // file is older than the give-up time, or while the relay still holds its queue and before any read on file is that
-// old; the clock read once, then a stop through a whole round of its read, the first of them refused by a refusal frame
-// and the others, and the proofs behind them, answered an exchange apart, each late, reads of the clock following; and
-// the relay's status at the head of its clock answer reading as the NAK character, then, once the line's file is found
-// damaged, the clock refused by a refusal frame on a line that begins to answer twice later than the pause after a
-// proof, the read after the proof answered later still. The first sequences (seeds up to kLineRandomTurnSeeds) begin
-// with the upsets after a damaged or lost file and the later ones above, in turn (kLineRandomTurns). The line's give-up
-// time (CLineState::MinuteMs) is set for the sequence, for the link and the oracle alike: as short as the upsets drawn
-// allow, so that a relay never holds a request longer but while it sends what it holds frame by frame, or in the stop
-// made to outlast it, and every wait for it fits.
+// old, or (more callers) one after another from the moment it goes on, reading all of the queue, each frame of which is
+// later than the pause after a read's answer, within the give-up time; the clock read once, then a stop through a whole
+// round of its read, the first of them refused by a refusal frame and the others, and the proofs behind them, answered
+// an exchange apart, each late, reads of the clock following; and the relay's status at the head of its clock answer
+// reading as the NAK character, then, once the line's file is found damaged, the clock refused by a refusal frame on a
+// line that begins to answer twice later than the pause after a proof, the read after the proof answered later still.
+// The first sequences (seeds up to kLineRandomTurnSeeds) begin with the upsets after a damaged or lost file and the
+// later ones above, in turn (kLineRandomTurns). The line's give-up time (CLineState::MinuteMs) is set for the sequence,
+// for the link and the oracle alike: as short as the upsets drawn allow, so that a relay never holds a request longer
+// but while it sends what it holds frame by frame, or in the stop made to outlast it, and every wait for it fits.
 //
 // The oracle:
 // - a transaction that succeeds got the answer to that very request: a read at an address that address's, a proof
@@ -982,7 +983,9 @@ enum class ELineRandomUpset
     // at and past its size), then sends its queue frame by frame, each late, for longer than the give-up time, while
     // callers of the identity come and are killed at any moment: none keeps on file what it read of the queue. The
     // test's own calls come between, once every read on file is older than the give-up time, or (a turn of its own)
-    // while the relay still holds its queue, and then each before a read on file is that old.
+    // while the relay still holds its queue, and then each before a read on file is that old. In another turn, more
+    // callers, and the queue, each frame of it later than the pause after a read's answer, comes within the give-up
+    // time: the test's own calls read all of it, one after another, from the moment the relay goes on.
     SlowQueueKilledCallers,
     // The line's file is found damaged, and the line is proved with the clock; in step, the identity is read as the
     // line starts to answer twice, and the clock read asked next has the copy of the identity's answer come in its
@@ -1023,16 +1026,20 @@ constexpr long long kLineRandomSlowLineMs = 1300;
 // own, and a process whose turn is short meets it again. The upsets after it, and every upset of a later seed, are
 // drawn at random.
 // A turn has the line it needs: 9600 baud's (0), or the test's time-outs at a read's constant that keeps its sequence
-// short.
+// short. The last turn comes four times, each with draws of its own: whether a wrong account shows in it depends on the
+// proof kinds the callers and the link come to choose, which its draws and timing decide.
 struct CLineRandomTurn
 {
     int m_nUpset;
     unsigned m_nReadMs;
 };
-constexpr CLineRandomTurn kLineRandomTurns[] = {
-    {14, 0}, {15, 0}, {16, 0}, {17, 0},   {19, 300}, {20, 600}, {21, 0},   {22, 0},   {23, 600}, {24, 0},
-    {25, 0}, {26, 0}, {27, 0}, {28, 600}, {29, 600}, {30, 600}, {31, 300}, {32, 300}, {33, 600}};
+constexpr CLineRandomTurn kLineRandomTurns[] = {{14, 0},   {15, 0},   {16, 0},   {17, 0},   {19, 300}, {20, 600},
+                                                {21, 0},   {22, 0},   {23, 600}, {24, 0},   {25, 0},   {26, 0},
+                                                {27, 0},   {28, 600}, {29, 600}, {30, 600}, {31, 300}, {32, 300},
+                                                {33, 600}, {34, 0},   {34, 0},   {34, 0},   {34, 0}};
 constexpr uint64_t kLineRandomTurnSeeds = 2 * std::size(kLineRandomTurns);
+// How long the relay takes to send a frame at the most, at 9600 baud.
+constexpr long long kLineRandomFrameSendMs = 20;
 // The late frames of LongStopThenSlow, which a frame's read time-out must exceed well.
 constexpr long long kLineRandomSlowFramesMs = 250;
 // StopPastGiveUp's relay resumes half a frame's read time-out after the link's watch of the line: this leaves the link
@@ -1058,6 +1065,9 @@ struct CLineRandomUpset
     // SlowQueueKilledCallers: the test's own calls come while the relay still holds its queue, and then each once
     // every read on file is nearly, not quite, as old as the give-up time.
     bool m_bShortOfGiveUp = false;
+    // SlowQueueKilledCallers: the test's own calls read the whole queue, one after another from the moment the relay
+    // goes on, within the give-up time.
+    bool m_bReadThrough = false;
     // KilledBeforeAnswer: the line's file is found damaged after the caller was killed.
     bool m_bFileDamaged = false;
     // KilledBeforeAnswer: the next read is the identity's, on a line whose file was lost first, and how long after
@@ -1689,6 +1699,22 @@ void CLineRandomSequence::SlowQueueKilledCallers(const CLineRandomUpset& upset)
         std::this_thread::sleep_for(Ms(Pick(50, 150)));
     }
     const long long lateMs = upset.m_nLateMs;
+    if (upset.m_bReadThrough)
+    {
+        // Every frame of the queue late, by more than the pause after a read's answer; the test's reads of the
+        // identity, each a frame long, follow one another until one is answered, or until the queue could have gone.
+        const int queued = 9 * (callers + kLineRandomKindCount);
+        sim.AddFault({Fault::LateAnswer, 0, queued, unsigned(lateMs)});
+        m_manyKilled = LineClock::now();
+        Note("  " + std::to_string(callers) + " callers killed in " +
+             std::to_string(LineRandomMs(m_manyKilled - held)) + " ms; then every frame late");
+        const CLineRandomCall identity = LineRandomPlainRead(kLineRandomIdentity);
+        const LineClock::time_point until = held + Ms(upset.m_nHoldMs + queued * (lateMs + kLineRandomFrameSendMs));
+        while (LineClock::now() < until && Call(identity) != 0)
+        {
+        }
+        return;
+    }
     const int frames = int((6 * m_nGiveUpMs) / lateMs);
     sim.AddFault({Fault::LateAnswer, 0, frames, unsigned(lateMs)});
     m_manyKilled = LineClock::now();
@@ -1742,10 +1768,10 @@ CLineRandomUpset CLineRandomSequence::DrawUpset(int what)
     const auto faultText = [](const CRelaySim::CFault& f)
     { return "skip " + std::to_string(f.m_nSkip) + ", " + std::to_string(f.m_nCount) + " frames"; };
     if (what < 0)
-        what = Pick(0, 33);
+        what = Pick(0, 34);
     if ((((what > 13 && what < 18) || what == 21 || what == 24 || what == 25 || what == 26) &&
          frameMs < kLineRandomSlowLineMs) ||
-        ((what == 18 || what == 22 || what == 27) && frameMs < kLineRandomSlowFramesMs + 200) ||
+        ((what == 18 || what == 22 || what == 27 || what == 34) && frameMs < kLineRandomSlowFramesMs + 200) ||
         (what == 23 && frameMs < kLineRandomPastGiveUpFrameMs) ||
         ((what == 29 || what == 30 || what == 33) &&
          frameMs < std::max<long long>(CMessObj::kPauseSettleMs, m_timing.m_nQuietMs) + 300))
@@ -2119,6 +2145,23 @@ CLineRandomUpset CLineRandomSequence::DrawUpset(int what)
         u = DrawUpset(20);
         u.m_bFileDamaged = true;
         u.m_strText += "; the killed caller's line file is then found damaged";
+        break;
+    }
+    case 34:
+    {
+        // As 22, every frame of the queue later than the pause after a read's answer, and the test's own calls read
+        // all of it within the give-up time. So many callers that an account of a quarter of its size would hold
+        // the first reads of the kind the callers' proofs come to repeat among its oldest.
+        u = DrawUpset(22);
+        u.m_bReadThrough = true;
+        u.m_nCallers = Pick(26, 30);
+        u.m_nHoldMs = unsigned(u.m_nCallers * 150 + Pick(300, 1000));
+        u.m_nLateMs = unsigned(std::max<long long>(CMessObj::kPauseSettleMs, m_timing.m_nQuietMs) + 100);
+        const long long queueMs = 9LL * (u.m_nCallers + kLineRandomKindCount) * (u.m_nLateMs + kLineRandomFrameSendMs);
+        u.m_nHoldsMs = u.m_nHoldMs + queueMs;
+        u.m_strText = "the relay stops for " + std::to_string(u.m_nHoldMs) + " ms while " +
+                      std::to_string(u.m_nCallers) + " callers are killed one after another, then sends every frame " +
+                      std::to_string(u.m_nLateMs) + " ms late while the identity is read until it is answered";
         break;
     }
     case 27:
