@@ -43,7 +43,8 @@
 // - a call that fails while no upset is in force, and nothing was lost, refused, stopped or killed within the give-up
 //   time, is a fault: by then the link has given up all that it awaited;
 // - once the upsets are over (and, where an answer of every kind the relay answers was lost lately or many callers
-//   were killed, the give-up time has passed), every call from the second on succeeds.
+//   were killed, the give-up time has passed; where the line brought copies lately, their copy time), every call from
+//   the second on succeeds.
 // The one answer taken that is not the request's own and is not counted as a fault is what the protocol cannot tell
 // apart (see README): a copy of an earlier answer, brought by a line that answers twice later than a frame's read
 // time-out, taken by a request that waited for an answer coming later still. Those are counted apart.
@@ -1322,6 +1323,14 @@ void CLineRandomSequence::WaitForTheGiveUp()
         }
     if (m_manyKilled != LineClock::time_point{})
         lostAt = std::max(lostAt, m_manyKilled + Ms(CMessObj::kWriteAheadMs));
+    // A copy of an answer may still come for the copy time after the line last brought one: the link proves with
+    // its kind only after the kinds free of it, of which a relay that refuses one for good by silence costs a call.
+    const Ms copyMs(m_timing.CopyMs() + m_timing.MarginMs());
+    if (!sim.FramesSentSince(LineClock::now() - copyMs, true).empty() && LineClock::now() < sim.LastFault() + copyMs)
+    {
+        Note("the line brought copies lately: their time passes");
+        std::this_thread::sleep_until(sim.LastFault() + copyMs);
+    }
     const LineClock::time_point quiet = lostAt + Ms(m_nGiveUpMs + m_timing.MarginMs());
     if (LineClock::now() < quiet)
     {
