@@ -1041,6 +1041,12 @@ constexpr CLineRandomTurn kLineRandomTurns[] = {{14, 0},   {15, 0},   {16, 0},  
 constexpr uint64_t kLineRandomTurnSeeds = 2 * std::size(kLineRandomTurns);
 // How long the relay takes to send a frame at the most, at 9600 baud.
 constexpr long long kLineRandomFrameSendMs = 20;
+// The frames a relay stopped while callers were killed holds at the most: an answer of nine to each caller's frame,
+// and to a round of the test's own proofs.
+constexpr long long LineRandomHeldFrames(int callers)
+{
+    return 9LL * (callers + kLineRandomKindCount);
+}
 // The late frames of LongStopThenSlow, which a frame's read time-out must exceed well.
 constexpr long long kLineRandomSlowFramesMs = 250;
 // StopPastGiveUp's relay resumes half a frame's read time-out after the link's watch of the line: this leaves the link
@@ -1712,16 +1718,16 @@ void CLineRandomSequence::SlowQueueKilledCallers(const CLineRandomUpset& upset)
     {
         // Every frame of the queue late, by more than the pause after a read's answer; the test's reads of the
         // identity, each a frame long, follow one another until one is answered, or until the queue could have gone.
-        const int queued = 9 * (callers + kLineRandomKindCount);
+        const int queued = int(LineRandomHeldFrames(callers));
         sim.AddFault({Fault::LateAnswer, 0, queued, unsigned(lateMs)});
         m_manyKilled = LineClock::now();
         Note("  " + std::to_string(callers) + " callers killed in " +
              std::to_string(LineRandomMs(m_manyKilled - held)) + " ms; then every frame late");
         const CLineRandomCall identity = LineRandomPlainRead(kLineRandomIdentity);
         const LineClock::time_point until = held + Ms(upset.m_nHoldMs + queued * (lateMs + kLineRandomFrameSendMs));
-        while (LineClock::now() < until && Call(identity) != 0)
-        {
-        }
+        while (LineClock::now() < until)
+            if (Call(identity) == 0)
+                break;
         return;
     }
     const int frames = int((6 * m_nGiveUpMs) / lateMs);
@@ -2159,14 +2165,14 @@ CLineRandomUpset CLineRandomSequence::DrawUpset(int what)
     case 34:
     {
         // As 22, every frame of the queue later than the pause after a read's answer, and the test's own calls read
-        // all of it within the give-up time. So many callers that an account of a quarter of its size would hold
-        // the first reads of the kind the callers' proofs come to repeat among its oldest.
+        // all of it within the give-up time. Callers enough that the account holds some fifty reads, the first ones of
+        // the kind the callers' proofs come to repeat among the oldest.
         u = DrawUpset(22);
         u.m_bReadThrough = true;
         u.m_nCallers = Pick(26, 30);
         u.m_nHoldMs = unsigned(u.m_nCallers * 150 + Pick(300, 1000));
         u.m_nLateMs = unsigned(std::max<long long>(CMessObj::kPauseSettleMs, m_timing.m_nQuietMs) + 100);
-        const long long queueMs = 9LL * (u.m_nCallers + kLineRandomKindCount) * (u.m_nLateMs + kLineRandomFrameSendMs);
+        const long long queueMs = LineRandomHeldFrames(u.m_nCallers) * (u.m_nLateMs + kLineRandomFrameSendMs);
         u.m_nHoldsMs = u.m_nHoldMs + queueMs;
         u.m_strText = "the relay stops for " + std::to_string(u.m_nHoldMs) + " ms while " +
                       std::to_string(u.m_nCallers) + " callers are killed one after another, then sends every frame " +
