@@ -1799,6 +1799,22 @@ CLineRandomUpset CLineRandomSequence::DrawUpset(int what)
             kind = (kind + 1) % kLineRandomKindCount;
         return kind;
     };
+    // A stop at the next call's first frame through its whole round of retries, then every exchange's first frame
+    // late. The stop outlasts the round by more than a frame's read time-out, so that the proof of the next read meets
+    // silence; the exchanges then come apart by more than the pause after a proof, each within a frame's read
+    // time-out where the line allows. The relay holds the four reads of the round, and the proofs that go while it is
+    // stopped, one exchange late each.
+    const auto stopThroughRound = [&]()
+    {
+        const CRelaySim::CFault stall{Fault::Stall, 0, 1,
+                                      unsigned(m_timing.SilentRoundMs() + PickMs(frameMs + 200, 2 * frameMs + 200))};
+        CRelaySim::CFault late{Fault::LateAnswer, 0, 40,
+                               unsigned(PickMs(std::min(std::max(frameMs / 2, 300LL), frameMs - 50), frameMs - 50))};
+        late.m_bEachExchange = true;
+        u.m_faults = {stall, late};
+        u.m_nHoldsMs = stall.m_nDelayMs + 10LL * late.m_nDelayMs;
+        u.m_nCalls = 0;
+    };
     switch (what)
     {
     case 0:
@@ -2048,21 +2064,10 @@ CLineRandomUpset CLineRandomSequence::DrawUpset(int what)
         u.m_eKind = ELineRandomUpset::ProofRoundQueued;
         u.m_bClearFirst = true;
         u.m_nKind = answeredKind(1);
-        // The stop outlasts the round by more than a frame's read time-out, so that the proof of the next read meets
-        // silence; the exchanges then come apart by more than the pause after a proof, each within a frame's read
-        // time-out where the line allows.
-        const CRelaySim::CFault stall{Fault::Stall, 0, 1,
-                                      unsigned(m_timing.SilentRoundMs() + PickMs(frameMs + 200, 2 * frameMs + 200))};
-        CRelaySim::CFault late{Fault::LateAnswer, 0, 40,
-                               unsigned(PickMs(std::min(std::max(frameMs / 2, 300LL), frameMs - 50), frameMs - 50))};
-        late.m_bEachExchange = true;
-        u.m_faults = {stall, late};
-        // The four reads of the round, and the proofs that go while the relay is stopped, one exchange late each.
-        u.m_nHoldsMs = stall.m_nDelayMs + 10LL * late.m_nDelayMs;
-        u.m_strText = "a stop at the next call's first frame for " + std::to_string(stall.m_nDelayMs) +
+        stopThroughRound();
+        u.m_strText = "a stop at the next call's first frame for " + std::to_string(u.m_faults[0].m_nDelayMs) +
                       " ms, through its round of retries, then every exchange's first frame " +
-                      std::to_string(late.m_nDelayMs) + " ms late";
-        u.m_nCalls = 0;
+                      std::to_string(u.m_faults[1].m_nDelayMs) + " ms late";
         break;
     }
     case 20:
@@ -2281,19 +2286,12 @@ CLineRandomUpset CLineRandomSequence::DrawUpset(int what)
         u.m_eKind = ELineRandomUpset::ProofRoundFirstRefused;
         u.m_bClearFirst = true;
         u.m_nKind = 0;
-        const CRelaySim::CFault stall{Fault::Stall, 0, 1,
-                                      unsigned(m_timing.SilentRoundMs() + PickMs(frameMs + 200, 2 * frameMs + 200))};
-        CRelaySim::CFault late{Fault::LateAnswer, 0, 40,
-                               unsigned(PickMs(std::min(std::max(frameMs / 2, 300LL), frameMs - 50), frameMs - 50))};
-        late.m_bEachExchange = true;
-        u.m_faults = {stall, late};
-        u.m_nHoldsMs = stall.m_nDelayMs + 10LL * late.m_nDelayMs;
+        stopThroughRound();
         u.m_strText = "the clock is read; then a stop at the next call's first frame for " +
-                      std::to_string(stall.m_nDelayMs) +
+                      std::to_string(u.m_faults[0].m_nDelayMs) +
                       " ms, through its round of retries, the first of them refused by a refusal frame, every "
                       "exchange's first frame " +
-                      std::to_string(late.m_nDelayMs) + " ms late";
-        u.m_nCalls = 0;
+                      std::to_string(u.m_faults[1].m_nDelayMs) + " ms late";
         break;
     }
     case 32:
